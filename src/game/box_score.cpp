@@ -170,7 +170,7 @@ void WriteSituation(Program& p, BoxScoreSet& s) {
   BoxTextRecord& t = s.BoxTextTable;
   for (int base = 1; base <= 3; ++base) {
     h.SavedStealChance[U(base - 1)] = Byte(g.StealSuccessChance[U(base)]);
-    h.SavedRunnerHeld[U(base - 1)] = g.HoldRunnerState.size() >= U(base) && g.HoldRunnerState[U(base - 1)] == '1' ? 1 : 0;
+    h.SavedRunnerHeld[U(base - 1)] = 0;  // the hold is not kept by base
     h.SavedRunners[U(base - 1)] = Byte(g.Runners.RunnerOnBase(base));
   }
   for (int side = 1; side <= 2; ++side) h.SavedChallengesLeft[BoxSide(side)] = Byte(g.ManagerChallengesLeft[U(side)]);

@@ -351,7 +351,7 @@ void PostFinishedGame(Program& p, Journal& j) {
   SettleLeader(g);
   // The corrections the game's texts show are made once, before anything is credited.
   if (p.working->TeamSlot == 1) NormaliseFinishedGame(p);
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   g.GameHeadline = BuildGameHeadline(p);
   if (p.working->TeamSlot == 1) DrawPostGameInjury(p, j);
   CreditPlayerGames(p);

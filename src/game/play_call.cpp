@@ -26,31 +26,31 @@ std::string UpperCase(std::string s) {
   return s;
 }
 
-bool TwoOrMoreOnBase(const std::string& bases) { return bases.size() >= 2; }
+bool TwoOrMoreOnBase(Bases bases) { return bases.Count() >= 2; }
 
 // A steal choice of the dialog: its text and the bases whose runners go.
 struct StealChoice {
-  const char* bases;
+  Bases bases;
   const char* text;
   std::array<int, 4> going;  // by base 1..3
   bool delayed;
 };
 
 constexpr StealChoice kStealChoices[] = {
-    {"12", " 3rd only", {0, 0, 1, 0}, false},
-    {"12", " 2nd and 3rd", {0, 1, 1, 0}, false},
-    {"13", " 2nd only", {0, 1, 0, 0}, false},
-    {"13", " 2nd and Home(delay)", {0, 1, 0, 1}, true},
-    {"13", " Home only", {0, 0, 0, 1}, false},
-    {"23", " Home only", {0, 0, 0, 1}, false},
-    {"23", " 3rd and Home", {0, 0, 1, 1}, false},
-    {"123", " Home only", {0, 0, 0, 1}, false},
-    {"123", " 3rd and Home", {0, 0, 1, 1}, false},
-    {"123", " 2nd, 3rd, and Home", {0, 1, 1, 1}, false},
+    {Bases{1, 2}, " 3rd only", {0, 0, 1, 0}, false},
+    {Bases{1, 2}, " 2nd and 3rd", {0, 1, 1, 0}, false},
+    {Bases{1, 3}, " 2nd only", {0, 1, 0, 0}, false},
+    {Bases{1, 3}, " 2nd and Home(delay)", {0, 1, 0, 1}, true},
+    {Bases{1, 3}, " Home only", {0, 0, 0, 1}, false},
+    {Bases{2, 3}, " Home only", {0, 0, 0, 1}, false},
+    {Bases{2, 3}, " 3rd and Home", {0, 0, 1, 1}, false},
+    {Bases{1, 2, 3}, " Home only", {0, 0, 0, 1}, false},
+    {Bases{1, 2, 3}, " 3rd and Home", {0, 0, 1, 1}, false},
+    {Bases{1, 2, 3}, " 2nd, 3rd, and Home", {0, 1, 1, 1}, false},
 };
 
 // The `n`th (1-based) steal choice offered for `bases`; null when there is none.
-const StealChoice* StealChoiceAt(const std::string& bases, int n) {
+const StealChoice* StealChoiceAt(Bases bases, int n) {
   int seen = 0;
   for (const StealChoice& c : kStealChoices) {
     if (bases == c.bases && ++seen == n) return &c;
@@ -60,10 +60,10 @@ const StealChoice* StealChoiceAt(const std::string& bases, int n) {
 
 void ClearGoing(GameState& g) { g.RunnerGoing = {}; }
 
-// The bases named by the digits of `digits` go.
-void MarkGoingByDigits(GameState& g, const std::string& digits) {
-  for (char c : digits) {
-    if (c >= '1' && c <= '3') g.RunnerGoing[static_cast<std::size_t>(c - '0')] = 1;
+// The runners on `bases` go.
+void MarkGoing(GameState& g, Bases bases) {
+  for (int base = 1; base <= 3; ++base) {
+    if (bases.Has(base)) g.RunnerGoing[static_cast<std::size_t>(base)] = 1;
   }
 }
 
@@ -75,7 +75,7 @@ bool AskStealChoice(Program& p) {
   int n = p.Manager().ChooseSteal(p, StealChoices(g.BasesOccupied));
   const StealChoice* choice = StealChoiceAt(g.BasesOccupied, n);
   if (choice == nullptr) return false;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   for (int base = 1; base <= 3; ++base) {
     if (choice->going[static_cast<std::size_t>(base)] == 1) g.RunnerGoing[static_cast<std::size_t>(base)] = 1;
   }
@@ -86,11 +86,15 @@ bool AskStealChoice(Program& p) {
 // The base a pickoff goes to: the lone runner's, or the defence's choice among the
 // occupied bases (0 when it cancelled).
 int AskPickoffBase(Program& p) {
-  const std::string& bases = Game(p).BasesOccupied;
-  if (bases.size() == 1 && bases[0] >= '1' && bases[0] <= '3') return bases[0] - '0';
+  const Bases bases = Game(p).BasesOccupied;
+  if (bases.Count() == 1) return bases.Lowest();
   int n = p.Manager().ChoosePickoffBase(p, PickoffChoices(bases));
-  if (n < 1 || n > static_cast<int>(bases.size())) return 0;
-  return bases[static_cast<std::size_t>(n - 1)] - '0';
+  if (n < 1 || n > bases.Count()) return 0;
+  // The nth occupied base, lowest first.
+  for (int base = 1; base <= 3; ++base) {
+    if (bases.Has(base) && --n == 0) return base;
+  }
+  return 0;
 }
 
 bool ComputerManaged(const GameState& g, int side) { return g.SideManagerKind[side] == "C"; }
@@ -123,13 +127,13 @@ PlayCallOutcome BackToDefence(Program& p) {
 PlayCallOutcome IntentionalWalk(Program& p) {
   GameState& g = Game(p);
   bool ask = g.SideManagerKind[g.FieldingSide] == "H" && !InternetGame(p) &&
-             (g.Outs == 2 || g.BasesOccupied.empty() || g.Runners.RunnerOnBase(1) != 0);
+             (g.Outs == 2 || g.BasesOccupied.Empty() || g.Runners.RunnerOnBase(1) != 0);
   if (ask && !p.Manager().ConfirmIntentionalWalk(p)) {
     RefreshPlayBox(p);
     return PlayCallOutcome::Waiting;
   }
   g.driver.NoThrowOn = 0;
-  g.IntentionalWalkOn = "Y";
+  g.IntentionalWalkOn = true;
   return HandToOffence(p);
 }
 
@@ -162,27 +166,27 @@ PlayCallOutcome NetworkPickoff(Program& p, char base) {
 
 PlayCallOutcome HitAndRun(Program& p, bool runAndHit) {
   GameState& g = Game(p);
-  const std::string& bases = g.BasesOccupied;
-  if (bases.empty()) return RunPitch(p);
-  g.driver.HitAndRunOn = runAndHit ? "N" : "Y";
-  if (runAndHit) g.driver.RunAndHitOn = "Y";
-  g.StealCalled = "Y";
+  const Bases bases = g.BasesOccupied;
+  if (bases.Empty()) return RunPitch(p);
+  g.driver.HitAndRunOn = !runAndHit;
+  if (runAndHit) g.driver.RunAndHitOn = true;
+  g.StealCalled = true;
   // With runners on first and third only the runner on first goes.
-  MarkGoingByDigits(g, bases == "13" ? "1" : bases);
+  MarkGoing(g, bases == Bases{1, 3} ? Bases{1} : bases);
   return RunPitch(p);
 }
 
 PlayCallOutcome Squeeze(Program& p) {
   GameState& g = Game(p);
-  g.BuntOn = "Y";
-  g.driver.SqueezeOn = "Y";
+  g.BuntOn = true;
+  g.driver.SqueezeOn = true;
   if (g.driver.SqueezeCall == "SUICIDE") {
     int a = RandomInt(p, 10);
     int b = RandomInt(p, 10);
     int c = RandomInt(p, 5);
     int rating = g.BatterIndex > 0 ? static_cast<int>(SidePlayer(p, g.BattingSide, g.BatterIndex).BuntSacRating) - 100 : 0;
     if (a == 1 || (c == 1 && rating < b)) {
-      g.StealCalled = "Y";
+      g.StealCalled = true;
       g.RunnerGoing[3] = 1;
     }
   }
@@ -191,12 +195,12 @@ PlayCallOutcome Squeeze(Program& p) {
 
 PlayCallOutcome Steal(Program& p, const std::string& call) {
   GameState& g = Game(p);
-  const std::string& bases = g.BasesOccupied;
-  g.StealCalled = "N";
-  if (bases.empty()) return RunPitch(p);
-  if (bases.size() == 1) {
-    MarkGoingByDigits(g, bases);
-    g.StealCalled = "Y";
+  const Bases bases = g.BasesOccupied;
+  g.StealCalled = false;
+  if (bases.Empty()) return RunPitch(p);
+  if (bases.Count() == 1) {
+    MarkGoing(g, bases);
+    g.StealCalled = true;
     return RunPitch(p);
   }
   bool hostFielding = IsYes(p.session.InternetHostFlag) && g.InternetLocalSide == g.FieldingSide;
@@ -205,13 +209,13 @@ PlayCallOutcome Steal(Program& p, const std::string& call) {
     std::string upper = UpperCase(call);
     auto dash = upper.find("STEAL-");
     if (dash != std::string::npos) {
-      g.StealCalled = "Y";
-      MarkGoingByDigits(g, upper.substr(dash + 6));
+      g.StealCalled = true;
+      MarkGoing(g, Bases::FromText(upper.substr(dash + 6)));
     }
   } else {
     AskStealChoice(p);
   }
-  if (!IsYes(g.StealCalled)) {
+  if (!g.StealCalled) {
     g.driver.PlayCallSide = "DEFENSE";
     return PlayCallOutcome::Waiting;
   }
@@ -241,14 +245,14 @@ PlayCallOutcome JoiningComputerCall(Program& p) {
   PlayDriverState& d = g.driver;
   g.PitchApproach = "NORMAL";
   g.play.PickoffThrowCalled = "N";
-  g.StealCalled = g.IntentionalWalkOn = g.BuntOn = "N";
+  g.StealCalled = g.IntentionalWalkOn = g.BuntOn = false;
   ClearGoing(g);
   d.NoThrowOn = 0;
   g.TakeSign = 0;
   std::string& call = d.PlayCallText;
   if (call == "5 Steal" && TwoOrMoreOnBase(g.BasesOccupied)) {
     ClearGoing(g);
-    g.StealCalled = "N";
+    g.StealCalled = false;
     std::string chosen;
     if (AskStealChoice(p)) {
       for (int base = 1; base <= 3; ++base) {
@@ -277,7 +281,7 @@ PlayCallOutcome PlayCalled(Program& p, bool noThrowChecked) {
   GameState& g = Game(p);
   PlayDriverState& d = g.driver;
   p.session.GameUnderway = "Y";
-  if (g.ZoomMode != "N") g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  if (g.ZoomMode != 0) g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
   // The play list is emptied and the quick command disabled by the screen when the
   // call is made (the box is filled again for the next call).
   if (IsYes(p.session.InternetClientFlag)) return JoiningComputerCall(p);
@@ -294,14 +298,14 @@ PlayCallOutcome PlayCalled(Program& p, bool noThrowChecked) {
   if (call == "2 Hit + Run") return HitAndRun(p, false);
   if (call == "6 Run + Hit") return HitAndRun(p, true);
   if (call == "3 Bunt-Sac") {
-    g.BuntOn = "Y";
+    g.BuntOn = true;
     d.BuntCall = "SAC";
     return RunPitch(p);
   }
   if (call == "7 Bunt-Hit") {
-    g.BuntOn = "Y";
+    g.BuntOn = true;
     d.BuntCall = "HIT";
-    d.SqueezeOn = "N";
+    d.SqueezeOn = false;
     return RunPitch(p);
   }
   if (call == "4 Take Pitch") {
@@ -323,7 +327,7 @@ PlayCallOutcome MakePlayCall(Program& p, const std::string& call, bool noThrowCh
     if (kind != "SUICIDE" && kind != "SAFETY") return PlayCallOutcome::Waiting;
     d.SqueezeCall = kind;
   }
-  d.HitAndRunOn = d.RunAndHitOn = "N";
+  d.HitAndRunOn = d.RunAndHitOn = false;
   d.PlayCallText = text;
   return PlayCalled(p, noThrowChecked);
 }
@@ -345,17 +349,17 @@ PlayCallOutcome ComputerCall(Program& p) {
   return RunPitch(p);
 }
 
-std::vector<std::string> PlayCallChoices(bool offence, const std::string& basesOccupied, int balls) {
+std::vector<std::string> PlayCallChoices(bool offence, Bases basesOccupied, int balls) {
   if (offence) {
     return {"1 Hit", "2 Hit + Run", "3 Bunt-Sac", "4 Take Pitch", "5 Steal", "6 Run + Hit", "7 Bunt-Hit", "8 Squeeze"};
   }
   std::vector<std::string> calls = {"1 Pitch", "2 Around", "3 Aggressive", "4 Int BB"};
-  if (!basesOccupied.empty()) calls.emplace_back("5 PickOff");
-  if (!basesOccupied.empty() && balls < 3) calls.emplace_back("6 PitchOut");
+  if (!basesOccupied.Empty()) calls.emplace_back("5 PickOff");
+  if (!basesOccupied.Empty() && balls < 3) calls.emplace_back("6 PitchOut");
   return calls;
 }
 
-std::vector<std::string> StealChoices(const std::string& basesOccupied) {
+std::vector<std::string> StealChoices(Bases basesOccupied) {
   std::vector<std::string> out;
   for (const StealChoice& c : kStealChoices) {
     if (basesOccupied == c.bases) out.emplace_back(c.text);
@@ -363,11 +367,11 @@ std::vector<std::string> StealChoices(const std::string& basesOccupied) {
   return out;
 }
 
-std::vector<std::string> PickoffChoices(const std::string& basesOccupied) {
+std::vector<std::string> PickoffChoices(Bases basesOccupied) {
   static const char* const kNames[] = {"", "1st Base", "2nd Base", "3rd Base"};
   std::vector<std::string> out;
-  for (char c : basesOccupied) {
-    if (c >= '1' && c <= '3') out.emplace_back(kNames[c - '0']);
+  for (int base = 1; base <= 3; ++base) {
+    if (basesOccupied.Has(base)) out.emplace_back(kNames[base]);
   }
   return out;
 }

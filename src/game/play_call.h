@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runners/bases.h"
+
 namespace bb {
 
 struct Program;
@@ -42,12 +44,12 @@ PlayCallOutcome ComputerCall(Program& p);
 // The calls the play list offers a side: the defence "1 Pitch", "2 Around",
 // "3 Aggressive", "4 Int BB", with runners on "5 PickOff" and, with fewer than
 // three balls, "6 PitchOut"; the offence "1 Hit" .. "8 Squeeze".
-std::vector<std::string> PlayCallChoices(bool offence, const std::string& basesOccupied, int balls);
+std::vector<std::string> PlayCallChoices(bool offence, Bases basesOccupied, int balls);
 
 // The choices of the "Stealing Bases" dialog for two or more runners, in its order;
 // empty for fewer runners.
-std::vector<std::string> StealChoices(const std::string& basesOccupied);
+std::vector<std::string> StealChoices(Bases basesOccupied);
 // The choices of the "Choose Pickoff Base" dialog: the occupied bases.
-std::vector<std::string> PickoffChoices(const std::string& basesOccupied);
+std::vector<std::string> PickoffChoices(Bases basesOccupied);
 
 }  // namespace bb

@@ -117,27 +117,12 @@ void RestorePlayer(PlayerRecord& r, PlayoffStatsRecord& rec, PlayoffStatsRecord&
   }
 }
 
-void AddTeamLine(TeamStatLine& to, const StatLine& from) {
-  Add(to.AtBats, from.AtBats);
-  Add(to.BaseHits, from.BaseHits);
-  Add(to.Doubles, static_cast<std::int16_t>(from.Doubles));
-  Add(to.Triples, static_cast<std::int16_t>(from.Triples));
-  Add(to.HomeRuns, static_cast<std::int16_t>(from.HomeRuns));
-  Add(to.BasesOnBalls, from.BasesOnBalls);
-  Add(to.Strikeouts, from.Strikeouts);
-  Add(to.RunsBattedIn, from.RunsBattedIn);
-  Add(to.IntentionalWalks, static_cast<std::int16_t>(from.IntentionalWalks));
-  Add(to.HitByPitch, static_cast<std::int16_t>(from.HitByPitch));
-  Add(to.SacrificeHits, static_cast<std::int16_t>(from.SacrificeHits));
-  Add(to.SacrificeFlies, static_cast<std::int16_t>(from.SacrificeFlies));
-}
-
 void AddPlayerToTeam(TeamRecord& t, const PlayoffStatsRecord& r) {
   constexpr std::size_t kSet = 1;  // the totals the league's own games use
   for (int hand = 1; hand <= 2; ++hand) {
     auto at = static_cast<std::size_t>((hand - 1) * 2 + 1);
-    AddTeamLine(t.TeamBattingLines[at], r.PlayoffBattingLines[static_cast<std::size_t>(hand - 1)]);
-    AddTeamLine(t.TeamPitchingLines[at], r.PlayoffPitchingLines[static_cast<std::size_t>(hand - 1)]);
+    AddToTeamLine(t.TeamBattingLines[at], r.PlayoffBattingLines[static_cast<std::size_t>(hand - 1)]);
+    AddToTeamLine(t.TeamPitchingLines[at], r.PlayoffPitchingLines[static_cast<std::size_t>(hand - 1)]);
   }
   TeamRunTotals& runs = t.TeamRunTotals[kSet];
   const BattingExtraLine& ex = r.PlayoffBattingExtras;

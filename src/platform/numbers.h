@@ -22,7 +22,7 @@ inline long long RoundHalfEven(double x) {
   // never changes), exactly as nearbyint rounds, and taking 2^52 away again is exact.
   constexpr double kNoFraction = 4503599627370496.0;  // 2^52
   const double size = __builtin_fabs(x);
-  if (__builtin_expect(size < kNoFraction, 1)) {
+  if (size < kNoFraction) {
     const double whole = (size + kNoFraction) - kNoFraction;
     return static_cast<long long>(x < 0 ? -whole : whole);
   }
@@ -35,7 +35,7 @@ inline long long IntFloor(double x) {
   // unless a negative fraction was cut off; the range's ends, infinities and NaN
   // take the saturating path.
   constexpr double kTop = 9223372036854775807.0;  // 2^63
-  if (__builtin_expect(x > -kTop && x < kTop, 1)) {
+  if (x > -kTop && x < kTop) {
     const long long cut = static_cast<long long>(x);
     return static_cast<double>(cut) > x ? cut - 1 : cut;
   }

@@ -42,50 +42,15 @@ constexpr void StepState(State& s) {
   s[3] = (s[3] << 45) | (s[3] >> 19);
 }
 
-// Two words at a time: an image is summed in two halves of two words each.
-using WordPair = std::uint64_t __attribute__((vector_size(16)));
-
-// The images of the sixteen digits of one word of the state (word W of 4) added to
-// the sums, two digits a turn: the word is shifted along rather than every digit's
-// place worked out beforehand, and the even and the odd digits go to sums of their
-// own, so that the two chains of exclusive ors run side by side.
-template <std::size_t W>
-inline void AddWordImages(const JumpTable& t, std::uint64_t x, WordPair (&lo)[2], WordPair (&hi)[2]) {
-  // The word's sixteen tables lie end to end: a digit's image is at its table's
-  // place plus 32 bytes for each unit of its value.
-  const char* tables = reinterpret_cast<const char*>(&t.at[W * 16][0]);
-  constexpr std::size_t kTable = sizeof t.at[0];
-  // Unrolled any further, the compiler works out every place first and spills them.
-#pragma GCC unroll 2
-  for (int turn = 0; turn < 8; ++turn) {
-    const auto* even = reinterpret_cast<const WordPair*>(tables + ((x & 0x0F) << 5));
-    const auto* odd = reinterpret_cast<const WordPair*>(tables + kTable + ((x & 0xF0) << 1));
-    lo[0] ^= even[0];
-    hi[0] ^= even[1];
-    lo[1] ^= odd[0];
-    hi[1] ^= odd[1];
-    x >>= 8;
-    tables += 2 * kTable;
-  }
-}
-
-State Apply(const JumpTable& t, const State& s) {
-  WordPair lo[2] = {{0, 0}, {0, 0}}, hi[2] = {{0, 0}, {0, 0}};
-  AddWordImages<0>(t, s[0], lo, hi);
-  AddWordImages<1>(t, s[1], lo, hi);
-  AddWordImages<2>(t, s[2], lo, hi);
-  AddWordImages<3>(t, s[3], lo, hi);
-  const WordPair a = lo[0] ^ lo[1], b = hi[0] ^ hi[1];
-  return {a[0], a[1], b[0], b[1]};
-}
-
-// The same sum digit by digit, plainly: what the tables are made with while the
-// program is compiled.
-constexpr State ApplyPlainly(const JumpTable& t, const State& s) {
+// A state's image: the sum of its digits' images, each word's digits lowest first.
+constexpr State Apply(const JumpTable& t, const State& s) {
   State sum{};
-  for (std::size_t pos = 0; pos < JumpTable::kDigits; ++pos) {
-    const std::size_t digit = (s[pos / 16] >> (4 * (pos % 16))) & 0x0F;
-    for (std::size_t w = 0; w < 4; ++w) sum[w] ^= t.at[pos][digit].w[w];
+  for (std::size_t word = 0; word < 4; ++word) {
+    std::uint64_t x = s[word];
+    for (std::size_t k = 0; k < 16; ++k, x >>= 4) {
+      const JumpTable::Image& image = t.at[word * 16 + k][x & 0x0F];
+      for (std::size_t w = 0; w < 4; ++w) sum[w] ^= image.w[w];
+    }
   }
   return sum;
 }
@@ -116,7 +81,7 @@ constexpr JumpTable MakeDoubleStride() {
   }
   JumpTable one{};
   FillTable(one, bitImage);
-  for (State& image : bitImage) image = ApplyPlainly(one, image);
+  for (State& image : bitImage) image = Apply(one, image);
   JumpTable two{};
   FillTable(two, bitImage);
   return two;

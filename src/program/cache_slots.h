@@ -31,8 +31,7 @@ class CacheSlots {
   template <class T>
   T& Of(Slot slot) {
     Held& h = held_[Index(slot)];
-    if (h.object == nullptr) [[unlikely]]
-      return Make<T>(h);
+    if (h.object == nullptr) return Make<T>(h);
     assert(h.type == &kTypeTag<T>);
     return *static_cast<T*>(h.object);
   }
@@ -60,7 +59,7 @@ class CacheSlots {
   static constexpr char kTypeTag = 0;
 
   template <class T>
-  [[gnu::noinline]] static T& Make(Held& h) {
+  static T& Make(Held& h) {
     T* object = new T();
     h.object = object;
     h.destroy = [](void* o) { delete static_cast<T*>(o); };

@@ -17,7 +17,7 @@ inline int RandomIntFrom(double u, int n) {
   // A positive whole number comes only from x >= 1, where truncation is the floor:
   // every draw with n >= 0 ends here, on one integer test that the compiler often
   // folds into the caller's own compare.
-  if (__builtin_expect(whole > 0, 1)) return whole;
+  if (whole > 0) return whole;
   return static_cast<double>(whole) > x ? whole - 1 : whole;
 }
 inline int RandomInt(Program& p, int n) { return RandomIntFrom(p.rng.Uniform(), n); }
@@ -51,10 +51,9 @@ inline const double kPhraseVariantPast96 = LeastDrawReaching(100, 97);
 // A narration variant 1..10: 1 with 31 %, each of 2..6 with 13 %, each of 7..10 with 1 %,
 // from the source itself or a run over it (a play's phrase slots draw a score in one).
 // The first roll of 100 is told by comparing its draw with the bounds above, without
-// the whole number made. Always inlined: a run's state then stays in registers
-// across a play's slots.
+// the whole number made.
 template <typename Draws>
-[[gnu::always_inline]] inline int RollPhraseVariantFrom(Draws& d) {
+inline int RollPhraseVariantFrom(Draws& d) {
   const double u = d.Uniform();
   if (u < kPhraseVariantPast31) return 1;
   if (u < kPhraseVariantPast96) return 1 + RandomInt(d, 5);

@@ -12,9 +12,6 @@
 #include "records/record_fields.h"
 #include "records/settled_records.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace bb {
 
@@ -412,8 +409,7 @@ const StatLine& BlockLine(const StatBlock& block, int split, int kind) {
 }
 
 namespace {
-// The saturating sums of AddStatLine, kept here so the compiler can inline them:
-// lines are summed thousands of times a game.
+// The saturating sums of AddStatLine.
 inline void AddByte(std::uint8_t& into, std::uint8_t add) {
   const int v = into + add;
   into = static_cast<std::uint8_t>(v > 255 ? 255 : v);
@@ -424,32 +420,8 @@ inline void AddShort(std::int16_t& into, std::int16_t add) {
 }
 }  // namespace
 
-#if defined(__SSE2__)
-// The line's first sixteen bytes hold its 16-bit counts at 0, 6, 8, 10 and 12 and its
-// byte counts at 2, 3, 4, 14 and 15 (5 is padding); the last two byte counts follow.
-static_assert(sizeof(StatLine) == 18 && offsetof(StatLine, AtBats) == 0 && offsetof(StatLine, HomeRuns) == 2 &&
-              offsetof(StatLine, Triples) == 3 && offsetof(StatLine, Doubles) == 4 && offsetof(StatLine, BaseHits) == 6 &&
-              offsetof(StatLine, BasesOnBalls) == 8 && offsetof(StatLine, Strikeouts) == 10 &&
-              offsetof(StatLine, RunsBattedIn) == 12 && offsetof(StatLine, IntentionalWalks) == 14 &&
-              offsetof(StatLine, HitByPitch) == 15 && offsetof(StatLine, SacrificeHits) == 16 &&
-              offsetof(StatLine, SacrificeFlies) == 17 && std::is_trivially_copyable_v<StatLine>);
-#endif
-
-// Lines are summed for every player's season figures many times a game: the first
-// sixteen bytes are added at once, both as saturating 16-bit and as saturating byte
-// counts, and each field takes the sum of its own width.
+// Each count saturates at the limit of its field.
 void AddStatLine(StatLine& into, const StatLine& add) {
-#if defined(__SSE2__)
-  __m128i a, b;
-  std::memcpy(&a, &into, 16);
-  std::memcpy(&b, &add, 16);
-  const __m128i byteFields = _mm_setr_epi8(0, 0, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1);
-  const __m128i sum =
-      _mm_or_si128(_mm_and_si128(byteFields, _mm_adds_epu8(a, b)), _mm_andnot_si128(byteFields, _mm_adds_epi16(a, b)));
-  std::memcpy(static_cast<void*>(&into), &sum, 16);
-  AddByte(into.SacrificeHits, add.SacrificeHits);
-  AddByte(into.SacrificeFlies, add.SacrificeFlies);
-#else
   AddShort(into.AtBats, add.AtBats);
   AddByte(into.HomeRuns, add.HomeRuns);
   AddByte(into.Triples, add.Triples);
@@ -462,7 +434,6 @@ void AddStatLine(StatLine& into, const StatLine& add) {
   AddByte(into.HitByPitch, add.HitByPitch);
   AddByte(into.SacrificeHits, add.SacrificeHits);
   AddByte(into.SacrificeFlies, add.SacrificeFlies);
-#endif
 }
 
 StatLine StatLineDifference(const StatLine& a, const StatLine& b) {

@@ -1,9 +1,6 @@
 #include "records/player_satellites.h"
 
-#include <bit>
-#include <cstddef>
 #include <cstring>
-#include <type_traits>
 #include <stdexcept>
 #include <utility>
 
@@ -180,83 +177,6 @@ void MapPlayerVsTeamRecord(IO& io, PlayerVsTeamRecord& r) {
   MapU8s(io, 4201, r.VsTeamGamesStarted);
 }
 
-// The record's fields lie in the struct in the file's order and byte order, in two
-// blocks: the marker and the games table at the same places as in the file, and
-// the at-bats table on to the last table one byte further on (the struct starts the
-// first table of words on an even place). A save compares and encodes each of a
-// roster's records, and a load checks the ones a save lent: the two blocks are
-// copied or compared at once rather than as thirty-four tables.
-constexpr std::size_t kVsTeamHeadBytes = 121;   // file and struct bytes 0..120
-constexpr std::size_t kVsTeamTailAt = 121;      // the at-bats table in the file
-constexpr std::size_t kVsTeamTailBytes = 4200;  // the at-bats table to the last
-constexpr std::size_t kVsTeamTailShift = 1;     // the tail's place in the struct past its place in the file
-static_assert(std::endian::native == std::endian::little);
-static_assert(std::is_standard_layout_v<PlayerVsTeamRecord>);
-static_assert(offsetof(PlayerVsTeamRecord, VsTeamMarker) == 0 && offsetof(PlayerVsTeamRecord, VsTeamGames) == 1 &&
-              sizeof(VsTeamBytes) == 120 && sizeof(VsTeamWords) == 240);
-#define BB_VS_TEAM_TABLE_AT(member, fileOffset) \
-  static_assert(offsetof(PlayerVsTeamRecord, member) == (fileOffset) + kVsTeamTailShift)
-BB_VS_TEAM_TABLE_AT(VsTeamAtBats, 121);
-BB_VS_TEAM_TABLE_AT(VsTeamHits, 361);
-BB_VS_TEAM_TABLE_AT(VsTeamDoubles, 481);
-BB_VS_TEAM_TABLE_AT(VsTeamTriples, 601);
-BB_VS_TEAM_TABLE_AT(VsTeamHomeRuns, 721);
-BB_VS_TEAM_TABLE_AT(VsTeamRbi, 841);
-BB_VS_TEAM_TABLE_AT(VsTeamRuns, 961);
-BB_VS_TEAM_TABLE_AT(VsTeamStolenBases, 1081);
-BB_VS_TEAM_TABLE_AT(VsTeamCaughtStealing, 1201);
-BB_VS_TEAM_TABLE_AT(VsTeamWalks, 1321);
-BB_VS_TEAM_TABLE_AT(VsTeamStrikeouts, 1441);
-BB_VS_TEAM_TABLE_AT(VsTeamHitByPitch, 1561);
-BB_VS_TEAM_TABLE_AT(VsTeamSacrificeHits, 1681);
-BB_VS_TEAM_TABLE_AT(VsTeamSacrificeFlies, 1801);
-BB_VS_TEAM_TABLE_AT(VsTeamGamesPitched, 1921);
-BB_VS_TEAM_TABLE_AT(VsTeamAtBatsAgainst, 2041);
-BB_VS_TEAM_TABLE_AT(VsTeamHitsAllowed, 2281);
-BB_VS_TEAM_TABLE_AT(VsTeamDoublesAllowed, 2401);
-BB_VS_TEAM_TABLE_AT(VsTeamTriplesAllowed, 2521);
-BB_VS_TEAM_TABLE_AT(VsTeamHomeRunsAllowed, 2641);
-BB_VS_TEAM_TABLE_AT(VsTeamEarnedRuns, 2761);
-BB_VS_TEAM_TABLE_AT(VsTeamRunsAllowed, 2881);
-BB_VS_TEAM_TABLE_AT(VsTeamWalksAllowed, 3001);
-BB_VS_TEAM_TABLE_AT(VsTeamStrikeoutsPitched, 3121);
-BB_VS_TEAM_TABLE_AT(VsTeamWins, 3241);
-BB_VS_TEAM_TABLE_AT(VsTeamLosses, 3361);
-BB_VS_TEAM_TABLE_AT(VsTeamSaves, 3481);
-BB_VS_TEAM_TABLE_AT(VsTeamOutsPitched, 3601);
-BB_VS_TEAM_TABLE_AT(VsTeamHitBatters, 3841);
-BB_VS_TEAM_TABLE_AT(VsTeamSacrificeHitsAllowed, 3961);
-BB_VS_TEAM_TABLE_AT(VsTeamSacrificeFliesAllowed, 4081);
-BB_VS_TEAM_TABLE_AT(VsTeamGamesStarted, 4201);
-#undef BB_VS_TEAM_TABLE_AT
-static_assert(offsetof(PlayerVsTeamRecord, VsTeamGamesStarted) + sizeof(VsTeamBytes) ==
-              kVsTeamTailAt + kVsTeamTailShift + kVsTeamTailBytes);
-static_assert(kVsTeamTailAt + kVsTeamTailBytes <= kPlayerVsTeamRecordLength);
-
-const std::uint8_t* VsTeamFields(const PlayerVsTeamRecord& r) { return reinterpret_cast<const std::uint8_t*>(&r); }
-std::uint8_t* VsTeamFields(PlayerVsTeamRecord& r) { return reinterpret_cast<std::uint8_t*>(&r); }
-
-// Whether every field of `r` would be written as the bytes at `bytes` (a whole record).
-bool VsTeamFieldsMatch(const PlayerVsTeamRecord& r, const std::uint8_t* bytes) {
-  const std::uint8_t* fields = VsTeamFields(r);
-  return std::memcmp(fields, bytes, kVsTeamHeadBytes) == 0 &&
-         std::memcmp(fields + kVsTeamTailAt + kVsTeamTailShift, bytes + kVsTeamTailAt, kVsTeamTailBytes) == 0;
-}
-
-// Writes every field of `r` over the whole record at `out`.
-void PutVsTeamFields(const PlayerVsTeamRecord& r, std::uint8_t* out) {
-  const std::uint8_t* fields = VsTeamFields(r);
-  std::memcpy(out, fields, kVsTeamHeadBytes);
-  std::memcpy(out + kVsTeamTailAt, fields + kVsTeamTailAt + kVsTeamTailShift, kVsTeamTailBytes);
-}
-
-// Reads every field of `r` from the whole record at `bytes`.
-void TakeVsTeamFields(PlayerVsTeamRecord& r, const std::uint8_t* bytes) {
-  std::uint8_t* fields = VsTeamFields(r);
-  std::memcpy(fields, bytes, kVsTeamHeadBytes);
-  std::memcpy(fields + kVsTeamTailAt + kVsTeamTailShift, bytes + kVsTeamTailAt, kVsTeamTailBytes);
-}
-
 // Reserved, left unmapped: 119..127, 140..169, 388, 402..403, 424, 443, 448..499
 // (and the spare bytes of the nested extra and totals lines).
 template <class IO>
@@ -350,10 +270,6 @@ struct Codec {
 
 }  // namespace
 
-__attribute__((noinline, noipa)) void CopyRecordBytes(void* to, const void* from, std::size_t count) {
-  std::memcpy(to, from, count);
-}
-
 int VsTeamSlot(int team) {
   if (team >= 1 && team <= 80) return team - 1;
   if (team >= 201 && team <= 240) return team - 121;
@@ -411,11 +327,7 @@ Bytes EncodePlayerExtraRecord(const PlayerExtraRecord& r) {
 std::vector<FieldSpan> PlayerExtraRecordFieldSpans() { return BB_CODEC(PlayerExtraRecord)::Spans(); }
 
 PlayerVsTeamRecord DecodePlayerVsTeamRecord(const Bytes& b) {
-  PlayerVsTeamRecord r;
-  r.raw = b;
-  r.raw.resize(kPlayerVsTeamRecordLength, 0);
-  TakeVsTeamFields(r, r.raw.data());
-  return r;
+  return BB_CODEC(PlayerVsTeamRecord)::Decode(b, kPlayerVsTeamRecordLength);
 }
 Bytes EncodePlayerVsTeamRecord(const PlayerVsTeamRecord& r) {
   return BB_CODEC(PlayerVsTeamRecord)::Encode(r, kPlayerVsTeamRecordLength);
@@ -438,10 +350,8 @@ Bytes EncodePitchCountRecord(const PitchCountRecord& r) {
 }
 std::vector<FieldSpan> PitchCountRecordFieldSpans() { return BB_CODEC(PitchCountRecord)::Spans(); }
 
-// The fields first, as the other kinds do: a record a game changed differs in one.
 bool EncodesTo(const PlayerVsTeamRecord& r, const std::uint8_t* bytes) {
-  return r.raw.size() == kPlayerVsTeamRecordLength && VsTeamFieldsMatch(r, bytes) &&
-         std::memcmp(r.raw.data(), bytes, kPlayerVsTeamRecordLength) == 0;
+  return BB_CODEC(PlayerVsTeamRecord)::EncodesTo(r, bytes, kPlayerVsTeamRecordLength);
 }
 bool EncodesTo(const PlayoffStatsRecord& r, const std::uint8_t* bytes) {
   return BB_CODEC(PlayoffStatsRecord)::EncodesTo(r, bytes, kPlayoffStatsRecordLength);
@@ -490,10 +400,7 @@ void EncodeOntoWith(const R& r, std::size_t length, Bytes& out) {
 
 void EncodeOnto(const PlayerExtraRecord& r, Bytes& out) { BB_ENCODE_ONTO(PlayerExtraRecord, kPlayerExtraRecordLength); }
 void EncodeOnto(const PlayerVsTeamRecord& r, Bytes& out) {
-  static const std::vector<FieldSpan> unmapped =
-      UnmappedStretches(BB_CODEC(PlayerVsTeamRecord)::Spans(), kPlayerVsTeamRecordLength);
-  StartEncodingOver(r.raw, kPlayerVsTeamRecordLength, unmapped, out);
-  PutVsTeamFields(r, out.data());
+  BB_ENCODE_ONTO(PlayerVsTeamRecord, kPlayerVsTeamRecordLength);
 }
 void EncodeOnto(const PlayoffStatsRecord& r, Bytes& out) {
   BB_ENCODE_ONTO(PlayoffStatsRecord, kPlayoffStatsRecordLength);

@@ -9,10 +9,8 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -247,49 +245,7 @@ struct PlayerVsTeamRecord {
   VsTeamBytes VsTeamGamesStarted{};
 
   Bytes raw;
-
-  PlayerVsTeamRecord() = default;
-  PlayerVsTeamRecord(const PlayerVsTeamRecord&) = default;
-  PlayerVsTeamRecord(PlayerVsTeamRecord&&) noexcept = default;
-  // A roster's records go into and out of the decoded-records memo at every load and
-  // save of its team: the tables, which lie one after another from the first byte,
-  // are copied as one block rather than as thirty-four arrays.
-  PlayerVsTeamRecord& operator=(const PlayerVsTeamRecord& o);
-  PlayerVsTeamRecord& operator=(PlayerVsTeamRecord&& o) noexcept;
-
- private:
-  void CopyTables(const PlayerVsTeamRecord& o);
 };
-
-// The tables end with the games-started table; only padding lies between them and
-// `raw`, the last member.
-inline constexpr std::size_t kVsTeamTablesEnd = offsetof(PlayerVsTeamRecord, VsTeamGamesStarted) + sizeof(VsTeamBytes);
-static_assert(std::is_standard_layout_v<PlayerVsTeamRecord> && offsetof(PlayerVsTeamRecord, VsTeamMarker) == 0);
-static_assert(offsetof(PlayerVsTeamRecord, raw) == (kVsTeamTablesEnd + alignof(Bytes) - 1) / alignof(Bytes) * alignof(Bytes));
-static_assert(sizeof(PlayerVsTeamRecord) == offsetof(PlayerVsTeamRecord, raw) + sizeof(Bytes));
-
-// Copies the first `count` bytes of one record over another's: the library's copy
-// of a block, made where the length is not known to the compiler, which would
-// otherwise lay the copy out as hundreds of moves.
-void CopyRecordBytes(void* to, const void* from, std::size_t count);
-
-inline void PlayerVsTeamRecord::CopyTables(const PlayerVsTeamRecord& o) {
-  CopyRecordBytes(static_cast<void*>(this), static_cast<const void*>(&o), kVsTeamTablesEnd);
-}
-
-inline PlayerVsTeamRecord& PlayerVsTeamRecord::operator=(const PlayerVsTeamRecord& o) {
-  if (this == &o) return *this;
-  CopyTables(o);
-  raw = o.raw;
-  return *this;
-}
-
-inline PlayerVsTeamRecord& PlayerVsTeamRecord::operator=(PlayerVsTeamRecord&& o) noexcept {
-  if (this == &o) return *this;
-  CopyTables(o);
-  raw = std::move(o.raw);
-  return *this;
-}
 
 // The table element of an opponent team number (1..80 -> 0..79, 201..240 -> 80..119),
 // or -1 for a number that has no element.

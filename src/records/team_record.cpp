@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/numbers.h"
 #include "platform/record_file.h"
+#include "records/player_record.h"
 #include "records/record_fields.h"
 
 namespace bb {
@@ -134,6 +136,21 @@ void CheckTeamNumber(int team) {
 }  // namespace
 
 bool IsTeamNumber(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
+
+void AddToTeamLine(TeamStatLine& into, const StatLine& add, bool withIntentionalWalks) {
+  AddSaturating(into.AtBats, add.AtBats);
+  AddSaturating(into.HomeRuns, add.HomeRuns);
+  AddSaturating(into.Triples, add.Triples);
+  AddSaturating(into.Doubles, add.Doubles);
+  AddSaturating(into.BaseHits, add.BaseHits);
+  AddSaturating(into.BasesOnBalls, add.BasesOnBalls);
+  AddSaturating(into.Strikeouts, add.Strikeouts);
+  AddSaturating(into.RunsBattedIn, add.RunsBattedIn);
+  if (withIntentionalWalks) AddSaturating(into.IntentionalWalks, add.IntentionalWalks);
+  AddSaturating(into.HitByPitch, add.HitByPitch);
+  AddSaturating(into.SacrificeHits, add.SacrificeHits);
+  AddSaturating(into.SacrificeFlies, add.SacrificeFlies);
+}
 
 std::vector<int> AllTeamNumbers() {
   std::vector<int> teams;

@@ -42,6 +42,11 @@ struct TeamStatLine {
   bool operator==(const TeamStatLine&) const = default;
 };
 
+struct StatLine;
+// A player's line added into a team line, each count stopping at the limit of its
+// field; a pitching line's intentional walks may be left out.
+void AddToTeamLine(TeamStatLine& into, const StatLine& add, bool withIntentionalWalks = true);
+
 struct TeamRunTotals {
   std::int16_t GamesPlayed = 0;
   std::int16_t RunsScored = 0;

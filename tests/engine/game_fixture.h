@@ -128,9 +128,9 @@ class GameFixture {
   }
 
   void RebuildBases() {
-    g.BasesOccupied.clear();
+    g.BasesOccupied.Clear();
     for (int b = 1; b <= 3; ++b) {
-      if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) g.BasesOccupied += std::to_string(b);
+      if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) g.BasesOccupied.Add(b);
     }
   }
 

@@ -77,7 +77,7 @@ class PlayCallTest : public ::testing::Test {
   void Bases(const std::string& bases) {
     for (int b = 1; b <= 3; ++b) g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase = 0;
     for (char c : bases) g.Runners.slot[static_cast<std::size_t>(c - '0')].RunnerOnBase = 3 + (c - '0');
-    g.BasesOccupied = bases;
+    g.BasesOccupied = Bases::FromText(bases);
   }
   PlayCallOutcome Call(const std::string& text, bool noThrow = false) {
     g.driver.PlayCallText = text;
@@ -123,14 +123,14 @@ TEST_F(PlayCallTest, DefencePitchAgainstAComputerOffenceRunsThePitchAndTakesTheN
 
 TEST_F(PlayCallTest, OffenceCallsSetTheirFlagsAndRunThePitch) {
   EXPECT_EQ(Call("1 Hit"), PlayCallOutcome::RunPitch);
-  EXPECT_EQ(g.BuntOn, "N");
+  EXPECT_FALSE(g.BuntOn);
   EXPECT_EQ(Call("3 Bunt-Sac"), PlayCallOutcome::RunPitch);
-  EXPECT_EQ(g.BuntOn, "Y");
+  EXPECT_TRUE(g.BuntOn);
   EXPECT_EQ(g.driver.BuntCall, "SAC");
-  g.driver.SqueezeOn = "Y";
+  g.driver.SqueezeOn = true;
   EXPECT_EQ(Call("7 Bunt-Hit"), PlayCallOutcome::RunPitch);
   EXPECT_EQ(g.driver.BuntCall, "HIT");
-  EXPECT_EQ(g.driver.SqueezeOn, "N");
+  EXPECT_FALSE(g.driver.SqueezeOn);
   EXPECT_EQ(Call("4 Take Pitch"), PlayCallOutcome::RunPitch);
   EXPECT_EQ(g.TakeSign, 1);
   EXPECT_EQ(g.driver.PlayCallSide, "DEFENSE");
@@ -159,13 +159,13 @@ TEST_F(PlayCallTest, HitAndRunMarksTheRunnersByTheBases) {
     SCOPED_TRACE(std::string(c.call) + " on " + c.bases);
     Bases(c.bases);
     g.RunnerGoing = {};
-    g.StealCalled = "N";
-    g.driver.HitAndRunOn = g.driver.RunAndHitOn = "N";
+    g.StealCalled = false;
+    g.driver.HitAndRunOn = g.driver.RunAndHitOn = false;
     EXPECT_EQ(Call(c.call), PlayCallOutcome::RunPitch);
     EXPECT_EQ(Going(), c.going);
-    EXPECT_EQ(g.driver.HitAndRunOn.Text(), c.hitAndRun);
-    EXPECT_EQ(g.driver.RunAndHitOn.Text(), c.runAndHit);
-    EXPECT_EQ(g.StealCalled.Text(), c.steal);
+    EXPECT_EQ(g.driver.HitAndRunOn, std::string(c.hitAndRun) == "Y");
+    EXPECT_EQ(g.driver.RunAndHitOn, std::string(c.runAndHit) == "Y");
+    EXPECT_EQ(g.StealCalled, std::string(c.steal) == "Y");
   }
 }
 
@@ -175,14 +175,14 @@ TEST_F(PlayCallTest, StealWithOneRunnerSendsHimWithoutAsking) {
     Bases(bases);
     g.RunnerGoing = {};
     EXPECT_EQ(Call("5 Steal"), PlayCallOutcome::RunPitch);
-    EXPECT_EQ(g.StealCalled, "Y");
+    EXPECT_TRUE(g.StealCalled);
     EXPECT_EQ(g.RunnerGoing[static_cast<std::size_t>(bases[0] - '0')], 1);
   }
   EXPECT_TRUE(port->stealOffers.empty());
   Bases("");
   g.RunnerGoing = {};
   EXPECT_EQ(Call("5 Steal"), PlayCallOutcome::RunPitch);
-  EXPECT_EQ(g.StealCalled, "N");
+  EXPECT_FALSE(g.StealCalled);
   EXPECT_EQ(Going(), (std::array<int, 4>{}));
 }
 
@@ -211,7 +211,7 @@ TEST_F(PlayCallTest, StealWithTwoOrMoreRunnersAsksTheDialogsChoices) {
     EXPECT_EQ(port->stealOffers.back(), c.offered);
     EXPECT_EQ(Going(), c.going);
     EXPECT_EQ(g.driver.DelayedDoubleSteal, c.delayed);
-    EXPECT_EQ(g.StealCalled, "Y");
+    EXPECT_TRUE(g.StealCalled);
   }
 }
 
@@ -221,7 +221,7 @@ TEST_F(PlayCallTest, CancelledStealReturnsTheCallToTheDefenceWithoutAPitchOrRefr
   g.driver.PlayCallSide = "OFFENSE";
   screen->playCall.PlayList = {"sentinel"};
   EXPECT_EQ(Call("5 Steal"), PlayCallOutcome::Waiting);
-  EXPECT_EQ(g.StealCalled, "N");
+  EXPECT_FALSE(g.StealCalled);
   EXPECT_EQ(g.driver.PlayCallSide, "DEFENSE");
   EXPECT_EQ(screen->playCall.PlayList, std::vector<std::string>{"sentinel"});
 }
@@ -304,11 +304,11 @@ TEST_F(PlayCallTest, IntentionalWalkIsConfirmedOnlyWhereTheBaseIsNotOpenOrWithTw
     SCOPED_TRACE(std::string(c.bases) + " outs " + std::to_string(c.outs));
     Bases(c.bases);
     g.Outs = c.outs;
-    g.IntentionalWalkOn = "N";
+    g.IntentionalWalkOn = false;
     int before = port->walkQuestions;
     EXPECT_EQ(Call("4 Int BB"), PlayCallOutcome::Waiting);
     EXPECT_EQ(port->walkQuestions - before, c.asked ? 1 : 0);
-    EXPECT_EQ(g.IntentionalWalkOn, "Y");
+    EXPECT_TRUE(g.IntentionalWalkOn);
     EXPECT_EQ(g.driver.PlayCallSide, "DEFENSE");
   }
 }
@@ -318,7 +318,7 @@ TEST_F(PlayCallTest, DeclinedIntentionalWalkLetsTheDefenceCallAgain) {
   g.Outs = 0;
   port->confirmWalk = false;
   EXPECT_EQ(Call("4 Int BB"), PlayCallOutcome::Waiting);
-  EXPECT_EQ(g.IntentionalWalkOn, "N");
+  EXPECT_FALSE(g.IntentionalWalkOn);
   EXPECT_FALSE(screen->playCall.OffenceCalls);
   EXPECT_EQ(screen->playCall.PlayList.front(), "1 Pitch");
 }
@@ -329,7 +329,7 @@ TEST_F(PlayCallTest, IntentionalWalkAgainstAComputerOffenceRunsAtOnceAndACompute
   port->confirmWalk = false;
   EXPECT_EQ(Call("4 Int BB"), PlayCallOutcome::RunPitch);
   EXPECT_EQ(port->walkQuestions, 0);
-  EXPECT_EQ(g.IntentionalWalkOn, "Y");
+  EXPECT_TRUE(g.IntentionalWalkOn);
 }
 
 TEST_F(PlayCallTest, SuicideSqueezeSendsTheRunnerAtTheRatesOfTheBuntRating) {
@@ -346,13 +346,13 @@ TEST_F(PlayCallTest, SuicideSqueezeSendsTheRunnerAtTheRatesOfTheBuntRating) {
     int sent = 0;
     for (int i = 0; i < calls; ++i) {
       g.RunnerGoing = {};
-      g.StealCalled = "N";
+      g.StealCalled = false;
       EXPECT_EQ(Call("8 Squeeze"), PlayCallOutcome::RunPitch);
-      if (g.RunnerGoing[3] == 1 && g.StealCalled == "Y") ++sent;
+      if (g.RunnerGoing[3] == 1 && g.StealCalled) ++sent;
     }
     EXPECT_NEAR(static_cast<double>(sent) / calls, c.rate, 0.012);
-    EXPECT_EQ(g.BuntOn, "Y");
-    EXPECT_EQ(g.driver.SqueezeOn, "Y");
+    EXPECT_TRUE(g.BuntOn);
+    EXPECT_TRUE(g.driver.SqueezeOn);
   }
 }
 
@@ -368,7 +368,7 @@ TEST_F(PlayCallTest, SafetySqueezeNeverSendsTheRunnerAndDrawsNothing) {
 }
 
 TEST_F(PlayCallTest, ZoomingMakesBothSidesComputerManagedFirst) {
-  g.ZoomMode = "Y";
+  g.ZoomMode = 9;
   Call("unknown call");
   EXPECT_EQ(g.SideManagerKind[1], "C");
   EXPECT_EQ(g.SideManagerKind[2], "C");
@@ -380,7 +380,7 @@ TEST_F(PlayCallTest, AnUnknownCallChangesNothingButTheStart) {
   EXPECT_EQ(Call("9 Dance"), PlayCallOutcome::Waiting);
   EXPECT_EQ(f.p.session.GameUnderway, "Y");
   EXPECT_EQ(g.PitchApproach, "NORMAL");
-  EXPECT_EQ(g.StealCalled, "N");
+  EXPECT_FALSE(g.StealCalled);
 }
 
 TEST_F(PlayCallTest, JoiningComputerCompletesTheCallAndSendsIt) {
@@ -404,13 +404,13 @@ TEST_F(PlayCallTest, JoiningComputerCompletesTheCallAndSendsIt) {
     SCOPED_TRACE(std::string(c.call) + " on " + c.bases);
     Bases(c.bases);
     g.TakeSign = 1;
-    g.IntentionalWalkOn = "Y";
+    g.IntentionalWalkOn = true;
     port->stealAnswers = c.steal;
     port->pickoffAnswers = c.pickoff;
     EXPECT_EQ(Call(c.call), c.outcome);
     EXPECT_EQ(g.driver.PlayCallText, c.sent);
     EXPECT_EQ(g.TakeSign, 0);
-    EXPECT_EQ(g.IntentionalWalkOn, "N");
+    EXPECT_FALSE(g.IntentionalWalkOn);
   }
 }
 
@@ -427,14 +427,14 @@ TEST_F(PlayCallTest, JoiningComputersCancelledPickoffSendsNothingAndTheDefenceCa
 TEST_F(PlayCallTest, MakePlayCallAsksTheSqueezeKindAndFillsAnEmptyCallBySide) {
   Bases("3");
   port->squeezeAnswers = {"NONE"};
-  g.BuntOn = "N";
+  g.BuntOn = false;
   EXPECT_EQ(MakePlayCall(f.p, "8 Squeeze"), PlayCallOutcome::Waiting);
-  EXPECT_EQ(g.BuntOn, "N");
+  EXPECT_FALSE(g.BuntOn);
   port->squeezeAnswers = {"SAFETY"};
-  g.driver.HitAndRunOn = "Y";
+  g.driver.HitAndRunOn = true;
   EXPECT_EQ(MakePlayCall(f.p, "8 Squeeze   "), PlayCallOutcome::RunPitch);
   EXPECT_EQ(g.driver.SqueezeCall, "SAFETY");
-  EXPECT_EQ(g.driver.HitAndRunOn, "N");
+  EXPECT_FALSE(g.driver.HitAndRunOn);
   EXPECT_EQ(g.driver.PlayCallText, "8 Squeeze");
 
   g.driver.PlayCallSide = "OFFENSE";

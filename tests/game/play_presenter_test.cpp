@@ -39,7 +39,7 @@ class PresenterTest : public ::testing::Test {
     view->shown = true;
     f.p.SetView(std::move(v));
     g.QuickPlayMode = 0;
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     f.Bat(1, 2);
     Prefs().Set(setting::PlayByPlaySpeed, 0);
   }
@@ -146,11 +146,11 @@ TEST_F(PresenterTest, HomeRunBannersByGameKindBasesAndInning) {
   BlockLine(f.Player(1, 2).SplitBattingLines, 1, kReplayKind).HomeRuns = 3;
   BlockLine(f.Player(1, 2).SplitBattingLines, 2, kReplayKind).HomeRuns = 4;
   f.p.session.GameKind = "L";
-  g.BasesOccupied = "";
+  g.BasesOccupied = Bases{};
   EXPECT_EQ(HomeRunBanner(f.p), "HOME RUN #7\rHANK RUTH");
   f.p.session.GameKind = "E";
   EXPECT_EQ(HomeRunBanner(f.p), "HOME RUN\rHANK RUTH");
-  g.BasesOccupied = "123";
+  g.BasesOccupied = Bases{1, 2, 3};
   EXPECT_EQ(HomeRunBanner(f.p), "GRAND SLAM\rHANK RUTH");
   // A grand slam that puts the home team ahead in the 10th is a walk-off.
   f.Bat(2, 2, 10);
@@ -180,7 +180,7 @@ TEST_F(PresenterTest, ShortPlayByPlayCutsTheSummaryAtItsCommasAndSaysBallAlone) 
 }
 
 TEST_F(PresenterTest, AZoomedPlayShowsNothingButStillMakesThePinchRunnerTheDesignatedHitter) {
-  g.ZoomMode = "5";
+  g.ZoomMode = 5;
   g.SideUsesDh[1] = "Y";
   g.DhBattingSlot[1] = 4;
   g.BattingOrderPosition[1][4] = 11;
@@ -232,7 +232,7 @@ TEST_F(PresenterTest, MarkersFollowTheOutcomeOptions) {
   EXPECT_EQ(PitchLevelMarker(f.p), "");
   Set(Prefs(), setting::PostPlayOutcomeIcons, 7, 1);  // "Ball/Strike/PB/WP"
   g.PlayResult = "STEAL";
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.play.RunnerSafe = "Y";
   EXPECT_EQ(PitchLevelMarker(f.p), "");  // "Safe/Out" is off
   Set(Prefs(), setting::PostPlayOutcomeIcons, 6, 1);
@@ -269,10 +269,10 @@ TEST_F(WinningRunTest, AWalkOffWithOneOutIsNotedWithTheFinalScore) {
   g.RunsBySide[1] = 3;
   g.RunsBySide[2] = 4;
   g.ScoringSummaryText = "Quade singles, Nolan scores";
-  g.ZoomMode = "5";
+  g.ZoomMode = 5;
   CheckWinningRunScored(f.p);
   EXPECT_EQ(f.p.session.GameOver, "Y");
-  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_EQ(g.ZoomMode, 0);
   EXPECT_EQ(g.WinningRunNote, "1 out when winning run scored");
   EXPECT_EQ(g.ScoringSummaryText, "Quade singles, Nolan scores, Lakeside 4 Riverton 3");
   CheckWinningRunScored(f.p);  // once only
@@ -403,21 +403,21 @@ class PlayBoxTest : public PresenterTest {
 };
 
 TEST_F(PlayBoxTest, AZoomToTheFifthStopsAtTheSixthOrAtTheFirstRunnerWhenAsked) {
-  g.ZoomMode = "5";
+  g.ZoomMode = 5;
   f.Bat(1, 2, 5);
   EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ComputerPitch);
-  EXPECT_EQ(g.ZoomMode, "5");
+  EXPECT_EQ(g.ZoomMode, 5);
   f.Bat(1, 2, 6);
   EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ZoomStopped);
-  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_EQ(g.ZoomMode, 0);
   // With "Pause With Runners On Base" the zoom ends at the first runner.
-  g.ZoomMode = "5";
+  g.ZoomMode = 5;
   f.Bat(1, 2, 3);
   g.presentation.ZoomStops.RunnersOnBase = true;
   EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ComputerPitch);
   f.PutRunner(1, 5);
   EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ZoomStopped);
-  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_EQ(g.ZoomMode, 0);
 }
 
 // Each stop the refresh makes, in pairs: the state one play short of the stop lets
@@ -427,7 +427,7 @@ TEST_F(PlayBoxTest, EachZoomStopEndsTheZoomInItsOwnStateAndNotOnePlayEarlier) {
   enum Expect { GoesOn, StopsAtEntry, StopsInTheLoop };
   struct Case {
     const char* note;
-    const char* zoom;
+    int zoom;
     Option option;
     int side, place, inning;
     int visitorRuns, homeRuns, visitorHits, homeHits;
@@ -435,29 +435,29 @@ TEST_F(PlayBoxTest, EachZoomStopEndsTheZoomInItsOwnStateAndNotOnePlayEarlier) {
     Expect expect;
   };
   const Case cases[] = {
-      {"visitors' 4th batter up", "105", None, 1, 4, 3, 0, 0, 1, 1, 0, GoesOn},
-      {"visitors' 5th batter up", "105", None, 1, 5, 3, 0, 0, 1, 1, 0, StopsAtEntry},
-      {"the home side's 5th batter is not the visitors'", "105", None, 2, 5, 3, 0, 0, 1, 1, 0, GoesOn},
-      {"home 8th batter up", "209", None, 2, 8, 4, 0, 0, 1, 1, 0, GoesOn},
-      {"home 9th batter up", "209", None, 2, 9, 4, 0, 0, 1, 1, 0, StopsAtEntry},
-      {"the visitors' 9th batter is not the home side's", "209", None, 1, 9, 4, 0, 0, 1, 1, 0, GoesOn},
-      {"a batter target in the 8th", "103", None, 2, 1, 8, 0, 0, 1, 1, 0, GoesOn},
-      {"a batter target ends with the 9th", "103", None, 1, 1, 9, 0, 0, 1, 1, 0, StopsAtEntry},
-      {"runner on first only", "8", ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 1, GoesOn},
-      {"runner on second", "8", ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 2, StopsAtEntry},
-      {"runner on third", "8", ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 3, StopsAtEntry},
-      {"two runs apart, within 1", "8", Within1, 2, 3, 3, 2, 0, 1, 1, 0, GoesOn},
-      {"one run apart, within 1", "8", Within1, 2, 3, 3, 2, 1, 1, 1, 0, StopsAtEntry},
-      {"three runs apart, within 2", "8", Within2, 2, 3, 3, 0, 3, 1, 1, 0, GoesOn},
-      {"two runs apart, within 2", "8", Within2, 2, 3, 3, 0, 2, 1, 1, 0, StopsAtEntry},
-      {"four runs apart, within 3", "8", Within3, 1, 3, 3, 5, 1, 1, 1, 0, GoesOn},
-      {"three runs apart, within 3", "8", Within3, 1, 3, 3, 4, 1, 1, 1, 0, StopsAtEntry},
-      {"tied, within 3", "8", Within3, 1, 3, 3, 2, 2, 1, 1, 0, StopsAtEntry},
-      {"no hit yet in the 8th", "9", NoHitter, 2, 3, 8, 0, 0, 0, 0, 0, GoesOn},
-      {"visitors without a hit in the 9th", "9", NoHitter, 1, 3, 9, 0, 1, 0, 4, 0, StopsAtEntry},
-      {"home side without a hit in the 9th", "9", NoHitter, 2, 3, 9, 1, 0, 4, 0, 0, StopsAtEntry},
+      {"visitors' 4th batter up", 105, None, 1, 4, 3, 0, 0, 1, 1, 0, GoesOn},
+      {"visitors' 5th batter up", 105, None, 1, 5, 3, 0, 0, 1, 1, 0, StopsAtEntry},
+      {"the home side's 5th batter is not the visitors'", 105, None, 2, 5, 3, 0, 0, 1, 1, 0, GoesOn},
+      {"home 8th batter up", 209, None, 2, 8, 4, 0, 0, 1, 1, 0, GoesOn},
+      {"home 9th batter up", 209, None, 2, 9, 4, 0, 0, 1, 1, 0, StopsAtEntry},
+      {"the visitors' 9th batter is not the home side's", 209, None, 1, 9, 4, 0, 0, 1, 1, 0, GoesOn},
+      {"a batter target in the 8th", 103, None, 2, 1, 8, 0, 0, 1, 1, 0, GoesOn},
+      {"a batter target ends with the 9th", 103, None, 1, 1, 9, 0, 0, 1, 1, 0, StopsAtEntry},
+      {"runner on first only", 8, ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 1, GoesOn},
+      {"runner on second", 8, ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 2, StopsAtEntry},
+      {"runner on third", 8, ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 3, StopsAtEntry},
+      {"two runs apart, within 1", 8, Within1, 2, 3, 3, 2, 0, 1, 1, 0, GoesOn},
+      {"one run apart, within 1", 8, Within1, 2, 3, 3, 2, 1, 1, 1, 0, StopsAtEntry},
+      {"three runs apart, within 2", 8, Within2, 2, 3, 3, 0, 3, 1, 1, 0, GoesOn},
+      {"two runs apart, within 2", 8, Within2, 2, 3, 3, 0, 2, 1, 1, 0, StopsAtEntry},
+      {"four runs apart, within 3", 8, Within3, 1, 3, 3, 5, 1, 1, 1, 0, GoesOn},
+      {"three runs apart, within 3", 8, Within3, 1, 3, 3, 4, 1, 1, 1, 0, StopsAtEntry},
+      {"tied, within 3", 8, Within3, 1, 3, 3, 2, 2, 1, 1, 0, StopsAtEntry},
+      {"no hit yet in the 8th", 9, NoHitter, 2, 3, 8, 0, 0, 0, 0, 0, GoesOn},
+      {"visitors without a hit in the 9th", 9, NoHitter, 1, 3, 9, 0, 1, 0, 4, 0, StopsAtEntry},
+      {"home side without a hit in the 9th", 9, NoHitter, 2, 3, 9, 1, 0, 4, 0, 0, StopsAtEntry},
       // Both sides have hit: only the zoom's own end at the 9th applies, in the loop.
-      {"both sides have hit in the 9th", "9", NoHitter, 1, 3, 9, 1, 0, 4, 1, 0, StopsInTheLoop},
+      {"both sides have hit in the 9th", 9, NoHitter, 1, 3, 9, 1, 0, 4, 1, 0, StopsInTheLoop},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -472,7 +472,7 @@ TEST_F(PlayBoxTest, EachZoomStopEndsTheZoomInItsOwnStateAndNotOnePlayEarlier) {
       case NoHitter: o.NoHitter = true; break;
     }
     g.Runners = {};
-    g.BasesOccupied.clear();
+    g.BasesOccupied.Clear();
     f.Bat(c.side, 2, c.inning);
     g.CurrentBattingPlace[1] = g.CurrentBattingPlace[2] = 1;
     g.CurrentBattingPlace[c.side] = c.place;
@@ -493,11 +493,11 @@ TEST_F(PlayBoxTest, EachZoomStopEndsTheZoomInItsOwnStateAndNotOnePlayEarlier) {
         break;
       case StopsAtEntry:
         EXPECT_EQ(step, PlayBoxStep::ZoomStopped);
-        EXPECT_EQ(g.ZoomMode, "N");
+        EXPECT_EQ(g.ZoomMode, 0);
         break;
       case StopsInTheLoop:
         EXPECT_EQ(step, PlayBoxStep::ComputerPitch);
-        EXPECT_EQ(g.ZoomMode, "N");
+        EXPECT_EQ(g.ZoomMode, 0);
         EXPECT_EQ(g.ZoomStopped, 1);
         break;
     }

@@ -238,8 +238,8 @@ TEST(PlayerSatellites, TopGameEntriesCopyAndMoveEveryField) {
 }
 
 // A record against the teams copied or moved over another (of other tables and
-// bytes, or over itself) holds every table and the bytes of its source: it encodes
-// to them, element for element, and decodes back as its source.
+// bytes, or copied over itself) holds every table and the bytes of its source: it
+// encodes to them, element for element, and decodes back as its source.
 TEST(PlayerSatellites, VsTeamRecordsCopyAndMoveEveryTableAndTheirBytes) {
   const Bytes bytes = test::ArbitraryBytes(kPlayerVsTeamRecordLength, 21);
   const PlayerVsTeamRecord source = DecodePlayerVsTeamRecord(bytes);
@@ -281,8 +281,10 @@ TEST(PlayerSatellites, VsTeamRecordsCopyAndMoveEveryTableAndTheirBytes) {
     EXPECT_EQ(target.VsTeamAtBats, source.VsTeamAtBats);
     EXPECT_EQ(target.VsTeamOutsPitched, source.VsTeamOutsPitched);
     EXPECT_EQ(target.VsTeamGamesStarted, source.VsTeamGamesStarted);
+    // A record copied onto itself is unchanged; one moved onto itself keeps its
+    // tables, and its bytes are left as a move leaves them (given again below).
+    if (how == How::SelfCopy) EXPECT_EQ(EncodePlayerVsTeamRecord(giver), bytes);
     if (how == How::SelfCopy || how == How::SelfMove) {
-      EXPECT_EQ(EncodePlayerVsTeamRecord(giver), bytes);
       EXPECT_EQ(giver.VsTeamGamesStarted, source.VsTeamGamesStarted);
     }
     // What a move leaves behind may be given a record again.

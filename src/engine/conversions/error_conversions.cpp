@@ -23,7 +23,7 @@ void ConvertFieldingErrors(Program& p) {
   play.Outs = g.Outs;
   play.RunnerOnFirst = g.Runners.RunnerOnBase(1) > 0;
   play.AnyRunner = play.RunnerOnFirst || g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0;
-  play.BuntOn = g.BuntOn == "Y";
+  play.BuntOn = g.BuntOn;
   play.GameEra = g.GameEra;
   if (const PlayerRecord* b = GamePlayer(p, g.BattingSide, g.BatterIndex)) play.BatterYear = b->StatYear;
   play.Pitcher = GamePlayer(p, fs, g.PitcherIndex);

@@ -41,8 +41,8 @@ void DrawBatteryMiscues(Program& p) {
   play.RunMargin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   play.PitchByPitch = g.PitchByPitchMode == 1;
   play.ChancesOnly = g.ChancesOnly == "Y";
-  play.StealCalled = g.StealCalled == "Y";
-  play.BuntOn = g.BuntOn == "Y";
+  play.StealCalled = g.StealCalled;
+  play.BuntOn = g.BuntOn;
   play.Pitcher = GamePlayer(p, fs, g.PitcherIndex);
   int catcher = g.PlayerAtPosition[At(fs)][2];
   play.Catcher = GamePlayer(p, fs, catcher);
@@ -79,9 +79,9 @@ void HoldStealOnTakenPitch(Program& p) {
   play.PlayResult = g.PlayResult;
   play.TakeSign = g.TakeSign;
   play.StealHeldThisPa = g.StealHeldThisPa;
-  play.StealCalled = g.StealCalled == "Y";
-  play.HitAndRunOn = d.HitAndRunOn == "Y";
-  play.RunAndHitOn = d.RunAndHitOn == "Y";
+  play.StealCalled = g.StealCalled;
+  play.HitAndRunOn = d.HitAndRunOn;
+  play.RunAndHitOn = d.RunAndHitOn;
   play.RunnerGoing = g.RunnerGoing;
   play.Balls = g.Balls;
   play.Strikes = g.Strikes;
@@ -94,10 +94,10 @@ void HoldStealOnTakenPitch(Program& p) {
   g.PlayResult = play.PlayResult;
   g.TakeSign = play.TakeSign;
   g.StealHeldThisPa = play.StealHeldThisPa;
-  g.StealCalled = play.StealCalled ? "Y" : "N";
+  g.StealCalled = play.StealCalled;
   g.RunnerGoing = play.RunnerGoing;
-  d.HitAndRunOn = play.HitAndRunOn ? "Y" : "N";
-  d.RunAndHitOn = play.RunAndHitOn ? "Y" : "N";
+  d.HitAndRunOn = play.HitAndRunOn;
+  d.RunAndHitOn = play.RunAndHitOn;
 }
 
 void RaiseBeanballChance(Program& p) {

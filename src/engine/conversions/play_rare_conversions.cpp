@@ -20,8 +20,8 @@ InterruptionPlay InterruptionOf(Program& p) {
   play.PlayResult = g.PlayResult;
   play.BasesOccupied = g.BasesOccupied;
   play.Outs = g.Outs;
-  play.StealCalled = g.StealCalled == "Y";
-  play.BuntOn = g.BuntOn == "Y";
+  play.StealCalled = g.StealCalled;
+  play.BuntOn = g.BuntOn;
   const int fs = g.FieldingSide;
   if (fs >= 1 && fs <= 2)
     if (const PlayerRecord* c = GamePlayer(p, fs, g.PlayerAtPosition[At(fs)][2])) play.CatcherRange = c->FieldingRange[1];
@@ -77,15 +77,15 @@ void DrawRainInterruption(Program& p) {
   play.Outs = g.Outs;
   play.Balls = g.Balls;
   play.Strikes = g.Strikes;
-  play.BasesEmpty = g.BasesOccupied.empty();
+  play.BasesEmpty = g.BasesOccupied.Empty();
   play.VisitorRuns = g.RunsBySide[1];
   play.HomeRuns = g.RunsBySide[2];
   if (g.BattingSide >= 1 && g.BattingSide <= 2)
     play.HalfInningRuns = g.InningRuns[At(g.BattingSide)][At(InningRow(g.Inning))];
   play.PlayoffGame = g.PlayoffGameFlag == "Y";
   play.InternetGame = g.InternetLocalSide > 0;
-  play.StealCalled = g.StealCalled == "Y";
-  play.BuntOn = g.BuntOn == "Y";
+  play.StealCalled = g.StealCalled;
+  play.BuntOn = g.BuntOn;
   const int fs = g.FieldingSide;
   if (fs >= 1 && fs <= 2) {
     int used = std::clamp(g.PitchersUsedCount[At(fs)], 0, kMaxPitchersUsed);

@@ -28,12 +28,6 @@
 
 namespace bb {
 
-namespace {
-
-bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
-
-}  // namespace
-
 int HitAndRunMissPercent(int rating) {
   static const int kMiss[11] = {90, 35, 20, 13, 11, 9, 7, 5, 3, 2, 1};
   return rating >= 0 && rating <= 10 ? kMiss[rating] : 70;
@@ -59,15 +53,15 @@ int CatcherPickoffTarget(Program& p, const PickoffRunners& r) {
 }
 
 std::string WalkOffCorrection(const std::string& code, int battingSide, int inning, int battingRuns,
-                              int fieldingRuns, const std::string& bases) {
+                              int fieldingRuns, Bases bases) {
   if (battingSide != 2 || inning <= 8) return code;
   std::string c = code;
-  int runners = static_cast<int>(bases.size());
+  int runners = bases.Count();
   if (fieldingRuns < battingRuns + runners) {
     if (c == "T") c = "D";
-    if (c == "D" && HasBase(bases, '3')) c = "S";
+    if (c == "D" && bases.Has(3)) c = "S";
   }
-  if (fieldingRuns == battingRuns && HasBase(bases, '3') && (c == "T" || c == "D")) c = "S";
+  if (fieldingRuns == battingRuns && bases.Has(3) && (c == "T" || c == "D")) c = "S";
   return c;
 }
 
@@ -76,15 +70,15 @@ namespace {
 // The shifts for a code kept as text or as the game's own code: the game's code is
 // compared with each listed code in place, without a text made of it every play.
 template <typename Code>
-int SlotShiftsFor(const Code& code, const std::string& bases, int outs, const std::string& hitDepth) {
+int SlotShiftsFor(const Code& code, Bases bases, int outs, const std::string& hitDepth) {
   int k = 0;
   if (code == "HBP" || code == "W") {
-    k = bases == "123" || bases == "12" ? 1 : 0;
+    k = bases == Bases{1, 2, 3} || bases == Bases{1, 2} ? 1 : 0;
   } else if (code == "PB" || code == "WP" || code == "BK" || code == "S" || code == "GOODBUNT" || code == "GB" ||
              code == "GBE") {
     k = 1;
   } else if (code == "POE") {
-    k = bases == "123" ? 1 : 0;
+    k = bases.Loaded() ? 1 : 0;
   } else if (code == "D") {
     k = 2;
   } else if (code == "T") {
@@ -98,7 +92,7 @@ int SlotShiftsFor(const Code& code, const std::string& bases, int outs, const st
 
 }  // namespace
 
-int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs, const std::string& hitDepth) {
+int RunnerSlotShifts(const std::string& code, Bases bases, int outs, const std::string& hitDepth) {
   return SlotShiftsFor(code, bases, outs, hitDepth);
 }
 
@@ -117,7 +111,7 @@ int GameHitByPitch(const PlayerRecord* r, bool pitching) {
 void HiddenBallTrick(Program& p) {
   GameState& g = *p.game;
   g.picker.HiddenBallBase = 0;
-  if (!(AtMost<1000, 1>(p.rng) && AtMost<60, 1>(p.rng) && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0)) return;
+  if (!(AtMost<1000, 1>(p.rng) && AtMost<60, 1>(p.rng) && !g.BuntOn && g.Balls == 0 && g.Strikes == 0)) return;
   int taken = 0;
   for (int base = 1; base <= 3; ++base) {
     const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase);
@@ -139,13 +133,13 @@ void CatcherPickoffThrow(Program& p) {
   if (g.PitchApproach == "PICKOFF" || g.PitchApproach == "PITCHOUT") return;
   if (g.TakeSign == 1 && AtMost<100, 99>(p.rng)) return;
   if (pitchMode && OneOfShort(r, {"K", "KE", "KE2", "W"})) return;
-  if (!(AtMost<80, 1>(p.rng) && !g.BasesOccupied.empty())) return;
+  if (!(AtMost<80, 1>(p.rng) && !g.BasesOccupied.Empty())) return;
   const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
   if (catcher == nullptr || catcher->CatcherArm < RandomInt(p, 10)) return;
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   if (!(diff <= RandomInt(p, 2) + 2 || AtMost<10, 1>(p.rng))) return;
-  if (g.StealCalled != "N" || g.driver.HitAndRunOn != "N" || g.driver.RunAndHitOn != "N") return;
-  if (CallOn(g.play.PickoffThrowCalled) || CallOn(g.IntentionalWalkOn) || CallOn(g.BuntOn)) return;
+  if (g.StealCalled || g.driver.HitAndRunOn || g.driver.RunAndHitOn) return;
+  if (CallOn(g.play.PickoffThrowCalled) || g.IntentionalWalkOn || g.BuntOn) return;
   if (g.Balls >= 3 || g.Strikes >= 2) return;
   PickoffRunners runners;
   for (int base = 1; base <= 3; ++base) {
@@ -162,19 +156,19 @@ void CatcherPickoffThrow(Program& p) {
 void RarePlays(Program& p) {
   GameState& g = *p.game;
   bool atBat = g.PitchByPitchMode == 0;
-  bool bunt = CallOn(g.BuntOn);
+  bool bunt = g.BuntOn;
   if (!bunt && g.PitchApproach != "PITCHOUT" && g.PitchApproach != "PICKOFF" && AtMost<1000, 1>(p.rng)) {
     ConvertOddBasesEmptyPlay(p);
   }
   HiddenBallTrick(p);
   CatcherPickoffThrow(p);
   if (g.PitchApproach != "PICKOFF" && !(g.PitchByPitchMode == 1 && OneOfShort(g.PlayResult, {"K", "KE", "KE2", "W"})) &&
-      AtMost<1000, 1>(p.rng) && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" && g.driver.RunAndHitOn == "N" &&
-      !CallOn(g.play.PickoffThrowCalled) && !CallOn(g.IntentionalWalkOn) && !bunt) {
+      AtMost<1000, 1>(p.rng) && !g.StealCalled && !g.driver.HitAndRunOn && !g.driver.RunAndHitOn &&
+      !CallOn(g.play.PickoffThrowCalled) && !g.IntentionalWalkOn && !bunt) {
     g.PlayResult = "CATCHER-DINGED";
     g.driver.CatcherDinged = 1;
   }
-  bool hitAndRun = CallOn(g.driver.HitAndRunOn);
+  bool hitAndRun = g.driver.HitAndRunOn;
   if (hitAndRun && g.TakeSign != 1 && !bunt && !LimitVideoExtrasOn(p) && atBat && AtMost<5, 1>(p.rng)) g.PlayResult = "FOUL";
   if (hitAndRun && atBat && g.picker.BatterClockViolation != 1 && g.picker.PitcherClockViolation != 1) {
     const PlayerRecord* batter = MatchupBatter(p);
@@ -183,8 +177,8 @@ void RarePlays(Program& p) {
   }
   if (g.HitAndRunMissed == 1) {
     g.PlayResult = "STEAL";
-    g.driver.HitAndRunOn = "N";
-    g.driver.RunAndHitOn = "N";
+    g.driver.HitAndRunOn = false;
+    g.driver.RunAndHitOn = false;
   }
 }
 
@@ -193,7 +187,7 @@ void RarePlays(Program& p) {
 void ApplyPostDrawConversions(Program& p) {
   GameState& g = *p.game;
   bool atBat = g.PitchByPitchMode == 0;
-  bool bunt = CallOn(g.BuntOn);
+  bool bunt = g.BuntOn;
   if ((g.Inning > 1 || g.Outs > 0 || (g.BattingSide == 2 && !bunt)) && RandomInt(p, 100) <= FoulTerritoryOf(p) &&
       g.TakeSign != 1 && !LimitVideoExtrasOn(p) && atBat) {
     g.PlayResult = "FOUL";
@@ -205,8 +199,8 @@ void ApplyPostDrawConversions(Program& p) {
   }
   // A result forced by a test, a tool or the game screen replaces the drawn one here.
   if (g.ForcedResult.Armed && !g.ForcedResult.ResultCode.empty()) g.PlayResult = g.ForcedResult.ResultCode;
-  if (g.PitchApproach == "PITCHOUT" && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
-      !CallOn(g.StealCalled)) {
+  if (g.PitchApproach == "PITCHOUT" && !bunt && !g.driver.HitAndRunOn && !g.driver.RunAndHitOn &&
+      !g.StealCalled) {
     g.PlayResult = AtMost<300, 1>(p.rng) ? "WP" : "BALL";
   }
   if (p.rules->LeagueRules.BatterPitcherClocks == 1 && g.ChancesOnly != "Y") {
@@ -215,8 +209,8 @@ void ApplyPostDrawConversions(Program& p) {
   }
   RarePlays(p);
   if (bunt) ResolveBuntAttempt(p);
-  if (!g.BasesOccupied.empty()) DrawBatteryMiscues(p);
-  if (!CallOn(g.StealCalled) && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
+  if (!g.BasesOccupied.Empty()) DrawBatteryMiscues(p);
+  if (!g.StealCalled && !bunt && !g.driver.HitAndRunOn && !g.driver.RunAndHitOn &&
       !OneOfShort(g.PlayResult, {"BALL", "STRIKE", "FOUL"})) {
     DrawTimeHitRunnerInterference(p);
   }
@@ -247,7 +241,7 @@ void ShiftRunnerSlotsForResult(Program& p) {
   // Only a grounder that moves the runners shifts anything: the shifts are counted
   // for it alone.
   bool grounder = code == "GB" || code == "GBE";
-  if (!grounder || !(HasBase(g.BasesOccupied, '1') && HasBase(g.BasesOccupied, '2'))) return;
+  if (!grounder || !(g.BasesOccupied.Has(1) && g.BasesOccupied.Has(2))) return;
   int k = SlotShiftsFor(code, g.BasesOccupied, g.Outs, g.HitDepth);
   for (int shift = 0; shift < k; ++shift) {
     if (g.Runners.slot[4].RunnerMisplayBases > 0) ++g.Runners.slot[4].RunnerMisplayBases;
@@ -300,7 +294,7 @@ void ApplyFinalConversions(Program& p) {
     g.PlayResult = WalkOffCorrection(g.PlayResult, bs, g.Inning, g.RunsBySide[bs], g.RunsBySide[fs], g.BasesOccupied);
   }
   DrawRainInterruption(p);
-  if (AtMost<2000, 1>(p.rng) && AtMost<3, 1>(p.rng) && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 &&
+  if (AtMost<2000, 1>(p.rng) && AtMost<3, 1>(p.rng) && !g.BuntOn && g.Balls == 0 && g.Strikes == 0 &&
       g.Inning > 1 && p.session.InternetHostFlag != "Y") {
     g.PlayResult = "MISCDELAY";
   }
@@ -323,7 +317,7 @@ void ApplyFinalConversions(Program& p) {
   // A plate appearance played in one draw from a 0-0 count is introduced afresh
   // (not a catcher's play, a run-and-hit, or a ball or strike kept for a runner).
   g.play.narration.FreshAtBatFlag =
-      g.PitchByPitchMode != 1 && g.Balls == 0 && g.Strikes == 0 && g.driver.RunAndHitOn != "Y" &&
+      g.PitchByPitchMode != 1 && g.Balls == 0 && g.Strikes == 0 && !g.driver.RunAndHitOn &&
               !OneOfShort(g.PlayResult, {"BALL", "STRIKE"}) && !OneOf(g.PlayResult, {"CATCHERPICKOFF", "CATCHER-DINGED"})
           ? 1
           : 0;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/runners/bases.h"
+
 namespace bb {
 
 struct Program;
@@ -29,11 +31,11 @@ int CatcherPickoffTarget(Program& p, const PickoffRunners& r);
 // A triple or double the home side cannot use in the last innings becomes the hit
 // that brings the winning run home.
 std::string WalkOffCorrection(const std::string& code, int battingSide, int inning, int battingRuns,
-                              int fieldingRuns, const std::string& bases);
+                              int fieldingRuns, Bases bases);
 
 // How many times the slots past third base make room for runners the result can
 // bring home.
-int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs, const std::string& hitDepth);
+int RunnerSlotShifts(const std::string& code, Bases bases, int outs, const std::string& hitDepth);
 
 // The conversions right after the plate-appearance draw (not for a pitch drawn alone
 // or a clock violation), then the final conversions every played pitch passes.

@@ -13,7 +13,6 @@ namespace bb {
 
 namespace {
 
-bool Has(std::string_view bases, char base) { return bases.find(base) != std::string_view::npos; }
 double Rnd(Program& p) { return UniformDraw(p); }
 
 const PitchingTotalsLine& Totals(const PlayerRecord& r, int kind) { return r.PitchingTotals[static_cast<std::size_t>(kind - 1)]; }
@@ -141,7 +140,7 @@ void Balk(Program& p, BatteryMiscuePlay& play) {
   const PitchingTotalsLine& real = Totals(*play.Pitcher, 1);
   const PitchingTotalsLine& replay = Totals(*play.Pitcher, 2);
   double b = 180 * (real.Balks / 0.35) / (real.BattersFaced + 10.0) * 0.8;
-  bool firstOnly = play.BasesOccupied == "1";
+  bool firstOnly = play.BasesOccupied == Bases{1};
   b *= firstOnly ? 1.8 : 0.5;
   double r1 = real.Balks / (real.OutsPitched + 1.0), r2 = replay.Balks / (replay.OutsPitched + 1.0);
   if (r1 > 0 && r2 > 0) {
@@ -158,14 +157,14 @@ void Balk(Program& p, BatteryMiscuePlay& play) {
 
 void QuietInning(BatteryMiscuePlay& play, double& chance) {
   play.BallMiscueFlag = 0;
-  if (play.Balls < 3 && !Has(play.BasesOccupied, '3') && play.QuietInning) {
+  if (play.Balls < 3 && !play.BasesOccupied.Has(3) && play.QuietInning) {
     play.BallMiscueFlag = 1;
     chance *= 1.244;
   }
 }
 
 bool LateCloseWithRunnerOnThird(Program& p, const BatteryMiscuePlay& play) {
-  return play.Inning > 8 && Has(play.BasesOccupied, '3') && play.RunMargin <= RandomInt(p, 3);
+  return play.Inning > 8 && play.BasesOccupied.Has(3) && play.RunMargin <= RandomInt(p, 3);
 }
 
 void PassedBall(Program& p, BatteryMiscuePlay& play) {
@@ -214,7 +213,7 @@ void WildPitch(Program& p, BatteryMiscuePlay& play) {
   }
   w = w / (real.BattersFaced + 1.0) * 1000 / 0.48;
   if (play.PitchByPitch) w *= 2.5;
-  w *= Has(play.BasesOccupied, '3') ? 0.5 : 1.25;
+  w *= play.BasesOccupied.Has(3) ? 0.5 : 1.25;
   w *= 0.98;
   if (LateCloseWithRunnerOnThird(p, play)) w *= 0.25;
   double tired = play.GamePitchCount / (play.PitchCountLimit + 1.0);
@@ -279,7 +278,7 @@ int DelayOdds(Program& p, const RainPlay& r, std::string_view sky) {
 double TwoStrikeAndBounds(Program& p, const BuntPlay& b, double x) {
   if (b.Strikes + 1 == b.StrikesForStrikeout) x *= 0.5;
   x = std::min(x, 95.0);
-  if (b.BasesOccupied.empty() && x > 55) x = 50 + RandomInt(p, 10);
+  if (b.BasesOccupied.Empty() && x > 55) x = 50 + RandomInt(p, 10);
   return std::max(x, 1.0);
 }
 
@@ -309,14 +308,14 @@ double Sacrifice(Program& p, const BuntPlay& b) {
     x = 1.1 * x;
   }
   x = std::max(x, 5.0 * r);
-  if (b.BasesOccupied != "1" && b.BasesOccupied != "13") x *= 0.8;
-  if (b.BasesOccupied == "2") x = 10 + 1.3 * x;
+  if (b.BasesOccupied != Bases{1} && b.BasesOccupied != Bases{1, 3}) x *= 0.8;
+  if (b.BasesOccupied == Bases{2}) x = 10 + 1.3 * x;
   if (r == 0 && RandomInt(p, 10) <= 9) x = 0;
   return x;
 }
 
 bool BuntGoesFoul(Program& p, const BuntPlay& b) {
-  int r = (b.BasesOccupied.empty() ? b.BuntHitRating : b.BuntSacRating) - 100;
+  int r = (b.BasesOccupied.Empty() ? b.BuntHitRating : b.BuntSacRating) - 100;
   bool foul = false;
   if (r <= RandomInt(p, 3) && RandomInt(p, 10) <= 9) foul = true;
   if (r <= RandomInt(p, 2) - 1 && RandomInt(p, 10) <= 9) foul = true;
@@ -325,7 +324,7 @@ bool BuntGoesFoul(Program& p, const BuntPlay& b) {
   if (tenth <= RandomInt(p, 3)) foul = true;
   if (r <= RandomInt(p, 6) && RandomInt(p, 10) <= 3) foul = true;
   if (r <= RandomInt(p, 3) && RandomInt(p, 10) <= 3) foul = true;
-  if (Has(b.BasesOccupied, '3') && RandomInt(p, 10) <= 3) foul = true;
+  if (b.BasesOccupied.Has(3) && RandomInt(p, 10) <= 3) foul = true;
   return foul;
 }
 
@@ -376,7 +375,7 @@ void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play) {
 // ---- Balks, passed balls, wild pitches.
 
 void DrawBatteryMiscuesOn(Program& p, BatteryMiscuePlay& play) {
-  if (play.BasesOccupied.empty() || play.Pitcher == nullptr || play.Catcher == nullptr) return;
+  if (play.BasesOccupied.Empty() || play.Pitcher == nullptr || play.Catcher == nullptr) return;
   Balk(p, play);
   PassedBall(p, play);
   if (play.PlayResult == "PB" || play.PlayResult == "WP") {
@@ -449,9 +448,9 @@ void RaiseBeanballChanceOn(Program& p, BeanballPlay& play) {
 
 void DrawTimeHitRunnerInterferenceOn(Program& p, InterruptionPlay& play) {
   if (RandomInt(p, 1000) == 1 && RandomInt(p, 500) == 1) play.PlayResult = "TIME";
-  const std::string_view b = play.BasesOccupied;
-  if (play.PlayResult == "GB" && RandomInt(p, 750) == 1 && !b.empty() && b != "123" &&
-      (Has(b, '1') || Has(b, '2') || RandomInt(p, 100) == 1))
+  const Bases b = play.BasesOccupied;
+  if (play.PlayResult == "GB" && RandomInt(p, 750) == 1 && !b.Empty() && b != Bases{1, 2, 3} &&
+      (b.Has(1) || b.Has(2) || RandomInt(p, 100) == 1))
     play.PlayResult = "HITRUNNER";
   if (RandomInt(p, 100) <= 40 && RandomInt(p, 300 * play.CatcherRange + 200) == 1 && play.BatterHasBeenUp)
     play.PlayResult = "CATCHERINT";
@@ -460,13 +459,13 @@ void DrawTimeHitRunnerInterferenceOn(Program& p, InterruptionPlay& play) {
 void ConvertRundownGrounderOn(Program& p, InterruptionPlay& play) {
   if (play.StealCalled || play.BuntOn) return;
   if (play.PlayResult == "BALL" || play.PlayResult == "STRIKE" || play.PlayResult == "FOUL") return;
-  const std::string_view b = play.BasesOccupied;
-  if (play.PlayResult == "GB" && play.Outs < 2 && RandomInt(p, 60) == 1 && (b == "2" || b == "3" || b == "23"))
+  const Bases b = play.BasesOccupied;
+  if (play.PlayResult == "GB" && play.Outs < 2 && RandomInt(p, 60) == 1 && (b == Bases{2} || b == Bases{3} || b == Bases{2, 3}))
     play.PlayResult = "RUNDOWN-GB";
 }
 
 void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play) {
-  if (!play.BasesOccupied.empty() || play.BuntOn) return;
+  if (!play.BasesOccupied.Empty() || play.BuntOn) return;
   if ((play.PlayResult == "GB" || play.PlayResult == "S") && RandomInt(p, 2) == 1) {
     play.PlayResult = "WACKY-EMPTY-SORGB";
     return;
@@ -529,7 +528,7 @@ double GoodBuntChance(Program& p, const BuntPlay& b) {
 }
 
 void ResolveBuntAttemptOn(Program& p, BuntPlay& b) {
-  b.BuntHitCall = b.BasesOccupied.empty() || b.Outs == 2 ? "BUNT-HIT" : "BUNT-SAC";
+  b.BuntHitCall = b.BasesOccupied.Empty() || b.Outs == 2 ? "BUNT-HIT" : "BUNT-SAC";
   if (b.BuntCall == "SAC") b.BuntHitCall = "BUNT-SAC";
   if (b.BuntCall == "HIT") b.BuntHitCall = "BUNT-HIT";
   double x = GoodBuntChance(p, b);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runners/bases.h"
 #include "program/game_codes.h"
 #include "records/player_record.h"
 
@@ -57,7 +58,7 @@ void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play);
 struct BatteryMiscuePlay {
   ResultCode PlayResult;  // may become "BK", "PB", "WP" or "W"
   int BallMiscueFlag = 0;  // raised in a quiet inning
-  std::string BasesOccupied;
+  Bases BasesOccupied;
   int Balls = 0, BallsForWalk = 4;
   int Inning = 1, BattingSide = 1;
   int RunMargin = 0;  // the absolute difference of the runs
@@ -119,7 +120,7 @@ bool BeanballSituation(const BeanballPlay& play);
 
 struct InterruptionPlay {
   ResultCode PlayResult;
-  std::string_view BasesOccupied;  // the game's text, owned by the caller: asked every play
+  Bases BasesOccupied;
   int Outs = 0;
   int CatcherRange = 0;              // the catcher's FieldingRange at catcher
   bool BatterHasBeenUp = false;      // an at-bat or a walk in this game already
@@ -165,7 +166,7 @@ void DrawRainInterruptionOn(Program& p, RainPlay& play);
 struct BuntPlay {
   ResultCode PlayResult;
   std::string BuntHitCall;  // "BUNT-SAC" or "BUNT-HIT"
-  std::string BasesOccupied;
+  Bases BasesOccupied;
   int Outs = 0, Balls = 0, Strikes = 0, BallsForWalk = 4, StrikesForStrikeout = 3;
   bool PitchByPitch = false;
   std::string BuntCall;  // "SAC", "HIT" or empty

@@ -59,7 +59,7 @@ std::string_view OutsNote(int outs, std::string& spare) {
   return spare;
 }
 
-// 1. The pitcher has faced one more batter.
+// The pitcher has faced one more batter.
 void CreditBatterFaced(Program& p) {
   GameState& g = Game(p);
   if (FacesNoBatter(g.PlayResult) || g.PitcherIndex <= 0) return;
@@ -85,7 +85,7 @@ void AssignTrimmed(std::string& out, const std::string& s) {
   }
 }
 
-// 5. A no-hitter (or a perfect game) completed.
+// A no-hitter (or a perfect game) completed.
 void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }
 
 // A page's unused line reads "-". Most of a page's thirty lines are unused, so it
@@ -111,36 +111,7 @@ std::vector<FilmPageText>& SparePages(GameState& g) {
   return g.caches.Of<std::vector<FilmPageText>>(GameCache::kFilmSparePages);
 }
 
-// The spare page the next kept page takes was last written in an earlier game and
-// has left the cache since, so each page would wait for its line table and then for
-// the texts it points to. Both are asked for ahead, in two steps: the table of the
-// page after next now, and the texts of the next page, whose table was asked for a
-// play ago and is read here to find them. A hint only: nothing is written.
-void WarmSparePages(GameState& g) {
-  constexpr std::size_t kCacheLine = 64;
-  // The lines a play mostly writes (the rest are written "-" without being read).
-  constexpr std::size_t kWarmTexts = 12;
-  // A text short enough for the string's own storage lies in the table already.
-  constexpr std::size_t kInlineRoom = std::string().capacity();
-  const std::vector<FilmPageText>& spare = SparePages(g);
-  const std::size_t n = spare.size();
-  if (n >= 1) {
-    const FilmPageText& next = spare[n - 1];
-    __builtin_prefetch(next.Title.data(), 1);
-    const auto lines = next.Lines.begin();
-    for (std::size_t i = 0; i < kWarmTexts; ++i) {
-      if (lines[i].capacity() > kInlineRoom) __builtin_prefetch(lines[i].data(), 1);
-    }
-  }
-  if (n >= 2) {
-    const auto* table = reinterpret_cast<const char*>(&*spare[n - 2].Lines.begin());
-    // One hint a cache line of the table, written out rather than counted.
-#pragma GCC unroll 32
-    for (std::size_t at = 0; at < sizeof(FilmPageLines::Array); at += kCacheLine) __builtin_prefetch(table + at, 1);
-  }
-}
-
-// 8. The film keeps a page for every play worth seeing again, when the film is kept.
+// The film keeps a page for every play worth seeing again, when the film is kept.
 void KeepFilmPage(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -151,7 +122,7 @@ void KeepFilmPage(Program& p) {
   constexpr std::uint64_t kPickoff = CodeWord("PICKOFF"), kPitchout = CodeWord("PITCHOUT");
   const std::uint64_t w = r.FirstWord();
   if (w == kPickoff && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
-  if (w == kPitchout && r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
+  if (w == kPitchout && r == "PITCHOUT" && !g.StealCalled) return;
   if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) {
@@ -182,10 +153,9 @@ void KeepFilmPage(Program& p) {
   for (int i = 0; i < written; ++i) AssignTrimmed(lines[i], g.PlayLines[static_cast<std::size_t>(i + 1)]);
   for (int i = written; i < 30; ++i) SetDash(lines[i]);
   for (std::size_t i = 30; i < page.Lines.size(); ++i) lines[static_cast<std::ptrdiff_t>(i)].clear();
-  WarmSparePages(g);
 }
 
-// 9. The pitches left in the batter due up, for the pinch-hitter decision.
+// The pitches left in the batter due up, for the pinch-hitter decision.
 void NoteBatterPitchesLeft(Program& p) {
   GameState& g = Game(p);
   int bs = g.BattingSide;
@@ -194,7 +164,7 @@ void NoteBatterPitchesLeft(Program& p) {
   Driver(p).BatterPitchesLeft = estimate ? *estimate - g.GamePitchCount[bs][batter] : 0;
 }
 
-// 10. The announcer's remarks on the last out and on a tie.
+// The announcer's remarks on the last out and on a tie.
 void RemarkOnTheGame(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -280,10 +250,10 @@ void KeepLastPlay(Program& p) {
   RecordBatterResultForRecall(p);
 }
 
-// 11. The steps between the remarks and the presentation.
+// The steps between the remarks and the presentation.
 void TidyUpPlay(Program& p) {
   GameState& g = Game(p);
-  if (IsYes(g.BuntOn)) {
+  if (g.BuntOn) {
     bool animated = false;
     for (int i = 1; i <= g.PlayLineCount && i <= kMaxPlayLines; ++i) animated = animated || g.LinePresentation[i].LineAnimationCode == 1;
     if (!animated) g.LinePresentation[1].LineAnimationCode = 1;
@@ -295,21 +265,21 @@ void TidyUpPlay(Program& p) {
   CreditFieldingOuts(p);
 }
 
-// 13. The presentation shows the play and resolves a pending continuation; an
+// The presentation shows the play and resolves a pending continuation; an
 // instant computer-only game skips it, its handlers having moved the runners.
 void PresentIfShown(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
   bool bothComputer = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C");
   bool show = !bothComputer && g.QuickPlayMode != 1;
-  if (bothComputer && (g.ZoomMode != "N" || o.ComputerGameSpeed == 1 || g.ComputerTakeover[1] == 1 ||
+  if (bothComputer && (g.ZoomMode != 0 || o.ComputerGameSpeed == 1 || g.ComputerTakeover[1] == 1 ||
                        g.ComputerTakeover[2] == 1)) {
     show = true;
   }
   if (show) p.Presenter().PresentPlayResult(p);
 }
 
-// 15. A close call may be offered for a replay challenge.
+// A close call may be offered for a replay challenge.
 void OfferChallenge(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -332,7 +302,7 @@ void OfferChallenge(Program& p) {
   }
   if (RandomInt(p, 100) <= 20) f.ReviewablePlayCode.clear();
   if (g.Inning >= 9 && g.LeadingSide != g.PlayStartLeader) f.ReviewablePlayCode.clear();
-  if (g.NetLocalSide != 0 || g.ZoomMode != "N") f.ReviewablePlayCode.clear();
+  if (g.NetLocalSide != 0 || g.ZoomMode != 0) f.ReviewablePlayCode.clear();
   d.ChallengeOfferDue = 0;
   if (o.AllowReplayReviews != 1 || f.ReviewablePlayCode.empty() || f.ChallengingSide == 0) return;
   p.Manager().ClearPendingChallenge(p);
@@ -341,21 +311,21 @@ void OfferChallenge(Program& p) {
   if (d.ChallengeOfferDue == 1) p.Manager().OfferReplayChallenge(p);
 }
 
-// 17. A sacrifice stands only when it moved a runner.
+// A sacrifice stands only when it moved a runner.
 void BookSacrifice(Program& p) {
   GameState& g = Game(p);
   PlayFlags& f = g.play;
   if (f.SacrificeCredit != 1) return;
   RebuildBasesOccupied(g);
-  if (g.BasesOccupied == g.driver.PlayStartBases || g.driver.PlayStartBases.empty()) f.SacrificeCredit = 0;
+  if (g.BasesOccupied == g.driver.PlayStartBases || g.driver.PlayStartBases.Empty()) f.SacrificeCredit = 0;
   bool batterOnSecond = g.Runners.RunnerOnBase(2) == g.BatterIndex && g.BatterIndex > 0;
-  if (IsYes(g.BuntOn) && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.driver.PlayStartOuts) f.SacrificeCredit = 0;
+  if (g.BuntOn && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.driver.PlayStartOuts) f.SacrificeCredit = 0;
   if (f.SacrificeCredit != 1) return;
   CreditSacrifice(p);
   RemoveAtBatForSacrifice(p);
 }
 
-// 18. A plate appearance kept alive by a dropped foul makes one run unearned.
+// A plate appearance kept alive by a dropped foul makes one run unearned.
 void MarkFoulErrorRunUnearned(Program& p) {
   GameState& g = Game(p);
   if (g.FoulErrorExtendedAtBat != 1) return;
@@ -368,7 +338,7 @@ void MarkFoulErrorRunUnearned(Program& p) {
   if (last >= 1 && last <= 4) g.Runners.slot[last].RunnerEarnedPitcher = 0;
 }
 
-// 19. The play's scoring summary completed and kept in its log entry.
+// The play's scoring summary completed and kept in its log entry.
 void CompleteScoringSummary(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -418,7 +388,7 @@ void CompleteScoringSummary(Program& p) {
   }
 }
 
-// 20. Runners without a responsible pitcher belong to the one on the mound.
+// Runners without a responsible pitcher belong to the one on the mound.
 void GiveRunnersAPitcher(Program& p) {
   GameState& g = Game(p);
   if (g.Inning > g.RegulationInnings || g.Outs >= 3 || g.PitcherIndex <= 0) return;
@@ -438,7 +408,7 @@ bool IsNotApplicable(const std::string& text) {
   return t.size() == 3 && (t[0] == 'N' || t[0] == 'n') && t[1] == '/' && (t[2] == 'A' || t[2] == 'a');
 }
 
-// 22. A log entry still unfilled takes the summary.
+// A log entry still unfilled takes the summary.
 void FillOpenLogEntry(Program& p) {
   GameState& g = Game(p);
   if (g.PlayLogCount <= 0) return;
@@ -546,7 +516,7 @@ void FinishPlay(Program& p) {
   TestGameOver(p);
   if (IsYes(p.session.GameOver)) {
     p.Posting().ChooseGameMvp(p);
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
   }
   if (IsYes(p.session.InternetHostFlag)) SendPlayToPeer(p);
 }

@@ -25,7 +25,7 @@ namespace bb {
 
 namespace {
 
-bool Zooming(const GameState& g) { return g.ZoomMode != "N"; }
+bool Zooming(const GameState& g) { return g.ZoomMode != 0; }
 
 int LastEmptyFieldPosition(const GameState& g, int side) {
   int open = 0;
@@ -35,7 +35,7 @@ int LastEmptyFieldPosition(const GameState& g, int side) {
   return open;
 }
 
-// 1. Injured runners get pinch runners.
+// Injured runners get pinch runners.
 void RunForInjuredRunners(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -71,7 +71,7 @@ bool FieldingLineupHasHole(GameState& g) {
   return hole;
 }
 
-// 2. A computer-managed fielding side fills the holes in its lineup.
+// A computer-managed fielding side fills the holes in its lineup.
 void FillFieldingHoles(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
@@ -87,7 +87,7 @@ void FillFieldingHoles(Program& p) {
   if (g.QuickPlayMode == 0) p.Presenter().DisplayFieldingLineupLabels(p);
 }
 
-// 2b. A batting side whose player was ejected on the play (a place in its order
+// A batting side whose player was ejected on the play (a place in its order
 // emptied) brings in a substitute for his place and position before the next play.
 void FillEjectedBattingPlaces(Program& p) {
   GameState& g = Game(p);
@@ -107,7 +107,7 @@ bool ComputerMayActForDefence(Program& p) {
   return (g.SideManagerKind[g.FieldingSide] == "C" && !o.HumanSubsOnly) || g.QuickPlayMode == 1 || Zooming(g);
 }
 
-// 6. A computer offence may send up a pinch hitter; the play ends there when it did,
+// A computer offence may send up a pinch hitter; the play ends there when it did,
 // and the defence has its call first.
 bool ConsiderInstantPinchHitter(Program& p) {
   GameState& g = Game(p);
@@ -183,7 +183,7 @@ void AutosaveGame(Program& p) {
   p.Saves().SaveCurrentPlayGame(p);
 }
 
-// 22. A computer fielding side leading by one to four runs puts its better gloves in
+// A computer fielding side leading by one to four runs puts its better gloves in
 // at the start of a half-inning.
 void MakeLateDefensiveReplacement(Program& p) {
   GameState& g = Game(p);

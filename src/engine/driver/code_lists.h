@@ -16,13 +16,11 @@
 
 namespace bb {
 
-// The list is written out at each question, so the loop is unrolled there, each
-// listed code's length a constant that settles most of its comparisons.
-[[gnu::always_inline]] inline bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+// Whether `code` is one of `codes`.
+inline bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
   // A listed code of the same length is compared by its first letter before its
   // bytes: most codes of a list share a length with a few others at most.
   const std::size_t n = code.size();
-#pragma GCC unroll 32
   for (std::string_view c : codes) {
     if (c.size() != n) continue;
     if (n == 0 || (c[0] == code[0] && std::memcmp(c.data(), code.data(), n) == 0)) return true;
@@ -63,10 +61,9 @@ class ShortCode {
 };
 
 // Whether the code is one of the listed short codes; answers as OneOf() does.
-[[gnu::always_inline]] inline bool OneOfShort(const ResultCode& code, std::initializer_list<ShortCode> codes) {
+inline bool OneOfShort(const ResultCode& code, std::initializer_list<ShortCode> codes) {
   const std::uint64_t w = code.FirstWord();
   bool found = false;
-#pragma GCC unroll 16
   for (ShortCode c : codes) found |= w == c.word();
   return found;
 }

@@ -2,9 +2,6 @@
 
 #include <cstdint>
 #include <tuple>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
@@ -20,23 +17,9 @@ namespace bb {
 
 namespace {
 
-// Widens n bytes into whole numbers: sixteen bytes at a time where the processor
-// has the vector unpacks, one at a time for the rest.
+// Widens n bytes into whole numbers.
 void WidenBytes(const std::uint8_t* from, int* to, std::size_t n) {
-  std::size_t k = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  for (; k + 16 <= n; k += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
-    const __m128i low = _mm_unpacklo_epi8(bytes, zero);
-    const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_unpacklo_epi16(low, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k + 4), _mm_unpackhi_epi16(low, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k + 8), _mm_unpacklo_epi16(high, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k + 12), _mm_unpackhi_epi16(high, zero));
-  }
-#endif
-  for (; k < n; ++k) to[k] = from[k];
+  for (std::size_t k = 0; k < n; ++k) to[k] = from[k];
 }
 
 }  // namespace

@@ -42,68 +42,18 @@ const TeamRecord& SideTeam(Program& p, int side) {
   return table[static_cast<std::size_t>(team)];
 }
 
-std::string BaseStateOf(const GameState& g) {
-  std::string s;
+Bases BaseStateOf(const GameState& g) {
+  Bases bases;
   for (int base = 1; base <= 3; ++base) {
-    if (g.Runners.RunnerOnBase(base) > 0) s += static_cast<char>('0' + base);
+    if (g.Runners.RunnerOnBase(base) > 0) bases.Add(base);
   }
-  return s;
+  return bases;
 }
 
-void SetBasesOccupiedText(GameState& g, const char* bases, std::size_t n) {
-  // At most three digits, compared in place rather than by a library call.
-  std::string& now = g.BasesOccupied;
-  bool same = now.size() == n;
-  for (std::size_t i = 0; same && i < n; ++i) same = now[i] == bases[i];
-  if (!same) now.assign(bases, n);
-}
-
-namespace {
-
-// The text of each set of occupied bases (bit 0 first base, bit 1 second, bit 2
-// third) with its terminating NUL, and a mask over those bytes: a text as long as
-// the one kept equals it exactly when their bytes up to and with the NUL do.
-struct BasesText {
-  char text[4];
-  unsigned char mask[4];
-  std::size_t size;
-};
-
-constexpr BasesText kBasesTexts[8] = {
-    {{'\0'}, {0xFF}, 0},
-    {{'1', '\0'}, {0xFF, 0xFF}, 1},
-    {{'2', '\0'}, {0xFF, 0xFF}, 1},
-    {{'1', '2', '\0'}, {0xFF, 0xFF, 0xFF}, 2},
-    {{'3', '\0'}, {0xFF, 0xFF}, 1},
-    {{'1', '3', '\0'}, {0xFF, 0xFF, 0xFF}, 2},
-    {{'2', '3', '\0'}, {0xFF, 0xFF, 0xFF}, 2},
-    {{'1', '2', '3', '\0'}, {0xFF, 0xFF, 0xFF, 0xFF}, 3},
-};
-
-std::uint32_t WordOf(const void* bytes) {
-  std::uint32_t w;
-  std::memcpy(&w, bytes, sizeof w);
-  return w;
-}
-
-}  // namespace
-
-void RebuildBasesOccupied(GameState& g) {
-  // Asked some twenty times a pitch, and the bases mostly read as they did: the
-  // kept text is compared with the right one by a single masked word. The word is
-  // read only when the lengths agree, so at most three digits and the NUL after
-  // them, all inside the text's own storage (which holds fifteen characters at least).
-  const unsigned set = (g.Runners.RunnerOnBase(1) > 0 ? 1u : 0u) | (g.Runners.RunnerOnBase(2) > 0 ? 2u : 0u) |
-                       (g.Runners.RunnerOnBase(3) > 0 ? 4u : 0u);
-  const BasesText& want = kBasesTexts[set];
-  std::string& now = g.BasesOccupied;
-  if (now.size() == want.size && ((WordOf(now.data()) ^ WordOf(want.text)) & WordOf(want.mask)) == 0) return;
-  now.assign(want.text, want.size);
-}
+void RebuildBasesOccupied(GameState& g) { g.BasesOccupied = BaseStateOf(g); }
 
 int RunnersOnBase(const GameState& g) {
   int n = 0;
-#pragma GCC unroll 3
   for (int base = 1; base <= 3; ++base) n += g.Runners.RunnerOnBase(base) > 0 ? 1 : 0;
   return n;
 }
@@ -201,7 +151,6 @@ void AddOutsAtPositions(Program& p, int side, const int* fielders, int outs) {
     return;
   }
   auto& row = p.working->PlayerExtraTable[slot];
-#pragma GCC unroll 9
   for (int pos = 1; pos <= 9; ++pos) {
     if (fielders[pos] <= 0) continue;
     PlayerExtraRecord& x = row[ClampIndex(fielders[pos], kRosterPlaces)];

@@ -36,14 +36,10 @@ inline int SideTeamNumber(Program& p, int side) {
 }
 
 
-// The occupied bases 1..3 as ascending digits ("", "1", ..., "123").
-std::string BaseStateOf(const GameState& g);
+// The bases with a runner on them.
+Bases BaseStateOf(const GameState& g);
 // BasesOccupied rebuilt from the runners.
 void RebuildBasesOccupied(GameState& g);
-// The occupied bases' digits `bases[0..n)` (at most three) set as BasesOccupied,
-// written only when they differ: rebuilt several times a play, the bases seldom
-// change between two of them.
-void SetBasesOccupiedText(GameState& g, const char* bases, std::size_t n);
 // Runners on bases 1..3.
 int RunnersOnBase(const GameState& g);
 

@@ -334,7 +334,7 @@ constexpr std::uint64_t kPickoffWord = CodeWord("PICKOFF");
 bool OuterGatesPass(Program& p, bool pitchGate) {
   GameState& g = Game(p);
   const ResultCode& r = g.PlayResult;
-  if (g.PlayContinuation != "N" || IsYes(g.StealCalled) || g.PitchApproach == "PITCHOUT" ||
+  if (g.PlayContinuation != "N" || g.StealCalled || g.PitchApproach == "PITCHOUT" ||
       g.PitchApproach == "PICKOFF" || r == "CS" || r == "SB") {
     return false;
   }

@@ -8,9 +8,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
@@ -123,29 +120,15 @@ void TakeAnnouncementKey(LineupAnnouncementKey& k, const GameState& g) {
 
 // Both sides' rows (1 and 2) of a table by side, their differing bits.
 template <class Row>
-[[gnu::always_inline]] inline std::uint64_t SidesDiffer(const std::array<Row, 3>& a, const std::array<Row, 3>& b) {
+inline std::uint64_t SidesDiffer(const std::array<Row, 3>& a, const std::array<Row, 3>& b) {
   static_assert(sizeof(std::array<Row, 3>) == 3 * sizeof(Row));
   return DifferingBits(a[1], b[1]) | DifferingBits(a[2], b[2]);
 }
 
-// The fifteen bytes of a position mark and the byte before it, as one vector. Marks
-// lie side by side in their tables, and a mark read is never a table's first: only
-// the rows of sides 1 and 2 are read, and side 0's row comes before them, so even
-// before a row's place 0 (an empty batting place's player) the byte is the last of
-// another mark of the same table.
-#if defined(__SSE2__)
-[[gnu::always_inline]] inline __m128i MarkWithByteBefore(const PositionMark& mark) {
-  static_assert(sizeof(PositionMark) == 15 && alignof(PositionMark) == 1);
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const unsigned char*>(&mark) - 1));
-}
-#endif
-
 // True when the lineups read as they did when the announcements last ran; compared
 // in place, as most calls find nothing changed. Once the batting orders are the
 // key's, its players are theirs, and each place's mark and spot code are read
-// where the key says, every difference gathered and tested once: the marks a
-// vector compare each, the byte loaded before each mark left out at the end.
-// The inning is left to the caller.
+// where the key says. The inning is left to the caller.
 bool LineupsMatchAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
   if (!k.Valid) return false;
   if (k.LineupChangeCount[1] != g.LineupChangeCount[1] || k.LineupChangeCount[2] != g.LineupChangeCount[2]) return false;
@@ -153,32 +136,15 @@ bool LineupsMatchAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
        SidesDiffer(k.PlayerAtPosition, g.PlayerAtPosition)) != 0) {
     return false;
   }
-  std::uint32_t codeDiff = 0;
-#if defined(__SSE2__)
-  __m128i same = _mm_set1_epi8(-1);
-#else
-  std::uint64_t markDiff = 0;
-#endif
   for (int side = 1; side <= 2; ++side) {
     const auto& marks = g.SubstitutionMark[side];
     const auto& codes = g.LineupSpotCode[side];
-#pragma GCC unroll 9
     for (int place = 1; place <= 9; ++place) {
       const auto player = static_cast<std::size_t>(k.Players[side][place]);
-      codeDiff |= static_cast<std::uint32_t>(k.SpotCodes[side][place] ^ codes[player]);
-#if defined(__SSE2__)
-      same = _mm_and_si128(same, _mm_cmpeq_epi8(MarkWithByteBefore(k.Marks[side][place]), MarkWithByteBefore(marks[player])));
-#else
-      markDiff |= DifferingBits(k.Marks[side][place], marks[player]);
-#endif
+      if (k.SpotCodes[side][place] != codes[player] || !(k.Marks[side][place] == marks[player])) return false;
     }
   }
-#if defined(__SSE2__)
-  // Lane 0 is the byte before each mark, not part of it.
-  return codeDiff == 0 && (_mm_movemask_epi8(same) | 1) == 0xFFFF;
-#else
-  return (codeDiff | markDiff) == 0;
-#endif
+  return true;
 }
 
 // Whether every batting place of both sides holds nobody, or a player with the plain
@@ -322,7 +288,7 @@ void RepairComputerLineup(Program& p) {
   for (int base = 1; base <= 3; ++base) {
     int runner = g.Runners.RunnerOnBase(base);
     if (runner <= 0 || d.InjuredInGame[bs][runner] != 1) continue;
-    bool computerMay = (g.SideManagerKind[bs] == "C" && !o.HumanSubsOnly) || g.QuickPlayMode == 1 || g.ZoomMode != "N";
+    bool computerMay = (g.SideManagerKind[bs] == "C" && !o.HumanSubsOnly) || g.QuickPlayMode == 1 || g.ZoomMode != 0;
     if (!computerMay) continue;
     d.RunnerBase = base;
     d.PinchRunTarget = runner;

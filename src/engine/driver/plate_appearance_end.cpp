@@ -38,8 +38,6 @@ bool KeepsBatterUp(const ResultCode& r) {
          (r[7] != '\0' && kLongKeepUp.Contains(r));
 }
 
-int CountRunnersIn(const std::string& bases) { return static_cast<int>(bases.size()); }
-
 void WrapPlace(int& place) {
   if (place < 1) place = 9;
   if (place > 9) place = 1;
@@ -65,7 +63,7 @@ void AlignDefence(Program& p) {
     p.Manager().SetDefensiveAlignment(p);
 }
 
-// 3. The plate appearance ended: the next batter comes up.
+// The plate appearance ended: the next batter comes up.
 void BringUpNextBatter(Program& p) {
   GameState& g = Game(p);
   int bs = g.BattingSide;
@@ -86,36 +84,36 @@ void BringUpNextBatter(Program& p) {
   g.FoulErrorExtendedAtBat = 0;
   g.PickoffAttempts = 0;
   g.InfieldDefense = g.OutfieldDefense = "NORMAL";
-  g.HoldRunnerState = g.Runners.RunnerOnBase(2) > 0 ? "B" : "H";
+  g.HoldRunnerState = g.Runners.RunnerOnBase(2) > 0 ? RunnerHold::Behind : RunnerHold::Holding;
   g.PitchModeSetForBatter = 0;
   TogglePitchByPitchMode(p);
   AlignDefence(p);
 }
 
-// 7. A zoom to a scoring chance stops when the named side is batting with a runner
+// A zoom to a scoring chance stops when the named side is batting with a runner
 // in scoring position.
 // The side (1 or 2) a zoom code of the given kind names ("401", "302": the kind's
 // digit, a zero, the side), or 0 for any other code. Asked after every play, it
 // reads the three characters in place.
-int ZoomSideOf(const std::string& z, char kind) {
-  if (z.size() != 3 || z[0] != kind || z[1] != '0' || (z[2] != '1' && z[2] != '2')) return 0;
-  return z[2] - '0';
+int ZoomSideOf(int zoom, int kind) {
+  const int side = zoom - 100 * kind;
+  return side == 1 || side == 2 ? side : 0;
 }
 
 void StopZoomAt(Program& p, bool halfInningEnded) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  const std::string& z = g.ZoomMode;
+  const int z = g.ZoomMode;
   bool stop = false;
-  const int scoringChanceSide = ZoomSideOf(z, '4');
+  const int scoringChanceSide = ZoomSideOf(z, 4);
   if (scoringChanceSide != 0 && !halfInningEnded && g.Outs < 3 && !IsYes(p.session.GameOver) &&
       g.BattingSide == scoringChanceSide && (g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0)) {
     stop = true;
   }
-  const int halfEndSide = ZoomSideOf(z, '3');
+  const int halfEndSide = ZoomSideOf(z, 3);
   if (halfEndSide != 0 && halfInningEnded && g.FieldingSide == halfEndSide) stop = true;
   if (!stop) return;
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   g.ZoomStopped = 1;
   g.SideManagerKind[1] = d.ZoomSavedManagerKinds[1];
   g.SideManagerKind[2] = d.ZoomSavedManagerKinds[2];
@@ -169,10 +167,10 @@ void OfferSpectatorPause(Program& p) {
 
 void ClearRunnerTables(GameState& g) {
   g.Runners.Clear();
-  g.BasesOccupied.clear();
+  g.BasesOccupied.Clear();
 }
 
-// 12. A pinch hitter or runner left in the designated hitter's place becomes the DH.
+// A pinch hitter or runner left in the designated hitter's place becomes the DH.
 void RepairDesignatedHitters(GameState& g) {
   if (!IsYes(g.DhInUse)) return;
   for (int side = 1; side <= 2; ++side) {
@@ -189,12 +187,12 @@ void RepairDesignatedHitters(GameState& g) {
 void ResetCalls(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  g.BuntOn = d.SqueezeOn = d.HitAndRunOn = d.RunAndHitOn = g.IntentionalWalkOn = g.StealCalled = "N";
+  g.BuntOn = d.SqueezeOn = d.HitAndRunOn = d.RunAndHitOn = g.IntentionalWalkOn = g.StealCalled = false;
   g.RunnerGoing = {};
   RebuildBasesOccupied(g);
 }
 
-// 18. The score ticker of the day's other games.
+// The score ticker of the day's other games.
 void KeepTicker(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -203,7 +201,7 @@ void KeepTicker(Program& p) {
   bool league = p.session.GameKind != "E";
   int total = g.RunsBySide[1] + g.RunsBySide[2];
   if (o.TenMinuteTicker && league && g.Balls == 0 && g.Strikes == 0) {
-    bool halfStart = g.Outs == 0 && g.InningRuns[g.BattingSide][InningRow(g.Inning)] == 0 && g.BasesOccupied.empty();
+    bool halfStart = g.Outs == 0 && g.InningRuns[g.BattingSide][InningRow(g.Inning)] == 0 && g.BasesOccupied.Empty();
     bool firstPitch = g.Inning == 1 && g.BattingSide == 1 && halfStart;
     if (total != g.TickerRunsAtLastWrite || halfStart || firstPitch || RandomInt(p, 4) == 1) WriteTickerRecord(p);
   }
@@ -234,9 +232,9 @@ void UpdateCountAfterPlay(const std::string& result, int strikesForStrikeout, in
 void CreditLeftOnBase(Program& p) {
   GameState& g = Game(p);
   const ResultCode& r = g.PlayResult;
-  if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOfShort(r, {"WP", "PB", "BALL", "STRIKE"})) return;
-  if (g.driver.PlayStartBases.empty()) return;
-  int atStart = CountRunnersIn(g.driver.PlayStartBases);
+  if (g.Outs <= g.driver.PlayStartOuts || g.StealCalled || OneOfShort(r, {"WP", "PB", "BALL", "STRIKE"})) return;
+  if (g.driver.PlayStartBases.Empty()) return;
+  int atStart = g.driver.PlayStartBases.Count();
   int n = atStart - g.PaRunnersScored;
   if (n < 0) return;
   if (r == "FO" && n < atStart) return;
@@ -340,7 +338,7 @@ void EndHalfInning(Program& p) {
   PlayDriverState& d = Driver(p);
   StopZoomAt(p, true);
   if (g.Inning > g.RegulationInnings) g.ExtraInningHalf = 1;
-  g.StealCalled = "N";
+  g.StealCalled = false;
   g.driver.PlayStartOuts = 0;
   g.PinchHitterBatting = 0;
   g.PitchoutsThisInning = g.PitchoutsThisBatter = g.PickoffThrowsThisInning = g.PickoffThrowsThisBatter = 0;
@@ -352,7 +350,7 @@ void EndHalfInning(Program& p) {
   for (auto& slot : g.Runners.slot) slot.RunnerScoredFlag = 0;
   KeepBullpenWarm(p, false);
   g.Balls = g.Strikes = 0;
-  g.HoldRunnerState = "H";
+  g.HoldRunnerState = RunnerHold::Holding;
   g.Outs = 0;
   g.ErrorAdjustedOuts = 0;
   g.FoulErrorExtendedAtBat = 0;

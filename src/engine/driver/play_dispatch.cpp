@@ -23,14 +23,14 @@ namespace {
 // second and nobody out.
 void DispatchGroundBall(Program& p) {
   GameState& g = Game(p);
-  if (g.Outs == 0 && g.BasesOccupied == "12" && RandomInt(p, 30000) == 1) ResolveGroundTriplePlay(p);
+  if (g.Outs == 0 && g.BasesOccupied == Bases{1, 2} && RandomInt(p, 30000) == 1) ResolveGroundTriplePlay(p);
   else ResolveGroundBall(p);
 }
 
 // A foul bunt with two strikes is a strikeout.
 void DispatchFoul(Program& p) {
   GameState& g = Game(p);
-  if (IsYes(g.BuntOn) && g.Strikes + 1 == g.StrikesForStrikeout) {
+  if (g.BuntOn && g.Strikes + 1 == g.StrikesForStrikeout) {
     g.PlayResult = "K";
     ResolveStrikeout(p);
   } else {
@@ -59,12 +59,12 @@ void DispatchPitchout(Program& p) {
   ++g.PitchoutsThisInning;
   ++g.PitchoutsThisBatter;
   ++g.PitchoutsThisGame;
-  if (IsYes(d.SqueezeOn)) {
+  if (d.SqueezeOn) {
     g.RunnerGoing[3] = 1;
-    if (g.BasesOccupied == "123") g.RunnerGoing[2] = g.RunnerGoing[1] = 1;
-    g.StealCalled = "Y";
+    if (g.BasesOccupied == Bases{1, 2, 3}) g.RunnerGoing[2] = g.RunnerGoing[1] = 1;
+    g.StealCalled = true;
   }
-  if (IsYes(g.StealCalled)) {
+  if (g.StealCalled) {
     ResolveStealAttempt(p);
     return;
   }
@@ -121,12 +121,12 @@ void DispatchBunt(Program& p, bool good) {
   } else {
     if (g.play.FielderPosition == 0) g.play.FielderPosition = 1;
     if (BuntFieldedForError(p)) outcome = "BUNT-ERROR";
-    if (IsYes(d.SqueezeOn) && g.Strikes < 2) {
+    if (d.SqueezeOn && g.Strikes < 2) {
       bool missed = (RandomInt(p, 2) == 1 && g.BatterIndex > 0 &&
                      static_cast<int>(SidePlayer(p, g.BattingSide, g.BatterIndex).BuntSacRating) - 100 <= RandomInt(p, 9)) ||
                     RandomInt(p, 5) == 1;
       if (missed && (d.SqueezeCall == "SUICIDE" || RandomInt(p, 10) == 1) && d.SqueezeCall != "SAFETY") {
-        g.StealCalled = "Y";
+        g.StealCalled = true;
         g.RunnerGoing[3] = 1;
         outcome = g.PlayResult = "STEAL";
       }

@@ -101,10 +101,10 @@ void OpenScoresheetCell(Program& p) {
   int side = g.BattingSide;
   std::string& cell = g.ScoresheetNotation.At(g.BattingOrderCycle[side], side, g.BatterIndex);
   bool fresh = g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 && g.InningRuns[side][InningRow(g.Inning)] == 0;
-  bool emptyBases = fresh && g.BasesOccupied.empty() && !RunnerOn(g, 1) && !RunnerOn(g, 2) && !RunnerOn(g, 3);
+  bool emptyBases = fresh && g.BasesOccupied.Empty() && !RunnerOn(g, 1) && !RunnerOn(g, 2) && !RunnerOn(g, 3);
   bool extra = o.LeagueRuleOptions[12] == 1 && g.Inning > g.RegulationInnings;
   bool onlyPlacedRunner = fresh && !RunnerOn(g, 1) && !RunnerOn(g, 3) &&
-                          (g.BasesOccupied.empty() || g.BasesOccupied == "2");
+                          (g.BasesOccupied.Empty() || g.BasesOccupied == Bases{2});
   // Asked at every play: the cell's first two letters read in place.
   bool caughtStealingCut = cell.size() >= 2 && cell[0] == 'C' && cell[1] == 'S';
   bool marked = (cell.empty() && (emptyBases || (extra && onlyPlacedRunner))) || caughtStealingCut;
@@ -226,9 +226,9 @@ void BeginPlay(Program& p) {
   SetMatchupIndexes(g);
   SetSplits(p);
   ClearPlayMarkers(p);
-  if (IsYes(g.StealCalled) && g.PitchByPitchMode == 1 && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 &&
+  if (g.StealCalled && g.PitchByPitchMode == 1 && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 &&
       RandomInt(p, 3) == 1) {
-    d.HitAndRunOn = "Y";
+    d.HitAndRunOn = true;
   }
   // The situation line only titles the film's page.
   if (GameFilmKept(p)) SetSituationLine(p, d.SituationLine);
@@ -285,7 +285,7 @@ bool ComputerMayRunForOffence(Program& p) {
   const DriverOptions& o = d.options;
   return (d.BattingManagerKind == "C" && !o.HumanSubsOnly) ||
          (g.SideManagerKind[g.BattingSide] == "C" && !o.HumanSubsOnly && o.ComputerManagesOffenses) ||
-         g.ZoomMode != "N" || g.QuickPlayMode == 1;
+         g.ZoomMode != 0 || g.QuickPlayMode == 1;
 }
 
 // ---- Pinch runners for runners hurt on an earlier play.
@@ -313,18 +313,18 @@ void RunForInjuredRunners(Program& p) {
 void DecideDriverHitAndRun(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  if (d.BattingManagerKind != "C" || IsYes(g.BuntOn) || g.Strikes >= g.StrikesForStrikeout - 1 || g.Outs >= 2 ||
+  if (d.BattingManagerKind != "C" || g.BuntOn || g.Strikes >= g.StrikesForStrikeout - 1 || g.Outs >= 2 ||
       AnyRunnerGoing(g)) {
     return;
   }
-  d.HitAndRunOn = d.RunAndHitOn = "N";
+  d.HitAndRunOn = d.RunAndHitOn = false;
   if (g.PitchByPitchMode == 1) {
     static const int kChance[4][2] = {{10, 30}, {15, 15}, {30, 50}, {15, 15}};
     int chance = g.Balls >= 0 && g.Balls <= 3 && g.Strikes >= 0 && g.Strikes <= 1 ? kChance[g.Balls][g.Strikes] : 0;
     if (RandomInt(p, 100) > chance) return;
   }
   int t = ManagerTendency(p, g.BattingSide, 5);
-  if (g.BasesOccupied != "1" && g.BasesOccupied != "13") return;
+  if (g.BasesOccupied != Bases{1} && g.BasesOccupied != Bases{1, 3}) return;
   const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
   int runnerChance = g.StealSuccessChance[1];
   if (batter.HitAndRunRating < RandomInt(p, 5) + 3) return;
@@ -336,17 +336,17 @@ void DecideDriverHitAndRun(Program& p) {
   if (g.Inning > 8 && Margin(g) > 1) yes = false;
   if (g.Inning > 7 && RandomInt(p, 2) == 1) yes = false;
   if (!yes) return;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.RunnerGoing[1] = 1;
-  d.HitAndRunOn = "Y";
+  d.HitAndRunOn = true;
 }
 
 // The computer's own bunt for a hit with the bases empty.
 void DecideDriverBuntForHit(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  if (d.BattingManagerKind != "C" || IsYes(g.BuntOn) || RunnersOnBase(g) > 0 || g.BatterIndex <= 0) return;
-  g.BuntOn = "N";
+  if (d.BattingManagerKind != "C" || g.BuntOn || RunnersOnBase(g) > 0 || g.BatterIndex <= 0) return;
+  g.BuntOn = false;
   int t = ManagerTendency(p, g.BattingSide, 6);
   const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
   double r = static_cast<int>(batter.BuntHitRating) - 100;
@@ -361,14 +361,14 @@ void DecideDriverBuntForHit(Program& p) {
     if (r <= RandomInt(p, 10) && RandomInt(p, 10) <= 9) yes = false;
   }
   if (!yes) return;
-  g.BuntOn = "Y";
+  g.BuntOn = true;
   const StatLine& line = batter.CombinedBattingLine;
   double homeRunRate = line.AtBats > 0 ? static_cast<double>(line.HomeRuns) / line.AtBats : 0.0;
-  if (homeRunRate > 0.015 + 0.08 * UniformDraw(p)) g.BuntOn = "N";
-  if (g.Inning >= g.RegulationInnings) g.BuntOn = "N";
-  if (g.RunsBySide[g.BattingSide] >= g.RunsBySide[g.FieldingSide] + 2 + RandomInt(p, 2)) g.BuntOn = "N";
-  if (t == 0) g.BuntOn = "N";
-  if (IsYes(g.BuntOn)) d.BuntCall = "HIT";
+  if (homeRunRate > 0.015 + 0.08 * UniformDraw(p)) g.BuntOn = false;
+  if (g.Inning >= g.RegulationInnings) g.BuntOn = false;
+  if (g.RunsBySide[g.BattingSide] >= g.RunsBySide[g.FieldingSide] + 2 + RandomInt(p, 2)) g.BuntOn = false;
+  if (t == 0) g.BuntOn = false;
+  if (g.BuntOn) d.BuntCall = "HIT";
 }
 
 // ---- Stage 3: the offence's calls.
@@ -379,14 +379,14 @@ void DecideOffence(Program& p) {
   SetMatchupIndexes(g);
   if (d.BattingManagerKind == "C" && g.Outs < 2 && g.Strikes < g.StrikesForStrikeout - 1)
     p.Manager().DecideBuntOrSqueeze(p);
-  if ((d.options.ComputerBaseStealing || d.BattingManagerKind == "C") && !IsYes(g.BuntOn) && RunnersOnBase(g) > 0) {
+  if ((d.options.ComputerBaseStealing || d.BattingManagerKind == "C") && !g.BuntOn && RunnersOnBase(g) > 0) {
     p.Manager().DecideStealOrHitAndRun(p);
   }
   DecideDriverHitAndRun(p);
   DecideDriverBuntForHit(p);
-  if (IsYes(g.IntentionalWalkOn)) g.BuntOn = g.StealCalled = "N";
-  if (IsYes(g.BuntOn) && !IsYes(d.SqueezeOn)) {
-    g.StealCalled = "N";
+  if (g.IntentionalWalkOn) g.BuntOn = g.StealCalled = false;
+  if (g.BuntOn && !d.SqueezeOn) {
+    g.StealCalled = false;
     ClearRunnersGoing(g);
   }
   if (!IsFirstPitchOfGame(g)) p.session.GameUnderway = "Y";
@@ -410,7 +410,7 @@ void DrawPickoffBalk(Program& p) {
       if (ratio >= 1 + 0.2 * UniformDraw(p)) k *= 0.3;
       else if (ratio <= 1 - 0.2 * UniformDraw(p)) k *= 1.7;
     }
-    bool chance = g.BasesOccupied == "13" ? RandomInt(p, 30) == 1 : RandomInt(p, 4) == 1;
+    bool chance = g.BasesOccupied == Bases{1, 3} ? RandomInt(p, 30) == 1 : RandomInt(p, 4) == 1;
     if (chance && RandomInt(p, real.BattersFaced + 1) <= k) g.PlayResult = "BK";
   }
   g.play.PickoffLimitBalk = 0;
@@ -428,16 +428,16 @@ void DecideDefenceAndPitch(Program& p) {
   g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
   if (g.InfieldDefense.empty()) g.InfieldDefense = "NORMAL";
 
-  bool hitAndRun = IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn);
+  bool hitAndRun = d.HitAndRunOn || d.RunAndHitOn;
   bool askPicker = true;
-  if (IsYes(g.IntentionalWalkOn)) askPicker = false;
-  if (IsYes(g.StealCalled) && !hitAndRun) askPicker = false;
-  if (g.PitchApproach == "PITCHOUT" && (hitAndRun || IsYes(d.SqueezeOn))) askPicker = false;
+  if (g.IntentionalWalkOn) askPicker = false;
+  if (g.StealCalled && !hitAndRun) askPicker = false;
+  if (g.PitchApproach == "PITCHOUT" && (hitAndRun || d.SqueezeOn)) askPicker = false;
   if (g.PitchApproach == "PICKOFF") askPicker = false;
-  if (IsYes(d.SqueezeOn)) askPicker = true;
+  if (d.SqueezeOn) askPicker = true;
   // A play the picker does not draw starts from the reset state a drawn one starts
   // from (the intentional walk resets itself).
-  if (!askPicker && !IsYes(g.IntentionalWalkOn)) StartPlayWithoutBookkeeping(p);
+  if (!askPicker && !g.IntentionalWalkOn) StartPlayWithoutBookkeeping(p);
 
   if (g.PitchApproach == "PICKOFF") DrawPickoffBalk(p);
   if (askPicker) {
@@ -449,19 +449,19 @@ void DecideDefenceAndPitch(Program& p) {
     d.PinchHitChangeMarker = 0;
     FindPlayResult(p);
   }
-  if (hitAndRun || IsYes(d.SqueezeOn)) {
+  if (hitAndRun || d.SqueezeOn) {
     const ResultCode& r = g.PlayResult;
     if (r == "W" || r == "K" || r == "BALL" || r == "STRIKE") g.PlayResult.clear();
-    else g.StealCalled = "N";
+    else g.StealCalled = false;
   }
   if (g.PitchApproach == "PITCHOUT" && hitAndRun) {
     g.RunnerGoing[1] = 1;
-    g.StealCalled = "Y";
+    g.StealCalled = true;
   }
   if (d.FieldingManagerKind == "C") p.Manager().DecideIntentionalWalk(p);
-  if (IsYes(g.IntentionalWalkOn)) {
+  if (g.IntentionalWalkOn) {
     g.PlayResult = "IBB";
-    g.StealCalled = g.BuntOn = "N";
+    g.StealCalled = g.BuntOn = false;
     g.play.PickoffThrowCalled = "N";
     ClearRunnersGoing(g);
     if (RunnersOnBase(g) > 0 && g.Balls < 3 && !d.options.NoPitchIntentionalWalkRule && RandomInt(p, 1000) == 1) {
@@ -476,8 +476,8 @@ void DecideDefenceAndPitch(Program& p) {
 void DecideStealAttempt(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  bool squeeze = IsYes(d.SqueezeOn);
-  if (IsYes(g.StealCalled)) {
+  bool squeeze = d.SqueezeOn;
+  if (g.StealCalled) {
     if (squeeze) {
       ClearRunnersGoing(g);
       g.RunnerGoing[3] = 1;
@@ -493,7 +493,7 @@ void DecideStealAttempt(Program& p) {
       if (g.PitchApproach == "PICKOFF") g.StealSuccessChance[base] = 0;
       if (RandomInt(p, 100) <= g.StealSuccessChance[base]) g.play.RunnerSafe = "Y";
     }
-    if ((IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn)) && RandomInt(p, 10) == 1) g.play.RunnerSafe = "N";
+    if ((d.HitAndRunOn || d.RunAndHitOn) && RandomInt(p, 10) == 1) g.play.RunnerSafe = "N";
     if (squeeze && base == 3 && RandomInt(p, 2) == 1) g.play.RunnerSafe = "N";
     if (g.play.RunnerSafe == "N" && !squeeze) {
       if (g.SideManagerKind[g.FieldingSide] == "C" && g.RunnerGoing[1] == 1 && g.PitcherIndex > 0) {
@@ -508,9 +508,9 @@ void DecideStealAttempt(Program& p) {
     }
   }
   if (IsYes(g.play.PickoffThrowCalled)) g.PlayResult = "PICKOFF";
-  if (g.PitchApproach == "PITCHOUT" && !IsYes(g.BuntOn)) g.PlayResult = "PITCHOUT";
-  if (g.PlayResult == "PITCHOUT" && !IsYes(g.BuntOn) && !IsYes(d.HitAndRunOn) && !IsYes(d.RunAndHitOn) &&
-      !IsYes(g.StealCalled) && RandomInt(p, 300) == 1) {
+  if (g.PitchApproach == "PITCHOUT" && !g.BuntOn) g.PlayResult = "PITCHOUT";
+  if (g.PlayResult == "PITCHOUT" && !g.BuntOn && !d.HitAndRunOn && !d.RunAndHitOn &&
+      !g.StealCalled && RandomInt(p, 300) == 1) {
     g.PlayResult = "WP";
   }
   g.PlayContinuation = "N";
@@ -524,7 +524,7 @@ void DecideStealAttempt(Program& p) {
 void DrawNoJump(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  if (g.BasesOccupied != "1" || !IsYes(g.StealCalled) || IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn) ||
+  if (g.BasesOccupied != Bases{1} || !g.StealCalled || d.HitAndRunOn || d.RunAndHitOn ||
       IsYes(g.play.PickoffThrowCalled) || g.Balls >= 3 || g.Strikes >= 2 || g.PitchApproach == "PITCHOUT") {
     return;
   }
@@ -547,11 +547,11 @@ void DrawNoJump(Program& p) {
     else if (ratio <= 1 - 0.2 * UniformDraw(p)) chance *= 0.5;
   }
   chance = std::clamp(chance, 1.0, 90.0);
-  if (g.HoldRunnerState == "B") chance *= 0.3;
+  if (g.HoldRunnerState == RunnerHold::Behind) chance *= 0.3;
   if (g.SideManagerKind[g.BattingSide] == "H" && g.StealSuccessChance[1] >= 50 + RandomInt(p, 20)) chance *= 1.1;
   if (RandomInt(p, 100) <= chance) {
     g.PlayResult = RandomInt(p, 2) == 1 ? "STRIKE" : "BALL";
-    g.StealCalled = "N";
+    g.StealCalled = false;
     ClearRunnersGoing(g);
     g.NoJumpFlag = 1;
   }
@@ -576,7 +576,7 @@ void TellPitchout(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   std::string batterName = BatterNameText(p);
-  if (IsYes(g.BuntOn)) {
+  if (g.BuntOn) {
     int r = RandomInt(p, 10);
     std::string line = batterName + (r == 1   ? std::string(" squares to bunt")
                                      : r == 2 ? std::string(" squares")
@@ -600,7 +600,7 @@ void NarrateBeforePitch(Program& p) {
   if (d.PitcherBattersFacedToday == 0 && o.NewPitcherComments && g.Balls == 0 && g.Strikes == 0) IntroduceNewPitcher(p);
   constexpr std::uint64_t kNormal = CodeWord("NORMAL"), kHidden = CodeWord("HIDDEN"),
                           kHiddenFailed = CodeWord("HIDDEN-FAILED");
-  if ((g.InfieldDefense.FirstWord() != kNormal || (g.Outs < 2 && g.BasesOccupied == "13")) && g.QuickPlayMode != 1) {
+  if ((g.InfieldDefense.FirstWord() != kNormal || (g.Outs < 2 && g.BasesOccupied == Bases{1, 3})) && g.QuickPlayMode != 1) {
     DescribeInfieldAlignment(p);
   }
   if (o.BatterComments) IntroduceBatter(p);
@@ -618,20 +618,20 @@ void NarrateBeforePitch(Program& p) {
   }
   DrawNoJump(p);
 
-  if (IsYes(g.IntentionalWalkOn)) {
-    g.StealCalled = d.HitAndRunOn = d.RunAndHitOn = "N";
+  if (g.IntentionalWalkOn) {
+    g.StealCalled = d.HitAndRunOn = d.RunAndHitOn = false;
     ClearRunnersGoing(g);
   }
   const std::uint64_t resultWord = g.PlayResult.FirstWord();
   bool hidden = resultWord == kHidden || (resultWord == kHiddenFailed && g.PlayResult == "HIDDEN-FAILED");
-  if (hidden) g.StealCalled = "N";
-  bool tellRunners = IsYes(g.StealCalled) && !IsYes(g.play.PickoffThrowCalled);
-  if ((IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn)) && g.PitchApproach != "PICKOFF") {
+  if (hidden) g.StealCalled = false;
+  bool tellRunners = g.StealCalled && !IsYes(g.play.PickoffThrowCalled);
+  if ((d.HitAndRunOn || d.RunAndHitOn) && g.PitchApproach != "PICKOFF") {
     tellRunners = true;
-    if (g.PitchApproach == "PITCHOUT") g.StealCalled = "Y";
+    if (g.PitchApproach == "PITCHOUT") g.StealCalled = true;
   }
-  if (IsYes(g.IntentionalWalkOn)) tellRunners = false;
-  if (IsYes(d.SqueezeOn)) tellRunners = true;
+  if (g.IntentionalWalkOn) tellRunners = false;
+  if (d.SqueezeOn) tellRunners = true;
   if (g.Outs == 2 && g.Balls + 1 == g.BallsForWalk && g.Strikes + 1 == g.StrikesForStrikeout) tellRunners = true;
   if (hidden) tellRunners = false;
   if (tellRunners) NarrateRunnersGoing(p);
@@ -643,7 +643,7 @@ void NarrateBeforePitch(Program& p) {
                                "GBE", "LO", "PO", "FO", "FOE", "POE", "FOUL", "FOULE", "HITRUNNER",
                                "RUNDOWN-GB", "BANG", "CATCHER-DINGED"};
   bool swing = kSwings.Contains(g.PlayResult);
-  if (IsYes(g.BuntOn) &&
+  if (g.BuntOn &&
       !ResultIsOneOf(g.PlayResult, {"RAINDELAY", "HIDDEN", "MISCDELAY", "RAINEDOUT", "HIDDEN-FAILED"})) {
     swing = true;
   }
@@ -653,9 +653,9 @@ void NarrateBeforePitch(Program& p) {
 // ---- The last adjustments of the code before its dispatch.
 void AdjustResultBeforeDispatch(Program& p) {
   GameState& g = Game(p);
-  if (IsYes(g.BuntOn) && g.PitchApproach == "PITCHOUT") g.PlayResult = "PITCHOUT";
+  if (g.BuntOn && g.PitchApproach == "PITCHOUT") g.PlayResult = "PITCHOUT";
   if ((g.PlayResult == "KE" || g.PlayResult == "KE2") && g.Outs < 2 && RunnerOn(g, 1)) g.PlayResult = "K";
-  if (IsYes(g.BuntOn) && g.PlayResult.empty()) g.PlayResult = RandomInt(p, 2) == 1 ? "K" : "BADBUNT";
+  if (g.BuntOn && g.PlayResult.empty()) g.PlayResult = RandomInt(p, 2) == 1 ? "K" : "BADBUNT";
 }
 
 }  // namespace
@@ -701,8 +701,7 @@ void SetRegulationLength(Program& p) {
 
 int QuickPlayModeFor(const GameState& g, const DriverOptions& options) {
   bool bothComputer = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C");
-  // A zoom off reads "N", which is no number: that common case needs no parse.
-  bool zooming = g.ZoomMode != "N" && std::atoi(g.ZoomMode.c_str()) > 0;
+  bool zooming = g.ZoomMode > 0;
   bool takeover = g.ComputerTakeover[1] == 1 || g.ComputerTakeover[2] == 1;
   return bothComputer && options.ComputerGameSpeed == 0 && !zooming && !takeover ? 1 : 0;
 }
@@ -761,14 +760,15 @@ struct SituationKey {
   std::array<int, 5> numbers{};
   // The abbreviations as the team records hold them (trimmed only when the line is
   // made): equal records' texts make equal lines.
-  std::string visitor, home, bases;
+  std::string visitor, home;
+  Bases bases;
   std::string line;
 
   static std::array<int, 5> NumbersOf(const GameState& g) {
     return {g.RunsBySide[1], g.RunsBySide[2], g.BattingSide, g.Inning, g.Outs};
   }
   bool Matches(const GameState& g, std::string_view v, std::string_view h) const {
-    return valid && numbers == NumbersOf(g) && SameText(bases, g.BasesOccupied) && SameText(visitor, v) &&
+    return valid && numbers == NumbersOf(g) && bases == g.BasesOccupied && SameText(visitor, v) &&
            SameText(home, h);
   }
   void Take(const GameState& g, std::string_view v, std::string_view h) {
@@ -776,7 +776,7 @@ struct SituationKey {
     numbers = NumbersOf(g);
     SetIfDifferent(visitor, v);
     SetIfDifferent(home, h);
-    SetIfDifferent(bases, g.BasesOccupied);
+    bases = g.BasesOccupied;
   }
 };
 
@@ -803,7 +803,7 @@ void SetSituationLine(Program& p, std::string& line) {
   }
   const std::string_view visitor = TrimmedView(visitorRaw);
   const std::string_view home = TrimmedView(homeRaw);
-  const std::string_view bases = g.BasesOccupied;
+  const std::string_view bases = g.BasesOccupied.View();
   // The whole line is put together in one buffer and written into the storage the
   // line already has. The fixed parts, three numbers and the ordinal take under
   // 120 characters.
@@ -876,7 +876,6 @@ int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
 void KeepPitcherLists(Program& p) {
   GameState& g = Game(p);
   // Kept four times a play: both sides written out, each a constant of its own.
-#pragma GCC unroll 2
   for (int side = 1; side <= 2; ++side) {
     int pitcher = g.PlayerAtPosition[side][1];
     if (pitcher <= 0) continue;

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "engine/runners/bases.h"
 #include "engine/driver/driver_options.h"
 #include "engine/lines/play_line_table.h"
 #include "program/game_codes.h"
@@ -107,7 +108,7 @@ struct PlayDriverState {
 
   // ---- Taken when the play is drawn (the result picker sets them).
   int PlayStartOuts = 0;
-  std::string PlayStartBases;
+  Bases PlayStartBases;
 
   // ---- The play's situation.
   int LongHitDistance = 0;
@@ -127,10 +128,10 @@ struct PlayDriverState {
   // ---- Calls of the managers beside the engine's (set on the play-call box or by
   //      the computer manager, reset after each plate appearance).
   std::string BuntCall = "SAC";  // "SAC" or "HIT"
-  Flag SqueezeOn = "N";
+  bool SqueezeOn = false;
   std::string SqueezeCall;       // "SUICIDE" or "SAFETY"
-  Flag HitAndRunOn = "N";
-  Flag RunAndHitOn = "N";
+  bool HitAndRunOn = false;
+  bool RunAndHitOn = false;
   int PickoffBase = 0;  // base of a pickoff the defence called (0 none)
   int NoThrowOn = 0;    // 1: the catcher will not throw on a steal
   Flag BattingManagerKind = "C";

@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
@@ -34,48 +31,21 @@ std::string TrimmedName(const std::string& s) {
 }
 
 
-// Whether any of n whole numbers is below zero: their sign bits or-ed together,
-// sixteen numbers a step where the processor has the vector registers (eight, as
-// four words, where not), as the bullpen check before every pitch asks it of a
-// whole roster.
+// Whether any of n whole numbers is below zero: the sign bit of all of them or-ed
+// together (nearly always none is, so every one is looked at).
 bool AnyBelowZero(const int* values, std::size_t n) {
-  static_assert(sizeof(int) == 4);
-  std::size_t k = 0;
-  std::uint32_t rest = 0;
-#if defined(__SSE2__)
-  auto at = [values](std::size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)); };
-  __m128i all = _mm_setzero_si128();
-  for (; n - k >= 16; k += 16) {
-    all = _mm_or_si128(all, _mm_or_si128(_mm_or_si128(at(k), at(k + 4)), _mm_or_si128(at(k + 8), at(k + 12))));
-  }
-  for (; n - k >= 4; k += 4) all = _mm_or_si128(all, at(k));
-  rest = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(all))) != 0 ? 0x80000000u : 0u;
-#else
-  std::uint64_t a = 0, b = 0, c = 0, d = 0;
-  for (; k + 8 <= n; k += 8) {
-    std::uint64_t w[4];
-    std::memcpy(w, values + k, sizeof w);
-    a |= w[0];
-    b |= w[1];
-    c |= w[2];
-    d |= w[3];
-  }
-  std::uint64_t all = a | b | c | d;
-  rest = static_cast<std::uint32_t>(all) | static_cast<std::uint32_t>(all >> 32);
-#endif
-  for (; k < n; ++k) rest |= static_cast<std::uint32_t>(values[k]);
-  return (rest & 0x80000000u) != 0;
+  int all = 0;
+  for (std::size_t k = 0; k < n; ++k) all |= values[k];
+  return all < 0;
 }
 
-// The occupied bases' digits ("13"), written only when they changed since the
-// last time: before most pitches they have not.
+// The bases a runner stands on.
 void SetBasesOccupied(GameState& g) {
-  char bases[3];
-  std::size_t n = 0;
+  Bases bases;
   for (int b = 1; b <= 3; ++b) {
-    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases[n++] = static_cast<char>('0' + b);
+    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases.Add(b);
   }
-  SetBasesOccupiedText(g, bases, n);
+  g.BasesOccupied = bases;
 }
 
 int BatterDue(const GameState& g) {
@@ -84,13 +54,13 @@ int BatterDue(const GameState& g) {
   return g.BattingOrder[side][static_cast<std::size_t>(place)];
 }
 
-int RunnersOn(const GameState& g) { return static_cast<int>(g.BasesOccupied.size()); }
+int RunnersOn(const GameState& g) { return static_cast<int>(g.BasesOccupied.Count()); }
 
 int InningRunsOf(const GameState& g, int side) { return g.InningRuns[side][static_cast<std::size_t>(InningRow(g.Inning))]; }
 
 bool FirstPitchOfGame(const GameState& g) {
   return g.Inning == 1 && g.BattingSide == 1 && g.CurrentBattingPlace[1] == 1 && g.Outs == 0 &&
-         InningRunsOf(g, 1) == 0 && g.BasesOccupied.empty() && g.Balls == 0 && g.Strikes == 0;
+         InningRunsOf(g, 1) == 0 && g.BasesOccupied.Empty() && g.Balls == 0 && g.Strikes == 0;
 }
 
 // Every call, chances-only calls included.
@@ -106,7 +76,7 @@ void DeriveEveryCall(Program& p, bool full) {
   g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
   // The runner an extra inning starts with is charged to the pitcher on the mound.
   if (p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 1 &&
-      g.Inning > g.RegulationInnings && g.Outs == 0 && g.BasesOccupied == "2" && InningRunsOf(g, g.BattingSide) == 0) {
+      g.Inning > g.RegulationInnings && g.Outs == 0 && g.BasesOccupied == Bases{2} && InningRunsOf(g, g.BattingSide) == 0) {
     g.Runners.slot[2].RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
   }
   // One copy of the nine fielders (a loop of stores would read the side again after each).
@@ -119,7 +89,6 @@ void StartsAndPlateAppearance(Program& p) {
   GameState& g = *p.game;
   if (g.Inning == 1 && g.BattingSide == 1 && g.CurrentBattingPlace[1] == 1) ClearStartersInjuryFlags(p);
   for (int side = 1; side <= 2; ++side) g.LeftOnBase[side] = std::max(g.LeftOnBase[side], 0);
-#pragma GCC unroll 3
   for (int b = 1; b <= 3; ++b) {
     RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(b)];
     if (v.RunnerOnBase != 0 && v.RunnerPitcherOfRecord == 0) v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
@@ -128,10 +97,10 @@ void StartsAndPlateAppearance(Program& p) {
 
   if (FirstPitchOfGame(g)) g.StartsCredited = 0;
   if (g.StartsCredited != 1 && g.Inning == 1 &&
-      (g.Outs > 0 || InningRunsOf(g, g.BattingSide) > 0 || !g.BasesOccupied.empty())) {
+      (g.Outs > 0 || InningRunsOf(g, g.BattingSide) > 0 || !g.BasesOccupied.Empty())) {
     CreditGameStarts(p);
   }
-  if (g.Outs == 0 && InningRunsOf(g, g.BattingSide) == 0 && g.Balls == 0 && g.Strikes == 0 && g.BasesOccupied.empty()) {
+  if (g.Outs == 0 && InningRunsOf(g, g.BattingSide) == 0 && g.Balls == 0 && g.Strikes == 0 && g.BasesOccupied.Empty()) {
     SnapshotHalfInningPositions(p);
   }
   int due = BatterDue(g);
@@ -178,14 +147,13 @@ void ManagersAndRunners(Program& p) {
   bool regulation = p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 0 ||
                     g.Inning <= g.RegulationInnings;
   if (clean && regulation) {
-#pragma GCC unroll 4
     for (int s = 1; s <= 4; ++s) {
       RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(s)];
       if (v.RunnerEarnedPitcher == 0) v.RunnerEarnedPitcher = v.RunnerPitcherOfRecord;
     }
   }
   if (g.RainDelaySide != 0 && g.RainDelaySide == fs &&
-      (g.Balls > 0 || g.Strikes > 0 || g.Outs > 0 || !g.BasesOccupied.empty() || InningRunsOf(g, g.BattingSide) > 0)) {
+      (g.Balls > 0 || g.Strikes > 0 || g.Outs > 0 || !g.BasesOccupied.Empty() || InningRunsOf(g, g.BattingSide) > 0)) {
     g.RainDelaySide = 0;
   }
   if (g.PlayLogCount == 0) {
@@ -205,10 +173,10 @@ void ManagersAndRunners(Program& p) {
   g.driver.RunnerStealsOnOwn = 0;
   g.picker.TookOffOnOwn = 0;
   bool atBatMode = g.PitchByPitchMode == 0;
-  if (RandomInt(p, 20) == 1 && g.TakeSign != 1 && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" &&
-      g.driver.RunAndHitOn == "N" && g.play.PickoffThrowCalled == "N" && g.BuntOn != "Y" &&
+  if (RandomInt(p, 20) == 1 && g.TakeSign != 1 && !g.StealCalled && !g.driver.HitAndRunOn &&
+      !g.driver.RunAndHitOn && g.play.PickoffThrowCalled == "N" && !g.BuntOn &&
       g.PlayResult != "PITCHOUT" && g.PlayResult != "PICKOFF" && g.Strikes < 2 && g.Balls < 3 &&
-      g.BasesOccupied == "1" && (RandomInt(p, 4) == 1 || atBatMode) && g.Inning <= RandomInt(p, 8)) {
+      g.BasesOccupied == Bases{1} && (RandomInt(p, 4) == 1 || atBatMode) && g.Inning <= RandomInt(p, 8)) {
     const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[1].RunnerOnBase);
     int attempts = 0, speed = 0;
     if (runner != nullptr) {
@@ -219,13 +187,13 @@ void ManagersAndRunners(Program& p) {
     if ((attempts >= RandomInt(p, 3) && chance < RandomInt(p, 20)) || speed >= RandomInt(p, 6) + 4) {
       if (chance < RandomInt(p, 25) + 25) {
         g.driver.RunnerStealsOnOwn = 1;
-        g.StealCalled = "Y";
+        g.StealCalled = true;
         g.RunnerGoing[1] = 1;
       }
     }
     if (g.driver.RunnerStealsOnOwn == 0 && chance > RandomInt(p, 30) + 30 && RandomInt(p, 10) == 1) {
       g.picker.TookOffOnOwn = 1;
-      g.StealCalled = "Y";
+      g.StealCalled = true;
       g.RunnerGoing[1] = 1;
     }
   }
@@ -235,7 +203,7 @@ void Pitchers(Program& p) {
   GameState& g = *p.game;
   int fs = g.FieldingSide;
   bool pastFirstPitch = g.Balls > 0 || g.Strikes > 0 || g.Outs > 0 || g.BattingSide == 2 || g.Inning > 1 ||
-                        g.RunsBySide[1] + g.RunsBySide[2] > 0 || !g.BasesOccupied.empty();
+                        g.RunsBySide[1] + g.RunsBySide[2] > 0 || !g.BasesOccupied.Empty();
   if (g.PitchLimitsShifted == 0 && pastFirstPitch) {
     g.PitchLimitsShifted = 1;
     for (int side = 1; side <= 2; ++side) {
@@ -368,12 +336,9 @@ void PhraseSlots(Program& p) {
     static constexpr int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
                                     {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
                                     {78, 16}, {8, 8},  {89, 17}, {9, 9},   {90, 18}};
-    // Unrolled, each slot and entry is a constant of its own store.
-#pragma GCC unroll 17
     for (const auto& s : kSlots) fill(s[0], s[1]);
     if (RandomInt(d, 2) == 1) {
       static constexpr int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
-#pragma GCC unroll 5
       for (const auto& s : kMore) fill(s[0], s[1]);
     }
   });
@@ -517,7 +482,6 @@ void ShiftStarterPitchLimit(Program& p, int side, int rosterIndex) {
 void NotePinchRunners(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide;
-#pragma GCC unroll 9
   for (int place = 1; place <= 9; ++place) {
     if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 12) continue;
     NoteSubstitute(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)], &PlayerRecord::ShortName, " ran for ");
@@ -575,7 +539,7 @@ bool RunPlayStartBookkeeping(Program& p) {
   PhraseSlots(p);
   g.PlayContinuation = "N";
   g.play.ResolvingContinuation = "N";
-  g.picker.ThirdRunnerGoes.clear();
+  g.picker.ThirdRunnerGoes = Flag();
   g.play.FieldingErrorFlag = "N";
   g.BatterIndex = BatterDue(g);
   g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];

@@ -38,7 +38,7 @@ bool IsDome(const std::string& s) {
   return (word & 0xDFDFDFDFu) == dome;
 }
 
-// Step 1: what is cleared even when only chances are computed.
+// What is cleared even when only chances are computed.
 void ResetAlways(GameState& g) {
   if (g.Inning != 7) g.SeventhInningStretchFlag = 0;
   g.play.MarkerFielderSlot = 0;
@@ -66,14 +66,13 @@ void TakeMatchupSnapshots(GameState& g) {
   g.PlayStartFieldingSide = g.FieldingSide;
   g.PlayStartBattingOrder = g.BattingOrder;
   for (int side = 1; side <= 2; ++side) {
-#pragma GCC unroll 9
     for (std::size_t place = 1; place <= 9; ++place) {
       g.PlayStartOrderPositions[side][place] = g.BattingOrderPosition[side][place];
     }
   }
 }
 
-// Step 7: a runner placed on second in extra innings is charged to the pitcher on
+// A runner placed on second in extra innings is charged to the pitcher on
 // the mound.
 void ChargeGhostRunner(GameState& g) {
   RunnerValues& second = g.Runners.slot[2];
@@ -83,7 +82,6 @@ void ChargeGhostRunner(GameState& g) {
 }
 
 void MarkRunnersPlayed(Program& p, GameState& g) {
-#pragma GCC unroll 3
   for (std::size_t base = 1; base <= 3; ++base) {
     if (PlayerRecord* r = GamePlayer(p, g.BattingSide, g.Runners.slot[base].RunnerOnBase)) {
       r->BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
@@ -91,7 +89,7 @@ void MarkRunnersPlayed(Program& p, GameState& g) {
   }
 }
 
-// Step 12: what a reversed call of the replay review restores.
+// What a reversed call of the replay review restores.
 void FillReviewSnapshot(Program& p, GameState& g) {
   ReviewSnapshot& r = g.Review;
   int B = g.BattingSide, F = g.FieldingSide;
@@ -169,9 +167,6 @@ void CountActiveTeams(Program& p, GameState& g) {
   const auto& teams = p.directory->TeamTable;
   const std::size_t last = std::min<std::size_t>(80, teams.empty() ? 0 : teams.size() - 1);
   int count = 0;
-  // Eighty records far apart, one byte read of each: unrolled, the loop's own count
-  // and test are spared for most of them.
-#pragma GCC unroll 8
   for (std::size_t team = 1; team <= last; ++team) count += teams[team].TeamInUse == 1 ? 1 : 0;
   g.ActiveTeamCount = std::max(count, 8);
 }
@@ -200,14 +195,14 @@ void KeepStartingWeather(GameState& g) {
   g.StartSky = g.Weather.SkyText;
 }
 
-// Step 18: the weather changes at the start of about half the half-innings, never
+// The weather changes at the start of about half the half-innings, never
 // under a roof and never in the first inning or past the thirteenth or so.
 void MaybeChangeWeather(Program& p, GameState& g) {
   if (g.QuickPlayMode == 1 || p.session.InternetClientFlag == "Y") return;
   if (RandomInt(p, 2) != 1) return;
   if (IsDome(g.Weather.Precipitation) || g.Inning <= 1) return;
   if (g.Inning > RandomInt(p, 5) + 13) return;
-  if (g.Outs != 0 || g.Balls != 0 || g.Strikes != 0 || !g.BasesOccupied.empty()) return;
+  if (g.Outs != 0 || g.Balls != 0 || g.Strikes != 0 || !g.BasesOccupied.Empty()) return;
   if (g.InningRuns[g.BattingSide][InningRow(g.Inning)] != 0) return;
   ApplyWeatherText(p);
 }
@@ -230,10 +225,8 @@ void TakeFielderNames(Program& p, GameState& g) {
   }
 }
 
-// Step 25: the batting order is the authority on who plays where, and every
+// The batting order is the authority on who plays where, and every
 // fielder is marked as having played his position today.
-// Run before every pitch, its short loops are unrolled, each place and position a
-// constant of its own loads and stores.
 // The fielders are read before any mark is written, and each side's tables are
 // found once: a mark is a byte, whose store the compiler must otherwise take to
 // have changed the program's pointers and the fielders still to be read.
@@ -241,14 +234,12 @@ void PlaceFieldersFromOrder(Program& p, GameState& g) {
   WorkingSet& w = *p.working;
   for (std::size_t side = 1; side <= 2; ++side) {
     auto& at = g.PlayerAtPosition[side];
-#pragma GCC unroll 9
     for (std::size_t place = 1; place <= 9; ++place) {
       int pos = g.BattingOrderPosition[side][place];
       if (pos >= 1 && pos < 11) at[static_cast<std::size_t>(pos)] = g.BattingOrder[side][place];
     }
     const std::array<int, 11> fielders = at;
     auto& players = w.PlayerTable[side];
-#pragma GCC unroll 9
     for (int pos = 1; pos <= 9; ++pos) {
       const int who = fielders[static_cast<std::size_t>(pos)];
       if (who < 1 || who > kRosterPlaces) continue;

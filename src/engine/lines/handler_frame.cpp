@@ -332,13 +332,13 @@ void LowerAwardMisplayBases(Program& p) {
     int& bases = g.Runners.slot[At(base)].RunnerMisplayBases;
     bases = std::max(bases - 1, 0);
   };
-  const std::string& occupied = g.BasesOccupied;
-  if (occupied == "23") {
+  const Bases occupied = g.BasesOccupied;
+  if (occupied == Bases{2, 3}) {
     lower(2);
     lower(3);
-  } else if (occupied == "2") {
+  } else if (occupied == Bases{2}) {
     lower(2);
-  } else if (occupied == "13") {
+  } else if (occupied == Bases{1, 3}) {
     lower(3);
   }
 }

@@ -93,7 +93,7 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
   int pitches = g.GamePitchCount[fs][pi];
   int* estimateOf = EstimatedPitchCountOf(p, F, pitcher);
   double estimate = estimateOf != nullptr ? *estimateOf : 0;
-  int runners = static_cast<int>(g.BasesOccupied.size());
+  int runners = static_cast<int>(g.BasesOccupied.Count());
   const ResultCode& before = g.driver.LastPlayResult;
   bool walkLike = CodeIn(before, "W", "WP", "BK");
   bool hitLike = CodeIn(before, "S", "D", "T", "HR");
@@ -116,7 +116,7 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
     }
     if (made == 1) go = false;
     if (g.Outs == 0 && g.InningRuns[static_cast<std::size_t>(B)][static_cast<std::size_t>(InningRow(g.Inning))] == 0 &&
-        g.BasesOccupied.empty()) {
+        g.BasesOccupied.Empty()) {
       go = false;
     }
     if (go && rule && g.MoundVisitsLeft[fs] <= roll(3)) go = false;
@@ -264,7 +264,7 @@ void TellRumour(Program& p, ColourWriter& w, const BatterUp& b) {
 void TellBuntRemark(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
   if (!OneIn(p, 3) || g.Inning <= Roll(p, 3) + 2 || std::abs(g.RunsBySide[1] - g.RunsBySide[2]) >= 3) return;
-  if (g.Outs >= 2 || g.BasesOccupied.empty() || b.batter->BuntSacRating < Roll(p, 3) + 107) return;
+  if (g.Outs >= 2 || g.BasesOccupied.Empty() || b.batter->BuntSacRating < Roll(p, 3) + 107) return;
   int v = Roll(p, 10);
   if (v == 1) w.AddJoined(b.called, " bunts well");
   else if (v == 2) w.AddJoined(b.called, " may drop a bunt down");

@@ -206,7 +206,7 @@ void RecordBatterResultForRecall(Program& p) {
   bool far = g.play.HomeRunDistance > Roll(p, 20) + 400;
   h.Blasted = blastChance && far ? 1 : 0;
   h.Distance = static_cast<std::int16_t>(g.play.HomeRunDistance);
-  h.RunnersOn = static_cast<std::uint8_t>(g.driver.PlayStartBases.size());
+  h.RunnersOn = static_cast<std::uint8_t>(g.driver.PlayStartBases.Count());
   h.SeasonCount = static_cast<std::uint8_t>(std::min(SeasonHomeRuns(p, side, batter), 255));
   h.Pitcher = static_cast<std::uint8_t>(std::clamp(g.PitcherIndex, 0, 100));
   g.InningHomeRun.At(g.Inning, side, batter) = h;
@@ -251,7 +251,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
       ++pa;
       if (CodeIn(c, "S", "W", "D", "T", "HR", "HBP")) ++onBase;
     }
-    bool quiet = g.BasesOccupied.empty() && g.Outs == 0 && g.InningRuns[s][static_cast<std::size_t>(InningRow(g.Inning))] == 0;
+    bool quiet = g.BasesOccupied.Empty() && g.Outs == 0 && g.InningRuns[s][static_cast<std::size_t>(InningRow(g.Inning))] == 0;
     full = OneIn(p, 10) || (OneIn(p, 3) && quiet) || onBase >= 2;
     if (full && pa >= Roll(p, 2) + 4) full = false;
   }

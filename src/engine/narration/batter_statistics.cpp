@@ -296,7 +296,7 @@ void TellScoringPosition(Program& p, ColourWriter& w, const BatterUp& b) {
   enum Kind { kNone, kRisp, kRisp2, kLoaded } kind = kNone;
   bool scoring = g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0;
   if (scoring) kind = g.Outs == 2 ? kRisp2 : kRisp;
-  if (g.BasesOccupied == "123") kind = kLoaded;
+  if (g.BasesOccupied == Bases{1, 2, 3}) kind = kLoaded;
   if (Roll(p, 10) <= 8) kind = kNone;
   if (w.Count() >= Roll(p, 3) + 3) kind = kNone;
   const PlayerRecord& r = *b.batter;

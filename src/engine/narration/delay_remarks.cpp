@@ -61,7 +61,7 @@ struct Stoppage {
   const char* kind;
 };
 
-// Steps 2 and 3 of a field delay: an animal now and then, an object or a fan often.
+// A field delay: an animal now and then, an object or a fan often.
 void TellAnimalOrObject(Program& p, std::string& kind) {
   GameState& g = *p.game;
   const std::string& result = BatterResultTextOf(p);
@@ -117,7 +117,7 @@ void TellOrdinaryStoppage(Program& p, std::string& kind) {
   kind = s.kind;
 }
 
-// Step 4: exactly one of a streaker (in the seventies), an illegal bat, or an
+// Exactly one of a streaker (in the seventies), an illegal bat, or an
 // ordinary stoppage.
 void TellMainStoppage(Program& p, std::string& kind) {
   GameState& g = *p.game;

@@ -73,7 +73,7 @@ std::string_view HitsFlyPhrase(Program& p) {
   return PhraseTextView(p, 97, "hits a fly ball");
 }
 
-// Step 7a: a shallow fly blown back toward the infield by a wind blowing out.
+// A shallow fly blown back toward the infield by a wind blowing out.
 void MaybeWindBlownPop(Program& p) {
   GameState& g = *p.game;
   const GameWeather& w = g.Weather;
@@ -99,7 +99,7 @@ void MaybeWindBlownPop(Program& p) {
   AppendPhraseLine(p, 390, "the wind is carrying it");
 }
 
-// Step 7c form 3: the depth remark after "fly ball".
+// The depth remark after "fly ball".
 void TellDepthRemark(Program& p) {
   GameState& g = *p.game;
   const std::string& depth = g.HitDepth;
@@ -218,7 +218,7 @@ int WindPercent(int zone, const std::string& direction) {
   return row < 0 ? -1 : kTable[row][field];
 }
 
-// Step 9: hook or slice, the playable fly, the last-out hope, the wind, foul ground
+// Hook or slice, the playable fly, the last-out hope, the wind, foul ground
 // and the deep drive. Returns whether the playable remark was made.
 bool TellRemarks(Program& p) {
   GameState& g = *p.game;
@@ -298,7 +298,7 @@ bool TellRemarks(Program& p) {
   return playable;
 }
 
-// Step 10: the outfielders' flags.
+// The outfielders' flags.
 void RollFlyFlags(Program& p, int range, bool playable) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -372,7 +372,7 @@ void TellDrift(Program& p) {
   n.FielderNamed = 1;
 }
 
-// Steps 13 to 16: going back, the track, the wall and the railing.
+// Going back, the track, the wall and the railing.
 void TellDepthOfChase(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -424,7 +424,7 @@ void TellUnderIt(Program& p) {
   else AppendJoinedLine(p, n.FielderName, " ", PhraseTextView(p, 35, "is under it"));
 }
 
-// Step 19: the outfielder crashing into the wall.
+// The outfielder crashing into the wall.
 void MaybeCrashIntoWall(Program& p, int range) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);

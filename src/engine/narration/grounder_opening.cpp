@@ -85,7 +85,7 @@ std::string_view PlainGrounderWord(Program& p) {
   return word;
 }
 
-// Step 6: a bunt, told with its side when it is laid down.
+// A bunt, told with its side when it is laid down.
 void TellBuntOpening(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -109,7 +109,7 @@ void TellBuntOpening(Program& p) {
   }
 }
 
-// Step 8: the ball deflected off the pitcher.
+// The ball deflected off the pitcher.
 void RollDeflection(Program& p) {
   GameState& g = *p.game;
   Flag& deflection = g.play.DeflectedOffPitcher;
@@ -127,7 +127,7 @@ void RollDeflection(Program& p) {
   LocationWords(p, zone) = PhraseText(p, 1, "back to the mound");
 }
 
-// Step 10b: the dive, rolled and then perhaps called off.
+// The dive, rolled and then perhaps called off.
 void RollGrounderDive(Program& p) {
   GameState& g = *p.game;
   int f = g.play.FielderPosition;
@@ -157,7 +157,7 @@ const char* SideWords(int zone, bool& left) {
   return nullptr;
 }
 
-// Step 10d form 3: the side of the infield.
+// The side of the infield.
 void TellSide(Program& p, GrounderTelling& t) {
   GameState& g = *p.game;
   bool left = false;
@@ -189,7 +189,7 @@ std::string_view ContactPhrase(Program& p, int slow, int medium, int hard) {
   return PhraseTextView(p, medium, "hits a ground ball");
 }
 
-// Step 10e: a single told with the batter's verb.
+// A single told with the batter's verb.
 bool TellGroundSingle(Program& p, GrounderTelling& t) {
   GameState& g = *p.game;
   if (g.PlayResult != "S" || !OneIn(p, 2)) return false;
@@ -205,7 +205,7 @@ bool TellGroundSingle(Program& p, GrounderTelling& t) {
   return true;
 }
 
-// Step 10f: rewrites of the common form.
+// Rewrites of the common form.
 void RewriteCommonForm(Program& p, GrounderTelling& t) {
   GameState& g = *p.game;
   int zone = g.BallLocation, f = g.play.FielderPosition;
@@ -233,7 +233,7 @@ void RewriteCommonForm(Program& p, GrounderTelling& t) {
   }
 }
 
-// Step 10d: the form of the contact line.
+// The form of the contact line.
 void TellContact(Program& p, GrounderTelling& t) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -296,7 +296,7 @@ const char* PositionWord(int position) {
 // the catcher, an outfielder), whose line ends with his name.
 std::string_view AtWord(std::string_view position) { return position.empty() ? std::string_view() : " at "; }
 
-// Step 13a: the line naming the fielder and his position.
+// The line naming the fielder and his position.
 void TellFielderLine(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -321,7 +321,7 @@ void TellFielderLine(Program& p) {
   }
 }
 
-// Step 13b: a bad hop, and the infielder charging a slow ball. False when the
+// A bad hop, and the infielder charging a slow ball. False when the
 // opening ends here.
 bool TellBadHopAndCharge(Program& p) {
   GameState& g = *p.game;
@@ -348,7 +348,7 @@ bool TellBadHopAndCharge(Program& p) {
   return g.PlayResult != "BANG";
 }
 
-// Step 13c: the hop that takes the ball to him.
+// The hop that takes the ball to him.
 void TellHopToFielder(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -370,13 +370,13 @@ void TellHopToFielder(Program& p) {
   n.FielderNamed = 1;
 }
 
-// Step 13: the fielder's line, the bad hop or the charge. False when the opening
+// The fielder's line, the bad hop or the charge. False when the opening
 // ends here.
 bool TellFielder(Program& p, const GrounderTelling& t) {
   GameState& g = *p.game;
   int f = g.play.FielderPosition;
   bool toHim = BallAtFielder(g);
-  if (OneIn(p, 2) && toHim && f > 2 && g.BuntOn != "Y" && g.play.DeflectedOffPitcher == "N" && t.formMark == 1) {
+  if (OneIn(p, 2) && toHim && f > 2 && !g.BuntOn && g.play.DeflectedOffPitcher == "N" && t.formMark == 1) {
     TellFielderLine(p);
     return true;
   }
@@ -402,13 +402,13 @@ void BeginGrounderDescription(Program& p) {
   LocationWords(p, 2) = "in front of the plate";
   RedrawLocationWords(p, {1, 3, 4, 5, 6, 7, 8, 9, 30, 43, 50, 56, 64});
   if (g.play.HitBehindRunner == 1) LocationWords(p, g.BallLocation) = "to the right side";
-  if (g.BuntOn == "Y") g.BallHardness = "S";
+  if (g.BuntOn) g.BallHardness = "S";
   n.HighChopper = 0;
   const std::string& h = g.BallHardness;
   if (h == "L" || h == "L+") t.word = HardGrounderWord(p);
   else if (h == "S") t.word = SlowGrounderWord(p);
   else t.word = PlainGrounderWord(p);
-  if (g.BuntOn == "Y") {
+  if (g.BuntOn) {
     TellBuntOpening(p);
     return;
   }

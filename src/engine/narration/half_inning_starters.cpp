@@ -264,7 +264,7 @@ void DescribeSeventhInningStretch(Program& p, ColourWriter& w) {
   GameState& g = *p.game;
   const ParkEntertainment* show = ParkShowOf(p);
   if (show == nullptr) return;
-  bool quiet = g.BattingSide == 2 && g.InningRuns[2][U(InningRow(g.Inning))] == 0 && g.BasesOccupied.empty() && g.Outs == 0;
+  bool quiet = g.BattingSide == 2 && g.InningRuns[2][U(InningRow(g.Inning))] == 0 && g.BasesOccupied.Empty() && g.Outs == 0;
   int season = HomeSeason(p);
   if (SeventhInningStretchOption(p) != 1) {
     if ((show->show == ParkShow::Polka || show->show == ParkShow::LineDance) && quiet && g.Inning == 7) {

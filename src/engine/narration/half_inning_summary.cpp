@@ -71,7 +71,7 @@ Half Situation(Program& p) {
   h.errorsInning = g.InningErrors[At(h.F)][At(h.row)];
   h.visitors = g.RunsBySide[1];
   h.home = g.RunsBySide[2];
-  h.left = static_cast<int>(g.BasesOccupied.size());
+  h.left = static_cast<int>(g.BasesOccupied.Count());
   h.starterIn = g.PitchersUsedCount[At(h.F)] == 1;
   h.pitcher = GamePlayer(p, h.F, g.PitcherIndex);
   return h;

@@ -19,14 +19,14 @@ namespace {
 enum class Reach { Left, Right, In };
 
 Reach ReachFor(const GameState& g) {
-  if (g.BuntOn == "Y") return Reach::In;
+  if (g.BuntOn) return Reach::In;
   int f = g.play.FielderPosition, zone = g.BallLocation;
   bool right = (f == 1 && zone == 15) || (f == 3 && zone == 43) || (f == 4 && zone == 64) ||
                (f == 5 && zone == 50) || (f == 6 && zone == 56);
   return right ? Reach::Right : Reach::Left;
 }
 
-// Step 3: the ball hit right at him.
+// The ball hit right at him.
 void FieldBallAtHim(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -47,7 +47,7 @@ void FieldBallAtHim(Program& p) {
       n.FielderNamed = 1;
     }
   }
-  if (OneIn(p, 30) && g.BallHardness == "L" && g.BuntOn != "Y") {
+  if (OneIn(p, 30) && g.BallHardness == "L" && !g.BuntOn) {
     if (lineSaid) OpenLine(p);
     if (n.FielderNamed == 1) {
       SetTextLine(p, "he knocks it down");
@@ -83,7 +83,7 @@ void FieldBallAtHim(Program& p) {
   }
 }
 
-// Step 4: the ball away from him, to his left, his right or in front of him.
+// The ball away from him, to his left, his right or in front of him.
 void FieldBallAwayFromHim(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -121,7 +121,7 @@ const char* PositionWordOf(int position) {
   return position >= 1 && position <= 6 ? kWords[position] : nullptr;
 }
 
-// Steps 4 to 8 of the bunt: the bunt word and its direction, in one line or two.
+// The bunt: the bunt word and its direction, in one line or two.
 void TellBuntDirection(Program& p) {
   GameState& g = *p.game;
   int f = g.play.FielderPosition;
@@ -153,7 +153,7 @@ void TellBuntDirection(Program& p) {
   }
 }
 
-// Steps 11 to 15 of the bunt: the fielder charging and fielding it.
+// The bunt: the fielder charging and fielding it.
 void TellBuntFielded(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -161,7 +161,7 @@ void TellBuntFielded(Program& p) {
   SetFielderName(p, n.FielderName, f);
   const std::string& name = n.FielderName;
   if ((g.PlayResult == "GOODBUNT" && OneIn(p, 2)) ||
-      (g.PlayResult == "BADBUNT" && g.BasesOccupied.empty() && OneIn(p, 7))) {
+      (g.PlayResult == "BADBUNT" && g.BasesOccupied.Empty() && OneIn(p, 7))) {
     g.play.ChargingPlayFlag = 1;
   }
   bool charges = g.play.ChargingPlayFlag == 1;
@@ -184,7 +184,7 @@ void TellBuntFielded(Program& p) {
     SetPhraseLine(p, 70, "fields it");
     if (OneIn(p, 4)) SetPhraseLine(p, 104, "bare hands it");
   }
-  if (g.PlayResult == "BADBUNT" && f >= 3 && !g.BasesOccupied.empty()) {
+  if (g.PlayResult == "BADBUNT" && f >= 3 && !g.BasesOccupied.Empty()) {
     // A remark on how hard he hit it is drawn and at once written over by the
     // lead-in, so it is never seen; its draws are kept.
     if (OneIn(p, 2)) Roll(p, 10);
@@ -300,7 +300,7 @@ void DescribeOutsRecorded(Program& p) {
     SetJoinedLine(p, kCount[g.Outs], " ", verb);
   }
   if (OneIn(p, 5) && !TrimmedRight(LineTextAt(p, g.PlayLineCount - 1)).ends_with("retired") &&
-      (g.BasesOccupied.empty() || g.PlayResult == "PO")) {
+      (g.BasesOccupied.Empty() || g.PlayResult == "PO")) {
     std::string first;
     std::string_view name = g.BatterName;
     if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 2)) name = first = BatterFirstName(p);

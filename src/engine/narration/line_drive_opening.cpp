@@ -17,7 +17,7 @@
 namespace bb {
 namespace {
 
-// Step 1: the crowd of the line that comes next.
+// The crowd of the line that comes next.
 void CueNextLine(Program& p) {
   GameState& g = *p.game;
   const auto& r = g.PlayResult;
@@ -29,7 +29,7 @@ void CueNextLine(Program& p) {
   else if (f > 6 || r == "HR") NextLineData(p).LineSoundCue = kLoudCheerCue;
 }
 
-// Step 3: the dive, leap and charge by result.
+// The dive, leap and charge by result.
 void RollLinerFlags(Program& p, int range) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -79,7 +79,7 @@ void RollLinerFlags(Program& p, int range) {
   if (r == "D" && g.play.BallFlightKind == "HUSTLE") dives = leaps = 0;
 }
 
-// Step 4: some fielders' flags are damped.
+// Some fielders' flags are damped.
 void DampLinerFlags(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -170,7 +170,7 @@ void TellLinerForm(Program& p, const std::string& word, std::string_view batterW
   }
 }
 
-// Step 10: the well-hit line and the outfielder going back.
+// The well-hit line and the outfielder going back.
 void TellOutfieldRemarks(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);

@@ -75,7 +75,7 @@ std::string OrdinalOf(Program& p, int n) {
   return OrdinalText(n);
 }
 
-// Step 5 of the outfield catch: the fielder's putout count on a routine fly at him.
+// The outfield catch: the fielder's putout count on a routine fly at him.
 void MaybeCountPutouts(Program& p) {
   GameState& g = *p.game;
   int f = g.play.FielderPosition;

@@ -55,7 +55,7 @@ struct Delivery {
   bool favoured = false;  // the announcer favours the fielding side
 };
 
-bool BaseOccupied(const GameState& g) { return !g.BasesOccupied.empty(); }
+bool BaseOccupied(const GameState& g) { return !g.BasesOccupied.Empty(); }
 
 int& PitchSpeed(GameState& g) { return g.pitchEvents.PitchSpeed; }
 
@@ -66,7 +66,7 @@ std::string_view RightTrimmed(const std::string& s) {
   return std::string_view(s.data(), end);
 }
 
-// 3. The speed before the pitch type: his fastball, form of the day, a little
+// The speed before the pitch type: his fastball, form of the day, a little
 // variation and the extra speed of the day, less a little for every pitch well past
 // his limit.
 void WorkOutSpeed(Program& p, const Delivery& d) {
@@ -85,7 +85,7 @@ void WorkOutSpeed(Program& p, const Delivery& d) {
   PitchSpeed(g) = speed;
 }
 
-// 4. An intentional walk is told, and a pitch the batter swung at is counted.
+// An intentional walk is told, and a pitch the batter swung at is counted.
 void TellIntentionalWalk(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   const std::string& name = g.BatterName;
@@ -100,7 +100,7 @@ void TellIntentionalWalk(Program& p, const Delivery& d) {
   AppendJoinedLine(p, name, " took a swing at one!");
 }
 
-// 5. A tired arm loses speed: the further past the limit, the more.
+// A tired arm loses speed: the further past the limit, the more.
 void ApplyFatigue(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   double ratio = g.GamePitchCount[At(d.side)][At(d.pitcher)] /
@@ -119,7 +119,7 @@ void ApplyFatigue(Program& p, const Delivery& d) {
   }
 }
 
-// 7. In a jam: runners on late in a close game, with the pitcher settled in.
+// In a jam: runners on late in a close game, with the pitcher settled in.
 void TellJam(Program& p) {
   GameState& g = *p.game;
   if (!OneIn(p, 5)) return;
@@ -131,25 +131,24 @@ void TellJam(Program& p) {
   AppendJoinedLine(p, g.PitcherName, words);
 }
 
-// 8. The pitcher checks a runner who might go.
+// The pitcher checks a runner who might go.
 void TellCheckingRunners(Program& p) {
   GameState& g = *p.game;
   if (Roll(p, 3) >= 3) return;
-  // Read as a view: each comparison with a literal is then a length check first.
-  const std::string_view bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   auto threat = [&](int base) { return 40 + Roll(p, 25) < g.StealSuccessChance[At(base)]; };
-  if (bases == "1" || bases == "13") {
+  if (bases == Bases{1} || bases == Bases{1, 3}) {
     if (!threat(1)) return;
     AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 86, "checks the runner at first"));
-    if (bases == "13" && OneIn(p, 4)) SetJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 87, "checks the runners"));
-  } else if (bases == "2" || bases == "3") {
-    if (threat(bases[0] - '0')) AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 88, "checks the runner"));
-  } else if (bases == "12") {
+    if (bases == Bases{1, 3} && OneIn(p, 4)) SetJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 87, "checks the runners"));
+  } else if (bases == Bases{2} || bases == Bases{3}) {
+    if (threat(bases.Lowest())) AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 88, "checks the runner"));
+  } else if (bases == Bases{1, 2}) {
     if (threat(2)) AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 87, "checks the runners"));
   }
 }
 
-// 9. Setting and getting the sign.
+// Setting and getting the sign.
 void TellSign(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   if (!OneIn(p, 5)) return;
@@ -251,7 +250,7 @@ void RewordCountLine(Program& p, const Delivery& d, int v) {
 
 void RewriteCountLine(Program& p, const Delivery& d) { RewordCountLine(p, d, Roll(p, 10)); }
 
-// 10a. The count line under the standard rules (four balls, three strikes).
+// The count line under the standard rules (four balls, three strikes).
 void TellStandardCount(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   // The count's phrase entry by balls and strikes (0 for a count without one).
@@ -285,7 +284,7 @@ void TellStandardCount(Program& p, const Delivery& d) {
   if (OneIn(p, 2)) RewriteCountLine(p, d);
 }
 
-// 10b. Other rules (more balls or strikes): a plain count line.
+// Other rules (more balls or strikes): a plain count line.
 void TellOtherRulesCount(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   if (g.Balls == 0 && g.Strikes == 0) {
@@ -299,14 +298,14 @@ void TellOtherRulesCount(Program& p, const Delivery& d) {
 
 void TellCount(Program& p, const Delivery& d) {
   GameState& g = *p.game;
-  if (g.BuntOn == "Y") return;
+  if (g.BuntOn) return;
   OpenLine(p);
   NarrationOf(p).DeliveryLine = g.PlayLineCount;
   if (g.BallsForWalk < 5 && g.StrikesForStrikeout < 4) TellStandardCount(p, d);
   else TellOtherRulesCount(p, d);
 }
 
-// 12. The delivery itself, when the pitcher has not been named yet.
+// The delivery itself, when the pitcher has not been named yet.
 void TellDelivery(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -456,7 +455,7 @@ void AppendPitchTypeLine(Program& p, const Delivery& d, int kind) {
   }
 }
 
-// 14e. A fat pitch: rare, less rare when it was hit hard.
+// A fat pitch: rare, less rare when it was hit hard.
 bool FatPitch(Program& p) {
   const ResultCode& r = p.game->PlayResult;
   if (OneOfShort(r, {"K", "W", "KE", "BALL", "STRIKE", "FOUL"})) return false;
@@ -491,7 +490,7 @@ void TellPitchType(Program& p, const Delivery& d, int& kind) {
   NarrationOf(p).DeliveryLine = g.PlayLineCount;
 }
 
-// 15. The first pitch of a game that decides its playoff series.
+// The first pitch of a game that decides its playoff series.
 void TellDecidingGame(Program& p) {
   GameState& g = *p.game;
   if (g.PlayoffGameFlag != "Y" || g.BattingSide != 1 || g.Inning != 1 || BaseOccupied(g) || g.RunsBySide[1] != 0 ||
@@ -511,7 +510,7 @@ void TellDecidingGame(Program& p) {
   else AppendTextLine(p, "game " + std::to_string(game) + " is under way..");
 }
 
-// 17. Very fast pitches are mostly brought back under 100; now and then one tops it.
+// Very fast pitches are mostly brought back under 100; now and then one tops it.
 void CapSpeed(Program& p) {
   int& speed = PitchSpeed(*p.game);
   if (speed <= 99) return;
@@ -519,7 +518,7 @@ void CapSpeed(Program& p) {
   if (OneIn(p, 200)) speed = 100 + Roll(p, 3);
 }
 
-// 18. The side's last five fastballs, newest first.
+// The side's last five fastballs, newest first.
 void RememberFastball(GameState& g, int kind) {
   if (kind != kFastKind) return;
   int side = g.FieldingSide;
@@ -587,7 +586,7 @@ void DescribePitchDelivery(Program& p) {
   d.pitcher = pitcher;
   d.r = r;
   WorkOutSpeed(p, d);
-  if (g.IntentionalWalkOn == "Y") {
+  if (g.IntentionalWalkOn) {
     TellIntentionalWalk(p, d);
     return;
   }

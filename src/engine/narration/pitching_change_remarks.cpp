@@ -128,29 +128,28 @@ void TellDoublePlayDepth(Program& p) {
 
 void TellRunners(Program& p) {
   GameState& g = *p.game;
-  // Read as a view and matched against views: each comparison is a length check first.
-  const std::string_view bases = g.BasesOccupied;
-  if (bases.empty()) {
+  const Bases bases = g.BasesOccupied;
+  if (bases.Empty()) {
     if (g.InningRuns[At(g.BattingSide)][At(InningRow(g.Inning))] > Roll(p, 5)) AppendPhraseLine(p, 202, "bases empty");
     return;
   }
   static constexpr struct {
-    std::string_view bases;
+    Bases bases;
     int entry;
     const char* title;
-  } kRunnerPhrases[] = {{"1", 195, "runner on 1st"},
-                        {"2", 196, "runner on 2nd"},
-                        {"3", 197, "runner on 3rd"},
-                        {"12", 198, "runners on 1st and 2nd"},
-                        {"13", 199, "runners on 1st and 3rd"},
-                        {"23", 200, "runners on 2nd and 3rd"}};
+  } kRunnerPhrases[] = {{Bases{1}, 195, "runner on 1st"},
+                        {Bases{2}, 196, "runner on 2nd"},
+                        {Bases{3}, 197, "runner on 3rd"},
+                        {Bases{1, 2}, 198, "runners on 1st and 2nd"},
+                        {Bases{1, 3}, 199, "runners on 1st and 3rd"},
+                        {Bases{2, 3}, 200, "runners on 2nd and 3rd"}};
   for (const auto& r : kRunnerPhrases) {
     if (bases == r.bases) {
       AppendPhraseLine(p, r.entry, r.title);
       return;
     }
   }
-  if (bases == "123") {
+  if (bases == Bases{1, 2, 3}) {
     AppendPhraseLine(p, 201, "bases loaded");
     if (Roll(p, 10) <= 9) SetTextLine(p, "bases loaded");
   }
@@ -177,7 +176,7 @@ void IntroduceNewPitcher(Program& p) {
 
 void DescribeInfieldAlignment(Program& p) {
   GameState& g = *p.game;
-  if (g.BasesOccupied.empty() || g.PitchApproach == "PICKOFF" || !FreshCount(g)) return;
+  if (g.BasesOccupied.Empty() || g.PitchApproach == "PICKOFF" || !FreshCount(g)) return;
   const auto& defence = g.InfieldDefense;
   if (defence == "IN") {
     int v = Roll(p, 10);

@@ -71,7 +71,7 @@ void PickSingleForPhrase(Program& p) {
 void PickTryingForTwoPhrase(Program& p) {
   GameState& g = Game(p);
   const std::string_view name = FamiliarBatterName(p, 3);
-  bool keepNoName = g.BasesOccupied.empty() && g.LookedAtSecond == 1;
+  bool keepNoName = g.BasesOccupied.Empty() && g.LookedAtSecond == 1;
   int v = R(p, 10);
   if (v <= 3) {
     AppendTextLine(p, v <= 2 ? PhraseText(p, 345, "he's trying for a double") : std::string("he's trying for two"));

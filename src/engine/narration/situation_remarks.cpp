@@ -68,7 +68,7 @@ void TellRally(Program& p, ColourWriter& w, const BatterUp& b) {
   if (!OneIn(p, 2) || g.Inning < Roll(p, 3) + 4) return;
   if (g.RunsBySide[b.fielding] < g.RunsBySide[b.side] || g.NarratorFavoredSide != b.side) return;
   if (g.InningRuns[static_cast<std::size_t>(b.side)][static_cast<std::size_t>(InningRow(g.Inning))] != 0) return;
-  if (!g.BasesOccupied.empty() || g.Outs != 0) return;
+  if (!g.BasesOccupied.Empty() || g.Outs != 0) return;
   int v = Roll(p, 10);
   w.Add([&] {
     std::string F = Trim(b.batter->FirstName);

@@ -51,7 +51,7 @@ void TellBunt(Program& p, std::string_view subject, std::string_view name) {
   if (v == 1) text += " squares to bunt";
   else if (v == 2) text += " squares";
   else text.append(" ").append(PhraseTextView(p, 99, "squares to bunt"));
-  if (d.BuntCall == "HIT" || OneIn(p, 3) || g.BasesOccupied.empty()) {
+  if (d.BuntCall == "HIT" || OneIn(p, 3) || g.BasesOccupied.Empty()) {
     int w = Roll(p, 10);
     text.assign(name).append(w <= 2 ? " tries to bunt" : w == 3 ? " to lay one down" : " to bunt");
     const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
@@ -64,7 +64,7 @@ void TellBunt(Program& p, std::string_view subject, std::string_view name) {
     }
   }
   AppendTextLine(p, text);
-  if (SqueezeOnFlag(p) == "Y") {
+  if (SqueezeOnFlag(p)) {
     AppendTextLine(p, Roll(p, 10) <= 7 ? "squeeze play!" : "squeeze is on!");
     if (d.SqueezeCall == "SUICIDE") SetTextLine(p, "suicide squeeze!");
   }
@@ -73,7 +73,7 @@ void TellBunt(Program& p, std::string_view subject, std::string_view name) {
 // The sound of the action on its last line.
 int ActionSound(Program& p) {
   GameState& g = *p.game;
-  if (g.BuntOn == "Y") return kBuntActionSound;
+  if (g.BuntOn) return kBuntActionSound;
   const auto& r = g.PlayResult;
   bool hard = r == "HR" || r == "D" || r == "T" || (r == "FO" && g.HitDepth == "L+") ||
               (r == "GB" && g.BallHardness == "L") || (r == "LO" && OneIn(p, 2)) ||
@@ -86,22 +86,22 @@ int ActionSound(Program& p) {
 void DescribeSwingOrBunt(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
-  if (g.PitchApproach == "PITCHOUT" || g.IntentionalWalkOn == "Y") return;
+  if (g.PitchApproach == "PITCHOUT" || g.IntentionalWalkOn) return;
   // The line so far, trimmed in place (read before every swing).
   const std::string_view current = TrimmedView(CurrentLine(p));
   if (!g.BatterName.empty() && current.ends_with(g.BatterName)) n.BatterNamed = 1;
   const std::string_view name = FamiliarBatterName(p, 5);
   const std::string_view subject = n.BatterNamed == 1 ? std::string_view("he") : name;
   n.BatterNamed = 1;
-  if (g.BuntOn != "Y") TellSwing(p, subject);
+  if (!g.BuntOn) TellSwing(p, subject);
   else TellBunt(p, subject, name);
   const auto& r = g.PlayResult;
   bool strikeout = r == "K" || r == "KE";
   if (!strikeout) NextLineData(p).LineAnimationCode = kContactMarker;
   if (!strikeout && r != "STRIKE") {
     CurrentLineData(p).LineFieldSound = ActionSound(p);
-    const std::string& bases = g.BasesOccupied;
-    if ((bases == "12" || bases == "123") && (r == "PO" || r == "POE") && g.Outs <= 1 && n.FoulPopUp != 1) {
+    const Bases bases = g.BasesOccupied;
+    if ((bases == Bases{1, 2} || bases == Bases{1, 2, 3}) && (r == "PO" || r == "POE") && g.Outs <= 1 && n.FoulPopUp != 1) {
       n.InfieldFlyCalled = 1;
     }
   }

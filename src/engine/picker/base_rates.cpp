@@ -20,8 +20,8 @@ double ColdFactor(int penalty, double two, double one) {
 
 struct Work {
   const BaseRateInputs& in;
-  const MatchupCounts& bat;
-  const MatchupCounts& pit;
+  const BattingCounts& bat;
+  const BattingCounts& pit;
   int hitByPitchShift = 0;  // what the replay's hit-batsman draws decided
   double hb = 0, hp = 0, lgPAb = 0, lgPAp = 0;
   double batPA = 1, pitPA = 1, pitSplitPA = 0;
@@ -246,7 +246,7 @@ void HomeRuns(Work& w) {
   if (batHR > 0 && pitHR == 0) pitHR = pitHits * 0.001;
   if (in.Batter->StatYear == 1902) w.homeRuns *= 0.4;
   if (hrB > 0 && hrP > 0) w.homeRuns *= (batHR / hrB) * (pitHR / hrP);
-  w.homeRuns *= in.BasesOccupied == "123" ? 0.7 : 1.03;
+  w.homeRuns *= in.BasesOccupied == Bases{1, 2, 3} ? 0.7 : 1.03;
   w.homeRuns *= ColdFactor(in.ColdRelieverPenalty, 1.4, 1.2);
   w.homeRuns *= WindHomeRunFactor(in.WindDirection, in.WindSpeed);
 }

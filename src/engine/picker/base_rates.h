@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runners/bases.h"
 #include "engine/picker/era_norms.h"
 #include "engine/picker/matchup_lines.h"
 #include "engine/picker/outcome_rates.h"
@@ -43,7 +44,7 @@ struct BaseRateInputs {
   const PlayerRecord* Batter = nullptr;
   const PlayerRecord* Pitcher = nullptr;
   int BatterSplit = 2, PitcherSplit = 2;
-  MatchupCounts Bat, Pit;  // the matchup counting lines
+  BattingCounts Bat, Pit;  // the matchup counting lines
   int MatchupBatterYear = 2010, MatchupBatterLeague = 1;
   int MatchupPitcherYear = 2010, MatchupPitcherLeague = 1;
   int MatchupBatterPark = 1, MatchupPitcherPark = 1;
@@ -62,7 +63,7 @@ struct BaseRateInputs {
   int Outs = 0;
   // Read in place from the game (which must outlive the inputs' use): gathered before
   // every pitch, the two texts are not copied.
-  std::string_view BasesOccupied;
+  Bases BasesOccupied;
   std::string_view WindDirection = "None";
   int WindSpeed = 0;
   bool ParkEffects = false;

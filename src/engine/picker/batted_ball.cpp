@@ -18,13 +18,6 @@ bool IsBuntCode(std::string_view code) {
   return code == "GOODBUNT"sv || code == "BADBUNT"sv || code == "BUNT"sv;
 }
 bool IsBunt(const BattedBallContext& c) { return c.BuntOn || IsBuntCode(c.PlayResult.View()); }
-// A few digits at most: looked at in place rather than by a library search.
-bool HasBase(const InlineCode<7>& bases, char base) {
-  for (char digit : bases.View()) {
-    if (digit == base) return true;
-  }
-  return false;
-}
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 // Weights are whole numbers: a product is rounded half to even.
@@ -105,8 +98,8 @@ void BuntWeights(Program& p, const BattedBallContext& c, std::array<int, 10>& w)
     W(w, 3) = 1;
     W(w, 5) = 25;
   }
-  if (HasBase(c.BasesOccupied, '2')) W(w, 5) = 25;
-  if (c.BasesOccupied == "1") W(w, 3) = 25;
+  if (c.BasesOccupied.Has(2)) W(w, 5) = 25;
+  if (c.BasesOccupied == Bases{1}) W(w, 3) = 25;
   if (c.PlayResult == "BADBUNT") W(w, 2) = 50;
 }
 
@@ -394,7 +387,7 @@ void PickInfieldFielderOf(Program& p, const BattedBallContext& c, BattedBallDeta
     W(w, 6) = 90;
   }
   if (bunt) {
-    if (c.BasesOccupied == "12" || c.BasesOccupied == "123") {
+    if (c.BasesOccupied == Bases{1, 2} || c.BasesOccupied == Bases{1, 2, 3}) {
       Times(w, 5, 0.15);
       W(w, 1) += 10;
       W(w, 2) += 20;
@@ -402,7 +395,7 @@ void PickInfieldFielderOf(Program& p, const BattedBallContext& c, BattedBallDeta
     W(w, 4) = 0;
     W(w, 6) = 0;
   }
-  bool runnerOnFirstFewOuts = c.Outs < 2 && HasBase(c.BasesOccupied, '1');
+  bool runnerOnFirstFewOuts = c.Outs < 2 && c.BasesOccupied.Has(1);
   if (code == "PO") {
     Times(w, 2, 0.9);
     Times(w, 5, 1.25);
@@ -475,7 +468,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
   // Asked at several steps of every draw, redraws included; the calls and the code
   // stay the same throughout.
   const bool bunt = IsBunt(c);
-  // 1. The fielder.
+  // The fielder.
   if (code == "PO" || code == "POE") {
     PickInfieldFielderOf(p, c, d, bunt);
   } else if (code == "FO" || code == "FOE") {
@@ -489,7 +482,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
   } else if (code == "GB" || code == "GOODBUNT" || code == "BADBUNT" || code == "BANG" || code == "HITRUNNER" ||
              code == "RUNDOWN-GB") {
     PickInfieldFielderOf(p, c, d, bunt);
-    if (code == "BADBUNT" && d.FielderPosition == 5 && c.BasesOccupied == "2" && RandomInt(p, 2) == 1) {
+    if (code == "BADBUNT" && d.FielderPosition == 5 && c.BasesOccupied == Bases{2} && RandomInt(p, 2) == 1) {
       d.FielderPosition = RandomInt(p, 2);
     }
     if (bunt) {
@@ -501,7 +494,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
         if (f == 3) d.BallLocation = 30;
       }
     }
-    if (code == "GB" && d.FielderPosition == 1 && HasBase(c.BasesOccupied, '3') && RandomInt(p, 3) == 1) {
+    if (code == "GB" && d.FielderPosition == 1 && c.BasesOccupied.Has(3) && RandomInt(p, 3) == 1) {
       d.FielderPosition = RandomInt(p, 4) + 2;
       d.BallLocation = d.FielderPosition;
     }
@@ -516,12 +509,12 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     }
   }
 
-  // Steps 2 to 9 draw from nothing but the stream: their draws are made in one run.
+  // What follows draws from nothing but the stream: its draws are made in one run.
   p.rng.InRun([&](auto& r) {
-    // 2. How hard it was hit.
+    // How hard it was hit.
     d.BallHardness = Hardness(r, c, d, bunt);
 
-    // 3. and 4. The zone: at the fielder or between two fielders.
+    // And 4. The zone: at the fielder or between two fielders.
     int f = d.FielderPosition;
     int range = f >= 1 && f <= 9 ? c.RangeAtPosition[static_cast<std::size_t>(f)] : 0;
     d.BallLocation = f;
@@ -541,7 +534,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     }
     if (AtMost<3, 1>(r) && range < RandomInt(r, 3)) d.BallLocation = f;
 
-    // 5. How far it carried.
+    // How far it carried.
     d.HitDepth = Depth(r, c);
 
     // 6.-9. The last corrections.
@@ -552,7 +545,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     d.PriorResultCode = ResultCode::FromText(code);
     if (code != "GB" && c.OutfieldDefense == "IN" && StartsWith(d.HitDepth, "L")) d.HitDepth = "M";
     bool buntCode = code == "GB" || IsBuntCode(code);
-    if (bunt && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
+    if (bunt && (c.BasesOccupied.Has(3) || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
       d.BallLocation = 2;
       int n = RandomInt(r, 10);
       d.FielderPosition = n <= 2 ? 3 : n <= 4 ? 5 : 1;

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "engine/runners/bases.h"
 #include "program/game_codes.h"
 #include "records/player_record.h"
 
@@ -23,7 +24,7 @@ struct BattedBallContext {
   bool HitAndRunOn = false, RunAndHitOn = false;
   bool BangBang = false;
   CallCode InfieldDefense = "NORMAL", OutfieldDefense = "NORMAL";
-  InlineCode<7> BasesOccupied;  // the occupied bases' digits ("13")
+  Bases BasesOccupied;
   int Outs = 0;
   int BatterHand = 2;  // 1 left, 2 right (the pitcher's split of the matchup)
   double HitRate = 0, HomeRunRate = 0;

@@ -10,8 +10,8 @@ namespace {
 // A split outside 1..2 is read as the common one (against right-handers).
 int ValidSplit(int split) { return split == 1 ? 1 : 2; }
 
-MatchupCounts Scaled(const MatchupCounts& c, double factor) {
-  MatchupCounts s = c;
+BattingCounts Scaled(const BattingCounts& c, double factor) {
+  BattingCounts s = c;
   s.Hits *= factor;
   s.Doubles *= factor;
   s.Triples *= factor;
@@ -26,8 +26,8 @@ MatchupCounts Scaled(const MatchupCounts& c, double factor) {
 double Rating(const AltRatings& r, int i) { return r[static_cast<std::size_t>(i)] / 100.0; }
 
 // Era rates over 1000 at-bats times the player's ratings.
-MatchupCounts AltCounts(const EraNorms& e, const AltRatings& r) {
-  MatchupCounts c;
+BattingCounts AltCounts(const EraNorms& e, const AltRatings& r) {
+  BattingCounts c;
   c.AtBats = 1000;
   c.Hits = e.Hits * Rating(r, 0);
   c.Doubles = e.Doubles * Rating(r, 1);
@@ -47,39 +47,7 @@ void AltSeason(const PlayerRecord& player, int& year, int& league) {
   if (league > 2 || league < 1) league = 1;
 }
 
-MatchupCounts CountsOf(const StatLine& s) {
-  MatchupCounts c;
-  c.AtBats = s.AtBats;
-  c.Hits = s.BaseHits;
-  c.Doubles = s.Doubles;
-  c.Triples = s.Triples;
-  c.HomeRuns = s.HomeRuns;
-  c.Walks = s.BasesOnBalls;
-  c.IntentionalWalks = s.IntentionalWalks;
-  c.HitByPitch = s.HitByPitch;
-  c.Strikeouts = s.Strikeouts;
-  c.SacrificeHits = s.SacrificeHits;
-  c.SacrificeFlies = s.SacrificeFlies;
-  return c;
-}
-
-MatchupCounts CountsOf(const StatLine& a, const StatLine& b) {
-  MatchupCounts x = CountsOf(a), y = CountsOf(b);
-  x.AtBats += y.AtBats;
-  x.Hits += y.Hits;
-  x.Doubles += y.Doubles;
-  x.Triples += y.Triples;
-  x.HomeRuns += y.HomeRuns;
-  x.Walks += y.Walks;
-  x.IntentionalWalks += y.IntentionalWalks;
-  x.HitByPitch += y.HitByPitch;
-  x.Strikeouts += y.Strikeouts;
-  x.SacrificeHits += y.SacrificeHits;
-  x.SacrificeFlies += y.SacrificeFlies;
-  return x;
-}
-
-double PlateAppearancesOf(const MatchupCounts& c) { return c.AtBats + c.Walks + c.HitByPitch; }
+double PlateAppearancesOf(const BattingCounts& c) { return c.AtBats + c.Walks + c.HitByPitch; }
 
 int BatterSampleSize(const PlayerRecord& batter) {
   return PlateAppearances(BlockLine(batter.SplitBattingLines, 1, kRealKind)) +
@@ -119,8 +87,8 @@ MatchupLines ComputeMatchupStatLines(const MatchupLineInputs& in) {
       AltSeason(batter, out.AltBatterYear, out.AltBatterLeague);
       const EraNorms& e = in.BatterAltEra;
       const AltRatings& r = in.BatterAltRatings;
-      MatchupCounts& c = out.Batter;
-      c = MatchupCounts{};
+      BattingCounts& c = out.Batter;
+      c = BattingCounts{};
       c.AtBats = 1000;
       c.Hits = e.Hits * Rating(r, 0) * a * 1.04;
       c.Doubles = e.Doubles * Rating(r, 1) * a;

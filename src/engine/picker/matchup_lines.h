@@ -8,22 +8,13 @@
 #include <cstdint>
 
 #include "engine/picker/era_norms.h"
+#include "engine/stats/batting_counts.h"
 #include "records/player_record.h"
 
 namespace bb {
 
-// One counting line as reals (a generic line carries a platoon factor).
-struct MatchupCounts {
-  double AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0;
-  double Walks = 0, IntentionalWalks = 0, HitByPitch = 0, Strikeouts = 0;
-  double SacrificeHits = 0, SacrificeFlies = 0;
-};
-
-MatchupCounts CountsOf(const StatLine& s);
-// Two lines added count by count (no saturation: the sums are reals).
-MatchupCounts CountsOf(const StatLine& a, const StatLine& b);
 // At-bats + walks + hit batsmen.
-double PlateAppearancesOf(const MatchupCounts& c);
+double PlateAppearancesOf(const BattingCounts& c);
 
 // Six percentages of the league's rate (hits, doubles, triples, home runs, walks,
 // strikeouts; 100 = the league's rate) a player carries in alternate-reality leagues.
@@ -45,8 +36,8 @@ struct MatchupLineInputs {
 struct MatchupLines {
   int MatchupSampleSize = 0;  // the batter's real plate appearances
   bool GenericSplits = false;
-  MatchupCounts Batter;
-  MatchupCounts Pitcher;
+  BattingCounts Batter;
+  BattingCounts Pitcher;
   // Alternate reality only: the seasons the era rates were taken from.
   int AltBatterYear = 0, AltBatterLeague = 0, AltPitcherYear = 0, AltPitcherLeague = 0;
 };

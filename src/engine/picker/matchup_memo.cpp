@@ -77,7 +77,6 @@ std::uint16_t UnratedFieldersOf(const std::array<int, 10>& range) {
   const std::uint32_t unrated = lowBits << 1 | highBits << 5 | static_cast<std::uint32_t>(range[9] == 0) << 9;
 #else
   std::uint32_t unrated = 0;
-#pragma GCC unroll 9
   for (std::size_t pos = 1; pos <= 9; ++pos) unrated |= static_cast<std::uint32_t>(range[pos] == 0) << pos;
 #endif
   return static_cast<std::uint16_t>(unrated);
@@ -156,7 +155,7 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   // Without the penalties both multipliers stay as zeroing left them.
   key.BatterUsageMultiplier = usage != nullptr ? usage->BatterMultiplier : 0.0;
   key.PitcherUsageMultiplier = usage != nullptr ? usage->PitcherMultiplier : 0.0;
-  CopyPadded(in.BasesOccupied, key.Bases);
+  key.BasesOccupied = in.BasesOccupied;
   CopyPadded(c.MatchupHands, key.Hands);
   key.PitchApproach = OneOf(c.PitchApproach, {"AROUND"}) ? 1 : OneOf(c.PitchApproach, {"AGGRESSIVE"}) ? 2 : 0;
   const FatigueStep fatigue = PitchCountFatigueStep(c, blowout == kBlowoutUnknown ? Blowout(c) : blowout);

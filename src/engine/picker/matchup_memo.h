@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "engine/picker/era_norms.h"
+#include "engine/runners/bases.h"
 #include "engine/picker/matchup_lines.h"
 #include "engine/picker/outcome_rates.h"
 #include "records/player_record.h"
@@ -41,7 +42,7 @@ struct MatchupRateKey {
 
   // The base chances' inputs.
   std::int32_t BatterSplit = 0, PitcherSplit = 0;
-  MatchupCounts Bat{}, Pit{};
+  BattingCounts Bat{}, Pit{};
   std::int32_t MatchupBatterYear = 0, MatchupBatterLeague = 0, MatchupPitcherYear = 0, MatchupPitcherLeague = 0;
   std::int32_t MatchupBatterPark = 0, MatchupPitcherPark = 0;
   EraNorms BatterNorms{}, PitcherNorms{}, GameNorms{}, League1BatterSeason{};
@@ -57,7 +58,7 @@ struct MatchupRateKey {
   std::int32_t LeagueOffenseLevel = 0;
   double RealSeasonDefence = 0, FieldDefence = 0;
   double BatterUsageMultiplier = 1, PitcherUsageMultiplier = 1;
-  std::array<char, 4> Bases{};
+  Bases BasesOccupied;
   std::array<char, 2> Hands{};
   std::int8_t PitchApproach = 0;  // 1 around, 2 aggressive, 0 any other
   std::int8_t FatigueRuns = 0, FatigueShare = 0, FatigueRow = 0;

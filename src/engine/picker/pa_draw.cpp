@@ -12,8 +12,6 @@ namespace bb {
 
 namespace {
 
-bool HasBase(std::string_view bases, char base) { return bases.find(base) != std::string_view::npos; }
-
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 // The hits and extra-base hits together, as most adjustments move them.
@@ -247,11 +245,11 @@ ResultCode BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r,
   const PlayerRecord& b = *c.Batter;
   double dive = c.DiveAndRiskyPlay ? 1 : 0;
   if (n <= r.StrikeoutRate + b.BaseRunningRating * 0.28 * dive) {
-    if (c.Inning > 8 && !HasBase(c.BasesOccupied, '2') && HasBase(c.BasesOccupied, '3')) return "GB";
+    if (c.Inning > 8 && !c.BasesOccupied.Has(2) && c.BasesOccupied.Has(3)) return "GB";
     return "IF-CHANCE";
   }
   if (c.DiveAndRiskyPlay && n >= 901 && n <= 906) {
-    if (c.BattingSide == 2 && c.Inning >= c.RegulationInnings && Tied(c) && !c.BasesOccupied.empty()) {
+    if (c.BattingSide == 2 && c.Inning >= c.RegulationInnings && Tied(c) && !c.BasesOccupied.Empty()) {
       return AtMost<2, 1>(p.rng) ? "LO" : "S";
     }
     return "OF-CHANCE";
@@ -285,11 +283,11 @@ ResultCode DrawResult(Program& p, const PaDrawContext& c, const OutcomeRates& r,
       return "HR";
     }
     if (code == "T") {
-      if (lateHomeTied && HasBase(c.BasesOccupied, '2')) code = "D";
-      if (lateHomeTied && HasBase(c.BasesOccupied, '3')) code = "S";
+      if (lateHomeTied && c.BasesOccupied.Has(2)) code = "D";
+      if (lateHomeTied && c.BasesOccupied.Has(3)) code = "S";
       return code;
     }
-    if (code == "D") return lateHomeTied && HasBase(c.BasesOccupied, '3') ? "S" : "D";
+    if (code == "D") return lateHomeTied && c.BasesOccupied.Has(3) ? "S" : "D";
     if (!code.empty()) return code;
     return BallInPlay(p, c, r, n, out);
   }
@@ -338,9 +336,8 @@ int InfieldHitAllowanceOf(int baseRunningRating, int batterHand) {
 
 }  // namespace
 
-int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, std::string_view bases, int outs) {
-  bool runnerOnThird = !(bases.empty() || bases == "1" || bases == "2" || bases == "12");
-  if (runnerOnThird && outs < 2) return 0;
+int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, Bases bases, int outs) {
+  if (bases.Has(3) && outs < 2) return 0;
   // Asked before most plate appearances: every rating's allowance for each hand is
   // worked out once (a power is dear), when first asked for, and read from then on.
   if (baseRunningRating < 0 || baseRunningRating > 255) return InfieldHitAllowanceOf(baseRunningRating, batterHand);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runners/bases.h"
 #include "engine/picker/outcome_rates.h"
 #include "program/game_codes.h"
 #include "records/player_record.h"
@@ -29,7 +30,7 @@ struct PaDrawContext {
   // The texts are read in place from the game (which must outlive the context's use):
   // the context is gathered before every plate appearance and copies cost more than
   // the few reads made of them.
-  std::string_view BasesOccupied;
+  Bases BasesOccupied;
   Flag BattingManagerKind = "C", FieldingManagerKind = "C";
   // The pitcher's fatigue and form.
   int TiredToday = 0, PitchCountLimit = 0, GamePitchCount = 0;
@@ -68,7 +69,7 @@ void ApplyPlateAppearanceFloors(const PaDrawContext& c, OutcomeRates& r);
 PaDrawResult DrawPlateAppearance(Program& p, const PaDrawContext& c, OutcomeRates& r);
 
 // The infield hits a batter legs out, taken from the hits and given back as BANG.
-int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, std::string_view bases, int outs);
+int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, Bases bases, int outs);
 
 // Each chance becomes the upper bound of its range: home runs, then triples, doubles,
 // the hits (which include the others), walks, hit batsmen and strikeouts.

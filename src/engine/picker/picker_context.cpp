@@ -236,7 +236,7 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   in.AlternateReality = AlternateReality(p);
   in.FullCall = g.ChancesOnly != "Y";
   in.ColdRelieverPenalty = g.ColdRelieverPenalty[g.FieldingSide];
-  in.StealCalled = g.StealCalled == "Y";
+  in.StealCalled = g.StealCalled;
   in.AtBatMode = g.PitchByPitchMode == 0;
   bool inGame = p.session.GameInProgress == "Y" && p.session.GameUnderway == "Y";
   bool batterDue = g.BatterIndex == g.BattingOrder[g.BattingSide][static_cast<std::size_t>(Place(g, g.BattingSide))];
@@ -373,8 +373,8 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRat
   c.FieldingRuns = g.RunsBySide[fs];
   c.BasesOccupied = g.BasesOccupied;
   c.EitherSideHuman = g.SideManagerKind[1] == "H" || g.SideManagerKind[2] == "H";
-  c.HitAndRunOn = g.driver.HitAndRunOn == "Y";
-  c.BuntOn = g.BuntOn == "Y";
+  c.HitAndRunOn = g.driver.HitAndRunOn;
+  c.BuntOn = g.BuntOn;
   c.PitchApproach = g.PitchApproach.View();
   c.InfieldDefense = g.InfieldDefense.View();
   c.OutfieldDefense = g.OutfieldDefense.View();
@@ -520,7 +520,7 @@ PaDrawContext GatherPaDrawContext(Program& p) {
   c.BattingInningRuns = g.InningRuns[bs][static_cast<std::size_t>(InningRow(g.Inning))];
   c.AlternateReality = AlternateReality(p);
   c.DiveAndRiskyPlay = rules.DiveAndRiskyPlayOptions == 1;
-  c.HitAndRunOn = g.driver.HitAndRunOn == "Y";
+  c.HitAndRunOn = g.driver.HitAndRunOn;
   return c;
 }
 
@@ -530,11 +530,11 @@ BattedBallContext GatherBattedBallContext(Program& p) {
   int fs = g.FieldingSide;
   BattedBallContext c;
   c.PlayResult = g.PlayResult;
-  c.BuntOn = g.BuntOn == "Y";
-  c.SqueezeOn = g.driver.SqueezeOn == "Y";
+  c.BuntOn = g.BuntOn;
+  c.SqueezeOn = g.driver.SqueezeOn;
   if (g.driver.BuntCall == "HIT") c.BuntHitCall = "BUNT-HIT";
-  c.HitAndRunOn = g.driver.HitAndRunOn == "Y";
-  c.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+  c.HitAndRunOn = g.driver.HitAndRunOn;
+  c.RunAndHitOn = g.driver.RunAndHitOn;
   c.BangBang = g.play.BangBangFlag == "Y";
   c.InfieldDefense = g.InfieldDefense;
   c.OutfieldDefense = g.OutfieldDefense;

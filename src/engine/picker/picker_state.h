@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/picker/matchup_lines.h"
+#include "program/game_codes.h"
 #include "engine/picker/outcome_rates.h"
 
 namespace bb {
@@ -62,7 +63,7 @@ struct PickerState {
   int PitchCountBeforePitch = 0;
   int BallTravelDraw = 0;
   int CloseSaveEntry = 0;
-  std::string ThirdRunnerGoes;
+  Flag ThirdRunnerGoes;  // "Y": the runner on third goes on contact
   // The fielding position of each batting place (1..9) when the side's half-inning began.
   std::array<std::array<int, 10>, 3> HalfInningStartPositions{};
   // The real-season defence by fielding side 1..2; emptied at every game start.

@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kNeutralDefence = 557.75;
 
-int RunnersOn(std::string_view bases) { return static_cast<int>(bases.size()); }
-bool HasBase(std::string_view bases, char base) { return bases.find(base) != std::string_view::npos; }
 int RunDifference(const AdjustmentContext& c) { return std::abs(c.BattingRuns - c.FieldingRuns); }
 
 // Hits, walks, home runs, doubles and triples alike.
@@ -78,7 +76,7 @@ void HitAndRun(const AdjustmentContext& c, OutcomeRates& r) {
 
 int Blowout(const AdjustmentContext& c) {
   int diff = RunDifference(c);
-  int r = RunnersOn(c.BasesOccupied);
+  int r = c.BasesOccupied.Count();
   int i = c.Inning;
   bool blowout = diff >= 11 - r || (i > 3 && diff >= 9 - r) || (i > 4 && diff >= 8 - r) ||
                  (i > 5 && diff >= 7 - r) || (i > 6 && diff >= 6 - r) || (i > 7 && diff >= 5 - r);
@@ -255,17 +253,17 @@ void ApplyAdjustmentsBeforeUsage(Program&, const AdjustmentContext& c, OutcomeRa
 
 namespace {
 
-void Bases(const AdjustmentContext& c, OutcomeRates& r) {
+void BaseSituation(const AdjustmentContext& c, OutcomeRates& r) {
   if (!c.FullCall) return;
-  const std::string_view b = c.BasesOccupied;
-  double longHits = b.empty() ? 1.03 : 0.97;
+  const Bases b = c.BasesOccupied;
+  double longHits = b.Empty() ? 1.03 : 0.97;
   r.DoubleRate *= longHits;
   r.HomeRunRate *= longHits;
-  if (b.empty() || b == "1") {
+  if (b.Empty() || b == Bases{1}) {
     r.WalkRate *= 0.97;
     r.HomeRunRate *= 1.02;
     r.DoubleRate *= 1.02;
-  } else if (!HasBase(b, '1')) {
+  } else if (!b.Has(1)) {
     // First base open with runners on: the pitcher works around the batter.
     r.WalkRate *= 1.1;
     r.HomeRunRate *= 0.88;
@@ -370,7 +368,7 @@ void Clutch(const AdjustmentContext& c, const AfterUsageDraws& d, OutcomeRates& 
   if (!ClutchApplies(c)) return;
   int n = c.PitchersUsed;
   double rating = pitcher.ClutchPitchingRating - 5.0;
-  double m = !c.BasesOccupied.empty() ? 1 - rating * (n == 1 ? 0.02 : 0.01) : 1 + rating * (n == 1 ? 0.015 : 0.02);
+  double m = !c.BasesOccupied.Empty() ? 1 - rating * (n == 1 ? 0.02 : 0.01) : 1 + rating * (n == 1 ? 0.015 : 0.02);
   if (ChicagoCase(c)) {
     r.WalkRate *= 1.1;
     r.HomeRunRate *= 1.1;
@@ -581,10 +579,10 @@ void HomeSide(Program& p, const AdjustmentContext& c, OutcomeRates& r) {
 }
 
 void HoldRunner(const AdjustmentContext& c, OutcomeRates& r) {
-  if (!HasBase(c.BasesOccupied, '1')) return;
+  if (!c.BasesOccupied.Has(1)) return;
   int type = c.Batter->BatterType <= 2 ? c.Batter->BatterType : 1;  // an unknown type is the common one
   bool left = c.PitcherSplit == 1;
-  bool held = OneOf(c.HoldRunnerState, {"B"});
+  bool held = c.HoldRunnerState == RunnerHold::Behind;
   static const double kNotHeld[2][3] = {{1.005, 1, 0.995}, {1.005, 1.01, 1.015}};
   static const double kHeld[2][3] = {{0.915, 0.92, 0.925}, {0.915, 0.91, 0.905}};
   r.HitRate *= (held ? kHeld : kNotHeld)[left ? 0 : 1][type];
@@ -631,14 +629,14 @@ void Alignment(const AdjustmentContext& c, OutcomeRates& r) {
 
 AfterUsageDraws DrawAfterUsage(Program& p, const AdjustmentContext& c) {
   AfterUsageDraws d;
-  if (ClutchApplies(c) && ChicagoCase(c)) d.ChicagoLongHits = RandomInt(p, 2) >= RunnersOn(c.BasesOccupied);
+  if (ClutchApplies(c) && ChicagoCase(c)) d.ChicagoLongHits = RandomInt(p, 2) >= c.BasesOccupied.Count();
   if (c.FullCall && NoRealDoubles(c)) d.DoublesWiped = AtMost<10, 9>(p.rng);
   if (c.FullCall && c.MatchupPitcherLeague < 3) d.ThinPitcherCapped = c.PitPA < RandomInt(p, 50) + 10;
   return d;
 }
 
 void ApplyAdjustmentsAfterUsageBeforeDrift(const AdjustmentContext& c, const AfterUsageDraws& d, OutcomeRates& r) {
-  Bases(c, r);
+  BaseSituation(c, r);
   LeagueSettings(c, r);
   Hands(c, r);
   FirstBounds(c, r);

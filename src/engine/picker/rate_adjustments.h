@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runners/bases.h"
+#include "engine/runners/runner_hold.h"
 #include "engine/picker/era_norms.h"
 #include "engine/picker/outcome_rates.h"
 #include "records/player_record.h"
@@ -39,7 +41,7 @@ struct AdjustmentContext {
   int Inning = 1, Outs = 0, Balls = 0, Strikes = 0;
   int BattingSide = 1;
   int BattingRuns = 0, FieldingRuns = 0;
-  std::string_view BasesOccupied;
+  Bases BasesOccupied;
   bool EitherSideHuman = false;
 
   // The calls of the pitch.
@@ -48,7 +50,7 @@ struct AdjustmentContext {
   std::string_view PitchApproach = "NORMAL";
   std::string_view InfieldDefense = "NORMAL";
   std::string_view OutfieldDefense = "NORMAL";
-  std::string_view HoldRunnerState;
+  RunnerHold HoldRunnerState = RunnerHold::Unset;
 
   // The pitcher's side and role.
   bool LhPitcherBoostRule = false;

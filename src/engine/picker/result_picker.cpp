@@ -297,8 +297,8 @@ void FindPlayResult(Program& p) {
     StartPlayWithoutBookkeeping(p);
   }
 
-  bool pitchAlone = full && g.BuntOn != "Y" &&
-                    (g.PitchByPitchMode == 1 || g.driver.RunAndHitOn == "Y" || g.driver.HitAndRunOn == "Y" || g.TakeSign == 1);
+  bool pitchAlone = full && !g.BuntOn &&
+                    (g.PitchByPitchMode == 1 || g.driver.RunAndHitOn || g.driver.HitAndRunOn || g.TakeSign == 1);
   if (pitchAlone && !DrawPitch(p)) {
     ApplyFinalConversions(p);
     return;

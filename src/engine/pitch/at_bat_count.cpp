@@ -66,7 +66,6 @@ void DrawFreshCount(Program& p, AtBatCountPlay& play) {
   static const std::uint64_t kOneInTwenty = FirstNumeratorReaching(20, 2);
   p.rng.InRun([&](auto& draws) {
     int strikes = 0, balls = 0;
-#pragma GCC unroll 4
     for (int i = 0; i < n; ++i) {
       if constexpr (std::is_same_v<std::decay_t<decltype(draws)>, RandomSource::Run>) {
         if (draws.UniformAtLeast(kOneInTwenty)) continue;
@@ -179,9 +178,8 @@ const int kTwentyMost = RandomIntFrom(0x1.fffffffffffffp-1, 20);
 // a count of 10 or fewer (most of a roster threw none) cannot pass it; its draw is
 // still made, but not read: it is added to `unread`, and a run of such draws is
 // passed over in one step before the next draw that is read.
-// Always inlined: called for every roster place, it keeps a run's state in registers.
 template <typename Draws>
-[[gnu::always_inline]] inline void DrawCountJitter(Draws& draws, int pitches, long long& pitchesTotal,
+inline void DrawCountJitter(Draws& draws, int pitches, long long& pitchesTotal,
                                                    std::uint64_t& unread) {
   if (pitches <= 10) {
     ++unread;
@@ -212,7 +210,7 @@ template <typename Draws>
 // then counted among those passed over unread, which are passed over before the
 // next draw that is read.
 template <typename Draws>
-[[gnu::always_inline]] inline bool SeasonBefore(Draws& draws, int seasonYear, int from, std::uint64_t& unread) {
+inline bool SeasonBefore(Draws& draws, int seasonYear, int from, std::uint64_t& unread) {
   if constexpr (std::is_same_v<Draws, RandomSource::Run>) {
     if (seasonYear >= from + kTwentyMost || seasonYear < from + kTwentyLeast) {
       ++unread;
@@ -231,7 +229,7 @@ template <typename Draws>
 // every partial sum, far inside the range a double holds exactly: the sum is kept as
 // an integer and converted once.
 template <typename Draws>
-[[gnu::always_inline]] inline GameDuration DurationFromTotal(Draws& draws, long long pitchesTotal, int seasonYear,
+inline GameDuration DurationFromTotal(Draws& draws, long long pitchesTotal, int seasonYear,
                                                              bool clockRule, std::uint64_t unread) {
   double t = static_cast<double>(pitchesTotal);
   t *= 0.67;
@@ -455,10 +453,10 @@ void SetCountAndPitchCount(Program& p) {
   if (!play.PitchByPitch && !play.ClockViolation) {
     if (known) play.PitcherPitchesPerPa = p.working->OverallPitchesPerBatter[f][k];
     play.Outs = g.Outs;
-    play.BuntOn = g.BuntOn == "Y";
-    play.StealCalled = g.StealCalled == "Y";
-    play.HitAndRunOn = g.driver.HitAndRunOn == "Y";
-    play.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+    play.BuntOn = g.BuntOn;
+    play.StealCalled = g.StealCalled;
+    play.HitAndRunOn = g.driver.HitAndRunOn;
+    play.RunAndHitOn = g.driver.RunAndHitOn;
     play.PitchApproach = g.PitchApproach.View();
     play.RunnerStealsOnOwn = g.driver.RunnerStealsOnOwn;
     play.BeanballFlag = g.pitchModel.BeanballFlag;

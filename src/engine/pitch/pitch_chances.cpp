@@ -29,10 +29,10 @@ constexpr int kEraOneYear = 1991;
 const StatLine& BatLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Batter->SplitBattingLines, in.BatterSplit, kind); }
 const StatLine& PitLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Pitcher->SplitPitchingLines, in.PitcherSplit, kind); }
 
-// What a pitch's chances read of the matchup alone (the players, their lines and
-// pitch data, the seasons, the era table), worked out before the count, the calls
+// What a pitch's chances read of the matchup alone (the players, their real lines
+// and pitch data, the seasons, the era table), worked out before the count, the calls
 // and the draws. Told pitch by pitch, a plate appearance asks for it again before
-// every pitch, and it comes out the same while those stay.
+// every pitch, and it comes out the same while the matchup stays.
 struct MatchupPart {
   PitchMatchupKeys keys;
   int normYear = 0, normLeague = 1;  // the normalising season after the part
@@ -44,8 +44,6 @@ struct MatchupPart {
   double kn = 0;  // the norm strikeout level
   double baseStrike = 0;
   double strike = 0;  // the strike chance before the pitch's own steps
-  bool replayCommand = false;
-  double kr = 0, kp = 0;  // the pitcher's real and replay strikeouts per walk, both splits
   // The matchup's split lines, looked up once (nothing here writes a player's record).
   const StatLine* batReal = nullptr;
   const StatLine* batReplay = nullptr;
@@ -206,24 +204,20 @@ double StrikeoutsPerWalkOf(const StatLine& a, const StatLine& b) {
   return (a.Strikeouts + b.Strikeouts) / (a.BasesOnBalls + b.BasesOnBalls + 0.01);
 }
 
-// The pitcher's strikes per walk in the replay and in real life, when both seasons
-// are the teams' and his replay innings are enough to compare.
-void ReplayCommandRatios(const PitchChanceInputs& in, MatchupPart& m) {
-  m.replayCommand = false;
+// A pitcher throwing more strikes per walk in the replay than in real life throws
+// fewer, when both seasons are the teams' and his replay innings are enough to
+// compare. Read at every pitch: the game's own outs and strikeouts go into his replay
+// lines as they are made.
+template <typename W>
+void ReplayCommand(W& w) {
+  const PitchChanceInputs& in = w.in;
   if (!(in.Batter->StatYear == in.BatterTeamYear && in.Pitcher->StatYear == in.PitcherTeamYear)) return;
   if (!(in.Pitcher->PitchingTotals[1].OutsPitched / 3.0 > 10)) return;
   const StatBlock& b = in.Pitcher->SplitPitchingLines;
-  m.replayCommand = true;
-  m.kr = StrikeoutsPerWalkOf(BlockLine(b, 1, kRealKind), BlockLine(b, 2, kRealKind));
-  m.kp = StrikeoutsPerWalkOf(BlockLine(b, 1, kReplayKind), BlockLine(b, 2, kReplayKind));
-}
-
-// A pitcher throwing more strikes per walk in the replay than in real life throws fewer.
-template <typename W>
-void ReplayCommand(W& w, const MatchupPart& m) {
-  if (!m.replayCommand) return;
-  if (m.kp > (1 + 0.1 * w.Rnd()) * m.kr) w.out.StrikeChance *= 0.9;
-  if (m.kp < (1 - 0.1 * w.Rnd()) * m.kr) w.out.StrikeChance *= 1.1;
+  const double kr = StrikeoutsPerWalkOf(BlockLine(b, 1, kRealKind), BlockLine(b, 2, kRealKind));
+  const double kp = StrikeoutsPerWalkOf(BlockLine(b, 1, kReplayKind), BlockLine(b, 2, kReplayKind));
+  if (kp > (1 + 0.1 * w.Rnd()) * kr) w.out.StrikeChance *= 0.9;
+  if (kp < (1 - 0.1 * w.Rnd()) * kr) w.out.StrikeChance *= 1.1;
 }
 
 template <typename W>
@@ -246,7 +240,7 @@ struct ContactProfile {
 };
 
 template <typename Draws>
-[[gnu::always_inline]] inline double ContactProfileStep(Draws& draws, const ContactProfile& c) {
+inline double ContactProfileStep(Draws& draws, const ContactProfile& c) {
   const double rate = c.rate, norm = c.norm, ratio = c.ratio, ratioNorm = c.ratioNorm;
   double step = 0;
   double a = draws.Uniform(), b = draws.Uniform();
@@ -343,7 +337,6 @@ void MeasureMatchup(Program& p, const PitchChanceInputs& in, int normYear, int n
   if (in.GameEra == 0 && in.Batter->StatYear <= 1940) m.inPlay *= 1.04;
   StrikeoutWalkRatios(p, in, *m.batReal, *m.pitReal, m);
   BaseStrikeChance(m);
-  ReplayCommandRatios(in, m);
 }
 
 // The pitch's chances from the matchup's part: the count, the calls and the draws.
@@ -383,7 +376,7 @@ void FinishPitchChances(Program& p, const PitchChanceInputs& in, const MatchupPa
       out.StrikeChance *= 0.94;
       out.InPlayChance *= 0.96;
     }
-    ReplayCommand(w, m);
+    ReplayCommand(w);
     IntentionalWalkStrikes(w);
 
     AddContactProfileSteps(
@@ -420,117 +413,41 @@ void FinishPitchChances(Program& p, const PitchChanceInputs& in, const MatchupPa
   });
 }
 
-// The matchup's part kept between pitches, with everything it was worked out from:
-// the players and their splits, the teams' seasons, the normalising season, the
-// record fields the part reads and the lines it reads them from, the four pitch-data
-// values (the batter's in-play rate as the part left it) and the era rows' figures.
-// Compared byte for byte, so a changed input is never taken for the same one.
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-
-// The inputs of a part that are numbers: the players, their splits and the fields
-// of their records the part reads, the teams' seasons, the normalising season, and
-// the four pitch-data values' bits (the batter's in-play rate as the part left it).
-struct PartNumbers {
-  const PlayerRecord* Batter = nullptr;
-  const PlayerRecord* Pitcher = nullptr;
+// Who the part was worked out for: the two players by side and roster place, their
+// splits, the teams' seasons, the game's era and the normalising season. What it reads
+// of their records (the real lines, the seasons and parks), the era rows and the pitch
+// data stay as they are through a game; the pitch data is set at a team load, which
+// drops the part, and the memos are dropped when a game is set up.
+struct MatchupOf {
+  int BattingSide = 0, BatterIndex = 0, FieldingSide = 0, PitcherIndex = 0;
   int BatterSplit = 0, PitcherSplit = 0, BatterTeamYear = 0, PitcherTeamYear = 0, GameEra = 0;
   int NormYear = 0, NormLeague = 0;
-  int BatterYear = 0, BatterLeague = 0, BatterPark = 0, PitcherYear = 0, PitcherLeague = 0, PitcherPark = 0;
-  int PitcherReplayOuts = 0;
-  std::array<std::uint64_t, 4> PitchData{};
-  bool operator==(const PartNumbers&) const = default;
+  bool operator==(const MatchupOf&) const = default;
 };
 
-PartNumbers PartNumbersOf(const PitchChanceInputs& in, int normYear, int normLeague) {
-  const PlayerRecord& b = *in.Batter;
-  const PlayerRecord& pt = *in.Pitcher;
-  return {in.Batter,
-          in.Pitcher,
-          in.BatterSplit,
-          in.PitcherSplit,
-          in.BatterTeamYear,
-          in.PitcherTeamYear,
-          in.GameEra,
-          normYear,
-          normLeague,
-          b.StatYear,
-          b.StatLeague,
-          b.StatParkNumber,
-          pt.StatYear,
-          pt.StatLeague,
-          pt.StatParkNumber,
-          pt.PitchingTotals[1].OutsPitched,
-          {Bits(At(in.BatterInPlayRate, in.BatterSplit)), Bits(At(in.PitcherInPlayRate, in.PitcherSplit)),
-           Bits(At(in.BatterPitchesPerPa, in.BatterSplit)), Bits(At(in.PitcherPitchesPerPa, in.PitcherSplit))}};
-}
-
-// The matchup's part kept between pitches, with everything it was worked out from:
-// its numbers, the lines it reads them from and the era rows' figures. Compared
-// byte for byte, so a changed input is never taken for the same one.
-struct MatchupPartMemo {
+// The matchup's part kept in the game state between pitches.
+struct KeptMatchupPart {
   bool Valid = false;
-  PartNumbers Numbers;
-  std::array<std::uint64_t, 6> EraFigures{};  // the era rows' figures' bits
-  StatLine BatterReal{};
-  StatBlock PitcherLines{};
+  MatchupOf For;
   MatchupPart Part;
 };
 
-MatchupPartMemo& KeptMatchupPart(Program& p) {
-  return p.game->caches.Of<MatchupPartMemo>(GameCache::kMatchupPart);
-}
+KeptMatchupPart& KeptPart(Program& p) { return p.game->caches.Of<KeptMatchupPart>(GameCache::kMatchupPart); }
 
-// The walks and strikeouts of the era rows a part read (PitchSeasonNormOf reads no
-// more): the batter's season, the pitcher's and, under a game era, the normalising
-// one. The seasons follow from the part's own keys.
-std::array<std::uint64_t, 6> EraFiguresOf(Program& p, const MatchupPart& m, int gameEra) {
-  std::array<std::uint64_t, 6> f{};
-  auto row = [&](std::size_t at, int league, int year) {
-    if (!EraRecordTable::Contains(league, year)) return;
-    const EraRecord& e = p.era->EraTable(league, year);
-    f[at] = Bits(e.EraWalks);
-    f[at + 1] = Bits(e.EraStrikeouts);
-  };
-  row(0, m.keys.MatchupBatterLeague, m.keys.MatchupBatterYear);
-  row(2, m.keys.MatchupPitcherLeague, m.keys.MatchupPitcherYear);
-  if (gameEra >= 1) row(4, m.normLeague, m.normYear);
-  return f;
-}
-
-// Asked before every pitch of tables of a hundred bytes or so: compared in place, a
-// vector step each, without a library call.
-template <typename T>
-bool SameBytes(const T& a, const T& b) {
-  return DifferingBits(a, b) == 0;
-}
-// The numbers are made afresh for each compare: without padding, their bytes are
-// their values.
-static_assert(std::has_unique_object_representations_v<PartNumbers>);
-static_assert(std::has_unique_object_representations_v<std::array<std::uint64_t, 6>>);
-
-// The matchup's part for these inputs: the kept one while they are all the same,
-// else worked out afresh and kept. The numbers are compared first, the lines and
-// the era rows only when they match.
-const MatchupPart& MatchupPartFor(Program& p, const PitchChanceInputs& in, int normYear, int normLeague) {
-  MatchupPartMemo& m = KeptMatchupPart(p);
-  const StatLine& batReal = BatLine(in, kRealKind);
-  const StatBlock& pitcherLines = in.Pitcher->SplitPitchingLines;
-  if (m.Valid && SameBytes(m.Numbers, PartNumbersOf(in, normYear, normLeague)) && SameBytes(m.BatterReal, batReal) &&
-      SameBytes(m.PitcherLines, pitcherLines) && SameBytes(m.EraFigures, EraFiguresOf(p, m.Part, in.GameEra))) {
-    return m.Part;
-  }
-  MeasureMatchup(p, in, normYear, normLeague, m.Part);
-  m.Valid = true;
-  m.Numbers = PartNumbersOf(in, normYear, normLeague);  // the batter's in-play rate as the cap left it
-  m.EraFigures = EraFiguresOf(p, m.Part, in.GameEra);
-  std::memcpy(&m.BatterReal, &batReal, sizeof m.BatterReal);
-  std::memcpy(&m.PitcherLines, &pitcherLines, sizeof m.PitcherLines);
-  return m.Part;
+// The matchup's part for this matchup: the kept one while the matchup stays, else
+// worked out afresh and kept.
+const MatchupPart& MatchupPartFor(Program& p, const MatchupOf& who, const PitchChanceInputs& in) {
+  KeptMatchupPart& k = KeptPart(p);
+  if (k.Valid && k.For == who) return k.Part;
+  MeasureMatchup(p, in, who.NormYear, who.NormLeague, k.Part);
+  k.Valid = true;
+  k.For = who;
+  return k.Part;
 }
 
 }  // namespace
 
-void ForgetPitchMatchupPart(Program& p) { KeptMatchupPart(p).Valid = false; }
+void ForgetPitchMatchupPart(Program& p) { KeptPart(p).Valid = false; }
 
 void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelState& out, PitchMatchupKeys& keys,
                          OutcomeRates& rates, int& normYear, int& normLeague) {
@@ -562,9 +479,9 @@ void SetPitchChances(Program& p) {
   in.ColdRelieverPenalty = g.ColdRelieverPenalty[f];
   in.PitcherDailyForm = p.working->DailyPitcherForm[f][pi];
   in.PitchApproach = g.PitchApproach.View();
-  in.BuntOn = g.BuntOn == "Y";
-  in.HitAndRunOn = g.driver.HitAndRunOn == "Y";
-  in.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+  in.BuntOn = g.BuntOn;
+  in.HitAndRunOn = g.driver.HitAndRunOn;
+  in.RunAndHitOn = g.driver.RunAndHitOn;
   in.TakeSign = g.TakeSign;
   in.AlternateReality = p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
   PitchModelState& m = g.pitchModel;
@@ -576,7 +493,18 @@ void SetPitchChances(Program& p) {
   // Before every pitch of a plate appearance the matchup is the same: its part is
   // kept, and only the count, the calls and the draws are worked through.
   PitchMatchupKeys keys;
-  const MatchupPart& part = MatchupPartFor(p, in, k.NormYear, k.NormLeague);
+  const MatchupOf who{bs,
+                      g.BatterIndex,
+                      fs,
+                      g.PitcherIndex,
+                      in.BatterSplit,
+                      in.PitcherSplit,
+                      in.BatterTeamYear,
+                      in.PitcherTeamYear,
+                      in.GameEra,
+                      k.NormYear,
+                      k.NormLeague};
+  const MatchupPart& part = MatchupPartFor(p, who, in);
   FinishPitchChances(p, in, part, m, keys, k.Rates, k.NormYear, k.NormLeague);
   k.MatchupBatterYear = keys.MatchupBatterYear;
   k.MatchupBatterLeague = keys.MatchupBatterLeague;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "program/program.h"
+#include "engine/pitch/pitch_chances.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
 #include "program/directory_state.h"
@@ -259,6 +260,8 @@ void SetPitchCountData(Program& p, int slot) {
     store(measured);
   }
   if (unread > 0) p.rng.Skip(unread);
+  // The kept matchup's part of the pitch chances read the figures just replaced.
+  ForgetPitchMatchupPart(p);
 }
 
 }  // namespace bb

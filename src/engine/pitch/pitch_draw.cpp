@@ -21,9 +21,9 @@ PitchShortcutFacts ShortcutFacts(const GameState& g) {
   f.Strikes = g.Strikes;
   f.BattingRuns = g.RunsBySide[static_cast<std::size_t>(bs)];
   f.FieldingRuns = g.RunsBySide[static_cast<std::size_t>(fs)];
-  f.StealCalled = g.StealCalled == "Y";
+  f.StealCalled = g.StealCalled;
   f.RunnerOnFirst = g.Runners.RunnerOnBase(1) > 0;
-  f.SqueezeOn = g.driver.SqueezeOn == "Y";
+  f.SqueezeOn = g.driver.SqueezeOn;
   f.StealHeldThisPa = g.StealHeldThisPa;
   return f;
 }

@@ -23,7 +23,7 @@ void TogglePitchByPitchMode(Program& p) {
   if (g.PitchModeSetForBatter == 1) return;
   g.PitchModeSetForBatter = 1;
   if (g.Inning == 0) g.Inning = 1;
-  bool runnersOn = !g.BasesOccupied.empty();
+  bool runnersOn = !g.BasesOccupied.Empty();
   int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   PitchModeLimits limits{o.PitchModeBasesEmptyInning, o.PitchModeRunnersOnInning, o.PitchModeScoreWithin};
   if (o.LeaguePitchModeRule) {

@@ -38,10 +38,10 @@ double GroundBallPercent(const RunChanceInputs& in) {
   return v;
 }
 
-std::string BasesOf(const std::array<int, 4>& runners) {
-  std::string b;
+Bases BasesOf(const std::array<int, 4>& runners) {
+  Bases b;
   for (int base = 1; base <= 3; ++base)
-    if (runners[static_cast<std::size_t>(base)] > 0) b += static_cast<char>('0' + base);
+    if (runners[static_cast<std::size_t>(base)] > 0) b.Add(base);
   return b;
 }
 
@@ -71,23 +71,23 @@ RunChances ComputeRunChances(const RunChanceInputs& in) {
   const double singles = std::max(0.0, h - d - t - hr);
   const double f1 = Speed(in.RunnerSpeed[1], in.Outs), f2 = Speed(in.RunnerSpeed[2], in.Outs);
   std::array<double, 5> p{};
-  const std::string& b = in.BasesOccupied;
-  if (b == "1") {
+  const Bases b = in.BasesOccupied;
+  if (b == Bases{1}) {
     p[1] = t + d * f1;
-  } else if (b == "2") {
+  } else if (b == Bases{2}) {
     p[1] = d + t + singles * f2;
-  } else if (b == "3") {
+  } else if (b == Bases{3}) {
     p[1] = h;
-  } else if (b == "12") {
+  } else if (b == Bases{1, 2}) {
     p[1] = d + singles * f1;
     p[2] = t + d * f2;
-  } else if (b == "13") {
+  } else if (b == Bases{1, 3}) {
     p[1] = h;
     p[2] = t + d * f1;
-  } else if (b == "23") {
+  } else if (b == Bases{2, 3}) {
     p[1] = h;
     p[2] = d + t + singles * f2;
-  } else if (b == "123") {
+  } else if (b == Bases{1, 2, 3}) {
     p[1] = h + r.WalkRate + r.HitByPitchRate;
     p[2] = d + t + singles * f2 + d * f1;
     p[3] = t;
@@ -96,14 +96,14 @@ RunChances ComputeRunChances(const RunChanceInputs& in) {
   if (in.Outs < 2 && in.RunnerOnBase[3] > 0) {
     double g = GroundBallPercent(in) / 100;
     double f3 = 0.6 + 0.4 * in.RunnerSpeed[3] / 11.0;
-    double k = b == "123" ? 0.4 : 0.2;
+    double k = b == Bases{1, 2, 3} ? 0.4 : 0.2;
     p[1] += k * f3 * g;
     p[1] += f3 * (100 - g) * 0.78;
   }
   RunChances out;
   out.BasesOccupied = BasesOf(in.RunnerOnBase);
   // A home run brings everyone home.
-  p[out.BasesOccupied.size() + 1] = hr;
+  p[out.BasesOccupied.Count() + 1] = hr;
   for (std::size_t i = 1; i <= 4; ++i) {
     out.RbiChance[i] = p[i] / 1000 * 100;
     out.TotalRbiChance += out.RbiChance[i];

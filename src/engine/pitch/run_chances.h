@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/runners/bases.h"
 #include "engine/picker/outcome_rates.h"
 
 namespace bb {
@@ -18,7 +19,7 @@ void ApplyChancesCountFactor(OutcomeRates& r, int balls, int strikes);
 
 struct RunChanceInputs {
   OutcomeRates Rates;         // chances per 1000 plate appearances, hits including extra-base hits
-  std::string BasesOccupied;  // as the game holds it
+  Bases BasesOccupied;  // as the game holds it
   std::array<int, 4> RunnerOnBase{};  // 1..3: who is on (0 nobody)
   std::array<int, 4> RunnerSpeed{};   // 1..3: the runners' BaseRunningRating
   int Outs = 0;
@@ -30,7 +31,7 @@ struct RunChanceInputs {
 struct RunChances {
   std::array<double, 5> RbiChance{};  // percent, 1..4 runs (0 unused)
   double TotalRbiChance = 0;          // their sum, at most 100
-  std::string BasesOccupied;          // rebuilt from the runners
+  Bases BasesOccupied;                // rebuilt from the runners
 };
 
 RunChances ComputeRunChances(const RunChanceInputs& in);

@@ -16,13 +16,13 @@ namespace {
 
 // The runner struck by the ball, by the base state; 0 when no runner can be.
 int StruckRunnerBase(Program& p) {
-  const std::string& bases = GameOf(p).BasesOccupied;
-  if (bases == "1") return 1;
-  if (bases == "2") return 2;
-  if (bases == "3") return 3;
-  if (bases == "12") return Draw(p, 3) == 1 ? 2 : 1;
-  if (bases == "13") return Draw(p, 100) == 1 ? 3 : 1;
-  if (bases == "23") return Draw(p, 100) == 1 ? 3 : 2;
+  const Bases bases = GameOf(p).BasesOccupied;
+  if (bases == Bases{1}) return 1;
+  if (bases == Bases{2}) return 2;
+  if (bases == Bases{3}) return 3;
+  if (bases == Bases{1, 2}) return Draw(p, 3) == 1 ? 2 : 1;
+  if (bases == Bases{1, 3}) return Draw(p, 100) == 1 ? 3 : 1;
+  if (bases == Bases{2, 3}) return Draw(p, 100) == 1 ? 3 : 2;
   return 0;
 }
 
@@ -54,8 +54,8 @@ void PlaceBallNearRunner(Program& p, int base) {
 
 void ResolveBallHitsRunner(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& bases = g.BasesOccupied;
-  if (bases.empty() || bases == "123") {
+  const Bases bases = g.BasesOccupied;
+  if (bases.Empty() || bases == Bases{1, 2, 3}) {
     // With the bases empty or loaded the ball is an ordinary grounder.
     g.PlayResult = "GB";
     ResolveGroundBall(p);

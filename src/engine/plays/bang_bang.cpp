@@ -24,7 +24,7 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
+bool IsBunt(const GameState& g) { return g.BuntOn; }
 
 // The fielder, zone, hardness and depth of the grounder, drawn as the result picker
 // draws them for a ball in play.
@@ -33,9 +33,9 @@ void PickGrounderDetail(Program& p) {
   BattedBallContext c;
   c.PlayResult = g.PlayResult;
   c.BuntOn = IsBunt(g);
-  c.SqueezeOn = SqueezeOnFlag(p) == "Y";
-  c.HitAndRunOn = HitAndRunFlag(p) == "Y";
-  c.RunAndHitOn = RunAndHitFlag(p) == "Y";
+  c.SqueezeOn = SqueezeOnFlag(p);
+  c.HitAndRunOn = HitAndRunFlag(p);
+  c.RunAndHitOn = RunAndHitFlag(p);
   c.BangBang = true;
   c.InfieldDefense = g.InfieldDefense;
   c.OutfieldDefense = g.OutfieldDefense;
@@ -68,7 +68,7 @@ std::string CalledName(Program& p) {
   return g.BatterName;
 }
 
-// Steps 2 to 5: the ball of a grounder (a bunt keeps the one the driver chose).
+// The ball of a grounder (a bunt keeps the one the driver chose).
 void SetUpBall(Program& p) {
   GameState& g = GameOf(p);
   if (!IsBunt(g)) {
@@ -92,7 +92,7 @@ void SetUpBall(Program& p) {
   }
 }
 
-// Step 6: a bunt down a line that the fielder lets roll, and it stays fair.
+// A bunt down a line that the fielder lets roll, and it stays fair.
 void MaybeLetItRoll(Program& p) {
   GameState& g = GameOf(p);
   if (g.PlayResult != "S" || (g.BallLocation != 30 && g.BallLocation != 50) || Draw(p, 3) != 1) return;
@@ -103,7 +103,7 @@ void MaybeLetItRoll(Program& p) {
   AppendTextLine(p, Draw(p, 10) <= 3 ? "the ball stayed fair" : "it stayed fair");
 }
 
-// Step 10: the call may be offered for review.
+// The call may be offered for review.
 void OfferReview(Program& p) {
   GameState& g = GameOf(p);
   if (g.Runners.slot[3].RunnerOnBase != 0 || g.play.ThrowToFirstMade == 1 || g.play.NoThrowMade == 1) return;
@@ -113,7 +113,7 @@ void OfferReview(Program& p) {
   g.play.ChallengingSide = safe ? g.FieldingSide : g.BattingSide;
 }
 
-// Steps 13 and 14: the hurry and the batter's speed.
+// The hurry and the batter's speed.
 void SpeedRemarks(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.BuntLetRoll == 1) return;
@@ -130,7 +130,7 @@ void SpeedRemarks(Program& p) {
   }
 }
 
-// Step 18: a runner who went from second to third on the play tries to score.
+// A runner who went from second to third on the play tries to score.
 void RunnerTriesToScore(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -167,7 +167,7 @@ void RunnerTriesToScore(Program& p) {
   ScoreRunner(p, 4);
 }
 
-// Step 2 of the out: who takes the throw at first.
+// The out: who takes the throw at first.
 void ChooseBangBangReceiver(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -191,7 +191,7 @@ void ChooseBangBangReceiver(Program& p) {
   }
 }
 
-// Step 6 of the out: the throw to first.
+// The out: the throw to first.
 void BangBangThrowLine(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition, receiver = g.play.ReceivingFielder;
@@ -214,7 +214,7 @@ void UmpireCallsOut(Program& p) {
   CueCrowdForOut(p);
 }
 
-// Step 8 of the out: the call.
+// The out: the call.
 void CallTheOut(Program& p, bool close) {
   GameState& g = GameOf(p);
   AppendTextLine(p, "");
@@ -250,7 +250,7 @@ void CallTheOut(Program& p, bool close) {
   CurrentLineData(p).LineSoundVolume *= 1.5;
 }
 
-// Step 10 of the out: the fielder's great play.
+// The out: the fielder's great play.
 void MaybeNicePlay(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -261,7 +261,7 @@ void MaybeNicePlay(Program& p) {
   CurrentLineData(p).LineFieldingHighlight = fielder;
 }
 
-// Step 11 of the out: the runners move on the out at first.
+// The out: the runners move on the out at first.
 void RunnersOnTheOut(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);

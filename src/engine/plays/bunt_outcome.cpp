@@ -34,7 +34,7 @@ void ResolveBuntAttempt(Program& p) {
   b.StrikesForStrikeout = g.StrikesForStrikeout;
   b.PitchByPitch = g.PitchByPitchMode == 1;
   b.BuntCall = g.driver.BuntCall;
-  b.SqueezeOn = g.driver.SqueezeOn == "Y";
+  b.SqueezeOn = g.driver.SqueezeOn;
   b.InfieldDefense = g.InfieldDefense;
   b.MatchupBatterYear = g.picker.MatchupBatterYear;
   if (const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex)) {

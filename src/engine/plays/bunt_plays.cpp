@@ -22,7 +22,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool Occupied(const GameState& g, int base) { return g.Runners.slot[At(base)].RunnerOnBase != 0; }
 
-// Step 3 of the sacrifice: who takes the throw at first.
+// The sacrifice: who takes the throw at first.
 void ChooseSacrificeReceiver(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -43,7 +43,7 @@ void ChooseSacrificeReceiver(Program& p) {
   }
 }
 
-// Step 4 of the sacrifice: the throw to first and the out call.
+// The sacrifice: the throw to first and the out call.
 void SacrificeThrow(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition, receiver = g.play.ReceivingFielder;
@@ -54,7 +54,7 @@ void SacrificeThrow(Program& p) {
   if (receiver != 3 && (fielder == 2 || fielder == 5 || fielder == 6)) {
     SetTextLine(p, PhraseText(p, 165, "he throws to") + " " + name + " covering");
   }
-  if (receiver == 1 && (g.BuntOn == "Y" || g.play.DivingPlayFlag == 1)) {
+  if (receiver == 1 && (g.BuntOn || g.play.DivingPlayFlag == 1)) {
     SetTextLine(p, PhraseText(p, 165, "he throws to") + " " + g.PitcherName + " covering");
   }
   int d50 = Draw(p, 50), d10 = Draw(p, 10);
@@ -65,7 +65,7 @@ void SacrificeThrow(Program& p) {
   NarrateOutAtFirst(p);
 }
 
-// Step 8 of the sacrifice: the runners on second and first move up.
+// The sacrifice: the runners on second and first move up.
 void RunnersMoveUp(Program& p) {
   GameState& g = GameOf(p);
   if (Occupied(g, 2)) {
@@ -84,7 +84,7 @@ void RunnersMoveUp(Program& p) {
 
 void ResolveSacrificeBunt(Program& p) {
   GameState& g = GameOf(p);
-  if (!g.BasesOccupied.empty()) g.play.SacrificeCredit = 1;
+  if (!g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
   bool tagged = false;
   if (g.Outs < 2) {
     int d3 = Draw(p, 3);
@@ -97,7 +97,7 @@ void ResolveSacrificeBunt(Program& p) {
       g.play.ReceivingFielder = fielder;
     } else {
       AppendTextLine(p, PhraseText(p, 106, "his only play is to first"));
-      if (g.BasesOccupied.empty()) SetTextLine(p, TrimRight(PhraseText(p, 157, "he throws to first")));
+      if (g.BasesOccupied.Empty()) SetTextLine(p, TrimRight(PhraseText(p, 157, "he throws to first")));
       GrounderOf(p).ThrowWordingDone = 1;
       CurrentLineData(p).LineAnimationCode = 101;
     }
@@ -151,7 +151,7 @@ int DoubledOffBase(Program& p) {
   GameState& g = GameOf(p);
   int b = Draw(p, 3);
   if (!Occupied(g, b)) b = 0;
-  if (SqueezeOnFlag(p) == "Y") b = 3;
+  if (SqueezeOnFlag(p)) b = 3;
   if (b == 0 || !Occupied(g, b)) return 0;
   return b;
 }
@@ -170,7 +170,7 @@ void DoubleOffRunner(Program& p, int base, int catcher) {
   int receiver = DoubleOffReceiver(g, base, catcher);
   AppendTextLine(p, "he fires to " + s.ThrowBaseText);
   if (Draw(p, 3) == 1) SetTextLine(p, "he throws to " + s.ThrowBaseText);
-  bool doubled = Draw(p, 2) == 1 || SqueezeOnFlag(p) == "Y";
+  bool doubled = Draw(p, 2) == 1 || SqueezeOnFlag(p);
   CurrentLineData(p).LineAnimationCode = 100 + base;
   if (base == 3 && catcher == 5) {
     g.play.ShortstopCoversThird = "Y";

@@ -28,10 +28,10 @@
 namespace bb {
 namespace {
 
-bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
-bool ThirdOccupiedAtStart(const GameState& g) { return g.BasesOccupied.find('3') != std::string::npos; }
+bool IsBunt(const GameState& g) { return g.BuntOn; }
+bool ThirdOccupiedAtStart(const GameState& g) { return g.BasesOccupied.Has(3); }
 
-// Steps 1 to 3: the fielder of a bunt and the first flags of the play.
+// The fielder of a bunt and the first flags of the play.
 void PrepareGrounder(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -51,13 +51,13 @@ void PrepareGrounder(Program& p) {
   g.play.HitBehindRunner = 0;
 }
 
-// Step 4: with a runner on first and nobody out, a right-handed contact hitter may
+// With a runner on first and nobody out, a right-handed contact hitter may
 // push the ball to the right side behind the runner.
 void MaybeHitBehindRunner(Program& p) {
   GameState& g = GameOf(p);
   int d6 = Draw(p, 6);
   int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
-  if (g.BasesOccupied != "1" || IsBunt(g) || g.Outs != 0 || g.PitcherSplit != 2 || !(margin < 3 || g.Inning <= d6)) {
+  if (g.BasesOccupied != Bases{1} || IsBunt(g) || g.Outs != 0 || g.PitcherSplit != 2 || !(margin < 3 || g.Inning <= d6)) {
     return;
   }
   double r = UniformDraw(p);
@@ -76,7 +76,7 @@ void MaybeHitBehindRunner(Program& p) {
   g.BallLocation = zone <= 2 ? 30 : zone == 3 ? 43 : 3;
 }
 
-// Step 5: a rare smash to third with runners on first and second and nobody out
+// A rare smash to third with runners on first and second and nobody out
 // becomes a triple play.
 void MaybeSetUpTriplePlay(Program& p) {
   GameState& g = GameOf(p);
@@ -86,8 +86,8 @@ void MaybeSetUpTriplePlay(Program& p) {
   s.ForcePlayErrorCounts = 0;
   s.RunnerOnSecondStep = 0;
   int d500 = Draw(p, 500), d9 = Draw(p, 9);
-  if (d500 == 1 && BatterSpeed(p) <= d9 && g.BasesOccupied == "12" && g.PlayResult == "GB" && g.Outs == 0 &&
-      !IsBunt(g) && g.StealCalled != "Y" && !RunnersMovingOnPitch(p)) {
+  if (d500 == 1 && BatterSpeed(p) <= d9 && g.BasesOccupied == Bases{1, 2} && g.PlayResult == "GB" && g.Outs == 0 &&
+      !IsBunt(g) && !g.StealCalled && !RunnersMovingOnPitch(p)) {
     g.BallHardness = "L+";
     g.play.FielderPosition = 5;
     g.BallLocation = 50;
@@ -95,7 +95,7 @@ void MaybeSetUpTriplePlay(Program& p) {
   }
 }
 
-// Steps 6 to 8: the fielder, the play's records and the runners as the play began.
+// The fielder, the play's records and the runners as the play began.
 void RecordFielderAndRunners(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -128,7 +128,7 @@ void ResolveBuntHitsBatter(Program& p) {
   CreditPutout(p, 2);
 }
 
-// Step 12: the rest of the grounder state is cleared.
+// The rest of the grounder state is cleared.
 void ClearGrounderState(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -147,33 +147,33 @@ void ClearGrounderState(Program& p) {
   g.play.ErrorGaveNoExtraBase = "N";
 }
 
-// Step 13: a bad bunt with runners on and fewer than two out may be popped up.
+// A bad bunt with runners on and fewer than two out may be popped up.
 bool MaybePopUpBunt(Program& p) {
   GameState& g = GameOf(p);
-  if (g.BasesOccupied.empty() || g.Outs >= 2 || g.play.BuntDownDescribed == 1 || g.play.BuntOnGroundDescribed == 1) {
+  if (g.BasesOccupied.Empty() || g.Outs >= 2 || g.play.BuntDownDescribed == 1 || g.play.BuntOnGroundDescribed == 1) {
     return false;
   }
   int d12 = Draw(p, 12), d5 = Draw(p, 5);
-  if (g.PlayResult != "BADBUNT" || !IsBunt(g) || !(d12 == 1 || (SqueezeOnFlag(p) == "Y" && d5 == 1))) return false;
+  if (g.PlayResult != "BADBUNT" || !IsBunt(g) || !(d12 == 1 || (SqueezeOnFlag(p) && d5 == 1))) return false;
   ResolvePoppedBuntWithRunners(p);
   g.play.PoppedBuntCaught = 1;
   g.PlayResult = "PO";
   return true;
 }
 
-// Step 15: a ball through the infield on which an outfielder throws out a slow runner.
+// A ball through the infield on which an outfielder throws out a slow runner.
 void MaybeOutfielderForce(Program& p) {
   GameState& g = GameOf(p);
-  if (g.BuntOn != "N" || Draw(p, 3000) != 1) return;
+  if (g.BuntOn || Draw(p, 3000) != 1) return;
   int speed = 0, fielder = 0;
   bool out = false;
-  if (g.BasesOccupied.empty()) {
+  if (g.BasesOccupied.Empty()) {
     speed = BatterSpeed(p);
     fielder = 9;
     int d3 = Draw(p, 3), d50 = Draw(p, 50), d5 = Draw(p, 5);
     out = speed <= d3 || (d50 == 1 && speed <= d5);
-  } else if (g.BasesOccupied == "1" || g.BasesOccupied == "12") {
-    bool first = g.BasesOccupied == "1";
+  } else if (g.BasesOccupied == Bases{1} || g.BasesOccupied == Bases{1, 2}) {
+    bool first = g.BasesOccupied == Bases{1};
     speed = RunnerSpeed(p, first ? 1 : 2);
     fielder = first ? 8 : 7;
     int d5 = Draw(p, 5), d10 = Draw(p, 10), d8 = Draw(p, 8);
@@ -186,7 +186,7 @@ void MaybeOutfielderForce(Program& p) {
   g.play.InitialFielderPosition = fielder;
 }
 
-// Steps 16 and 17: the summary and the sacrifice credit.
+// The summary and the sacrifice credit.
 void OpenSummary(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -199,12 +199,12 @@ void OpenSummary(Program& p) {
   s.DoublePlayFielders.fill(0);
   g.play.CatchErrorFlag = "N";
   g.play.FieldingErrorFlag = "N";
-  if (g.Outs <= 1 && (g.PlayResult == "GOODBUNT" || g.PlayResult == "BUNT-ERROR") && !g.BasesOccupied.empty()) {
+  if (g.Outs <= 1 && (g.PlayResult == "GOODBUNT" || g.PlayResult == "BUNT-ERROR") && !g.BasesOccupied.Empty()) {
     g.play.SacrificeCredit = 1;
   }
 }
 
-// Steps 18 to 20: the opening lines, the batter's first notation and the fielder's name.
+// The opening lines, the batter's first notation and the fielder's name.
 void OpenNarrationAndNotation(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -222,7 +222,7 @@ void MarkGreatPlay(Program& p, int fielder) {
   CurrentLineData(p).LineFieldingHighlight = fielder;
 }
 
-// Steps 21 to 24: range plays, diving stops, the battery's great plays and the
+// Range plays, diving stops, the battery's great plays and the
 // fielding line.
 void CreditFielding(Program& p) {
   GameState& g = GameOf(p);
@@ -278,7 +278,7 @@ void ResolveGroundBallTriplePlay(Program& p) {
   CreditTriplePlay(p, 3);
 }
 
-// Step 26: the play goes on by base state, as a sacrifice, or to runner advancement.
+// The play goes on by base state, as a sacrifice, or to runner advancement.
 void HandOver(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.TriplePlaySetUp == 1) {

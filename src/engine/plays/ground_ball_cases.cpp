@@ -23,7 +23,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 enum class FirstBaseCase { BasesEmpty, RunnerOnThird, SecondAndThird };
 
-bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
+bool IsBunt(const GameState& g) { return g.BuntOn; }
 
 std::string GroundedWords(const GameState& g) { return IsBunt(g) ? " bunted to " : " grounded to "; }
 
@@ -32,7 +32,7 @@ std::string SummaryStart(Program& p) {
   return BatterResultTextOf(p) + GroundedWords(g) + GrounderOf(p).FielderWord;
 }
 
-// Step 1: who takes the throw at first.
+// Who takes the throw at first.
 void ChooseReceiver(Program& p, FirstBaseCase kind) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -63,7 +63,7 @@ void CoveringLine(Program& p, const std::string& flipName, const std::string& th
   CurrentLineData(p).LineAnimationCode = 101;
 }
 
-// Step 3: the throw, its error draw and a throw that is not clean.
+// The throw, its error draw and a throw that is not clean.
 void ThrowToReceiver(Program& p, int receiverPosition) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -77,7 +77,7 @@ void ThrowToReceiver(Program& p, int receiverPosition) {
   }
 }
 
-// Steps 2 and 3: the covering fielder, the throw and its error draw.
+// The covering fielder, the throw and its error draw.
 void CoverAndThrow(Program& p, FirstBaseCase kind) {
   GameState& g = GameOf(p);
   bool plain = kind == FirstBaseCase::BasesEmpty;
@@ -116,7 +116,7 @@ void CoverAndThrow(Program& p, FirstBaseCase kind) {
   if (d10 == 1 && BatterSpeed(p) > d5 + 5) AnnounceRaceToBag(p);
 }
 
-// Step 4: the batter out at first.
+// The batter out at first.
 void OutAtFirst(Program& p, FirstBaseCase kind) {
   GameState& g = GameOf(p);
   bool plain = kind == FirstBaseCase::BasesEmpty;
@@ -139,7 +139,7 @@ void OutAtFirst(Program& p, FirstBaseCase kind) {
   if (!plain) g.ScoringSummaryText = SummaryStart(p);
 }
 
-// Step 5: the receiver dropped the throw; the batter is safe at first.
+// The receiver dropped the throw; the batter is safe at first.
 void DroppedThrowAtFirst(Program& p) {
   GameState& g = GameOf(p);
   int receiver = g.play.ReceivingFielder;
@@ -155,7 +155,7 @@ void DroppedThrowAtFirst(Program& p) {
   g.ScoringSummaryText = summary;
 }
 
-// Steps 4 to 6: what came of the throw.
+// What came of the throw.
 void ResultAtFirst(Program& p, FirstBaseCase kind) {
   GameState& g = GameOf(p);
   if (g.play.FieldingErrorFlag != "Y") {
@@ -168,7 +168,7 @@ void ResultAtFirst(Program& p, FirstBaseCase kind) {
   ChargeFieldingError(p);
 }
 
-// Step 7: the announcer's shout after a diving play.
+// The announcer's shout after a diving play.
 void GreatPlayShout(Program& p) {
   GameState& g = GameOf(p);
   bool clean = g.play.FieldingErrorFlag != "Y";

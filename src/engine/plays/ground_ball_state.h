@@ -60,9 +60,6 @@ struct GrounderPlayFlags {
   // Runner advancement holds it at 1 while it tells the throw home on a grounder
   // with the bases loaded.
   int LoadedForceAtPlate = 0;
-  // ---- Held here until the play driver's part of the game state carries them (read through ground_ball_tools.h only).
-  std::string SqueezeOn = "N", HitAndRunOn = "N", RunAndHitOn = "N";
-  int PlayedRunnerBase = 0;
   friend bool operator==(const GrounderPlayFlags&, const GrounderPlayFlags&) = default;
 };
 

@@ -49,7 +49,7 @@ double PositionFactor(int position) {
   return position >= 1 && position <= 9 ? kFactor[position] : 1;
 }
 
-// Steps 2 to 8 of the throwing-error chance: the fielder's own rate, his position,
+// The throwing-error chance: the fielder's own rate, his position,
 // the league factor, the eras of the players and his replay form.
 double BaseThrowingErrorChance(Program& p, const PlayerRecord& fielder, int position, int fielderIndex) {
   GameState& g = GameOf(p);
@@ -116,7 +116,7 @@ void RollThrowingError(Program& p) {
 
   double v = BaseThrowingErrorChance(p, *fielder, position, who) + 1;
   if (position != 2) v *= 0.3;
-  if (g.BuntOn == "Y") {
+  if (g.BuntOn) {
     v = 3 * v + 1;
     if (position == 2) v *= 5;
     if (position == 1) v *= 2;
@@ -132,13 +132,13 @@ void RollThrowingError(Program& p) {
   }
   v = std::min(v, 1500.0);
   if (Draw(p, 5) == 1 && v < 1) v = 1;
-  bool thirdOccupied = g.BasesOccupied.find('3') != std::string::npos;
+  bool thirdOccupied = g.BasesOccupied.Has(3);
   v *= thirdOccupied || g.Outs == 2 ? 1.15 : 0.95;
 
   if (Draw(p, 10000) < v) {
     g.play.FieldingErrorFlag = "Y";
     g.ErrorAdjustedOuts += 1;
-    if (g.BuntOn == "Y" && !g.BasesOccupied.empty()) g.play.SacrificeCredit = 1;
+    if (g.BuntOn && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
     if (g.RunnerAtPlayStart[3] != 0) g.play.RunnersGoOnContact = 1;
     g.play.MarkerFielderSlot = who;
   }
@@ -157,7 +157,7 @@ void RollCatchError(Program& p) {
     g.play.CatchErrorFlag = "Y";
     g.ErrorAdjustedOuts += 1;
   }
-  if (g.BuntOn == "Y" && !g.BasesOccupied.empty()) g.play.SacrificeCredit = 1;
+  if (g.BuntOn && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
 }
 
 namespace {

@@ -34,10 +34,10 @@ int CoveringFielderAtFirst(Program& p) {
 
 bool HitStraightAt(const GameState& g) { return g.play.FielderPosition == g.BallLocation; }
 
-// Step 2 of the throw to first: the throw joined to the fielder's own line.
+// The throw to first: the throw joined to the fielder's own line.
 bool JoinThrowToFieldersLine(Program& p) {
   GameState& g = GameOf(p);
-  if (!(g.Outs > 1 || g.BasesOccupied.empty())) return false;
+  if (!(g.Outs > 1 || g.BasesOccupied.Empty())) return false;
   int d = Draw(p, 10);
   if (!HitStraightAt(g) || g.play.ChargingPlayFlag == 1 || g.play.LeapingPlayFlag == 1 ||
       g.play.DivingPlayFlag == 1 || d > 8) {
@@ -70,7 +70,7 @@ void PlainThrowLine(Program& p) {
   }
 }
 
-// Step 7: a long throw across the diamond, by how hard and where the ball was hit.
+// A long throw across the diamond, by how hard and where the ball was hit.
 bool ThrowAcrossTheDiamond(Program& p) {
   const GameState& g = GameOf(p);
   const std::string& h = g.BallHardness;
@@ -98,7 +98,7 @@ void WordThrowAcross(Program& p) {
   if (Draw(p, 2) == 1) AppendTextLine(p, "..");
 }
 
-// Step 12: a name said at the start of two lines running is said once.
+// A name said at the start of two lines running is said once.
 void DropRepeatedName(Program& p) {
   GameState& g = GameOf(p);
   const std::string& name = FielderNameOf(p);
@@ -353,7 +353,7 @@ void NarrateThrowToSecond(Program& p) {
         if (Draw(p, 10) <= 2) SetTextLine(p, "behind his back to 2nd for one");
         else SetTextLine(p, FielderNameOf(p) + " behind his back to 2nd for one");
       }
-      if (g.BuntOn == "Y") SetTextLine(p, PhraseText(p, 165, "he throws to") + " 2nd for one");
+      if (g.BuntOn) SetTextLine(p, PhraseText(p, 165, "he throws to") + " 2nd for one");
     }
   }
   RecordThrowLine(p);

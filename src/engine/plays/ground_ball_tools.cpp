@@ -46,7 +46,7 @@ void SetLineWithOutNumber(Program& p, std::string_view line, int outNumber) {
   enum class Ending { Out, Number, First, Retire, Retired } ending = Ending::Out;
   if (Draw(p, 5) == 1) ending = Ending::Number;
   if (outNumber == 1 && Draw(p, 10) == 1) ending = Ending::First;
-  if (g.BasesOccupied.empty() && line.size() < 30 && Draw(p, 2) == 1) {
+  if (g.BasesOccupied.Empty() && line.size() < 30 && Draw(p, 2) == 1) {
     ending = Ending::Retire;
     if (Draw(p, 3) == 1) ending = Ending::Retired;
   }
@@ -153,10 +153,10 @@ void CreditGrounderBaseHit(Program& p) {
 
 // ---- Shared values.
 
-Flag& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
-Flag& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
-Flag& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
-bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y"; }
+bool& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
+bool& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
+bool& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
+bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) || RunAndHitFlag(p); }
 std::string& BatterResultTextOf(Program& p) { return p.game->picker.BatterResultText; }
 const std::string& BatterSummaryText(Program& p) {
   std::string& text = BatterResultTextOf(p);
@@ -164,7 +164,7 @@ const std::string& BatterSummaryText(Program& p) {
   return text;
 }
 int& BallTravelDrawOf(Program& p) { return p.game->picker.BallTravelDraw; }
-std::string& ThirdRunnerGoesOf(Program& p) { return p.game->picker.ThirdRunnerGoes; }
+Flag& ThirdRunnerGoesOf(Program& p) { return p.game->picker.ThirdRunnerGoes; }
 int& PlayedRunnerBaseOf(Program& p) { return p.game->driver.PlayedRunnerBase; }
 
 }  // namespace bb

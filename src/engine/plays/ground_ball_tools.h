@@ -71,16 +71,16 @@ void CreditGrounderBaseHit(Program& p);
 
 // ---- Values the driver, the picker and runner advancement share with these
 //      handlers (their calls, the picker's play texts, the runner on third's send).
-Flag& SqueezeOnFlag(Program& p);
-Flag& HitAndRunFlag(Program& p);
-Flag& RunAndHitFlag(Program& p);
+bool& SqueezeOnFlag(Program& p);
+bool& HitAndRunFlag(Program& p);
+bool& RunAndHitFlag(Program& p);
 bool RunnersMovingOnPitch(Program& p);  // hit-and-run or run-and-hit
 std::string& BatterResultTextOf(Program& p);
 // The batter's text for the scoring summary: the picker's, or his name when the
 // picker left none.
 const std::string& BatterSummaryText(Program& p);
 int& BallTravelDrawOf(Program& p);
-std::string& ThirdRunnerGoesOf(Program& p);
+Flag& ThirdRunnerGoesOf(Program& p);
 int& PlayedRunnerBaseOf(Program& p);
 
 }  // namespace bb

@@ -88,7 +88,7 @@ void ResolveInfieldChance(Program& p) {
   SetFielderName(p, FielderNameOf(p), g.play.FielderPosition);
   g.play.DivingPlayFlag = 0;
   g.BallHardness = "S";
-  if (g.BuntOn == "Y") DescribeBunt(p);
+  if (g.BuntOn) DescribeBunt(p);
   else BeginGrounderDescription(p);
   AppendTextLine(p, TrimRight(PhraseText(p, 153, "fielded by")) + " " + FielderNameOf(p));
   ComputeDoublePlayChance(p);

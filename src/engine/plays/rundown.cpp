@@ -14,7 +14,7 @@
 namespace bb {
 namespace {
 
-bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
+bool IsBunt(const GameState& g) { return g.BuntOn; }
 
 std::string BaseWord(int base) { return base == 2 ? "2nd" : "3rd"; }
 
@@ -29,14 +29,14 @@ void PickRundownFielder(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
   int& fielder = g.play.FielderPosition;
-  if (g.BasesOccupied == "2") {
+  if (g.BasesOccupied == Bases{2}) {
     int k = Draw(p, 10);
     fielder = k == 1 ? 4 : k <= 5 ? 6 : 5;
     s.RundownBase = 2;
   } else {
     fielder = Draw(p, 3) == 1 ? 6 : 5;
     s.RundownBase = 3;
-    if (g.BasesOccupied == "23" && g.Inning < 9 && Draw(p, 5) == 1) s.RundownBase = 2;
+    if (g.BasesOccupied == Bases{2, 3} && g.Inning < 9 && Draw(p, 5) == 1) s.RundownBase = 2;
   }
   if (Draw(p, 20) == 1) fielder = Draw(p, 3) + 3;
   if (Draw(p, 3) == 1) fielder = 1;
@@ -197,8 +197,8 @@ void ResolveRundownOffThird(Program& p) {
 
 void ResolveRundown(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& bases = g.BasesOccupied;
-  if (bases != "2" && bases != "3" && bases != "23") {
+  const Bases bases = g.BasesOccupied;
+  if (bases != Bases{2} && bases != Bases{3} && bases != Bases{2, 3}) {
     // Nobody can be caught off second or third: the ball is an ordinary grounder.
     g.PlayResult = "GB";
     ResolveGroundBall(p);

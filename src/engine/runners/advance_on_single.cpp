@@ -40,7 +40,7 @@ struct SingleFacts {
 
 int Speed(Program& p, int base) { return RunnerSpeed(p, base); }
 
-// Step 1: the chance of the runner on base k before the corrections.
+// The chance of the runner on base k before the corrections.
 int BaseChance(Program& p, const SingleFacts& f, int k, int carried) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -146,10 +146,10 @@ void ShapeChances(Program& p, const SingleFacts& f) {
     }
   }
   if (f.outs == 2 && g.Balls == 3 && g.Strikes == 2) {
-    const std::string& bases = g.BasesOccupied;
-    if (bases == "1") sc[1] = sc[2] = 130;
-    if (bases == "12") sc[2] = sc[3] = 130;
-    if (bases == "123") sc[1] = sc[2] = sc[3] = 130;
+    const Bases bases = g.BasesOccupied;
+    if (bases == Bases{1}) sc[1] = sc[2] = 130;
+    if (bases == Bases{1, 2}) sc[2] = sc[3] = 130;
+    if (bases == Bases{1, 2, 3}) sc[1] = sc[2] = sc[3] = 130;
   }
   if (f.outs == 2 && r.AdvancingRunnerSlot == 2) {
     const std::string& type = g.play.BattedBallType;
@@ -165,7 +165,7 @@ void ShapeChances(Program& p, const SingleFacts& f) {
 
 bool LateInning(const SingleFacts& f, int k) { return f.inning >= f.regulation - k; }
 
-// Step 5.5: the computer's send of the lead runner.
+// The computer's send of the lead runner.
 bool ComputerSendsLead(Program& p, const SingleFacts& f, int a, int s) {
   GameState& g = Game(p);
   int t1 = f.t1;
@@ -228,7 +228,7 @@ bool ComputerSendsLead(Program& p, const SingleFacts& f, int a, int s) {
   return y;
 }
 
-// Step 5.6: a held runner may run through the stop sign, a sent one may stumble.
+// A held runner may run through the stop sign, a sent one may stumble.
 bool Mishap(Program& p, const SingleFacts& f, int a, int s, bool send) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -345,7 +345,7 @@ void SingleLine(Program& p) {
   ShowPlayByPlayLine(p);
 }
 
-// Step 9: the lead runner takes his base without a throw.
+// The lead runner takes his base without a throw.
 void NoThrow(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -449,7 +449,7 @@ bool CutTheThrow(Program& p, const SingleFacts& f, int u, int s) {
   });
 }
 
-// Step 10: the throw, the trailing runner's try and the cut-off.
+// The throw, the trailing runner's try and the cut-off.
 void Throw(Program& p, const SingleFacts& f, int a, int s) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -460,7 +460,7 @@ void Throw(Program& p, const SingleFacts& f, int a, int s) {
     su -= R(p, 10);
     if (u == 1 && r.BallFielder == 8) su = Round(su * 0.5);
     su += Speed(p, u) * 4 - 20;
-    bool hitAndRun = IsYes(Driver(p).HitAndRunOn), runAndHit = IsYes(Driver(p).RunAndHitOn);
+    bool hitAndRun = Driver(p).HitAndRunOn, runAndHit = Driver(p).RunAndHitOn;
     if ((u > 1 && hitAndRun) || runAndHit) su -= 25;
     r.SafeChance[At(u)] = su;
   }
@@ -521,7 +521,7 @@ void AdvanceOnSingle(Program& p) {
   f.fielding = g.RunsBySide[At(g.FieldingSide)];
   f.inning = g.Inning;
   f.regulation = g.RegulationInnings;
-  f.runnersMoving = IsYes(Driver(p).HitAndRunOn) || IsYes(Driver(p).RunAndHitOn);
+  f.runnersMoving = Driver(p).HitAndRunOn || Driver(p).RunAndHitOn;
 
   int carried = 0;
   for (int k = 1; k <= 3; ++k) {

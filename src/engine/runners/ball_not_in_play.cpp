@@ -47,7 +47,7 @@ struct LooseBall {
   const char* Code() const { return wild ? "WP " : "PB "; }
 };
 
-// Step 2: the offence's send.
+// The offence's send.
 bool DecideSend(Program& p, const LooseBall& b) {
   GameState& g = GameOf(p);
   int k = p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kOfferBaseAdvancement];
@@ -88,7 +88,7 @@ bool DecideSend(Program& p, const LooseBall& b) {
   return send;
 }
 
-// Step 4: the defence's throw.
+// The defence's throw.
 bool DecideThrow(Program& p, const LooseBall& b) {
   GameState& g = GameOf(p);
   g.play.BaseCoachChoice = "N";
@@ -135,7 +135,7 @@ void MoveUpFreeRunners(Program& p, bool tokens) {
   }
 }
 
-// Step 5.7.4: the catcher's throw gets away; every runner takes another base.
+// The catcher's throw gets away; every runner takes another base.
 void ThrowGetsAway(Program& p, const LooseBall& b, std::string& scorerName) {
   GameState& g = GameOf(p);
   MoveUpFreeRunners(p, false);
@@ -159,7 +159,7 @@ void ThrowGetsAway(Program& p, const LooseBall& b, std::string& scorerName) {
   if (b.startedOnSecond) AppendBatterNotation(p, ",2h ");
 }
 
-// Step 5.9: the catcher's throwing error.
+// The catcher's throwing error.
 void ChargeCatcherThrow(Program& p, const LooseBall& b, const std::string& scorerName) {
   GameState& g = GameOf(p);
   AppendBatterNotation(p, ",E2 ");
@@ -170,7 +170,7 @@ void ChargeCatcherThrow(Program& p, const LooseBall& b, const std::string& score
   g.play.runners.PlayErrorPositions += "2";
 }
 
-// Step 5.8: the runner thrown out.
+// The runner thrown out.
 void RunnerThrownOut(Program& p, const LooseBall& b, bool close) {
   GameState& g = GameOf(p);
   int rf = g.play.ReceivingFielder;
@@ -196,7 +196,7 @@ void RunnerThrownOut(Program& p, const LooseBall& b, bool close) {
   CheckWinningRunScored(p);
 }
 
-// Step 5: the catcher throws at the lead runner.
+// The catcher throws at the lead runner.
 void CatcherThrows(Program& p, const LooseBall& b) {
   GameState& g = GameOf(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -255,7 +255,7 @@ void CatcherThrows(Program& p, const LooseBall& b) {
   if (away) ChargeCatcherThrow(p, b, scorerName);
 }
 
-// Step 6: nobody throws; every runner with a free base ahead moves up.
+// Nobody throws; every runner with a free base ahead moves up.
 void NoThrow(Program& p, const LooseBall& b) {
   GameState& g = GameOf(p);
   std::string catcher = FielderDisplayName(p, 2);

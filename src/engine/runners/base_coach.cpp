@@ -30,7 +30,7 @@ const char* BaseWords(int targetBase) {
 
 bool PersonDecides(Program& p, CoachQuestion kind, bool computerForSide) {
   GameState& g = Game(p);
-  if (g.ZoomMode != "N" || p.Coach() == nullptr || ComputerBaseCoachOn(p)) return false;
+  if (g.ZoomMode != 0 || p.Coach() == nullptr || ComputerBaseCoachOn(p)) return false;
   const PlayDriverState& d = Driver(p);
   if (kind == CoachQuestion::Send) {
     if (d.BattingManagerKind == "C") return false;

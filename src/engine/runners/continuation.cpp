@@ -121,7 +121,7 @@ void CheckWinningRunScored(Program& p) {
     }
   }
   if (!IsYes(p.session.GameOver)) return;
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   AddNoHitterLine(p);
 }
 

@@ -43,7 +43,7 @@ void PlaceFielderAbove(Program& p, int position, int base, int above) {
   d.LineFielderTop = BaseScreenTop(base) - above;
 }
 
-// Step 1: the runner from third's chance at home if the throw is cut.
+// The runner from third's chance at home if the throw is cut.
 void ComputeHomeStealChance(Program& p) {
   GameState& g = GameOf(p);
   StealPlayFlags& s = g.play.steals;
@@ -55,7 +55,7 @@ void ComputeHomeStealChance(Program& p) {
   s.HomeStealChance = chance;
 }
 
-// Step 2.3: the fielding side decides on the throw to second.
+// The fielding side decides on the throw to second.
 bool DecideThrowToSecond(Program& p) {
   GameState& g = GameOf(p);
   int s1 = StealChance(g, 1), s3 = StealChance(g, 3);
@@ -70,7 +70,7 @@ bool DecideThrowToSecond(Program& p) {
   return !hold;
 }
 
-// Step 2.5: the catcher's throw, and the runner from third breaking on it.
+// The catcher's throw, and the runner from third breaking on it.
 void TellThrowToSecond(Program& p, bool delayed) {
   GameState& g = GameOf(p);
   StealPlayFlags& s = g.play.steals;
@@ -96,7 +96,7 @@ void TellThrowToSecond(Program& p, bool delayed) {
   ShowPlayByPlayLine(p);
 }
 
-// Step 4: the fielding side decides whether to cut the throw.
+// The fielding side decides whether to cut the throw.
 bool DecideCut(Program& p) {
   GameState& g = GameOf(p);
   int s1 = StealChance(g, 1), s3 = StealChance(g, 3);
@@ -117,7 +117,7 @@ bool DecideCut(Program& p) {
   return cut;
 }
 
-// Step 6: the runner from third scores behind the throw to second.
+// The runner from third scores behind the throw to second.
 void StealHomeBehindThrow(Program& p) {
   GameState& g = GameOf(p);
   g.play.RunnerSafe = "Y";
@@ -131,7 +131,7 @@ void StealHomeBehindThrow(Program& p) {
   RecordRunnerAtHome(p);
 }
 
-// Step 7: the runner from first takes second without a throw on him.
+// The runner from first takes second without a throw on him.
 void StealSecondUncontested(Program& p) {
   GameState& g = GameOf(p);
   PlaceRunnerAtBase(p, 2);

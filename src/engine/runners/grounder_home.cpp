@@ -42,14 +42,14 @@ bool DrawnInAt(const std::string& d, int f) {
 
 int SeasonYear(Program& p) { return SideTeam(p, GameOf(p).BattingSide).TeamSeasonYear; }
 
-// Step 2: the runner's safe chance on an ordinary grounder.
+// The runner's safe chance on an ordinary grounder.
 int GrounderSafeChance(Program& p, int fielder) {
   GameState& g = GameOf(p);
   const std::string& h = g.BallHardness;
   const std::string& d = g.InfieldDefense;
-  bool bunt = g.BuntOn == "Y", squeeze = SqueezeOnFlag(p) == "Y";
+  bool bunt = g.BuntOn, squeeze = SqueezeOnFlag(p);
   int sc = h == "S" ? 90 : h == "M" ? 80 : h == "L+" ? 65 : 70;
-  if (g.BasesOccupied == "13" && bunt && !squeeze) sc = Round(sc * 0.3);
+  if (g.BasesOccupied == Bases{1, 3} && bunt && !squeeze) sc = Round(sc * 0.3);
   if (g.play.DivingPlayFlag == 1) sc = Round(sc * 1.5);
   if (fielder == 5) sc = Round(sc * 0.9);
   if (fielder == 1 && !squeeze) sc = Round(sc * (bunt ? 0.5 : 0.2));
@@ -65,7 +65,7 @@ int GrounderSafeChance(Program& p, int fielder) {
   return sc;
 }
 
-// Step 3: the runner's safe chance on a squeeze.
+// The runner's safe chance on a squeeze.
 int SqueezeSafeChance(Program& p, int fielder) {
   GameState& g = GameOf(p);
   const std::string& h = g.BallHardness;
@@ -92,7 +92,7 @@ int SqueezeSafeChance(Program& p, int fielder) {
   return sc;
 }
 
-// Step 5: the computer's send for the batting side; empty when no rule fires.
+// The computer's send for the batting side; empty when no rule fires.
 Flag ComputerSend(Program& p, int sc, int fielder) {
   GameState& g = GameOf(p);
   const std::string& d = g.InfieldDefense;
@@ -122,7 +122,7 @@ Flag ComputerSend(Program& p, int sc, int fielder) {
   return send;
 }
 
-// Step 7.2, rule 12: the bases loaded, by the infield's depth.
+// The bases loaded, by the infield's depth.
 void LoadedThrowRule(Program& p, int sc, int fielder, bool& yes) {
   GameState& g = GameOf(p);
   const std::string& d = g.InfieldDefense;
@@ -136,7 +136,7 @@ void LoadedThrowRule(Program& p, int sc, int fielder, bool& yes) {
   }
 }
 
-// Step 7.2, rule 16: a late throw home with the batting side one run behind.
+// A late throw home with the batting side one run behind.
 void OneRunBehindThrowRule(Program& p, int sc, int fielder, bool& yes) {
   GameState& g = GameOf(p);
   const std::string& d = g.InfieldDefense;
@@ -149,7 +149,7 @@ void OneRunBehindThrowRule(Program& p, int sc, int fielder, bool& yes) {
   else yes = Draw(p, 100) == 1 || yes;
 }
 
-// Step 7.2: the computer's throw decision for the fielding side.
+// The computer's throw decision for the fielding side.
 bool ComputerThrowHome(Program& p, int sc, int fielder) {
   GameState& g = GameOf(p);
   const std::string& d = g.InfieldDefense;
@@ -191,7 +191,7 @@ bool ComputerThrowHome(Program& p, int sc, int fielder) {
   k = Draw(p, 10);
   if (fielder != 1 && g.Runners.RunnerOnBase(1) != 0 && normalOrHalfway && sc < 50 + k) yes = false;
   if (tendency == 0) yes = false;
-  if (g.BasesOccupied == "123") LoadedThrowRule(p, sc, fielder, yes);
+  if (g.BasesOccupied == Bases{1, 2, 3}) LoadedThrowRule(p, sc, fielder, yes);
   bool firstEmpty = g.Runners.RunnerOnBase(1) == 0;
   if (g.Inning >= reg - 1 && (g.Outs == 0 || (g.Outs == 1 && firstEmpty))) {
     if (batting == fielding || batting + 1 == fielding) yes = true;
@@ -222,7 +222,7 @@ void HandToGrounderResolver(Program& p, bool goes) {
   g.PlayContinuation = "N";
 }
 
-// Step 7.5: the runner scores while the defence plays elsewhere.
+// The runner scores while the defence plays elsewhere.
 void ScoreWhileDefencePlaysElsewhere(Program& p) {
   GameState& g = GameOf(p);
   StealPlayFlags& s = g.play.steals;
@@ -235,7 +235,7 @@ void ScoreWhileDefencePlaysElsewhere(Program& p) {
   HandToGrounderResolver(p, true);
 }
 
-// Step 8.2: the fielder's throw home.
+// The fielder's throw home.
 void TellThrowHome(Program& p, int fielder) {
   GameState& g = GameOf(p);
   if (fielder == 2) return;
@@ -252,7 +252,7 @@ void TellThrowHome(Program& p, int fielder) {
   }
 }
 
-// Step 8.8: the runner from third out at the plate.
+// The runner from third out at the plate.
 void RunnerOutAtPlate(Program& p, int fielder) {
   GameState& g = GameOf(p);
   g.Outs += 1;
@@ -273,7 +273,7 @@ void RunnerOutAtPlate(Program& p, int fielder) {
   CheckWinningRunScored(p);
 }
 
-// Step 8.10: the batter out at first completes the home-to-first double play.
+// The batter out at first completes the home-to-first double play.
 void BatterOutAtFirst(Program& p, int fielder) {
   GameState& g = GameOf(p);
   AppendTextLine(p, "out");
@@ -299,7 +299,7 @@ void BatterOutAtFirst(Program& p, int fielder) {
   CheckWinningRunScored(p);
 }
 
-// Step 8.11: the batter reaches first.
+// The batter reaches first.
 void BatterSafeAtFirst(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.RunnerSafe == "Y") {
@@ -331,7 +331,7 @@ void ResolveRunnerHomeOnGrounder(Program& p) {
   r.ContinuationResolved = 1;
 
   int fielder = g.play.FielderPosition;
-  bool squeeze = SqueezeOnFlag(p) == "Y";
+  bool squeeze = SqueezeOnFlag(p);
   int sc = squeeze ? SqueezeSafeChance(p, fielder) : GrounderSafeChance(p, fielder);
   r.SafeChance[3] = sc;
   for (int slot = 1; slot <= 3; ++slot) {
@@ -342,7 +342,7 @@ void ResolveRunnerHomeOnGrounder(Program& p) {
   sc = r.SafeChance[3];
   r.RunnerName = RunnerLastName(p, 3);
 
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   if (loaded || squeeze) {
     g.play.BaseCoachChoice = "Y";
     r.SendDecision = "Y";
@@ -380,7 +380,7 @@ void PlayThrowHomeOnGrounder(Program& p) {
   RunnerAdvanceFlags& r = g.play.runners;
   GrounderPlayFlags& s = GrounderOf(p);
   int fielder = g.play.FielderPosition;
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   g.play.steals.DoublePlayFlag = "N";
   PlayedRunnerBaseOf(p) = 4;
   s.ThrowBaseText = "home";
@@ -389,7 +389,7 @@ void PlayThrowHomeOnGrounder(Program& p) {
 
   g.play.RunnerSafe = Draw(p, 100) <= r.SafeChance[3] ? "Y" : "N";
   bool safeAtHome = g.play.RunnerSafe == "Y";
-  if (!safeAtHome && g.BuntOn == "Y") g.play.SacrificeCredit = 0;
+  if (!safeAtHome && g.BuntOn) g.play.SacrificeCredit = 0;
   if (loaded) {
     s.LoadedForceAtPlate = 1;
     if (g.play.narration.FielderNamed == 1) NarrateThrowHome(p);
@@ -431,8 +431,8 @@ void PlayThrowHomeOnGrounder(Program& p) {
     dp -= 3 * BatterSpeed(p) - 15;
     g.play.RunnerSafe = Draw(p, 100) <= dp ? "N" : "Y";
     int k = Draw(p, 45);
-    if (dp < 25 + k || !loaded || safeAtHome) g.play.RunnerSafe = "NOTHROW";
-    if (g.play.RunnerSafe != "NOTHROW") {
+    if (dp < 25 + k || !loaded || safeAtHome) g.play.RunnerSafe = "T";
+    if (g.play.RunnerSafe != "T") {
       NarrateRelayToFirst(p);
       ShowPlayByPlayLine(p);
     }

@@ -36,7 +36,7 @@ int PlayerRangeAt(Program& p, int position) {
   return r->FieldingRange[At(position - 1)];
 }
 
-// Step 2: the out chance of the risky play on the batter (1..39).
+// The out chance of the risky play on the batter (1..39).
 int RiskyPlayOutChance(Program& p, int fielder) {
   double u = UniformDraw(p);
   int oc = static_cast<int>(RoundHalfEven(15 - u * 3 * (PlayerRangeAt(p, fielder) - 6)));
@@ -50,7 +50,7 @@ int RiskyPlayOutChance(Program& p, int fielder) {
   return oc;
 }
 
-// Step 3: whether the defence attempts the risky play.
+// Whether the defence attempts the risky play.
 bool DecideRiskyPlay(Program& p, int oc) {
   GameState& g = GameOf(p);
   if (PersonDecides(p, CoachQuestion::Throw)) {
@@ -60,20 +60,20 @@ bool DecideRiskyPlay(Program& p, int oc) {
     return AskBaseCoachQuestion(p, CoachQuestion::Throw, q, g.BatterIndex);
   }
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   bool risky = false;
   int a = Draw(p, 20), b = Draw(p, 2);
   if (loaded && (oc > a || b == 1)) risky = true;
   int c = Draw(p, 2);
   if (g.Inning >= g.RegulationInnings - 2 && fielding > batting + c) risky = false;
   int d = Draw(p, 3), e = Draw(p, 10);
-  if (g.BasesOccupied.size() > 1 && fielding > batting + 1 + d && oc < 20 + e) risky = false;
+  if (g.BasesOccupied.Count() > 1 && fielding > batting + 1 + d && oc < 20 + e) risky = false;
   if (loaded && g.Inning >= g.RegulationInnings) risky = true;
   g.play.BaseCoachChoice = risky ? "Y" : "N";
   return risky;
 }
 
-// Step 6.3: the throw to first that the batter beats; returns whether it was a
+// The throw to first that the batter beats; returns whether it was a
 // throwing error.
 bool ThrowBeatenToFirst(Program& p, int fielder) {
   GameState& g = GameOf(p);
@@ -108,7 +108,7 @@ bool ThrowBeatenToFirst(Program& p, int fielder) {
   return error;
 }
 
-// Step 6.4: the note on the score ticker of a batter with three hits or more today.
+// The note on the score ticker of a batter with three hits or more today.
 void NoteTickerHits(Program& p) {
   GameState& g = GameOf(p);
   if (g.PlayoffGameFlag == "Y") return;
@@ -120,7 +120,7 @@ void NoteTickerHits(Program& p) {
   }
 }
 
-// Step 6.8: the throwing error charged to the fielder, and the bases it gave the
+// The throwing error charged to the fielder, and the bases it gave the
 // runners counted as misplays.
 void ChargeThrowingError(Program& p, int fielder) {
   GameState& g = GameOf(p);
@@ -133,17 +133,17 @@ void ChargeThrowingError(Program& p, int fielder) {
   for (int slot = 1; slot <= 4; ++slot) {
     RunnerValues& v = g.Runners.slot[At(slot)];
     if (v.RunnerOnBase == 0 || v.RunnerEarnedPitcher <= 0) continue;
-    bool counts = slot <= 2 ? g.BuntOn != "Y" : slot == 3 ? !normalDepth : v.RunnerMisplayBases > 0;
+    bool counts = slot <= 2 ? !g.BuntOn : slot == 3 ? !normalDepth : v.RunnerMisplayBases > 0;
     if (counts) v.RunnerMisplayBases += 1;
   }
 }
 
-// Step 6: the infield single.
+// The infield single.
 void InfieldSingle(Program& p, bool risky) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
   CreditGrounderBaseHit(p);
-  g.ScoringSummaryText = BatterSummaryText(p) + (g.BuntOn == "Y" ? " bunted for a single" : " singled on the infield");
+  g.ScoringSummaryText = BatterSummaryText(p) + (g.BuntOn ? " bunted for a single" : " singled on the infield");
   g.play.BattedBallType = "GROUNDER";
   bool error = false;
   if (!risky) {
@@ -220,9 +220,9 @@ void ResolveInfieldGrounder(Program& p) {
     ResolveGroundBall(p);
     ShowLinesAfter(p, before);
     g.PlayContinuation = "N";
-    const std::string& bases = g.BasesOccupied;
-    bool thirdTaken = bases == "3" || bases == "13" || bases == "23" || bases == "123";
-    if (thirdTaken && g.Outs <= 1 && g.ZoomMode == "N" && g.QuickPlayMode == 0) {
+    const Bases bases = g.BasesOccupied;
+    bool thirdTaken = bases == Bases{3} || bases == Bases{1, 3} || bases == Bases{2, 3} || bases == Bases{1, 2, 3};
+    if (thirdTaken && g.Outs <= 1 && g.ZoomMode == 0 && g.QuickPlayMode == 0) {
       g.PlayContinuation = "GB-CONTINUE";
       ResolveRunnerHomeOnGrounder(p);
     }

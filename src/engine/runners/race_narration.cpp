@@ -85,7 +85,7 @@ void AddShown(Program& p, const std::string& text) {
 
 std::string ReceiverName(Program& p) { return FielderDisplayName(p, Game(p).play.ReceivingFielder); }
 
-// Step 3: a remarkable throw; returns true when the narration goes straight to the
+// A remarkable throw; returns true when the narration goes straight to the
 // call (a throw up the line on a runner who is out).
 bool TellThrowHighlight(Program& p, const Race& race, Closeness c) {
   GameState& g = Game(p);
@@ -278,7 +278,7 @@ void PutUpMarker(Program& p, const Race& race) {
   std::string& marker = g.play.grounder.BallMarkerText;
   marker = safeMark ? "SAFE" : "OUT";
   if (g.PlayResult == "FOUL") marker = "FOUL";
-  if (g.QuickPlayMode != 1 && g.ZoomMode == "N") p.View().PlaceBallMarker(marker);
+  if (g.QuickPlayMode != 1 && g.ZoomMode == 0) p.View().PlaceBallMarker(marker);
 }
 
 void TellAppeal(Program& p, const Race& race) {

@@ -83,7 +83,7 @@ double EraStealShare(Program& p, int league, int year) {
   return e.EraStolenBases / (e.EraHits + e.EraWalks + 1);
 }
 
-// Step 3: old seasons without stolen-base counts for the whole team.
+// Old seasons without stolen-base counts for the whole team.
 double EstimatedOldSteals(Program& p, const PlayerRecord& r) {
   int year = std::max<int>(r.StatYear, 1876);
   int league = (r.StatLeague >= 1 && r.StatLeague <= 5) ? r.StatLeague : 1;
@@ -154,7 +154,7 @@ bool RunnerOnFirstOrSecond(const GameState& g) {
   return g.Runners.slot[1].RunnerOnBase != 0 || g.Runners.slot[2].RunnerOnBase != 0;
 }
 
-// Step 8.
+// The chance corrected for the base the runner is on.
 template <typename Draws>
 int AdjustForBase(Program& p, Draws& r, const GameState& g, int base, int chance, const RunnerFacts& f) {
   if (base == 1) {
@@ -162,7 +162,7 @@ int AdjustForBase(Program& p, Draws& r, const GameState& g, int base, int chance
     if (f.statYear <= 1920) chance -= 5;
     chance = std::max(chance, 3 * f.speed + 5);
     if (f.statYear <= 1886) chance = Whole(chance * 1.2);
-    if (g.HoldRunnerState == "B") {
+    if (g.HoldRunnerState == RunnerHold::Behind) {
       chance = Whole(chance * 1.2) + 20;
       if (chance < 55) chance = 55 + RandomInt(r, 15);
     }
@@ -207,7 +207,7 @@ double EraAttemptWeight(int statYear) {
   return weights[static_cast<std::size_t>(level - kLowestLevel)];
 }
 
-// Step 12: how often he goes, from his times on first base and the era.
+// How often he goes, from his times on first base and the era.
 template <typename Draws>
 int AttemptRate(Draws& d, const RunnerFacts& f, const Battery& b) {
   const StatLine& r = f.real;
@@ -218,7 +218,7 @@ int AttemptRate(Draws& d, const RunnerFacts& f, const Battery& b) {
   return Whole(rate * 1.35 * EraAttemptWeight(f.statYear));
 }
 
-// Step 14: a runner who has stolen more (or less) in the replay than in his season.
+// A runner who has stolen more (or less) in the replay than in his season.
 template <typename Draws>
 void FollowReplayForm(Draws& r, const RunnerFacts& f, int& rate, int& chance) {
   double real = f.sb / (f.real.AtBats + 0.1);
@@ -244,7 +244,7 @@ void FollowReplayForm(Draws& r, const RunnerFacts& f, int& rate, int& chance) {
   }
 }
 
-// Step 15: the league's calibration, and his replay success against his real one
+// The league's calibration, and his replay success against his real one
 // (both as fractions of attempts).
 template <typename Draws>
 void FollowLeagueAndSuccess(Program& p, Draws& r, const RunnerFacts& f, const StealRules& rules, int& chance) {
@@ -352,7 +352,7 @@ void RateOneRunner(Program& p, Draws& r, GameState& g, int base, const PlayerRec
   g.StealSuccessChance[static_cast<std::size_t>(base)] = std::min(chance, 95);
 }
 
-// Steps 30 and 31: floors by base from the runner's speed (0 for an empty base),
+// Floors by base from the runner's speed (0 for an empty base),
 // then a last small wobble.
 template <typename Draws>
 void LastPass(Program& p, Draws& d, GameState& g) {

@@ -16,28 +16,28 @@ bool FullCountTwoOuts(const GameState& g) {
 
 bool WritesGroupLine(const GameState& g, const PlayDriverState& d) {
   if (d.DelayedDoubleSteal == 1) return false;
-  const std::string& b = g.BasesOccupied;
-  if (b.size() < 2 || b == "13") return false;
-  if (FullCountTwoOuts(g) && (b == "12" || b == "123")) return true;
-  if (b == "123" && g.RunnerGoing[1] == 1 && g.RunnerGoing[2] == 1) return true;
-  if (b == "12" && g.RunnerGoing[1] == 1 && g.RunnerGoing[2] == 1) return true;
-  if (b == "23" && g.RunnerGoing[2] == 1 && g.RunnerGoing[3] == 1) return true;
+  const Bases b = g.BasesOccupied;
+  if (b.Count() < 2 || b == Bases{1, 3}) return false;
+  if (FullCountTwoOuts(g) && (b == Bases{1, 2} || b == Bases{1, 2, 3})) return true;
+  if (b == Bases{1, 2, 3} && g.RunnerGoing[1] == 1 && g.RunnerGoing[2] == 1) return true;
+  if (b == Bases{1, 2} && g.RunnerGoing[1] == 1 && g.RunnerGoing[2] == 1) return true;
+  if (b == Bases{2, 3} && g.RunnerGoing[2] == 1 && g.RunnerGoing[3] == 1) return true;
   return false;
 }
 
 void DecideDelayedBreak(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  const std::string& b = g.BasesOccupied;
+  const Bases b = g.BasesOccupied;
   d.DelayedBreakForHome = 0;
-  if (b == "3") {
+  if (b == Bases{3}) {
     if (RandomInt(p, 2) == 1) d.DelayedBreakForHome = 1;
-  } else if (b == "23" || b == "123") {
+  } else if (b == Bases{2, 3} || b == Bases{1, 2, 3}) {
     if (g.RunnerGoing[3] == 1 && g.RunnerGoing[2] != 1 && RandomInt(p, 2) == 1) d.DelayedBreakForHome = 1;
-  } else if (b == "13") {
+  } else if (b == Bases{1, 3}) {
     if (g.RunnerGoing[1] == 1 && g.RunnerGoing[3] == 1) d.DelayedBreakForHome = 1;
   }
-  if (IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn)) d.DelayedBreakForHome = 0;
+  if (d.HitAndRunOn || d.RunAndHitOn) d.DelayedBreakForHome = 0;
 }
 
 std::string RunnerLine(Program& p, int base, const std::string& name) {

@@ -41,7 +41,7 @@ void AnimateRunnerTo(Program& p, int base) {
   PlaceRunnerAtBase(p, base);
 }
 
-// Steps 3 and 4: the thrower's arm and how his assists compare correct the roll.
+// The thrower's arm and how his assists compare correct the roll.
 void CorrectByArmAndAssists(Program& p, int s, bool& safe) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -106,7 +106,7 @@ void BatterTakesSecond(Program& p, const std::string& line) {
   AdvanceRunnerOneBase(p, 1);
 }
 
-// Step 7: the lead runner's out or advance.
+// The lead runner's out or advance.
 void ApplyLeadOutcome(Program& p, int a, bool error) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -145,7 +145,7 @@ void ChargeErrorOnBases(Program& p, int thrower) {
   ChargeOutfieldThrowError(p);
 }
 
-// Step 8.5: the fielder who took the throw throws on to second at the batter.
+// The fielder who took the throw throws on to second at the batter.
 void ThrowOnToSecond(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -228,11 +228,11 @@ void ThrowOnToSecond(Program& p, int a) {
   g.play.ReceivingFielder = 5;
 }
 
-// Step 8.6: runners hustle into the base the throw left open.
+// Runners hustle into the base the throw left open.
 void Hustle(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  bool moving = IsYes(Driver(p).HitAndRunOn) || IsYes(Driver(p).RunAndHitOn);
+  bool moving = Driver(p).HitAndRunOn || Driver(p).RunAndHitOn;
   if (a == 3 && g.Runners.RunnerOnBase(2) != 0 && g.Runners.RunnerOnBase(3) == 0) {
     int speed = RunnerSpeed(p, 2);
     bool go = R(p, 10) <= 7 || g.Outs == 2 || moving;
@@ -288,7 +288,7 @@ void ChargeExtraBaseError(Program& p, int thrower) {
   g.ScoringSummaryText += ", outfield error";
 }
 
-// Step 8: the runners behind the lead runner on the throw.
+// The runners behind the lead runner on the throw.
 void RunnersBehindOnTheThrow(Program& p, int a, int s, bool error, int thrower) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;

@@ -115,7 +115,7 @@ void RollOutfieldThrowError(Program& p) {
   double c = OutfieldThrowErrorChance(p);
   if (c < 0) return;
   if (c >= kCertainThrowError || R(p, 1000) < c) g.play.FieldingErrorFlag = "Y";
-  if (g.PlayResult == "FO" && (g.BasesOccupied == "3" || g.BasesOccupied == "123")) g.play.FieldingErrorFlag = "N";
+  if (g.PlayResult == "FO" && (g.BasesOccupied == Bases{3} || g.BasesOccupied == Bases{1, 2, 3})) g.play.FieldingErrorFlag = "N";
 }
 
 void ChargeOutfieldThrowError(Program& p) {

@@ -81,7 +81,7 @@ void ForgetManagerScratch(ManagerScratch& m) {
     for (SubstituteRatingMemo& rating : ratings) rating.Valid = false;
 }
 
-// Step 2: the flags that live for one game.
+// The flags that live for one game.
 void ResetOneGameFlags(GameState& g) {
   g.RainDelayMinutes = 0;
   g.StartsCredited = 0;
@@ -101,7 +101,7 @@ void ResetOneGameFlags(GameState& g) {
   g.HumanPlayedGame = 0;
 }
 
-// Steps 3 and 8.7: the calibration factors start at "no correction".
+// The calibration factors start at "no correction".
 void ResetCalibrationFactors(GameState& g) {
   g.PositionDoublePlayFactor.fill(1.0);
   for (auto& f : g.ReplayFactors) f.fill(1.0);
@@ -113,7 +113,7 @@ void ResetFieldingFactors(GameState& g) {
   g.SacrificeHitFactor = g.FlyBallFactor = g.StealAttemptFactor = g.StealSuccessFactor = g.DoublePlayFactor = 1;
 }
 
-// Step 8.2 and 8.3: day or night and the start time on the league's clock.
+// Day or night and the start time on the league's clock.
 void SetStartTime(Program& p, GameState& g, int visitor, int home) {
   g.GameDayNightNumber = g.GameDayNight == "N" ? 2 : 1;
   g.GameStartTime = 100 * TeamFactsOf(p, home).TimeZone + (g.GameDayNightNumber == 2 ? 1900 : 1300);
@@ -165,7 +165,7 @@ void SetStartTime(Program& p, GameState& g, int visitor, int home) {
   }
 }
 
-// Step 8: what depends on both teams being loaded.
+// What depends on both teams being loaded.
 void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   Empty(g.PresetLineupInUse);
   g.TiedGameEdgeSide = 0;
@@ -207,7 +207,7 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   }
 }
 
-// Step 10: the sound compatibility option.
+// The sound compatibility option.
 void SetSoundCompatibilityForSystem(Program& p, const std::string& version) {
   bool oldWindows =
       version == "Windows XP" || version == "Windows 95" || version == "Windows 98" || version == "Windows 2000";
@@ -219,7 +219,7 @@ void SetSoundCompatibilityForSystem(Program& p, const std::string& version) {
   SetSoundCompatibilityMarker(p, 22);
 }
 
-// Step 12: the runner marks, the play's texts and the per-game presentation marks.
+// The runner marks, the play's texts and the per-game presentation marks.
 void ResetRunnerMarksAndTexts(GameState& g) {
   for (auto& s : g.Runners.slot) {
     s.RunnerPassedBallMark = 0;
@@ -241,7 +241,7 @@ void ResetRunnerMarksAndTexts(GameState& g) {
   Empty(g.RecentPitchSpeeds);
 }
 
-// Step 14: the playoff figures at the start of the game, so the difference is the
+// The playoff figures at the start of the game, so the difference is the
 // player's line in this game.
 void KeepPlayoffStartFigures(Program& p, GameState& g) {
   if (g.PlayoffGameFlag != "Y") {
@@ -258,7 +258,7 @@ void KeepPlayoffStartFigures(Program& p, GameState& g) {
   }
 }
 
-// Step 20: the league calibration pass.
+// The league calibration pass.
 void MaybeCalibrate(Program& p, GameState& g) {
   int d1 = RandomInt(p, 5);
   int d2 = RandomInt(p, 5);
@@ -272,7 +272,7 @@ void MaybeCalibrate(Program& p, GameState& g) {
   CalibrateLeagueFactors(p, league);
 }
 
-// Step 23: balls and strikes of the old rules.
+// Balls and strikes of the old rules.
 void SetBallsAndStrikes(Program& p, GameState& g) {
   g.BallsForWalk = 4;
   g.StrikesForStrikeout = 3;
@@ -282,7 +282,7 @@ void SetBallsAndStrikes(Program& p, GameState& g) {
   if (g.GameEra == 0 && y1 == y2 && y1 < 1889) std::tie(g.BallsForWalk, g.StrikesForStrikeout) = OldBallStrikeRules(y1);
 }
 
-// Steps 28 and 37: every player's current-game lines start at zero. Clearing the
+// Every player's current-game lines start at zero. Clearing the
 // current-game set of every place of both slots empties the games played and the
 // games at each position with the rest of those lines, so each record is visited once.
 void ZeroCurrentGameLines(Program& p) {
@@ -338,7 +338,7 @@ void EmptySituationalCounts(Program& p, GameState& g) {
   }
 }
 
-// Steps 34 to 36: the count, the score, the lineups and the play.
+// The count, the score, the lineups and the play.
 void ResetScoreAndLineups(Program& p, GameState& g) {
   g.TakeSign = 0;
   g.play.ForceRbiCredit = 0;
@@ -382,7 +382,7 @@ void ResetScoreAndLineups(Program& p, GameState& g) {
   g.PitchersUsedCount = {0, 1, 1};
   g.PitcherIndex = g.BatterIndex = 0;
   g.WinningRunNote.clear();
-  g.StealCalled = g.BuntOn = g.IntentionalWalkOn = "N";
+  g.StealCalled = g.BuntOn = g.IntentionalWalkOn = false;
   g.PlayResult = "GAME-NOT-STARTED";
   p.session.GameOver = "N";
   g.GamePosted = "N";
@@ -525,7 +525,7 @@ void InitGameSession(Program& p) {
 
   Empty(g.BattingOrderCycle);
   g.CurrentBattingPlace = {0, 1, 1};
-  g.BasesOccupied.clear();
+  g.BasesOccupied.Clear();
   g.BattingSide = 1;
   g.FieldingSide = 2;
   g.Inning = 1;
@@ -572,7 +572,7 @@ void InitGameSession(Program& p) {
   g.PitcherBattingSlot = {0, pitcherSlot, pitcherSlot};
 
   g.Weather = GameWeather{};
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   g.GameRestoreInProgress = "N";
   g.InjuryNoteText.clear();
   g.EjectionNoteText.clear();

@@ -28,6 +28,8 @@
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/play_log.h"
 #include "engine/session/presentation_state.h"
+#include "engine/runners/bases.h"
+#include "engine/runners/runner_hold.h"
 #include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/runners/steal_state.h"
@@ -329,7 +331,7 @@ struct PlayFlags {
   std::array<int, 5> HitRunnerHeld{}, HitRunnerSent{};
   // Presentation group.
   Flag BaseCoachChoice = "N";
-  std::string RunnerSafe;
+  Flag RunnerSafe;  // "Y" safe, "N" out, "E" safe on a throw that got away, "T" no throw made
   int OutsRemarkMade = 0, ScoopNarrated = 0, TriplePlayMade = 0, HitBehindRunner = 0, NoThrowMade = 0;
   int InitialFielderPosition = 0;
   int DoublePlayChance = -99;  // none possible yet
@@ -343,7 +345,7 @@ struct PlayFlags {
   int BuntLetRoll = 0;
   int ThrowLineCount = 0;
   std::array<int, 4> ThrowLineNumbers{};
-  std::string ThirdRunnerSentBefore = "N";
+  Flag ThirdRunnerSentBefore = "N";
   int PoppedBuntCaught = 0, LeftSideBallFlag = 0, FielderBobbled = 0, ReceivingFielder = 0;
   int FielderPosition = 0;
   int PitcherUsagePenalised = 0, BatterUsagePenalised = 0;
@@ -442,7 +444,7 @@ struct GameCore {
   int Balls = 0, Strikes = 0;
   int BallsForWalk = 4, StrikesForStrikeout = 3;
   int BattingSide = 1, FieldingSide = 2;
-  std::string BasesOccupied;
+  Bases BasesOccupied;
   BySide<int> CurrentBattingPlace{0, 1, 1};
   BySide<int> BattingOrderCycle{0, 1, 1};
   int BatterIndex = 0, PitcherIndex = 0;
@@ -570,7 +572,7 @@ struct GameCore {
   CallCode PitchApproach = "NORMAL";
   CallCode InfieldDefense = "NORMAL";
   CallCode OutfieldDefense = "NORMAL";
-  Flag StealCalled = "N", BuntOn = "N", IntentionalWalkOn = "N";
+  bool StealCalled = false, BuntOn = false, IntentionalWalkOn = false;
   int NoJumpFlag = 0, HitAndRunMissed = 0, StealHeldThisPa = 0;
   int PitchoutsThisInning = 0, PitchoutsThisBatter = 0;
   int PickoffThrowsThisInning = 0, PickoffThrowsThisBatter = 0;
@@ -581,7 +583,10 @@ struct GameCore {
   // ---- Game flags and conditions.
   Flag GamePosted = "N";
   int QuickPlayMode = 0;
-  std::string ZoomMode = "N";
+  // The zoom under way, 0 for none: to the end of inning 1..9, to a batting place
+  // (100 * side + place), to the end of a side's half (300 + side) or to a side's
+  // scoring chance (400 + side).
+  int ZoomMode = 0;
   int ZoomStopped = 1;
   Flag GameRestoreInProgress = "N", SpectatorPaused = "N";
   int GameRainedOut = 0, RainDelaySide = 0, RainDelayMinutes = 0;
@@ -666,7 +671,7 @@ struct GameCore {
   // ---- Runner ratings (refreshed before every pitch).
   std::array<int, 4> StealSuccessChance{};
   std::array<int, 4> StealGoFlag{};
-  std::string HoldRunnerState;
+  RunnerHold HoldRunnerState = RunnerHold::Unset;
   int PickoffAttempts = 0;
 };
 

@@ -51,21 +51,15 @@ Bytes EncodeHighlightRecord(const HighlightRecord& r) {
 
 namespace {
 
-// The words for the occupied bases' digits, read in place.
-std::string_view BasesWords(std::string_view b) {
-  if (b.empty()) return "Empty";
-  if (b == "1") return "1st";
-  if (b == "2") return "2nd";
-  if (b == "3") return "3rd";
-  if (b == "12") return "1st & 2nd";
-  if (b == "13") return "1st & 3rd";
-  if (b == "23") return "2nd & 3rd";
-  return "Full";
+// The words for the occupied bases.
+std::string_view BasesWords(Bases b) {
+  constexpr std::string_view kWords[8] = {"Empty", "1st", "2nd", "1st & 2nd", "3rd", "1st & 3rd", "2nd & 3rd", "Full"};
+  return kWords[b.Bits()];
 }
 
 }  // namespace
 
-std::string HighlightBasesText(const std::string& b) { return std::string(BasesWords(b)); }
+std::string HighlightBasesText(Bases b) { return std::string(BasesWords(b)); }
 
 void NoteHighlightSituation(Program& p) {
   GameState& g = *p.game;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/runners/bases.h"
 #include "platform/bytes.h"
 
 namespace bb {
@@ -34,8 +35,8 @@ struct HighlightRecord {
 HighlightRecord DecodeHighlightRecord(const Bytes& bytes);
 Bytes EncodeHighlightRecord(const HighlightRecord& r);
 
-// The bases text of a base state: "" -> "Empty", "13" -> "1st & 3rd", "123" -> "Full".
-std::string HighlightBasesText(const std::string& basesOccupied);
+// The words for a base state: none "Empty", first and third "1st & 3rd", all three "Full".
+std::string HighlightBasesText(Bases basesOccupied);
 
 // Fills the situation part of the highlight buffer before a play is drawn.
 void NoteHighlightSituation(Program& p);

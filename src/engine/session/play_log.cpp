@@ -44,7 +44,7 @@ void ResetPlayLogEntry(Program& p) {
   GameState& g = *p.game;
   PlayLogEntry& e = CurrentPlayLogEntry(g);
   FillSituation(g, e);
-  e.LogBases = g.BasesOccupied;
+  e.LogBases = g.BasesOccupied.View();
   WritePlaceholderText(g);
   e.LogText = kPlayLogOpenText;
 }
@@ -52,7 +52,7 @@ void ResetPlayLogEntry(Program& p) {
 void OpenPlayLogEntry(Program& p) {
   GameState& g = *p.game;
   if (g.NoJumpFlag == 1 || g.HitAndRunMissed == 1) return;
-  if (g.PitchApproach == "PITCHOUT" && g.StealCalled != "Y") return;
+  if (g.PitchApproach == "PITCHOUT" && !g.StealCalled) return;
 
   // An entry opened and never filled is taken again rather than left empty.
   if (IsOpenText(CurrentPlayLogEntry(g).LogText)) g.PlayLogCount = std::max(0, g.PlayLogCount - 1);
@@ -67,10 +67,10 @@ void OpenPlayLogEntry(Program& p) {
   PlayLogEntry& e = CurrentPlayLogEntry(g);
   FillSituation(g, e);
   // Written over the entry's own text, without a copy made first.
-  if (g.BasesOccupied.empty()) {
+  if (g.BasesOccupied.Empty()) {
     e.LogBases.assign(1, '-');
   } else {
-    e.LogBases = g.BasesOccupied;
+    e.LogBases = g.BasesOccupied.View();
   }
   if (g.PlayLogRestoreFlag == 0) {
     WritePlaceholderText(g);

@@ -120,7 +120,7 @@ void LoadTickerForDay(Program& p) {
 
 void WriteTickerRecord(Program& p) {
   GameState& g = *p.game;
-  bool underWay = g.Inning > 1 || g.BattingSide == 2 || !g.BasesOccupied.empty() ||
+  bool underWay = g.Inning > 1 || g.BattingSide == 2 || !g.BasesOccupied.Empty() ||
                   g.InningRuns[g.BattingSide][InningRow(g.Inning)] > 0;
   g.TickerClock = AdvanceTickerClock(g.TickerClock, underWay);
   g.TickerCount = std::min(g.TickerCount + 1, kMaxTickerRecords);
@@ -155,7 +155,7 @@ std::string TickerScoreText(Program& p, const TickerRecord& r) {
 
 void ShowTickerScore(Program& p) {
   GameState& g = *p.game;
-  if (g.ZoomMode != "N") return;
+  if (g.ZoomMode != 0) return;
   std::optional<std::string> shown;
   if (g.TickerCount >= 2) {
     int team1 = SlotTeamNumberOf(p, 1), team2 = SlotTeamNumberOf(p, 2);

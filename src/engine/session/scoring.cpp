@@ -55,7 +55,7 @@ void RaiseVsTeam(VsTeamBytes& table, int slot) {
   if (slot >= 0) Raise(table[static_cast<std::size_t>(slot)]);
 }
 
-// ---- Step 3 and 4: the scoring note and its summary text.
+// ---- The scoring note and its summary text.
 
 // "scoring Name" (the one run in), "scoring 2" .. "scoring 4", or nothing. The
 // runner's name is looked up only for the first form.
@@ -75,7 +75,7 @@ std::string HomeRunText(Program& p, const GameState& g) {
     count = CombinedLine(batter->SplitBattingLines, kReplayKind).HomeRuns;
   }
   static const char* const kGroups[] = {" solo HR", " 2 run HR", " 3 run HR", " Grand Slam"};
-  std::size_t runners = std::min<std::size_t>(g.BasesOccupied.size(), 3);
+  std::size_t runners = std::min<std::size_t>(g.BasesOccupied.Count(), 3);
   if (g.play.InsideParkHomeRun == 1) {
     return std::string("inside the park") + kGroups[runners] + "(" + std::to_string(count + 1) + ")";
   }
@@ -112,7 +112,7 @@ std::string SummaryByResult(Program& p, const GameState& g, int m, int runner) {
   if (r == "PO" || r == "POE") return fit("hit a pop-up ", "hit a pop-up ");
   if (r == "LO") return fit("hit a liner ", "hit a liner ");
   if (r == "KE") return fit("struck out on a WP ", "struck out on a WP ");
-  if (r == "K") return g.StealCalled == "Y" ? "scored on a stolen base" : told("struck out ");
+  if (r == "K") return g.StealCalled ? "scored on a stolen base" : told("struck out ");
   if (r == "CATCHERINT") return "scored on a catcher int";
   if (r == "HR") return HomeRunText(p, g);
   return "";
@@ -120,7 +120,7 @@ std::string SummaryByResult(Program& p, const GameState& g, int m, int runner) {
 
 bool RunnerIsNotePlayer(const GameState& g) {
   const ResultCode& r = g.PlayResult;
-  return IsOneOf(r, "WP", "BK", "PB", "STEAL", "CATCHERINT") || (r == "K" && g.StealCalled == "Y");
+  return IsOneOf(r, "WP", "BK", "PB", "STEAL", "CATCHERINT") || (r == "K" && g.StealCalled);
 }
 
 void WriteScoringNote(Program& p, GameState& g, int runner, int runnerBase) {
@@ -143,9 +143,9 @@ void WriteScoringNote(Program& p, GameState& g, int runner, int runnerBase) {
   if (RunnerIsNotePlayer(g)) note.GameNotePlayer = runner;
 }
 
-// ---- Steps 6 to 14: who is charged with the run, and whether it is earned.
+// ---- Who is charged with the run, and whether it is earned.
 
-// Step 8: outs the relieved pitchers would have had without the errors.
+// Outs the relieved pitchers would have had without the errors.
 int ReliefAdjustedOuts(GameState& g, int earnedPitcher, int currentPitcher) {
   int A = g.ErrorAdjustedOuts;
   int F = g.FieldingSide;
@@ -171,11 +171,11 @@ bool EarnedAfterAll(const GameState& g, const RunnerValues& s, int extraInningRu
   const ResultCode& r = g.PlayResult;
   if (r == "HR" || r == "T") return true;
   if (r == "D") return g.play.DeepDoubleFlag == "Y" || g.Outs == 2;
-  if (IsOneOf(r, "S", "GB", "W", "HBP", "IBB")) return g.BasesOccupied == "123";
+  if (IsOneOf(r, "S", "GB", "W", "HBP", "IBB")) return g.BasesOccupied == Bases{1, 2, 3};
   return false;
 }
 
-// Returns A of step 8 (the relief-adjusted outs), which the RBI rules read again.
+// Returns the relief-adjusted outs, which the RBI rules read again.
 int SettleResponsibility(Program& p, GameState& g, int runnerBase, const GameRuleFacts& rules) {
   RunnerValues& s = g.Runners.slot[static_cast<std::size_t>(runnerBase)];
   int currentPitcher = g.PlayerAtPosition[g.FieldingSide][1];
@@ -240,7 +240,7 @@ int SettleResponsibility(Program& p, GameState& g, int runnerBase, const GameRul
   return A;
 }
 
-// ---- Step 15: the RBI rules.
+// ---- The RBI rules.
 
 bool RunnerWasOn(const GameState& g, int base, int runner) { return g.RunnerAtPlayStart[base] == runner; }
 
@@ -257,7 +257,7 @@ int GroundErrorRbi(Program& p, GameState& g, int runnerBase, int runner, int A) 
     rbi = inf == "IN" ? 0 : 1;
   }
   if (rbi == 0 && f.RunnerSentHome == 1 && g.Outs < 2) rbi = 1;
-  if (rbi == 1 && g.Outs <= 1 && fp != 1 && IsOneOf(g.BasesOccupied, "3", "13", "23")) {
+  if (rbi == 1 && g.Outs <= 1 && fp != 1 && (g.BasesOccupied == Bases{3} || g.BasesOccupied == Bases{1, 3} || g.BasesOccupied == Bases{2, 3})) {
     bool in = inf == "IN" || (inf == "CORNERS" && (fp == 3 || fp == 5)) || (inf == "IN-3RD" && fp == 5);
     bool halfway = !in && inf == "HALFWAY";
     const std::string& h = g.BallHardness;
@@ -282,7 +282,7 @@ int GroundErrorRbi(Program& p, GameState& g, int runnerBase, int runner, int A) 
     rbi = 0;
     g.play.ForceRbiCredit = 0;
   }
-  if (g.BuntOn == "Y" || g.BasesOccupied == "123" || fp == 1) rbi = 0;
+  if (g.BuntOn || g.BasesOccupied == Bases{1, 2, 3} || fp == 1) rbi = 0;
   return rbi;
 }
 
@@ -315,7 +315,7 @@ int DecideRbiCredit(Program& p, GameState& g, int runnerBase, int runner, int A)
     rbi = 0;
   }
   if (f.RbiDenied == 1) rbi = 0;
-  if (g.StealCalled == "Y") rbi = 0;
+  if (g.StealCalled) rbi = 0;
   if (g.play.ForceRbiCredit == 1) rbi = 1;
   if (rbi == 1 && (r == "GBE" || (r == "GB" && f.FieldingErrorFlag == "Y"))) {
     int fp = f.FielderPosition;
@@ -326,7 +326,7 @@ int DecideRbiCredit(Program& p, GameState& g, int runnerBase, int runner, int A)
   return rbi;
 }
 
-// ---- Step 16: crediting the run, the earned run and the RBI.
+// ---- Crediting the run, the earned run and the RBI.
 
 void CreditRun(Program& p, GameState& g, const Pass& pass, int runner, const RunnerValues& s) {
   int B = g.BattingSide, F = g.FieldingSide;
@@ -478,7 +478,7 @@ void CreditTheRun(Program& p, GameState& g, int runnerBase, int runner, int rbiC
   }
 }
 
-// ---- Steps 19 to 21: lead changes, blown saves and the pitchers of record.
+// ---- Lead changes, blown saves and the pitchers of record.
 
 void BlownSave(Program& p, GameState& g, int ledSide) {
   if (ledSide < 1 || g.SavePitcher <= 0 || g.Inning < g.RegulationInnings - 3) return;
@@ -527,7 +527,7 @@ void EndGameIfDecided(Program& p, GameState& g, int runnerBase) {
   // A home run ends the game only with the batter's own run, which scores last.
   if (g.PlayResult == "HR" && runnerBase != 0) p.session.GameOver = "N";
   if (p.session.GameOver == "Y") {
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     // The winning play is saved once, when the game has really ended on it.
     if (walkOff) SaveGameHighlights(p);
   }
@@ -547,7 +547,7 @@ void SetPitchersOfRecord(GameState& g, const RunnerValues& s, int rbiCredit) {
   }
 }
 
-// ---- Step 22: the scored runner leaves his slot; a run that came through misplays
+// ---- The scored runner leaves his slot; a run that came through misplays
 // is kept for the earned-run reviews.
 void ReleaseSlot(Program& p, GameState& g, int runnerBase) {
   RunnerValues& s = g.Runners.slot[static_cast<std::size_t>(runnerBase)];

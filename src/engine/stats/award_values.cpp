@@ -13,23 +13,10 @@ namespace bb {
 
 namespace {
 
-struct Counts {
-  double ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, ibb = 0, k = 0, sh = 0, sf = 0, hbp = 0;
-};
-
-Counts CountsOf(const StatLine& a) {
-  return {double(a.AtBats), double(a.BaseHits), double(a.Doubles), double(a.Triples), double(a.HomeRuns),
-          double(a.BasesOnBalls), double(a.IntentionalWalks), double(a.Strikeouts), double(a.SacrificeHits),
-          double(a.SacrificeFlies), double(a.HitByPitch)};
+BattingCounts SplitCounts(const PlayerRecord& pl, int split, int kind) { return CountsOf(BlockLine(pl.SplitBattingLines, split, kind)); }
+BattingCounts BothCounts(const PlayerRecord& pl, int kind) {
+  return CountsOf(BlockLine(pl.SplitBattingLines, 1, kind), BlockLine(pl.SplitBattingLines, 2, kind));
 }
-
-Counts Add(const Counts& a, const Counts& b) {
-  return {a.ab + b.ab, a.h + b.h, a.d + b.d, a.t + b.t, a.hr + b.hr, a.bb + b.bb,
-          a.ibb + b.ibb, a.k + b.k, a.sh + b.sh, a.sf + b.sf, a.hbp + b.hbp};
-}
-
-Counts SplitCounts(const PlayerRecord& pl, int split, int kind) { return CountsOf(BlockLine(pl.SplitBattingLines, split, kind)); }
-Counts BothCounts(const PlayerRecord& pl, int kind) { return Add(SplitCounts(pl, 1, kind), SplitCounts(pl, 2, kind)); }
 
 std::size_t KindIndex(int kind) { return static_cast<std::size_t>(kind - 1); }
 
@@ -90,15 +77,17 @@ double RangeWeight(int position) {
 double BatterPart(const AwardValueInputs& in) {
   const PlayerRecord& pl = *in.Player;
   const int kind = in.StatSet;
-  Counts c = BothCounts(pl, kind);
+  const BattingCounts c = BothCounts(pl, kind);
   const BattingExtraLine& x = pl.BattingExtrasByKind[KindIndex(kind)];
   double sb = x.StolenBases, cs = x.CaughtStealing, gidp = x.GroundedIntoDoublePlays;
-  double singles = c.h - c.d - c.t - c.hr;
-  double a = c.h + c.bb + c.hbp - cs - gidp;
-  double b = 1.125 * singles + 1.69 * c.d + 3.02 * c.t + 3.73 * c.hr + 0.29 * (c.bb + c.hbp) + 0.492 * (c.sh + c.sf + sb);
-  double rc = (a * b - 0.04 * c.k) / std::max(1.0, c.ab + c.bb + c.hbp + c.sh + c.sf);
+  double singles = c.Hits - c.Doubles - c.Triples - c.HomeRuns;
+  double a = c.Hits + c.Walks + c.HitByPitch - cs - gidp;
+  double b = 1.125 * singles + 1.69 * c.Doubles + 3.02 * c.Triples + 3.73 * c.HomeRuns +
+             0.29 * (c.Walks + c.HitByPitch) + 0.492 * (c.SacrificeHits + c.SacrificeFlies + sb);
+  double rc = (a * b - 0.04 * c.Strikeouts) /
+              std::max(1.0, c.AtBats + c.Walks + c.HitByPitch + c.SacrificeHits + c.SacrificeFlies);
   // Here the outs are divided by 27.
-  double games = std::max(1.0, (c.ab - c.h + cs + gidp) / 27);
+  double games = std::max(1.0, (c.AtBats - c.Hits + cs + gidp) / 27);
   double v = 10 * (rc + 2 * rc / games);
   const int pos = in.PositionNumber;
   v *= PositionMultiplier(pos);
@@ -135,20 +124,10 @@ ListRunsCreated CalcListBatterRunsCreated(const PlayerRecord& pl, int statSet, d
   double vsLeft = BlockLine(pl.SplitBattingLines, 1, kind).AtBats / atBats;
   const BattingExtraLine& x = pl.BattingExtrasByKind[KindIndex(kind)];
   for (int s = 1; s <= 3; ++s) {
-    Counts c = s == 3 ? BothCounts(pl, kind) : SplitCounts(pl, s, kind);
+    const BattingCounts c = s == 3 ? BothCounts(pl, kind) : SplitCounts(pl, s, kind);
     double share = s == 1 ? vsLeft : s == 2 ? 1 - vsLeft : 1;
     RunsCreatedCounts rc;
-    rc.AtBats = c.ab;
-    rc.Hits = c.h;
-    rc.Doubles = c.d;
-    rc.Triples = c.t;
-    rc.HomeRuns = c.hr;
-    rc.Walks = c.bb;
-    rc.IntentionalWalks = c.ibb;
-    rc.Strikeouts = c.k;
-    rc.HitByPitch = c.hbp;
-    rc.SacrificeHits = c.sh;
-    rc.SacrificeFlies = c.sf;
+    static_cast<BattingCounts&>(rc) = c;
     rc.StolenBases = x.StolenBases * share;
     rc.CaughtStealing = x.CaughtStealing * share;
     rc.GroundedIntoDoublePlays = x.GroundedIntoDoublePlays * share;

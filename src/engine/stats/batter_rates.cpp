@@ -108,19 +108,7 @@ void RepairNightLine(StatLine& night) {
   night.RunsBattedIn = rbi;
 }
 
-void SetTotals(CalcTotals& t, const StatLine& s) {
-  t.AtBats = s.AtBats;
-  t.Hits = s.BaseHits;
-  t.HomeRuns = s.HomeRuns;
-  t.Triples = s.Triples;
-  t.Doubles = s.Doubles;
-  t.Walks = s.BasesOnBalls;
-  t.Strikeouts = s.Strikeouts;
-  t.Rbi = s.RunsBattedIn;
-  t.SacrificeHits = s.SacrificeHits;
-  t.SacrificeFlies = s.SacrificeFlies;
-  t.HitByPitch = s.HitByPitch;
-}
+void SetTotals(CalcTotals& t, const StatLine& s) { static_cast<BattingCounts&>(t) = CountsOf(s); }
 
 BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& ctx) {
   BatterRateTexts out;

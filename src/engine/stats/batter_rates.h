@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/stats/batting_counts.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 
@@ -47,9 +48,8 @@ struct BatterRateSource {
 
 // The counts the statistics formulas leave behind (the runs-created step's
 // combined line, walks as unintentional walks there).
-struct CalcTotals {
-  double AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0, Strikeouts = 0, Rbi = 0;
-  double SacrificeHits = 0, SacrificeFlies = 0, HitByPitch = 0, PlateAppearances = 0, TotalBases = 0;
+struct CalcTotals : BattingCounts {
+  double PlateAppearances = 0, TotalBases = 0;
 };
 
 // Copies a line's counts into the totals (plate appearances and total bases are left as they are).

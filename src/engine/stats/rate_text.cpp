@@ -78,17 +78,7 @@ double ParseStatText(const std::string& text) {
 RunsCreatedCounts RunsCreatedCountsOf(const StatLine& line, double stolenBases, double caughtStealing,
                                       double doublePlays) {
   RunsCreatedCounts c;
-  c.AtBats = line.AtBats;
-  c.Hits = line.BaseHits;
-  c.Doubles = line.Doubles;
-  c.Triples = line.Triples;
-  c.HomeRuns = line.HomeRuns;
-  c.Walks = line.BasesOnBalls;
-  c.IntentionalWalks = line.IntentionalWalks;
-  c.Strikeouts = line.Strikeouts;
-  c.HitByPitch = line.HitByPitch;
-  c.SacrificeHits = line.SacrificeHits;
-  c.SacrificeFlies = line.SacrificeFlies;
+  static_cast<BattingCounts&>(c) = CountsOf(line);
   c.StolenBases = stolenBases;
   c.CaughtStealing = caughtStealing;
   c.GroundedIntoDoublePlays = doublePlays;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/stats/batting_counts.h"
+
 namespace bb {
 
 struct StatLine;
@@ -25,10 +27,7 @@ double ParseStatText(const std::string& text);
 
 // The counts of one line for runs created per game. Stolen bases, caught stealing
 // and double plays grounded into may be fractions (a split's share of the season).
-struct RunsCreatedCounts {
-  double AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0;
-  double Walks = 0, IntentionalWalks = 0, Strikeouts = 0, HitByPitch = 0;
-  double SacrificeHits = 0, SacrificeFlies = 0;
+struct RunsCreatedCounts : BattingCounts {
   double StolenBases = 0, CaughtStealing = 0, GroundedIntoDoublePlays = 0;
 };
 

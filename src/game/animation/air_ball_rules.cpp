@@ -90,7 +90,7 @@ void ApplyFlyBallRules(FieldStage& s) {
   // 3, 4.
   CatchAtWall(s);
   PickOutfieldBallSpot(s);
-  // 5. The depth.
+  // The depth.
   if (depth == "S") {
     y += 200 + Spread(s, 50);
   } else if (depth == "M") {
@@ -120,7 +120,7 @@ void ApplyFlyBallRules(FieldStage& s) {
   } else if (r != "HR") {
     SendTo(s, bf, x - 120, y - 120);
   }
-  // 9. Foul flies go into the stands.
+  // Foul flies go into the stands.
   if (r == "FOUL" && f.FoulKind != "HR-REVIEW") FoulFly(s);
   // 10.
   DestL(s, bf) = std::max(DestL(s, bf), 1.0);
@@ -152,7 +152,7 @@ void ApplyPopUpRules(FieldStage& s) {
   else PickOutfieldBallSpot(s);
   if (f.PopUpSecondFielder > 0) y -= 500;
   SendTo(s, bf, x - 80, y);
-  // 8. A pop that falls in for a single.
+  // A pop that falls in for a single.
   if (r == "S" && f.BattedBallType == "POP") {
     if (bf < 7) y -= 500 * sy + RI(s, 400);
     else y += 500 * sy + RI(s, 400);
@@ -175,7 +175,7 @@ void ApplyPopUpRules(FieldStage& s) {
   }
   // 9.
   if (f.PopUpSecondFielder > 0) SendTo(s, f.PopUpSecondFielder, x - 80, y);
-  // 10. Foul tips and balls off the catcher.
+  // Foul tips and balls off the catcher.
   if (tip) {
     s.BallArcHeight = -sy * RI(s, 200);
     y = s.GrandstandTop[2] + RI(s, 1000);
@@ -184,7 +184,7 @@ void ApplyPopUpRules(FieldStage& s) {
     DestL(s, 2) = x - 80;
     DestT(s, bf) = ZT(s, 2);
   }
-  // 11. Foul pops.
+  // Foul pops.
   if (r == "FOUL" && !tip) {
     if (bf == 2) {
       x = ZL(s, 2) + Spread(s, 200);
@@ -228,7 +228,7 @@ void ApplyLineDriveRules(FieldStage& s) {
   else PickOutfieldBallSpot(s);
   DestL(s, bf) = x - 80;
   if (f.PlayResult != "FOUL") DestT(s, bf) = y;
-  // 6. Foul liners into the stands.
+  // Foul liners into the stands.
   if (f.PlayResult == "FOUL") {
     s.AnimationStepCount *= 1.5;
     if (bf == 3 || bf == 4) {
@@ -249,7 +249,7 @@ void ApplyLineDriveRules(FieldStage& s) {
       SendTo(s, 9, (ZL(s, 9) + s.GrandstandLeft[9]) / 2 + Spread(s, 500), s.GrandstandTop[9]);
     }
   }
-  // 7. With two outs every runner is off with the crack of the bat.
+  // With two outs every runner is off with the crack of the bat.
   if (f.OutsAtPlayStart == 2) {
     const int L = Line(s);
     for (int r = 1; r <= 3; ++r) {

@@ -24,7 +24,7 @@ namespace {
 
 bool ChalkboardShown(Program& p) {
   const GameState& g = *p.game;
-  return GamePreferences(p).Get(setting::VideoChalkboardOn) == 1 && g.ZoomMode == "N" && g.QuickPlayMode != 1;
+  return GamePreferences(p).Get(setting::VideoChalkboardOn) == 1 && g.ZoomMode == 0 && g.QuickPlayMode != 1;
 }
 
 void TakeSettings(Program& p, FieldStage& s) {

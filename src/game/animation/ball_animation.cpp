@@ -16,7 +16,7 @@ namespace {
 
 bool PitchEvent(const std::string& r) { return AnyOf(r, {"W", "HBP", "IBB", "PB", "BK", "WP", "BALL-WP", "BALL-PB"}); }
 
-// 5. Each fielder's destination where he stands, his range and a speed factor.
+// Each fielder's destination where he stands, his range and a speed factor.
 void StartFielders(FieldStage& s) {
   for (int i = 1; i <= 9; ++i) {
     s.FielderCurrentLeft[Ix(i)] = s.fielder[Ix(i)].left;
@@ -32,7 +32,7 @@ void StartFielders(FieldStage& s) {
   }
 }
 
-// 6. The resets of the play's flags the animation keeps for itself.
+// The resets of the play's flags the animation keeps for itself.
 void ResetFlags(FieldStage& s) {
   PlayFacts& f = s.facts;
   if (f.BuntCalled && f.PlayResult != "FOUL") f.SecondBasemanCoversFirst = false;
@@ -43,7 +43,7 @@ void ResetFlags(FieldStage& s) {
   if (f.SecondBasemanCoversFirst) f.FirstBasemanTakesIt = 0;
 }
 
-// 8. Where the catcher, the ball, the runners and the batter start from.
+// Where the catcher, the ball, the runners and the batter start from.
 void TakeStartPoints(FieldStage& s) {
   const std::string& r = s.facts.PlayResult;
   if (!AnyOf(r, {"WP", "PB", "BALL-WP", "BALL-PB"})) {
@@ -64,7 +64,7 @@ void TakeStartPoints(FieldStage& s) {
   s.BatterStartTop = batter.top;
 }
 
-// 11. The family by which the rules are chosen.
+// The family by which the rules are chosen.
 void ChooseFamily(FieldStage& s) {
   PlayFacts& f = s.facts;
   const std::string r = f.PlayResult;
@@ -126,8 +126,8 @@ void ApplyFamilyRules(FieldStage& s) {
 
 void AnimateBallAndFielders(FieldStage& s) {
   PlayFacts& f = s.facts;
-  // 1. Nothing for catcher's interference or a bunted third strike told as such.
-  if (f.ZoomMode != "N" || f.PlayResult == "CATCHERINT" || (f.StrikeoutWording && f.BuntCalled)) return;
+  // Nothing for catcher's interference or a bunted third strike told as such.
+  if (f.ZoomMode != 0 || f.PlayResult == "CATCHERINT" || (f.StrikeoutWording && f.BuntCalled)) return;
   // 2, 3. The zone's fence line; the flags the animation keeps for itself.
   TakeZoneFence(s, 100);
   if (AnyOf(f.PlayResult, {"D", "T", "HR", "FO"})) f.BangPlay = false;
@@ -140,7 +140,7 @@ void AnimateBallAndFielders(FieldStage& s) {
   }
   StartFielders(s);
   ResetFlags(s);
-  // 7. Pitch events that show nothing more, or pause a moment first.
+  // Pitch events that show nothing more, or pause a moment first.
   if (AnyOf(f.PlayResult, {"STEAL", "STRIKE", "BALL"})) return;
   if (PitchEvent(f.PlayResult)) {
     PaceAnimationFrame(s);

@@ -133,17 +133,17 @@ void ApplyCommonAdjustments(FieldStage& s) {
   const int bf = f.BallFielder;
   // 1, 2. Backing up the fielder of the ball.
   BackUp(s, Hustle(s));
-  // 3. A booted grounder still takes the batter to first.
+  // A booted grounder still takes the batter to first.
   if (r == "GBE") {
     s.LineBatterLeft[Ix(L)] = BaseL(s, 1);
     s.LineBatterTop[Ix(L)] = BaseT(s, 1);
   }
-  // 4. Covering second, and third.
+  // Covering second, and third.
   if (int cover = SecondBaseCover(s); cover > 0) {
     SendTo(s, cover, BaseL(s, 2), BaseT(s, 2) - 100);
     if (bf != 5) SendTo(s, 5, BaseL(s, 3), BaseT(s, 3) - 100);
   }
-  // 5. Two infielders collide on a pop that drops for a double.
+  // Two infielders collide on a pop that drops for a double.
   if (r == "D" && f.BallFlightKind == "IF-COLLISION") {
     double mid = (BaseT(s, 1) + BaseT(s, 2)) / 2;
     if (f.BallLocation == 56) {
@@ -157,7 +157,7 @@ void ApplyCommonAdjustments(FieldStage& s) {
   // 6, 7. Covering first on bunts; the shortstop takes second.
   if (bf != 4 && (f.SecondBasemanCoversFirst || f.BuntCalled)) SendTo(s, 4, BaseL(s, 1), BaseT(s, 1));
   if (f.BuntCalled && bf == 4 && f.RunnerAtPlayStart[1] > 0) SendTo(s, 6, BaseL(s, 2), BaseT(s, 2));
-  // 8. The relay man lines up between the ball and second base.
+  // The relay man lines up between the ball and second base.
   if (f.RelayFielder > 0 && f.RelayFielder <= 9) {
     double a = StageRandomInt(s, 400), b = StageRandomInt(s, 400), c = StageRandomInt(s, 400), d = StageRandomInt(s, 400);
     SendTo(s, f.RelayFielder, (DestLeft(s, bf) + BaseL(s, 2)) / 2 + a - b, (DestTop(s, bf) + BaseT(s, 2)) / 2 + c - d);
@@ -170,9 +170,9 @@ void ApplyCommonAdjustments(FieldStage& s) {
     SendTo(s, 5, (BaseL(s, 3) + BaseL(s, 4)) / 2, (BaseT(s, 3) + BaseT(s, 4)) / 2);
     SendTo(s, 3, (BaseL(s, 1) + BaseL(s, 4)) / 2, (BaseT(s, 1) + BaseT(s, 4)) / 2);
   }
-  // 13. The fielder of the ball goes to its depth.
+  // The fielder of the ball goes to its depth.
   if (!f.BuntCalled && bf >= 1) DestTop(s, bf) = s.BallTargetTop;
-  // 14. Outfielders stay in front of the fence on extra-base hits.
+  // Outfielders stay in front of the fence on extra-base hits.
   TakeZoneFence(s, 0);
   const int zone = f.BallLocation;
   if (zone != 70 && zone != 78 && zone != 8 && zone != 89 && zone != 90 && zone != 7 && zone != 9) {
@@ -188,31 +188,31 @@ void ApplyCommonAdjustments(FieldStage& s) {
   // 15, 16. A ball to the wall; the odd out with the bases empty.
   if (f.BallToWall) s.BallTargetTop = s.ZoneFenceFrontTop;
   if (r == "ODD-BASES-EMPTY-OUT") s.AnimationStepCount = 65;
-  // 17. The runner from second on a grounder to the right side.
-  if (r == "GB" && f.BasesAtPlayStart == "2" && (bf == 3 || bf == 4)) {
+  // The runner from second on a grounder to the right side.
+  if (r == "GB" && f.BasesAtPlayStart == Bases{2} && (bf == 3 || bf == 4)) {
     s.LineRunnerLeft[Ix(L)][2] = (0.4 * BaseL(s, 2) + 1.6 * BaseL(s, 3)) / 2;
     s.LineRunnerTop[Ix(L)][2] = (0.4 * BaseT(s, 2) + 1.6 * BaseT(s, 3)) / 2 - 200;
   }
-  // 18. The catcher follows the batter-runner up the line.
+  // The catcher follows the batter-runner up the line.
   const int loc = f.BallLocation;
   bool slowLeftSide = loc == 50 || loc == 5 || loc == 56 || loc == 6 || loc == 64 || loc == 4 || loc == 43;
-  if (s.AnimationFamily == "GB" && f.BasesOccupied.empty() && !f.BuntCalled && loc != 2 && bf != 2 && slowLeftSide) {
+  if (s.AnimationFamily == "GB" && f.BasesOccupied.Empty() && !f.BuntCalled && loc != 2 && bf != 2 && slowLeftSide) {
     bool slow = f.GrounderDepth == "S" || (f.GrounderDepth == "M" && StageRandomInt(s, 3) == 1);
     if (slow) {
       SendTo(s, 2, (s.LineBatterLeft[Ix(L)] + BaseL(s, 4)) / 2 + 1.5 * s.WorkNumber,
              (s.LineBatterTop[Ix(L)] + 4 * BaseT(s, 4)) / 5);
     }
   }
-  // 19. On a bunt the catcher stays out in front of the plate.
+  // On a bunt the catcher stays out in front of the plate.
   if (f.BuntCalled && bf != 2) DestTop(s, 2) = std::min(DestTop(s, 2), BaseT(s, 4) - s.fielder[2].markerHeight);
-  // 20. A single takes the batter-runner to first; the runners' line follows.
+  // A single takes the batter-runner to first; the runners' line follows.
   if (r == "S") {
     s.LineBatterLeft[Ix(L)] = BaseL(s, 1);
     s.LineBatterTop[Ix(L)] = BaseT(s, 1);
     s.BatterAtFirstFlag = 1;
     if (s.LineAnimationCode[Ix(std::min(L + 1, kStageLines - 1))] == 0) s.LineAnimationCode[Ix(L)] = 13;
   }
-  // 21. Tag plays on bunts.
+  // Tag plays on bunts.
   if (f.BuntCalled && f.FirstBasemanTagPlay && bf == 3) {
     s.BallTargetLeft = (2 * BaseL(s, 1) + BaseL(s, 4)) / 3 - StageRandomInt(s, 100);
     s.BallTargetTop = (2 * BaseT(s, 1) + BaseT(s, 4)) / 3;
@@ -226,9 +226,9 @@ void ApplyCommonAdjustments(FieldStage& s) {
     s.LineBatterLeft[Ix(L)] = s.BallTargetLeft + 50;
     s.LineBatterTop[Ix(L)] = s.BallTargetTop + 50;
   }
-  // 22. The target's left before the deflection.
+  // The target's left before the deflection.
   s.ScratchNumber = s.BallTargetLeft;
-  // 23. The step count.
+  // The step count.
   double n = s.AnimationStepCount;
   if (f.PitcherCoversFirst && (r == "GB" || Begins(r, "BANG") || f.BuntCalled)) n *= 1.5;
   if (s.DiamondDisplayMode == 1) n *= 0.8;
@@ -236,17 +236,17 @@ void ApplyCommonAdjustments(FieldStage& s) {
   if (s.CompatibilityModeOn && s.SoundEffectsOn) n *= 0.8;
   n *= VideoStepFactor(s);
   s.AnimationStepCount = std::floor(n * s.FieldScaleY);
-  // 24. A ball to the wall: its fielder plays it off to the side.
+  // A ball to the wall: its fielder plays it off to the side.
   if (f.BallToWall && bf >= 1) {
     double shift = 400 + StageRandomInt(s, 200);
     DestLeft(s, bf) += bf == 7 ? shift : -shift;
   }
-  // 25. A rundown after a grounder: second and third base covered.
+  // A rundown after a grounder: second and third base covered.
   if (r == "RUNDOWN-GB") {
     if (bf != 4) SendTo(s, 4, BaseL(s, 2), BaseT(s, 2));
     if (bf != 5) SendTo(s, 5, BaseL(s, 3), BaseT(s, 3));
   }
-  // 26. A grounder to the right side draws the pitcher off the mound toward the
+  // A grounder to the right side draws the pitcher off the mound toward the
   // ball's target.
   if (Begins(r, "GB") && bf != 4 && (loc == 43 || loc == 3 || loc == 30 || (bf == 1 && StageRandomInt(s, 10) == 1))) {
     double k = 0.7 + 0.2 * StageUniform(s);
@@ -256,9 +256,9 @@ void ApplyCommonAdjustments(FieldStage& s) {
   if (f.PitcherCoversFirst) SendTo(s, 1, BaseL(s, 1), BaseT(s, 1));
   if (bf == 3) SendTo(s, 3, s.BallTargetLeft, s.BallTargetTop);
   if (bf == 1) SendTo(s, 1, s.BallTargetLeft, s.BallTargetTop);
-  // 29. A single's fielder meets it at its depth.
+  // A single's fielder meets it at its depth.
   if (r == "S" && bf >= 1) DestTop(s, bf) = s.BallTargetTop;
-  // 30. The ball stays on the picture.
+  // The ball stays on the picture.
   double bottom = s.ParkTop + s.ParkHeight;
   if (s.BallTargetTop > bottom - s.ball.height) {
     if (bf >= 1) DestTop(s, bf) = bottom - s.ball.height;
@@ -275,8 +275,8 @@ bool GroundRunnerMoves(const FieldStage& s, int r) {
   if (r == 2 && f.RunnerAtPlayStart[1] > 0) moves = true;
   if (r == 3 && f.RunnerAtPlayStart[1] > 0 && f.RunnerAtPlayStart[2] > 0) moves = true;
   if (r == 2 && f.RunnerOnSecondHolds) moves = false;
-  if (f.BasesOccupied == "12") moves = true;
-  if (f.BasesAtPlayStart == "2" && (f.BallFielder == 3 || f.BallFielder == 4)) moves = true;
+  if (f.BasesOccupied == Bases{1, 2}) moves = true;
+  if (f.BasesAtPlayStart == Bases{2} && (f.BallFielder == 3 || f.BallFielder == 4)) moves = true;
   return moves;
 }
 
@@ -330,7 +330,7 @@ void RunBallSteps(FieldStage& s) {
     const double t = k / n;
     const bool last = k == n;
     if (last) s.shadow.visible = false;
-    // 2. Fielders, each covering his offset from his place in N equal steps.
+    // Fielders, each covering his offset from his place in N equal steps.
     if (r != "IBB") {
       for (int i = 1; i <= 9; ++i) {
         double destLeft = s.FielderCurrentLeft[Ix(i)];
@@ -348,7 +348,7 @@ void RunBallSteps(FieldStage& s) {
         }
       }
     }
-    // 3. Runners.
+    // Runners.
     for (int rr = 1; rr <= 3; ++rr) {
       StageSprite& sprite = s.runner[Ix(rr)];
       if (!sprite.visible || sprite.left <= 0 || sprite.top <= 0) continue;
@@ -359,18 +359,18 @@ void RunBallSteps(FieldStage& s) {
       s.SpriteTargetTop = sprite.top + (pt - s.RunnerStartTop[Ix(rr)]) / n;
       MoveRunnerSprite(s, rr);
     }
-    // 4. The batter-runner.
+    // The batter-runner.
     if (s.LineBatterLeft[Ix(L)] > 0 && s.LineBatterTop[Ix(L)] > 0) {
       StageSprite& b = s.batter[Ix(f.PitcherSplit == 1 ? 1 : 2)];
       s.SpriteTargetLeft = b.left + (s.LineBatterLeft[Ix(L)] - s.BatterStartLeft) / n;
       s.SpriteTargetTop = b.top + (s.LineBatterTop[Ix(L)] - s.BatterStartTop) / n;
       MoveBatterSprite(s);
     }
-    // 5. The ball's height over its shadow.
+    // The ball's height over its shadow.
     double h = HeightFactor(s, t, last);
     s.BallHeightFactor = h;
     if (s.BallFlightMode == "GB") s.shadow.visible = h != 1 && !last;
-    // 6. Shadow and ball.
+    // Shadow and ball.
     s.LastBallTargetLeft = s.BallTargetLeft;
     s.LastBallTargetTop = s.BallTargetTop;
     double x = s.shadow.left + (s.BallTargetLeft - s.BallStartLeft) / n;
@@ -395,7 +395,7 @@ void RunBallSteps(FieldStage& s) {
     s.ball.top = y + s.BallArcHeight * h;
     s.ball.visible = !offField;
     if (offField) s.shadow.visible = false;
-    // 7. One frame.
+    // One frame.
     if (n >= 10) s.FrameYieldArmed = 1;
     PaceAnimationFrame(s);
   }
@@ -405,7 +405,7 @@ void FinishBallAnimation(FieldStage& s) {
   PlayFacts& f = s.facts;
   const std::string& r = f.PlayResult;
   const int L = Line(s);
-  // 1. A ground-rule double bounds over the fence.
+  // A ground-rule double bounds over the fence.
   if (r == "D" && f.BallFlightKind == "GROUNDRULE-FLY") {
     s.AnimationStepCount = 20;
     for (int k = 1; k <= 20; ++k) {
@@ -413,7 +413,7 @@ void FinishBallAnimation(FieldStage& s) {
       PaceAnimationFrame(s);
     }
   }
-  // 2. A line out: the runners go back to their bases.
+  // A line out: the runners go back to their bases.
   bool anyRunner = f.RunnerAtPlayStart[1] > 0 || f.RunnerAtPlayStart[2] > 0 || f.RunnerAtPlayStart[3] > 0;
   if (r == "LO" && f.Outs < 3 && anyRunner) {
     for (int rr = 1; rr <= 3; ++rr) {
@@ -433,19 +433,19 @@ void FinishBallAnimation(FieldStage& s) {
       PaceAnimationFrame(s);
     }
   }
-  // 3. The error flash.
+  // The error flash.
   bool boot = s.AnimationFamily == "GBE" && f.GroundErrorKind == "BOOT" && !f.ThrowingError && !f.FieldingErrorFlag;
   if (AnyOf(r, {"FOE", "POE", "FOULE"}) || boot) {
     s.ballRed = true;
     for (int k = 0; k < 5; ++k) PaceAnimationFrame(s);
   }
-  // 4. The batter-runner has got to first.
+  // The batter-runner has got to first.
   if (r == "S" || f.BangPlay) s.BatterAtFirstFlag = 1;
   if (AnyOf(r, {"GB", "GBE", "BANGS", "BANG"})) {
     const StageSprite& b = s.batter[Ix(f.PitcherSplit == 1 ? 1 : 2)];
     if (b.top <= BaseT(s, 1) && b.left >= BaseL(s, 2)) s.BatterAtFirstFlag = 1;
   }
-  // 5. The ball gets away from the outfielder.
+  // The ball gets away from the outfielder.
   if (f.BallGetsAway && r == "S" && f.OutfieldError && !f.FieldingErrorFlag) {
     double u1 = StageUniform(s), u2 = StageUniform(s);
     double d = 20 * u1 - 20 * u2;

@@ -55,17 +55,17 @@ void Fight(FieldStage& s, LineTargets& t) {
 void GroundBallTargets(FieldStage& s, LineTargets& t) {
   const PlayFacts& f = s.facts;
   const std::string& r = f.PlayResult;
-  const std::string& bases = f.BasesOccupied;
+  const Bases bases = f.BasesOccupied;
   const bool bang = Begins(r, "BANG");
   const bool tip = (r == "FOUL" && f.FoulKind == "TIP") || r == "CATCHER-DINGED";
   const bool on1 = t.On(1), on2 = t.On(2);
   for (int b = 1; b <= 3; ++b) {
     if (!t.On(b) || tip) continue;
-    bool moves = b == 1 || (b == 2 && on1) || (b == 3 && on1 && on2) || bases == "12";
+    bool moves = b == 1 || (b == 2 && on1) || (b == 3 && on1 && on2) || bases == Bases{1, 2};
     if (b == 2 && f.RunnerOnSecondHolds && !bang) moves = false;
     if (b == 2 && bang && !on1 && f.BallFielder > 4 && f.FielderTakesItHimself) moves = false;
-    if (bang && b == 2) moves = f.RunnerOnBase[3] == f.RunnerAtPlayStart[2] || bases == "12" || bases == "123";
-    if (bang && b == 3) moves = f.RunnerOnBase[4] == f.RunnerAtPlayStart[3] || bases == "123";
+    if (bang && b == 2) moves = f.RunnerOnBase[3] == f.RunnerAtPlayStart[2] || bases == Bases{1, 2} || bases == Bases{1, 2, 3};
+    if (bang && b == 3) moves = f.RunnerOnBase[4] == f.RunnerAtPlayStart[3] || bases == Bases{1, 2, 3};
     if (!moves) continue;
     t.RunnerBetween(b, 0.8, b, 1.2, b + 1);
     s.LineRunnerTop[Ix(t.L)][Ix(b)] -= 200;
@@ -102,10 +102,10 @@ void SetBallLineTargets(FieldStage& s) {
   } else if (AnyOf(r, {"W", "HBP", "IBB"})) {
     t.BatterToBase(1);
     Fight(s, t);
-    const std::string& bases = f.BasesOccupied;
+    const Bases bases = f.BasesOccupied;
     if (t.On(1)) t.RunnerToBase(1, 2);
-    if (t.On(2) && (bases == "12" || bases == "13" || bases == "123")) t.RunnerToBase(2, 3);
-    if (t.On(3) && bases == "123") t.RunnerToBase(3, 4);
+    if (t.On(2) && (bases == Bases{1, 2} || bases == Bases{1, 3} || bases == Bases{1, 2, 3})) t.RunnerToBase(2, 3);
+    if (t.On(3) && bases == Bases{1, 2, 3}) t.RunnerToBase(3, 4);
   } else if (AnyOf(r, {"S", "D", "T", "HR"})) {
     const std::string& type = f.BattedBallType;
     if (r == "S" && !AnyOf(type, {"POP", "HIGH-POP", "GROUNDER-THROW-RARE"})) {

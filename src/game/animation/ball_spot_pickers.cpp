@@ -200,7 +200,7 @@ void PickInfieldBallSpot(FieldStage& s) {
     x += sx * Spread(s, 200);
     y += sy * Spread(s, 200);
   }
-  // 6. The catcher ranges wide, and back toward the screen on a foul.
+  // The catcher ranges wide, and back toward the screen on a foul.
   const double backstop = s.GrandstandTop[2];
   if (bf == 2) {
     x += sx * Spread(s, 1500);
@@ -210,7 +210,7 @@ void PickInfieldBallSpot(FieldStage& s) {
       if (y < backstop) y = backstop - RI(s, 300);
     }
   }
-  // 7. Foul balls drift toward the stands.
+  // Foul balls drift toward the stands.
   if (foul && bf >= 2 && bf <= 6) {
     double c = R(s);
     if (RI(s, 3) == 1) c = R(s);
@@ -233,7 +233,7 @@ void PickInfieldBallSpot(FieldStage& s) {
       }
     }
   }
-  // 8. A pop-up near a foul line brings an outfielder a third of the way in.
+  // A pop-up near a foul line brings an outfielder a third of the way in.
   if (r == "PO" && bf >= 1 && bf < 7) {
     int o = (loc == 3 || loc == 30) ? 9 : (loc == 5 || loc == 50) ? 7 : 0;
     if (o > 0) SendTo(s, o, (2 * ZL(s, o) + x) / 3, (2 * ZT(s, o) + y) / 3);

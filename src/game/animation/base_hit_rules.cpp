@@ -115,7 +115,7 @@ void ApplySingleRules(FieldStage& s) {
   } else if (In(loc, {43, 89, 9, 30, 90})) {
     DestL(s, 3) = ZL(s, 3) - 300;
   }
-  // 3. By the kind of single.
+  // By the kind of single.
   double c = 1;
   if (type == "BLOOP") {
     s.AnimationStepCount *= 1.5;
@@ -138,7 +138,7 @@ void ApplySingleRules(FieldStage& s) {
     GrounderSingle(s);
     c = 2;
   }
-  // 4. The gaps: a chaser of lesser range lets the ball get further.
+  // The gaps: a chaser of lesser range lets the ball get further.
   if (s.ChaseZone == 78 && s.ChaseFielder == 7) x -= (10 - Range(s, 7)) * 5 * p / 8;
   if (s.ChaseZone == 78 && s.ChaseFielder == 8) x += (10 - Range(s, 8)) * 5 * p / 8;
   if (s.ChaseZone == 89 && s.ChaseFielder == 8) x -= (10 - Range(s, 8)) * 5 * p / 8;
@@ -147,7 +147,7 @@ void ApplySingleRules(FieldStage& s) {
   if (loc != 30 && loc != 50) x += Spread(s, 200);
   y += c * p + Spread(s, 100);
   DestT(s, s.ChaseFielder) = y;
-  // 7. Backing up in the gaps.
+  // Backing up in the gaps.
   int backer = 0, sign = 0;
   if (s.ChaseZone == 78) backer = s.ChaseFielder == 7 ? 8 : s.ChaseFielder == 8 ? 7 : 0;
   if (s.ChaseZone == 89) backer = s.ChaseFielder == 8 ? 9 : s.ChaseFielder == 9 ? 8 : 0;
@@ -155,9 +155,9 @@ void ApplySingleRules(FieldStage& s) {
     sign = backer > s.ChaseFielder ? 1 : -1;  // from the right, or from the left
     SendTo(s, backer, ZL(s, s.ChaseZone) + sign * (800 - 80 * Range(s, backer) + p) + Spread(s, 100), y - 100 - RI(s, 200));
   }
-  // 8. The first baseman.
+  // The first baseman.
   FirstBasemanToBag(s, true);
-  // 9. The pitcher toward first on grounders to the right side.
+  // The pitcher toward first on grounders to the right side.
   const int bf = f.BallFielder;
   if ((bf == 3 || bf == 4) && !f.PitcherCoversFirst) DestL(s, 1) = (ZL(s, 1) + ZL(s, 3)) / 2 + Spread(s, 300);
   // 10.
@@ -183,13 +183,13 @@ void ApplyExtraBaseRules(FieldStage& s) {
   else if (loc == 3) s.ChaseZone = 9, s.ChaseFielder = 9;
   else if (In(loc, {30, 90})) s.ChaseZone = 90, s.ChaseFielder = 9;
   const int cz = s.ChaseZone, cf = s.ChaseFielder;
-  // 3. The chaser starts part of the way toward the ball.
+  // The chaser starts part of the way toward the ball.
   double k = 0.3 + 0.4 * R(s) * (10 - RangeAt(s, cf, f.BallFielder));
   k = std::clamp(k, 0.5, 2.0);
   SendTo(s, cf, (ZL(s, cz) + k * ZL(s, cf)) / (k + 1), (ZT(s, cz) + k * ZT(s, cf)) / (k + 1) - 150);
   f.BallFielder = cf;
   const int bf = cf;
-  // 4. By the flight of the ball.
+  // By the flight of the ball.
   const std::string& kind = f.BallFlightKind;
   const double w = s.fielder[1].width;
   const int wi = std::max(1, static_cast<int>(w));
@@ -272,7 +272,7 @@ void ApplyExtraBaseRules(FieldStage& s) {
     if (f.BallToWall) y = s.ZoneFenceFrontTop;
     FirstBasemanToBag(s, false);
   }
-  // 5. Backing up in the gaps.
+  // Backing up in the gaps.
   if (backUp) {
     int backer = 0;
     if (loc == 78) backer = cf == 7 ? 8 : cf == 8 ? 7 : 0;
@@ -301,7 +301,7 @@ void ApplyHomeRunRules(FieldStage& s) {
   DestL(s, bf) = x - 150;
   if (loc == 90) DestL(s, bf) -= 500;
   if (loc == 70) DestL(s, bf) += 500;
-  // 2. The fence and its distance.
+  // The fence and its distance.
   const auto& top = s.FenceTopTop;
   const auto& foot = s.FenceBottomTop;
   double fence = 0;
@@ -317,14 +317,14 @@ void ApplyHomeRunRules(FieldStage& s) {
   }
   int fenceIndex = In(loc, {7, 70}) ? 1 : loc == 78 ? 2 : loc == 8 ? 3 : loc == 89 ? 4 : In(loc, {9, 90}) ? 5 : 0;
   const double distance = fenceIndex > 0 ? f.FenceDistances[Ix(fenceIndex)] : 0;
-  // 3. Beyond the top of the fence, further for every foot it clears it by.
+  // Beyond the top of the fence, further for every foot it clears it by.
   y -= 15 * (f.HomeRunDistance - distance) + 250 * sy;
   if (loc == 7 || loc == 9) y -= 200 * sy;
-  // 4. The fielder goes back to the fence, or gives up short of it.
+  // The fielder goes back to the fence, or gives up short of it.
   const double clears = f.HomeRunDistance - distance;
   if (clears > 50 + RI(s, 30)) DestT(s, bf) = fence + 100 * sy + RI(s, 100);
   else DestT(s, bf) = fence + RI(s, 100);
-  // 5. The arc; one in three is a line drive.
+  // The arc; one in three is a line drive.
   s.BallArcHeight = -sy * (2500 + RI(s, 1000));
   if (RI(s, 3) == 1) {
     s.BallArcHeight = -(500 + RI(s, 350));

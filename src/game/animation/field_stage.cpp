@@ -93,12 +93,12 @@ void TakeParkTables(FieldStage& s, const GameScreenModel& m, const FieldScreenTa
 }
 
 void CaptureFieldPositions(FieldStage& s, const GameScreenModel& m) {
-  if (s.facts.ZoomMode != "N") return;
+  if (s.facts.ZoomMode != 0) return;
   LoadSpritesFromScreen(s, m);
-  // 1. Home plate beside the left-hander's box, just above the catcher.
+  // Home plate beside the left-hander's box, just above the catcher.
   s.BaseScreenLeft[4] = Whole(s.batter[1].left - 200);
   s.BaseScreenTop[4] = Whole(s.fielder[2].top - 10);
-  // 2. The bases where the runners' boxes stand; 3. the fielders' own zones.
+  // The bases where the runners' boxes stand, then the fielders' own zones.
   for (int b = 1; b <= 3; ++b) {
     s.BaseScreenLeft[Ix(b)] = Whole(s.runner[Ix(b)].left);
     s.BaseScreenTop[Ix(b)] = Whole(s.runner[Ix(b)].top);
@@ -109,7 +109,7 @@ void CaptureFieldPositions(FieldStage& s, const GameScreenModel& m) {
     zt[Ix(i)] = Whole(s.fielder[Ix(i)].top);
     zl[Ix(i)] = Whole(s.fielder[Ix(i)].left);
   }
-  // 4. The zones between the fielders, in this order.
+  // The zones between the fielders, in this order.
   auto mid = [&](int z, int a, int b) {
     zt[Ix(z)] = Whole((zt[Ix(a)] + zt[Ix(b)]) / 2.0);
     zl[Ix(z)] = Whole((zl[Ix(a)] + zl[Ix(b)]) / 2.0);
@@ -130,7 +130,7 @@ void CaptureFieldPositions(FieldStage& s, const GameScreenModel& m) {
   mid(43, 4, 3);
   zt[30] = zt[3] + 50;
   zl[30] = Whole(zl[3] + s.fielder[3].width + 50);
-  // 5. Both fielder tables at the label boxes.
+  // Both fielder tables at the label boxes.
   for (int i = 1; i <= 9; ++i) {
     s.FielderHomeLeft[Ix(i)] = s.FielderCurrentLeft[Ix(i)] = s.fielder[Ix(i)].left;
     s.FielderHomeTop[Ix(i)] = s.FielderCurrentTop[Ix(i)] = s.fielder[Ix(i)].top;
@@ -149,7 +149,7 @@ StageFrame SnapshotFrame(const FieldStage& s) {
 }
 
 void PaceAnimationFrame(FieldStage& s) {
-  if (s.facts.ZoomMode != "N") return;
+  if (s.facts.ZoomMode != 0) return;
   StageFrame frame = SnapshotFrame(s);
   frame.soundCue = s.pendingSoundCue;
   s.pendingSoundCue = 0;
@@ -199,7 +199,7 @@ void RunFielderToBall(FieldStage& s) {
   int f = s.LineChaseFielder[Ix(line)];
   if (s.facts.InternetClient && s.facts.PlayResult == "HR") return;
   if (f < 1 || f > 9) return;
-  // 2. An infield chance pauses a moment first.
+  // An infield chance pauses a moment first.
   if (s.facts.BallFielder >= 1 && s.facts.BallFielder <= 6) {
     std::size_t first = s.frames.size();
     for (int k = 0; k < 3; ++k) PaceAnimationFrame(s);
@@ -240,7 +240,7 @@ void WalkPlayerOffField(FieldStage& s, int p, int battingSide) {
     targetLeft = s.ParkWidth + 500;
     targetTop = (s.BaseScreenTop[1] + s.BaseScreenTop[4]) / 2.0;
   }
-  // 2. Five blinks, each half 200 ms.
+  // Five blinks, each half 200 ms.
   for (int k = 0; k < 5; ++k) {
     sprite->visible = false;
     PaceAnimationFrame(s);
@@ -249,7 +249,7 @@ void WalkPlayerOffField(FieldStage& s, int p, int battingSide) {
     PaceAnimationFrame(s);
     s.frames.back().delayMs = 200;
   }
-  // 3. The walk, its length measured against the distance from the plate's corner.
+  // The walk, its length measured against the distance from the plate's corner.
   double r = std::sqrt(std::pow(s.BaseScreenLeft[4], 2) + std::pow((s.BaseScreenTop[1] + s.BaseScreenTop[4]) / 2.0, 2));
   double d = std::sqrt(std::pow(targetLeft - startLeft, 2) + std::pow((targetTop + startTop) / 2, 2));
   if (r <= 0) return;

@@ -13,7 +13,7 @@ namespace {
 using namespace family;
 
 
-// 19. The neighbours who shade toward the ball and the outfielder who backs it up.
+// The neighbours who shade toward the ball and the outfielder who backs it up.
 void NeighboursAndBacker(FieldStage& s) {
   const PlayFacts& f = s.facts;
   const int bf = f.BallFielder, loc = f.BallLocation;
@@ -61,13 +61,13 @@ void ApplyGroundBallRules(FieldStage& s) {
   const bool buntSingle = bunt && r == "S";
   double& x = s.BallTargetLeft;
   double& y = s.BallTargetTop;
-  // 1. Steps.
+  // Steps.
   double steps = f.GrounderDepth == "S" ? 60 : (f.GrounderDepth == "L" || f.GrounderDepth == "L+") ? 40 : 50;
   if (r == "FOUL" && !bunt) steps *= 1.3;
   if (loc == 1) steps *= 0.6;
   if (loc == 2) steps *= 0.4;
   s.AnimationStepCount = steps;
-  // 2. The hops.
+  // The hops.
   s.BallArcHeight = -sy * (250 + RI(s, 50));
   if ((r == "S" && f.BattedBallType == "HIGH-HOP") || f.HighHopper == 1) s.BallArcHeight -= sy * (100 + RI(s, 100));
   // 3, 4. Where it is met.
@@ -88,7 +88,7 @@ void ApplyGroundBallRules(FieldStage& s) {
   }
   if (!bunt && (loc == 30 || loc == 50)) y += 400 * sy;
   if (foul) y = BaseT(s, 1) + 200;
-  // 8. A bunt travels part of the way from the plate to the mound.
+  // A bunt travels part of the way from the plate to the mound.
   if (bunt) {
     double k = 0.2 + 0.3 * R(s);
     if (family == "BADBUNT") {
@@ -99,7 +99,7 @@ void ApplyGroundBallRules(FieldStage& s) {
     if (bf == 2) k = 0.15 + 0.15 * R(s);
     y = (1 - k) * BaseT(s, 4) + k * ZT(s, 1);
   }
-  // 9. Across the infield.
+  // Across the infield.
   if (family == "GOODBUNT" || family == "BADBUNT" || buntSingle) {
     if (loc == 3 || loc == 30) x = (BaseL(s, 1) + 2 * BaseL(s, 2)) / 3;
     else if (loc == 5 || loc == 50) x = (BaseL(s, 3) + 2 * BaseL(s, 2)) / 3;
@@ -107,12 +107,12 @@ void ApplyGroundBallRules(FieldStage& s) {
     else if (loc == 56 || loc == 6) x = (BaseL(s, 3) + BaseL(s, 2)) / 2 + 200 + Spread(s, 50);
     else x = (BaseL(s, 1) + BaseL(s, 2)) / 2 - 200 + Spread(s, 50);
   }
-  // 10. A bunt fouled off, or a bunted third strike.
+  // A bunt fouled off, or a bunted third strike.
   if (bunt && (r == "FOUL" || r == "K")) {
     y = (ZT(s, 1) + 4 * ZT(s, 2)) / 5 + Spread(s, 100);
     x = 0.2 * BaseL(s, 4) + 0.8 * BaseL(s, f.BuntTowardThird == 1 ? 3 : 1);
   }
-  // 11. Never beyond the fence.
+  // Never beyond the fence.
   if (double v = FenceFoot(s, loc); v > 0 && y < v) y = v;
   // 12, 13.
   DestL(s, bf) = x - 80;
@@ -126,7 +126,7 @@ void ApplyGroundBallRules(FieldStage& s) {
     }
   }
   const bool coverFirst = f.PitcherCoversFirst || f.SecondBasemanCoversFirst;
-  // 14. Bunts fielded by the corners or the second baseman.
+  // Bunts fielded by the corners or the second baseman.
   if (bunt && (bf == 3 || bf == 4 || bf == 5)) {
     DestT(s, 3) = y;
     if (bf == 3) DestL(s, 3) = x;
@@ -136,7 +136,7 @@ void ApplyGroundBallRules(FieldStage& s) {
       DestL(s, 3) = std::max(DestL(s, bf) + 300, ZL(s, 1) + 200);
     }
   }
-  // 15. A booted grounder gets past the fielder.
+  // A booted grounder gets past the fielder.
   if (r == "GBE" && !f.ThrowingError) {
     double e = sy * s.fielder[1].markerHeight * (0.35 + 0.5 * R(s));
     if (f.ErrorBasesAdvanced == 2) e *= 1.2;
@@ -151,7 +151,7 @@ void ApplyGroundBallRules(FieldStage& s) {
     if (bf == 3) x += 1200 * sx + RI(s, 600);
   }
   for (int o = 7; o <= 9; ++o) DestL(s, o) = ZL(s, o);
-  // 18. Two infielders collide on the ball.
+  // Two infielders collide on the ball.
   if (r == "D" && f.BallFlightKind == "IF-COLLISION") {
     s.ChaseFielder = bf;
     SendTo(s, bf, x, y);
@@ -159,24 +159,24 @@ void ApplyGroundBallRules(FieldStage& s) {
   // 19, 20.
   NeighboursAndBacker(s);
   if (f.SecondBasemanCoversFirst) DestL(s, 4) = ZL(s, 4) - 250;
-  // 21. The first baseman to his bag.
+  // The first baseman to his bag.
   if (!coverFirst && !foul && f.FirstBasemanTakesIt != 1 && !bunt) {
     if (bf != 3 || (loc == 30 && f.FirstBasemanTakesIt == 0)) DestL(s, 3) = BaseL(s, 1);
     if (bf != 3) SendToBase(s, 3, 1);
   }
-  // 22. The ball hits a runner.
+  // The ball hits a runner.
   if (r == "HITRUNNER") {
     const int rb = std::clamp(f.RunnerHitBase, 1, 3);
     x = (BaseL(s, rb) + BaseL(s, rb + 1)) / 2;
     y = (BaseT(s, rb) + BaseT(s, rb + 1)) / 2;
     SendTo(s, bf, x + Spread(s, 200), y - 200 - RI(s, 200));
   }
-  // 23. Covering first and third.
+  // Covering first and third.
   if ((f.SecondBasemanCoversFirst || bunt) && bf != 4) SendToBase(s, 4, 1);
   if (f.PitcherCoversFirst) SendToBase(s, 1, 1);
   if (f.ShortstopCoversThird) SendToBase(s, 6, 3);
-  // 24. The force at second.
-  if (Begins(f.BasesAtPlayStart, "1")) {
+  // The force at second.
+  if (f.BasesAtPlayStart.Has(1)) {
     int cover = 4;
     if (loc == 43 || loc == 89 || bf == 4 || bf == 3 || bunt) cover = 6;
     if (bunt && f.ShortstopCoversThird) cover = 0;
@@ -186,7 +186,7 @@ void ApplyGroundBallRules(FieldStage& s) {
   if (bunt) SendTo(s, bf, x, y);
   if (!f.PitcherCoversFirst && (loc == 3 || loc == 30 || loc == 43) && bf != 4)
     SendTo(s, 1, (ZL(s, 1) + 2 * ZL(s, 3)) / 3, (ZT(s, 1) + 2 * ZT(s, 3)) / 3);
-  // 27. The triple play starts at third.
+  // The triple play starts at third.
   if (f.TriplePlayAtThird == 1) {
     x = BaseL(s, 3);
     y = BaseT(s, 3);

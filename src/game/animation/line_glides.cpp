@@ -113,10 +113,10 @@ int GlideStepCount(const FieldStage& s) {
 
 void GlideToLinePositions(FieldStage& s) {
   const PlayFacts& f = s.facts;
-  if (f.ZoomMode != "N" || f.PlayResult == "CATCHERINT") return;
+  if (f.ZoomMode != 0 || f.PlayResult == "CATCHERINT") return;
   const int L = Line(s);
   const bool homeRun = f.PlayResult == "HR";
-  // 1. The start points (the ball and its shadow are always drawn over the sprites).
+  // The start points (the ball and its shadow are always drawn over the sprites).
   for (int i = 1; i <= 9; ++i) {
     s.FielderHomeLeft[Ix(i)] = s.fielder[Ix(i)].left;
     s.FielderHomeTop[Ix(i)] = s.fielder[Ix(i)].top;
@@ -179,7 +179,7 @@ int BobblePassCount(FieldStage& s) {
 void AnimateFielderBobble(FieldStage& s, int fielder) {
   if (fielder < 1 || fielder > 9) return;
   StageSprite& f = s.fielder[Ix(fielder)];
-  // 1. The shadow goes while he juggles.
+  // The shadow goes while he juggles.
   s.shadow.visible = false;
   const double a = 0.3 * s.fielder[1].height;
   const double x0 = f.left, y0 = f.top;

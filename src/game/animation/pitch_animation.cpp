@@ -98,10 +98,10 @@ double PitchStepCount(const FieldStage& s, double distance) {
 
 void AnimatePitch(FieldStage& s) {
   const PlayFacts& f = s.facts;
-  if (f.ZoomMode != "N") return;
+  if (f.ZoomMode != 0) return;
   if (f.DefencePickoff && f.PlayResult != "CATCHERPICKOFF") return;
   const int line = std::clamp(s.AnimatedLine, 0, kStageLines - 1);
-  // 1. The per-play flags, the ball, the scales and the reference points.
+  // The per-play flags, the ball, the scales and the reference points.
   s.AnimationShown = 1;
   s.FielderPace = 1;
   s.BatterAtFirstFlag = 0;
@@ -147,7 +147,7 @@ void AnimatePitch(FieldStage& s) {
     s.AnimationStepIndex = k;
     PaceAnimationFrame(s);
   }
-  // 14. One more frame, unless a runner is stealing.
+  // One more frame, unless a runner is stealing.
   if (f.PlayResult != "STEAL") PaceAnimationFrame(s);
 }
 

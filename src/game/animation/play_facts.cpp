@@ -102,8 +102,8 @@ PlayFacts CapturePlayFacts(Program& p) {
   f.Outs = g.Outs;
   f.PitchSpeed = g.pitchEvents.PitchSpeed;
   f.PitcherSplit = g.PitcherSplit == 1 ? 1 : 2;
-  f.BuntCalled = g.BuntOn == "Y";
-  f.SqueezeOn = d.SqueezeOn == "Y";
+  f.BuntCalled = g.BuntOn;
+  f.SqueezeOn = d.SqueezeOn;
   f.PickoffThrowFlag = pf.PickoffThrowCalled == "Y";
   f.DefencePickoff = g.PitchApproach == "PICKOFF";
   f.FieldingErrorFlag = pf.FieldingErrorFlag == "Y";
@@ -146,8 +146,8 @@ PlayFacts CapturePlayFacts(Program& p) {
   f.WallCrash = d.WallCrashFlag;
   f.OutfielderCharging = pf.ChargingPlayFlag;
   f.HighHopper = pf.BattedBallType == "HIGH-HOP" ? 1 : 0;
-  f.HitAndRunOn = d.HitAndRunOn == "Y";
-  f.RunAndHitOn = d.RunAndHitOn == "Y";
+  f.HitAndRunOn = d.HitAndRunOn;
+  f.RunAndHitOn = d.RunAndHitOn;
   f.BenchesCleared = pf.pitch.BenchesCleared;
   f.BatterInDispute = pf.pitch.BatterArguing;
   f.PitcherInDispute = pf.pitch.PitcherArguing;

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "engine/runners/bases.h"
+
 namespace bb {
 
 struct Program;
@@ -13,11 +15,12 @@ struct Program;
 inline constexpr int kAnimationLines = 40;
 
 struct PlayFacts {
-  std::string ZoomMode = "N";
+  int ZoomMode = 0;
   bool QuickPlay = false;
   std::string PlayResult, PriorResultCode, FoulKind, BattedBallType, BallFlightKind;
   std::string HitDepth, GrounderDepth = "M", PitchApproach = "NORMAL";
-  std::string BasesOccupied, BasesAtPlayStart, RunnerSafe, ErrorNotation, PlayContinuation;
+  Bases BasesOccupied, BasesAtPlayStart;
+  std::string RunnerSafe, ErrorNotation, PlayContinuation;
   std::string ClosePlayMargin = "CLOSE";
   int BallLocation = 0, BallFielder = 0, RelayFielder = 0;
   int OutsAtPlayStart = 0, Outs = 0, PitchSpeed = 0;

@@ -17,14 +17,14 @@ bool GroundResult(const std::string& r) {
   return AnyOf(r, {"GB", "GBE", "BANG", "BANGS", "ODD-BASES-EMPTY-OUT", "RUNDOWN-GB", "BADBUNT", "GOODBUNT"});
 }
 
-// 13. Which runners move on a ground-ball result, rules (1) to (11) in order.
+// Which runners move on a ground-ball result, rules (1) to (11) in order.
 bool RunnerMovesOnGrounder(const FieldStage& s, int r, int code, const RunnerLinePoints& pts) {
   const PlayFacts& f = s.facts;
   bool moves = r == 1;
   if (r == 2 && f.RunnerOnBase[1] > 0) moves = true;
   if (r == 3 && f.RunnerOnBase[1] > 0 && f.RunnerOnBase[2] > 0) moves = true;
   if (r == 2 && f.RunnerOnSecondHolds) moves = false;
-  if (f.BasesOccupied == "12") moves = true;
+  if (f.BasesOccupied == Bases{1, 2}) moves = true;
   if (f.PlayResult == "RUNDOWN-GB") moves = r == 3;
   if (f.RunnerDestination[3] == 4) moves = true;
   if (r == 3 && (pts.runnerLeft[3] == s.BaseScreenLeft[3] || pts.runnerLeft[3] == s.BaseScreenLeft[4])) moves = true;
@@ -35,7 +35,7 @@ bool RunnerMovesOnGrounder(const FieldStage& s, int r, int code, const RunnerLin
   return moves;
 }
 
-// 13. The close play's runner is quicker when safe, slower when out.
+// The close play's runner is quicker when safe, slower when out.
 double RunnerPace(FieldStage& s, int r) {
   const PlayFacts& f = s.facts;
   if (r != f.ClosePlayRunner) return 1;
@@ -95,7 +95,7 @@ void Glide(FieldStage& s, int code, RunnerLinePoints& pts, double n) {
   const bool batterStill = AnyOf(r, {"STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BALL-WP", "BALL-PB"});
   for (int k = 1; k <= static_cast<int>(n); ++k) {
     s.AnimationStepIndex = k;
-    // 12. Fielders.
+    // Fielders.
     if (code != 13) {
       for (int i = 1; i <= 9; ++i) {
         if (pts.fielderLeft[Ix(i)] <= 0) continue;
@@ -109,7 +109,7 @@ void Glide(FieldStage& s, int code, RunnerLinePoints& pts, double n) {
         }
       }
     }
-    // 13. Runners, each stopping on his point.
+    // Runners, each stopping on his point.
     for (int rr = 1; rr <= 3; ++rr) {
       if (pts.runnerLeft[Ix(rr)] <= 0) continue;
       if (GroundResult(r) && !RunnerMovesOnGrounder(s, rr, code, pts)) continue;
@@ -127,7 +127,7 @@ void Glide(FieldStage& s, int code, RunnerLinePoints& pts, double n) {
       s.SpriteTargetTop = y;
       MoveRunnerSprite(s, rr);
     }
-    // 14. The batter-runner.
+    // The batter-runner.
     if (!batterStill && pts.batterLeft > 0 && code != 199) {
       StageSprite& b = s.batter[Ix(box)];
       bool holds = r == "GB" && b.top <= s.BaseScreenTop[1] && b.left > s.BaseScreenLeft[2] && pts.batterTop <= s.BaseScreenTop[1];
@@ -139,7 +139,7 @@ void Glide(FieldStage& s, int code, RunnerLinePoints& pts, double n) {
         if (s.batter[Ix(box)].top <= s.BaseScreenTop[1]) s.BatterAtFirstFlag = 1;
       }
     }
-    // 15. The ball.
+    // The ball.
     if (code != 13 && code != 199 && pts.ballTarget && pts.ballLeft > 0 && pts.ballTop > 0) {
       s.ball.left += (pts.ballLeft - ballStartL) / n;
       s.ball.top += (pts.ballTop - ballStartT) / n;
@@ -150,14 +150,14 @@ void Glide(FieldStage& s, int code, RunnerLinePoints& pts, double n) {
         s.ball.top = pts.ballTop;
       }
     }
-    // 16. One frame, two on a throw.
+    // One frame, two on a throw.
     if (n >= 10) s.FrameYieldArmed = 1;
     PaceAnimationFrame(s);
     if (ThrowLine(code)) PaceAnimationFrame(s);
   }
 }
 
-// 18. A ball to the wall rolls on to the fence, and its fielder runs after it.
+// A ball to the wall rolls on to the fence, and its fielder runs after it.
 void RollToWall(FieldStage& s) {
   const PlayFacts& f = s.facts;
   int loc = f.BallLocation;
@@ -182,7 +182,7 @@ void RollToWall(FieldStage& s) {
   RunFielderToBall(s);
 }
 
-// 20. The batter runs through first into foul ground.
+// The batter runs through first into foul ground.
 void RunThroughFirst(FieldStage& s, int code) {
   const PlayFacts& f = s.facts;
   const std::string& prior = f.PriorResultCode;
@@ -209,7 +209,7 @@ void RunThroughFirst(FieldStage& s, int code) {
   }
 }
 
-// 21. A single: the batter reaches first and turns toward second.
+// A single: the batter reaches first and turns toward second.
 void RoundFirst(FieldStage& s, double n) {
   const PlayFacts& f = s.facts;
   if (f.PlayResult != "S" || f.PriorResultCode == "BANG" || f.PriorResultCode == "IF-CHANCE") return;
@@ -244,10 +244,10 @@ void RoundFirst(FieldStage& s, double n) {
 
 void AnimateRunners(FieldStage& s) {
   const PlayFacts& f = s.facts;
-  if (f.ZoomMode != "N" || f.PlayResult == "IBB" || f.PlayResult == "CATCHERINT") return;
+  if (f.ZoomMode != 0 || f.PlayResult == "IBB" || f.PlayResult == "CATCHERINT") return;
   const int line = std::clamp(s.AnimatedLine, 0, kStageLines - 1);
   const int code = s.LineAnimationCode[Ix(line)];
-  // 1. The start points.
+  // The start points.
   s.AnimationShown = 1;
   s.ballRed = false;
   for (int r = 1; r <= 3; ++r) {
@@ -263,7 +263,7 @@ void AnimateRunners(FieldStage& s) {
   }
   s.ball.visible = true;
   s.shadow.visible = false;
-  // 2. A ball off the wall or retrieved: a moment before anything moves.
+  // A ball off the wall or retrieved: a moment before anything moves.
   if ((code == 128 || code == 129) && f.PlayResult != "GB" && f.PlayResult != "ODD-BASES-EMPTY-OUT") {
     int wait = StageRandomInt(s, 3) + 2;
     for (int k = 0; k < wait; ++k) PaceAnimationFrame(s);
@@ -274,7 +274,7 @@ void AnimateRunners(FieldStage& s) {
   // 9 to 11, the glide.
   double n = GlideSteps(s, code, pts);
   Glide(s, code, pts, n);
-  // 17. After a throw the ball rests a moment; an error shows it red.
+  // After a throw the ball rests a moment; an error shows it red.
   if (code >= 400 || code == 102) {
     if (f.FieldingErrorFlag || f.ThrowingError) s.ballRed = true;
     for (int k = 0; k < 4; ++k) PaceAnimationFrame(s);
@@ -292,7 +292,7 @@ void AnimateRunners(FieldStage& s) {
   // 20, 21. Running through first; rounding first on a single.
   RunThroughFirst(s, code);
   RoundFirst(s, n);
-  // 22. The play's last line rests a moment; a steal a little longer.
+  // The play's last line rests a moment; a steal a little longer.
   if (line >= f.LineCount) {
     int extra = f.PlayResult == "STEAL" ? 3 : 2;
     for (int k = 0; k < extra; ++k) PaceAnimationFrame(s);

@@ -45,7 +45,7 @@ bool NextCodesThrow(const FieldStage& s, int line) {
   return false;
 }
 
-// 3. The batter-runner's point completed for the line.
+// The batter-runner's point completed for the line.
 void BatterPoint(FieldStage& s, RunnerLinePoints& p, int code, int line) {
   const PlayFacts& f = s.facts;
   const std::string& r = f.PlayResult;
@@ -66,7 +66,7 @@ void BatterPoint(FieldStage& s, RunnerLinePoints& p, int code, int line) {
   }
 }
 
-// 5. The ball's target and the fielders' glides by the line code.
+// The ball's target and the fielders' glides by the line code.
 void CodeTargets(FieldStage& s, RunnerLinePoints& p, int code, int line) {
   const PlayFacts& f = s.facts;
   const bool photo = s.ChalkboardIconMode == 2;
@@ -134,7 +134,7 @@ void CodeTargets(FieldStage& s, RunnerLinePoints& p, int code, int line) {
   }
 }
 
-// 6. The points by the play's result.
+// The points by the play's result.
 void ResultPoints(FieldStage& s, RunnerLinePoints& p, int code) {
   PlayFacts& f = s.facts;
   const std::string& r = f.PlayResult;
@@ -145,8 +145,8 @@ void ResultPoints(FieldStage& s, RunnerLinePoints& p, int code) {
   }
   if (r == "RUNDOWN-GB") {
     SetRunner(p, 1, b2);
-    if (f.RunnerOnBase[3] > 0 || f.BasesAtPlayStart == "12" || f.BasesAtPlayStart == "123") SetRunner(p, 2, Base(s, 3));
-    if (f.RunnerOnBase[4] > 0 || f.BasesAtPlayStart == "123") SetRunner(p, 3, home);
+    if (f.RunnerOnBase[3] > 0 || f.BasesAtPlayStart == Bases{1, 2} || f.BasesAtPlayStart == Bases{1, 2, 3}) SetRunner(p, 2, Base(s, 3));
+    if (f.RunnerOnBase[4] > 0 || f.BasesAtPlayStart == Bases{1, 2, 3}) SetRunner(p, 3, home);
   }
   if (r == "BANG" || r == "BANGS") {
     for (int b = 1; b <= 3; ++b) {
@@ -155,10 +155,10 @@ void ResultPoints(FieldStage& s, RunnerLinePoints& p, int code) {
       double a = StageRandomInt(s, 100), c = StageRandomInt(s, 100), d = StageRandomInt(s, 100), e = StageRandomInt(s, 100);
       SetRunner(p, b, Pt{mid.left + a - c, mid.top + d - e});
     }
-    if (f.BasesAtPlayStart == "23") SetRunner(p, 2, b2);
+    if (f.BasesAtPlayStart == Bases{2, 3}) SetRunner(p, 2, b2);
     if (f.RunnerSafe == "Y") {
-      if (f.BasesAtPlayStart == "2") SetRunner(p, 2, b2);
-      if (f.BasesAtPlayStart == "3" || f.BasesAtPlayStart == "23") SetRunner(p, 3, Pt{Base(s, 3).left, Base(s, 3).top - 200 * s.FieldScaleY});
+      if (f.BasesAtPlayStart == Bases{2}) SetRunner(p, 2, b2);
+      if (f.BasesAtPlayStart == Bases{3} || f.BasesAtPlayStart == Bases{2, 3}) SetRunner(p, 3, Pt{Base(s, 3).left, Base(s, 3).top - 200 * s.FieldScaleY});
     }
   }
   bool groundFamily = AnyOf(r, {"GB", "GBE", "GOODBUNT", "BADBUNT", "ODD-BASES-EMPTY-OUT"}) && f.PriorResultCode != "WACKY-EMPTY-SORGB";
@@ -189,7 +189,7 @@ void ResultPoints(FieldStage& s, RunnerLinePoints& p, int code) {
     if (r == "GB" && f.RunnerDestination[3] == 4 && f.RunnerSafe == "Y") SetRunner(p, 3, home);
     if (f.FirstBasemanTakesIt == 1) SetFielder(p, 3, Pt{b1.left - 100, b1.top});
   }
-  if (code == 101 && r == "GB" && !f.BasesOccupied.empty() && !f.BuntCalled && f.BallLocation != 2 && f.BallFielder != 2) {
+  if (code == 101 && r == "GB" && !f.BasesOccupied.Empty() && !f.BuntCalled && f.BallLocation != 2 && f.BallFielder != 2) {
     int loc = f.BallLocation;
     bool side = loc == 50 || loc == 5 || loc == 56 || loc == 6 || loc == 64 || loc == 4 || loc == 43;
     bool slow = f.GrounderDepth == "S" || (f.GrounderDepth == "M" && StageRandomInt(s, 3) == 1);
@@ -211,7 +211,7 @@ void ResultPoints(FieldStage& s, RunnerLinePoints& p, int code) {
   if (f.BuntCalled && f.RunnerOnThirdBreaks && code != 0 && f.RunnerAtPlayStart[3] > 0) SetRunner(p, 3, home);
 }
 
-// 7. A wild throw misses its base.
+// A wild throw misses its base.
 void WildThrow(FieldStage& s, RunnerLinePoints& p, int code, int line) {
   const PlayFacts& f = s.facts;
   if (!f.FieldingErrorFlag || code < 101 || code > 104 || f.LineFielder[Ix(line)] != 0) return;
@@ -239,7 +239,7 @@ RunnerLinePoints CompleteRunnerLinePoints(FieldStage& s, int code) {
     p.fielderTop[Ix(i)] = s.LineFielderTop[Ix(line)][Ix(i)];
   }
   BatterPoint(s, p, code, line);
-  // 4. A throw over keeps the runners at their bases; a runner with a destination
+  // A throw over keeps the runners at their bases; a runner with a destination
   // and no point of the line goes to it.
   for (int r = 1; r <= 3; ++r) {
     if (f.RunnerAtPlayStart[Ix(r)] == 0) continue;
@@ -250,7 +250,7 @@ RunnerLinePoints CompleteRunnerLinePoints(FieldStage& s, int code) {
   CodeTargets(s, p, code, line);
   ResultPoints(s, p, code);
   WildThrow(s, p, code, line);
-  // 8. In the photo mode a fielder covering a base stands beside its photo.
+  // In the photo mode a fielder covering a base stands beside its photo.
   if (s.ChalkboardIconMode == 2) {
     for (int i = 1; i <= 6; ++i) {
       for (int b = 1; b <= 3; ++b) {

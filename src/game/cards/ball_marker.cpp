@@ -80,7 +80,7 @@ int FielderErrors(Program& p, int fielder) {
   return std::max(n, 1);
 }
 
-// Steps 1 and 3: the word after its opening checks; empty when nothing is placed.
+// The word after its opening checks; empty when nothing is placed.
 std::string OpeningWord(Program& p, std::string word) {
   const std::string result(p.game->PlayResult.View());
   if (word.empty() || Begins(word, "ODD")) return std::string();
@@ -106,15 +106,15 @@ std::string BallMarkerCaption(Program& p, const std::string& given) {
   std::string word = OpeningWord(p, given);
   if (word.empty()) return word;
   const std::string result(g.PlayResult.View());
-  // 4. Errors.
+  // Errors.
   if (OneOf(result, {"FOE", "POE", "GBE", "LOE", "FOULE", "BUNT-ERROR"})) {
     int pos = g.play.FielderPosition;
     g.play.MarkerFielderSlot = pos >= 1 && pos <= 10 ? g.PlayerAtPosition[At(g.FieldingSide)][At(pos)] : 0;
     word = "ERROR";
-  } else if (g.play.MarkerFielderSlot > 0 && g.StealCalled != "Y") {
+  } else if (g.play.MarkerFielderSlot > 0 && !g.StealCalled) {
     word = "ERROR";
   }
-  // 5. The text by kind.
+  // The text by kind.
   const bool countless = Client(p) || Exhibition(p);
   if (word == "ERROR") {
     if (g.play.MarkerFielderSlot > 0 && !countless) word = "ERROR #" + std::to_string(FielderErrors(p, g.play.MarkerFielderSlot));
@@ -152,7 +152,7 @@ std::string BallMarkerCaption(Program& p, const std::string& given) {
 
 int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, int& placed) {
   GameState& g = *p.game;
-  if (placed == 1 || g.ZoomMode != "N") return 0;
+  if (placed == 1 || g.ZoomMode != 0) return 0;
   if (OpeningWord(p, given).empty()) return 0;
   const std::string result(g.PlayResult.View());
   const FieldScreenTables& f = g.screenField;
@@ -160,7 +160,7 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, in
   auto Pm = [&](int n) { return R(n) - R(n); };  // ± r(n): two separate draws
   const double u = m.Find("ParkImage") != nullptr ? m.Find("ParkImage")->rect.width / 100.0 : m.W() / 100.0;
 
-  // 2. The label starts hidden, sizing itself, black on white.
+  // The label starts hidden, sizing itself, black on white.
   DisplayItem& label = m.Item("BallMarkerLabel");
   label.visible = false;
   label.autoSize = true;
@@ -177,11 +177,11 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, in
   // 4, 5. The text.
   std::string text = BallMarkerCaption(p, given);
 
-  // 6. Unless a home run, a one-line caption to measure the place by.
+  // Unless a home run, a one-line caption to measure the place by.
   if (result != "HR") m.SetCaption(label, "  ");
   else m.SetCaption(label, text);
 
-  // 7. The place of the ball.
+  // The place of the ball.
   const int loc = g.BallLocation >= 0 && g.BallLocation < 100 ? g.BallLocation : 0;
   const int fielder = g.play.FielderPosition;
   double top = f.FielderSpotTop[At(loc)], left = f.FielderSpotLeft[At(loc)];
@@ -233,7 +233,7 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, in
   if (loc == 90 || loc == 30) left -= 400;
   const DisplayItem& pitcherShape = m.Item("DlabShape", 1, ItemKind::Shape);
   const DisplayItem& catcherShape = m.Item("DlabShape", 2, ItemKind::Shape);
-  if (g.BuntOn == "Y") {
+  if (g.BuntOn) {
     left = pitcherShape.rect.left + pitcherShape.rect.width / 2.0;
     top = (2.0 * f.FielderSpotTop[1] + f.FielderSpotTop[2]) / 3;
     if (fielder == 2) top += 100;
@@ -290,7 +290,7 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, in
     }
   }
 
-  // 10. Colours: hits in the batting team's, a strike white on red, safe and out by
+  // Colours: hits in the batting team's, a strike white on red, safe and out by
   // their text (white on green, white on red), an error always white on red.
   std::int32_t fore = 0, back = 0xFFFFFF, border = 0;
   if (OneOf(result, {"S", "D", "T", "HR", "HBP"})) {
@@ -317,7 +317,7 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, in
     border = 0;
   }
 
-  // 11. The preferences' filter. "Walks" hides walk markers; "Ball/Strike/PB/WP"
+  // The preferences' filter. "Walks" hides walk markers; "Ball/Strike/PB/WP"
   // also wild-pitch and passed-ball markers.
   if (!On(p, kAll)) {
     std::string two = bare.substr(0, 2);
@@ -332,7 +332,7 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, in
   // 12.
   if (result != "HR" && !Trim(text).empty()) text = " " + Trim(text) + " ";
 
-  // 13. Shown when there is a text and a place on the picture.
+  // Shown when there is a text and a place on the picture.
   if (!Trim(text).empty() && top > 0 && left > 0) {
     m.SetCaption(label, text);
     label.rect.left = screen::Twips(left);

@@ -12,7 +12,7 @@ struct Program;
 class GameScreenModel;
 
 // The marker word's caption before placing (the count texts, "DP", "Bunt", ...), as
-// step 5 of the marker works it out; empty when the word puts up no marker.
+// The marker works it out; empty when the word puts up no marker
 std::string BallMarkerCaption(Program& p, const std::string& word);
 
 // Puts the marker for `word` (a result code or "BANG", "SAFE", "OUT", "PICKOFF",

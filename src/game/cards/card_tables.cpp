@@ -97,7 +97,7 @@ CardTables PitcherCardTables(Program& p, const CardSubject& who) {
   const PlayoffStatsRecord& start = PlayoffStartOf(p, who);
   const bool first = FirstPitcherOfSide(p, who);
 
-  // 1. Counting table.
+  // Counting table.
   t.Header(5, "     G GS    IP   H HR  ER  BB   K");
   for (int set = 1; set <= 3; ++set) {
     std::string row = set == 1 ? " R " : set == 2 ? (playoff ? " P " : " C ") : " G ";
@@ -132,7 +132,7 @@ CardTables PitcherCardTables(Program& p, const CardSubject& who) {
     t.Row(5 + set, row);
   }
 
-  // 2. Rate table. In a playoff game the second row is the playoff record's, all of
+  // Rate table. In a playoff game the second row is the playoff record's, all of
   // its columns (its W, L, Sv and the outs behind W/9 and K/9 too).
   t.Header(14, "      ERA  W  L Sv   Avg  W/9  K/9");
   for (int set = 1; set <= 2; ++set) {
@@ -152,7 +152,7 @@ CardTables PitcherCardTables(Program& p, const CardSubject& who) {
     t.Row(14 + set, row);
   }
 
-  // 3. Split rows with his fielding as a pitcher.
+  // Split rows with his fielding as a pitcher.
   RateStatContext ctx;
   PitcherRateStats real = CalcPitcherRateStats(p, who.slot, who.index, 1, ctx);
   for (int split = 1; split <= 2; ++split) {
@@ -209,7 +209,7 @@ CardTables BatterCardTables(Program& p, const CardSubject& who, bool fielder) {
   const bool wide = Extras(*r, 1).StolenBases > 99 || Extras(*r, 2).StolenBases > 99;
   const bool playoffWide = po.PlayoffBattingExtras.StolenBases > 99;
 
-  // 1. Counting table.
+  // Counting table.
   t.Header(5, wide ? "     G  AB   H 2B 3B HR Rbi  BB   SB" : "     G  AB   H 2B 3B HR Rbi  BB SB");
   for (int set = 1; set <= 3; ++set) {
     std::string row = set == 1 ? " R " : set == 2 ? (playoff ? " P " : " C ") : " G   1";
@@ -233,7 +233,7 @@ CardTables BatterCardTables(Program& p, const CardSubject& who, bool fielder) {
     t.Row(5 + set, row);
   }
 
-  // 2. Rate table.
+  // Rate table.
   t.Header(14, "       Avg    Ob  Slug   OPS  RC27");
   for (int set = 1; set <= 2; ++set) {
     const bool playoffRow = playoff && set == 2;
@@ -246,7 +246,7 @@ CardTables BatterCardTables(Program& p, const CardSubject& who, bool fielder) {
     t.Row(14 + set, row);
   }
 
-  // 3. A batter's split rows.
+  // A batter's split rows.
   if (!fielder) {
     RateStatContext ctx;
     BatterRateTexts real = CalcBatterRateStats(p, who.slot, who.index, 1, ctx);
@@ -261,7 +261,7 @@ CardTables BatterCardTables(Program& p, const CardSubject& who, bool fielder) {
     return t;
   }
 
-  // 4. A fielder's line at his position.
+  // A fielder's line at his position.
   const int pos = who.positionNumber;
   if (pos < 1 || pos > 9) return t;
   const auto& abbreviations = p.settings->tables.PositionAbbreviations;

@@ -60,7 +60,7 @@ double CrowdLoudness(int I, int N, int R1, int R2, int battingSide) {
 
 void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, RandomSource& rng, const CrowdTickContext& at) {
   GameState& g = *p.game;
-  // 1. No game, or the window hidden: silence.
+  // No game, or the window hidden: silence.
   if (p.session.GameInProgress != "Y" || !at.windowShown) {
     for (int player = 0; player <= 2; ++player) media.SetSource(player, "");
     return;
@@ -70,17 +70,17 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
   bool underway = p.session.GameUnderway == "Y";
   bool calm = g.presentation.ScreenBusy != 1 && g.QuickPlayMode != 1;
   if (underway && calm) {
-    // 3. Loudness.
+    // Loudness.
     s.AmbienceLevel = CrowdLoudness(I, g.RegulationInnings, g.RunsBySide[1], g.RunsBySide[2], g.BattingSide);
-    // 4. A public-address page, very rarely.
+    // A public-address page, very rarely.
     if (RandomIntOf(rng, 28800) == 1) AnnouncePublicAddressPage(p, media);
-    // 5. The home crowd while the home team bats.
+    // The home crowd while the home team bats.
     s.CrowdSoundTicks += 1;
     if (s.CrowdSoundTicks >= RandomIntOf(rng, 10) + 10 && g.BattingSide == 2) {
       PlayCrowdAmbience(p, media);
       s.CrowdSoundTicks = 0;
     }
-    // 6. The vendor.
+    // The vendor.
     s.VendorTicks += 1;
     int pDraw = RandomIntOf(rng, 300), q = RandomIntOf(rng, 8), r = RandomIntOf(rng, 10);
     bool runnerOn = g.Runners.RunnerOnBase(1) > 0 || g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0;
@@ -95,14 +95,14 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
       media.SetVolume(8, volume);
       PlayFile(p, media, 8, s.VendorSoundFile);
     }
-    // 7. The narrator's information lowers the effects.
+    // The narrator's information lowers the effects.
     s.SoundVolumeFactor = 1;
     if (Pref(p, setting::NarratorOn) == 1 &&
         (Pref(p, setting::BatterAnnouncementMode) == 1 || Pref(p, setting::NarratePitchers) != 0 ||
          Pref(p, setting::NarrateFullPlayByPlay) != 0 || Pref(p, setting::NarrateInningRecap) != 0 ||
          Pref(p, setting::NarratePlaySynopsis) != 0))
       s.SoundVolumeFactor = 0.2;
-    // 8. The end of the game stops the timer.
+    // The end of the game stops the timer.
     if (p.session.GameOver == "Y") {
       if (Pref(p, setting::SoundVideoCompatibilityMode) == 1) {
         for (int player = 0; player <= 2; ++player) media.SetSource(player, "");
@@ -112,7 +112,7 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
       s.TimerRunning = false;
       return;
     }
-    // 9. Sound effects off: the loop is paused at volume 0.
+    // Sound effects off: the loop is paused at volume 0.
     if (Pref(p, setting::SoundEffectsOn) == 0) {
       for (int player = 0; player <= 1; ++player) {
         media.SetVolume(player, 0);
@@ -120,10 +120,10 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
       }
       return;
     }
-    // 10. Nothing to play; the first inning waits for both starting pitchers.
+    // Nothing to play; the first inning waits for both starting pitchers.
     if (V == 0 || (I == 1 && (g.PlayerAtPosition[1][1] == 0 || g.PlayerAtPosition[2][1] == 0))) return;
     {
-      // 11. Turn-taking.
+      // Turn-taking.
       if (s.ActiveAmbiencePlayer == 0) {
         s.NextAmbiencePlayer = 1;
       } else {
@@ -132,7 +132,7 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
       }
       const int active = s.ActiveAmbiencePlayer, next = s.NextAmbiencePlayer;
       int a = Playing(media, active) ? RoundInt(media.Duration(active) - media.Position(active)) : 0;
-      // 12. Loud while the clip has time left; cross-faded into the next clip at its end.
+      // Loud while the clip has time left; cross-faded into the next clip at its end.
       if (a > 4) {
         media.SetVolume(active, RoundInt(s.AmbienceLevel * V * s.SoundVolumeFactor));
         media.SetSource(next, "");
@@ -144,7 +144,7 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
       }
     }
   }
-  // 13. Early innings are capped; 14. a quiet start.
+  // Early innings are capped, then a quiet start.
   if (I >= 1 && I <= 5) {
     for (int player = 0; player <= 1; ++player)
       if (media.Volume(player) > I * 10) media.SetVolume(player, I * 10);

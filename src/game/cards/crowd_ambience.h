@@ -32,7 +32,7 @@ struct CrowdTickContext {
   bool windowShown = true;
 };
 
-// The crowd loop's loudness share for the score and the inning (step 3).
+// The crowd loop's loudness share for the score and the inning.
 double CrowdLoudness(int inning, int regulationInnings, int visitorRuns, int homeRuns, int battingSide);
 
 // One tick of the ambience timer. Draws come from `rng` (the presentation's own).

@@ -249,13 +249,13 @@ void FillLeaderListsFromPlayerFile(Program& p, const LeaderOptions& o) { FillLea
 
 
 void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const LeaderOptions& options) {
-  // 1. The joining computer waits for the host while its control light is red.
+  // The joining computer waits for the host while its control light is red.
   const DisplayItem* control = m.Find("ControlShape");
   if (p.session.InternetClientFlag == "Y" && control != nullptr && control->backColor == 0x0000FF) {
     p.Prompt().Beep();
     return;
   }
-  // 2. The batting lists are ranked afresh from the player file (until the opening
+  // The batting lists are ranked afresh from the player file (until the opening
   // page keeps them); the report then lists its own top 20 batting averages in them.
   // The file is read once for both.
   const std::vector<PlayerRecord>& players = LeaguePlayers(p);

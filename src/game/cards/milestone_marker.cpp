@@ -140,7 +140,7 @@ int PositionOfFielder(const GameState& g, int fielder) {
 void Participants(const Counts& c, MilestoneTexts& out) {
   Program& p = c.p;
   GameState& g = c.g;
-  // 6. Stolen base.
+  // Stolen base.
   const int runner = g.steals.MilestoneStealer;
   if (out.card.empty() && runner > 0 && Chosen(p, kSteals)) {
     out.slot = g.BattingSide;
@@ -155,7 +155,7 @@ void Participants(const Counts& c, MilestoneTexts& out) {
     out.card = SeasonAndToday("Stolen Base", s, t);
     if (c.exhibition) out.card = "Stolen Base  #" + N(t);
   }
-  // 7. Great or poor play.
+  // Great or poor play.
   const int standout = g.presentation.HighlightFielder, sign = g.presentation.HighlightCode;
   if (out.card.empty() && standout > 0 && sign != 0) {
     const int pos = PositionOfFielder(g, standout);
@@ -180,7 +180,7 @@ void Participants(const Counts& c, MilestoneTexts& out) {
       }
     }
   }
-  // 8. Error.
+  // Error.
   const int erring = g.play.MarkerFielderSlot;
   if (out.card.empty() && erring > 0 && Chosen(p, kErrors)) {
     out.slot = g.FieldingSide;
@@ -202,7 +202,7 @@ void Participants(const Counts& c, MilestoneTexts& out) {
     out.card = SeasonAndToday("Error", c.adjust + e, c.adjust + gameErrors);
     if (c.exhibition) out.card = CR + std::string("Error #") + N(c.adjust + gameErrors);
   }
-  // 9. Injury.
+  // Injury.
   const PlayDriverState& d = Driver(p);
   const int hurt = d.InjuryPresentationMarker != 0 ? d.InjuredPlayer : 0, hurtSide = d.InjuredPlayerSide;
   if (out.card.empty() && hurt > 0 && hurtSide > 0 && Chosen(p, kInjuries)) {
@@ -213,7 +213,7 @@ void Participants(const Counts& c, MilestoneTexts& out) {
   }
 }
 
-// 12. Career milestones of the play's batter: career totals plus the replay season
+// Career milestones of the play's batter: career totals plus the replay season
 // while the totals do not count this season yet.
 void CareerMilestones(const Counts& c, const std::string& result, MilestoneTexts& out) {
   Program& p = c.p;
@@ -267,17 +267,17 @@ MilestoneTexts MilestoneMarkerTexts(Program& p) {
   ExtraBaseHits(c, result, out);
   if (result == "K") Strikeouts(c, out);
   if (hit) Hits(c, out);
-  // 5. The subject: the batter for a hit, else the pitcher.
+  // The subject: the batter for a hit, else the pitcher.
   out.slot = hit ? g.BattingSide : g.FieldingSide;
   out.index = hit ? g.BatterIndex : g.PitcherIndex;
   Participants(c, out);
-  // 10. Team hits: no card for anyone.
+  // Team hits: no card for anyone.
   const int teamHits = g.HitsBySide[At(g.BattingSide)];
   if (hit && (teamHits == 20 || teamHits == 30)) {
     out.banner = N(teamHits) + " hits for " + Trim(screen::TeamRecordOf(p, g.BattingSide).TeamCity);
     out.slot = out.index = 0;
   }
-  // 11. No-hitter.
+  // No-hitter.
   if (g.Inning > 4 && g.Outs == 3 && g.PitchersUsedCount[At(g.FieldingSide)] == 1 && g.RunsBySide[At(g.BattingSide)] == 0 &&
       g.HitsBySide[At(g.BattingSide)] == 0) {
     const std::string alert = g.Inning <= 8 ? " Alert!" : "";
@@ -312,7 +312,7 @@ PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& 
   MilestoneTexts texts = MilestoneMarkerTexts(p);
   if (texts.banner.empty() && texts.card.empty()) return steps;
   const DisplayItem& park = m.Item("ParkImage", 0, ItemKind::Picture);
-  // 14. The banner.
+  // The banner.
   steps.AddWait(300);
   if (!texts.banner.empty()) {
     DisplayItem& banner = m.Item("MilestoneBanner");
@@ -333,7 +333,7 @@ PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& 
     steps.AddWait(2000);
     steps.Add(ScriptStepKind::Marker).code = kBannerHide;
   }
-  // 15. The post-play card, built for its subject; a card the card's gate refuses
+  // The post-play card, built for its subject; a card the card's gate refuses
   // (or a play that names nobody) shows nothing.
   if (!texts.card.empty() && texts.slot > 0 && texts.index > 0) {
     const int h = screen::Twips(0.43 * m.H());
@@ -348,7 +348,7 @@ PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& 
       line.rect.height = screen::Twips(0.9 * box.rect.height);
       line.rect.top = box.rect.top + (box.rect.height - line.rect.height) / 2;
       line.font.points = std::max(1.0, m.Item("CardPlayerLabel").font.points - 1);
-      // 16. Closed after the chosen delay, or pinned until its "X" is clicked.
+      // Closed after the chosen delay, or pinned until its "X" is clicked.
       const int delay = p.settings->record.Get(setting::PostPlayCardCloseDelay);
       ScriptStep& show = steps.Add(ScriptStepKind::Marker);
       show.code = kCardShow;

@@ -24,7 +24,7 @@ struct MilestoneTexts {
   int index = 0;
 };
 
-// Steps 2 to 13 of the marker: the texts of the play just shown, from the program's
+// The marker: the texts of the play just shown, from the program's
 // state; both empty for a pickoff, a pitch, a foul, a balk, a pitchout, a delay or
 // rain.
 MilestoneTexts MilestoneMarkerTexts(Program& p);

@@ -50,7 +50,7 @@ int RangeOf(Program& p, int slot, int index, int position) {
   return position >= 1 && position <= 9 ? p.working->PositionRange[At(slot)][At(index)][At(position)] : 0;
 }
 
-// 7. The position he plays: the pitcher is 1; a batting place's position; none
+// The position he plays: the pitcher is 1; a batting place's position; none
 // for a player out of the batting order.
 int PositionOf(Program& p, int slot, int index) {
   const GameState& g = *p.game;
@@ -91,7 +91,7 @@ void ResetLines(GameScreenModel& m, double lineFont, int lineWidth, int lineHeig
   }
 }
 
-// 16. The situation box's text by role.
+// The situation box's text by role.
 struct Situation {
   std::string text;
   std::string abBadge;  // the right badge's caption; empty hides it
@@ -118,7 +118,7 @@ Situation SituationOf(Program& p, PlayerCardState& card, const PlayerRecord& r) 
   RateStatContext ctx;
   if (card.role == "BATTER") {
     BatterRateTexts rates = CalcBatterRateStats(p, slot, index, 1, ctx);
-    bool onBase = !g.BasesOccupied.empty() && g.BasesOccupied != "0";
+    bool onBase = !g.BasesOccupied.Empty();
     int bunt = onBase && g.Outs != 2 ? r.BuntSacRating - 100 : r.BuntHitRating - 100;
     s.text = Trim(rates.SplitAvgText[3] + " /" + rates.SplitObpText[3] + " /" + rates.SplitSlgText[3]) + "\rBunt-" +
              std::to_string(bunt) + "\rHit/Run-" + std::to_string(r.HitAndRunRating);
@@ -236,18 +236,18 @@ void HideCard(GameScreenModel& m, PlayerCardState& card, bool evenPinned) {
 }
 
 bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& card, const CardRequest& at) {
-  // 1. Gate.
+  // Gate.
   if (screen::Pref(p, setting::MouseOverPlayerDisplay) != 1 || screen::HideRealStats(p)) return false;
   if ((at.slot != 1 && at.slot != 2) || at.index < 1 || at.index > 100) return false;
   PlayerRecord* player = GamePlayer(p, at.slot, at.index);
   if (player == nullptr || player->PlayerTeamNumber != SlotTeamNumberOf(p, at.slot)) return false;
   const PlayerRecord& r = *player;
-  // 2. A card pinned after a play waits for its close click.
+  // A card pinned after a play waits for its close click.
   if (CardPinned(m)) return false;
   GameState& g = *p.game;
   const double s = m.s();
 
-  // 3. Reset.
+  // Reset.
   DisplayItem& panel = m.Item(kPanel, 0, ItemKind::Shape);
   panel.filled = true;
   panel.backColor = 0xFFFFFF;
@@ -266,7 +266,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   const int barHeight = Twips(kBarHeight * s);
   ResetLines(m, 0.7 * nameFont, Twips(0.97 * w), Twips(0.65 * barHeight));
 
-  // 4. Bars.
+  // Bars.
   DisplayItem& n = Part(m, "CardPlayerLabel");
   n.rect.width = Twips(0.97 * w);
   n.rect.height = barHeight;
@@ -290,11 +290,11 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   card.slot = at.slot;
   card.index = at.index;
   card.role = at.slot == g.BattingSide ? "BATTER" : g.PlayerAtPosition[At(at.slot)][1] == at.index ? "PITCHER" : "FIELDER";
-  // 7. His position.
+  // His position.
   card.positionNumber = PositionOf(p, at.slot, at.index);
   const int pos = card.positionNumber;
 
-  // 8. Team styling.
+  // Team styling.
   const TeamRecord& team = screen::TeamRecordOf(p, at.slot);
   std::string font = Trim(screen::ManagerRecordOf(p, at.slot).TeamFontName);
   if (!font.empty()) n.font.family = t.font.family = font;
@@ -311,7 +311,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
     badge->font.bold = true;
   }
 
-  // 9. Left badge and name.
+  // Left badge and name.
   std::string name = "   " + Trim(r.FirstName) + " " + Trim(r.LastName);
   if (card.role == "BATTER") {
     left.rect.width = Twips(0.1 * n.rect.width);
@@ -336,7 +336,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   if (r.UniformNumber != 101 && r.UniformNumber != 0) name += "  " + std::to_string(r.UniformNumber);
   m.SetCaption(n, name);
 
-  // 10. Badge and frame geometry.
+  // Badge and frame geometry.
   left.rect.height = Twips(0.65 * n.rect.height);
   left.font.points = 0.8 * nameFont;
   left.rect.left = Twips(n.rect.left + 0.13 * n.rect.height);
@@ -360,12 +360,12 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   Front(n, 42);
   Front(t, 42);
 
-  // 11. Photo.
+  // Photo.
   LoadCardImage(p, m, card, r, n, h);
   const DisplayItem& photo = *m.Find("CardImage");
   const double x = t.rect.left + (t.rect.width - photo.rect.width) / 2.0 + photo.rect.width;
 
-  // 12. Season badge.
+  // Season badge.
   DisplayItem& year = Part(m, "CardStatLabel", 0);
   m.SetCaption(year, " " + std::to_string(r.StatYear) + " ");
   year.font.bold = true;
@@ -381,7 +381,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   Front(year);
   year.visible = true;
 
-  // 13. Hand and age.
+  // Hand and age.
   DisplayItem& hand = Part(m, "CardStatLabel", 1);
   std::string handText = card.role == "PITCHER" ? std::string("Throws: ") + r.Throws : std::string("Bats: ") + r.Bats;
   if (r.Age != 0) handText += " Age:  " + std::to_string(r.Age);
@@ -393,7 +393,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   hand.rect.top = Twips(photo.rect.top + 1.2 * hand.rect.height);
   hand.visible = true;
 
-  // 14. Situation box.
+  // Situation box.
   DisplayItem& box = Part(m, "OverallRatingShape", 0, ItemKind::Shape);
   box.shape = ShapeStyle::RoundedRectangle;
   box.borderWidth = 2;
@@ -407,7 +407,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   box.rect.top = photo.rect.top + photo.rect.height - box.rect.height;
   box.visible = true;
 
-  // 15. Right badge.
+  // Right badge.
   right.rect.width = Twips(1.5 * left.rect.width);
   right.font.points = left.font.points;
   right.rect.height = left.rect.height;
@@ -415,7 +415,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   right.rect.top = left.rect.top;
   Front(right, 44);
 
-  // 16. Situation text.
+  // Situation text.
   Situation sit = SituationOf(p, card, r);
   if (sit.swapped) {
     box.borderColor = n.backColor;
@@ -438,7 +438,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   Front(text, 44);
   text.visible = true;
 
-  // 17. The tables.
+  // The tables.
   CardSubject who;
   who.slot = at.slot;
   who.index = at.index;
@@ -475,7 +475,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
     previousHeight = line.rect.height;
   }
 
-  // 18. Team logo, when the screen shows the team's.
+  // Team logo, when the screen shows the team's.
   const DisplayItem* screenLogo = m.Find("TeamImage", at.slot);
   if (screenLogo != nullptr && screenLogo->visible) {
     DisplayItem& logo = Part(m, "CardTeamLogoImage", 0, ItemKind::Picture);
@@ -493,7 +493,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
     Front(frame, 45);
   }
 
-  // 19. Close mark (shown by the post-play card only).
+  // Close mark (shown by the post-play card only).
   DisplayItem& close = Part(m, "MouseOverLabelX");
   close.autoSize = true;
   close.font.bold = true;
@@ -504,7 +504,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   close.visible = false;
   Front(close, 46);
 
-  // 20. Placement: above the player rather than off the bottom, and inside the
+  // Placement: above the player rather than off the bottom, and inside the
   // window sideways.
   int top = at.top;
   if (top + h > m.H() - 50) {
@@ -517,7 +517,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   panel.visible = true;
   m.Touch();
 
-  // 21. The tip, once an edition.
+  // The tip, once an edition.
   SettingsRecord& prefs = p.settings->record;
   if (prefs.Get(setting::CardTipEdition) != p.session.EditionYear) {
     prefs.Set(setting::CardTipEdition, static_cast<std::int16_t>(p.session.EditionYear));

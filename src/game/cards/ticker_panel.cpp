@@ -84,7 +84,7 @@ void DisplayTicker(Program& p, GameScreenModel& m) {
   grid.rect.top = label.rect.top + label.rect.height + 45;
   panel.rect.left = Twips(board.rect.left + board.rect.width / 2.0 - panel.rect.width / 2.0);
   panel.rect.top = board.rect.top + board.rect.height + 90;
-  // 2. Three columns: the inning, then the score and the pitching sharing the rest.
+  // Three columns: the inning, then the score and the pitching sharing the rest.
   int rest = static_cast<int>(RoundHalfEven((grid.rect.width - 500) / 2.0));
   grid.columnWidths = {500, rest, rest};
   grid.cells = TickerRows(p);

@@ -61,7 +61,7 @@ void EndZoom(GameState& g) {
   g.SideManagerKind = g.driver.ZoomSavedManagerKinds;
   g.QuickPlayMode = 0;
   g.driver.PlayCallSide = "DEFENSE";
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ PlayBallResult PlayBall(Program& p, GameScreenModel& m, MediaPort& media) {
   GameState& g = *p.game;
   PlayBallResult out;
   HidePregameFrame(m);
-  out.atStart = g.Inning == 1 && g.Outs == 0 && g.BattingSide == 1 && g.BasesOccupied.empty() &&
+  out.atStart = g.Inning == 1 && g.Outs == 0 && g.BattingSide == 1 && g.BasesOccupied.Empty() &&
                 RunnersOnBase(g) == 0 && g.InningRuns[1][U(InningRow(1))] == 0;
   if (!out.atStart) return out;
   g.SavedGameName = FirstPitchSaveName(p);
@@ -169,13 +169,13 @@ UndoOutcome DeleteLastPlay(Program& p, GameControlState& c, bool locked) {
   return UndoOutcome::Deleted;
 }
 
-std::string ZoomCodeForItem(int n) {
-  if (n >= 1 && n <= 9) return std::to_string(n);
-  static const char* const kChances[] = {"301", "302", "401", "402"};
+int ZoomCodeForItem(int n) {
+  if (n >= 1 && n <= 9) return n;
+  static constexpr int kChances[] = {301, 302, 401, 402};
   if (n >= 10 && n <= 13) return kChances[n - 10];
-  if (n >= 14 && n <= 22) return std::to_string(87 + n);
-  if (n >= 23 && n <= 31) return std::to_string(178 + n);
-  return "N";
+  if (n >= 14 && n <= 22) return 87 + n;
+  if (n >= 23 && n <= 31) return 178 + n;
+  return 0;
 }
 
 void LoadZoomStops(Program& p) {
@@ -197,14 +197,14 @@ ZoomResult RunZoom(Program& p, GameControlState& c, int item) {
                        PromptIcon::Critical);
     return out;
   }
-  const std::string code = ZoomCodeForItem(item);
-  if (code == "N") return out;
+  const int code = ZoomCodeForItem(item);
+  if (code == 0) return out;
   p.settings->record.Set(setting::ComputerGameSpeed, std::uint8_t{0});
   g.driver.options.ComputerGameSpeed = 0;
   if (item == 9) {
     // To the end: the computer manages both sides for the rest of the game.
     g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     g.QuickPlayMode = 1;
     out.plays = PlayHeadlessGame(p, 100000).plays;
     g.QuickPlayMode = 0;
@@ -221,9 +221,9 @@ ZoomResult RunZoom(Program& p, GameControlState& c, int item) {
   const int pitchersAtStart = g.PitchersUsedCount[1] + g.PitchersUsedCount[2];
   // Plays without display until a stop test ends the zoom; a zoom never outlives
   // the game, and a game that will not end stops the loop.
-  for (int guard = 0; guard < 100000 && s.GameOver != "Y" && g.ZoomMode != "N"; ++guard) {
+  for (int guard = 0; guard < 100000 && s.GameOver != "Y" && g.ZoomMode != 0; ++guard) {
     const PlayBoxStep step = RefreshPlayBoxStep(p);
-    if (step != PlayBoxStep::ComputerPitch || g.ZoomMode == "N") break;
+    if (step != PlayBoxStep::ComputerPitch || g.ZoomMode == 0) break;
     PlayNextPlay(p);
     ++out.plays;
     if (pitchingChangeStops && g.PitchersUsedCount[1] + g.PitchersUsedCount[2] != pitchersAtStart) break;

@@ -35,7 +35,7 @@ enum class UndoOutcome : std::uint8_t { Beeped, Unable, Declined, Deleted };
 UndoOutcome DeleteLastPlay(Program& p, GameControlState& c, bool locked);
 
 // The zoom menu's item n (1..31) as its stop code ("1".."9", "301", "401", "105", ...).
-std::string ZoomCodeForItem(int n);
+int ZoomCodeForItem(int n);
 enum class ZoomOutcome : std::uint8_t { Refused, Stopped, GameOver };
 struct ZoomResult {
   ZoomOutcome outcome = ZoomOutcome::Refused;

@@ -140,12 +140,12 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
   else cat.ParkEra = 0;
   cat.ParkPhotoFile = ChooseParkPhotoFile(p, "Camden.JPG");
   PrepareParkLayout(p);
-  g.ZoomMode = "N";
-  // 7. The rules are read afresh and the era written over them.
+  g.ZoomMode = 0;
+  // The rules are read afresh and the era written over them.
   LoadLeagueRules(p);
   p.rules->LeagueRules.GameEra = static_cast<std::int16_t>(c.gameEra);
   SaveLeagueRules(p);
-  // 2. Reading the rules reads the settings file again, so the window's own fields
+  // Reading the rules reads the settings file again, so the window's own fields
   // are written after it, or they would be lost.
   r.Set(setting::AlertOpponentLineupReady, static_cast<std::int16_t>(c.announceOpponentReady ? 1 : 0));
   r.Set(setting::InternetScreenName, Trim(c.screenName));
@@ -155,7 +155,7 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
   g.driver.PlayCallSide = "DEFENSE";
   for (int side = 1; side <= 2; ++side) g.SideManagerKind[U(side)] = c.computer[U(side)] ? "C" : "H";
   const bool bothComputer = g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C";
-  // 11. Watching a game of two computers is confirmed first.
+  // Watching a game of two computers is confirmed first.
   if (inGame && s.GameKind != "E" && bothComputer) {
     const std::string q = "You have selected 'computer' managers for both teams. Continue?";
     if (p.Prompt().Message(q, q, PromptButtons::YesNo) != PromptAnswer::Yes) {
@@ -163,7 +163,7 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
       return out;
     }
   }
-  // 10. The computer general manager adjusts the computer's rosters once, when the
+  // The computer general manager adjusts the computer's rosters once, when the
   // game is set up and before its first pitch; never outside a game or mid-game.
   const bool firstConfirm = s.GameSetupConfirmed != "Y";
   if (inGame && s.GameUnderway != "Y" && firstConfirm) {
@@ -202,7 +202,7 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
   if (s.GameUnderway == "Y" && s.InternetHostFlag == "Y") p.Peer().SendRules(p);
   if (bothComputer) out.pregameFrame = 0;
   else if (s.GameUnderway != "Y" && r.Get(setting::NarratePregame) == 0) out.pregameFrame = 1;
-  // 15.5. The photo shown on the game window.
+  // The photo shown on the game window.
   if (!UsableParkPicture(p, cat.ParkPhotoFile)) {
     cat.ParkPhotoFile = Trim(r.Get(setting::DefaultParkPhoto));
   }

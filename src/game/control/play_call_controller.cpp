@@ -230,8 +230,8 @@ BoxResult PlayCallController::ListClick(int line) {
   if (!FieldersComplete(true) || !FieldingOrderComplete()) return {BoxAction::Refused};
   PlayDriverState& d = g.driver;
   const std::string call = TrimRight(list[static_cast<std::size_t>(line)]);
-  d.HitAndRunOn = "N";
-  d.RunAndHitOn = "N";
+  d.HitAndRunOn = false;
+  d.RunAndHitOn = false;
   if (call == "8 Squeeze") {
     if (RiskySqueezeDeclined()) return {BoxAction::Refused};
     d.SqueezeCall = "NONE";

@@ -128,7 +128,7 @@ SingleGameView ActivateSingleGame(Program& p) {
   v.caption = exhibition ? "Choose Teams For An Exhibition Game." : "Choose Teams For An Unscheduled League Game.";
   g.SpectatorPaused = "Y";
   g.PlayoffGameFlag = "N";
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   s.GameUnderway = "N";
   return v;
 }

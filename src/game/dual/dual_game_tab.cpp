@@ -363,7 +363,7 @@ StatLine BatterRowLine(Program& p, int side, int index, const PlayerRecord& r, i
 
 std::string BuntText(const GameState& g, const PlayerRecord& r) {
   const int hit = r.BuntHitRating - 100, sacrifice = r.BuntSacRating - 100;
-  if (g.BasesOccupied.empty()) return "      Bunt " + std::to_string(hit);
+  if (g.BasesOccupied.Empty()) return "      Bunt " + std::to_string(hit);
   return g.Outs == 2 ? "      Bunt " + std::to_string(hit) : "    Bunt " + std::to_string(sacrifice);
 }
 

@@ -12,7 +12,7 @@ void FollowDualMonitorOption(Program& p, ScreenRefreshState& refresh) {
   const bool on = p.settings->record.Get(setting::DualMonitorDisplay) == 1;
   const GameState& g = *p.game;
   if (on && p.session.GameInProgress == "Y" && p.session.GameUnderway == "Y" && g.QuickPlayMode == 0 &&
-      g.ZoomMode == "N") {
+      g.ZoomMode == 0) {
     refresh.DualMonitorShown = 1;
     ++refresh.DualMonitorRefreshes;
   }

@@ -326,7 +326,7 @@ GameMenuResult Ticker(Program& p) {
 bool GameAtFirstPitch(Program& p) {
   const GameState& g = *p.game;
   return g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.InningRuns[1][U(InningRow(1))] == 0 &&
-         g.BasesOccupied.empty();
+         g.BasesOccupied.Empty();
 }
 
 std::vector<std::string> LiveBoxPlayByPlay(const std::vector<std::string>& lines) {

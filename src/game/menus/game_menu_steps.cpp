@@ -36,7 +36,7 @@ GamePreferencesVisit BeforeGamePreferences(Program& p) {
 
 bool AfterGamePreferences(Program& p, const GamePreferencesVisit& visit) {
   GameState& g = *p.game;
-  if (g.ZoomMode != "N") {
+  if (g.ZoomMode != 0) {
     g.SideManagerKind[1] = "C";
     g.SideManagerKind[2] = "C";
     g.QuickPlayMode = 0;

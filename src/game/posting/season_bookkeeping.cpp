@@ -250,21 +250,6 @@ void CreditPlayerGames(Program& p) {
 
 namespace {
 
-void AddTeamLine(TeamStatLine& t, const StatLine& s) {
-  AddSaturating(t.AtBats, s.AtBats);
-  AddSaturating(t.HomeRuns, s.HomeRuns);
-  AddSaturating(t.Triples, s.Triples);
-  AddSaturating(t.Doubles, s.Doubles);
-  AddSaturating(t.BaseHits, s.BaseHits);
-  AddSaturating(t.BasesOnBalls, s.BasesOnBalls);
-  AddSaturating(t.Strikeouts, s.Strikeouts);
-  AddSaturating(t.RunsBattedIn, s.RunsBattedIn);
-  AddSaturating(t.IntentionalWalks, s.IntentionalWalks);
-  AddSaturating(t.HitByPitch, s.HitByPitch);
-  AddSaturating(t.SacrificeHits, s.SacrificeHits);
-  AddSaturating(t.SacrificeFlies, s.SacrificeFlies);
-}
-
 void CreditHolds(Program& p, const SlotView& v) {
   GameState& g = *p.game;
   const int loser = 3 - v.winner;
@@ -318,8 +303,8 @@ void CreditTeamTotals(Program& p, const SlotView& v) {
     for (int hand = 1; hand <= 2; ++hand) {
       const StatLine& batting = BlockLine(r.SplitBattingLines, hand, kGameKind);
       const StatLine& pitching = BlockLine(r.SplitPitchingLines, hand, kGameKind);
-      if (!ZeroBytes(&batting)) AddTeamLine(t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))], batting);
-      if (!ZeroBytes(&pitching)) AddTeamLine(t.TeamPitchingLines[U(TeamLineIndex(hand, kReplayKind))], pitching);
+      if (!ZeroBytes(&batting)) AddToTeamLine(t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))], batting);
+      if (!ZeroBytes(&pitching)) AddToTeamLine(t.TeamPitchingLines[U(TeamLineIndex(hand, kReplayKind))], pitching);
     }
     const BattingExtraLine& e = *f.ext;
     AddSaturating(runs.RunsScored, e.BatterRuns);

@@ -29,7 +29,7 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// 2. The last entry of the play log tells the last play (with its outs) instead of "N/A".
+// The last entry of the play log tells the last play (with its outs) instead of "N/A".
 void CompleteLastLogEntry(GameState& g) {
   if (g.PlayLogCount < 1 || g.PlayLogCount >= static_cast<int>(g.PlayLogTable.size())) return;
   PlayLogEntry& last = g.PlayLogTable[static_cast<std::size_t>(g.PlayLogCount)];
@@ -38,7 +38,7 @@ void CompleteLastLogEntry(GameState& g) {
   last.LogText = g.ScoringSummaryText;
 }
 
-// 5. The host tells the client the final state.
+// The host tells the client the final state.
 void SendFinalState(Program& p) {
   if (p.session.InternetHostFlag != "Y") return;
   PeerPort& peer = p.Peer();
@@ -52,7 +52,7 @@ void SendFinalState(Program& p) {
 
 std::string TeamName(Program& p, int side) { return Trim(SideTeam(p, side).TeamCity); }
 
-// 6b. The home team's victory song, a ".WAV" or ".MP3" file.
+// The home team's victory song, a ".WAV" or ".MP3" file.
 void PlayVictorySong(Program& p) {
   GameState& g = Game(p);
   const SettingsRecord& s = GamePreferences(p);
@@ -94,12 +94,12 @@ void NormaliseEndOfGame(Program& p) {
   if (g.presentation.EndOfGameNormalised == 1) return;
   g.presentation.EndOfGameNormalised = 1;
   CompleteLastLogEntry(g);
-  // 3. A side that lost has its runners left on base counted again from its plate
+  // A side that lost has its runners left on base counted again from its plate
   // appearances, the outs made against it and its runs.
   bool homeScoredNow = g.InningRuns[2][static_cast<std::size_t>(InningRow(g.Inning))] != 0;
   if (g.RunsBySide[1] < g.RunsBySide[2] && !homeScoredNow) g.LeftOnBase[1] = SideLeftOnBase(p, 1);
   if (g.RunsBySide[2] < g.RunsBySide[1]) g.LeftOnBase[2] = SideLeftOnBase(p, 2);
-  // 4. The bases are cleared.
+  // The bases are cleared.
   for (auto& slot : g.Runners.slot) slot.RunnerOnBase = 0;
 }
 

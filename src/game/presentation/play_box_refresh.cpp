@@ -61,7 +61,6 @@ void SetText(std::string& text, const char (&wanted)[N]) {
   text.assign(wanted, n);
 }
 
-int ZoomTarget(const std::string& zoom) { return zoom == "N" ? 0 : std::atoi(zoom.c_str()); }
 
 bool BatterTargetUp(const GameState& g, int z) {
   if (z <= 100 || z >= 300) return false;
@@ -84,35 +83,35 @@ int ZoomOptionStop(Program& p) {
   return 0;
 }
 
-// 4. A zoom that has reached its target or a stopping option ends at once.
+// A zoom that has reached its target or a stopping option ends at once.
 bool ZoomStopsAtEntry(Program& p) {
   GameState& g = Game(p);
-  if (g.ZoomMode == "N") return false;
-  int z = ZoomTarget(g.ZoomMode);
+  if (g.ZoomMode == 0) return false;
+  int z = g.ZoomMode;
   bool stop = g.Inning > z || (z > 100 && z < 300 && (g.Inning > 8 || BatterTargetUp(g, z))) || ZoomOptionStop(p) != 0;
-  if (stop) g.ZoomMode = "N";
+  if (stop) g.ZoomMode = 0;
   return stop;
 }
 
-// 13e. The zoom's rules on every pass of the call loop; true when the refresh returns.
+// The zoom's rules on every pass of the call loop; true when the refresh returns.
 bool ZoomStopsInLoop(Program& p) {
   GameState& g = Game(p);
-  int z = ZoomTarget(g.ZoomMode);
+  int z = g.ZoomMode;
   if (g.Inning > z || g.Inning > 8 || BatterTargetUp(g, z) || (z >= 100 && p.session.GameOver == "Y")) {
     // Without a zoom (nearly always) the mode already reads "N" on both passes.
-    if (g.ZoomMode != "N") g.ZoomMode = "N";
+    if (g.ZoomMode != 0) g.ZoomMode = 0;
     g.ZoomStopped = 1;
   }
-  if (g.ZoomMode == "N") return false;
+  if (g.ZoomMode == 0) return false;
   int option = ZoomOptionStop(p);
   if (option == 0) return false;
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   if (option == 1) return true;
   g.ZoomStopped = 1;
   return false;
 }
 
-// 13d. A batting place left without a position takes the fielder missing from the order.
+// A batting place left without a position takes the fielder missing from the order.
 // True when the lineup was changed.
 bool RepairLineup(GameState& g) {
   int fs = g.FieldingSide;
@@ -135,7 +134,7 @@ bool RepairLineup(GameState& g) {
   return false;
 }
 
-// 13b. The usage-penalty alert for a person's batter or pitcher, once a game.
+// The usage-penalty alert for a person's batter or pitcher, once a game.
 void AlertUsagePenalties(Program& p, bool offence) {
   GameState& g = Game(p);
   if (p.rules->LeagueRules.UsageAlert == 0 || !p.View().Shown()) return;
@@ -155,7 +154,7 @@ void AlertUsagePenalties(Program& p, bool offence) {
   p.View().ShowAlert(text, "Usage Penalty Alert!");
 }
 
-// 17. The seventh-inning stretch, once a game, at the home 7th's first refresh.
+// The seventh-inning stretch, once a game, at the home 7th's first refresh.
 void HoldSeventhInningStretch(Program& p) {
   GameState& g = Game(p);
   PresentationState& st = g.presentation;
@@ -172,7 +171,7 @@ void HoldSeventhInningStretch(Program& p) {
   p.View().PlayStretchSong(st.StretchSongEntry);
 }
 
-// 19. The first pitch of a shown game: the save under its day's name and the
+// The first pitch of a shown game: the save under its day's name and the
 // introduction.
 bool AtFirstPitch(const GameState& g) {
   return g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 && g.RunsBySide[1] == 0 &&
@@ -183,8 +182,8 @@ const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", 
 
 void WriteButtons(Program& p, GameScreenModel& screen, bool offence, bool human) {
   GameState& g = Game(p);
-  const std::string& bases = g.BasesOccupied;
-  const bool runnerOn = !bases.empty();
+  const Bases bases = g.BasesOccupied;
+  const bool runnerOn = !bases.Empty();
   const bool compact = GamePreferences(p).Get(setting::PlayCallBoxLayout) == 1;
   for (int n = 1; n <= 8; ++n) {
     DisplayItem& button = screen.Item("Command2", n, ItemKind::Control);
@@ -203,8 +202,8 @@ void WriteButtons(Program& p, GameScreenModel& screen, bool offence, bool human)
       button.tip = caption->full;
       switch (n) {
         case 2: case 5: case 6: enabled = runnerOn; break;
-        case 3: enabled = g.Outs != 2 && ((runnerOn && bases.find('3') == std::string::npos) || bases == "13"); break;
-        case 8: enabled = g.Outs != 2 && bases.find('3') != std::string::npos; break;
+        case 3: enabled = g.Outs != 2 && ((runnerOn && !bases.Has(3)) || bases == Bases{1, 3}); break;
+        case 8: enabled = g.Outs != 2 && bases.Has(3); break;
         default: break;
       }
     } else {
@@ -218,7 +217,7 @@ void WriteButtons(Program& p, GameScreenModel& screen, bool offence, bool human)
   }
 }
 
-// 14. The play-call box of the side a person manages; empty and disabled while the
+// The play-call box of the side a person manages; empty and disabled while the
 // computer's pitch runs (`offerCalls` false).
 void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
   GameState& g = Game(p);
@@ -234,13 +233,13 @@ void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
   box.OffenceCalls = offence;
   box.CallPending = false;
   WriteButtons(p, screen, offence, human);
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   screen.Item("NoThrowCheck", 0, ItemKind::Control).visible =
-      human && !offence && (bases == "1" || bases == "2" || bases == "12" || bases == "13");
+      human && !offence && (bases == Bases{1} || bases == Bases{2} || bases == Bases{1, 2} || bases == Bases{1, 3});
   screen.Item("CpuCommand", 0, ItemKind::Control).enabled = human && !internet;
   bool bothHuman = g.SideManagerKind[1] == "H" && g.SideManagerKind[2] == "H";
   screen.Item("QuickPitchHitCommand", 0, ItemKind::Control).enabled =
-      p.rules->LeagueRules.AllowQuickPitchHit != 0 && bothHuman && !internet && g.ZoomMode == "N";
+      p.rules->LeagueRules.AllowQuickPitchHit != 0 && bothHuman && !internet && g.ZoomMode == 0;
   // The last play's replay, while the chalkboard is on and frames are kept.
   screen.Item("VideoReplayCommand", 0, ItemKind::Control).enabled =
       GamePreferences(p).Get(setting::VideoChalkboardOn) == 1 && ReplayFrameCount(screen) > 0;
@@ -305,7 +304,7 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   // 1, 2.
   if (session.GameKind == "E") g.CurrentScheduleGame = 0;
   if (session.GameInProgress != "Y") return PlayBoxStep::None;
-  if (session.GameOver == "Y") g.ZoomMode = "N";
+  if (session.GameOver == "Y") g.ZoomMode = 0;
   if (session.GameKind != "E") SetText(session.GameKind, "L");
   // A game played without display only settles whose call is next; its computer
   // managers decide in the play driver, and its caller closes the finished game.
@@ -317,15 +316,15 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   if (ZoomStopsAtEntry(p)) return PlayBoxStep::ZoomStopped;
   const bool shown = g.QuickPlayMode == 0;
   // 5, 6, 7.
-  if (shown && g.ZoomMode == "N") g.presentation.ScreenBusy = 0;
+  if (shown && g.ZoomMode == 0) g.presentation.ScreenBusy = 0;
   if (BothComputer(g) && g.SpectatorPaused == "Y") return PlayBoxStep::Paused;
   // 10.
-  if (g.HoldRunnerState != "H" && g.HoldRunnerState != "B") g.HoldRunnerState = "H";
-  if (g.BasesOccupied.empty() && g.HoldRunnerState != "H") g.HoldRunnerState = "H";
+  if (g.HoldRunnerState != RunnerHold::Holding && g.HoldRunnerState != RunnerHold::Behind) g.HoldRunnerState = RunnerHold::Holding;
+  if (g.BasesOccupied.Empty() && g.HoldRunnerState != RunnerHold::Holding) g.HoldRunnerState = RunnerHold::Holding;
   g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
   // 12.
   if (session.BaseCoachShown == 1 && session.GameOver != "Y" && session.InternetClientFlag != "Y") return PlayBoxStep::None;
-  // 13. The call loop. A lineup found sound stays so for the next pass of a game
+  // The call loop. A lineup found sound stays so for the next pass of a game
   // without display: nothing between two passes moves a player.
   bool lineupSound = false;
   for (int pass = 0; pass < 8; ++pass) {

@@ -57,7 +57,7 @@ bool NarratesEveryLine(Program& p) {
   return s.Get(setting::NarratorOn) == 1 && s.Get(setting::NarrateFullPlayByPlay) == 1;
 }
 
-// 1. A pinch runner in the designated hitter's place becomes the designated hitter.
+// A pinch runner in the designated hitter's place becomes the designated hitter.
 void RunForDesignatedHitter(GameState& g) {
   for (int side = 1; side <= 2; ++side) {
     if (g.SideUsesDh[side] != "Y") continue;
@@ -69,7 +69,7 @@ void RunForDesignatedHitter(GameState& g) {
   }
 }
 
-// 5. A pitcher who bats has ended his side's designated hitter.
+// A pitcher who bats has ended his side's designated hitter.
 void LoseDesignatedHitter(GameState& g) {
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 9; ++place) {
@@ -82,7 +82,7 @@ void LoseDesignatedHitter(GameState& g) {
 
 int LineCount(const GameState& g) { return std::min(g.PlayLineCount, 40); }
 
-// 7. The ball's flight is shown once, on the line where the ball is put in play (the
+// The ball's flight is shown once, on the line where the ball is put in play (the
 // first line that asks for it, when the handler named none).
 void KeepOneBallFlight(GameState& g) {
   if (IsOneOf(g.PlayResult, {"W", "HBP", "WP", "PB", "BALK"})) return;
@@ -100,7 +100,7 @@ void KeepOneBallFlight(GameState& g) {
   }
 }
 
-// 8. Once the home-run line has been met (walking up), the runners trot home.
+// Once the home-run line has been met (walking up), the runners trot home.
 void MarkHomeRunTrot(GameState& g) {
   bool met = false;
   for (int line = LineCount(g); line >= 1; --line) {
@@ -110,7 +110,7 @@ void MarkHomeRunTrot(GameState& g) {
   }
 }
 
-// 11. The last fielding position each batting place has held.
+// The last fielding position each batting place has held.
 void KeepLastFieldPositions(GameState& g) {
   if (g.QuickPlayMode == 1) return;
   for (int side = 1; side <= 2; ++side) {
@@ -171,7 +171,7 @@ void AddRow(Program& p, int lineNumber, PlayScript& script) {
 }
 
 int LineWait(Program& p) {
-  if (Game(p).ZoomMode != "N" || Game(p).QuickPlayMode == 1) return 0;
+  if (Game(p).ZoomMode != 0 || Game(p).QuickPlayMode == 1) return 0;
   if (ChalkboardOn(p) && Game(p).presentation.AnimationShown == 1) return 0;
   if (NarratesEveryLine(p)) return 0;
   return GamePreferences(p).Get(setting::PlayByPlaySpeed) * 100 + 1;
@@ -222,7 +222,7 @@ void AddBanner(Program& p, PlayScript& script) {
   script.Add(ScriptStepKind::Banner).text = g.presentation.HomeRunBannerText;
 }
 
-// 17k. One line of the play shown: its row, the list, its sound, animation, icons,
+// One line of the play shown: its row, the list, its sound, animation, icons,
 // its wait and its speech.
 void ShowLine(Program& p, int line, PlayScript& script) {
   GameState& g = Game(p);
@@ -332,7 +332,7 @@ std::string HomeRunBanner(Program& p) {
   std::string text = "HOME RUN";
   if (p.session.GameKind != "E") text += " #" + std::to_string(n);
   text += "\r" + name;
-  if (g.BasesOccupied == "123") text = "GRAND SLAM\r" + name;
+  if (g.BasesOccupied == Bases{1, 2, 3}) text = "GRAND SLAM\r" + name;
   if (g.Inning > 8 && g.RunsBySide[2] > g.RunsBySide[1]) text = "WALK OFF HR\r" + name;
   return text;
 }
@@ -432,7 +432,7 @@ std::string PitchLevelMarker(Program& p) {
     text = r == "BANGS" || r == "S" ? "BANGS" : "BANGGB";
     if (!safeOut) text.clear();
   }
-  if (g.StealCalled == "Y" || g.play.PickoffThrowCalled == "Y" || g.PitchApproach == "PICKOFF") {
+  if (g.StealCalled || g.play.PickoffThrowCalled == "Y" || g.PitchApproach == "PICKOFF") {
     if (g.play.RunnerSafe == "Y") text = "SAFE";
     else if (g.play.RunnerSafe == "N") text = "OUT";
     if (r == "FOUL") text = "FOUL";
@@ -460,18 +460,18 @@ void ShowPlayByPlayLine(Program& p) {
   PresentationState& st = g.presentation;
   const int n = g.PlayLineCount;
   if (n < 1 || n >= kMaxPlayLines) return;
-  // 1. A longer line equal to the one before (a runner told twice) is not repeated.
+  // A longer line equal to the one before (a runner told twice) is not repeated.
   const std::string line = Trim(g.PlayLines[n]);
   if (n > 2 && line.size() > 4 && line == Trim(g.PlayLines[n - 1])) return;
-  if (g.ZoomMode != "N") return;
-  // 7. The play's film page takes the line.
+  if (g.ZoomMode != 0) return;
+  // The play's film page takes the line.
   PlayDriverState& d = Driver(p);
   if (n <= 34 && st.FilmPageKept == 1 && g.FilmPageNumber >= 1 && g.FilmPageNumber <= static_cast<int>(d.FilmPages.size())) {
     std::string filmed = g.PlayLines[n].substr(0, 55);
     filmed.resize(55, ' ');
     d.FilmPages[static_cast<std::size_t>(g.FilmPageNumber - 1)].Lines[static_cast<std::size_t>(n - 1)] = TrimRight(filmed);
   }
-  // 11. The line that ends the game carries the end-of-game cue.
+  // The line that ends the game carries the end-of-game cue.
   SetEndOfGameCue(p);
   if (g.QuickPlayMode == 1) return;
   p.View().ShowPlayByPlayLine();
@@ -534,7 +534,7 @@ void PresentPlayResult(Program& p) {
   MarkHomeRunTrot(g);
   KeepLastFieldPositions(g);
   st.ScreenBusy = 1;
-  // 13. The end of the game: its cue, and an exhibition game's saved game goes.
+  // The end of the game: its cue, and an exhibition game's saved game goes.
   if (PlayEndsGame(p)) {
     SetEndOfGameCue(p);
     if (p.session.GameKind == "E" && g.SavedGameFilesExist == 1) {
@@ -542,20 +542,20 @@ void PresentPlayResult(Program& p) {
       g.SavedGameFilesExist = 0;
     }
   }
-  // 15. The short play-by-play.
+  // The short play-by-play.
   if (s.Get(setting::ShortPlayByPlay) == 1) {
     for (int line = 1; line <= LineCount(g); ++line) g.LinePresentation[line].LineFieldSound = 0;
     if ((!ChalkboardOn(p) || g.QuickPlayMode == 1) && !client) RewriteShortPlayByPlay(p);
   }
-  // 16. A zoomed play shows nothing; its continuation was resolved by its handler.
+  // A zoomed play shows nothing; its continuation was resolved by its handler.
   st.AnimationShown = 0;
   st.Script = PlayScript{};
-  if (g.ZoomMode != "N") {
+  if (g.ZoomMode != 0) {
     g.PlayContinuation = "N";
     st.ScreenBusy = 0;
     return;
   }
-  // 17. The play shown.
+  // The play shown.
   ExtendPitchSequence(g, client);
   st.LeadBeforeAdvance = g.RunsBySide[g.BattingSide] - g.RunsBySide[g.FieldingSide];
   ShowLines(p, st.Script);

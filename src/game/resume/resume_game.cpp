@@ -215,7 +215,7 @@ bool ResumeSavedGame(Program& p, bool undoReload) {
   g.GameRestoreInProgress = "Y";
   p.session.GameInProgress = "Y";
   InitGameSession(p);
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   g.GameRestoreInProgress = "Y";
   if (ReadBoxScore(p, p.session.BoxFileName) != BoxReadResult::Read) {
     p.session.GameInProgress = "N";

@@ -117,8 +117,8 @@ std::string ChooseNote(Program& p, GameScreenModel& m, int bs, const PlayerRecor
   const StatLine today = screen::SumLines(r.SplitBattingLines, kGameKind);
   const BattingExtraLine& replayExtra = r.BattingExtrasByKind[kReplayKind - 1];
   const BattingExtraLine& todayExtra = r.BattingExtrasByKind[kGameKind - 1];
-  const bool runnersOn = !g.BasesOccupied.empty();
-  const int runners = static_cast<int>(g.BasesOccupied.size());
+  const bool runnersOn = !g.BasesOccupied.Empty();
+  const int runners = static_cast<int>(g.BasesOccupied.Count());
   std::string note;
   int first = g.Runners.RunnerOnBase(1);
   if (!playoff && first != 0 && g.Runners.RunnerOnBase(2) == 0) {
@@ -141,7 +141,7 @@ std::string ChooseNote(Program& p, GameScreenModel& m, int bs, const PlayerRecor
   if (!playoff && replayExtra.CurrentHitStreak >= 5 + screen::ScreenRandomInt(m, 5) && today.BaseHits == 0) {
     note = NoteName(r, replayExtra.CurrentHitStreak) + " game hitting streak";
   }
-  if (!playoff && g.BasesOccupied == "123" && replayExtra.GrandSlams > 0) {
+  if (!playoff && g.BasesOccupied == Bases{1, 2, 3} && replayExtra.GrandSlams > 0) {
     note = NoteName(r, replayExtra.GrandSlams) + (replayExtra.GrandSlams == 1 ? " grand slam on the season" : " grand slams on the season");
   }
   if (!playoff && bs == 2 && g.Inning >= 9 && runnersOn) {
@@ -160,7 +160,7 @@ void BuntLabel(Program& p, GameScreenModel& m, const PlayerRecord& r, const Disp
   label.autoSize = true;
   label.font.points = 9;
   std::string text;
-  if (!g.BasesOccupied.empty()) {
+  if (!g.BasesOccupied.Empty()) {
     int bunt = (g.Outs == 2 ? r.BuntHitRating : r.BuntSacRating) - 100;
     text = " Bunt:" + Str(bunt) + "  H/R:" + Str(r.HitAndRunRating);
   } else {

@@ -189,7 +189,7 @@ void PlaceFielderLabels(Program& p, GameScreenModel& m, const Frame& f, const Pa
   AddInfieldShifts(g.InfieldDefense.Text(), g.Outs, shifts);
   AddOutfieldShifts(g.OutfieldDefense.Text(), shifts);
   AddShading(p, shifts);
-  bool holding = g.HoldRunnerState == "H" && g.Runners.RunnerOnBase(1) != 0;
+  bool holding = g.HoldRunnerState == RunnerHold::Holding && g.Runners.RunnerOnBase(1) != 0;
 
   double width = 200 + (name ? 1275 : 0) + (arm ? 250 : 0) + (pct ? 400 : 0) + (style == 2 ? 500 : 0) +
                  (name && arm && pct ? 200 : 0);

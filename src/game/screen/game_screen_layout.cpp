@@ -19,8 +19,8 @@ void Arrange(Program& p, GameScreenModel& m, const TextMeasure& measure) {
   else SizePlayCallBox(p, m, measure);
 }
 
-// Sizes the Parts measure but never set (they come from the window's design), kept
-// in step with the window: design twips times s, fonts in points times s.
+// Sizes the layout reads but no step of it sets, as the window's design has them,
+// scaled with the window: design twips times s, fonts in points times s.
 void DesignSizes(GameScreenModel& m, const TextMeasure& measure) {
   double s = m.s();
   auto fontHeight = [&](const FontSpec& f) { return measure.HeightTwips(f); };

@@ -23,7 +23,7 @@ constexpr const char* kRunLabels[] = {"1 Run", "2 Runs", "3 Runs", "4 Runs", "Ru
 void AskPickerForChances(Program& p) {
   GameState& g = *p.game;
   const RandomSource kept = p.rng;
-  const std::string bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   g.ChancesOnly = "Y";
   g.play.MatchupOverrideBatter = g.play.MatchupOverridePitcher = 0;
   g.play.MatchupOverrideBattingSide = g.play.MatchupOverrideFieldingSide = 0;
@@ -89,7 +89,7 @@ void DisplayOutcomeAnalysis(Program& p, GameScreenModel& m) {
     for (std::size_t i = 0; i < 4; ++i) grid.cells[i] = {kAverageLabels[i], values[i]};
   }
   if (runRows) {
-    const int runners = static_cast<int>(g.BasesOccupied.size());
+    const int runners = static_cast<int>(g.BasesOccupied.Count());
     for (int k = 1; k <= 4; ++k) {
       std::string value = runners + 1 < k ? std::string(22, '-')
                                           : FormatNumber(g.pitchModel.RbiChance[static_cast<std::size_t>(k)], "##.0") + "% ";

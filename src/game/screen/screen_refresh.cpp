@@ -143,7 +143,7 @@ std::string OpenerResult(Program& p) {
 void PinchRunnerAnnouncement(Program& p, GameScreenModel& m) {
   GameState& g = *p.game;
   if (g.QuickPlayMode != 0 || Pref(p, setting::NarratorOn) != 1 || Pref(p, setting::NarratePinchRunners) == 0 ||
-      g.BasesOccupied.empty()) {
+      g.BasesOccupied.Empty()) {
     return;
   }
   const int bs = screen::SideOf(g.BattingSide);
@@ -248,7 +248,7 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
   EnsurePhotoFolders(p);
   if (client) {
     g.QuickPlayMode = 0;
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
   }
   ChalkboardMetrics(p, m);
   if (g.QuickPlayMode == 1) return;
@@ -295,7 +295,7 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
   PlaceBullpenBox(p, m);
   DisplayOutcomeAnalysis(p, m);
   const int bs = screen::SideOf(g.BattingSide);
-  if (g.Outs == 0 && g.BasesOccupied.empty() && bs != 0 &&
+  if (g.Outs == 0 && g.BasesOccupied.Empty() && bs != 0 &&
       g.InningRuns[bs][static_cast<std::size_t>(std::min(g.Inning, kMaxInnings))] == 0) {
     DisplayFieldingLineupLabels(p, m);
   }

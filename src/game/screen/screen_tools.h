@@ -23,7 +23,7 @@ inline int Pref(Program& p, U8Field f) { return Prefs(p).Get(f); }
 inline int Pref(Program& p, I16Field f) { return Prefs(p).Get(f); }
 
 // Nothing is laid out while a game is zoomed ahead.
-inline bool Zoomed(Program& p) { return p.game->ZoomMode != "N"; }
+inline bool Zoomed(Program& p) { return p.game->ZoomMode != 0; }
 inline bool FullScreenDisplay(Program& p) { return Pref(p, setting::PlayCallBoxLayout) == 1; }
 // A side's number when it is one (1 or 2), else 0.
 inline int SideOf(int side) { return side == 1 || side == 2 ? side : 0; }

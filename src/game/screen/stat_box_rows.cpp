@@ -348,7 +348,7 @@ void FatigueNote(Program& p, GameScreenModel& m, int fs, int pitcher) {
   const GameState& g = *p.game;
   DisplayItem& label = m.Item("PitcherStatusLabel");
   const bool startOfHalf = g.Outs == 0 && g.InningRuns[g.BattingSide][static_cast<std::size_t>(std::min(g.Inning, kMaxInnings))] == 0 &&
-                           g.BasesOccupied.empty();
+                           g.BasesOccupied.Empty();
   if (!startOfHalf) {
     label.visible = false;
     label.caption.clear();

@@ -256,7 +256,7 @@ void DrawRunnerLabels(Program& p, GameScreenModel& m) {
     if (screen::StealSuccessRule(p)) {
       text += " " + Num(chance) + "%";
     } else {
-      const bool goodJump = base == 1 && g.HoldRunnerState == "B";
+      const bool goodJump = base == 1 && g.HoldRunnerState == RunnerHold::Behind;
       text += " J" + Num(JumpGrade(chance, goodJump));
     }
     m.SetCaption(label2, " " + text + " ");
@@ -288,8 +288,8 @@ void DrawRunnerLabels(Program& p, GameScreenModel& m) {
   }
   DisplayItem& holdLabel = m.Item("HoldLabel");
   const DisplayItem& first = m.Item("RunnerLabel2", 1);
-  m.SetCaption(holdLabel, g.HoldRunnerState);
-  holdLabel.tip = g.HoldRunnerState == "H" ? "Holding the runner" : "Playing behind the runner";
+  m.SetCaption(holdLabel, HoldText(g.HoldRunnerState));
+  holdLabel.tip = g.HoldRunnerState == RunnerHold::Holding ? "Holding the runner" : "Playing behind the runner";
   holdLabel.rect.left = first.rect.Right();
   holdLabel.rect.top = first.rect.top - 20;
   holdLabel.rect.height = first.rect.height + 40;

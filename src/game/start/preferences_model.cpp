@@ -212,7 +212,7 @@ PreferencesGameView ActivateGamePreferences(Program& p) {
   const BallparkRecord* park = GamePark(p);
   v.weatherEnabled = game && s.GameUnderway != "Y" && !(park != nullptr && park->ParkRoof == 1);
   g.QuickPlayMode = 0;
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   v.okCaption = game ? "Play!" : "Ok";
   v.managerFramesEnabled = game;
   const bool internet = s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y";

@@ -495,7 +495,7 @@ namespace {
 
 // The frame's design: centred over the field, the text across its top, the two
 // starters below it, the button at the bottom. Made once; the steps below move the
-// pieces as the Part's arithmetic says.
+// pieces by the frame's own measures, as the window grows or shrinks.
 void DesignPregameFrame(GameScreenModel& m) {
   DisplayItem& frame = m.Item("PregameFrame", 0, ItemKind::Shape);
   if (frame.rect.width > 0) return;

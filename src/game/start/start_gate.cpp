@@ -67,7 +67,7 @@ void LayOutAndRedraw(Program& p) {
   RefreshGameScreen(p);
 }
 
-// Step 20: at least one side is managed by a person and must set its lineup.
+// At least one side is managed by a person and must set its lineup.
 GateResult HumanLineups(Program& p, GateResult r) {
   GameState& g = *p.game;
   WorkingSet& w = *p.working;
@@ -157,7 +157,7 @@ GateResult ActivateGameScreen(Program& p, StartGateState& s, MediaPort& media) {
     if (s.RosterVisible && session.QuitGameFromRoster != "Y") return r;
     return HumanLineups(p, r);
   }
-  if (g.ZoomMode == "N" && bothComputer && GamePreferences(p).Get(setting::ComputerGameSpeed) == 0) {
+  if (g.ZoomMode == 0 && bothComputer && GamePreferences(p).Get(setting::ComputerGameSpeed) == 0) {
     s.InstantGameRunning = true;
     PlayHeadlessGame(p, 100000);
     s.InstantGameRunning = false;

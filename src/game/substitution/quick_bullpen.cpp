@@ -61,7 +61,7 @@ bool UnplacedInOrder(const GameState& g, int side, int r) {
   return false;
 }
 
-// Steps 1 to 8 of the choice: whether `r` of the side is listed.
+// The choice: whether `r` of the side is listed.
 bool Listed(Program& p, const BullpenRequest& req, int r) {
   GameState& g = *p.game;
   const int side = req.side;

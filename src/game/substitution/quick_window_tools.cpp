@@ -37,7 +37,7 @@ Chances ChancesOf(Program& p, int batterSide, int batter, int pitcherSide, int p
   const RandomSource kept = p.rng;
   const int battingSide = g.BattingSide, fieldingSide = g.FieldingSide;
   const int batterIndex = g.BatterIndex, pitcherIndex = g.PitcherIndex;
-  const std::string bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   const OutcomeRates rates = g.picker.Rates;
   g.play.MatchupOverrideBatter = batter;
   g.play.MatchupOverrideBattingSide = batterSide;

@@ -151,7 +151,7 @@ bool GeneralManager::GameBeyondFirstPitch() const {
   if (p_.session.GameInProgress != "Y") return false;
   const GameState& g = *p_.game;
   return p_.session.GameKind == "E" || p_.session.GameUnderway == "Y" || g.Inning > 1 || g.Outs > 0 ||
-         !g.BasesOccupied.empty() || g.Balls > 0 || g.Strikes > 0;
+         !g.BasesOccupied.Empty() || g.Balls > 0 || g.Strikes > 0;
 }
 
 ComputerGmRun GeneralManager::Run() {
@@ -219,9 +219,7 @@ void GeneralManager::FirstPrimaryPositions() {
   for (const int r : Team()) {
     const PlayerRecord& rec = Player(r);
     int best = 0, bestGames = 0;
-    // Unrolled, each position's games are read from a fixed place; a tie still draws
-    // in position order.
-#pragma GCC unroll 9
+    // A tie draws, in position order.
     for (int pos = 1; pos <= 9; ++pos) {
       const int games = GamesAt(rec, pos);
       if (games > bestGames || (games == bestGames && bestGames > 0 && RandomInt(p_, 2) == 1)) {

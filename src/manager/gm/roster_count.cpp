@@ -142,7 +142,7 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
   const int threshold = !inGame && underway ? 60 : 90;
   const bool freshCounted = slot >= 1 && slot <= 2 && g != nullptr;
   // One of the team's players, in roster order.
-  auto countPlayer = [&](const PlayerRecord& rec, const RosterFacts::Player& f) __attribute__((always_inline)) {
+  auto countPlayer = [&](const PlayerRecord& rec, const RosterFacts::Player& f) {
     const int r = f.place;
     const int primary = f.primary;
     const auto& games = f.games;

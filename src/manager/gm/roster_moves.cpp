@@ -199,7 +199,7 @@ class Mover {
     if (pl.primary == 2 && c_.ActiveCatcherCount > m_.CatchersWanted) return RandomInt(p_, 30) + GamesAt(*pl.r, 2);
     return s + 10000;
   }
-  // Steps 1 to 4 of a position move's score.
+  // A position move's score
   double PositionBase(const Player& pl, int pos) const {
     double s = DepthScore(*pl.r, pos);
     int fielding = TotalFieldingGames(*pl.r);

@@ -37,7 +37,7 @@ int RealAt(const PlayerRecord& r, int pos) {
 
 bool AskConsent(Program& p, int side, int pitcher) {
   GameState& g = *p.game;
-  if (g.PlayerAtPosition[side][1] == 0 || g.ZoomMode != "N" || g.QuickPlayMode == 1) return true;
+  if (g.PlayerAtPosition[side][1] == 0 || g.ZoomMode != 0 || g.QuickPlayMode == 1) return true;
   if (!(g.SideManagerKind[Other(side)] == "H")) return true;
   ManagerScratch& m = g.manager;
   if (m.PitchingChangePromptShown == 1) return false;

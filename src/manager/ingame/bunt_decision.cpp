@@ -102,7 +102,7 @@ void PowerVeto(BuntCallState<Draws>& s) {
 }
 
 template <typename Draws>
-void Vetoes(BuntCallState<Draws>& s, std::string_view bases) {
+void Vetoes(BuntCallState<Draws>& s, Bases bases) {
   GameState& g = *s.g;
   Program& p = *s.p;
   const StatLine& L = s.season;
@@ -147,7 +147,7 @@ void Vetoes(BuntCallState<Draws>& s, std::string_view bases) {
     if (s.sac <= s.R(3) + 6 && g.Inning >= reg - 3) s.yes = false;
     if (s.sac <= s.R(3) + 7 && margin < 3 && g.Inning >= reg - 2) s.yes = false;
     if (s.avg > 0.212 + 0.05 * s.u()) s.yes = false;
-    if (s.avg > 0.151 + 0.5 * s.u() && bases != "1" && bases != "13" && s.avg > 0.112 + 0.05 * s.u()) s.yes = false;
+    if (s.avg > 0.151 + 0.5 * s.u() && bases != Bases{1} && bases != Bases{1, 3} && s.avg > 0.112 + 0.05 * s.u()) s.yes = false;
   }
   if (s.outs >= 1 && g.Runners.RunnerOnBase(1) == 0 && SidePlayer(p, s.side, s.batter).BaseRunningRating < 9) s.yes = false;
 }
@@ -157,11 +157,11 @@ void Vetoes(BuntCallState<Draws>& s, std::string_view bases) {
 void DecideBuntOrSqueeze(Program& p) {
   GameState& g = *p.game;
   PlayDriverState& d = g.driver;
-  g.BuntOn = "N";
-  d.SqueezeOn = "N";
+  g.BuntOn = false;
+  d.SqueezeOn = false;
   RebuildBasesOccupied(g);
-  const std::string_view bases = g.BasesOccupied;  // its compares: a length test and a few bytes
-  if (bases.empty()) return;
+  const Bases bases = g.BasesOccupied;
+  if (bases.Empty()) return;
   p.rng.InRun([&](auto& draws) {
     BuntCallState<std::remove_reference_t<decltype(draws)>> s;
     s.p = &p;
@@ -192,11 +192,11 @@ void DecideBuntOrSqueeze(Program& p) {
     s.realHR = real.HomeRuns;
     s.replaySH = replay.SacrificeHits;
     s.replayAB = replay.AtBats;
-    const bool forceState = bases == "1" || bases == "2" || bases == "12" || bases == "13";
+    const bool forceState = bases == Bases{1} || bases == Bases{2} || bases == Bases{1, 2} || bases == Bases{1, 3};
     s.avg = forceState ? s.season.BaseHits / (s.season.AtBats + 0.1) : 0.0;
     SacrificeRate(s, r);
 
-    if (bases == "3" || bases == "23") {
+    if (bases == Bases{3} || bases == Bases{2, 3}) {
       if (s.outs == 0) {
         if (s.R(20) == 1 && s.pitcherBats && s.sac >= s.R(3) + 3) s.yes = true;
         if (s.R(20) == 1 && s.pitcherBats && s.sac >= s.R(3) + 3) s.yes = true;
@@ -213,13 +213,13 @@ void DecideBuntOrSqueeze(Program& p) {
     }
     Vetoes(s, bases);
     if (!s.yes) return;
-    g.BuntOn = "Y";
+    g.BuntOn = true;
     d.BuntCall = "SAC";
     d.SqueezeCall = "SAFETY";
     const int third = g.Runners.RunnerOnBase(3);
     if (third > 0 && SidePlayer(p, s.side, third).BaseRunningRating >= s.R(4) + 6 && s.sac >= s.R(4) + 6 &&
         s.R(3) == 1) {
-      d.SqueezeOn = "Y";
+      d.SqueezeOn = true;
       d.SqueezeCall = "SUICIDE";
     }
   });

@@ -34,9 +34,9 @@ const CallCode& InfieldCode(Infield f) {
   return kCodes[static_cast<int>(f)];
 }
 
-// The alignment being decided: the hold code (H or B) and the infield.
+// The alignment being decided: how the runner on first is held, and the infield.
 struct Alignment {
-  char hold = 'H';
+  RunnerHold hold = RunnerHold::Holding;
   Infield infield = Infield::Normal;
 };
 
@@ -85,25 +85,23 @@ bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
   return position < 11 && g.Strikes < 2;
 }
 
-// A few draws nobody reads, passed over one at a time: inlined into a run, each is
-// the stream's step alone, its value never made, without a call of the general skip.
+// A few draws nobody reads, passed over one at a time.
 template <typename Draws>
-[[gnu::always_inline]] inline void PassOver(Draws& d, int n) {
+inline void PassOver(Draws& d, int n) {
   for (int i = 0; i < n; ++i) (void)d.Uniform();
 }
 
 // The steps below draw from the program's source or from a run over it (see
-// RandomSource::InRun). Always inlined: a run's state then stays in registers
-// across them.
+// RandomSource::InRun).
 template <typename Draws>
-[[gnu::always_inline]] inline void DecideHold(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void DecideHold(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
-  out.hold = 'H';
+  out.hold = RunnerHold::Holding;
   if (in.first) {
     // The manager's holding tendency bears only on a runner on first.
     const int t = ManagerTendency(p, g.FieldingSide, 14);
     int n = 3;
-    if (t == 0) out.hold = 'B';
+    if (t == 0) out.hold = RunnerHold::Behind;
     if (t > 0 && in.count00()) {
       // Each pair of draws below is made whatever the tendency; a pair no tendency
       // of this height can pass (1 or 2 at most for the first, 4 at least for the
@@ -126,12 +124,12 @@ template <typename Draws>
       }
     }
     const int runner = g.Runners.RunnerOnBase(1);
-    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(d, n)) out.hold = 'B';
-    if (in.second) out.hold = 'B';
+    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(d, n)) out.hold = RunnerHold::Behind;
+    if (in.second) out.hold = RunnerHold::Behind;
   }
-  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") out.hold = 'B';
-  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) out.hold = 'B';
-  if (g.Outs == 2 && in.inning >= in.reg && in.lead >= 2) out.hold = 'B';
+  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") out.hold = RunnerHold::Behind;
+  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) out.hold = RunnerHold::Behind;
+  if (g.Outs == 2 && in.inning >= in.reg && in.lead >= 2) out.hold = RunnerHold::Behind;
 }
 
 // The outfield's codes, made once (see InfieldCode).
@@ -146,7 +144,7 @@ const CallCode& OutfieldAlignment(const AlignmentInputs& in) {
 }
 
 template <typename Draws>
-[[gnu::always_inline]] inline void GuardTheLines(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void GuardTheLines(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   // The situation, which most calls fail, is asked before the manager's timing:
   // neither draws, so the order leaves the draws as they were.
@@ -163,11 +161,11 @@ template <typename Draws>
 
 void Corners(Alignment& out) {
   out.infield = Infield::Corners;
-  out.hold = 'B';
+  out.hold = RunnerHold::Behind;
 }
 
 template <typename Draws>
-[[gnu::always_inline]] inline void CornersAgainstSacrifice(Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void CornersAgainstSacrifice(Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (in.first || in.second || (in.third && g.Strikes < 2)) {
     const bool pitcherUp = in.position == 1;
@@ -204,7 +202,7 @@ template <typename Draws>
 }
 
 template <typename Draws>
-[[gnu::always_inline]] inline void InfieldInWithRunnerOnThird(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void InfieldInWithRunnerOnThird(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (!in.third || g.Outs >= 2) return;
   const int reg = in.reg, inning = in.inning;
@@ -231,7 +229,7 @@ template <typename Draws>
 }
 
 template <typename Draws>
-[[gnu::always_inline]] inline void WatchForBunt(Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void WatchForBunt(Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   const bool notIn = !(out.infield == Infield::In);
   if (in.empty() && in.inning <= in.reg - 1 && in.margin < 3 && notIn && g.Strikes < 2) {
@@ -270,7 +268,7 @@ void Vetoes(const AlignmentInputs& in, Alignment& out) {
         (g.Outs >= 1 && !in.first && in.batter->BaseRunningRating < 7))
       out.infield = Infield::Normal;
   }
-  if (out.infield == Infield::In || out.infield == Infield::Corners) out.hold = 'B';
+  if (out.infield == Infield::In || out.infield == Infield::Corners) out.hold = RunnerHold::Behind;
 }
 
 }  // namespace
@@ -307,9 +305,9 @@ void SetDefensiveAlignment(Program& p) {
     WatchForBunt(d, in, out);
   });
   Vetoes(in, out);
-  g.HoldRunnerState.assign(1, out.hold);
+  g.HoldRunnerState = out.hold;
   g.InfieldDefense = InfieldCode(out.infield);
-  if (g.QuickPlayMode != 1) p.View().ShowAlignment(out.hold, g.InfieldDefense.View(), g.OutfieldDefense.View());
+  if (g.QuickPlayMode != 1) p.View().ShowAlignment(HoldLetter(out.hold), g.InfieldDefense.View(), g.OutfieldDefense.View());
 }
 
 }  // namespace bb

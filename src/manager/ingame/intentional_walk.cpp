@@ -142,7 +142,7 @@ struct WalkCall {
 
 bool SameHand(char bats, char throws) { return (bats == 'L' && throws == 'L') || (bats == 'R' && throws == 'R'); }
 
-// Steps 2 to 7: whether to walk him, before the limits every call applies.
+// Whether to walk him, before the limits every call applies.
 template <typename Draws>
 bool WalkWanted(WalkCall<Draws>& c) {
   Program& p = *c.p;
@@ -179,8 +179,7 @@ bool WalkWanted(WalkCall<Draws>& c) {
   const int outs = g.Outs;
   const bool firstEmpty = g.Runners.RunnerOnBase(1) == 0;
   const bool pitcherBats = place >= 1 && place <= 9 && g.BattingOrderPosition[side][place] == 1;
-  // A view: its compares with the base codes are a length test and a few bytes.
-  const std::string_view bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   bool walk = false;
   if (ibb >= c.R(20) + 15 && outs < 2 && firstEmpty && (g.Inning <= reg - 3 || margin < 4)) walk = true;
   if (outs < 2 && ((rc > 3 && rcNext < c.R(3)) || g.BattingOrderPosition[side][9] == 1)) {
@@ -197,7 +196,7 @@ bool WalkWanted(WalkCall<Draws>& c) {
   if (b.CombinedBattingLine.BasesOnBalls > c.R(50) + 150 && vs.BasesOnBalls > 50 && vs.BasesOnBalls / (vs.AtBats + 1.0) > 0.35)
     walk = true;
   if (rc >= 6 + 3 * c.u() && rc > rcNext + 2 + 2 * c.u() && rcNext < 7 + 2 * c.u()) walk = true;
-  if (!bases.empty() && bases != "123" && ibb >= c.R(30) + 10) walk = true;
+  if (!bases.Empty() && bases != Bases{1, 2, 3} && ibb >= c.R(30) + 10) walk = true;
   if (g.RunsBySide[side] - g.RunsBySide[fs] == 2 && !pitcherBats && rc > 2.5 + 2 * c.u()) walk = true;
   if (outs == 2 && g.Inning >= c.R(2) + reg - 2 && margin < 3 && rc > 4.5 + 3 * c.u() && rcNext < 5.5) walk = true;
 
@@ -208,12 +207,12 @@ bool WalkWanted(WalkCall<Draws>& c) {
   if (rc < 9 + 3 * c.u() && rcNext > 10 + 5 * c.u() && rc < 8 + 2 * c.u() && ibb < c.R(20) + 10) walk = false;
   if (outs == 2 && rc < 8 + 4 * c.u() && rcNext > rc + 2 + c.u() && rcNext > 6 + 3 * c.u()) walk = false;
 
-  if (bases == "123") {
+  if (bases == Bases{1, 2, 3}) {
     walk = false;
-  } else if (bases.empty()) {
+  } else if (bases.Empty()) {
     walk = false;
     if (Feared(b) && g.Inning >= reg - 2 && margin >= 1 && margin <= 3 && c.half()) walk = true;
-  } else if (bases == "1" || bases == "12" || bases == "13") {
+  } else if (bases == Bases{1} || bases == Bases{1, 2} || bases == Bases{1, 3}) {
     if (rc <= c.R(10) + 11) walk = false;
     if (b.CombinedBattingLine.HomeRuns < c.R(10) + 25) walk = false;
     if (b.CombinedBattingLine.AtBats + b.CombinedBattingLine.BasesOnBalls < 200) walk = false;
@@ -230,7 +229,7 @@ bool WalkWanted(WalkCall<Draws>& c) {
   if (!walk) return false;
 
   const int lead = g.RunsBySide[fs] - g.RunsBySide[side];
-  const int runners = static_cast<int>(bases.size());
+  const int runners = static_cast<int>(bases.Count());
   bool yes = true;
   if (g.Inning >= reg - 4 && margin >= c.R(2) + 5) yes = false;
   if (g.Inning >= reg - 2 && margin >= c.R(2) + 3) yes = false;
@@ -255,7 +254,7 @@ bool WalkWanted(WalkCall<Draws>& c) {
 
 void DecideIntentionalWalk(Program& p) {
   GameState& g = *p.game;
-  g.IntentionalWalkOn = "N";
+  g.IntentionalWalkOn = false;
   // Within a count, pitch by pitch, the call is most often not made: that one draw
   // comes before the run the call proper is made in.
   if (g.PitchByPitchMode == 1 && (g.Balls != 0 || g.Strikes != 0) && RandomInt(p, 100) <= 75) return;
@@ -275,7 +274,7 @@ void DecideIntentionalWalk(Program& p) {
     if (g.Outs == 1 && lead == runners + 2) return false;
     return lead < 3;
   });
-  if (walk) g.IntentionalWalkOn = "Y";
+  if (walk) g.IntentionalWalkOn = true;
 }
 
 }  // namespace bb

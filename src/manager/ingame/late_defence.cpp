@@ -128,7 +128,7 @@ int BestGlove(Program& p, const OpenBench& bench, int side, int pos, int cur) {
 
 bool ConsentToGlove(Program& p, int side, int k, int pos) {
   const GameState& g = *p.game;
-  if (!(g.ZoomMode == "N") || g.QuickPlayMode == 1 || g.InternetLocalSide != 0) return true;
+  if (!(g.ZoomMode == 0) || g.QuickPlayMode == 1 || g.InternetLocalSide != 0) return true;
   if (!(g.SideManagerKind[g.BattingSide] == "H" && g.SideManagerKind[side] == "C")) return true;
   const PlayerRecord& c = SidePlayer(p, side, k);
   return p.Manager().AllowComputerChange(
@@ -218,22 +218,6 @@ void MakeDefensiveReplacement(Program& p, int side) {
 
 namespace {
 
-// Where two lists of eleven places differ, sixteen bytes at a time (the last load
-// overlaps the one before): the check runs several times a pitch, three lists at a
-// time, where a byte compare through the library costs a call each.
-using SixteenBytes = std::uint64_t __attribute__((vector_size(16)));
-SixteenBytes SixteenBytesAt(const int* at) {
-  SixteenBytes v;
-  std::memcpy(&v, at, sizeof v);
-  return v;
-}
-SixteenBytes Difference(const std::array<int, 11>& a, const std::array<int, 11>& b) {
-  const int* x = a.data();
-  const int* y = b.data();
-  return (SixteenBytesAt(x) ^ SixteenBytesAt(y)) | (SixteenBytesAt(x + 4) ^ SixteenBytesAt(y + 4)) |
-         (SixteenBytesAt(x + 7) ^ SixteenBytesAt(y + 7));
-}
-bool NoDifference(SixteenBytes d) { return (d[0] | d[1]) == 0; }
 
 // The first batting place 1..9 of each roster place of the side (0 for none), so
 // that the checks before every pitch find a fielder's place in one look-up.
@@ -254,7 +238,7 @@ struct BattingPlaces {
 
 // The defensive checks proper, for a side whose lineup is not known to be settled
 // (kept apart so that the look that most often ends the checks stays short).
-[[gnu::noinline]] void CheckDefence(Program& p, int side) {
+void CheckDefence(Program& p, int side) {
   GameState& g = *p.game;
   ManagerScratch::SettledDefence& kept = g.manager.Settled;
   DesignatedHitterMoves(p, side);
@@ -320,9 +304,8 @@ void AnnounceDefensiveMoves(Program& p) {
   // side's batting order, its positions and its fielders, so when all three read as
   // they did the last time it held, it holds again.
   const ManagerScratch::SettledDefence& kept = g.manager.Settled;
-  if (kept.Side == side && NoDifference(Difference(kept.Order, g.BattingOrder[side]) |
-                                        Difference(kept.OrderPositions, g.BattingOrderPosition[side]) |
-                                        Difference(kept.Fielders, g.PlayerAtPosition[side]))) {
+  if (kept.Side == side && kept.Order == g.BattingOrder[side] && kept.OrderPositions == g.BattingOrderPosition[side] &&
+      kept.Fielders == g.PlayerAtPosition[side]) {
     return;
   }
   CheckDefence(p, side);

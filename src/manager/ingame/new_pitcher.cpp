@@ -61,7 +61,7 @@ struct Eligibility {
 // pitchers of its own in a game shown play by play.
 bool HumanSubsOnlyBlocks(Program& p, int side) {
   const GameState& g = *p.game;
-  if (g.QuickPlayMode == 1 || !g.driver.options.HumanSubsOnly || g.ZoomMode != "N") return false;
+  if (g.QuickPlayMode == 1 || !g.driver.options.HumanSubsOnly || g.ZoomMode != 0) return false;
   const int opp = Other(side);
   const PlayDriverState& d = g.driver;
   if (g.SideManagerKind[side] == "C" && g.SideManagerKind[opp] == "H") return true;

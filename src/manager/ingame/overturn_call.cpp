@@ -93,7 +93,7 @@ void StealTurned(Program& p, bool nowSafe) {
 
 void BatterSafeAfterAll(Program& p) {
   GameState& g = *p.game;
-  bool bunt = g.BuntOn == "Y";
+  bool bunt = g.BuntOn;
   AddToSummary(p, bunt ? ", Review: bunted for a single" : ", Review: singled on the infield");
   Say(p, g.BatterName + " is safe at 1st");
   Lower(g.Outs);
@@ -115,7 +115,7 @@ const char* FielderWord(int position) {
 void BatterOutAfterAll(Program& p) {
   GameState& g = *p.game;
   int fielder = g.play.FielderPosition, receiver = g.play.ReceivingFielder;
-  bool bunt = g.BuntOn == "Y";
+  bool bunt = g.BuntOn;
   AddToSummary(p, std::string(bunt ? ", Review: bunted to " : ", Review: grounded to ") + FielderWord(fielder));
   Say(p, g.BatterName + " is out at 1st");
   g.Outs += 1;

@@ -315,7 +315,7 @@ void ListPinchHitCandidates(Program& p) {
   out.BestPinchHitter = 0;
   out.BestPinchHitterOps = 0;
   const DriverOptions& o = g.driver.options;
-  if (g.SideManagerKind[m.side] == "C" && g.SideManagerKind[m.opp] == "H" && o.HumanSubsOnly && g.ZoomMode == "N") return;
+  if (g.SideManagerKind[m.side] == "C" && g.SideManagerKind[m.opp] == "H" && o.HumanSubsOnly && g.ZoomMode == 0) return;
   m.current = CurrentBatterValue(m, batter);
   out.CurrentBatterValue = m.current;
   m.restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;

@@ -34,7 +34,7 @@ bool ComputerAlignsDefence(const GameState& g) {
 bool AskConsent(Program& p, int side, int place, int hitter) {
   GameState& g = *p.game;
   const bool filled = g.BattingOrder[side][place] > 0;
-  if (!(g.ZoomMode == "N") || g.QuickPlayMode == 1 || !filled) return true;
+  if (!(g.ZoomMode == 0) || g.QuickPlayMode == 1 || !filled) return true;
   if (!(g.SideManagerKind[g.FieldingSide] == "H" || g.SideManagerKind[side] == "C")) return true;
   ManagerScratch& m = g.manager;
   if (m.PinchHitPromptShown == 1) return false;
@@ -93,7 +93,7 @@ bool MakePinchHitChange(Program& p, int hitter) {
     p.Presenter().DisplayBatterPanel(p);
   }
 
-  g.IntentionalWalkOn = "N";
+  g.IntentionalWalkOn = false;
   g.play.PickoffThrowCalled = "N";
   if (ComputerAlignsDefence(g)) SetDefensiveAlignment(p);
   RefreshMatchupChances(p);

@@ -3,7 +3,6 @@
 // manager-kind gate, the last checks and the final comparison of the best bench
 // candidate with the batter.
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 #include "program/program.h"
@@ -14,7 +13,6 @@
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
-#include "manager/ingame/unread_draws.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
@@ -76,51 +74,22 @@ const PlayerRecord kEmptyPlace{};
 
 }  // namespace
 
-// The re-evaluation makes its eight draws for every batter, and most often reads
-// none of them (early, or a close game): a draw that cannot change the answer is
-// only counted, and the generator is moved past the counted draws in one step
-// before the next draw read and at the end, so the draws are those made in turn.
+// Eight draws for every batter: a 1..2 draw the margin must reach past each stage's
+// step and a 1..10 draw that must not pass its limit, then the regular's keep and
+// the last coin.
 void ReevaluateBlowout(PinchHitCall& c) {
   int& blowout = c.g->manager.BlowoutGame;
   blowout = 0;
-  std::uint64_t unread = 0;
-  const auto read = [&c, &unread](int n) {
-    if (unread != 0) SkipUnreadDraws(*c.p, unread);
-    unread = 0;
-    return c.n(n);
-  };
-  // Each stage: a 1..2 draw the margin must reach past its step, then a 1..10 draw
-  // that must not pass its limit.
   const int stages[3][3] = {{2, 8, 1}, {1, 6, 2}, {0, 5, 3}};
   for (const auto& stage : stages) {
-    if (c.inning < c.reg - stage[0] || c.absd < 1 + stage[1]) {
-      unread += 2;
-      continue;
-    }
-    // A margin two past the step clears either value of the first draw.
-    const bool reached = c.absd >= 2 + stage[1] ? (++unread, true) : c.absd >= read(2) + stage[1];
-    if (!reached) {
-      ++unread;
-      continue;
-    }
-    if (read(10) <= stage[2]) blowout = 1;
+    const int a = c.n(2), b = c.n(10);
+    if (c.inning >= c.reg - stage[0] && c.absd >= a + stage[1] && b <= stage[2]) blowout = 1;
   }
   const int seen = c.rec->CombinedBattingLine.AtBats + c.rec->CombinedBattingLine.BasesOnBalls;
-  // A regular keeps batting. The 1..100 draw decides only for a blowout found within
-  // ten runs and a batter of 451 to 549 at-bats and walks.
-  if (blowout == 1 && c.absd < 10 && seen >= 451 && seen < 550) {
-    if (const int k = read(100); seen >= k + 450) blowout = 0;
-  } else {
-    ++unread;
-    if (seen >= 550 && c.absd < 10) blowout = 0;
-  }
+  // A regular keeps batting.
+  if (const int k = c.n(100); seen >= k + 450 && c.absd < 10) blowout = 0;
   if (seen > 599) blowout = 0;
-  if (blowout == 1) {
-    if (read(2) == 1) blowout = 0;
-  } else {
-    ++unread;
-  }
-  if (unread != 0) SkipUnreadDraws(*c.p, unread);
+  if (c.n(2) == 1) blowout = 0;
 }
 
 namespace {

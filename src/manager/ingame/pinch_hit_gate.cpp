@@ -58,7 +58,7 @@ bool ShouldConsiderPinchHitter(Program& p, int side) {
   // once), and pitch by pitch most calls come in the middle of a count.
   if (g.BatterIndex > 0 && g.Balls + g.Strikes > 0) return false;
   const DriverOptions& o = g.driver.options;
-  if (g.QuickPlayMode != 1 && o.HumanSubsOnly && g.ZoomMode == "N") return false;
+  if (g.QuickPlayMode != 1 && o.HumanSubsOnly && g.ZoomMode == 0) return false;
   const int opp = side == 1 ? 2 : 1;
   const int place = g.CurrentBattingPlace[side] >= 1 && g.CurrentBattingPlace[side] <= 10 ? g.CurrentBattingPlace[side] : 1;
   const int batter = g.BattingOrder[side][place];

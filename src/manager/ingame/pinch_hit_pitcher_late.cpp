@@ -71,7 +71,7 @@ Outcome CloserAtBat(PinchHitCall& c, double q) {
   return O::Next;
 }
 
-// Steps 13 to 35 of the second pass: the score and the pitches left decide.
+// The second pass: the score and the pitches left decide.
 Outcome ScoreAndStamina(PinchHitCall& c) {
   const int i = c.inning, reg = c.reg, d = c.d, pl = c.pl, pu = c.pu;
   const double g = c.cgr;
@@ -160,8 +160,8 @@ int HitsAndWalksToday(const PinchHitCall& c) {
   return total;
 }
 
-// Steps 6 and 7 of the final pass: the starter's and the reliever's own rules.
-// Next means the starters' stops of step 8 follow.
+// The final pass: the starter's and the reliever's own rules.
+// Next means the starters' stops follow.
 Outcome StarterOrReliever(PinchHitCall& c) {
   const int pl = c.pl, d = c.d, year = c.rec->StatYear;
   if (c.pu == 1) {

@@ -90,7 +90,7 @@ struct RunnerSearch {
   int R(int n) const { return RandomInt(*p, n); }
 };
 
-// Step 5: who may not run at all.
+// Who may not run at all.
 bool Skipped(RunnerSearch& s, int k) {
   Program& p = *s.p;
   GameState& g = *s.g;
@@ -108,7 +108,7 @@ bool Skipped(RunnerSearch& s, int k) {
   return InLineupOrField(g, s.side, k);
 }
 
-// Step 6, voluntary branch; false when no pinch runner is made at all.
+// Voluntary branch; false when no pinch runner is made at all.
 bool VoluntaryWeight(RunnerSearch& s, const PlayerRecord& c, const PlayerRecord& run, double& w, bool& skip) {
   GameState& g = *s.g;
   const int reg = g.RegulationInnings;
@@ -135,7 +135,7 @@ bool VoluntaryWeight(RunnerSearch& s, const PlayerRecord& c, const PlayerRecord&
   return true;
 }
 
-// Step 6, forced branch.
+// Forced branch.
 double ForcedWeight(RunnerSearch& s, const PlayerRecord& c, const PlayerRecord& run) {
   Program& p = *s.p;
   GameState& g = *s.g;
@@ -164,7 +164,7 @@ double ForcedWeight(RunnerSearch& s, const PlayerRecord& c, const PlayerRecord& 
   return w + 10 + s.R(3);
 }
 
-// The rest of step 6, both branches.
+// The rest of the candidate's weight, both branches.
 double CommonWeight(RunnerSearch& s, const PlayerRecord& c, int k, double w) {
   Program& p = *s.p;
   GameState& g = *s.g;
@@ -194,14 +194,14 @@ bool ComputerRunsOffence(const GameState& g, int side) {
   return kind == "C" || (kind == "H" && g.driver.options.ComputerManagesOffenses != 0 && g.InternetLocalSide == 0);
 }
 
-// Step 7: the change itself; false when a person said no.
+// The change itself; false when a person said no.
 bool SendRunnerIn(RunnerSearch& s, int best) {
   Program& p = *s.p;
   GameState& g = *s.g;
   const int side = s.side;
   const int opp = relief::Other(side);
   const PlayerRecord& c = SidePlayer(p, side, best);
-  if (g.ZoomMode == "N" && g.SideManagerKind[opp] == "H" && g.SideManagerKind[side] == "C" && g.QuickPlayMode != 1 &&
+  if (g.ZoomMode == 0 && g.SideManagerKind[opp] == "H" && g.SideManagerKind[side] == "C" && g.QuickPlayMode != 1 &&
       g.Runners.RunnerOnBase(s.base) > 0 && p.working->PlayerUnavailable[side][g.Runners.RunnerOnBase(s.base)] == 0) {
     const std::string question = "Allow " + TrimRight(c.FirstName) + " " + TrimRight(c.LastName) + " to pinch run at " +
                                  BaseName(s.base) + "?";

@@ -52,7 +52,8 @@ double StartingRatio(RemovalContext& c) {
   double ratio = 0;
   if (c.starter && Real(*c.rec).GamesStarted > 0)
     ratio = static_cast<double>(Real(*c.rec).CompleteGames) / Real(*c.rec).GamesStarted;
-  if (c.Above(ratio, 0, 0.03) && !c.AtLeastPlus(c.Y, 1971, 20)) ratio += c.rnd() * 0.3;
+  double rnd = c.rnd();
+  if (ratio > rnd * 0.03 && c.Y <= 1970 + c.K(20)) ratio += c.rnd() * 0.3;
   return ratio;
 }
 
@@ -138,16 +139,9 @@ void FillRemovalContext(Program& p, int side, RemovalContext& c) {
 }
 
 RemovalOutcome JudgeRemoval(RemovalContext& c) {
-  // The draws passed by the starting ratio and by every list are settled here, in one
-  // step (any draw read on the way settles those before it).
-  c.settleAtEnd = true;
   for (auto list : {UsageAndLimitRules, StaminaRules, LateInningRules, RoleRules}) {
-    if (R out = list(c); out != R::None) {
-      c.Settle();
-      return out;
-    }
+    if (R out = list(c); out != R::None) return out;
   }
-  c.Settle();
   return R::Keep;
 }
 
@@ -171,10 +165,7 @@ void ChooseReliefPitcher(Program& p, int side) {
     FillRemovalContext(p, side, c);
     c.kept = &kept;
     c.C = StartingRatio(c);
-    if (g.Outs == 3 || g.Balls + g.Strikes > 0) {
-      c.Settle();
-      return;
-    }
+    if (g.Outs == 3 || g.Balls + g.Strikes > 0) return;
     R out = JudgeRemoval(c);
     if (out == R::Keep || out == R::None) return;
     pull = true;

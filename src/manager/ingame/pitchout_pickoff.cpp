@@ -62,7 +62,7 @@ void ConsiderPickoff(DefenceCall<Draws>& c, const CallCode& start, int margin) {
   g.PitchApproach = start;
   int base = 3;
   while (base > 1 && g.Runners.RunnerOnBase(base) == 0) --base;
-  if (g.BasesOccupied == "13" && c.R(10) <= 9) base = 1;
+  if (g.BasesOccupied == Bases{1, 3} && c.R(10) <= 9) base = 1;
   d.PickoffBase = base;
   const PlayerRecord& r = SidePlayer(p, g.BattingSide, g.Runners.RunnerOnBase(base));
   const double freq = StealFrequency(r);
@@ -152,7 +152,7 @@ void DecidePitchoutOrPickoff(Program& p) {
     if (!skip && limit > 0 && g.PickoffAttempts >= limit && c.R(100) <= 99) skip = true;
     if (!skip) ConsiderPickoff(c, start, margin);
     if (c.R(3) == 1 && !(g.PitchApproach == "PICKOFF") && g.Balls < 3 &&
-        (g.BasesOccupied == "1" || g.BasesOccupied == "13") && margin < 4) {
+        (g.BasesOccupied == Bases{1} || g.BasesOccupied == Bases{1, 3}) && margin < 4) {
       ConsiderPitchout(c);
     }
   });

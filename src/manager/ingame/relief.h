@@ -62,12 +62,8 @@ const ReliefSituation& ScoredRelief(Program& p, const KeptRanking* kept);
 // The same ranking again for a decision in which nothing it reads has changed since
 // `kept` was made: a valid kept ranking is restored and its draws skipped, which
 // leaves the situation, the generator and the draw count as ranking anew would;
-// otherwise the side is ranked anew. `unreadBefore` draws still to be skipped come
-// first (a restored ranking skips them with its own in one step). With `unskipped`,
-// the unread draws at the end (a restored ranking's with `unreadBefore`) are not
-// skipped but left there for the caller, who skips them before the next draw.
-const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept,
-                                          std::uint64_t unreadBefore = 0, std::uint64_t* unskipped = nullptr);
+// otherwise the side is ranked anew.
+const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept);
 // The pitches a reliever needs to finish the game from this inning and out count.
 int PitchesToFinishGameAt(int inning, int outs);
 

@@ -75,7 +75,7 @@ void SetSituation(Program& p, int side, ReliefSituation& s) {
   const int opp = Other(side);
   const int pitcher = g.PlayerAtPosition[side][1];
   s.OutsRemaining = g.Inning <= 8 ? 30 - g.Outs - 3 * g.Inning : 3 - g.Outs;
-  s.CleanInningStart = g.Outs == 0 && g.InningRuns[opp][InningsRow(g.Inning)] == 0 && g.BasesOccupied.empty() ? 1 : 0;
+  s.CleanInningStart = g.Outs == 0 && g.InningRuns[opp][InningsRow(g.Inning)] == 0 && g.BasesOccupied.Empty() ? 1 : 0;
   int m = std::abs(g.RunsBySide[opp] - g.RunsBySide[side]);
   s.BlowoutGame = (m > 6 || (g.Inning > 5 && m > 5) || (g.Inning > 6 && m > 4) || (g.Inning > 7 && m > 3)) ? 1 : 0;
   g.manager.BlowoutGame = s.BlowoutGame;
@@ -431,17 +431,12 @@ const ReliefSituation& ScoredRelief(Program& p, const KeptRanking* kept) {
   return s;
 }
 
-const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept,
-                                          std::uint64_t unreadBefore, std::uint64_t* unskipped) {
-  if (kept == nullptr || !kept->valid || kept->situation.Side != side) {
-    if (unreadBefore != 0) SkipUnreadDraws(p, unreadBefore);
-    return RankRelieversByRole(p, side, nullptr, false, unskipped);
-  }
+const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept) {
+  if (kept == nullptr || !kept->valid || kept->situation.Side != side) return RankRelieversByRole(p, side);
   ReliefSituation& s = p.game->manager.Relief;
   s = kept->situation;
   p.game->manager.BlowoutGame = s.BlowoutGame;
-  if (unskipped != nullptr) *unskipped = unreadBefore + kept->draws;
-  else SkipUnreadDraws(p, unreadBefore + kept->draws);
+  SkipUnreadDraws(p, kept->draws);
   return s;
 }
 

@@ -44,14 +44,9 @@ struct Scoring {
   const ManagerRecord* manager = nullptr;
   int teamGames = 0;
   double S = 0;
-  // Draws whose comparison is settled whatever they come to, stepped past together.
-  mutable PassedDraws passed;
 
-  int Rand(int k) const { return passed.Int(*p, k); }
-  double Rnd() const { return passed.Uniform(*p); }
-  void Pass(int n = 1) const { passed.Pass(n); }
-  // x >= base + Rand(n), the draw made only where it decides.
-  bool AtLeastPlus(int x, int base, int n) const { return passed.AtLeastPlusInt(*p, x, base, n); }
+  int Rand(int k) const { return RandomInt(*p, k); }
+  double Rnd() const { return UniformDraw(*p); }
   bool Role(ReliefRole role) const { return s->RoleWanted == role; }
   bool InNoGrid() const { return SC(*rec, 1) + SC(*rec, 2) + CC(*rec, 1) + CC(*rec, 2) + rec->LongReliefChoice +
                                      rec->BlowoutReliefChoice == 0; }
@@ -102,8 +97,8 @@ void LongRole(Scoring& x) {
   if (r.LongReliefChoice < 5 || x.G < 100) {
     if (CC(r, 1) > 4 || CC(r, 2) > 4) x.S *= 0.001;
     if (CC(r, 1) > 4 && CC(r, 2) > 4) x.S *= 0.001;
-    const bool first = x.AtLeastPlus(SC(r, 1), 3, 2);
-    if (x.AtLeastPlus(SC(r, 2), 3, 2) || first) x.S *= 0.1;
+    int d1 = x.Rand(2), d2 = x.Rand(2);
+    if (SC(r, 1) >= d1 + 3 || SC(r, 2) >= d2 + 3) x.S *= 0.1;
   }
   if (x.G > 99 && r.LongReliefChoice == 5) x.S *= 10;
   if (FirstChoiceCloser(r)) x.S *= 0.1;
@@ -124,22 +119,13 @@ void SetupRole(Scoring& x) {
   x.S += 1000 * fit;
   if (x.r == x.s->PrimarySetupMan || x.r == x.s->BestSetupMan) x.S *= 100;
   if (CC(r, 1) > 4 && CC(r, 2) > 4 && x.ipg < 1.5) {
-    const bool first = x.AtLeastPlus(SC(r, 1), 0, 3);
-    bool second = false;
-    if (x.inning > 8) second = x.AtLeastPlus(SC(r, 2), 0, 2);
-    else x.Pass();
-    bool spared = !(first || second);
-    if (x.inning >= x.n) {
-      if (x.AtLeastPlus(x.G, 50, 30)) spared = false;
-    } else {
-      x.Pass();
-    }
+    int d1 = x.Rand(3), d2 = x.Rand(2);
+    bool spared = !(SC(r, 1) >= d1 || (x.inning > 8 && SC(r, 2) >= d2));
+    int d3 = x.Rand(30);
+    if (x.inning >= x.n && x.G >= d3 + 50) spared = false;
     if (x.inning == 9 && x.tied) spared = false;
-    if (x.tied && x.inning == 8 && x.side == 1 && RunnersOnBase(g) > 1) {
-      if (x.AtLeastPlus(x.outs, 0, 2)) spared = false;
-    } else {
-      x.Pass();
-    }
+    int d4 = x.Rand(2);
+    if (x.tied && x.inning == 8 && x.side == 1 && RunnersOnBase(g) > 1 && x.outs >= d4) spared = false;
     if (spared) x.S *= 0.0001;
   }
   if (x.inning == 9 && x.recent[1] == 0 && x.recent[2] == 0 && x.margin < 2) x.S += 1000.0 * CloserSum(r);
@@ -150,8 +136,8 @@ void SetupRole(Scoring& x) {
 void CloserRole(Scoring& x) {
   const PlayerRecord& r = *x.rec;
   double expected = x.perOut * x.s->OutsRemaining;
-  if (x.inning <= 8) x.Pass();
-  else if (x.AtLeastPlus(x.SV, 5, 10)) expected = 5;
+  int d = x.Rand(10);
+  if (x.inning > 8 && x.SV >= d + 5) expected = 5;
   int left = x.s->OutsRemaining;
   double fit = 0;
   if (left >= 4) {
@@ -163,10 +149,10 @@ void CloserRole(Scoring& x) {
   if (x.r == x.s->FinishingCloser) x.S *= 10;
   if (x.r == x.s->BestCloser) x.S *= 5;
   x.S += 1000 * fit;
-  if (expected <= x.EPC + 3) x.Pass();
-  else if (!x.AtLeastPlus(x.SV, 0, 7)) x.S *= 0.01;
+  int d7 = x.Rand(7);
+  if (x.SV < d7 && expected > x.EPC + 3) x.S *= 0.01;
   if (CC(r, 1) == 0 && CC(r, 2) == 0) x.S *= 0.001;
-  if (x.inning > 8 && x.EPC > 4 && (CC(r, 1) > 4 || CC(r, 2) > 4) && x.AtLeastPlus(x.SV, 5, 10)) x.S += 1000000;
+  if (x.inning > 8 && x.EPC > 4 && (CC(r, 1) > 4 || CC(r, 2) > 4) && x.SV >= x.Rand(10) + 5) x.S += 1000000;
 }
 
 // The first choice of the chart for a score state and inning group.
@@ -178,7 +164,7 @@ void CommonFirst(Scoring& x) {
   const PlayerRecord& r = *x.rec;
   const int teamGames = x.teamGames;
   if (x.trailing && FirstChoiceCloser(r) && (x.recent[1] || x.recent[2] || x.recent[3])) x.S *= 0.01;
-  if (!x.Role(ReliefRole::Closer) && !x.AtLeastPlus(x.G, 90, 20)) {
+  if (!x.Role(ReliefRole::Closer) && x.G < x.Rand(20) + 90) {
     if (ChartFirstChoice(x, 4, 5) == x.r) x.S *= 0.001;
     if (ChartFirstChoice(x, 5, 5) == x.r) x.S *= 0.001;
   }
@@ -187,7 +173,8 @@ void CommonFirst(Scoring& x) {
   if (group < 4 && ChartFirstChoice(x, state, group + 2) == x.r) x.S *= 0.001;
   if (x.inning > 7 && x.margin > 2 && teamGames > 5 && x.G > 2) {
     int bonus = 1;
-    if (x.AtLeastPlus(x.G - x.GS, 1, 100)) {
+    int d = x.Rand(100);
+    if (x.G - x.GS > d) {
       if (x.recent[1] == 0 && x.recent[2] == 0) bonus += 5;
       if (x.recent[1] == 0 && x.recent[2] == 0 && x.recent[3] == 0) bonus += 5;
       if (x.recent[1] == 0 && x.recent[2] == 0 && x.recent[3] == 0 && x.recent[4] == 0) bonus += 5;
@@ -197,24 +184,24 @@ void CommonFirst(Scoring& x) {
   if ((x.inning <= 3 && x.EPC < 25) || (x.inning >= 4 && x.inning <= 5 && x.EPC < 20) ||
       (x.inning >= 6 && x.inning <= 7 && x.EPC < 15))
     x.S *= 0.1;
-  if (x.AtLeastPlus(x.G - x.GS, 4, 10)) x.S += 1000;
+  if (x.G - x.GS > x.Rand(10) + 3) x.S += 1000;
   if (x.G < 3 && x.AB > 100) x.S *= 0.001;
   if (OverUsage(*x.p, x.side, x.r)) x.S *= 0.01;
   bool veteranCloser = CC(r, 1) > 3 && CC(r, 2) > 3 && x.SV > 19 && x.EPC > 30;
   if (r.StatYear < 1985 && x.inning > 7 && x.ipg > 1.3 && x.tied && veteranCloser) x.S += 20000;
   if (x.inning == 9 && x.tied && veteranCloser) x.S += 20000;
-  if (r.StatYear > 1979 && x.recent[1] == 0 && x.recent[2] == 0) {
-    const bool starts = x.AtLeastPlus(x.GS, 6, 5);
-    if (x.AtLeastPlus(x.GS2, 1, 5) && starts) x.S *= 0.1;
-  } else {
-    x.Pass(2);
+  {
+    int d1 = x.Rand(5), d2 = x.Rand(5);
+    if (x.GS > d1 + 5 && x.GS2 > d2 && r.StatYear > 1979 && x.recent[1] == 0 && x.recent[2] == 0) x.S *= 0.1;
   }
-  if (!x.AtLeastPlus(x.G, 0, 5)) x.S *= 0.5;
-  if (x.margin >= 4) {
-    x.Pass(2);
-  } else {
-    if (!x.AtLeastPlus(x.G, 3, 3)) x.S *= 0.01;
-    if (!x.AtLeastPlus(x.Outs, 16, 25)) x.S *= 0.01;
+  if (x.G < x.Rand(5)) x.S *= 0.5;
+  {
+    int d = x.Rand(3);
+    if (x.margin < 4 && x.G < d + 3) x.S *= 0.01;
+  }
+  {
+    int d = x.Rand(25);
+    if (x.margin < 4 && x.Outs <= d + 15) x.S *= 0.01;
   }
 }
 
@@ -260,10 +247,9 @@ void CommonUsage(Scoring& x) {
   }
   double startShare = x.GS / (x.G + 0.1);
   if (r.RotationSlot > 9 && startShare > 0.9) x.S = 0;
-  if (x.CG > 9 && startShare > 0.6) {
-    if (!x.AtLeastPlus(r.StatYear, 1951, 20)) x.S *= 0.001;
-  } else {
-    x.Pass();
+  {
+    int d = x.Rand(20);
+    if (x.CG > 9 && startShare > 0.6 && r.StatYear <= d + 1950) x.S *= 0.001;
   }
   const int hand = x.s->HandSplit;
   if (hand == 1) {
@@ -349,11 +335,9 @@ void CommonLast(Scoring& x) {
   }
   if (!shortRest && !r.DontPitchInRelief && x.GS < 0.7 * x.G) x.S += 1000;
   if (x.Role(ReliefRole::Closer)) {
-    bool late = x.inning > 8;
-    if (x.inning == 8) late = x.passed.Above(*x.p, x.ipg, 1.1, 0.15);
-    else x.Pass();
-    if (late && x.EPC > 4 && (CC(r, 1) > 4 || CC(r, 2) > 4)) {
-      if (x.AtLeastPlus(x.SV, 5, 10)) x.S += 100000;
+    double u = x.Rnd();
+    if ((x.inning > 8 || (x.inning == 8 && x.ipg > 1.1 + 0.15 * u)) && x.EPC > 4 && (CC(r, 1) > 4 || CC(r, 2) > 4)) {
+      if (x.SV >= x.Rand(10) + 5) x.S += 100000;
     }
   }
   if (x.inning + 1 < r.DontPitchUntilInning) x.S *= 0.00001;
@@ -468,7 +452,6 @@ double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* schedule
   CommonUsage(x);
   CommonPace(x);
   CommonLast(x);
-  x.passed.Settle(p);
   return std::max(0.0, x.S);
 }
 

@@ -3,12 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "program/random_draws.h"
-#include "manager/ingame/unread_draws.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
@@ -53,58 +50,5 @@ inline int CurrentBatter(const GameState& g, int side) {
 }
 // A batting place after `place`, wrapping from 9 to 1.
 inline int PlaceAfter(int place, int steps) { return (place - 1 + steps) % 9 + 1; }
-
-// Draws that feed a comparison whose answer is the same whatever value they come to
-// are counted instead of made: the generator steps past them together, before the
-// next draw whose value is read or when the caller settles them, so the stream and
-// the draw count come out as if each had been made in its place. A draw u lies in
-// [0, 1] (a queued one may be either end), RandomInt(n) then in 1..n+1 for n >= 1.
-class PassedDraws {
- public:
-  void Pass(int n = 1) { count_ += static_cast<std::uint64_t>(n); }
-  void PassMany(std::uint64_t n) { count_ += n; }
-  void Settle(Program& p) {
-    if (count_ == 0) return;
-    SkipUnreadDraws(p, count_);
-    count_ = 0;
-  }
-  double Uniform(Program& p) {
-    Settle(p);
-    return UniformDraw(p);
-  }
-  int Int(Program& p, int n) {
-    Settle(p);
-    return RandomInt(p, n);
-  }
-  // x > a + u * b and x < a + u * b for a draw u, with b >= 0, as the rules write
-  // them: a + u * b runs from a to a + b as u does, so outside that span the draw
-  // cannot decide.
-  bool Above(Program& p, double x, double a, double b) {
-    if (x > a + b || x <= a) {
-      Pass();
-      return x > a;
-    }
-    return x > a + Uniform(p) * b;
-  }
-  bool Below(Program& p, double x, double a, double b) {
-    if (x < a || x >= a + b) {
-      Pass();
-      return x < a;
-    }
-    return x < a + Uniform(p) * b;
-  }
-  // x >= base + RandomInt(n) for n >= 1.
-  bool AtLeastPlusInt(Program& p, int x, int base, int n) {
-    if (x >= base + n + 1 || x < base + 1) {
-      Pass();
-      return x >= base + 1;
-    }
-    return x >= base + Int(p, n);
-  }
-  std::uint64_t Count() const { return count_; }
-
- private:
-  std::uint64_t count_ = 0;
-};
 
 }  // namespace bb::relief

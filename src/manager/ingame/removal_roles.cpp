@@ -48,8 +48,8 @@ R ComingHands(RemovalContext& c) {
       char bats = SidePlayer(*c.p, c.opp, who).Bats;
       if (bats == 'L' || (bats == 'S' && c.rec->Throws == 'R')) ++count;
     }
-    if (c.Above(count, 0.4, (n + 1) * 0.2)) hand = 'L';
-    if (c.Below(count, 0.4, (n + 1) * 0.2)) hand = 'R';
+    if (count > (n + 1) * 0.2 * c.rnd() + 0.4) hand = 'L';
+    if (count < (n + 1) * 0.2 * c.rnd() + 0.4) hand = 'R';
   }
   if ((hand == 'L' && c.rec->LimitVsLeftHandedBatters) || (hand == 'R' && c.rec->LimitVsRightHandedBatters))
     return R::Pull;
@@ -61,7 +61,7 @@ R CountAndLead(RemovalContext& c) {
   if (c.PC < limit + 5 && ((c.O == 2 && c.L > 5) || (c.O == 1 && c.L > 10))) {
     if (c.O == 2 && c.B < 2) {
       if (c.I <= c.N - 1 && c.L > 6) return R::Keep;
-      if (Closer(c) && c.I >= c.N && c.AtLeastPlus(c.SV, 5, 5)) return R::Keep;
+      if (Closer(c) && c.I >= c.N && c.SV >= c.K(5) + 5) return R::Keep;
     }
     if (!Closer(c) && c.ER <= 3 && c.L > 5) {
       if (c.oppRuns + c.B < c.own || c.margin > 3) return R::Keep;
@@ -71,8 +71,8 @@ R CountAndLead(RemovalContext& c) {
   if (c.I >= c.N && (c.own >= c.oppRuns + c.B - c.O + 4 || c.margin > 4) && c.PC < limit + 5) return R::Keep;
   if (c.I < c.N && DueToBat(c, false)) {
     if (c.O == 2 && c.L > 5 && c.oppRuns + c.B < c.own) return R::Keep;
-    if (c.O == 1 && c.AtLeastPlus(c.L, 11, 5) && c.oppRuns < c.own) return R::Keep;
-    if (c.O == 0 && c.AtLeastPlus(c.L, 16, 5) && c.oppRuns < c.own) return R::Keep;
+    if (c.O == 1 && c.L > c.K(5) + 10 && c.oppRuns < c.own) return R::Keep;
+    if (c.O == 0 && c.L > c.K(5) + 15 && c.oppRuns < c.own) return R::Keep;
   }
   return R::None;
 }
@@ -81,23 +81,21 @@ R CleanHalfInning(RemovalContext& c) {
   if (c.clean != 1) return R::None;
   if (c.starter && c.I == c.N) {
     {
-      const bool ratio = c.Above(c.C, 0.03, 0.05);
-      if (c.AtLeastPlus(c.L, 1, 5) && ratio) return R::Keep;  // L > k
+      double r = c.rnd();
+      int k = c.K(5);
+      if (c.C > 0.03 + r * 0.05 && c.L > k) return R::Keep;
     }
     if ((c.margin > 1 && c.L > 15) || (c.margin > 2 && c.L > 10) || (c.Leads() && c.L > 15)) return R::Keep;
-    if (c.Leads() && c.L > 0 && c.Above(c.C, 0.1, 0.1)) return R::Keep;
-    if (c.margin > 1 && c.L > 0 && c.Above(c.C, 0.1, 0.1)) return R::Keep;
-    if (c.margin > 2 && c.L >= -4 && c.Above(c.C, 0.05, 0.1)) return R::Keep;
+    if (c.Leads() && c.L > 0 && c.C > 0.1 + c.rnd() * 0.1) return R::Keep;
+    if (c.margin > 1 && c.L > 0 && c.C > 0.1 + c.rnd() * 0.1) return R::Keep;
+    if (c.margin > 2 && c.L >= -4 && c.C > 0.05 + c.rnd() * 0.1) return R::Keep;
   } else if (c.starter && c.I <= c.N - 1) {
-    if ((c.Above(c.C, 0.05, 0.1) || c.RIP >= 5) && c.own < c.oppRuns && c.L > 25) return R::Keep;
-    if (c.L < 11) {
-      const bool ratio = c.Below(c.C, 0.03, 0.05);
-      if (!c.AtLeastPlus(c.margin, 4, 2) && ratio) return R::Pull;  // margin <= k + 3
-    } else {
-      c.Pass(2);
-    }
+    if ((c.C > 0.05 + c.rnd() * 0.1 || c.RIP >= 5) && c.own < c.oppRuns && c.L > 25) return R::Keep;
+    double r = c.rnd();
+    int k = c.K(2);
+    if (c.L < 11 && c.C < 0.03 + r * 0.05 && c.margin <= k + 3) return R::Pull;
   } else if (!c.starter && c.I == c.N) {
-    if (c.AtLeastPlus(c.PC, 5, 5) && c.L < 11 && c.SV < 3) return R::Pull;
+    if (c.PC >= c.K(5) + 5 && c.L < 11 && c.SV < 3) return R::Pull;
   } else if (!c.starter && c.I <= c.N - 1) {
     int k = c.K(5);
     bool pull = (c.I >= c.N - 3 && c.PC > 24 && (c.margin < 5 || c.L < 20) && c.SV < 10) ||
@@ -111,29 +109,34 @@ R CleanHalfInning(RemovalContext& c) {
 
 R SetupAfterStarter(RemovalContext& c) {
   if (!c.starter || !Setup(c)) return R::None;
-  // Four pairs of draws, a ratio's and a pitch count's (L < k + m is L < m + k): once
-  // one pair wants the change, the pairs after it cannot undo that.
   bool want = false;
-  auto pair = [&c, &want](double a, double b, int m) {
-    if (want) {
-      c.Pass(2);
-      return;
-    }
-    const bool ratio = c.Below(c.C, a, b);
-    if (!c.AtLeastPlus(c.L, m, 5) && ratio) want = true;
-  };
-  pair(0.01, 0.05, 15);
-  pair(0.03, 0.07, 10);
-  pair(0.05, 0.1, 5);
-  if (c.clean == 1) pair(0.03, 0.05, 20);
-  else c.Pass(2);
+  {
+    double r = c.rnd();
+    int k = c.K(5);
+    if (c.C < 0.01 + r * 0.05 && c.L < k + 15) want = true;
+  }
+  {
+    double r = c.rnd();
+    int k = c.K(5);
+    if (c.C < 0.03 + r * 0.07 && c.L < k + 10) want = true;
+  }
+  {
+    double r = c.rnd();
+    int k = c.K(5);
+    if (c.C < 0.05 + r * 0.1 && c.L < k + 5) want = true;
+  }
+  {
+    double r = c.rnd();
+    int k = c.K(5);
+    if (c.clean == 1 && c.C < 0.03 + r * 0.05 && c.L < k + 20) want = true;
+  }
   const int psm = c.rank().PrimarySetupMan;
   if (!want || psm == 0 || psm == c.P || Short(c, psm)) return R::None;
   bool pull = false;
   if (c.I == c.N - 2 && Epc(c, psm) > 14) pull = true;
   if (c.I == c.N - 1 && Epc(c, psm) > 9) pull = true;
   if (c.I == c.N - 2 && c.BF <= 2 && c.BasesEmpty() && c.O > 0 && c.L > 12) pull = false;
-  if (c.oppRuns == 0 && c.Above(c.C, 0.05, 0.15)) pull = false;
+  if (c.oppRuns == 0 && c.C > 0.05 + c.rnd() * 0.15) pull = false;
   return pull ? R::Pull : R::None;
 }
 
@@ -172,7 +175,7 @@ R CloserWithStarter(RemovalContext& c) {
 
 R LongMopupKeep(RemovalContext& c) {
   if (!LongOrMopup(c)) return R::None;
-  if (c.starter && c.L > 5 && c.Above(c.C, 0.03, 0.05)) return R::Keep;
+  if (c.starter && c.L > 5 && c.C > 0.03 + c.rnd() * 0.05) return R::Keep;
   if (c.rank().BlowoutGame == 1 && c.I >= c.N && c.L > 0) return R::Keep;
   if (c.oppRuns + c.B + 3 < c.own && c.L > 5) return R::Keep;
   if (c.own + 4 < c.oppRuns && c.L > 5) return R::Keep;
@@ -180,27 +183,25 @@ R LongMopupKeep(RemovalContext& c) {
 }
 
 R StarterByRole(RemovalContext& c) {
-  if (!Closer(c) && c.I >= c.N && c.L > 0) {
-    if (c.Above(c.C, 0.03, 0.07)) return R::Keep;
-  } else {
-    c.Pass();
+  {
+    double r = c.rnd();
+    if ((!Closer(c) && c.C > 0.03 + r * 0.07 && c.I >= c.N && c.L > 0) || c.oppH == 0) return R::Keep;
   }
-  if (c.oppH == 0) return R::Keep;
   if (c.oppRuns == 0 && c.L >= -10) {
     if (c.own > 0 && c.BasesEmpty()) return R::Keep;
     if (c.own > 3 && c.B < 3) return R::Keep;
-    if (c.own > 0 && c.L > 0 && c.Above(c.C, 0.05, 0.15)) return R::Keep;
+    if (c.own > 0 && c.L > 0 && c.C > 0.05 + c.rnd() * 0.15) return R::Keep;
   }
   if (c.I >= c.N && c.L > 14 && c.oppRuns + c.B + 3 < c.own) return R::Keep;
-  if (c.L >= -14 && SideTeam(*c.p, c.side).TeamSeasonYear < 1901) {
-    const bool ratio = c.Above(c.C, 0.25, 0.5);
-    if (c.K(100) <= 99 && ratio) return R::Keep;
-  } else {
-    c.Pass(2);
+  {
+    double r = c.rnd();
+    int k = c.K(100);
+    int year = SideTeam(*c.p, c.side).TeamSeasonYear;
+    if (year < 1901 && k <= 99 && c.L >= -14 && c.C > 0.25 + r * 0.5) return R::Keep;
   }
   if (!Closer(c) && c.I == c.N) {
     if (c.Leads() && c.L > 0) return R::Keep;
-    if (c.Leads() && c.L >= -9 && c.Above(c.C, 0.2, 0.3)) return R::Keep;
+    if (c.Leads() && c.L >= -9 && c.C > 0.2 + c.rnd() * 0.3) return R::Keep;
   }
   return R::None;
 }
@@ -239,22 +240,20 @@ R StarterLate(RemovalContext& c) {
   const ReliefSituation& s = c.rank();
   const PlayerRecord& r = *c.rec;
   if (c.I == c.N) {
-    if (c.Above(c.C, 0.03, 0.03) && c.L > 5) return R::Keep;
+    if (c.C > 0.03 + c.rnd() * 0.03 && c.L > 5) return R::Keep;
     if (c.own >= c.oppRuns + 2 && c.L >= 2 * c.B + 4.5 * (3 - c.O)) return R::Keep;
   }
-  // Y <= 1984 + k is Y < 1985 + k, and oppRuns <= k + 1 is oppRuns < 2 + k.
-  if (c.I >= c.N) {
-    const bool ratio = c.Above(c.C, 0.03, 0.07);
-    if (!c.AtLeastPlus(c.Y, 1985, 10) && ratio) {
-      if (!c.AtLeastPlus(c.oppRuns, 2, 2) && c.Leads() && c.L > 0) return R::Keep;
-      if (!c.AtLeastPlus(c.Y, 1985, 10) && c.oppRuns == 0 && c.L >= -9) return R::Keep;
+  {
+    double x = c.rnd();
+    int k = c.K(10);
+    if (c.C > 0.03 + x * 0.07 && c.I >= c.N && c.Y <= 1984 + k) {
+      if (c.oppRuns <= c.K(2) + 1 && c.Leads() && c.L > 0) return R::Keep;
+      if (c.Y <= 1984 + c.K(10) && c.oppRuns == 0 && c.L >= -9) return R::Keep;
       if (c.L >= 3 * c.B) return R::Keep;
     }
-  } else {
-    c.Pass(2);
   }
   if (c.I <= c.N && c.L > 15) return R::Keep;
-  if (c.Above(c.C, 0.03, 0.03) && c.I >= c.N) {
+  if (c.C > 0.03 + c.rnd() * 0.03 && c.I >= c.N) {
     {
       int k3 = c.K(3), k5 = c.K(5);
       if (c.BasesEmpty() && c.oppRuns + 1 < c.own && c.O == 2 && c.L > k3 + 3 && (c.L > k5 + 7 || !r.PullForCloser))
@@ -265,36 +264,27 @@ R StarterLate(RemovalContext& c) {
       if (c.L > 6 && c.O == 2 && c.oppRuns + 2 < c.own && c.B < 2 && (c.L > k5 + 7 || !r.PullForCloser))
         return R::Keep;
     }
-    if (c.Leads() && c.Above(c.C, 0.1, 0.2) && c.L > 4) return R::Keep;
-    if (c.AtLeastPlus(c.own - c.oppRuns, 2, 2) && c.L >= 0) return R::Keep;  // own > oppRuns + 1 + k
-    if (c.own + 1 >= c.oppRuns && c.Above(c.C, 0.5, 0.5)) return R::Keep;
-    if (c.L > 0 && c.Leads() && c.Above(c.C, 0.05, 0.25)) return R::Keep;
-    if (c.L > 0 && c.oppRuns + 1 < c.own && c.Above(c.C, 0.01, 0.2)) return R::Keep;
-    if (c.L >= -5 && c.oppRuns == 0 && c.Above(c.C, 0.1, 0.5)) return R::Keep;
-    if (c.L >= -5 && c.own >= c.oppRuns + 1 && c.oppRuns == 0 && c.Above(c.C, 0.1, 0.2)) return R::Keep;
+    if (c.Leads() && c.C > 0.1 + c.rnd() * 0.2 && c.L > 4) return R::Keep;
+    if (c.own > c.oppRuns + 1 + c.K(2) && c.L >= 0) return R::Keep;
+    if (c.own + 1 >= c.oppRuns && c.C > 0.5 + c.rnd() * 0.5) return R::Keep;
+    if (c.L > 0 && c.Leads() && c.C > 0.05 + c.rnd() * 0.25) return R::Keep;
+    if (c.L > 0 && c.oppRuns + 1 < c.own && c.C > 0.01 + c.rnd() * 0.2) return R::Keep;
+    if (c.L >= -5 && c.oppRuns == 0 && c.C > 0.1 + c.rnd() * 0.5) return R::Keep;
+    if (c.L >= -5 && c.own >= c.oppRuns + 1 && c.oppRuns == 0 && c.C > 0.1 + c.rnd() * 0.2) return R::Keep;
     if (c.L > 4 && c.own >= c.oppRuns + 3 && c.oppRuns == 0) return R::Keep;
   }
   if (!Closer(c)) return R::None;
   if (!r.PullForCloser && c.L > 10) {
-    if (c.I >= c.N && c.Above(c.C, 0.15, 0.2) && c.L >= -3) return R::Keep;
-    if (c.I >= c.N - 1 && c.L > 15 && c.Above(c.C, 0.2, 0.3)) return R::Keep;
+    if (c.I >= c.N && c.C > 0.15 + c.rnd() * 0.2 && c.L >= -3) return R::Keep;
+    if (c.I >= c.N - 1 && c.L > 15 && c.C > 0.2 + c.rnd() * 0.3) return R::Keep;
   }
-  if (c.I >= c.N && c.B < 2 && c.L > 9) {
-    const bool ratio = c.Above(c.C, 0.1, 0.2);
-    if (c.AtLeastPlus(c.O, 0, 2) && ratio) return R::Keep;
-  } else {
-    c.Pass(2);
+  {
+    double x = c.rnd();
+    int k = c.K(2);
+    if (c.I >= c.N && c.B < 2 && c.O >= k && c.C > 0.1 + x * 0.2 && c.L > 9) return R::Keep;
   }
-  bool closerCall = false;
-  if (!r.PullForCloser) {
-    c.Pass();
-  } else if (c.L < 10) {
-    c.Pass();
-    closerCall = true;
-  } else {
-    closerCall = c.Below(c.C, 0.01, 0.2);
-  }
-  if (closerCall) {
+  double x = c.rnd();
+  if (r.PullForCloser && (c.L < 10 || c.C < 0.01 + x * 0.2)) {
     int fc = s.FinishingCloser, bc = c.scored().BestCloser;
     if (fc > 0 && fc != c.P && !Short(c, fc) && (Epc(c, fc) + 3 >= s.PitchesToFinishGame || c.I == c.N))
       return R::Pull;
@@ -341,15 +331,15 @@ R RelieverLate(RemovalContext& c) {
   if (c.I >= c.N - 4 && c.own < c.oppRuns + 2 && c.L > 25) return R::Keep;
   if (LongOrMopup(c)) {
     if (c.L > 3 && c.ER <= 4) return R::Keep;
-    if (c.I <= c.N - 2 && !c.AtLeastPlus(c.PC, 15, 5)) return R::Keep;
+    if (c.I <= c.N - 2 && c.PC < c.K(5) + 15) return R::Keep;
     if (c.I >= c.N + 1 && c.PC < 20) return R::Keep;
   } else if (Setup(c)) {
     if (c.P == s.PrimarySetupMan && c.L > 7) return R::Keep;
     if (c.I == c.N && c.P == s.FinishingCloser && c.L > 10) return R::Keep;
     if (s.PrimarySetupMan > 0 && s.PrimarySetupMan != c.P) {
       if (c.I == c.N - 2 && c.BF <= 3 && c.BasesEmpty() && c.O > 0 && c.PC + 4 < c.EPC) return R::Keep;
-      if (c.L > 2 * c.B + 4 && c.AtLeastPlus(SetupSum(r), 3, 3)) return R::Keep;
-      if (c.L > 5 && c.AtLeastPlus(SetupSum(r), 3, 3)) return R::Keep;
+      if (c.L > 2 * c.B + 4 && SetupSum(r) >= c.K(3) + 3) return R::Keep;
+      if (c.L > 5 && SetupSum(r) >= c.K(3) + 3) return R::Keep;
     }
   } else {
     return CloserReliever(c);
@@ -358,42 +348,40 @@ R RelieverLate(RemovalContext& c) {
 }
 
 R RunsByOuting(RemovalContext& c) {
-  if (c.L < 5 && c.rec->PullWhenTired) {
-    if (c.Below(c.C, 0.2, 0.2)) return R::Pull;
-  } else {
-    c.Pass();
+  {
+    double x = c.rnd();
+    if (c.L < 5 && c.C < 0.2 + x * 0.2 && c.rec->PullWhenTired) return R::Pull;
   }
-  if (!c.AtLeastPlus(c.PC, 15, 5)) return R::None;
+  if (c.PC < c.K(5) + 15) return R::None;
   const int outs = Today(*c.rec).OutsPitched;
   if (outs > 8) return R::None;
   int x = outs == 0 ? 3 : outs <= 4 ? 4 : 5;
   int y = x + 2;
   {
-    const bool ratio = c.Below(c.C, 0.05, 0.1);
-    if (c.AtLeastPlus(c.ER, x, 2) && ratio) return R::Pull;
+    double r = c.rnd();
+    int k = c.K(2);
+    if (c.ER >= k + x && c.C < 0.05 + r * 0.1) return R::Pull;
   }
-  const bool ratio = c.Below(c.C, 0.1, 0.2);
-  if (c.AtLeastPlus(c.ER, y, 2) && ratio) return R::Pull;
+  double r = c.rnd();
+  int k = c.K(2);
+  if (c.ER >= k + y && c.C < 0.1 + r * 0.2) return R::Pull;
   return R::None;
 }
 
 R StarterPull(RemovalContext& c) {
   if (!c.starter) return R::None;
-  if (c.I >= c.N - 1 && c.L < 15 && c.B > 0) {
-    const bool ratio = c.Below(c.C, 0.03, 0.03);
-    if (c.AtLeastPlus(c.oppH, 0, 3) && ratio) return R::Pull;
-  } else {
-    c.Pass(2);
+  {
+    double r = c.rnd();
+    int k = c.K(3);
+    if (c.I >= c.N - 1 && c.L < 15 && c.C < 0.03 + r * 0.03 && c.oppH >= k && c.B > 0) return R::Pull;
   }
-  if (c.I <= c.N - 1 && c.Below(c.C, 0.03, 0.05) && c.L < 15 && c.O == 0) return R::Pull;
-  if (c.I >= c.N - 1 && c.Below(c.C, 0.03, 0.05) && c.L < c.B + 10) return R::Pull;
+  if (c.I <= c.N - 1 && c.C < 0.03 + c.rnd() * 0.05 && c.L < 15 && c.O == 0) return R::Pull;
+  if (c.I >= c.N - 1 && c.C < 0.03 + c.rnd() * 0.05 && c.L < c.B + 10) return R::Pull;
   if (!Closer(c)) return R::None;
-  if (c.rec->PullForCloser && (c.B > 0 || c.L < 10) && (c.oppRuns > 0 || c.oppH > 3)) {
-    if (c.Below(c.C, 0.03, 0.03)) return R::Pull;
-  } else {
-    c.Pass();
-  }
-  if (c.I >= c.N && c.Below(c.C, 0.03, 0.03)) {
+  double r = c.rnd();
+  if (c.rec->PullForCloser && (c.B > 0 || c.L < 10) && c.C < 0.03 + r * 0.03 && (c.oppRuns > 0 || c.oppH > 3))
+    return R::Pull;
+  if (c.I >= c.N && c.C < 0.03 + c.rnd() * 0.03) {
     if ((c.L < 5 && c.O == 0 && c.oppH > 0 && c.BasesEmpty()) || c.L < 3 || (c.O < 2 && c.L < 10 && c.B >= c.K(2)) ||
         (c.L < 10 && c.B > 1))
       return R::Pull;
@@ -410,12 +398,8 @@ R RelieverPull(RemovalContext& c) {
   if (Closer(c)) {
     bool someCloser = c.scored().BestCloser > 0 || s.FinishingCloser > 0;
     if (r.PullForCloser && c.P != s.BestCloser && c.P != s.FinishingCloser) return R::Pull;
-    // CloserSum <= k + 3 is CloserSum < 4 + k.
-    if (c.I >= c.N && c.I > 8 && c.P != s.FinishingCloser && someCloser) {
-      if (!c.AtLeastPlus(CloserSum(r), 4, 3)) return R::Pull;
-    } else {
-      c.Pass();
-    }
+    int k = c.K(3);
+    if (c.I >= c.N && c.I > 8 && c.P != s.FinishingCloser && someCloser && CloserSum(r) <= k + 3) return R::Pull;
   }
   const int psm = s.PrimarySetupMan;
   if (Setup(c) && psm > 0 && psm != c.P && !Short(c, psm)) {
@@ -434,7 +418,7 @@ R PlatoonChange(RemovalContext& c) {
   int batter = CurrentBatter(g, c.opp);
   bool switchHitter = batter > 0 && SidePlayer(*c.p, c.opp, batter).Bats == 'S';
   int byHand = g.manager.Substitutes[c.side].RelieversByHand[static_cast<std::size_t>(s.PitcherSplit)];
-  if (!(c.own + 4 >= c.oppRuns && !c.AtLeastPlus(g.PitchersUsedCount[c.side], 4, 2) && c.I > c.N - 5 &&
+  if (!(c.own + 4 >= c.oppRuns && g.PitchersUsedCount[c.side] < c.K(2) + 4 && c.I > c.N - 5 &&
         s.PitcherSplit != s.BatterSplit && !switchHitter && byHand >= 1))
     return R::None;
   bool mark = false, change = false;
@@ -449,28 +433,26 @@ R PlatoonChange(RemovalContext& c) {
     if (Closer(c) && c.I >= c.N - 2) {
       int t = c.I >= c.N ? 16 : c.I == c.N - 1 ? 26 : 36;
       if ((c.L >= t - 15 && c.SV > 9) || (c.L >= t - 5 && c.SV > 5)) return R::Keep;
-      if (c.L >= t && c.SV > 2 && !c.AtLeastPlus(c.Y, 1971, 15)) return R::Keep;
+      if (c.L >= t && c.SV > 2 && c.Y <= 1970 + c.K(15)) return R::Keep;
     }
   }
   if (mark && c.I >= c.N - 4 && c.margin < 4 && ((c.rec->Throws == 'L' && s.BatterSplit == 1) || c.L <= 25)) {
     const bool runnersThreat = c.O < 2 && c.B > 0;
-    if (c.I == c.N - 3 && c.A > 3 && c.L < 15 && (runnersThreat || c.AtLeastPlus(c.B, 0, 2))) change = true;
+    if (c.I == c.N - 3 && c.A > 3 && c.L < 15 && (runnersThreat || c.B >= c.K(2))) change = true;
     if (c.I == c.N - 2 || c.I == c.N - 1) {
       int a = c.I == c.N - 2 ? 3 : 2;
-      if (c.A >= a && (runnersThreat || c.AtLeastPlus(c.B, 0, 2))) change = true;
+      if (c.A >= a && (runnersThreat || c.B >= c.K(2))) change = true;
     }
     if ((c.I == c.N - 1 || c.I == c.N) && (c.L <= 27 || c.L < 2 * c.B + 4)) change = true;
     if (c.I <= c.N - 2 && (c.L <= 25 || c.L < 2 * c.B + 2)) change = true;
-    if (c.I == c.N - 4 && Setup(c) && c.L > 11 && c.AtLeastPlus(SetupSum(*c.rec), 4, 4)) return R::Keep;
+    if (c.I == c.N - 4 && Setup(c) && c.L > 11 && SetupSum(*c.rec) >= c.K(4) + 4) return R::Keep;
   }
   return change ? R::Pull : R::None;
 }
 
 }  // namespace
 
-namespace {
-
-R RoleSteps(RemovalContext& c) {
+RemovalOutcome RoleRules(RemovalContext& c) {
   if (!c.starter && !Closer(c) && !Setup(c) && c.L > 9 && c.L > 0.1 * c.EPC) return R::Keep;
   using Step = R (*)(RemovalContext&);
   static constexpr Step kSteps[] = {
@@ -487,14 +469,6 @@ R RoleSteps(RemovalContext& c) {
     if (R out = step(c); out != R::None) return out;
   }
   return R::Keep;
-}
-
-}  // namespace
-
-RemovalOutcome RoleRules(RemovalContext& c) {
-  const R out = RoleSteps(c);
-  c.SettleList();
-  return out;
 }
 
 }  // namespace bb

@@ -38,26 +38,8 @@ struct RemovalContext {
   // The ranking this decision began with, for ranking again (none: rank anew).
   const KeptRanking* kept = nullptr;
 
-  // Draws whose comparison is settled whatever they come to are passed, and stepped
-  // past together before the next draw that is read; each rule list settles its own
-  // before it returns, unless the whole judgement runs the lists (`settleAtEnd`): it
-  // steps past them all in one step at its end.
-  mutable relief::PassedDraws passed;
-  bool settleAtEnd = false;
-
-  double rnd() const { return passed.Uniform(*p); }
-  int K(int n) const { return passed.Int(*p, n); }
-  void Pass(int n = 1) const { passed.Pass(n); }
-  void Settle() const { passed.Settle(*p); }
-  // The end of a rule list.
-  void SettleList() const {
-    if (!settleAtEnd) Settle();
-  }
-  // x > a + rnd() * b, x < a + rnd() * b (b >= 0) and x >= base + K(n), the draw
-  // made only where its value decides.
-  bool Above(double x, double a, double b) const { return passed.Above(*p, x, a, b); }
-  bool Below(double x, double a, double b) const { return passed.Below(*p, x, a, b); }
-  bool AtLeastPlus(int x, int base, int n) const { return passed.AtLeastPlusInt(*p, x, base, n); }
+  double rnd() const { return UniformDraw(*p); }
+  int K(int n) const { return RandomInt(*p, n); }
   const ReliefSituation& rank() const;
   // The same situation with its best closer and setup man scored (see ScoredRelief).
   const ReliefSituation& scored() const;

@@ -19,15 +19,15 @@ using R = RemovalOutcome;
 R LateAllowances(RemovalContext& c) {
   const double w = c.starter ? 1 : 0.35;
   const int pc = c.PC, epc = c.EPC;
-  if (c.I >= c.N - 1 && c.margin > 3 && c.ER <= 6 && !c.AtLeastPlus(c.Y, 1991, 20)) {
+  if (c.I >= c.N - 1 && c.margin > 3 && c.ER <= 6 && c.Y <= 1990 + c.K(20)) {
     if (pc <= epc + 10 * w || (pc <= epc + 15 * w && c.O == 1) || (pc <= epc + 20 * w && c.O == 2)) return R::Keep;
   }
-  if (c.I >= c.N - 1 && c.margin > 4 && c.ER <= 5 && !c.AtLeastPlus(c.Y, 1991, 20)) {
+  if (c.I >= c.N - 1 && c.margin > 4 && c.ER <= 5 && c.Y <= 1990 + c.K(20)) {
     if (pc <= epc + 20 * w || (pc <= epc + 30 * w && c.O == 1) || (pc <= epc + 40 * w && c.O == 2)) return R::Keep;
   }
-  if (c.BasesEmpty() && c.O > 0 && c.starter && c.L > 10 && !c.AtLeastPlus(c.Y, 1981, 20)) return R::Keep;
-  if (c.Visitors() && c.I == c.N - 1 && c.own < c.oppRuns + 3 && c.L > 10 && !c.AtLeastPlus(c.Y, 1981, 20)) {
-    if (c.Above(c.C, 0.05, 0.1) || c.RIP > 6) return R::Keep;
+  if (c.BasesEmpty() && c.O > 0 && c.starter && c.L > 10 && c.Y <= 1980 + c.K(20)) return R::Keep;
+  if (c.Visitors() && c.I == c.N - 1 && c.own < c.oppRuns + 3 && c.L > 10 && c.Y <= 1980 + c.K(20)) {
+    if (c.C > 0.05 + c.rnd() * 0.1 || c.RIP > 6) return R::Keep;
   }
   const PlayerRecord& r = *c.rec;
   if (!c.starter && c.Leads() && (c.SV > 9 || r.CloserChoice[0] == 7 || r.CloserChoice[1] == 7)) {
@@ -36,7 +36,7 @@ R LateAllowances(RemovalContext& c) {
     if (c.I >= c.N && c.L >= -5) return R::Keep;
   }
   if (!c.starter && c.BF >= 5 && r.PullRelieverSetting > 0 && c.ER >= r.PullRelieverSetting &&
-      (c.AtLeastPlus(c.ER, r.PullRelieverSetting, 2) || c.B > 1 || c.O < 2 || c.L < 10))
+      (c.ER >= r.PullRelieverSetting + c.K(2) || c.B > 1 || c.O < 2 || c.L < 10))
     return R::PullForced;
   return R::None;
 }
@@ -44,23 +44,16 @@ R LateAllowances(RemovalContext& c) {
 R LateHold(RemovalContext& c) {
   const PlayerRecord& r = *c.rec;
   if (r.PullWhenTired) return R::None;
-  // Two draws: the first counts only for a starter a few pitches past his count with
-  // two out and a lead of three, the second for any starter.
-  const bool starts = c.starter && c.ER < 6;
-  bool past = false;
-  if (starts && c.L <= 0 && c.L >= -4 && c.margin > 2 && c.O == 2) past = c.Above(c.C, 0.05, 0.1);
-  else c.Pass();
-  if (!starts) {
-    c.Pass();
-    return R::None;
-  }
-  if (!c.Above(c.C, 0, 0.05) || !(c.L > 0 || past)) return R::None;
+  double rnd1 = c.rnd(), rnd2 = c.rnd();
+  bool applies = c.starter && c.ER < 6 && c.C > rnd2 * 0.05 &&
+                 (c.L > 0 || (c.L >= -4 && c.C > 0.05 + rnd1 * 0.1 && c.margin > 2 && c.O == 2));
+  if (!applies) return R::None;
   bool lastInning = c.I == c.N || (c.Visitors() && c.I == c.N - 1 && c.oppRuns >= c.own);
   if (!lastInning || !(c.L >= -4 || c.O == 2 || c.BasesEmpty())) return R::None;
-  if (c.Above(c.C, 0.03, 0.03) && c.L >= -4 && c.margin > 2 && c.O == 2) return R::Keep;
-  if (c.margin > 2 && c.Above(c.C, 0.05, 0.05) && c.L >= -4) return R::Keep;
+  if (c.C > 0.03 + c.rnd() * 0.03 && c.L >= -4 && c.margin > 2 && c.O == 2) return R::Keep;
+  if (c.margin > 2 && c.C > 0.05 + c.rnd() * 0.05 && c.L >= -4) return R::Keep;
   if (c.Leads()) return R::Keep;
-  if (c.L > 0 && c.Above(c.C, 0.1, 0.1)) return R::Keep;
+  if (c.L > 0 && c.C > 0.1 + c.rnd() * 0.1) return R::Keep;
   return R::None;
 }
 
@@ -91,15 +84,15 @@ R PinchHitMemo(RemovalContext& c) {
 }
 
 R StarterFinish(RemovalContext& c) {
-  if (!c.starter || c.AtLeastPlus(-c.L, 0, 5)) return R::None;
+  if (!c.starter || c.L <= -c.K(5)) return R::None;
   bool finish = false;
   if (c.RIP >= 5 && (c.C > 0 || (c.RIP >= 5.5 && c.L > 5))) finish = true;
   if (c.I < c.N && c.RIP > 5 && c.L > 12 - 3 * c.O) finish = true;
   if (c.I == c.N && c.RIP > 5.5 && c.L > 9 - 3 * c.O) finish = true;
-  if (c.RRIP <= 1.1 * c.RIP && c.Above(c.C, 0, 0.05)) finish = true;
-  if (c.RRIP <= 1.2 * c.RIP && c.Above(c.C, 0, 0.1)) finish = true;
-  if (c.RRIP <= 1.1 * c.RIP && c.Above(c.RIP, 5, 1)) finish = true;
-  if (c.RRIP <= 1.2 * c.RIP && c.Above(c.RIP, 6, 1)) finish = true;
+  if (c.RRIP <= 1.1 * c.RIP && c.C > c.rnd() * 0.05) finish = true;
+  if (c.RRIP <= 1.2 * c.RIP && c.C > c.rnd() * 0.1) finish = true;
+  if (c.RRIP <= 1.1 * c.RIP && c.RIP > 5 + c.rnd()) finish = true;
+  if (c.RRIP <= 1.2 * c.RIP && c.RIP > 6 + c.rnd()) finish = true;
   if ((c.L < 0 && c.rec->PullWhenTired) || c.L < -10 || (c.O < 2 && c.ER >= 7)) finish = false;
   if (!finish) return R::None;
   if (c.I == c.N && c.L > 5 && c.margin > 3) return R::Keep;
@@ -107,23 +100,18 @@ R StarterFinish(RemovalContext& c) {
   if (c.I == c.N && c.margin > 5) return R::Keep;
   if (c.I == c.N && c.BasesEmpty() && c.L >= -4 && c.margin > 1) return R::Keep;
   if (c.I == c.N && c.BasesEmpty() && c.L > 0 && c.margin > 0) return R::Keep;
-  if (c.I != c.N) {
-    c.Pass(2);
-    return R::None;
-  }
-  const bool complete = c.Above(c.C, 0.03, 0.1);
-  if (c.Above(c.RIP, 5, 1) || complete) return R::Keep;
+  double rnd1 = c.rnd(), rnd2 = c.rnd();
+  if (c.I == c.N && (c.C > 0.03 + rnd1 * 0.1 || c.RIP > 5 + rnd2)) return R::Keep;
   return R::None;
 }
 
 void StarterBeingHit(RemovalContext& c) {
-  if (!(c.starter && c.A > 2 && Real(*c.rec).OutsPitched > 10 && c.own + 1 < c.oppRuns && c.PC > 50)) {
-    c.Pass();
+  double r0 = c.rnd();
+  if (!(c.starter && c.A > 2 && Real(*c.rec).OutsPitched > 10 && c.ER > c.ERA + r0 && c.own + 1 < c.oppRuns &&
+        c.PC > 50))
     return;
-  }
-  if (!c.Above(c.ER, c.ERA, 1)) return;
   if ((0.5 + c.rnd() * 0.5) * c.RIP > c.I - 1) c.L -= 10;
-  if (c.Above(c.ER, c.ERA + 1.5, 1)) c.L -= 5;
+  if (c.ER > c.ERA + 1.5 + c.rnd()) c.L -= 5;
 }
 
 R FacedNobody(RemovalContext& c) {
@@ -135,14 +123,9 @@ R FacedNobody(RemovalContext& c) {
 }
 
 // The second ranking replaces the adjustments made so far. The game has not changed
-// since the decision's first ranking, so that one stands when it read no draw; its
-// unread draws stay passed with the rules' own, to be stepped past with theirs.
+// since the decision's first ranking, so that one stands when it read no draw.
 void RankAgain(RemovalContext& c) {
-  const std::uint64_t passed = c.passed.Count();
-  c.passed = relief::PassedDraws{};
-  std::uint64_t unread = 0;
-  const ReliefSituation& s = RankRelieversAgain(*c.p, c.side, c.kept, passed, &unread);
-  c.passed.PassMany(unread);
+  const ReliefSituation& s = RankRelieversAgain(*c.p, c.side, c.kept);
   c.L = s.PitchesLeft;
   c.role = s.RoleWanted;
   c.clean = s.CleanInningStart;
@@ -151,36 +134,29 @@ void RankAgain(RemovalContext& c) {
 
 R OldTimeStarter(RemovalContext& c) {
   if (!c.starter) return R::None;
-  if (c.Y < 1906 && c.Above(c.C, 0.25, 0.1) && c.L >= -24 && c.PC > 50) return R::Keep;
+  if (c.Y < 1906 && c.C > 0.25 + c.rnd() * 0.1 && c.L >= -24 && c.PC > 50) return R::Keep;
   if (c.I >= c.N) {
-    if (c.Above(c.C, 0.1, 0.1) && c.L > 0) return R::Keep;
-    if (c.Above(c.C, 0.01, 0.1) && c.L > 1) return R::Keep;
-    if (c.Above(c.C, 0.1, 0.15) && c.L >= -4) return R::Keep;
-    // A draw for the ratio and one for the runners, each pair read only in its out
-    // count: B <= k is B < 1 + k.
-    if (c.O == 2 && c.L >= -9) {
-      const bool ratio = c.Above(c.C, 0.1, 0.1);
-      if (!c.AtLeastPlus(c.B, 1, 2) && ratio) return R::Keep;
-    } else {
-      c.Pass(2);
+    if (c.C > 0.1 + c.rnd() * 0.1 && c.L > 0) return R::Keep;
+    if (c.C > 0.01 + c.rnd() * 0.1 && c.L > 1) return R::Keep;
+    if (c.C > 0.1 + c.rnd() * 0.15 && c.L >= -4) return R::Keep;
+    {
+      double r = c.rnd();
+      int k = c.K(2);
+      if (c.C > 0.1 + r * 0.1 && c.O == 2 && c.L >= -9 && c.B <= k) return R::Keep;
     }
-    if (c.O == 1 && c.L > 0) {
-      const bool ratio = c.Above(c.C, 0.1, 0.1);
-      if (!c.AtLeastPlus(c.B, 1, 2) && ratio) return R::Keep;
-    } else {
-      c.Pass(2);
+    {
+      double r = c.rnd();
+      int k = c.K(2);
+      if (c.C > 0.1 + r * 0.1 && c.O == 1 && c.L > 0 && c.B <= k) return R::Keep;
     }
-    if (c.Above(c.C, 0, 0.0009)) {
+    if (c.C > 0.0009 * c.rnd()) {
       if (c.O == 1 && c.oppRuns + 2 < c.own && c.L > 3) return R::Keep;
       if (c.O == 2 && c.oppRuns + 1 < c.own && c.L > 0) return R::Keep;
     }
   }
-  if (c.Below(c.C, 0.03, 0.05) && c.I <= c.N - 1) {
-    const bool hit = c.ER >= 6 && c.L < 25;
-    bool runners = false;  // B >= k, read only where the out count leaves it to decide
-    if (hit && c.O >= 2) runners = c.AtLeastPlus(c.B, 0, 2);
-    else c.Pass();
-    if (hit && (runners || c.O < 2)) return R::Pull;
+  if (c.C < 0.03 + c.rnd() * 0.05 && c.I <= c.N - 1) {
+    int k = c.K(2);
+    if (c.ER >= 6 && c.L < 25 && (c.B >= k || c.O < 2)) return R::Pull;
     if (c.O == 0 && c.L < 15 && c.ER >= 7) return R::Pull;
     if (c.O == 0 && c.L < 20 && c.ER >= 6 && c.B > 1) return R::Pull;
   }
@@ -189,9 +165,7 @@ R OldTimeStarter(RemovalContext& c) {
 
 }  // namespace
 
-namespace {
-
-R StaminaSteps(RemovalContext& c) {
+RemovalOutcome StaminaRules(RemovalContext& c) {
   if (R out = LateAllowances(c); out != R::None) return out;
   if (R out = LateHold(c); out != R::None) return out;
   if (!c.rec->PullWhenTired) {
@@ -200,34 +174,25 @@ R StaminaSteps(RemovalContext& c) {
   }
   if (R out = LeagueMinimum(c); out != R::None) return out;
   if (R out = PinchHitMemo(c); out != R::None) return out;
-  if (c.starter && c.ER >= 1 && c.A > 1 && c.I < c.N && c.PC > 49) {
-    if (c.Below(c.C, 0.03, 0.03)) {
+  {
+    double r = c.rnd();
+    if (c.starter && c.ER >= 1 && c.A > 1 && c.I < c.N && c.PC > 49 && c.C < 0.03 + r * 0.03) {
       if (c.L < -5) return R::Pull;
       if (c.clean == 1 && c.L < 5) return R::Pull;
     }
-  } else {
-    c.Pass();
   }
-  if (!c.starter && c.RRIP < 1.2 * c.RIP && c.AtLeastPlus(c.L, 1, 5)) c.L += 5;
+  if (!c.starter && c.RRIP < 1.2 * c.RIP && c.L > c.K(5)) c.L += 5;
   if (c.I >= c.N - 1 && c.starter && c.own >= c.oppRuns && c.oppH == 0 && c.L >= -19) return R::Keep;
   if (R out = StarterFinish(c); out != R::None) return out;
   StarterBeingHit(c);
   if (c.rec->OneBatterMax && c.BF >= 1 && (c.A > 1 || c.I <= c.N)) return R::Pull;
   if (c.I >= c.N && c.margin - c.B > 4 && c.L >= -4) return R::Keep;
-  if (c.AtLeastPlus(c.ER, 8, 3)) return R::Pull;
+  if (c.ER >= 8 + c.K(3)) return R::Pull;
   if (c.L < -15 && c.PC > 20) return R::Pull;
   if (R out = FacedNobody(c); out != R::None) return out;
   if (c.I >= c.N - 3 && c.starter && c.own >= c.oppRuns && c.oppH == 0) return R::Keep;
   RankAgain(c);
   return OldTimeStarter(c);
-}
-
-}  // namespace
-
-RemovalOutcome StaminaRules(RemovalContext& c) {
-  const R out = StaminaSteps(c);
-  c.SettleList();
-  return out;
 }
 
 }  // namespace bb

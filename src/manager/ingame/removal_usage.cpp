@@ -55,8 +55,8 @@ R RunsAllowed(const RemovalContext& c) {
 R BigInning(RemovalContext& c) {
   if (c.ER < 5 || c.C >= 0.3) return R::None;
   const int inningRuns = c.p->game->PitcherRunsThisInning[static_cast<std::size_t>(c.P)];
-  if (c.AtLeastPlus(inningRuns, 4, 3) && c.O < 2 && c.B > 0) return R::PullForced;
-  if (c.AtLeastPlus(inningRuns, 5, 3) && c.B > 0) return R::PullForced;
+  if (inningRuns >= c.K(3) + 4 && c.O < 2 && c.B > 0) return R::PullForced;
+  if (inningRuns >= c.K(3) + 5 && c.B > 0) return R::PullForced;
   return R::None;
 }
 
@@ -87,9 +87,7 @@ RemovalOutcome UsageAndLimitRules(RemovalContext& c) {
   for (R out : {PitchCountAndHits(c), OpenerRule(c), RunsAllowed(c)}) {
     if (out != R::None) return out;
   }
-  const R out = BigInning(c);
-  c.SettleList();
-  return out;
+  return BigInning(c);
 }
 
 }  // namespace bb

@@ -157,7 +157,7 @@ void StealSecond(StealCall<Draws>& c, int plain, int t) {
       if (g.Inning >= reg - 2 && c.margin >= t + 2) go = false;
       if (g.Inning >= reg - 3 && c.margin >= t + 4) go = false;
       if (c.leadingBy(7)) go = false;
-      if (g.BasesOccupied == "13" && g.Outs <= c.R(2) && c.half()) go = false;
+      if (g.BasesOccupied == Bases{1, 3} && g.Outs <= c.R(2) && c.half()) go = false;
       if (g.Inning >= reg - 2 && c.margin > 4) go = false;
       if (g.Inning >= reg - 1 && c.margin > 2) go = false;
     }
@@ -169,7 +169,7 @@ void StealSecond(StealCall<Draws>& c, int plain, int t) {
   if (g.Outs == 2 && onThird && g.CurrentBattingPlace[c.side] < 6 && c.R(4) == 1) go = false;
   if (g.Inning >= reg && g.RunsBySide[c.opp] - g.RunsBySide[c.side] == 1 && onThird) go = false;
   if (g.Inning >= reg && c.margin == 0 && onThird) go = false;
-  if (g.BasesOccupied == "13" && ch < era + c.R(20) + 264 * k) go = false;
+  if (g.BasesOccupied == Bases{1, 3} && ch < era + c.R(20) + 264 * k) go = false;
   const int place = g.CurrentBattingPlace[c.side];
   if (g.Outs == 2 && place >= 1 && place <= 9 && g.BattingOrderPosition[c.side][place] == 1) go = false;
   if (g.Outs == 2 && g.Inning >= reg - 1 && c.trailing() && ch < era + 85) go = false;
@@ -177,7 +177,7 @@ void StealSecond(StealCall<Draws>& c, int plain, int t) {
   if (ch < c.R(10) + 20) go = false;
   if (g.Inning >= reg - 1 && c.trailingBy(2)) go = false;
   if (!go) return;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.RunnerGoing[1] = 1;
 }
 
@@ -221,7 +221,7 @@ void StealThird(StealCall<Draws>& c) {
     }
   }
   if (!go) return;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.RunnerGoing[2] = 1;
   const int first = g.Runners.RunnerOnBase(1);
   if (first > 0 && c.chance(1) >= c.R(20) + 55 && RealSteals(SidePlayer(p, c.side, first)) >= c.R(10)) g.RunnerGoing[1] = 1;
@@ -247,7 +247,7 @@ void StealHome(StealCall<Draws>& c) {
   if (g.Inning >= reg - 2 && c.trailing()) go = false;
   if (g.Inning >= reg - 2 && c.R(10) <= 8) go = false;
   if (!go) return;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.RunnerGoing[3] = 1;
 }
 
@@ -274,10 +274,10 @@ void DecideStealOrHitAndRun(Program& p) {
     const int t = ExaggeratedTendency(c, plain);
     RebuildBasesOccupied(g);
     if (c.trailingBy(5) || ScoreForbids(c)) return;
-    const std::string_view bases = g.BasesOccupied;  // its compares: a length test and a few bytes
-    if (bases == "1" || bases == "13") StealSecond(c, plain, t);
-    else if (bases == "2" || bases == "12") StealThird(c);
-    else if (bases == "3" || bases == "23") StealHome(c);
+    const Bases bases = g.BasesOccupied;
+    if (bases == Bases{1} || bases == Bases{1, 3}) StealSecond(c, plain, t);
+    else if (bases == Bases{2} || bases == Bases{1, 2}) StealThird(c);
+    else if (bases == Bases{3} || bases == Bases{2, 3}) StealHome(c);
   });
 }
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -233,7 +232,7 @@ bool MostlyCatcher(const PlayerRecord& rec) {
   return true;
 }
 
-// The fixed facts behind steps 9 to 12 for one player.
+// The fixed facts behind the counts for one player.
 void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
   b = BenchProfile{};
   b.Made = true;
@@ -299,7 +298,7 @@ void CheckKeptProfiles(Program& p, const RatingFrame& f) {
 }
 
 // The frame's hand faced, worked out at its first use.
-[[gnu::noinline]] int HandFacedOnce(const RatingFrame& f) {
+int HandFacedOnce(const RatingFrame& f) {
   if (f.batterSplit == 0) f.batterSplit = HandFaced(*f.program, f.side);
   return f.batterSplit;
 }
@@ -310,7 +309,7 @@ inline bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
   return (split == 1 && rec.NeverHitVsLefty) || (split == 2 && rec.NeverHitVsRighty);
 }
 
-// Step 9: the fielding positions a candidate is counted at. Two draws are made at
+// The fielding positions a candidate is counted at. Two draws are made at
 // every position but the mound, in this order: a 1..4 draw his games here must
 // reach (+1) when they are frequent, then a 1..3 draw they must pass when he ranks
 // low on both depth charts. Returns the positions he is counted at, bit p for position p.
@@ -362,7 +361,7 @@ int PositionDraws(const BenchProfile& b) {
   return 2 * (b.Count - (b.Count > 0 && b.At[0].Position == 1 ? 1 : 0));
 }
 
-// Step 10: whether the candidate may come in from the bullpen now. Returns what he
+// Whether the candidate may come in from the bullpen now. Returns what he
 // added, as SubstituteShare bits.
 std::uint8_t CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, const BenchProfile& b,
                    SubstituteCounts& c) {
@@ -424,7 +423,7 @@ std::uint8_t CountReliever(Program& p, const RatingFrame& f, int r, const Player
   return took;
 }
 
-// Step 11: whether the candidate can pinch-hit. Read from his record at every
+// Whether the candidate can pinch-hit. Read from his record at every
 // rating: his pinch-hitting marks may be changed while a game is on. The tests
 // that rule him out come first, most often the short batting line. Returns whether
 // he is counted.
@@ -446,7 +445,7 @@ bool CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, const Bench
   return true;
 }
 
-// The roster places step 12 looks at (not used, out or in today's box), in roster order.
+// The roster places the thin-backup marks look at (not used, out or in today's box), in roster order.
 struct ThinCandidates {
   int count = 0;
   std::array<std::uint8_t, kRosterSize> place;  // the first `count` are set
@@ -474,7 +473,7 @@ bool ThinStates(const SubstituteCounts& c, const std::array<int, 10>& gamesSum, 
   return allRest;
 }
 
-// Step 12: regulars whose positions have too thin a bench to rest them. One 1..10
+// Regulars whose positions have too thin a bench to rest them. One 1..10
 // draw is made at each position he has played, read only where the games of the
 // bench counted there fall between what it always and never clears.
 void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const SubstituteCounts& c,
@@ -522,23 +521,13 @@ constexpr std::int32_t kUsedMark = 1 << 8, kPlayedMark = 1 << 9, kHeldMark = 1 <
 // The values GatherRatingKey writes for a bench player left to count, after his word.
 constexpr int kBenchValues = 3;
 
-[[gnu::always_inline]] inline std::int32_t PlaceWord(Program& p, const RatingFrame& f, const PlaceMarks& marks, bool restRule, int r) {
+inline std::int32_t PlaceWord(Program& p, const RatingFrame& f, const PlaceMarks& marks, bool restRule, int r) {
   if (UsedOrOut(p, f.side, r)) return r | kUsedMark;
   const PlayerRecord& rec = TeamRecordAt(p, f.side, r);
   if (GameGamesPlayed(rec) > 0) return r | kPlayedMark;
   const bool held = marks[static_cast<std::size_t>(r)] || (restRule && RestMark(rec));
   return r | (held ? kHeldMark : 0);
 }
-
-// Two neighbouring bytes of a record, as one value (the first in the low byte).
-inline std::uint32_t BytePair(const std::uint8_t* first) {
-  std::uint16_t v;
-  std::memcpy(&v, first, sizeof v);
-  return v;
-}
-static_assert(std::is_standard_layout_v<PlayerRecord> &&
-                  offsetof(PlayerRecord, NeverHitVsRighty) == offsetof(PlayerRecord, NeverHitVsLefty) + 1,
-              "the never-hit marks are read as a pair");
 
 // The in-game rating's inputs, gathered into `key`; false when the rating cannot be
 // kept (before the game is under way, with a daily lineup to look ahead in, or with
@@ -565,18 +554,17 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     *out++ = place;
     if ((place & (kUsedMark | kPlayedMark | kHeldMark)) != 0) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
-    // The byte-sized values four to a word, each in its own byte: the never-hit and
-    // pinch-hitting marks, neighbours in his record, a pair at a time; the others a
-    // byte at a time, through a volatile pointer, as the compiler would otherwise
-    // merge them into one store of a word it builds with a shift and an or a byte.
-    const std::uint32_t neverHit = BytePair(&rec.NeverHitVsLefty);
-    out[0] = static_cast<std::int32_t>(neverHit | BytePair(rec.PinchHitterChoice.data()) << 16);
-    auto* bytes = reinterpret_cast<volatile unsigned char*>(out + 1);
-    bytes[0] = rec.DontPitchInRelief;
-    bytes[1] = rec.DontPitchWhenBehind;
-    bytes[2] = w.ShortRestFlag[side][r];
-    bytes[3] = static_cast<unsigned char>(rec.Throws);
-    anyBarred = anyBarred || neverHit != 0;
+    // The byte-sized values four to a word, as they are, each put in its own byte.
+    auto* bytes = reinterpret_cast<unsigned char*>(out);
+    bytes[0] = rec.NeverHitVsLefty;
+    bytes[1] = rec.NeverHitVsRighty;
+    bytes[2] = rec.DontPitchInRelief;
+    bytes[3] = rec.DontPitchWhenBehind;
+    bytes[4] = w.ShortRestFlag[side][r];
+    bytes[5] = rec.PinchHitterChoice[0];
+    bytes[6] = rec.PinchHitterChoice[1];
+    bytes[7] = static_cast<unsigned char>(rec.Throws);
+    anyBarred = anyBarred || rec.NeverHitVsLefty || rec.NeverHitVsRighty;
     out[2] = w.EstimatedPitchCount[side][r];
     out += 3;
   }

@@ -98,7 +98,7 @@ PlaceValues ValuesOf(Program& p, int side, int r, int pos, int hand) {
   return v;
 }
 
-// Step 5.7: sluggers are kept away from the top two places.
+// Sluggers are kept away from the top two places.
 void PushSluggersDown(Program& p, int side, std::array<PlaceValues, 11>& values, const std::array<int, 11>& players) {
   const GameState& g = *p.game;
   int leaderHr = 0;

@@ -35,14 +35,8 @@ struct FavouredOutfielder {
 };
 constexpr std::array<FavouredOutfielder, 0> kFavouredOutfielders{};
 
-// kFielded false: a player with no real games and no depth-chart rank at any
-// fielding position, for whom every games and depth test below is known before he
-// is rated (most are pitchers).
-// kBeforePlay: rated while the side's lineup is set before the first pitch (in
-// progress, not under way), which settles the frame's game-state tests in advance;
-// kHand 1 or 2 the hand the lineup is set against, 0 for the frame's.
-template <bool kFielded, bool kBeforePlay = false, int kHand = 0>
-struct CandidateOf {
+// One candidate for one position: what his rating reads of him, gathered once.
+struct Candidate {
   const PlayerRecord* rec = nullptr;
   int r = 0;
   int e = 0;
@@ -63,16 +57,12 @@ struct CandidateOf {
   bool playedHere = false;
   bool scarce = false;
   bool modernStarter = false;
-  int G(int pos) const { return kFielded ? RealGames(*rec, pos) : 0; }
-  bool inGame(const BuildFrame& f) const { return kBeforePlay || f.inGame; }
-  bool underway(const BuildFrame& f) const { return !kBeforePlay && f.underway; }
-  bool settingUp(const BuildFrame& f) const { return kBeforePlay || f.settingUp; }
-  int hand(const BuildFrame& f) const { return kHand != 0 ? kHand : f.hand; }
+  int G(int pos) const { return RealGames(*rec, pos); }
   bool anyOutfield() const { return G(7) != 0 || G(8) != 0 || G(9) != 0; }
-  int outfieldGames() const { return kFielded ? OutfieldGames(*rec) : 0; }
+  int outfieldGames() const { return OutfieldGames(*rec); }
   // His rank at fielding position pos (2..9) against `hand`, and on either chart.
-  int depthAt(int hand, int pos) const { return kFielded ? Depth(*rec, hand, pos) : 0; }
-  bool onChartAt(int pos) const { return kFielded && OnDepthChart(*rec, pos); }
+  int depthAt(int hand, int pos) const { return Depth(*rec, hand, pos); }
+  bool onChartAt(int pos) const { return OnDepthChart(*rec, pos); }
 };
 
 bool ScheduledSecondGame(Program& p) {
@@ -92,37 +82,36 @@ int StrongAt(Program& p, int side, int pos) {
 }
 
 // B: exempt from the rest and pace demotions.
-template <class D, class Candidate>
-[[gnu::always_inline]] inline void DecideMustPlay(D& d, BuildFrame& f, Candidate& c) {
+void DecideMustPlay(Program& p, BuildFrame& f, Candidate& c) {
   int e = c.e;
   int subs = c.subs;
   bool outfieldSpot = e >= 7 && e <= 9;
-  bool must = PassesDraw(d, f.redoCycle, 20);
+  bool must = PassesDraw(p.rng, f.redoCycle, 20);
   if (!must && c.G(e) != 0 && subs < 2) must = true;
   if (!must && f.outfieldRule && subs < 2 && outfieldSpot && c.outfieldGames() >= 1) must = true;
-  if (!must && c.settingUp(f) && c.strong < 1) {
+  if (!must && f.settingUp && c.strong < 1) {
     if ((c.G(e) != 0 && subs < 2) || (f.outfieldRule && subs < 2 && outfieldSpot && c.anyOutfield())) must = true;
   }
-  int depth = c.depthAt(c.hand(f), e);
+  int depth = c.depthAt(f.hand, e);
   if (c.days == 0) {
-    int draw = RandomInt(d, 20);
+    int draw = RandomInt(p, 20);
     if (depth == 7 || c.limit > draw + 30) must = true;
   }
   if (f.usageRatio[static_cast<std::size_t>(c.r)] < 1.5) {
-    double u = d.Uniform();
-    int draw = RandomInt(d, 5);
+    double u = UniformDraw(p);
+    int draw = RandomInt(p, 5);
     if (c.days < 10 || c.days < c.limit * (0.7 + 0.3 * u) || c.days < c.limit + draw) must = true;
   }
   int top = f.topDepth[static_cast<std::size_t>(e)];
-  int draw1 = RandomInt(d, 50), draw2 = RandomInt(d, 50);
+  int draw1 = RandomInt(p, 50), draw2 = RandomInt(p, 50);
   bool established = (c.G(e) >= draw1 + 70 || top > 0) && (c.G(e) >= draw2 + 70 || depth >= top);
-  if (established && (c.hand(f) == 1 || c.hand(f) == 2) && c.days < c.limit) must = true;
+  if (established && (f.hand == 1 || f.hand == 2) && c.days < c.limit) must = true;
   c.mustPlay = must;
   if (must) {
     f.mustPlayFound[static_cast<std::size_t>(c.r)] = true;
     f.usageRatio[static_cast<std::size_t>(c.r)] = 0;
   }
-  if (c.inGame(f)) {
+  if (f.inGame) {
     if ((f.scarceAt[static_cast<std::size_t>(c.r)] & ~(1u << e)) != 0) c.scarce = true;
     if (c.G(e) > 2) {
       c.playedHere = true;
@@ -132,78 +121,76 @@ template <class D, class Candidate>
 }
 
 // C: the depth-chart score.
-template <class D, class Candidate>
-[[gnu::always_inline]] inline double DepthScore(D& d, BuildFrame& f, const Candidate& c) {
+double DepthScore(Program& p, BuildFrame& f, const Candidate& c) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e;
   double scale = f.seasonScale[static_cast<std::size_t>(c.r)];
   double fr = f.fieldRatio[static_cast<std::size_t>(c.r)];
   double ur = f.usageRatio[static_cast<std::size_t>(c.r)];
-  double ds = c.depthAt(c.hand(f), e) * 1000.0 * fr * fr;
-  if (c.settingUp(f) && c.strong <= 1) {
+  double ds = c.depthAt(f.hand, e) * 1000.0 * fr * fr;
+  if (f.settingUp && c.strong <= 1) {
     if (c.strongHere) ds += 1000000;
     else ds *= 0.1;
   }
-  if (PassesDraw(d, f.redoCycle + 1, 20)) ds *= d.Uniform();  // redoCycle >= the draw
-  if (!c.underway(f) && c.G(e) != 0 && c.games < RandomInt(d, 50) + 50 && c.games > 0) {
+  if (PassesDraw(p.rng, f.redoCycle + 1, 20)) ds *= UniformDraw(p);  // redoCycle >= the draw
+  if (!f.underway && c.G(e) != 0 && c.games < RandomInt(p, 50) + 50 && c.games > 0) {
     double perGame = (rec.CombinedBattingLine.AtBats + rec.CombinedBattingLine.BasesOnBalls) / static_cast<double>(c.games);
-    if (perGame < 3 + d.Uniform()) ds *= 0.5 * d.Uniform();
-    if (perGame < 2.5 + d.Uniform()) ds *= 0.5 * d.Uniform();
+    if (perGame < 3 + UniformDraw(p)) ds *= 0.5 * UniformDraw(p);
+    if (perGame < 2.5 + UniformDraw(p)) ds *= 0.5 * UniformDraw(p);
   }
-  if ((f.firstGame || f.teamGames <= RandomInt(d, 3) + 3) && c.G(e) >= (RandomInt(d, 20) + 25) * scale) {
-    if (c.games >= (RandomInt(d, 20) + 100) * scale) ds += 1000;
-    if (c.games >= (RandomInt(d, 20) + 120) * scale) ds += 1000;
-    if (c.depthAt(c.hand(f), e) > 6) ds += 1000;
+  if ((f.firstGame || f.teamGames <= RandomInt(p, 3) + 3) && c.G(e) >= (RandomInt(p, 20) + 25) * scale) {
+    if (c.games >= (RandomInt(p, 20) + 100) * scale) ds += 1000;
+    if (c.games >= (RandomInt(p, 20) + 120) * scale) ds += 1000;
+    if (c.depthAt(f.hand, e) > 6) ds += 1000;
   }
-  if (!c.mustPlay && c.replayGames > 4 && c.games <= (RandomInt(d, 10) + 150) * scale &&
-      ReplayGames(rec, e) > 0.005 * d.Uniform() * c.G(e) * fr && c.G(e) < (RandomInt(d, 12) + 150) * scale) {
+  if (!c.mustPlay && c.replayGames > 4 && c.games <= (RandomInt(p, 10) + 150) * scale &&
+      ReplayGames(rec, e) > 0.005 * UniformDraw(p) * c.G(e) * fr && c.G(e) < (RandomInt(p, 12) + 150) * scale) {
     if (ur > 1.03) ds *= 0.7;
     if (ur > 1.06) ds *= 0.7;
     if (ur > 1.12) ds *= 0.7;
   }
   ds = std::min(ds, 32000.0);
-  ds += RandomInt(d, Whole(ds));
+  ds += RandomInt(p, Whole(ds));
   return ds;
 }
 
 // F: benched to keep his at-bats near his real pace.
-template <class D, class Candidate>
-[[gnu::always_inline]] inline bool BenchForPace(D& d, BuildFrame& f, const Candidate& c, double score) {
+bool BenchForPace(Program& p, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e;
   auto ri = static_cast<std::size_t>(c.r);
   int subs = c.subs;
-  if (c.mustPlay || c.days == 0 || c.underway(f)) return false;
-  if (f.teamGames < RandomInt(d, 5) + 5) return false;
-  if (f.attempt >= 5 || !c.inGame(f) || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
+  if (c.mustPlay || c.days == 0 || f.underway) return false;
+  if (f.teamGames < RandomInt(p, 5) + 5) return false;
+  if (f.attempt >= 5 || !f.inGame || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
   if (score == 32000 || subs <= 0) return false;
   double scale = f.seasonScale[ri];
   double share = (f.teamGames + 1.0) / f.seasonGames[ri];
   int limit = rec.UsageLimitAtBats;
-  if (!(share < 1.1 && !c.playedHere && limit > 1 && f.teamGames > RandomInt(d, 5) + 5)) return false;
+  if (!(share < 1.1 && !c.playedHere && limit > 1 && f.teamGames > RandomInt(p, 5) + 5)) return false;
   int rab = f.replayAtBats[ri];
   double ahead = rab - f.expectedAtBats[ri];
-  if (!(rab > 20 && ahead >= RandomInt(d, 5) + 10 && rab > 0.03 * limit)) return false;
-  if (!(RandomInt(d, 2) == 1 || limit < (RandomInt(d, 200) + 400) * scale)) return false;
+  if (!(rab > 20 && ahead >= RandomInt(p, 5) + 10 && rab > 0.03 * limit)) return false;
+  if (!(RandomInt(p, 2) == 1 || limit < (RandomInt(p, 200) + 400) * scale)) return false;
   double ur = f.usageRatio[ri];
   bool bench = false;
-  if (ur > 1.01 && RandomInt(d, 10) <= 3 && subs > 2) bench = true;
-  if (ur > 1.05 && RandomInt(d, 10) <= 6 && subs > 1) bench = true;
-  if (ur > 1.1 && RandomInt(d, 10) <= 9 && subs > 0) bench = true;
-  if (rab > (0.2 + d.Uniform()) * limit && ur > 1.01 && RandomInt(d, 10) <= 3 && subs > 1) bench = true;
-  if (rab > (0.2 + d.Uniform()) * limit && ur > 1.03 && RandomInt(d, 10) <= 6 && subs > 1) bench = true;
-  if (rab > (0.2 + d.Uniform()) * limit && ur > 1.05 && RandomInt(d, 10) <= 9 && subs > 1) bench = true;
-  if (ur <= f.lowestRegularUsage[static_cast<std::size_t>(e)] * (1 + 0.1 * d.Uniform())) bench = false;
-  if (ur < 1.05 && c.days <= RandomInt(d, 5) + 5) {
-    if (limit >= RandomInt(d, 200) + 500) bench = false;
-    if (limit >= RandomInt(d, 200) + 300 && subs < 2) bench = false;
+  if (ur > 1.01 && RandomInt(p, 10) <= 3 && subs > 2) bench = true;
+  if (ur > 1.05 && RandomInt(p, 10) <= 6 && subs > 1) bench = true;
+  if (ur > 1.1 && RandomInt(p, 10) <= 9 && subs > 0) bench = true;
+  if (rab > (0.2 + UniformDraw(p)) * limit && ur > 1.01 && RandomInt(p, 10) <= 3 && subs > 1) bench = true;
+  if (rab > (0.2 + UniformDraw(p)) * limit && ur > 1.03 && RandomInt(p, 10) <= 6 && subs > 1) bench = true;
+  if (rab > (0.2 + UniformDraw(p)) * limit && ur > 1.05 && RandomInt(p, 10) <= 9 && subs > 1) bench = true;
+  if (ur <= f.lowestRegularUsage[static_cast<std::size_t>(e)] * (1 + 0.1 * UniformDraw(p))) bench = false;
+  if (ur < 1.05 && c.days <= RandomInt(p, 5) + 5) {
+    if (limit >= RandomInt(p, 200) + 500) bench = false;
+    if (limit >= RandomInt(p, 200) + 300 && subs < 2) bench = false;
   }
   if (c.days <= 3) {
-    if (limit >= (RandomInt(d, 200) + 300) * scale) bench = false;
-    if (limit >= (RandomInt(d, 150) + 200) * scale && subs < 2) bench = false;
+    if (limit >= (RandomInt(p, 200) + 300) * scale) bench = false;
+    if (limit >= (RandomInt(p, 150) + 200) * scale && subs < 2) bench = false;
   }
-  if (c.games >= RandomInt(d, 5) + scale * 150 && c.days <= RandomInt(d, 5) + 7) bench = false;
-  if (c.games >= RandomInt(d, 5) + scale * 157 && c.days <= RandomInt(d, 10) + 20) bench = false;
+  if (c.games >= RandomInt(p, 5) + scale * 150 && c.days <= RandomInt(p, 5) + 7) bench = false;
+  if (c.games >= RandomInt(p, 5) + scale * 157 && c.days <= RandomInt(p, 10) + 20) bench = false;
   return bench;
 }
 
@@ -233,15 +220,13 @@ const VersatilityRow& VersatilityFor(int e) {
 }
 
 // The catcher's streak is stopped before it runs past what he could stand.
-template <class D, class Candidate>
-[[gnu::always_inline]] inline bool StreakStopsToday(D& d, const Candidate& c, double streak) {
-  return streak < RandomInt(d, 60) + 80 && static_cast<int>(std::floor((0.5 + 0.3 * d.Uniform()) * streak)) == c.gamesCaught;
+bool StreakStopsToday(Program& p, const Candidate& c, double streak) {
+  return streak < RandomInt(p, 60) + 80 && static_cast<int>(std::floor((0.5 + 0.3 * UniformDraw(p)) * streak)) == c.gamesCaught;
 }
 
 // The three "played here" rules and their rest marks; `third` adds the outfield
 // rule to the second step.
-template <class D, class Candidate>
-[[gnu::always_inline]] inline double PlayedHereCredit(Program& p, D& d, const BuildFrame& f, const Candidate& c, double score, int which) {
+double PlayedHereCredit(Program& p, const BuildFrame& f, const Candidate& c, double score, int which) {
   int e = c.e;
   bool outfieldCredit = f.outfieldRule && e >= 7 && c.outfieldGames() > 0;
   if (!(c.G(e) != 0 || outfieldCredit)) return score;
@@ -250,7 +235,7 @@ template <class D, class Candidate>
   if (which == 1 && e == 2 && c.G(2) > 1) {
     double streak = p.working->CatchingStreakLimit[f.side][c.r];
     bool rest = c.needsRest != 0 || c.gamesCaught >= streak - 1;
-    if (!rest && !StreakStopsToday(d, c, streak)) score += 99999;
+    if (!rest && !StreakStopsToday(p, c, streak)) score += 99999;
   }
   if (RestMark(*c.rec)) score -= 99999;
   if (e == 2 && c.needsRest == 1) {
@@ -261,56 +246,52 @@ template <class D, class Candidate>
 }
 
 // D, rules 1 to 19.
-template <class D, class Candidate>
-[[gnu::always_inline]] inline double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
+double AdjustEarly(Program& p, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   auto ri = static_cast<std::size_t>(c.r);
   double scale = f.seasonScale[ri], fr = f.fieldRatio[ri], ur = f.usageRatio[ri];
-  int depth = c.depthAt(c.hand(f), e);
+  int depth = c.depthAt(f.hand, e);
   if (c.G(e) > 9) score += c.games * fr;
   score += c.G(e) / 3.0 * fr;
-  if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && !PassesDraw(d, f.redoCycle, 20)) {
+  if (c.G(e) >= (RandomInt(p, 20) + 25) * scale && depth > 6 && !PassesDraw(p.rng, f.redoCycle, 20)) {
     int x = f.outfieldRule && e >= 7 ? c.outfieldGames() : c.G(e);
     // The two draws of the games mark are taken in their written order.
     auto gamesMark = [&] {
-      const int first = RandomInt(d, 100);
-      return x >= (first + RandomInt(d, 50)) * scale;
+      const int first = RandomInt(p, 100);
+      return x >= (first + RandomInt(p, 50)) * scale;
     };
-    if (depth == 7 && c.mustPlay && (gamesMark() || ur < 1 + 0.05 * d.Uniform()))
+    if (depth == 7 && c.mustPlay && (gamesMark() || ur < 1 + 0.05 * UniformDraw(p)))
       score += 1000;
     if (c.mustPlay || c.days < 4) score += 1000000;
   }
-  if (f.firstGame && depth >= RandomInt(d, 2) + 5 && c.G(e) >= RandomInt(d, 20) + 100 &&
-      c.games >= (RandomInt(d, 10) + 140) * scale)
+  if (f.firstGame && depth >= RandomInt(p, 2) + 5 && c.G(e) >= RandomInt(p, 20) + 100 &&
+      c.games >= (RandomInt(p, 10) + 140) * scale)
     score *= 1.2;
   if (((e == 7 && side == 1) || (e == 9 && side == 2)) && FavouredCornerOutfielder(rec)) score *= 3;
   if (depth > 6 && c.G(e) > 0.98 * f.seasonGames[ri]) score += 99999;
-  if (!c.underway(f)) {
+  if (!f.underway) {
     // Each position where he tops the chart, in order, draws once.
     // Only the marked positions are visited, lowest first: most players top none.
     for (unsigned top = f.topOfChartAt[ri] & ~(1u << e); top != 0; top &= top - 1) {
       const int pos = std::countr_zero(top);
-      if (c.G(pos) > (0.75 + 0.15 * d.Uniform()) * c.games) score = 0;
+      if (c.G(pos) > (0.75 + 0.15 * UniformDraw(p)) * c.games) score = 0;
     }
   }
-  if (e <= 6 && !c.mustPlay && c.G(e) <= RandomInt(d, 10) * scale) {
-    if (ReplayGames(rec, e) >= (0.5 + 0.5 * d.Uniform()) * c.G(e)) score *= 0.3;
-    if (ReplayGames(rec, e) >= (1 + 0.5 * d.Uniform()) * c.G(e)) score *= 0.3;
+  if (e <= 6 && !c.mustPlay && c.G(e) <= RandomInt(p, 10) * scale) {
+    if (ReplayGames(rec, e) >= (0.5 + 0.5 * UniformDraw(p)) * c.G(e)) score *= 0.3;
+    if (ReplayGames(rec, e) >= (1 + 0.5 * UniformDraw(p)) * c.G(e)) score *= 0.3;
   }
-  if (e == 2 && !c.underway(f) && c.G(2) != 0 && scale * 156 > c.G(2) && p.game->CurrentScheduleGame > 0 &&
+  if (e == 2 && !f.underway && c.G(2) != 0 && scale * 156 > c.G(2) && p.game->CurrentScheduleGame > 0 &&
       p.session.GameKind != "E" && !f.playoff && ScheduledSecondGame(p) && c.gamesCaught > 0 &&
       c.G(2) < scale * 140 + 2 * c.gamesCaught)
     score *= 0.0001;
-  if (e == 2 && c.gamesCaught > 2 && c.gamesCaught >= c.limit * (0.4 + 0.2 * d.Uniform()) && ur >= 0.99) score *= 0.001;
-  // Unrolled: with the position known the row's entries are constants, so the
-  // unused ones and their tests drop out.
-#pragma GCC unroll 4
+  if (e == 2 && c.gamesCaught > 2 && c.gamesCaught >= c.limit * (0.4 + 0.2 * UniformDraw(p)) && ur >= 0.99) score *= 0.001;
   for (const Versatility& v : VersatilityFor(e)) {
     if (v.position < 0) continue;
     bool played = v.position == 0 ? (e >= 7 && f.outfieldRule ? c.outfieldGames() > 0 : c.anyOutfield())
                                   : c.G(v.position) != 0;
-    if (played) score += v.amount + RandomInt(d, 3);
+    if (played) score += v.amount + RandomInt(p, 3);
   }
   if (e != 2) {
     if (e >= 7 && !f.outfieldRule) {
@@ -325,56 +306,55 @@ template <class D, class Candidate>
   if (c.scarce) score = 0;
   if (e == 2) {
     if (c.G(2) < 3 && c.replayGames > scale * 50) score *= 0.5;
-    if (score >= 1 && c.needsRest == 1) score = 1 + RandomInt(d, 3);
+    if (score >= 1 && c.needsRest == 1) score = 1 + RandomInt(p, 3);
     if (c.G(2) > 4) score += 1000;
   }
   if (e == 2 && c.G(2) != 0 && p.game->CurrentScheduleGame > 0) {
     double streak = p.working->CatchingStreakLimit[side][c.r];
-    if (RandomInt(d, 2) == 1 && streak >= 4) streak = streak - RandomInt(d, 3) + 1;
+    if (RandomInt(p, 2) == 1 && streak >= 4) streak = streak - RandomInt(p, 3) + 1;
     if (c.needsRest != 0 || c.gamesCaught >= streak - 1) score *= 0.00001;
-    else if (c.gamesCaught <= streak * (0.4 + 0.4 * d.Uniform())) score += 100000;
-    if (streak < RandomInt(d, 60) + 80) {
-      if (static_cast<int>(std::floor((0.5 + 0.3 * d.Uniform()) * streak)) == c.gamesCaught) score *= 0.0001;
+    else if (c.gamesCaught <= streak * (0.4 + 0.4 * UniformDraw(p))) score += 100000;
+    if (streak < RandomInt(p, 60) + 80) {
+      if (static_cast<int>(std::floor((0.5 + 0.3 * UniformDraw(p)) * streak)) == c.gamesCaught) score *= 0.0001;
       else score += 100000;
     }
   }
-  if (e != 2 && !c.mustPlay && !c.underway(f) && f.attempt < 5 && f.restRule && c.subs > 1 && score >= 1 &&
-      c.inGame(f) && !f.playoff && !c.thin) {
-    if (c.days >= c.limit - RandomInt(d, 4) + 1) score *= 0.001;
+  if (e != 2 && !c.mustPlay && !f.underway && f.attempt < 5 && f.restRule && c.subs > 1 && score >= 1 &&
+      f.inGame && !f.playoff && !c.thin) {
+    if (c.days >= c.limit - RandomInt(p, 4) + 1) score *= 0.001;
   }
   if (rec.InjuredUntilMonth == 0) score += 1;
-  if (e == 2 && c.settingUp(f) && f.computerRun && c.needsRest == 1 && c.subs > 1) score *= 0.001;
+  if (e == 2 && f.settingUp && f.computerRun && c.needsRest == 1 && c.subs > 1) score *= 0.001;
   return score;
 }
 
 // D, rules 20 to 38.
-template <class D, class Candidate>
-[[gnu::always_inline]] inline double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
+double AdjustLate(Program& p, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e;
-  int depth = c.depthAt(c.hand(f), e);
+  int depth = c.depthAt(f.hand, e);
   int subs = c.subs;
-  if (BenchForPace(d, f, c, score)) score = 0;
+  if (BenchForPace(p, f, c, score)) score = 0;
   if (RestMark(rec)) score = 0;
   if (f.dh && subs > 1) {
-    int dhDepth = Depth(rec, c.hand(f), 10);
-    bool dhType = (dhDepth >= RandomInt(d, 7) && RandomInt(d, 10) == 1) || dhDepth >= RandomInt(d, 2) + 5;
-    if (dhType && depth <= RandomInt(d, 2) + 3 && Range(rec, e) <= RandomInt(d, 3) + 3) {
-      if (dhDepth >= RandomInt(d, 2) + 5) score *= 0.2;
-      if (depth <= RandomInt(d, 5)) score *= 0.2;
-      if (depth <= RandomInt(d, 3)) score *= 0.2;
+    int dhDepth = Depth(rec, f.hand, 10);
+    bool dhType = (dhDepth >= RandomInt(p, 7) && RandomInt(p, 10) == 1) || dhDepth >= RandomInt(p, 2) + 5;
+    if (dhType && depth <= RandomInt(p, 2) + 3 && Range(rec, e) <= RandomInt(p, 3) + 3) {
+      if (dhDepth >= RandomInt(p, 2) + 5) score *= 0.2;
+      if (depth <= RandomInt(p, 5)) score *= 0.2;
+      if (depth <= RandomInt(p, 3)) score *= 0.2;
     }
   }
-  score = PlayedHereCredit(p, d, f, c, score, 1);
-  if (c.inGame(f) && subs < 2 && c.G(e) != 0) score += 32000;
+  score = PlayedHereCredit(p, f, c, score, 1);
+  if (f.inGame && subs < 2 && c.G(e) != 0) score += 32000;
   if (subs > 0 && c.modernStarter && Range(rec, e) != 0) score = 0;
   if (score < 1) score = 1;
   bool outfieldCredit = f.outfieldRule && e >= 7 && c.outfieldGames() > 0;
-  if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(d, 3);
+  if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(p, 3);
   if (c.playedHere) score += 99999;
-  if (RestMark(rec)) score = score > 0 ? RandomInt(d, 3) : 0;
-  if (!c.underway(f) && ((c.hand(f) == 1 && rec.NeverHitVsLefty) || (c.hand(f) == 2 && rec.NeverHitVsRighty))) score = 0;
-  score = PlayedHereCredit(p, d, f, c, score, 3);
+  if (RestMark(rec)) score = score > 0 ? RandomInt(p, 3) : 0;
+  if (!f.underway && ((f.hand == 1 && rec.NeverHitVsLefty) || (f.hand == 2 && rec.NeverHitVsRighty))) score = 0;
+  score = PlayedHereCredit(p, f, c, score, 3);
   if (c.primary > 1) score += 10;
   if (c.G(e) == 0 && depth == 0) {
     score *= 0.01;
@@ -384,11 +364,11 @@ template <class D, class Candidate>
   else score += 10;
   if (c.mustPlay) score += 10000;
   else score *= 0.1;
-  if (c.settingUp(f)) {
-    auto tenth = [&d](double s) {
+  if (f.settingUp) {
+    auto tenth = [&p](double s) {
       if (s < 10) return s;
       s *= 0.1;
-      return s < 1 ? static_cast<double>(RandomInt(d, 5)) : s;
+      return s < 1 ? static_cast<double>(RandomInt(p, 5)) : s;
     };
     if (subs <= 1) {
       if (c.G(e) != 0) score += 10000;
@@ -434,7 +414,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   // players nearly all share: it is looked up again only when those change.
   int seasonLeague = 0, seasonYear = 0, seasonLength = 0;
   bool seasonKnown = false;
-  // The highest rank of each position, kept in registers through the team.
+  // The highest rank of each position.
   std::array<int, 10> topDepth{};
   for (const int r : team) {
     auto ri = static_cast<std::size_t>(r);
@@ -453,10 +433,10 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     f.expectedAtBats[ri] = rec.UsageLimitAtBats * (f.teamGames + 1.0) / expected;
     f.usageRatio[ri] = f.expectedAtBats[ri] > 0 && !f.mustPlayFound[ri] ? f.replayAtBats[ri] / f.expectedAtBats[ri] : 0;
     // One pass over his fielding positions gives his games in the field, where he
-    // has played or stands on either chart, where he tops today's chart, and his
-    // share of each position's highest rank.
+    // has played, where he tops today's chart, and his share of each position's
+    // highest rank.
     int fieldGames = 0;
-    std::uint16_t played = 0, charted = 0, top = 0, never = 0;
+    std::uint16_t played = 0, top = 0, never = 0;
     // The regular's games bound below is (20 + draw) / scale with a draw of 1 to 20:
     // above zero, or endless for a season of no games (its scale is +0).
     const bool gamesBoundPositive = f.seasonGames[ri] >= 0;
@@ -467,7 +447,6 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
       fieldGames += games;
       const int depth = Depth(rec, f.hand, pos);
       played |= static_cast<std::uint16_t>(games != 0 ? bit : 0u);
-      charted |= static_cast<std::uint16_t>(OnDepthChart(rec, pos) ? bit : 0u);
       top |= static_cast<std::uint16_t>(depth == 7 ? bit : 0u);
       // The depth bound is 5 to 7.
       never |= static_cast<std::uint16_t>((games <= 0) & (depth <= 4) ? bit : 0u);
@@ -475,7 +454,6 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
       highest = std::max(highest, depth);
     }
     if (!gamesBoundPositive) never = 0;
-    f.fielded[ri] = (played | charted) != 0;
     double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
     f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
     f.scarceAt[ri] = static_cast<std::uint16_t>(thinStrong & strongFlags[ri] & played);
@@ -542,9 +520,8 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers
 
 namespace {
 
-template <bool kFielded, bool kBeforePlay, int kHand, class D>
-[[gnu::always_inline]] inline double Rate(Program& p, D& d, BuildFrame& f, int r, int e) {
-  CandidateOf<kFielded, kBeforePlay, kHand> c;
+double Rate(Program& p, BuildFrame& f, int r, int e) {
+  Candidate c;
   // A candidate is one of the attempt's players: his record and standing are there.
   c.rec = f.record[static_cast<std::size_t>(r)];
   const BuildFrame::Standing& k = f.standing[static_cast<std::size_t>(r)];
@@ -562,72 +539,25 @@ template <bool kFielded, bool kBeforePlay, int kHand, class D>
   c.subs = SubsAt(p, f.side, e);
   c.strong = StrongAt(p, f.side, e);
   c.strongHere = (k.strongAt >> e) & 1u;
-  DecideMustPlay(d, f, c);
-  double score = 100 + DepthScore(d, f, c) * 100;
-  score = AdjustEarly(p, d, f, c, score);
-  return AdjustLate(p, d, f, c, score);
-}
-
-}  // namespace
-
-namespace {
-
-// kPosition 2..9 is the position rated, known when the code is made, so that every
-// test of a rating on the position (the catcher's rules, the outfield's, its row of
-// other positions) is settled there rather than at each candidate; 0 takes it from
-// `e` at run time.
-template <int kPosition, bool kBeforePlay, int kHand>
-[[gnu::flatten]] int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
-  // A rating makes a dozen or more draws and calls nothing else that draws, so all
-  // of a position's ratings are made in one run over the stream. Every step of a
-  // rating is inlined here, so the run's state is kept in registers through the
-  // ratings rather than stored and loaded again around each step's call.
-  return p.rng.InRun([&](auto& d) {
-    const int pos = kPosition != 0 ? kPosition : e;
-    int bestAt = -1;
-    double bestScore = 0;
-    for (int i = 0; i < count; ++i) {
-      const int r = candidates[i];
-      // Half the candidates are pitchers who never fielded elsewhere and stand on no
-      // fielding chart: their rating is the same rating with those tests settled in
-      // advance.
-      const double score =
-          f.fielded[static_cast<std::size_t>(r)] ? Rate<true, kBeforePlay, kHand>(p, d, f, r, pos)
-                                                 : Rate<false, kBeforePlay, kHand>(p, d, f, r, pos);
-      if (score >= bestScore) {
-        bestScore = score;
-        bestAt = i;
-      }
-    }
-    return bestAt;
-  });
-}
-
-// Nearly every rating is made before the first pitch, where the frame's game-state
-// tests and the hand (left or right) are known; the rest take them from the frame.
-template <int kPosition>
-int BestCandidateAt(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
-  if (f.inGame && !f.underway) {
-    if (f.hand == 1) return BestCandidatesOf<kPosition, true, 1>(p, f, candidates, count, e);
-    if (f.hand == 2) return BestCandidatesOf<kPosition, true, 2>(p, f, candidates, count, e);
-  }
-  return BestCandidatesOf<kPosition, false, 0>(p, f, candidates, count, e);
+  DecideMustPlay(p, f, c);
+  double score = 100 + DepthScore(p, f, c) * 100;
+  score = AdjustEarly(p, f, c, score);
+  return AdjustLate(p, f, c, score);
 }
 
 }  // namespace
 
 int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
-  switch (e) {
-    case 2: return BestCandidateAt<2>(p, f, candidates, count, e);
-    case 3: return BestCandidateAt<3>(p, f, candidates, count, e);
-    case 4: return BestCandidateAt<4>(p, f, candidates, count, e);
-    case 5: return BestCandidateAt<5>(p, f, candidates, count, e);
-    case 6: return BestCandidateAt<6>(p, f, candidates, count, e);
-    case 7: return BestCandidateAt<7>(p, f, candidates, count, e);
-    case 8: return BestCandidateAt<8>(p, f, candidates, count, e);
-    case 9: return BestCandidateAt<9>(p, f, candidates, count, e);
-    default: return BestCandidateAt<0>(p, f, candidates, count, e);
+  int bestAt = -1;
+  double bestScore = 0;
+  for (int i = 0; i < count; ++i) {
+    const double score = Rate(p, f, candidates[i], e);
+    if (score >= bestScore) {
+      bestScore = score;
+      bestAt = i;
+    }
   }
+  return bestAt;
 }
 
 }  // namespace bb::lineup

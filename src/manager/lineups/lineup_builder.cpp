@@ -27,14 +27,14 @@ constexpr int kMaxRedoCycles = 50;
 
 int& At(GameState& g, int side, int pos) { return g.PlayerAtPosition[side][pos]; }
 
-// Step 1: in a shown game a human opponent who makes every substitution himself
+// In a shown game a human opponent who makes every substitution himself
 // keeps the holes for himself.
 bool LeftToHuman(Program& p, int side) {
   const GameState& g = *p.game;
   const PlayDriverState& d = g.driver;
   return InGame(p) && Underway(p) && g.QuickPlayMode != 1 &&
          (d.FieldingManagerKind == "C" || g.SideManagerKind[side] == "C") &&
-         g.SideManagerKind[OtherSide(side)] == "H" && d.options.HumanSubsOnly == 1 && g.ZoomMode == "N";
+         g.SideManagerKind[OtherSide(side)] == "H" && d.options.HumanSubsOnly == 1 && g.ZoomMode == 0;
 }
 
 int PositionCount(GameState& g, int side) {
@@ -59,17 +59,15 @@ void Exchange(GameState& g, int side, int a, int b) {
   }
 }
 
-// Step 2.2: which positions each player played most, and who has not fielded at all.
+// Which positions each player played most, and who has not fielded at all.
 // Only the team's own places are marked: the builder reads the marks of nobody else.
 void MarkPrimaryPositions(Program& p, int side) {
   ManagerScratch& s = p.game->manager;
   const auto& players = p.working->PlayerTable[static_cast<std::size_t>(side)];
   for (const int r : TeamRosterOf(p, side)) {
     const PlayerRecord& rec = players[static_cast<std::size_t>(r)];
-    // The most played position (ties to the lower) and its games, in one pass;
-    // unrolled, each step is a compare and two selects.
+    // The most played position (ties to the lower) and its games, in one pass.
     int most = 0, primary = 10;
-#pragma GCC unroll 9
     for (int pos = 1; pos <= 9; ++pos) {
       const int games = RealGames(rec, pos);
       const bool more = games > most;
@@ -81,7 +79,7 @@ void MarkPrimaryPositions(Program& p, int side) {
   }
 }
 
-// Step 2.5: pinch hitters and runners still in the game take open positions.
+// Pinch hitters and runners still in the game take open positions.
 void PlaceWaitingBatters(Program& p, int side) {
   GameState& g = *p.game;
   for (int place = 1; place <= 9; ++place) {
@@ -105,7 +103,7 @@ void PlaceWaitingBatters(Program& p, int side) {
   }
 }
 
-// Step 2.6: an open position nobody on the bench can play takes a fielder from a
+// An open position nobody on the bench can play takes a fielder from a
 // position the bench can cover.
 void MoveFieldersToUncovered(Program& p, int side) {
   GameState& g = *p.game;
@@ -134,7 +132,7 @@ void MoveFieldersToUncovered(Program& p, int side) {
   }
 }
 
-// Step 3.2: the order in which positions are filled; thin positions first.
+// The order in which positions are filled; thin positions first.
 std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
   const SubstituteCounts& subs = p.game->manager.Substitutes[f.side];
   std::array<int, 10> order{};
@@ -185,7 +183,7 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
   return order;
 }
 
-// Step 3.4: the best candidate for each open position in the fill order.
+// The best candidate for each open position in the fill order.
 // The candidates are found once: rating a candidate changes nobody's place, and the
 // only change between positions is the chosen player taking his, which ends his
 // candidacy (a fielder holds a position); the rest keep their roster order.
@@ -208,7 +206,7 @@ void FillPositions(Program& p, BuildFrame& f, const std::array<int, 10>& order) 
   }
 }
 
-// Step 3.7: the lineup is emptied for another attempt.
+// The lineup is emptied for another attempt.
 void ClearForRetry(GameState& g, int side) {
   for (int pos = 2; pos <= 9; ++pos) {
     int who = At(g, side, pos);
@@ -225,7 +223,7 @@ void ClearForRetry(GameState& g, int side) {
   }
 }
 
-// Step 4: fielders low on the depth chart trade places with a better fit.
+// Fielders low on the depth chart trade places with a better fit.
 void DepthChartExchanges(Program& p, const BuildFrame& f) {
   GameState& g = *p.game;
   int side = f.side, hand = f.hand;
@@ -247,7 +245,7 @@ void DepthChartExchanges(Program& p, const BuildFrame& f) {
   }
 }
 
-// Step 5: during a game, fielders who did not start where they stand swap by range.
+// During a game, fielders who did not start where they stand swap by range.
 void RangeExchanges(Program& p, int side) {
   GameState& g = *p.game;
   auto startedAt = [&p, side](int who, int pos) {
@@ -265,7 +263,7 @@ void RangeExchanges(Program& p, int side) {
   }
 }
 
-// Step 6: a shortstop or catcher who never played there trades with a teammate who has.
+// A shortstop or catcher who never played there trades with a teammate who has.
 void KeyPositionCheck(Program& p, const BuildFrame& f) {
   GameState& g = *p.game;
   int side = f.side;
@@ -305,7 +303,7 @@ void KeyPositionCheck(Program& p, const BuildFrame& f) {
   }
 }
 
-// Step 9: a designated hitter who fields better than a fielder takes his position.
+// A designated hitter who fields better than a fielder takes his position.
 void DesignatedHitterExchange(Program& p, const BuildFrame& f) {
   GameState& g = *p.game;
   int side = f.side, hand = f.hand;
@@ -339,7 +337,7 @@ void DesignatedHitterExchange(Program& p, const BuildFrame& f) {
   }
 }
 
-// Step 10: a position is invalid when it is empty or its player never played it.
+// A position is invalid when it is empty or its player never played it.
 bool PositionInvalid(Program& p, const BuildFrame& f, int pos) {
   int who = At(*p.game, f.side, pos);
   if (who <= 0) return true;

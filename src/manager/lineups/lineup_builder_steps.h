@@ -50,9 +50,6 @@ struct BuildFrame {
   // By roster place, one bit per position 2..9 where no draw can make him a regular
   // of the attempt: he has no real games there and stands low on today's chart.
   std::array<std::uint16_t, 101> neverRegularAt{};
-  // By roster place, whether he has real games or a depth-chart rank (either hand)
-  // at any of positions 2..9.
-  std::array<bool, 101> fielded{};
   // By roster place, the side's players of the attempt (its team's places only).
   std::array<const PlayerRecord*, 101> record{};
   // By roster place, what every rating of a player reads of him and of his side's
@@ -79,7 +76,7 @@ struct BuildFrame {
 // is at least 1, so a value of offset + 1 or less never passes: the first redo
 // cycle's tests are settled before their draws, which are still made.
 template <class D>
-[[gnu::always_inline]] inline bool PassesDraw(D& d, int value, int n, int offset = 0) {
+inline bool PassesDraw(D& d, int value, int n, int offset = 0) {
   if (value <= offset + 1) {
     (void)d.Uniform();
     return false;

@@ -142,24 +142,6 @@ std::size_t NextOpposingPitcherEntry(const ManagerLineupRecord& plan, int id, st
   if (id < INT16_MIN || id > INT16_MAX) return n;  // no entry can name him
   const auto key = static_cast<std::int16_t>(id);
   std::size_t k = from;
-  // A block is told in eight lanes at a time: each lane's compare gives all ones
-  // where an entry names him, and the blocks' marks are gathered by or-ing the
-  // lanes, so a block naming nobody costs a few wide compares and one test.
-  using Lanes = std::int16_t __attribute__((vector_size(16)));
-  constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(std::int16_t);
-  constexpr std::size_t kBlock = 64;
-  const Lanes keys = Lanes{} + key;
-  for (; k + kBlock <= n; k += kBlock) {
-    Lanes named{};
-    for (std::size_t j = 0; j < kBlock; j += kLanes) {
-      Lanes entries;
-      std::memcpy(&entries, &ids[k + j], sizeof entries);
-      named |= entries == keys;
-    }
-    std::uint64_t halves[2];
-    std::memcpy(halves, &named, sizeof halves);
-    if ((halves[0] | halves[1]) != 0) break;
-  }
   for (; k < n; ++k)
     if (ids[k] == key) return k;
   return n;

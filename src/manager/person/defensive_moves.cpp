@@ -87,8 +87,8 @@ bool InfieldLabelClicked(Program& p) {
   if (g.driver.PlayCallSide != "DEFENSE") return false;
   const std::string next = NextInfieldAlignment(g.InfieldDefense.Text());
   g.InfieldDefense = next;
-  if (next == "CORNERS" || next == "IN") g.HoldRunnerState = "B";
-  if (next == "GUARD" || next == "NORMAL") g.HoldRunnerState = "H";
+  if (next == "CORNERS" || next == "IN") g.HoldRunnerState = RunnerHold::Behind;
+  if (next == "GUARD" || next == "NORMAL") g.HoldRunnerState = RunnerHold::Holding;
   return true;
 }
 
@@ -113,15 +113,15 @@ bool HoldLabelClicked(Program& p) {
     return false;
   }
   int& chance = g.StealSuccessChance[1];
-  if (g.HoldRunnerState == "H") {
-    g.HoldRunnerState = "B";
+  if (g.HoldRunnerState == RunnerHold::Holding) {
+    g.HoldRunnerState = RunnerHold::Behind;
     chance += 15;
   } else {
     if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") {
       Show(p, "You may not hold the runner with the 1B in!", "Invalid Choice!");
       return false;
     }
-    g.HoldRunnerState = "H";
+    g.HoldRunnerState = RunnerHold::Holding;
     chance -= 15;
   }
   chance = std::clamp(chance, 1, 99);
@@ -129,7 +129,7 @@ bool HoldLabelClicked(Program& p) {
 }
 
 std::string HoldLabelTip(const GameState& g) {
-  return g.HoldRunnerState == "B" ? "Playing behind the runner" : "Holding the runner";
+  return g.HoldRunnerState == RunnerHold::Behind ? "Playing behind the runner" : "Holding the runner";
 }
 
 WarmUpStep MenuWarmUpStep() { return WarmUpStep{}; }

@@ -255,7 +255,7 @@ void PutInPinchHitter(Program& p, int place, int hitter) {
       p.View().AnnouncePinchHitter();
   }
   SendLineupInInternetGame(p);
-  g.IntentionalWalkOn = "N";
+  g.IntentionalWalkOn = false;
   g.play.PickoffThrowCalled = "N";
   RefreshMatchupChances(p);
   // The defence calls again against the new batter.

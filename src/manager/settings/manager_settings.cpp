@@ -12,6 +12,7 @@
 #include "records/player_file_image.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "store/team/manager_upgrades.h"
 #include "store/team/team_io.h"
 
 namespace bb {
@@ -70,19 +71,7 @@ bool SaveLoadedTeam(Program& p, int team, std::string& error) {
 }  // namespace
 
 ManagerChoices ChoicesOf(ManagerRecord& m) {
-  if (m.LineupRuleMarker != 11) {
-    m.LineupRuleMarker = 11;
-    m.SubForUsagePace = 1;
-    m.SubForTiredPlayers = 1;
-    m.MinimumPresetLineupPlayers = 7;
-    m.NeverSubAbovePa = 0;
-    m.NeverAlterPresetLineups = 0;
-  }
-  if (m.ComputerGmMarker != 99) {
-    m.ComputerGmMarker = 99;
-    m.ComputerGMAllowed = 1;
-  }
-  if (m.ComputerGMAllowed > 1) m.ComputerGMAllowed = 1;
+  RepairLineupRulesAndGm(m);
   if (m.AdvanceNextLineup > 1) m.AdvanceNextLineup = 1;
   if (m.NextLineupVsLeft == 0 || m.NextLineupVsLeft > 5) m.NextLineupVsLeft = 1;
   if (m.NextLineupVsRight < 6 || m.NextLineupVsRight > 10) m.NextLineupVsRight = 6;

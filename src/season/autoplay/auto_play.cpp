@@ -529,7 +529,7 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   g.PlayoffGameFlag = "N";
   g.GamePlayoffSeries = 0;
   p.session.GameInProgress = "Y";
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   g.Inning = 1;
   run.AutoPlayPaused = "N";
   // The choice reads nothing but the schedule, and it finds a game exactly when any

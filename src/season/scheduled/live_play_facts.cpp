@@ -42,7 +42,7 @@ PauseFacts LivePlayTracker::Facts(Program& p) const {
   f.inning = g.Inning;
   f.outs = g.Outs;
   f.topHalf = g.BattingSide == 1;
-  f.basesEmpty = g.BasesOccupied.empty() || g.BasesOccupied == "0";
+  f.basesEmpty = g.BasesOccupied.Empty();
   f.visitorRuns = g.RunsBySide[1];
   f.homeRuns = g.RunsBySide[2];
   f.battingSideHits = g.HitsBySide[U(g.BattingSide)];

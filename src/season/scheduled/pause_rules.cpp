@@ -55,7 +55,7 @@ std::vector<std::string> PauseRulesHolding(const LeagueRulesRecord& rules, const
     if (season) c.Mark(f.pitcherSeasonStrikeouts, {{200, k200K}, {300, k300K}, {400, k400K}}, true, "season strikeouts");
   }
   if (r == "HR") {
-    c.Hold(rules.PauseOnGrandSlam != 0 && f.basesAtStart == "123", "grand slam");
+    c.Hold(rules.PauseOnGrandSlam != 0 && f.basesAtStart.Loaded(), "grand slam");
     c.Hold(rules.PauseHomeRunsList > 0 && f.batterGameHomeRuns >= rules.PauseHomeRunsList, "game home runs");
     if (season) {
       c.Mark(f.batterSeasonHomeRuns, {{30, k30Hr}, {40, k40Hr}, {50, k50Hr}, {60, k60Hr}, {70, k70Hr}}, false,
@@ -132,9 +132,9 @@ int ApplyPauseRules(const LeagueRulesRecord& rules, const PauseFacts& f, AutoPla
   return hit;
 }
 
-std::string LiveInningCaption(int inning, int outs, const std::string& basesOccupied, bool gameOver) {
+std::string LiveInningCaption(int inning, int outs, Bases basesOccupied, bool gameOver) {
   if (gameOver) return inning > 9 ? "Final (" + std::to_string(inning) + ")" : "Final";
-  return "  Inning: " + std::to_string(inning) + "   Out: " + std::to_string(outs) + "   On: " + basesOccupied + "  ";
+  return "  Inning: " + std::to_string(inning) + "   Out: " + std::to_string(outs) + "   On: " + basesOccupied.Text() + "  ";
 }
 
 std::string LiveTeamCaption(const std::string& teamCity) {

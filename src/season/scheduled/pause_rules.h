@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runners/bases.h"
+
 namespace bb {
 
 struct Program;
@@ -16,7 +18,7 @@ struct LeagueRulesRecord;
 struct PauseFacts {
   bool playoff = false;
   std::string playResult;    // "K", "HR", "S", "D", "T", "W", ...
-  std::string basesAtStart;  // "123" when loaded
+  Bases basesAtStart;
   int inning = 1, outs = 0;
   bool topHalf = true;
   bool basesEmpty = true;
@@ -55,7 +57,7 @@ std::vector<std::string> PauseRulesHolding(const LeagueRulesRecord& rules, const
 int ApplyPauseRules(const LeagueRulesRecord& rules, const PauseFacts& f, AutoPlayRun& run);
 
 // The live panel's texts.
-std::string LiveInningCaption(int inning, int outs, const std::string& basesOccupied, bool gameOver);
+std::string LiveInningCaption(int inning, int outs, Bases basesOccupied, bool gameOver);
 std::string LiveTeamCaption(const std::string& teamCity);
 std::string LiveScoreCaption(int runs);
 
@@ -68,7 +70,7 @@ class LivePlayTracker {
   PauseFacts Facts(Program& p) const;
 
  private:
-  std::string bases_;
+  Bases bases_;
   int battingSide_ = 1;
   int visitorRunsInInning_ = 0;
   std::vector<int> steals_, rbi_;

@@ -71,7 +71,7 @@ Bytes EncodeWholeTable(const EraRecordTable& table) {
   return out;
 }
 
-// Step 1: every record the file reaches replaces its cell; a record cut short by the
+// Every record the file reaches replaces its cell; a record cut short by the
 // end of the file keeps the cell's own bytes where the file has none.
 void ReadCells(EraRecordTable& table, const Bytes& file) {
   for (int year = kEraFirstYear; year <= kEraLastYear; ++year) {
@@ -88,7 +88,7 @@ void ReadCells(EraRecordTable& table, const Bytes& file) {
   }
 }
 
-// Step 2: error rates of recent seasons below 5 take the season before (a run of
+// Error rates of recent seasons below 5 take the season before (a run of
 // such seasons carries the last good value forward).
 void RepairRecentErrorRates(EraRecordTable& t) {
   for (int year = 2010; year <= 2050; ++year) {
@@ -107,7 +107,7 @@ void DeriveAverages(EraRecord& r) {
       RoundTo3((r.EraHits + r.EraDoubles + 2 * r.EraTriples + 3 * r.EraHomeRuns) / 1000.0);
 }
 
-// Step 4, one cell; the cells of earlier seasons and of league 1 of this season are
+// One cell; the cells of earlier seasons and of league 1 of this season are
 // already done when it runs.
 void RepairSeasonCell(EraRecordTable& t, int league, int year) {
   EraRecord& r = t(league, year);
@@ -188,7 +188,7 @@ void SetFixedRows(EraRecordTable& t, int firstYear) {
   }
 }
 
-// Step 5: the league-5 repairs. The derived columns of these cells wait for the next load.
+// The league-5 repairs. The derived columns of these cells wait for the next load.
 void RepairLeague5(EraRecordTable& t) {
   t(5, 1920).EraHitByPitch = 8.6;
   t(5, 1921).EraHitByPitch = 8.6;

@@ -195,21 +195,7 @@ void PrepareInjuryOutlook(Program& p, int slot, const GameDayInputs& in) {
 
 namespace {
 
-// d^1.5 for every rating a record can hold (a byte), worked out once: every load
-// takes it for each player of the team. The base is read through a volatile so
-// that the figures come from the same run-time call as any other rating's, never
-// from the compiler's own arithmetic.
-double DurabilityPower(int d) {
-  static const std::array<double, 256> kPowers = [] {
-    std::array<double, 256> powers{};
-    for (std::size_t i = 0; i < powers.size(); ++i) {
-      volatile double base = static_cast<double>(i);
-      powers[i] = std::pow(base, 1.5);
-    }
-    return powers;
-  }();
-  return d >= 0 && d < 256 ? kPowers[static_cast<std::size_t>(d)] : std::pow(static_cast<double>(d), 1.5);
-}
+double DurabilityPower(int d) { return std::pow(static_cast<double>(d), 1.5); }
 
 double DaysLimitFor(const PlayerRecord& r, const Outlook& o, int seasonGames, double teamGames) {
   int pos = o.pos == 0 ? 10 : o.pos;

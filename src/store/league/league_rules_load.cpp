@@ -428,7 +428,7 @@ void SyncLeagueEncyclopedia(Program& p) {
   }
 }
 
-// Steps 1..9 of the load; a failure here falls back to the Seasons folder.
+// The rules load up to its repairs; a failure here falls back to the Seasons folder.
 void LoadAndUpgradeRules(Program& p) {
   RulesState& rules = *p.rules;
   rules.ExportNameBase = fs::path(FolderWithoutFinalSeparator(p.folders.ActiveLeagueFolder)).filename().string();

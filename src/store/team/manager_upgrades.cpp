@@ -40,11 +40,27 @@ void RollDisplayDate(int& month, int& day) {
 
 }  // namespace
 
+void RepairLineupRulesAndGm(ManagerRecord& m) {
+  if (m.LineupRuleMarker != 11) {
+    m.LineupRuleMarker = 11;
+    m.SubForUsagePace = 1;
+    m.SubForTiredPlayers = 1;
+    m.MinimumPresetLineupPlayers = 7;
+    m.NeverSubAbovePa = 0;
+    m.NeverAlterPresetLineups = 0;
+  }
+  if (m.ComputerGmMarker != 99) {
+    m.ComputerGmMarker = 99;
+    m.ComputerGMAllowed = 1;
+  }
+  if (m.ComputerGMAllowed > 1) m.ComputerGMAllowed = 1;
+}
+
 ManagerUpgradeEffects UpgradeManagerRecords(ManagerRecord& m, ManagerLineupRecord& l, TeamRecord& t,
                                             SlotPlayers& players, SlotExtras& extras, const TeamLoadContext& c,
                                             int teamsInUse) {
   ManagerUpgradeEffects fx;
-  if (m.ComputerGMAllowed > 1) m.ComputerGMAllowed = 1;
+  RepairLineupRulesAndGm(m);
   if (l.NicknameRepairMarker != 22) {
     l.NicknameRepairMarker = 22;
     fx.RunAltNickname = true;
@@ -71,10 +87,6 @@ ManagerUpgradeEffects UpgradeManagerRecords(ManagerRecord& m, ManagerLineupRecor
     m.UsagePreferenceMarker = 199;
     m.PlayerUsagePreference = IsLargeLeague(teamsInUse) ? 1 : 0;
   }
-  if (m.ComputerGmMarker != 99) {
-    m.ComputerGmMarker = 99;
-    m.ComputerGMAllowed = 1;
-  }
   if (m.ThirdColor > 17000000 || m.ThirdColor < 0) m.ThirdColor = 0;
   if (m.DhRuleMarker != 99) {
     m.DhRuleMarker = 99;
@@ -95,14 +107,6 @@ ManagerUpgradeEffects UpgradeManagerRecords(ManagerRecord& m, ManagerLineupRecor
   if (m.AdvanceLineupMarker != 99) {
     m.AdvanceLineupMarker = 99;
     m.AdvanceNextLineup = 1;
-  }
-  if (m.LineupRuleMarker != 11) {
-    m.LineupRuleMarker = 11;
-    m.SubForUsagePace = 1;
-    m.SubForTiredPlayers = 1;
-    m.MinimumPresetLineupPlayers = 7;
-    m.NeverSubAbovePa = 0;
-    m.NeverAlterPresetLineups = 0;
   }
   if (m.LegacyAliasMarker != 99) {
     m.LegacyAliasMarker = 99;

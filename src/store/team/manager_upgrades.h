@@ -24,6 +24,11 @@ struct GameResultRecord;
 using SlotPlayers = std::array<PlayerRecord, 101>;
 using SlotExtras = std::array<PlayerExtraRecord, 101>;
 
+// The one-time repairs of the lineup rules and the computer general manager's
+// permission, made by the team load's upgrades and again when the manager window
+// reads the record (which a team load need not have read first).
+void RepairLineupRulesAndGm(ManagerRecord& m);
+
 // What the first group of upgrades asks the loader to do afterwards.
 struct ManagerUpgradeEffects {
   bool RunAltNickname = false;    // the popular nickname is to be set

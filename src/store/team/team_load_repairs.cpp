@@ -464,7 +464,6 @@ bool OlderOpponentTablesNeedClearing(const PlayerExtraRecord& x) {
     // as straight loads with no loop to run.
     std::uint64_t any = 0;
     const char* bytes = block.data();
-#pragma GCC unroll 60
     for (std::size_t j = 0; j < 60; ++j) {
       std::uint64_t w;
       std::memcpy(&w, bytes + (kCheckedTables[j / 10] - kLegacyBase) + 8 * (j % 10), 8);

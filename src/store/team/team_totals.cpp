@@ -13,21 +13,6 @@ namespace {
 
 constexpr int kReal = 0;  // kind 1 in the per-kind tables
 
-void AddCounts(TeamStatLine& into, const StatLine& add, bool withIntentionalWalks) {
-  AddSaturating(into.AtBats, add.AtBats);
-  AddSaturating(into.HomeRuns, add.HomeRuns);
-  AddSaturating(into.Triples, add.Triples);
-  AddSaturating(into.Doubles, add.Doubles);
-  AddSaturating(into.BaseHits, add.BaseHits);
-  AddSaturating(into.BasesOnBalls, add.BasesOnBalls);
-  AddSaturating(into.Strikeouts, add.Strikeouts);
-  AddSaturating(into.RunsBattedIn, add.RunsBattedIn);
-  if (withIntentionalWalks) AddSaturating(into.IntentionalWalks, add.IntentionalWalks);
-  AddSaturating(into.HitByPitch, add.HitByPitch);
-  AddSaturating(into.SacrificeHits, add.SacrificeHits);
-  AddSaturating(into.SacrificeFlies, add.SacrificeFlies);
-}
-
 void ClearRealSplitTotals(TeamRecord& t) {
   for (int split = 1; split <= 2; ++split) {
     t.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(split, 1))] = TeamStatLine{};
@@ -66,7 +51,7 @@ void AddRealFielding(TeamRecord& t, const PlayerRecord& r) {
 
 void AddRealBatting(TeamRecord& t, const PlayerRecord& r) {
   for (int split = 1; split <= 2; ++split) {
-    AddCounts(t.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(split, 1))],
+    AddToTeamLine(t.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(split, 1))],
               BlockLine(r.SplitBattingLines, split, 1), true);
   }
   const BattingExtraLine& e = r.BattingExtrasByKind[kReal];
@@ -80,7 +65,7 @@ void AddRealBatting(TeamRecord& t, const PlayerRecord& r) {
 
 void AddRealPitching(TeamRecord& t, const PlayerRecord& r) {
   for (int split = 1; split <= 2; ++split) {
-    AddCounts(t.TeamPitchingLines[static_cast<std::size_t>(TeamLineIndex(split, 1))],
+    AddToTeamLine(t.TeamPitchingLines[static_cast<std::size_t>(TeamLineIndex(split, 1))],
               BlockLine(r.SplitPitchingLines, split, 1), false);
   }
   // Intentional walks are kept for the season only, once.

@@ -57,10 +57,10 @@ TEST(ConversionsGameState, ErrorsUseTheLoadedPercentagesAndLeaveTheFactorsAlone)
 TEST(ConversionsGameState, BatteryMiscuesAndClock) {
   Game game;
   game.g.PlayResult = "S";
-  game.g.BasesOccupied = "";
+  game.g.BasesOccupied = Bases{};
   DrawBatteryMiscues(game.p);
   EXPECT_EQ(game.g.PlayResult, "S");
-  game.g.BasesOccupied = "1";
+  game.g.BasesOccupied = Bases{1};
   game.g.Runners.RunnerOnBase(1) = 5;
   game.p.working->PlayerTable[2][2].PassedBallRate = 0;
   int miscues = 0;
@@ -101,7 +101,7 @@ TEST(ConversionsGameState, ChancesOnlyTailDrawsNothing) {
   Game game;
   game.g.picker.Rates = {300, 50, 10, 30, 90, 10, 150};
   game.g.Balls = 3, game.g.Strikes = 0;
-  game.g.BasesOccupied = "3";
+  game.g.BasesOccupied = Bases{3};
   game.g.Runners.RunnerOnBase(3) = 5;
   game.p.working->PlayerTable[1][5].BaseRunningRating = 11;
   game.g.Outs = 1;

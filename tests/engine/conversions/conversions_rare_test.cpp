@@ -25,7 +25,7 @@ struct Battery {
   BatteryMiscuePlay Play(const std::string& bases, int balls = 0) {
     BatteryMiscuePlay play;
     play.PlayResult = "GB";
-    play.BasesOccupied = bases;
+    play.BasesOccupied = Bases::FromText(bases);
     play.Balls = balls;
     play.Pitcher = &pitcher;
     play.Catcher = &catcher;
@@ -208,7 +208,7 @@ std::map<std::string, int> Interruptions(Program& p, const std::string& bases, i
   for (int i = 0; i < n; ++i) {
     InterruptionPlay play;
     play.PlayResult = "GB";
-    play.BasesOccupied = bases;
+    play.BasesOccupied = Bases::FromText(bases);
     play.Outs = outs;
     play.BatterHasBeenUp = beenUp;
     DrawTimeHitRunnerInterferenceOn(p, play);
@@ -250,7 +250,7 @@ TEST(ConversionsRare, OddPlaysWithTheBasesEmpty) {
   EXPECT_NEAR(walks["ODD-BASES-EMPTY-HIT"], 600, 100);
   InterruptionPlay runner;
   runner.PlayResult = "GB";
-  runner.BasesOccupied = "1";
+  runner.BasesOccupied = Bases{1};
   ConvertOddBasesEmptyPlayOn(p, runner);
   EXPECT_EQ(runner.PlayResult, "GB");
 }
@@ -367,7 +367,7 @@ TEST(ConversionsRare, FairSkyDrawsOnlyTheInningChecks) {
 
 BuntPlay Bunt(const std::string& bases, int sac, int hit) {
   BuntPlay b;
-  b.BasesOccupied = bases;
+  b.BasesOccupied = Bases::FromText(bases);
   b.BuntSacRating = 100 + sac;
   b.BuntHitRating = 100 + hit;
   b.CatcherRange = b.FirstBaseRange = b.ThirdBaseRange = 5;

@@ -133,7 +133,7 @@ class DispatchInGame : public ::testing::Test {
 };
 
 TEST_F(DispatchInGame, FoulBuntWithTwoStrikesIsAStrikeout) {
-  g().BuntOn = "Y";
+  g().BuntOn = true;
   g().Strikes = 2;
   Dispatch("FOUL");
   EXPECT_EQ(g().PlayResult, "K");
@@ -143,7 +143,7 @@ TEST_F(DispatchInGame, FoulBuntWithTwoStrikesIsAStrikeout) {
   Dispatch("FOUL");
   EXPECT_EQ(g().PlayResult, "FOUL");
   EXPECT_EQ(g().Outs, 1);
-  g().BuntOn = "N";
+  g().BuntOn = false;
   g().Strikes = 2;
   Dispatch("FOUL");
   EXPECT_EQ(g().PlayResult, "FOUL");
@@ -177,12 +177,12 @@ TEST_F(DispatchInGame, PitchoutWithNobodyGoingMovesNoRunner) {
 TEST_F(DispatchInGame, PitchoutWithTheSqueezeOnSendsTheRunners) {
   int runner = g().BattingOrder[1][9];
   g().Runners.slot[3].RunnerOnBase = runner;
-  g().BasesOccupied = "3";
-  g().driver.SqueezeOn = "Y";
+  g().BasesOccupied = Bases{3};
+  g().driver.SqueezeOn = true;
   g().driver.PlayedRunnerBase = 3;
   g().play.RunnerSafe = "N";
   Dispatch("PITCHOUT");
-  EXPECT_EQ(g().StealCalled, "Y");
+  EXPECT_TRUE(g().StealCalled);
   EXPECT_EQ(g().RunnerGoing[3], 1);
   EXPECT_EQ(g().Outs, 1);  // the steal attempt was resolved: he was out
 }
@@ -190,7 +190,7 @@ TEST_F(DispatchInGame, PitchoutWithTheSqueezeOnSendsTheRunners) {
 TEST_F(DispatchInGame, GroundBallTriplePlayOnlyWithFirstAndSecondAndNobodyOut) {
   g().Runners.slot[1].RunnerOnBase = g().BattingOrder[1][8];
   g().Runners.slot[2].RunnerOnBase = g().BattingOrder[1][9];
-  g().BasesOccupied = "12";
+  g().BasesOccupied = Bases{1, 2};
   p().rng.Queue(0.0);  // RandomInt(30000) = 1
   Dispatch("GB");
   EXPECT_EQ(g().Outs, 3);
@@ -200,7 +200,7 @@ TEST_F(DispatchInGame, GroundBallTriplePlayOnlyWithFirstAndSecondAndNobodyOut) {
   g().play.TriplePlayMade = 0;
   g().Runners.slot[1].RunnerOnBase = g().BattingOrder[1][8];
   g().Runners.slot[2].RunnerOnBase = g().BattingOrder[1][9];
-  g().BasesOccupied = "12";
+  g().BasesOccupied = Bases{1, 2};
   p().rng.Queue(0.0);
   Dispatch("GB");
   EXPECT_EQ(g().Outs, 2);
@@ -208,7 +208,7 @@ TEST_F(DispatchInGame, GroundBallTriplePlayOnlyWithFirstAndSecondAndNobodyOut) {
 }
 
 TEST_F(DispatchInGame, GoodBuntWithTheBasesEmptyIsASingleUnlessMisplayed) {
-  g().BuntOn = "Y";
+  g().BuntOn = true;
   g().play.FielderPosition = 1;
   g().BallLocation = 1;
   g().driver.BuntCall = "HIT";

@@ -55,7 +55,7 @@ class InningsTest : public ::testing::Test {
     for (int b = 1; b <= 3; ++b) {
       if (g().Runners.RunnerOnBase(b) > 0) bases += static_cast<char>('0' + b);
     }
-    g().BasesOccupied = bases;
+    g().BasesOccupied = Bases::FromText(bases);
   }
   const PlayLogEntry& LogEntry(int fromEnd) { return PlayLogAt(g(), g().PlayLogCount - fromEnd); }
 
@@ -68,7 +68,7 @@ TEST_F(InningsTest, ThreeOutsEndTheHalfInning) {
   EXPECT_EQ(g().Outs, 1);
   EXPECT_EQ(g().CurrentBattingPlace[1], 2);
   Play("S");
-  EXPECT_EQ(g().BasesOccupied, "1");
+  EXPECT_EQ(g().BasesOccupied, Bases{1});
   Play("K");
   Play("K");
   EXPECT_EQ(g().Inning, 1);
@@ -76,7 +76,7 @@ TEST_F(InningsTest, ThreeOutsEndTheHalfInning) {
   EXPECT_EQ(g().FieldingSide, 1);
   EXPECT_EQ(g().Outs, 0);
   EXPECT_EQ(g().Balls + g().Strikes, 0);
-  EXPECT_EQ(g().BasesOccupied, "");
+  EXPECT_EQ(g().BasesOccupied, Bases{});
   EXPECT_EQ(g().Runners.RunnerOnBase(1), 0);
   EXPECT_EQ(g().CurrentBattingPlace[1], 5);
   EXPECT_EQ(g().InningBatters[1][1], 4);
@@ -122,25 +122,25 @@ TEST_F(InningsTest, AWalkAndAStrikeoutMoveTheBatterAndResetTheCount) {
   p().rng.ClearQueue();
   EXPECT_EQ(g().CurrentBattingPlace[1], 2);
   EXPECT_EQ(g().Balls, 1);
-  EXPECT_EQ(g().BasesOccupied, "2");
+  EXPECT_EQ(g().BasesOccupied, Bases{2});
 }
 
-// A zoom to a scoring chance ("40" and the batting side) stops once that side has a
-// runner on second or third with the half still going; a zoom to a half's end ("30"
+// A zoom to a scoring chance (400 and the batting side) stops once that side has a
+// runner on second or third with the half still going; a zoom to a half's end (300
 // and the fielding side) stops when the half ends; any other code runs on.
 TEST(ZoomStops, EachAtItsOwnMoment) {
   struct Case {
-    const char* zoom;
+    int zoom;
     int runnerBase;
     int outs;  // 3: the play ends the half
     bool stops;
   };
-  const Case cases[] = {{"401", 2, 1, true},   {"401", 3, 0, true},   {"401", 1, 1, false}, {"402", 2, 1, false},
-                        {"401", 2, 3, false},  {"302", 1, 3, true},   {"301", 1, 3, false}, {"302", 2, 1, false},
-                        {"4011", 2, 1, false}, {"40", 2, 1, false},   {"403", 2, 1, false}, {"501", 2, 1, false},
-                        {"411", 2, 1, false},  {"3021", 1, 3, false}, {"N", 2, 1, false}};
+  const Case cases[] = {{401, 2, 1, true},   {401, 3, 0, true},   {401, 1, 1, false}, {402, 2, 1, false},
+                        {401, 2, 3, false},  {302, 1, 3, true},   {301, 1, 3, false}, {302, 2, 1, false},
+                        {4011, 2, 1, false}, {40, 2, 1, false},   {403, 2, 1, false}, {501, 2, 1, false},
+                        {411, 2, 1, false},  {3021, 1, 3, false}, {0, 2, 1, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.zoom) + " runner " + std::to_string(c.runnerBase) + " outs " + std::to_string(c.outs));
+    SCOPED_TRACE(std::to_string(c.zoom) + " runner " + std::to_string(c.runnerBase) + " outs " + std::to_string(c.outs));
     test::TestProgram t;
     Program& p = t.p();
     test::LoadFixtureTeams(p);
@@ -149,14 +149,14 @@ TEST(ZoomStops, EachAtItsOwnMoment) {
     ASSERT_EQ(g.BattingSide, 1);
     RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(c.runnerBase)];
     v.RunnerOnBase = g.BattingOrder[1][3];
-    g.BasesOccupied = std::string(1, static_cast<char>('0' + c.runnerBase));
+    g.BasesOccupied = Bases{c.runnerBase};
     g.Outs = c.outs;
     g.Balls = 1;
     g.PlayResult = "BALL";
     g.ZoomMode = c.zoom;
     g.ZoomStopped = 0;
     MoveGameOn(p);
-    EXPECT_EQ(g.ZoomMode, c.stops ? "N" : c.zoom);
+    EXPECT_EQ(g.ZoomMode, c.stops ? 0 : c.zoom);
     EXPECT_EQ(g.ZoomStopped, c.stops ? 1 : 0);
   }
 }
@@ -200,7 +200,7 @@ TEST(ExtraInningRunner, TheBatterBeforeTheLeadoffManNeverThePitcher) {
     EXPECT_EQ(second.RunnerOnBase, g.BattingOrder[1][c.expectedPlace]) << c.name;
     EXPECT_EQ(second.RunnerPitcherOfRecord, g.PlayerAtPosition[2][1]) << c.name;
     EXPECT_EQ(second.RunnerEarnedPitcher, 0) << c.name;
-    EXPECT_EQ(g.BasesOccupied, "2") << c.name;
+    EXPECT_EQ(g.BasesOccupied, Bases{2}) << c.name;
   }
 }
 
@@ -235,7 +235,7 @@ TEST_F(InningsTest, ATieAfterNineGoesOnWithTheRunnerOnSecond) {
   EXPECT_EQ(g().Runners.slot[2].RunnerEarnedPitcher, 0);
   // The next half starts with him there; the leadoff man bats.
   EXPECT_EQ(g().Outs, 0);
-  EXPECT_EQ(g().BasesOccupied, "2");
+  EXPECT_EQ(g().BasesOccupied, Bases{2});
 
   // Without the rule the tenth starts with the bases empty.
   test::TestProgram t2;
@@ -249,7 +249,7 @@ TEST_F(InningsTest, ATieAfterNineGoesOnWithTheRunnerOnSecond) {
   SetForcedResult(t2.p(), "K");
   PlayNextPlay(t2.p());
   EXPECT_EQ(g2.Inning, 10);
-  EXPECT_EQ(g2.BasesOccupied, "");
+  EXPECT_EQ(g2.BasesOccupied, Bases{});
 }
 
 // A steal opening an extra inning starts from the reset state a play the picker
@@ -264,15 +264,15 @@ TEST_F(InningsTest, AStealOpeningAnExtraInningStartsFromTheReset) {
   g().CurrentBattingPlace[1] = 6;
   Play("K");
   ASSERT_EQ(g().Inning, 10);
-  ASSERT_EQ(g().BasesOccupied, "2");
+  ASSERT_EQ(g().BasesOccupied, Bases{2});
   const int runner = g().Runners.RunnerOnBase(2);
   // Placed while nobody was charged with him (the pitcher of the inning still to come).
   g().Runners.slot[2].RunnerPitcherOfRecord = 0;
   g().play.SacrificeCredit = 1;
-  g().driver.PlayStartBases = "1";
+  g().driver.PlayStartBases = Bases{1};
   // A person manages the visitors and sends the runner.
   g().SideManagerKind[1] = "H";
-  g().StealCalled = "Y";
+  g().StealCalled = true;
   g().RunnerGoing = {0, 0, 1, 0};
   const int batter = g().BattingOrder[1][g().CurrentBattingPlace[1]];
   PlayNextPlay(p());

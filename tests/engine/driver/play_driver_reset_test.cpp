@@ -19,7 +19,7 @@ void Dirty(PlayDriverState& d, const std::string& tag) {
   d.FilmPages[2].Lines[0] = tag;
   d.PlayCallSide = "OFFENSE";
   d.BuntCall = "HIT";
-  d.SqueezeOn = "Y";
+  d.SqueezeOn = true;
   d.MonthSplitIndex = 5;
   d.LineupAnnounced.Valid = true;
   d.LineupAnnounced.BattingOrder[1][3] = 12;
@@ -36,7 +36,7 @@ void ExpectFresh(const PlayDriverState& d) {
   EXPECT_TRUE(d.FilmPages.empty());
   EXPECT_EQ(d.PlayCallSide, "DEFENSE");
   EXPECT_EQ(d.BuntCall, "SAC");
-  EXPECT_EQ(d.SqueezeOn, "N");
+  EXPECT_FALSE(d.SqueezeOn);
   EXPECT_EQ(d.MonthSplitIndex, 1);
   EXPECT_EQ(d.LineupAnnounced, fresh.LineupAnnounced);
   EXPECT_EQ(d.InjuredInGame, fresh.InjuredInGame);

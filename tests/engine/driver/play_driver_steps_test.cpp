@@ -200,7 +200,7 @@ TEST_F(StepsTest, PitchModeIsChosenOncePerPlateAppearanceAndNeverHeadless) {
 TEST_F(StepsTest, TwoOutsFullCountWithTwoRunnersIsOneGroupLine) {
   g().Runners.slot[1].RunnerOnBase = g().BattingOrder[1][8];
   g().Runners.slot[2].RunnerOnBase = g().BattingOrder[1][9];
-  g().BasesOccupied = "12";
+  g().BasesOccupied = Bases{1, 2};
   g().Outs = 2;
   g().Balls = 3;
   g().Strikes = 2;
@@ -214,7 +214,7 @@ TEST_F(StepsTest, FirstAndThirdBothGoingThirdToldFirst) {
   int first = g().BattingOrder[1][8], third = g().BattingOrder[1][9];
   g().Runners.slot[1].RunnerOnBase = first;
   g().Runners.slot[3].RunnerOnBase = third;
-  g().BasesOccupied = "13";
+  g().BasesOccupied = Bases{1, 3};
   g().RunnerGoing[1] = g().RunnerGoing[3] = 1;
   g().PlayLineCount = 0;
   // Third: the name draw, the target ("home"), the line ("is going for"); then first.
@@ -224,7 +224,7 @@ TEST_F(StepsTest, FirstAndThirdBothGoingThirdToldFirst) {
                                                LastName(1, first) + " is trying for 2nd"}));
   EXPECT_EQ(g().driver.DelayedBreakForHome, 1);
 
-  g().driver.HitAndRunOn = "Y";
+  g().driver.HitAndRunOn = true;
   NarrateRunnersGoing(p());
   EXPECT_EQ(g().driver.DelayedBreakForHome, 0);
 }
@@ -233,7 +233,7 @@ TEST_F(StepsTest, DelayedDoubleStealTellsOnlyTheRunnerFromFirst) {
   int first = g().BattingOrder[1][8];
   g().Runners.slot[1].RunnerOnBase = first;
   g().Runners.slot[3].RunnerOnBase = g().BattingOrder[1][9];
-  g().BasesOccupied = "13";
+  g().BasesOccupied = Bases{1, 3};
   g().RunnerGoing[3] = 1;
   g().driver.DelayedDoubleSteal = 1;
   g().PlayLineCount = 0;
@@ -245,7 +245,7 @@ TEST_F(StepsTest, DelayedDoubleStealTellsOnlyTheRunnerFromFirst) {
 TEST_F(StepsTest, LoneRunnerWithTwoOutsAndAFullCountIsOff) {
   int first = g().BattingOrder[1][8];
   g().Runners.slot[1].RunnerOnBase = first;
-  g().BasesOccupied = "1";
+  g().BasesOccupied = Bases{1};
   g().RunnerGoing[1] = 1;
   g().Outs = 2;
   g().Balls = 3;
@@ -263,7 +263,7 @@ TEST_F(StepsTest, ASurpriseStealIsExclaimedOrQuestioned) {
   int first = g().BattingOrder[1][8];
   for (double wow : {0.0, 0.9}) {
     g().Runners.slot[1].RunnerOnBase = first;
-    g().BasesOccupied = "1";
+    g().BasesOccupied = Bases{1};
     g().RunnerGoing[1] = 1;
     g().driver.RunnerStealsOnOwn = 1;
     g().PlayLineCount = 0;
@@ -337,12 +337,12 @@ TEST(PlayDriverSteps, QuickPlayModeOnlyForInstantComputerGames) {
   struct Case {
     const char* kinds;
     int speed;
-    const char* zoom;
+    int zoom;
     int takeover;
     int quick;
   };
-  const Case cases[] = {{"CC", 0, "N", 0, 1},   {"CH", 0, "N", 0, 0}, {"HH", 0, "N", 0, 0},
-                        {"CC", 1, "N", 0, 0},   {"CC", 0, "301", 0, 0}, {"CC", 0, "N", 1, 0}};
+  const Case cases[] = {{"CC", 0, 0, 0, 1},   {"CH", 0, 0, 0, 0}, {"HH", 0, 0, 0, 0},
+                        {"CC", 1, 0, 0, 0},   {"CC", 0, 301, 0, 0}, {"CC", 0, 0, 1, 0}};
   for (const Case& c : cases) {
     GameState g;
     g.SideManagerKind[1] = std::string(1, c.kinds[0]);
@@ -433,7 +433,7 @@ void SetSeventhInningSituation(GameState& s) {
   s.Inning = 7;
   s.BattingSide = 2;
   s.Outs = 2;
-  s.BasesOccupied = "13";
+  s.BasesOccupied = Bases{1, 3};
 }
 
 TEST_F(StepsTest, SituationLineNamesTheTeamsTheHalfTheOutsAndTheBases) {
@@ -443,7 +443,7 @@ TEST_F(StepsTest, SituationLineNamesTheTeamsTheHalfTheOutsAndTheBases) {
   g().Inning = 12;
   g().BattingSide = 1;
   g().Outs = 0;
-  g().BasesOccupied.clear();
+  g().BasesOccupied.Clear();
   EXPECT_EQ(BuildSituationLine(p()), "RIV  0 LAK  125   Top 12th   Out:  0   On: ");
 }
 
@@ -463,7 +463,7 @@ TEST_F(StepsTest, SituationLineFollowsEachOfItsInputs) {
       {"the other half", [](GameState& s) { s.BattingSide = 1; }, "RIV  3 LAK  10   Top 7th   Out:  2   On: 13"},
       {"the next inning", [](GameState& s) { s.Inning = 8; }, "RIV  3 LAK  10   Bottom 8th   Out:  2   On: 13"},
       {"an out", [](GameState& s) { s.Outs = 1; }, "RIV  3 LAK  10   Bottom 7th   Out:  1   On: 13"},
-      {"a runner moved", [](GameState& s) { s.BasesOccupied = "23"; }, "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 23"},
+      {"a runner moved", [](GameState& s) { s.BasesOccupied = Bases{2, 3}; }, "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 23"},
   };
   for (int pitchByPitch : {1, 0}) {
     g().PitchByPitchMode = pitchByPitch;
@@ -627,21 +627,17 @@ TEST(PitcherEntryPoints, EachPitcherEntersWhereTheOneBeforeLeft) {
 namespace bb {
 namespace {
 
-// The occupied bases' text follows the runners from whatever it read before: a
-// text of another length, one as long with other digits, one with a NUL in it and
-// a long one in storage of its own.
-TEST(BasesOccupiedText, ReadsTheRunnersWhateverItHeldBefore) {
+// The occupied bases follow the runners from whatever they held before, and read
+// as the runners' digits.
+TEST(BasesOccupied, ReadTheRunnersWhateverTheyHeldBefore) {
   const char* const expected[8] = {"", "1", "2", "12", "3", "13", "23", "123"};
-  const std::string before[] = {"",    "1",    "2",   "12", "3",   "13", "23", "123",
-                                "321", "9",    "x3",  std::string("1\0", 2),
-                                std::string(1, '\0'), std::string(40, '1')};
   auto g = std::make_unique<GameState>();
   for (int set = 0; set < 8; ++set) {
-    for (const std::string& held : before) {
+    for (unsigned held = 0; held < 8; ++held) {
       for (int base = 1; base <= 3; ++base) g->Runners.RunnerOnBase(base) = (set >> (base - 1)) & 1 ? base + 4 : 0;
-      g->BasesOccupied = held;
+      g->BasesOccupied = Bases::FromBits(held);
       RebuildBasesOccupied(*g);
-      EXPECT_EQ(g->BasesOccupied, expected[set]) << "set " << set << " from \"" << held << "\"";
+      EXPECT_EQ(g->BasesOccupied.Text(), expected[set]) << "set " << set << " from " << held;
       EXPECT_EQ(g->BasesOccupied, BaseStateOf(*g)) << "set " << set;
     }
   }

@@ -197,7 +197,7 @@ TEST(ResetPlayState, WhenTheWeatherMayChange) {
       f.Bat(1, 4, c.inning);
       f.g.Weather = GameWeather{};
       f.g.Outs = c.outs;
-      f.g.BasesOccupied = c.bases;
+      f.g.BasesOccupied = Bases::FromText(c.bases);
       f.g.InningRuns[1][InningRow(c.inning)] = c.runsThisInning;
       f.g.QuickPlayMode = c.quick;
       f.g.Weather.Temperature = 70;

@@ -46,7 +46,7 @@ TEST_P(BallInPlayGames, ContactLinePointsAtAWrittenLineAndNoPlayPassesTheCap) {
       ASSERT_LE(n.ContactLine, g.PlayLineCount) << g.PlayResult << " play " << plays;
       ASSERT_FALSE(g.PlayLines[static_cast<std::size_t>(n.ContactLine)].empty()) << g.PlayResult;
     }
-    if (BallInPlay(g.PlayResult) && g.IntentionalWalkOn != "Y") {
+    if (BallInPlay(g.PlayResult) && !g.IntentionalWalkOn) {
       ++ballsInPlay;
       ASSERT_NE(n.ContactLine, 0) << g.PlayResult << " play " << plays;
     }

@@ -134,7 +134,7 @@ TEST_F(Recall, HomeRunsWithAndWithoutTheirDistance) {
     g.colour = ColourGameValues{};
     Replay(1, 4).HomeRuns = 12;
     g.play.HomeRunDistance = c.distance;
-    g.driver.PlayStartBases = c.basesBefore;
+    g.driver.PlayStartBases = Bases::FromText(c.basesBefore);
     g.ScoredInInning.At(3, 1, 4) = 1;  // a home run is never told "and scored"
     script.Int(c.homerDraw, 3).Int(c.blastDraw, 3).Int(c.farDraw, 20);
     Trip(3, "HR");

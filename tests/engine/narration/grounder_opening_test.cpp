@@ -79,7 +79,7 @@ TEST_F(GrounderOpening, ContactLineNeverReachesLineZero) {
 }
 
 TEST_F(GrounderOpening, BuntToTheFirstBasemanEndsWithItsSide) {
-  g.BuntOn = "Y";
+  g.BuntOn = true;
   Fresh("GOODBUNT", 3, 30, "M");
   QueueZoneWords();
   script.Phrase().Int(2, 4).Int(2, 5);  // "slow roller"
@@ -93,7 +93,7 @@ TEST_F(GrounderOpening, BuntToTheFirstBasemanEndsWithItsSide) {
 }
 
 TEST_F(GrounderOpening, BuntsToTheInfieldersEndWithTheirSideOrAreToldInOneLine) {
-  g.BuntOn = "Y";
+  g.BuntOn = true;
   struct Case {
     int fielder, zone, side;
     const char* sideLine;
@@ -125,7 +125,7 @@ TEST_F(GrounderOpening, BuntsToTheInfieldersEndWithTheirSideOrAreToldInOneLine) 
     EXPECT_GT(oneLine, 50) << c.fielder;
     EXPECT_LT(oneLine, 130) << c.fielder;
   }
-  g.BuntOn = "N";
+  g.BuntOn = false;
 }
 
 TEST_F(GrounderOpening, GrounderFieldedByTheCatcherIsToldAsSlow) {

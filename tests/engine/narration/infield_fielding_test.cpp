@@ -94,7 +94,7 @@ TEST_F(Infield, DirectionAwayFromTheFielder) {
                {3, 43, "N", false, "Osgood to his right"}, {5, 50, "N", true, "Quade to his right"},
                {4, 43, "N", false, "Pruitt to his left"},  {5, 56, "Y", false, "Quade comes in for it"}};
   for (const Case& c : cases) {
-    g.BuntOn = c.bunt;
+    g.BuntOn = c.bunt == std::string("Y");
     Fresh("GB", c.fielder, c.zone);
     if (c.bunt != "Y") script.Int(1, 10);
     script.Int(1, 10);
@@ -103,7 +103,7 @@ TEST_F(Infield, DirectionAwayFromTheFielder) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{c.line, "he fields it"})) << c.fielder << " " << c.zone;
     EXPECT_FALSE(script.Unused());
   }
-  g.BuntOn = "N";
+  g.BuntOn = false;
 }
 
 TEST_F(Infield, BackhandBehindTheBagOnlyForTheThirdBasemanDownTheLine) {

@@ -138,7 +138,7 @@ TEST_F(Delivery, EachCountReadsItsOwnPhrase) {
 }
 
 TEST_F(Delivery, AnIntentionalWalkPitchedToIsCounted) {
-  g.IntentionalWalkOn = "Y";
+  g.IntentionalWalkOn = true;
   Pitch("W", 0, 0);
   script.Calm(4).Int(7, 10);
   DescribePitchDelivery(p);
@@ -209,7 +209,7 @@ TEST_F(Delivery, TheNarratorsVoiceAndRunnersChangeTheWindUp) {
 }
 
 TEST_F(Delivery, ABuntGetsNoCountLine) {
-  g.BuntOn = "Y";
+  g.BuntOn = true;
   for (int seed = 1; seed <= 100; ++seed) {
     Seed(seed);
     Pitch("S", 2, 1);

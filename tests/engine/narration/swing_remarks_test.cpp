@@ -72,7 +72,7 @@ TEST_F(Swing, HardHitBallsSoundAsHardContact) {
 }
 
 TEST_F(Swing, LeftHandedBuntForAHitTowardTheCatcherIsOneDragBuntLine) {
-  g.BuntOn = "Y";
+  g.BuntOn = true;
   g.driver.BuntCall = "HIT";
   Player(1, 4).Bats = 'L';
   NewPlay("GOODBUNT");
@@ -90,7 +90,7 @@ TEST_F(Swing, LeftHandedBuntForAHitTowardTheCatcherIsOneDragBuntLine) {
 }
 
 TEST_F(Swing, SacrificeWithRunnersOnSquaresUnlessTheNamingDrawComesUp) {
-  g.BuntOn = "Y";
+  g.BuntOn = true;
   g.driver.BuntCall = "SAC";
   PutRunner(1, 7);
   NewPlay("GOODBUNT");
@@ -107,11 +107,11 @@ TEST_F(Swing, SacrificeWithRunnersOnSquaresUnlessTheNamingDrawComesUp) {
 }
 
 TEST_F(Swing, SqueezeCallsFollowTheBuntLine) {
-  g.BuntOn = "Y";
+  g.BuntOn = true;
   g.driver.SqueezeCall = "SUICIDE";
   PutRunner(3, 9);
   NewPlay("GOODBUNT");
-  SqueezeOnFlag(p) = "Y";
+  SqueezeOnFlag(p) = true;
   g.PlayLineCount = 0;
   script.Int(2, 10).Int(2, 3).Int(1, 10);
   DescribeSwingOrBunt(p);
@@ -164,7 +164,7 @@ TEST_F(Swing, PitchoutAndIntentionalWalkLeaveEverythingAsItWas) {
   g.PitchApproach = "PITCHOUT";
   DescribeSwingOrBunt(p);
   g.PitchApproach = "NORMAL";
-  g.IntentionalWalkOn = "Y";
+  g.IntentionalWalkOn = true;
   DescribeSwingOrBunt(p);
   EXPECT_EQ(g.PlayLineCount, 0);
   EXPECT_EQ(n().ContactLine, 9);

@@ -87,7 +87,7 @@ TEST(BaseRates, PlayersAtTheirNormsGetTheNormChances) {
   e.Strikeouts = 200;
   e.HitByPitch = 10;
   m.in.BatterNorms = m.in.PitcherNorms = e;
-  MatchupCounts c;
+  BattingCounts c;
   c.AtBats = 1000;
   c.Hits = 250;
   c.Doubles = 50;
@@ -225,8 +225,8 @@ TEST(BaseRates, EmptyNormsAndEmptyLinesStayFinite) {
   Program p;
   Matchup m;
   m.in.BatterNorms = m.in.PitcherNorms = m.in.GameNorms = EraNorms{};
-  m.in.Bat = MatchupCounts{};
-  m.in.Pit = MatchupCounts{};
+  m.in.Bat = BattingCounts{};
+  m.in.Pit = BattingCounts{};
   for (int era : {0, 1, 5}) {
     m.in.GameEra = era;
     OutcomeRates r = ComputeBaseRates(p, m.in).Rates;

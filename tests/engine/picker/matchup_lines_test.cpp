@@ -126,7 +126,7 @@ TEST(MatchupLines, AlternateRealityUsesLeagueRatesAndRatings) {
   EXPECT_DOUBLE_EQ(m.Pitcher.SacrificeHits, 0);
 }
 
-bool SameCounts(const MatchupCounts& a, const MatchupCounts& b) {
+bool SameCounts(const BattingCounts& a, const BattingCounts& b) {
   return a.AtBats == b.AtBats && a.Hits == b.Hits && a.Doubles == b.Doubles && a.Triples == b.Triples &&
          a.HomeRuns == b.HomeRuns && a.Walks == b.Walks && a.IntentionalWalks == b.IntentionalWalks &&
          a.HitByPitch == b.HitByPitch && a.Strikeouts == b.Strikeouts && a.SacrificeHits == b.SacrificeHits &&

@@ -50,7 +50,7 @@ struct Pitch {
     in.BatterNorms = in.PitcherNorms = c.League1BatterSeason = Norms2005();
     in.AtBatMode = false;
     in.Outs = c.Outs = 1;
-    in.BasesOccupied = c.BasesOccupied = "1";
+    in.BasesOccupied = c.BasesOccupied = Bases{1};
     c.PitchByPitch = true;
     c.Inning = 5;
     c.GamePitchCount = 50;
@@ -96,7 +96,7 @@ TEST(MatchupRateMemo, EveryInputTheArithmeticReadsChangesTheKey) {
       {"pitcher's real outs", [](Pitch& x) { x.pitcher.PitchingTotals[0].OutsPitched = 80; }},
       {"steal called", [](Pitch& x) { x.in.StealCalled = true; }},
       {"outs", [](Pitch& x) { x.in.Outs = x.c.Outs = 2; }},
-      {"bases", [](Pitch& x) { x.in.BasesOccupied = x.c.BasesOccupied = "12"; }},
+      {"bases", [](Pitch& x) { x.in.BasesOccupied = x.c.BasesOccupied = Bases{1, 2}; }},
       {"wind", [](Pitch& x) { x.in.WindDirection = "Out to LF"; }},
       {"cold reliever", [](Pitch& x) { x.in.ColdRelieverPenalty = 1; }},
       {"pitch approach", [](Pitch& x) { x.c.PitchApproach = "AROUND"; }},
@@ -160,7 +160,7 @@ TEST(MatchupRateMemo, WhatTheKeyLeavesOutLeavesTheArithmeticAlone) {
        }},
       {"a pitch more", [](Pitch& x) { x.c.GamePitchCount = 51; }},
       {"infield in", [](Pitch& x) { x.c.InfieldDefense = "IN"; }},
-      {"runner held", [](Pitch& x) { x.c.HoldRunnerState = "B"; }},
+      {"runner held", [](Pitch& x) { x.c.HoldRunnerState = RunnerHold::Behind; }},
   };
   for (const Change& ch : same) {
     Pitch x;
@@ -187,7 +187,7 @@ TEST(MatchupRateMemo, AKeyMadeAgainOverAnOldOneHasTheBytesOfAFreshKey) {
       {"as it was", [](Pitch&) {}},
       {"a longer wind", [](Pitch& x) { x.in.WindDirection = "Out to CF"; }},
       {"a wind too long for the key", [](Pitch& x) { x.in.WindDirection = "Blowing out to left field"; }},
-      {"more bases", [](Pitch& x) { x.in.BasesOccupied = x.c.BasesOccupied = "123"; }},
+      {"more bases", [](Pitch& x) { x.in.BasesOccupied = x.c.BasesOccupied = Bases{1, 2, 3}; }},
       {"both hands", [](Pitch& x) { x.c.MatchupHands = "LR"; }},
       {"unrated fielders", [](Pitch& x) { x.c.RangeAtFieldPosition.fill(0); }},
       {"usage not applied", [](Pitch& x) { x.usageApplied = false; }},

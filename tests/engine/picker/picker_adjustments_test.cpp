@@ -106,7 +106,7 @@ TEST(RateAdjustments, BlowoutFlagAndDefence) {
   Neutral n;
   n.c.Inning = 7;
   n.c.BattingRuns = 8;
-  n.c.BasesOccupied = "1";
+  n.c.BasesOccupied = Bases{1};
   Program p;
   AdjustmentResult out;
   OutcomeRates x = n.r;
@@ -137,7 +137,7 @@ TEST(RateAdjustments, ClutchRating) {
   n.pitcher.ClutchPitchingRating = 9;
   OutcomeRates clutch = n.After();
   EXPECT_NEAR(clutch.WalkRate / plain.WalkRate, 1.06, 1e-12);  // bases empty, the starter
-  n.c.BasesOccupied = "2";
+  n.c.BasesOccupied = Bases{2};
   n.pitcher.ClutchPitchingRating = 5;
   plain = n.After();
   n.pitcher.ClutchPitchingRating = 9;

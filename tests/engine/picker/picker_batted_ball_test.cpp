@@ -205,7 +205,7 @@ TEST(BattedBall, QueuedValuesDrawAsTheStream) {
     b.c.BuntOn = k.buntOn;
     if (k.buntOn) b.c.BuntHitCall = "BUNT-HIT";
     b.c.InfieldDefense = k.infield;
-    b.c.BasesOccupied = k.bases;
+    b.c.BasesOccupied = Bases::FromText(k.bases);
     b.c.PitcherDailyForm = -1;
     int changedTexts = 0;
     Program streamed, queued;

@@ -80,10 +80,10 @@ TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
   g.Balls = 3;
   g.Strikes = 2;
   g.Outs = 2;
-  g.BasesOccupied = "123";
+  g.BasesOccupied = Bases{1, 2, 3};
   g.PitchApproach = "AROUND";
   g.InfieldDefense = "IN";
-  g.HoldRunnerState = "B";
+  g.HoldRunnerState = RunnerHold::Behind;
   g.BatterIndex = 4;
   BaseRateInputs keptIn;
   AdjustmentContext keptContext;
@@ -105,10 +105,10 @@ TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
   g.Balls = 0;
   g.Strikes = 1;
   g.Outs = 0;
-  g.BasesOccupied = "";
+  g.BasesOccupied = Bases{};
   g.PitchApproach = "NORMAL";
   g.InfieldDefense = "NORMAL";
-  g.HoldRunnerState = "";
+  g.HoldRunnerState = RunnerHold::Unset;
   g.BatterIndex = 2;
   GatherBaseRateInputsInto(p, keptIn);
   GatherAdjustmentContextInto(p, keptContext);

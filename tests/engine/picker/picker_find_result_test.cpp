@@ -60,7 +60,7 @@ struct Matchup : test::GameFixture {
     g.Balls = g.Strikes = 0;
     g.CurrentBattingPlace[2] = 3;
     g.Runners.Clear();
-    g.BasesOccupied.clear();
+    g.BasesOccupied.Clear();
     g.RunsBySide = {};
     g.GamePitchCount = {};  // the starter stays fresh
     g.PlayResult = "GAME-NOT-STARTED";
@@ -145,7 +145,7 @@ TEST(FindPlayResult, ChancesOnlyChangesNoPlay) {
   EXPECT_EQ(m.g.PlayResult, "S");
   EXPECT_EQ(m.g.Balls, 2);
   EXPECT_EQ(m.g.Strikes, 1);
-  EXPECT_TRUE(m.g.BasesOccupied.empty());
+  EXPECT_TRUE(m.g.BasesOccupied.Empty());
   // Each chance is its own, not stacked: hits include the long hits.
   EXPECT_GT(first.HitRate, first.DoubleRate + first.TripleRate + first.HomeRunRate);
   EXPECT_LT(first.WalkRate, first.HitRate);

@@ -62,7 +62,7 @@ void AddExpected(std::map<std::string, double>& expected, OutcomeRates r, double
 TEST(PlateAppearanceDraw, FrequenciesMatchTheChances) {
   DrawFixture f;
   ApplyPlateAppearanceFloors(f.c, f.rates);
-  const int k = InfieldHitAllowanceFor(5, 2, "", 0);
+  const int k = InfieldHitAllowanceFor(5, 2, Bases{}, 0);
   ASSERT_EQ(k, 7);  // Int(6 ^ 1.3 * 0.7 + 0.5)
 
   // What the last adjustments make of the chances: hit batsmen x 0.93, the infield hits
@@ -120,17 +120,17 @@ TEST(PlateAppearanceDraw, NumbersBelongToTheRangeTheirBoundCloses) {
 }
 
 TEST(PlateAppearanceDraw, InfieldHitAllowance) {
-  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "", 0), 24);
-  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "13", 1), 0);  // a runner on third, fewer than two out
-  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "13", 2), 24);
-  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "12", 0), 24);
-  EXPECT_EQ(InfieldHitAllowanceFor(0, 2, "", 0), 3);  // at least 3
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, Bases{}, 0), 24);
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, Bases{1, 3}, 1), 0);  // a runner on third, fewer than two out
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, Bases{1, 3}, 2), 24);
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, Bases{1, 2}, 0), 24);
+  EXPECT_EQ(InfieldHitAllowanceFor(0, 2, Bases{}, 0), 3);  // at least 3
   // Each hand keeps its own allowance of a rating, asked in any order.
-  EXPECT_EQ(InfieldHitAllowanceFor(9, 2, "", 0), 14);
-  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "", 0), 24);
-  EXPECT_EQ(InfieldHitAllowanceFor(9, 2, "", 0), 14);
-  EXPECT_EQ(InfieldHitAllowanceFor(-1, 1, "", 0), 3);  // outside the stored ratings
-  EXPECT_EQ(InfieldHitAllowanceFor(300, 2, "", 0), 1167);
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 2, Bases{}, 0), 14);
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, Bases{}, 0), 24);
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 2, Bases{}, 0), 14);
+  EXPECT_EQ(InfieldHitAllowanceFor(-1, 1, Bases{}, 0), 3);  // outside the stored ratings
+  EXPECT_EQ(InfieldHitAllowanceFor(300, 2, Bases{}, 0), 1167);
 }
 
 TEST(PlateAppearanceDraw, ModesAndRulesLimitTheCodes) {

@@ -75,7 +75,7 @@ TEST(PostDraw, MisplayedBasesAfterTheResult) {
   GameState& g = *game.p.game;
   for (const Case& c : cases) {
     g.PlayResult = c.code;
-    g.BasesOccupied = c.bases;
+    g.BasesOccupied = Bases::FromText(c.bases);
     g.Outs = c.outs;
     g.HitDepth = "L";
     g.Runners.slot[1].RunnerMisplayBases = 2;
@@ -109,7 +109,7 @@ TEST(PostDraw, WalkOffCorrections) {
       {"HR", 2, 9, 4, 4, "3", "HR"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WalkOffCorrection(c.code, c.side, c.inning, c.batting, c.fielding, c.bases), c.result)
+    EXPECT_EQ(WalkOffCorrection(c.code, c.side, c.inning, c.batting, c.fielding, Bases::FromText(c.bases)), c.result)
         << c.code << " " << c.bases;
   }
 }
@@ -128,7 +128,7 @@ TEST(PostDraw, RunnerSlotShifts) {
                         {"FO", "3", 1, "L", 1},  {"FO", "3", 1, "M", 0}, {"FO", "3", 2, "L", 0},
                         {"POE", "123", 0, "", 1}, {"POE", "12", 0, "", 0}, {"BADBUNT", "1", 0, "", 0},
                         {"WP", "1", 0, "", 1}};
-  for (const Case& c : cases) EXPECT_EQ(RunnerSlotShifts(c.code, c.bases, c.outs, c.depth), c.k) << c.code;
+  for (const Case& c : cases) EXPECT_EQ(RunnerSlotShifts(c.code, Bases::FromText(c.bases), c.outs, c.depth), c.k) << c.code;
 }
 
 }  // namespace

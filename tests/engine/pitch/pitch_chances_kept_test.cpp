@@ -45,33 +45,64 @@ struct PitchOutcome {
   double batterInPlay = 0;
 };
 
-// Before each pitch one input changes (or none, or only the count); the chances kept
-// between pitches must come out to the bit as the chances worked out afresh.
+// A team load: the players' records read again and their pitch data set anew.
+void LoadTeam(PitchGame& x, int side) { SetPitchCountData(x.p, side); }
+
+// Before each pitch one input changes as a game or a load changes it (or none, or
+// only the count): the pitcher's replay lines and outs as the game credits them,
+// the batter, the splits and the seasons, and what only a team load changes (the
+// records' real lines and seasons, the pitch data, the era rows it reads). The
+// chances kept between pitches must come out to the bit as the chances worked out
+// afresh.
 const std::vector<std::pair<std::string, std::function<void(PitchGame&)>>>& Steps() {
   static const std::vector<std::pair<std::string, std::function<void(PitchGame&)>>> steps = {
       {"first pitch", [](PitchGame&) {}},
       {"same again", [](PitchGame&) {}},
       {"count 2-1", [](PitchGame& x) { x.g.Balls = 2, x.g.Strikes = 1; }},
       {"pickoff throws", [](PitchGame& x) { x.g.PickoffAttempts = 3; }},
-      {"pitcher's real strikeouts",
-       [](PitchGame& x) { BlockLine(x.Pitcher().SplitPitchingLines, 2, kRealKind).Strikeouts += 9; }},
+      {"pitcher's real strikeouts, then a team load",
+       [](PitchGame& x) {
+         BlockLine(x.Pitcher().SplitPitchingLines, 2, kRealKind).Strikeouts += 9;
+         LoadTeam(x, 2);
+       }},
       {"pitcher's replay lines, other split",
        [](PitchGame& x) { BlockLine(x.Pitcher().SplitPitchingLines, 1, kReplayKind).Strikeouts = 30; }},
       {"pitcher's replay outs", [](PitchGame& x) { x.Pitcher().PitchingTotals[1].OutsPitched = 20; }},
-      {"batter's real walks", [](PitchGame& x) { BlockLine(x.Batter().SplitBattingLines, 2, kRealKind).BasesOnBalls = 60; }},
-      {"batter's pitches per plate appearance",
-       [](PitchGame& x) { x.g.pitchModel.BatterPitchesPerPa[1][3][2] *= 1.2; }},
-      {"batter's in-play rate", [](PitchGame& x) { x.g.pitchModel.BatterInPlayRate[1][3][2] *= 0.9; }},
+      {"batter's real walks, then a team load",
+       [](PitchGame& x) {
+         BlockLine(x.Batter().SplitBattingLines, 2, kRealKind).BasesOnBalls = 60;
+         LoadTeam(x, 1);
+       }},
+      {"batter's real strikeouts, then a team load",
+       [](PitchGame& x) {
+         BlockLine(x.Batter().SplitBattingLines, 2, kRealKind).Strikeouts = 20;
+         LoadTeam(x, 1);
+       }},
+      {"pitcher's replay outs again", [](PitchGame& x) { x.Pitcher().PitchingTotals[1].OutsPitched = 151; }},
       {"thin-sample batter", [](PitchGame& x) { x.g.BatterIndex = 4; }},
       {"thin-sample batter again", [](PitchGame& x) { x.g.Balls = 0, x.g.Strikes = 2; }},
       {"back to batter 3", [](PitchGame& x) { x.g.BatterIndex = 3; }},
-      {"pitcher's season", [](PitchGame& x) { x.Pitcher().StatYear = 2004; }},
-      {"era row of the pitcher's season", [](PitchGame& x) { x.p.era->EraTable(1, 2004).EraWalks += 5; }},
+      {"pitcher's season, then a team load",
+       [](PitchGame& x) {
+         x.Pitcher().StatYear = 2004;
+         LoadTeam(x, 2);
+       }},
+      {"era row of the pitcher's season, then both teams' loads",
+       [](PitchGame& x) {
+         x.p.era->EraTable(1, 2004).EraWalks += 5;
+         LoadTeam(x, 1);
+         LoadTeam(x, 2);
+       }},
       {"splits", [](PitchGame& x) { x.g.BatterSplit = 1; }},
       {"game era 1", [](PitchGame& x) { x.g.GameEra = 1; }},
-      {"era row of the game era", [](PitchGame& x) { x.p.era->EraTable(1, 1991).EraStrikeouts += 7; }},
+      {"era row of the game era, then a team load",
+       [](PitchGame& x) {
+         x.p.era->EraTable(1, 1991).EraStrikeouts += 7;
+         LoadTeam(x, 1);
+       }},
       {"game era 2", [](PitchGame& x) { x.g.GameEra = 2, x.g.picker.NormYear = 2005; }},
       {"team season", [](PitchGame& x) { x.p.directory->TeamTable[7].TeamSeasonYear = 2004; }},
+      {"the pitcher changed", [](PitchGame& x) { x.g.PitcherIndex = 2; }},
   };
   return steps;
 }

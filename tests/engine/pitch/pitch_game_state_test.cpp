@@ -24,7 +24,7 @@ using Game = test::PitchTeams;
 
 TEST(PitchGameState, HitAndRunPitchesAreNeverBalls) {
   Game game;
-  game.g.driver.HitAndRunOn = "Y";
+  game.g.driver.HitAndRunOn = true;
   game.p.working->PlayerTable[1][3].HitAndRunRating = 1;  // misses 35 times in 100
   std::map<std::string, int> results;
   int inPlay = 0;
@@ -109,7 +109,7 @@ TEST(PitchGameState, CountAndPitchCountOfAnAtBatModeWalk) {
   EXPECT_GE(game.g.GamePitchCount[2][1], 30 + 4);
   EXPECT_EQ(game.g.PitcherBallCount[2][1], 4);
   Game hitAndRun;
-  hitAndRun.g.driver.HitAndRunOn = "Y";
+  hitAndRun.g.driver.HitAndRunOn = true;
   for (int i = 0; i < 200; ++i) {
     hitAndRun.g.Balls = hitAndRun.g.Strikes = 0;
     hitAndRun.g.PlayResult = "S";
@@ -139,20 +139,20 @@ TEST(PitchGameState, HeldStealClearsTheOffencesCalls) {
   Game game;
   game.g.Runners.RunnerOnBase(1) = 5;
   game.p.working->PlayerTable[1][5].BattingExtrasByKind[0].StolenBases = 90;
-  game.g.StealCalled = "Y";
-  game.g.driver.HitAndRunOn = "Y";
+  game.g.StealCalled = true;
+  game.g.driver.HitAndRunOn = true;
   game.g.RunnerGoing = {0, 1, 0, 0};
   HoldStealOnTakenPitch(game.p);
   EXPECT_EQ(game.g.TakeSign, 1);
-  EXPECT_EQ(game.g.StealCalled, "N");
-  EXPECT_EQ(game.g.driver.HitAndRunOn, "N");
+  EXPECT_FALSE(game.g.StealCalled);
+  EXPECT_FALSE(game.g.driver.HitAndRunOn);
   EXPECT_EQ(game.g.RunnerGoing[1], 0);
   EXPECT_TRUE(game.g.PlayResult == "BALL" || game.g.PlayResult == "STRIKE");
 }
 
 TEST(PitchGameState, BuntOutcomeLeavesItsKind) {
   Game game;
-  game.g.BasesOccupied = "";
+  game.g.BasesOccupied = Bases{};
   game.p.working->PlayerTable[1][3].BuntSacRating = 105;
   game.p.working->PlayerTable[1][3].BuntHitRating = 105;
   game.g.driver.BuntCall = "";

@@ -28,7 +28,7 @@ TEST(ChancesCountFactor, ThreeAndOhAndOhAndTwo) {
 RunChanceInputs Situation(const std::string& bases, int outs) {
   RunChanceInputs in;
   in.Rates = {300, 50, 10, 30, 90, 10, 150};
-  in.BasesOccupied = bases;
+  in.BasesOccupied = Bases::FromText(bases);
   for (char c : bases) in.RunnerOnBase[c - '0'] = 7;
   in.RunnerSpeed = {0, 11, 11, 11};
   in.Outs = outs;
@@ -83,7 +83,7 @@ TEST(RunChances, TotalIsHeldAtAHundredAndTheBasesRebuilt) {
   RunChanceInputs stale = Situation("12", 0);
   stale.RunnerOnBase = {0, 5, 0, 0};  // the runner slots say first only
   RunChances s = ComputeRunChances(stale);
-  EXPECT_EQ(s.BasesOccupied, "1");
+  EXPECT_EQ(s.BasesOccupied, Bases{1});
   EXPECT_DOUBLE_EQ(s.RbiChance[2], 3.0);  // a home run brings two home
 }
 

@@ -32,7 +32,7 @@ class SacrificeBunt : public testing::TestWithParam<SacrificeCase> {};
 TEST_P(SacrificeBunt, BunterOutAndRunnerMovesUp) {
   const SacrificeCase& c = GetParam();
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.g.InfieldDefense = c.infield;
   f.Grounder("GOODBUNT", 5, 5, "1", 0);
   f.g.play.DragBuntFlag = c.dragBunt;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SacrificeBunt, WithTheBasesEmptyItIsNoSacrifice) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("GOODBUNT", 5, 5, "", 0);
   f.script.Calm(200);
   ResolveGroundBall(f.p);
@@ -85,7 +85,7 @@ TEST(SacrificeBunt, WithTheBasesEmptyItIsNoSacrifice) {
 
 TEST(SacrificeBunt, TheThirdOutClearsTheSacrifice) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("GOODBUNT", 5, 5, "12", 2);
   f.script.Calm(200);
   ResolveGroundBall(f.p);
@@ -98,7 +98,7 @@ TEST(SacrificeBunt, TheThirdOutClearsTheSacrifice) {
 
 TEST(SacrificeBunt, FirstBasemanTagsTheBunter) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("GOODBUNT", 3, 30, "12", 0);
   GrounderOf(f.p).FielderWord = "first";
   SetBatterNotation(f.p, "B3 ");
@@ -118,9 +118,9 @@ TEST(SacrificeBunt, FirstBasemanTagsTheBunter) {
 // doubled off.
 TEST(PoppedUpBunt, SqueezeDoublesOffTheRunnerOnThird) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("BADBUNT", 5, 50, "13", 0);
-  SqueezeOnFlag(f.p) = "Y";
+  SqueezeOnFlag(f.p) = true;
   f.script.Calm(11)                    // 6, 500, 9, 9, travel, five of the double-play chance, 250
       .Calm(1).Int(1, 5)               // not 1 of 12, but 1 of 5 with the squeeze
       .Int(5, 10)                      // the third baseman
@@ -146,7 +146,7 @@ TEST(PoppedUpBunt, SqueezeDoublesOffTheRunnerOnThird) {
 
 TEST(PoppedUpBunt, NobodyDoubledOffFromAnEmptyBase) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("BADBUNT", 5, 50, "1", 0);
   f.script.Calm(11).Int(1, 12).Calm(1).Int(8, 10).Int(1, 10).Int(1, 10).Int(3, 3).Calm(20);
   ResolveGroundBall(f.p);
@@ -160,7 +160,7 @@ TEST(PoppedUpBunt, NobodyDoubledOffFromAnEmptyBase) {
 // A bunt single popped up and not caught, with the bases loaded.
 TEST(PoppedBunt, BatterAlwaysReachesAndEveryRunnerMovesUp) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("S", 5, 50, "123", 1);
   f.script.Int(5, 10).Int(5, 10).Calm(1).Int(1, 3).Int(16, 20).Phrase();  // ... the plain base-hit line
   ResolvePoppedBunt(f.p);
@@ -186,7 +186,7 @@ TEST(PoppedBunt, BatterAlwaysReachesAndEveryRunnerMovesUp) {
 
 TEST(PoppedBunt, PinchHitterAndPlayoffCounts) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.g.PinchHitterBatting = 1;
   f.Grounder("S", 5, 50, "", 0);
   f.script.Calm(2).Calm(1).Int(1, 3);
@@ -195,7 +195,7 @@ TEST(PoppedBunt, PinchHitterAndPlayoffCounts) {
   EXPECT_EQ(f.g.Situational.GamePinchHits[1][4], 1);
 
   GrounderGame po;
-  po.g.BuntOn = "Y";
+  po.g.BuntOn = true;
   po.g.PinchHitterBatting = 1;
   po.g.PlayoffGameFlag = "Y";
   po.Grounder("S", 5, 50, "", 0);
@@ -213,7 +213,7 @@ TEST(PoppedBunt, AnnouncerCorrectsHimselfOnlyWithoutReplayReviews) {
   for (int reviews : {0, 1}) {
     GrounderGame f;
     f.p.rules->LeagueRules.AllowReplayReviews = static_cast<std::uint8_t>(reviews);
-    f.g.BuntOn = "Y";
+    f.g.BuntOn = true;
     f.Grounder("S", 5, 5, "", 0);
     f.script.Int(5, 10).Int(5, 10).Calm(1)  // third baseman, "he pops it up!", no dive
         .Int(2, 3).Int(2, 3)                 // a play is made; not the fast runner's

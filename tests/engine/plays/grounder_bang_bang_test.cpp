@@ -13,7 +13,7 @@ using Lines = std::vector<std::string>;
 
 // A bunt single reaches the close play at first: it is always safe.
 void BuntSingle(GrounderGame& f, const std::string& bases) {
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("S", 3, 30, bases, 0);
 }
 

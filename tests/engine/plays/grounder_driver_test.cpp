@@ -31,9 +31,9 @@ class GrounderInGame : public ::testing::Test {
     v.RunnerOnBase = g().BattingOrder[1][static_cast<std::size_t>(place)];
     v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g().PlayerAtPosition[2][1]);
     v.RunnerEarnedPitcher = g().PlayerAtPosition[2][1];
-    g().BasesOccupied.clear();
+    g().BasesOccupied.Clear();
     for (int b = 1; b <= 3; ++b) {
-      if (g().Runners.RunnerOnBase(b) > 0) g().BasesOccupied += static_cast<char>('0' + b);
+      if (g().Runners.RunnerOnBase(b) > 0) g().BasesOccupied.Add(b);
     }
   }
 

@@ -101,7 +101,7 @@ TEST(GroundBall, PlayoffGameCreditsThePlayoffRecordOnly) {
 TEST(GroundBall, BuntFieldedBySecondOrShortIsGivenToTheCorners) {
   for (auto [drawn, given] : {std::pair{4, 3}, std::pair{6, 5}, std::pair{0, 1}}) {
     GrounderGame f;
-    f.g.BuntOn = "Y";
+    f.g.BuntOn = true;
     f.Grounder("GOODBUNT", drawn, 5, "", 0);
     f.script.Calm(200);
     ResolveGroundBall(f.p);
@@ -138,7 +138,7 @@ TEST(GroundBall, RunnerOnThirdWithFewerThanTwoOutLeavesTheContinuation) {
 // 1 of 250; the batter "ran into the bunt".
 TEST(GroundBall, BuntThatHitsTheBatterIsAnOutForTheCatcher) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("GOODBUNT", 5, 50, "1", 0);
   f.script.Calm(5).Calm(5).Int(1, 250).Calm(20);  // the five draws of the double-play chance
   ResolveGroundBall(f.p);
@@ -156,7 +156,7 @@ TEST(GroundBall, BuntThatHitsTheBatterIsAnOutForTheCatcher) {
 // on second is doubled off.
 TEST(GroundBall, PoppedUpBadBuntDoublesOffTheRunner) {
   GrounderGame f;
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.Grounder("BADBUNT", 5, 50, "12", 0);
   f.script.Calm(11)          // 6, 500, 9, 9, travel, five of the double-play chance, 250
       .Int(1, 12).Calm(1)    // popped up; the squeeze draw

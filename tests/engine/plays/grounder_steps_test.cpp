@@ -42,7 +42,7 @@ TEST_P(ThrowingErrorChance, FollowsPositionRatingsAndSituation) {
     ReadyToThrow(f, c.position, c.bases, c.outs);
     f.p.working->FieldingPct[2][c.position][c.position] = c.pct;
     if (c.lefty) f.Player(2, c.position).Throws = 'L';
-    if (c.bunt) f.g.BuntOn = "Y";
+    if (c.bunt) f.g.BuntOn = true;
     f.script.Calm(c.bunt ? 3 : 2).Int(draw, 10000).Calm(5);
     RollThrowingError(f.p);
     bool error = draw < c.edge;
@@ -75,8 +75,8 @@ TEST(ThrowingError, NoneOnAHitAndRunOrWhenTheBallIsCarriedToTheBag) {
     GrounderGame f;
     ReadyToThrow(f, 6, "1", 0);
     f.p.working->FieldingPct[2][6][6] = 0;
-    if (which == 0) HitAndRunFlag(f.p) = "Y";
-    if (which == 1) RunAndHitFlag(f.p) = "Y";
+    if (which == 0) HitAndRunFlag(f.p) = true;
+    if (which == 1) RunAndHitFlag(f.p) = true;
     if (which == 2) GrounderOf(f.p).RaceToBag = 1;
     f.script.Int(1, 5).Int(1, 5).Int(1, 10000);
     RollThrowingError(f.p);
@@ -88,7 +88,7 @@ TEST(ThrowingError, NoneOnAHitAndRunOrWhenTheBallIsCarriedToTheBag) {
 TEST(ThrowingError, AnErrorMarksTheFielderTheSacrificeAndTheRunnerOnThird) {
   GrounderGame f;
   ReadyToThrow(f, 5, "13", 0);
-  f.g.BuntOn = "Y";
+  f.g.BuntOn = true;
   f.script.Calm(3).Int(1, 10000);
   RollThrowingError(f.p);
   EXPECT_EQ(f.g.play.FieldingErrorFlag, "Y");

@@ -268,7 +268,7 @@ TEST(ThrowToSecond, CenterFielderAndMiddleInfieldersHaveTheirOwnWords) {
   EXPECT_EQ(s.Lines(), (Lines{"he flips to 2nd for one"}));
 
   GrounderGame b;
-  b.g.BuntOn = "Y";
+  b.g.BuntOn = true;
   b.Grounder("GOODBUNT", 4, 4, "1", 0);
   b.g.play.ReceivingFielder = 6;
   AppendTextLine(b.p, "");

@@ -56,7 +56,7 @@ TEST_F(Coaching, APersonAnswersOnlyForHisOwnSideOutsideZoomWithACoachInstalled) 
   EXPECT_TRUE(PersonDecides(p, CoachQuestion::Send, true));
   d.FieldingManagerKind = "H";
   EXPECT_TRUE(PersonDecides(p, CoachQuestion::Throw));
-  g.ZoomMode = "Y";
+  g.ZoomMode = 9;
   EXPECT_FALSE(PersonDecides(p, CoachQuestion::Send));
   EXPECT_FALSE(PersonDecides(p, CoachQuestion::Throw));
 }
@@ -158,7 +158,7 @@ TEST_F(Coaching, NobodyIsAskedInZoomMode) {
   Driver(p).BattingManagerKind = "H";
   Driver(p).FieldingManagerKind = "H";
   g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
-  g.ZoomMode = "Y";
+  g.ZoomMode = 9;
   for (int seed = 1; seed <= 30; ++seed) {
     p.rng.Seed(static_cast<std::uint64_t>(seed));
     SingleWith("12", 1);

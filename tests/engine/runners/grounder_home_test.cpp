@@ -44,8 +44,8 @@ class GrounderHome : public testing::Test, public RunnerGame {
 
 TEST_F(GrounderHome, TheSqueezeWithTheBasesLoadedAndTheInfieldIn) {
   GroundBall("123", 1, "S", "IN", "B1");
-  g.BuntOn = "Y";
-  SqueezeOnFlag(p) = "Y";
+  g.BuntOn = true;
+  SqueezeOnFlag(p) = true;
   Driver(p).SqueezeCall = "SAFETY";
   script.Int(3, 5).Int(3, 5);  // squeeze base 100, to 95 with the infield in
   script.Int(10, 20);          // the chance 50, 60 soft, 48 to the pitcher
@@ -69,7 +69,7 @@ TEST_F(GrounderHome, TheSqueezeWithTheBasesLoadedAndTheInfieldIn) {
   EXPECT_EQ(Runner(3), 8);
   EXPECT_EQ(Runner(2), 7);
   EXPECT_EQ(Runner(1), 4);
-  EXPECT_EQ(g.play.RunnerSafe, "NOTHROW");
+  EXPECT_EQ(g.play.RunnerSafe, "T");
   EXPECT_EQ(g.play.SacrificeCredit, 0);
   EXPECT_EQ(HomeFielding(1).Assists, 1);
   EXPECT_EQ(HomeFielding(2).Putouts, 1);

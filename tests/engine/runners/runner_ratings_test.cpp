@@ -93,7 +93,7 @@ TEST(RateRunnersOnBase, ChancesStayInRangeForEveryRunner) {
     real.BasesOnBalls = 50;
     f.PutRunner(base, base + 1);
   }
-  f.g.HoldRunnerState = "B";
+  f.g.HoldRunnerState = RunnerHold::Behind;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     f.p.rng.Seed(seed);
     RateRunnersOnBase(f.p);

@@ -325,7 +325,7 @@ TEST(InitGameSession, ReturnsAPlayedGameToItsStart) {
   ScoreRunner(f.p, 4);
   f.g.Outs = 2;
   f.g.Balls = 3;
-  f.g.StealCalled = "Y";
+  f.g.StealCalled = true;
   f.g.ScoresheetNotation.At(1, 1, 4) = "S7";
   f.g.Weather.Temperature = 70;
   f.p.session.GameOver = "Y";
@@ -359,7 +359,7 @@ TEST(InitGameSession, ReturnsAPlayedGameToItsStart) {
   EXPECT_EQ(f.g.LeadingSide, 0);
   EXPECT_EQ(f.g.WinningPitcher, 0);
   EXPECT_EQ(f.g.GameNoteCount, 0);
-  EXPECT_EQ(f.g.StealCalled, "N");
+  EXPECT_FALSE(f.g.StealCalled);
   EXPECT_EQ(f.g.PlayResult, "GAME-NOT-STARTED");
   EXPECT_EQ(f.g.ScoresheetNotation.At(1, 1, 4), "");
   EXPECT_EQ(f.g.Weather.Temperature, -1);

@@ -51,7 +51,7 @@ TEST(HighlightBasesText, EveryBaseState) {
   const std::pair<const char*, const char*> cases[] = {{"", "Empty"},       {"1", "1st"},        {"2", "2nd"},
                                                        {"3", "3rd"},        {"12", "1st & 2nd"}, {"13", "1st & 3rd"},
                                                        {"23", "2nd & 3rd"}, {"123", "Full"}};
-  for (auto [bases, text] : cases) EXPECT_EQ(HighlightBasesText(bases), text) << bases;
+  for (auto [bases, text] : cases) EXPECT_EQ(HighlightBasesText(Bases::FromText(bases)), text) << bases;
 }
 
 TEST(SaveGameHighlights, APartialLastRecordCountsFromATenth) {
@@ -80,7 +80,7 @@ TEST(SaveGameHighlights, KeepsThirtyLinesOfFiftyCharacters) {
   for (int i = 1; i <= kMaxPlayLines; ++i) f.g.PlayLines[static_cast<std::size_t>(i)] = "line " + std::to_string(i);
   f.g.PlayLines[2] = std::string(55, 'x');
   f.g.Inning = 7;
-  f.g.BasesOccupied = "23";
+  f.g.BasesOccupied = Bases{2, 3};
   f.g.Outs = 1;
   f.g.RunsBySide = {0, 2, 6};
   f.g.ScheduleMonth = 5;

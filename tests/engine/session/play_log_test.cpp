@@ -55,7 +55,7 @@ TEST(OpenPlayLogEntry, BasesAndPlaceholderOfEachEntry) {
   int opened = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    f.g.BasesOccupied = c.bases;
+    f.g.BasesOccupied = Bases::FromText(c.bases);
     f.g.PlayResult = c.code;
     OpenPlayLogEntry(f.p);
     ++opened;
@@ -122,7 +122,7 @@ TEST(OpenPlayLogEntry, NothingForAPitchoutWithoutASteal) {
     f.g.NoJumpFlag = c.noJump;
     f.g.HitAndRunMissed = c.missed;
     f.g.PitchApproach = c.approach;
-    f.g.StealCalled = c.steal;
+    f.g.StealCalled = std::string(c.steal) == "Y";
     OpenPlayLogEntry(f.p);
     EXPECT_EQ(f.g.PlayLogCount, c.opened) << c.approach << c.steal << c.noJump << c.missed;
   }

@@ -89,7 +89,7 @@ int SideOutsPitched(Program& p, int side) { return TotalsOf(p, side).outsPitched
 // Whether `code` can be forced on the coming play: the runner plays need runners,
 // the odd plays with the bases empty need the bases empty.
 bool ForceableNow(const GameState& g, const std::string& code) {
-  bool runners = !g.BasesOccupied.empty();
+  bool runners = !g.BasesOccupied.Empty();
   if (code.rfind("ODD-", 0) == 0) return !runners;
   if (code == "STEAL" || code == "PICKOFF" || code == "CATCHERPICKOFF" || code == "HIDDEN" || code == "HIDDEN-FAILED")
     return runners;
@@ -117,7 +117,7 @@ Watched PlayWatched(Program& p, const std::string& forced, int every) {
     half = g.Inning * 2 + side;
     if (!forced.empty() && plays % every == 0 && ForceableNow(g, forced)) {
       if (forced == "STEAL") {
-        g.StealCalled = "Y";
+        g.StealCalled = true;
         for (int base = 3; base >= 1; --base) {
           if (g.Runners.RunnerOnBase(base) != 0) {
             g.RunnerGoing[static_cast<std::size_t>(base)] = 1;

@@ -201,7 +201,7 @@ TEST(ShowTickerScore, OnlyOtherGamesAtTheSameClock) {
   ASSERT_TRUE(f.view->tickerTexts[0].has_value());
   EXPECT_EQ(*f.view->tickerTexts[0], "  " + TickerScoreText(f.p, other) + "    ");
 
-  f.g.ZoomMode = "Y";
+  f.g.ZoomMode = 9;
   ShowTickerScore(f.p);
   EXPECT_EQ(f.view->tickerTexts.size(), 1u);
 }

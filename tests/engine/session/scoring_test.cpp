@@ -164,7 +164,7 @@ TEST(ScoreRunner, EachResultTellsItsOwnSummary) {
     f.Bat(1, 4);
     f.PutRunner(4, 2);
     f.NewPlay(c.result);
-    if (c.stealCalled) f.g.StealCalled = "Y";
+    if (c.stealCalled) f.g.StealCalled = true;
     f.g.RunsAtPlayStart[1] = -c.runsBefore;
     ScoreRunner(f.p, 4);
     ASSERT_EQ(f.g.GameNoteCount, 1) << c.result;
@@ -193,7 +193,7 @@ TEST(ScoreRunner, HomeRunTexts) {
     int runner = 5;
     for (char b : c.bases) f.PutRunner(b - '0', runner++);
     f.PutRunner(0, 4);
-    f.g.BasesOccupied = c.bases;
+    f.g.BasesOccupied = Bases::FromText(c.bases);
     f.NewPlay("HR");
     f.g.play.HomeRunDistance = c.distance;
     f.g.play.InsideParkHomeRun = c.insidePark;
@@ -220,7 +220,7 @@ TEST(ScoreRunner, BasesLoadedWalkInTheNinthEndsTheGame) {
   EXPECT_EQ(f.p.session.GameOver, "Y");
   EXPECT_EQ(f.g.WinningRunNote, "0 out when winning run scored");
   EXPECT_EQ(f.g.play.WalkOffRunScored, 1);
-  EXPECT_EQ(f.g.ZoomMode, "N");
+  EXPECT_EQ(f.g.ZoomMode, 0);
   EXPECT_EQ(HighlightCount(f.p), 1);
   EXPECT_EQ(f.BattingLine(2, 5, 2, kGameKind).RunsBattedIn, 1);
   EXPECT_EQ(f.g.GameNotes[1].GameNoteText, "walked scoring Nolan");
@@ -377,7 +377,7 @@ TEST(ScoreRunner, RunsBattedInRules) {
     f.NewPlay(c.result);
     std::string t = c.tweak;
     if (t == "adjusted") f.g.ErrorAdjustedOuts = 3;
-    if (t == "steal") f.g.StealCalled = "Y";
+    if (t == "steal") f.g.StealCalled = true;
     if (t == "denied") f.g.play.RbiDenied = 1;
     if (t.find("doubleplay") != std::string::npos) f.g.play.DoublePlayAttempt = "Y";
     if (t.find("granted") != std::string::npos) f.g.play.RbiGranted = 1;

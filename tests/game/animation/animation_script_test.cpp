@@ -36,7 +36,7 @@ class AnimationScriptTest : public ::testing::Test {
     LayOutScreen(view->model);
     f.p.SetView(std::move(v));
     g.QuickPlayMode = 0;
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     f.Bat(1, 2);
     Prefs().Set(setting::PlayByPlaySpeed, 0);
     Prefs().Set(setting::VideoChalkboardOn, 1);
@@ -95,7 +95,7 @@ TEST_F(AnimationScriptTest, NothingIsComputedZoomedInQuickPlayOrWithTheChalkboar
     g.QuickPlayMode = 0;
     Prefs().Set(setting::VideoChalkboardOn, 1);
   }
-  g.ZoomMode = "Y";
+  g.ZoomMode = 9;
   PresentPlayResult(f.p);
   EXPECT_TRUE(g.presentation.Script.frames.empty());
 }

@@ -29,7 +29,7 @@ class BallAnimationTest : public ::testing::Test {
 TEST_F(BallAnimationTest, InterferenceAZoomedPlayOrABuntStrikeoutShowNothing) {
   PlayFacts interference = Facts("CATCHERINT", 2, 2);
   PlayFacts zoomed = Facts("FO", 8, 8);
-  zoomed.ZoomMode = "Y";
+  zoomed.ZoomMode = 9;
   PlayFacts buntK = Facts("K");
   buntK.BuntCalled = buntK.StrikeoutWording = true;
   for (const PlayFacts& f : {interference, zoomed, buntK}) {

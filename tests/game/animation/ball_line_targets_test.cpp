@@ -10,8 +10,8 @@ class BallLineTargetsTest : public ::testing::Test, public FamilyStage {
  protected:
   static PlayFacts WithRunners(const char* result, std::string bases) {
     PlayFacts f = FamilyFacts(result, 6, 6);
-    f.BasesOccupied = bases;
-    f.BasesAtPlayStart = bases;
+    f.BasesOccupied = Bases::FromText(bases);
+    f.BasesAtPlayStart = Bases::FromText(bases);
     for (char c : bases) f.RunnerAtPlayStart[Ix(c - '0')] = 10 + (c - '0');
     return f;
   }

@@ -136,7 +136,7 @@ void GrabPlay(GameWindow& window, const GameState& g, ShownGame& out, const std:
   } else if (result == "HR" && AnimationOf(script, 199) != nullptr) {
     name = "home_run_trot";
     code = 199;
-  } else if (g.BuntOn == "Y" && AnimationOf(script, 2) != nullptr) {
+  } else if (g.BuntOn && AnimationOf(script, 2) != nullptr) {
     name = "bunt";
   } else if ((result == "FO" || result == "D" || result == "T") && deep) {
     name = "fly_to_the_fence";

@@ -40,7 +40,7 @@ TEST_F(FieldStageTest, CaptureTakesBasesZonesAndFielderTablesFromTheLabelBoxes) 
 
 TEST_F(FieldStageTest, NothingIsCapturedOrDrawnWhileZoomed) {
   PlayFacts zoomed;
-  zoomed.ZoomMode = "Y";
+  zoomed.ZoomMode = 9;
   FieldStage s = MakeStage(m, rng, zoomed);
   EXPECT_EQ(s.BaseScreenLeft[4], 0);
   PaceAnimationFrame(s);

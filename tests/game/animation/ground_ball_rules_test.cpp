@@ -101,7 +101,7 @@ TEST_F(GroundBallRulesTest, WithARunnerOnFirstTheMiddleInfielderAwayFromTheBallC
   };
   for (const Case c : {Case{4, 4, 6}, Case{6, 6, 4}, Case{3, 3, 6}, Case{5, 5, 4}}) {
     PlayFacts f = FamilyFacts("GB", c.fielder, c.location);
-    f.BasesAtPlayStart = "1";
+    f.BasesAtPlayStart = Bases{1};
     f.RunnerAtPlayStart[1] = 20;
     FieldStage s = Family("GB", f);
     ApplyGroundBallRules(s);

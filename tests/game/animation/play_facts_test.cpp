@@ -66,7 +66,7 @@ TEST(PlayFactsTest, TheIncidentsTheHandlersRecordReachTheAnimationsFacts) {
        [](const PlayFacts& f) { return f.TripleFlightKind == "LINEDRIVE"; }},
       {"bunt down the third-base side",
        [](GameState& g) {
-         g.BuntOn = "Y";
+         g.BuntOn = true;
          g.play.narration.BuntSide = 1;
        },
        [](const PlayFacts& f) { return f.BuntTowardThird == 1; }},
@@ -89,13 +89,13 @@ TEST(PlayFactsTest, TheIncidentsTheHandlersRecordReachTheAnimationsFacts) {
       {"line out with the hit-and-run on",
        [](GameState& g) {
          g.PlayResult = "LO";
-         g.driver.HitAndRunOn = "Y";
+         g.driver.HitAndRunOn = true;
        },
        [](const PlayFacts& f) { return f.RunnersGoingOnLineOut; }},
       {"line out with the run-and-hit on",
        [](GameState& g) {
          g.PlayResult = "LO";
-         g.driver.RunAndHitOn = "Y";
+         g.driver.RunAndHitOn = true;
        },
        [](const PlayFacts& f) { return f.RunnersGoingOnLineOut; }},
       {"reach cut for a poor-range fielder", [](GameState& g) { g.play.hits.FielderReachValue = 3; },
@@ -110,7 +110,7 @@ TEST(PlayFactsTest, TheIncidentsTheHandlersRecordReachTheAnimationsFacts) {
   for (const IncidentCase& c : cases) {
     GameFixture fx;
     fx.g.play = PlayFlags{};
-    fx.g.picker.ThirdRunnerGoes.clear();
+    fx.g.picker.ThirdRunnerGoes = Flag();
     // Without the incident the fact keeps its quiet value.
     EXPECT_FALSE(c.read(CapturePlayFacts(fx.p))) << c.name;
     c.set(fx.g);
@@ -132,7 +132,7 @@ TEST(PlayFactsTest, ALeapShortOfTheWallAndAThrowAwayOfAnotherKindAreNotWallCatch
 TEST(PlayFactsTest, RunnersGoingAndTheTrotLineBelongToTheirOwnPlaysOnly) {
   GameFixture fx;
   fx.g.play = PlayFlags{};
-  fx.g.driver.HitAndRunOn = "Y";
+  fx.g.driver.HitAndRunOn = true;
   fx.g.play.hits.HomeRunLineNumber = 4;
   fx.g.play.pitch.FoulStrikeFlag = 1;  // a two-strike bunt fouled off is drawn
   for (const char* result : {"S", "FO", "K"}) {

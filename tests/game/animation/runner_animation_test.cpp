@@ -111,7 +111,7 @@ TEST_F(RunnerAnimationTest, OnAForceGrounderOnlyForcedRunnersMove) {
     PlayFacts f = Facts("GB", 6);
     f.RunnerAtPlayStart = c.onBase;
     f.RunnerOnBase = c.onBase;
-    f.BasesOccupied = c.onBase[1] > 0 ? "12" : "2";
+    f.BasesOccupied = c.onBase[1] > 0 ? Bases{1, 2} : Bases{2};
     f.BasesAtPlayStart = f.BasesOccupied;
     FieldStage s = Stage(f, 102);
     double first = s.runner[1].left, second = s.runner[2].left;

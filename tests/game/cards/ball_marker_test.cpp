@@ -17,7 +17,7 @@ class BallMarkerTest : public ::testing::Test {
  protected:
   BallMarkerTest() {
     m.SetCanvas(14400, 10800);
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     g.QuickPlayMode = 0;
     f.Bat(1, 3);
     DisplayItem& park = m.Item("ParkImage", 0, ItemKind::Picture);
@@ -100,7 +100,7 @@ TEST_F(BallMarkerTest, StealsStandByTheirBaseSafeWhiteOnGreenCaughtWhiteOnRed) {
   Set(p.settings->record, setting::PostPlayOutcomeIcons, 0, 0);
   Set(p.settings->record, setting::PostPlayOutcomeIcons, 6, 1);  // "Safe/Out"
   Play("STEAL");
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.play.runners.PlayedRunnerBase = 1;
   f.PutRunner(2, 5);
   f.Player(1, 5).BattingExtrasByKind[1].StolenBases = 9;
@@ -109,7 +109,7 @@ TEST_F(BallMarkerTest, StealsStandByTheirBaseSafeWhiteOnGreenCaughtWhiteOnRed) {
   EXPECT_EQ(Shape().backColor, 0x008000);
   EXPECT_EQ(Label().foreColor, 0xFFFFFF);
   Play("STEAL");
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.play.runners.PlayedRunnerBase = 1;
   Place("OUT");
   EXPECT_EQ(Trim(Label().caption), "CS");

@@ -48,7 +48,7 @@ class CardsWindowTest : public ::testing::Test {
     teams[2].HomeBackColor = 0x00C0FF;
     f.Bat(1, 1, 4);
     g.CurrentBattingPlace[1] = 1;
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     g.QuickPlayMode = 0;
     p.session.GameInProgress = "Y";
   }

@@ -94,9 +94,9 @@ struct FlowTest : ::testing::Test {
 };
 
 TEST(ZoomCodes, EachItemHasItsStopCode) {
-  const std::pair<int, const char*> cases[] = {{1, "1"},    {8, "8"},    {9, "9"},    {10, "301"}, {11, "302"},
-                                               {12, "401"}, {13, "402"}, {14, "101"}, {22, "109"}, {23, "201"},
-                                               {31, "209"}, {0, "N"},    {32, "N"}};
+  const std::pair<int, int> cases[] = {{1, 1},    {8, 8},    {9, 9},    {10, 301}, {11, 302},
+                                               {12, 401}, {13, 402}, {14, 101}, {22, 109}, {23, 201},
+                                               {31, 209}, {0, 0},    {32, 0}};
   for (const auto& [item, code] : cases) EXPECT_EQ(ZoomCodeForItem(item), code) << item;
 }
 
@@ -119,7 +119,7 @@ TEST_F(FlowTest, AZoomIsRefusedToTheJoiningComputer) {
   p.session.InternetClientFlag = "Y";
   t.prompts().ExpectMessage("Zoom is not available as remote player!");
   EXPECT_EQ(RunZoom(p, control, 3).outcome, ZoomOutcome::Refused);
-  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_EQ(g.ZoomMode, 0);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
@@ -129,8 +129,8 @@ TEST_F(FlowTest, AZoomWithRunnersOnBaseStopsAtTheFirstRunner) {
   t.prompts().ExpectMessage("Zoom Complete!");
   ZoomResult r = RunZoom(p, control, 8);
   EXPECT_EQ(r.outcome, ZoomOutcome::Stopped);
-  EXPECT_FALSE(g.BasesOccupied.empty());
-  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_FALSE(g.BasesOccupied.Empty());
+  EXPECT_EQ(g.ZoomMode, 0);
   EXPECT_EQ(g.SideManagerKind[1], "H");
   EXPECT_EQ(g.SideManagerKind[2], "H");
   EXPECT_EQ(g.ZoomStopped, 1);
@@ -205,12 +205,12 @@ TEST_F(FlowTest, EachZoomCodeAndScoreOptionStopsOnItsOwnPlay) {
     if (c.place > 0) EXPECT_EQ(g.CurrentBattingPlace[c.side], c.place);
     EXPECT_EQ(g.Outs, c.outs);
     if (c.bases != nullptr) {
-      EXPECT_EQ(g.BasesOccupied, c.bases);
+      EXPECT_EQ(g.BasesOccupied, Bases::FromText(c.bases));
     } else {
-      EXPECT_NE(g.BasesOccupied.find_first_of("23"), std::string::npos) << g.BasesOccupied;
+      EXPECT_TRUE(g.BasesOccupied.Has(2) || g.BasesOccupied.Has(3)) << g.BasesOccupied;
     }
     if (c.within > 0) EXPECT_EQ(std::abs(g.RunsBySide[1] - g.RunsBySide[2]), c.within);
-    EXPECT_EQ(g.ZoomMode, "N");
+    EXPECT_EQ(g.ZoomMode, 0);
     EXPECT_EQ(g.SideManagerKind[1], "H");
     EXPECT_EQ(g.SideManagerKind[2], "H");
     EXPECT_TRUE(t.prompts().Failures().empty());

@@ -66,9 +66,9 @@ struct World {
   }
   void Runner(int base, int idx) {
     g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase = idx;
-    g.BasesOccupied.clear();
+    g.BasesOccupied.Clear();
     for (int b = 1; b <= 3; ++b)
-      if (g.Runners.RunnerOnBase(b) != 0) g.BasesOccupied += static_cast<char>('0' + b);
+      if (g.Runners.RunnerOnBase(b) != 0) g.BasesOccupied.Add(b);
   }
   ScriptedPrompter& prompts() { return f.tp.prompts(); }
 

@@ -429,7 +429,7 @@ TEST(DualLineup, TheOpposingPitchersHandChoosesTheSplitInModeThree) {
 
 TEST(DualGameView, NothingIsBuiltWhileZoomed) {
   Scene s;
-  s.g.ZoomMode = "Y";
+  s.g.ZoomMode = 9;
   EXPECT_FALSE(DualGamescreen(s.p).built);
 }
 

@@ -91,10 +91,10 @@ TEST_F(DualMonitorWindowTest, OpensWithTheFirstPlayFollowsTheOptionAndIsRefreshe
   EXPECT_EQ(window.DualMonitor(), nullptr);  // the option is off
 
   Option(1);
-  g.ZoomMode = "Y";
+  g.ZoomMode = 9;
   Redraw(window);
   EXPECT_EQ(window.DualMonitor(), nullptr);  // zoomed ahead: nothing is drawn
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   Redraw(window);
   ZTDualMonitor* dual = window.DualMonitor();
   ASSERT_NE(dual, nullptr);

@@ -196,12 +196,12 @@ TEST_F(StepsFixture, TheGamePreferencesReadTheSettingsAgainAndAZoomGoesToTheComp
   EXPECT_EQ(p.settings->record.Get(setting::ShowPitchCount), saved);
 
   struct Case {
-    const char* zoom;
+    int zoom;
     int volumeChange;
     const char* kinds;
     int quick;
     bool crowd;
-  } cases[] = {{"N", 0, "HH", 2, false}, {"Y", 0, "CC", 0, false}, {"N", 5, "HH", 2, true}};
+  } cases[] = {{0, 0, "HH", 2, false}, {9, 0, "CC", 0, false}, {0, 5, "HH", 2, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.zoom);
     g.ZoomMode = k.zoom;

@@ -386,7 +386,7 @@ TEST_F(ScreenLayoutTest, NothingMovesWhileZoomed) {
   std::vector<std::pair<ItemId, TwipRect>> before;
   for (const DisplayItem* item : m.PaintOrder()) before.emplace_back(item->id, item->rect);
   FieldScreenTables tables = g.screenField;
-  g.ZoomMode = "9";
+  g.ZoomMode = 9;
   m.SetCanvas(28800, 16200);
   ArrangeGameScreen(p, m, measure);
   PositionFieldersOnField(p, m, measure);
@@ -468,12 +468,12 @@ TEST_F(FieldersTest, NoShadingWithoutBatterOrPitcherAndHandsStayThePickers) {
 TEST_F(FieldersTest, HoldingTheRunnerPutsTheFirstBasemanAboveHim) {
   Arrange();
   g.InfieldDefense = "NORMAL";
-  g.HoldRunnerState = "H";
+  g.HoldRunnerState = RunnerHold::Holding;
   g.Runners.RunnerOnBase(1) = 3;
   TwipRect held = Fielder(3);
   const DisplayItem& runner = I("RunnerLabelPicture", 1);
   EXPECT_EQ(held.top, runner.rect.top - runner.rect.height - 20);
-  g.HoldRunnerState = "B";
+  g.HoldRunnerState = RunnerHold::Behind;
   EXPECT_NE(Fielder(3).top, held.top);
 }
 

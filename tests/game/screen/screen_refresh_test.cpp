@@ -73,9 +73,9 @@ TEST_F(ScreenRefreshTest, TheOutfieldButtonShowsFromTheInningBeforeTheLast) {
 }
 
 TEST_F(ScreenRefreshTest, NothingIsDrawnWhileZoomedOrPlayedQuickly) {
-  for (auto setUp : {+[](GameState& s) { s.ZoomMode = "5"; }, +[](GameState& s) { s.QuickPlayMode = 1; }}) {
+  for (auto setUp : {+[](GameState& s) { s.ZoomMode = 5; }, +[](GameState& s) { s.QuickPlayMode = 1; }}) {
     GameScreenModel fresh;
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     g.QuickPlayMode = 0;
     setUp(g);
     RefreshGameScreen(p, fresh);

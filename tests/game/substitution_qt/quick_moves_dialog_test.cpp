@@ -43,7 +43,7 @@ void Look(QWidget& w, const char* name) {
 TEST(SmallChoiceDialogs, AnswerOrGiveTheNothingChosenValue) {
   Scene t;
   {
-    ZTSTEAL steal(StealChoices("13"));
+    ZTSTEAL steal(StealChoices(Bases{1, 3}));
     Look(steal, "steal");
     ASSERT_EQ(steal.List()->count(), 3);
     EXPECT_EQ(steal.List()->item(1)->text(), " 2nd and Home(delay)");
@@ -53,7 +53,7 @@ TEST(SmallChoiceDialogs, AnswerOrGiveTheNothingChosenValue) {
     EXPECT_EQ(steal.Choice(), 2);
   }
   {
-    ZTPickoff pickoff(PickoffChoices("12"));
+    ZTPickoff pickoff(PickoffChoices(Bases{1, 2}));
     Look(pickoff, "pickoff");
     pickoff.KeyTyped('3');
     EXPECT_EQ(pickoff.Choice(), 0);
@@ -295,7 +295,7 @@ TEST(QuickMoveWindows, BaseCoachPicturesFallBackToNothing) {
 
 TEST(QuickMoveWindows, InstalledWindowsAnswerThePortAndNobodyBlocksWithoutADisplay) {
   Scene t;
-  const std::vector<std::string> steals = StealChoices("13");
+  const std::vector<std::string> steals = StealChoices(Bases{1, 3});
   // Without a display the default runner closes every window unanswered: the steal
   // is abandoned and the base coach holds the runner.
   InstallPersonWindows(t.p, nullptr);

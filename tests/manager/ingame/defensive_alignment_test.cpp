@@ -56,7 +56,7 @@ struct AlignmentGame {
     GameState& g = *p.game;
     g.driver.LastPlayResult = "S";
     g.InfieldDefense = "NORMAL";
-    g.HoldRunnerState = "H";
+    g.HoldRunnerState = RunnerHold::Holding;
     for (int side = 1; side <= 2; ++side) {
       for (int r = 1; r <= kRosterSize; ++r) {
         test::Player(p, side, r).BuntHitRating = 100;
@@ -82,9 +82,9 @@ const Case kCases[] = {
        p.game->SideManagerKind[kHome] = "H";
        p.game->InfieldDefense = "IN";
        p.game->OutfieldDefense = "IN";
-       p.game->HoldRunnerState = "X";
+       p.game->HoldRunnerState = RunnerHold::Unset;
      },
-     "IN", "IN", "X"},
+     "IN", "IN", ""},
     {"human defence aligned when the computer manages defences",
      [](Program& p) {
        p.game->SideManagerKind[kHome] = "H";
@@ -191,7 +191,7 @@ TEST(SetDefensiveAlignment, CasesDecideInfieldOutfieldAndHold) {
     SetDefensiveAlignment(game.p());
     EXPECT_EQ(game.g().InfieldDefense, c.infield) << c.name;
     EXPECT_EQ(game.g().OutfieldDefense, c.outfield) << c.name;
-    EXPECT_EQ(game.g().HoldRunnerState, c.hold) << c.name;
+    EXPECT_EQ(HoldText(game.g().HoldRunnerState), c.hold) << c.name;
   }
 }
 
@@ -278,7 +278,7 @@ TEST(SetDefensiveAlignment, TendenciesOutsideTheirSituationChangeNeitherCallNorD
         SetDefensiveAlignment(game.p());
         draws[end] = game.p().rng.DrawCount() - before;
         calls[end] = std::string(g.InfieldDefense.View()) + "/" + std::string(g.OutfieldDefense.View()) + "/" +
-                     g.HoldRunnerState;
+                     HoldText(g.HoldRunnerState);
       }
       EXPECT_EQ(calls[0], calls[1]) << r.name << " seed " << seed;
       EXPECT_EQ(draws[0], draws[1]) << r.name << " seed " << seed;

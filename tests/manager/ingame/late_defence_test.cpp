@@ -44,7 +44,7 @@ int SetUpLateGame(Program& p) {
   GameState& g = *p.game;
   g.Inning = 8;
   g.RunsBySide = {0, 1, 3};
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   const int ss = g.PlayerAtPosition[kHome][kShortstop];
   Range(p, ss, kShortstop) = 3;
   Home(p, ss).FieldingRange[kShortstop - 1] = 3;

@@ -70,8 +70,8 @@ int CountCalls(const CallCase& c, void (*decide)(Program&), bool (*called)(Progr
   int count = 0;
   for (int i = 0; i < kTries; ++i) {
     g.Runners = runners;
-    g.BuntOn = g.StealCalled = g.IntentionalWalkOn = "N";
-    g.driver.SqueezeOn = "N";
+    g.BuntOn = g.StealCalled = g.IntentionalWalkOn = false;
+    g.driver.SqueezeOn = false;
     g.RunnerGoing = going;
     g.PitchApproach = "NORMAL";
     decide(p);
@@ -108,7 +108,7 @@ const CallCase kBunts[] = {
      [](Program& p) { PitcherUp(p); PutOn(p, 1, 1); p.game->Inning = 8; Score(p, 1, 4); }, How::Never},
 };
 
-bool Bunted(Program& p) { return p.game->BuntOn == "Y"; }
+bool Bunted(Program& p) { return p.game->BuntOn; }
 
 TEST(DecideBuntOrSqueeze, HowOften) {
   std::uint64_t seed = 31;
@@ -125,11 +125,11 @@ TEST(DecideBuntOrSqueeze, ASacrificeCarriesItsKindAndTheSqueezeOnlyWithARunnerOn
   int sacrifices = 0;
   for (int i = 0; i < kTries; ++i) {
     DecideBuntOrSqueeze(p);
-    if (g.BuntOn != "Y") continue;
+    if (!g.BuntOn) continue;
     ++sacrifices;
     EXPECT_EQ(g.driver.BuntCall, "SAC");
     EXPECT_EQ(g.driver.SqueezeCall, "SAFETY");
-    EXPECT_EQ(g.driver.SqueezeOn, "N");
+    EXPECT_FALSE(g.driver.SqueezeOn);
   }
   EXPECT_GT(sacrifices, 0);
 }
@@ -146,9 +146,9 @@ TEST(DecideBuntOrSqueeze, AFastRunnerOnThirdAndAGoodBunterSometimesSqueeze) {
   int sacrifices = 0, suicides = 0;
   for (int i = 0; i < 3000; ++i) {
     DecideBuntOrSqueeze(p);
-    if (g.BuntOn != "Y") continue;
+    if (!g.BuntOn) continue;
     ++sacrifices;
-    if (g.driver.SqueezeOn == "Y") {
+    if (g.driver.SqueezeOn) {
       ++suicides;
       EXPECT_EQ(g.driver.SqueezeCall, "SUICIDE");
     }
@@ -196,7 +196,7 @@ const CallCase kSteals[] = {
     {"a runner on third without a green light", [](Program& p) { Runner(p, 3, 60, 10, 85, 0); }, How::Never},
 };
 
-bool Stole(Program& p) { return p.game->StealCalled == "Y"; }
+bool Stole(Program& p) { return p.game->StealCalled; }
 
 TEST(DecideStealOrHitAndRun, HowOften) {
   std::uint64_t seed = 51;
@@ -261,7 +261,7 @@ const CallCase kWalks[] = {
      How::Never},
 };
 
-bool Walked(Program& p) { return p.game->IntentionalWalkOn == "Y"; }
+bool Walked(Program& p) { return p.game->IntentionalWalkOn; }
 
 TEST(DecideIntentionalWalk, HowOften) {
   std::uint64_t seed = 71;
@@ -381,9 +381,9 @@ TEST(CallsMadeInARun, ReadAsTheSameCallsFromQueuedValues) {
         r.decide(p);
         draws[queued] = p.rng.DrawCount() - before;
         const GameState& g = *p.game;
-        calls[queued] = std::string(g.PitchApproach.View()) + "/" + g.BuntOn.Text() + "/" +
-                        g.driver.SqueezeOn.Text() + "/" + std::string(g.InfieldDefense.View()) + "/" +
-                        g.HoldRunnerState;
+        calls[queued] = std::string(g.PitchApproach.View()) + "/" + (g.BuntOn ? "Y" : "N") + "/" +
+                        (g.driver.SqueezeOn ? "Y" : "N") + "/" + std::string(g.InfieldDefense.View()) + "/" +
+                        HoldText(g.HoldRunnerState);
         if (queued == 1) EXPECT_EQ(p.rng.QueuedCount(), kQueued - draws[1]) << r.name << " seed " << seed;
       }
       EXPECT_EQ(calls[0], calls[1]) << r.name << " seed " << seed;

@@ -237,9 +237,9 @@ int BlowoutDrawingEach(Program& p, int inning, int reg, int absd, int seen) {
   return blowout;
 }
 
-// The draws that cannot decide are passed in one step: the answer, the draw count
-// and the stream after it are those of making each draw, over innings around the
-// stages, margins at and past each step, and regulars on both sides of the keep.
+// The answer, the draw count and the stream after the call are those of the rules
+// drawn in turn, over innings around the stages, margins at and past each step, and
+// regulars on both sides of the keep.
 TEST(PinchHitChoice, BlowoutCallMatchesMakingEachDraw) {
   const int seens[] = {0, 450, 451, 500, 549, 550, 599, 600};
   test::TestProgram ta, tb;

@@ -39,7 +39,7 @@ int SetUpRunner(Program& p, bool forced) {
   test::SetUpReliefGame(p);
   GameState& g = *p.game;
   g.Inning = 8;
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   const int runner = g.BattingOrder[kVisitors][kRunnerPlace];
   Visitor(p, runner).BaseRunningRating = 2;
   BlockLine(Visitor(p, runner).SplitBattingLines, 2, kGameKind).AtBats = 1;

@@ -180,26 +180,6 @@ TEST(RankRelieversByRole, RankingAgainIsRankingAnew) {
     EXPECT_EQ(p.rng.DrawCount(), anewDraws);
     EXPECT_EQ(p.rng.Uniform(), anewNext[0]);
     EXPECT_EQ(p.rng.Uniform(), anewNext[1]);
-
-    // A kept ranking that read no draw, restored with the unread draws left to the
-    // caller (seven owed from before among them), makes none itself; skipping them
-    // ends where skipping the seven and ranking anew ends.
-    if (c.readsNone) {
-      p.rng = before;
-      const std::uint64_t owed = 7;
-      std::uint64_t left = 0;
-      RankRelieversAgain(p, kHome, &kept, owed, &left);
-      EXPECT_EQ(p.rng.DrawCount(), before.DrawCount());
-      EXPECT_EQ(left, owed + kept.draws);
-      p.rng.Skip(left);
-      RandomSource reference = before;
-      reference.Skip(owed);
-      std::swap(p.rng, reference);
-      RankRelieversByRole(p, kHome);
-      std::swap(p.rng, reference);
-      EXPECT_EQ(p.rng.DrawCount(), reference.DrawCount());
-      EXPECT_EQ(p.rng.Uniform(), reference.Uniform());
-    }
   }
 }
 

@@ -247,9 +247,8 @@ TEST(RemovalRules, PlatoonChange) {
   }
 }
 
-// The whole judgement steps past the draws its lists pass, and the restored second
-// ranking's, once at its end: it must end where the four lists, each settling its own
-// in turn, end, with the same outcome, draw count and next draw.
+// The whole judgement ends where the four lists run in turn end, the restored second
+// ranking's draws with them: the same outcome, draw count and next draw.
 struct JudgementCase {
   const char* name;
   int inning, outs, pitches, homeRuns, visitorRuns;
@@ -290,7 +289,6 @@ JudgementEnd Judge(const JudgementCase& jc, bool whole, std::uint64_t moreRankin
   } else {
     for (List list : {UsageAndLimitRules, StaminaRules, LateInningRules, RoleRules}) {
       out = list(c);
-      c.Settle();  // what a list decided without a draw of its own leaves
       if (out != R::None) break;
     }
     if (out == R::None) out = R::Keep;

@@ -615,7 +615,7 @@ TEST(OverturnCall, ABasePlayOnlyChangesTheCallTheAdvanceFinishesWith) {
     int outs = g.Outs;
     std::string cell = BatterCell(p);
     OverturnCall(p);
-    EXPECT_EQ(g.play.RunnerSafe, c.safeAfter) << c.code;
+    EXPECT_EQ(g.play.RunnerSafe, Flag(c.safeAfter)) << c.code;
     EXPECT_EQ(g.PlayLines[g.PlayLineCount], c.line) << c.code;
     EXPECT_TRUE(g.ScoringSummaryText.ends_with(c.summary)) << c.code;
     EXPECT_EQ(BatterCell(p), cell + "Rv* ") << c.code;

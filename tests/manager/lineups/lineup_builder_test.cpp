@@ -121,17 +121,14 @@ TEST(PrepareAttempt, EachPlayersSeasonRanksAndRegularMarks) {
     EXPECT_EQ(f.seasonGames[ri], seasons[static_cast<std::size_t>(k % std::size(seasons))].games) << "place " << r;
     EXPECT_DOUBLE_EQ(f.seasonScale[ri], f.seasonGames[ri] / 162.0) << "place " << r;
     std::uint16_t never = 0, top = 0;
-    bool fielded = false;
     for (int pos = 2; pos <= 9; ++pos) {
       const int games = lineup::RealGames(rec, pos), depth = lineup::Depth(rec, 2, pos);
       if (games <= 0 && depth <= 4) never |= static_cast<std::uint16_t>(1u << pos);
       if (depth == 7) top |= static_cast<std::uint16_t>(1u << pos);
-      fielded = fielded || games != 0 || lineup::OnDepthChart(rec, pos);
       highest[static_cast<std::size_t>(pos)] = std::max(highest[static_cast<std::size_t>(pos)], depth);
     }
     EXPECT_EQ(f.neverRegularAt[ri], never) << "place " << r;
     EXPECT_EQ(f.topOfChartAt[ri], top) << "place " << r;
-    EXPECT_EQ(f.fielded[ri], fielded) << "place " << r;
     ++k;
   }
   for (int pos = 2; pos <= 9; ++pos) EXPECT_EQ(f.topDepth[static_cast<std::size_t>(pos)], highest[static_cast<std::size_t>(pos)]) << "position " << pos;
@@ -183,7 +180,7 @@ TEST(ChooseComputerLineupPlayers, HumanWhoMakesHisOwnSubsKeepsTheHole) {
     g.PlayerAtPosition[1][6] = 0;
     p.session.GameUnderway = "Y";
     g.QuickPlayMode = 0;
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     g.SideManagerKind[2] = "H";
     g.driver.options.HumanSubsOnly = humanOnly ? 1 : 0;
     ChooseComputerLineupPlayers(p, 1);

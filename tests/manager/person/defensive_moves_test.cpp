@@ -23,7 +23,7 @@ struct Field {
     g.SideManagerKind[2] = "H";
     g.CallingTeamSide = 2;
     g.driver.PlayCallSide = "DEFENSE";
-    g.HoldRunnerState = "H";
+    g.HoldRunnerState = RunnerHold::Holding;
     fx.Player(2, 1).ShortName = "Mercer";
   }
   ScriptedPrompter& prompts() { return fx.tp.prompts(); }
@@ -51,7 +51,7 @@ TEST(DefensiveMoves, InfieldCycleReturnsToNormalAndMovesTheHold) {
   for (const Step& s : steps) {
     ASSERT_TRUE(InfieldLabelClicked(t.p));
     EXPECT_EQ(t.g.InfieldDefense.Text(), s.alignment);
-    EXPECT_EQ(t.g.HoldRunnerState, s.hold) << s.alignment;
+    EXPECT_EQ(HoldText(t.g.HoldRunnerState), s.hold) << s.alignment;
   }
   EXPECT_EQ(NextInfieldAlignment("SHIFT"), "NORMAL");
   t.g.driver.PlayCallSide = "OFFENSE";
@@ -104,12 +104,12 @@ TEST(DefensiveMoves, HoldingTheRunnerKeepsTheStealChanceWithinBounds) {
   };
   for (const Case& c : cases) {
     Field t;
-    t.g.HoldRunnerState = c.hold;
+    t.g.HoldRunnerState = std::string(c.hold) == "B" ? RunnerHold::Behind : RunnerHold::Holding;
     t.g.InfieldDefense = c.infield;
     t.g.StealSuccessChance[1] = c.chance;
     if (!c.changed) t.prompts().ExpectMessage("You may not hold the runner with the 1B in!");
     EXPECT_EQ(HoldLabelClicked(t.p), c.changed) << c.hold << " " << c.infield << " " << c.chance;
-    EXPECT_EQ(t.g.HoldRunnerState, c.holdAfter);
+    EXPECT_EQ(HoldText(t.g.HoldRunnerState), c.holdAfter);
     EXPECT_EQ(t.g.StealSuccessChance[1], c.chanceAfter);
     EXPECT_TRUE(t.prompts().Failures().empty());
   }

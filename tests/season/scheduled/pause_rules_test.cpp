@@ -44,8 +44,8 @@ TEST(PauseRules, EachRuleHoldsOnlyOnItsPlay) {
       {"game strikeouts", [](auto& r) { r.PauseStrikeoutsList = 10; }, [](auto& f) { f = Play("K"); f.pitcherGameStrikeouts = 9; }, false},
       {"season strikeouts", [](auto& r) { r.PauseStrikeoutsList = 15; r.FurtherPauseFlags[2] = 255; }, [](auto& f) { f = Play("K"); f.pitcherSeasonStrikeouts = 300; }, true},
       {"season strikeouts", [](auto& r) { r.FurtherPauseFlags[2] = 255; }, [](auto& f) { f = Play("K"); f.pitcherSeasonStrikeouts = 300; }, false},
-      {"grand slam", [](auto& r) { r.PauseOnGrandSlam = 1; }, [](auto& f) { f = Play("HR"); f.basesAtStart = "123"; }, true},
-      {"grand slam", [](auto& r) { r.PauseOnGrandSlam = 1; }, [](auto& f) { f = Play("HR"); f.basesAtStart = "12"; }, false},
+      {"grand slam", [](auto& r) { r.PauseOnGrandSlam = 1; }, [](auto& f) { f = Play("HR"); f.basesAtStart = Bases{1, 2, 3}; }, true},
+      {"grand slam", [](auto& r) { r.PauseOnGrandSlam = 1; }, [](auto& f) { f = Play("HR"); f.basesAtStart = Bases{1, 2}; }, false},
       {"game home runs", [](auto& r) { r.PauseHomeRunsList = 2; }, [](auto& f) { f = Play("HR"); f.batterGameHomeRuns = 2; }, true},
       {"season home runs", [](auto& r) { r.PauseFlags[3] = 1; }, [](auto& f) { f = Play("HR"); f.batterSeasonHomeRuns = 30; }, true},
       {"season home runs", [](auto& r) { r.PauseFlags[3] = 255; }, [](auto& f) { f = Play("HR"); f.batterSeasonHomeRuns = 30; }, true},
@@ -99,7 +99,7 @@ TEST(PauseRules, Cancellations) {
   rules.PauseOnGrandSlam = 1;
   rules.SkipPausesInBlowouts = 1;
   PauseFacts slam = Play("HR");
-  slam.basesAtStart = "123";
+  slam.basesAtStart = Bases{1, 2, 3};
   AutoPlayRun run;
   EXPECT_EQ(ApplyPauseRules(rules, slam, run), 1);
   EXPECT_EQ(run.AutoPlayPauseRuleHit, 1);
@@ -127,9 +127,9 @@ TEST(PauseRules, Cancellations) {
 }
 
 TEST(PauseRules, LiveCaptions) {
-  EXPECT_EQ(LiveInningCaption(4, 2, "13", false), "  Inning: 4   Out: 2   On: 13  ");
-  EXPECT_EQ(LiveInningCaption(9, 3, "", true), "Final");
-  EXPECT_EQ(LiveInningCaption(10, 3, "", true), "Final (10)");
+  EXPECT_EQ(LiveInningCaption(4, 2, Bases{1, 3}, false), "  Inning: 4   Out: 2   On: 13  ");
+  EXPECT_EQ(LiveInningCaption(9, 3, Bases{}, true), "Final");
+  EXPECT_EQ(LiveInningCaption(10, 3, Bases{}, true), "Final (10)");
   EXPECT_EQ(LiveTeamCaption("New York       Extra"), " New York");
   EXPECT_EQ(LiveScoreCaption(5), "5  ");
 }

@@ -38,8 +38,8 @@ bool FieldedByPerson(const GameState& g) { return g.SideManagerKind[At(g.Fieldin
 
 int PickoffBaseOf(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& b = g.BasesOccupied;
-  int base = b == "1" || b == "13" ? 1 : b == "2" || b == "12" ? 2 : 3;
+  const Bases b = g.BasesOccupied;
+  int base = b == Bases{1} || b == Bases{1, 3} ? 1 : b == Bases{2} || b == Bases{1, 2} ? 2 : 3;
   int called = g.driver.PickoffBase;
   if (called >= 1 && called <= 3 && RunnerAt(p, called) != 0) base = called;
   if (RunnerAt(p, base) == 0) {
@@ -84,7 +84,7 @@ bool RunnerIsPickedOff(Program& p, int base) {
   int H = 0;
   if (const PlayerRecord* r = FieldingPlayer(p, 1)) H = r->HoldRunnersRating;
   bool flag = false;
-  if (!IsYes(g.StealCalled)) {
+  if (!g.StealCalled) {
     flag = Draw(p, 100) <= 0.2 * H + 4;
     int behind = g.RunsBySide[At(g.FieldingSide)] - g.RunsBySide[At(g.BattingSide)];
     if (g.Inning > 7 && behind > 0 && Draw(p, 10) <= 9) flag = false;
@@ -255,7 +255,7 @@ void PickedOff(Program& p, int base, int fielder) {
   ShowThrowToBase(p, base, fielder);
   ManyThrowsLine(p);
   bool caughtLeaning = (Draw(p, 3) == 1 && Rating(p, base) >= Draw(p, 5) + 5) || g.RunnerGoing[At(base)] == 1;
-  bool caughtStealing = caughtLeaning || IsYes(g.StealCalled);
+  bool caughtStealing = caughtLeaning || g.StealCalled;
   if (caughtLeaning) {
     int t = Draw(p, 10);
     AppendTextLine(p, runner + (t <= 3 ? " is running!" : t == 4 ? " is going!" : " took off!"));

@@ -36,17 +36,17 @@ bool Going(const GameState& g, int base) { return g.RunnerGoing[At(base)] == 1; 
 
 bool RunnersMoving(Program& p) {
   GameState& g = GameOf(p);
-  return IsYes(g.driver.HitAndRunOn) || IsYes(g.driver.RunAndHitOn);
+  return g.driver.HitAndRunOn || g.driver.RunAndHitOn;
 }
 
 int PlayedBaseOf(Program& p) {
   GameState& g = GameOf(p);
-  const std::string b = g.BasesOccupied;
+  const Bases b = g.BasesOccupied;
   int base = g.driver.PlayedRunnerBase;
-  if (b == "1" || b == "2" || b == "3") base = b[0] - '0';
-  else if (b == "12") base = 2;
-  else if (b == "23" || b == "123") base = 3;
-  else if (b == "13") {
+  if (b == Bases{1} || b == Bases{2} || b == Bases{3}) base = b.Lowest();
+  else if (b == Bases{1, 2}) base = 2;
+  else if (b == Bases{2, 3} || b == Bases{1, 2, 3}) base = 3;
+  else if (b == Bases{1, 3}) {
     if (Going(g, 1) && !Going(g, 3)) base = 1;
     else if (Going(g, 3) && !Going(g, 1)) base = 3;
     else if (Going(g, 1) && Going(g, 3)) {
@@ -61,8 +61,8 @@ int PlayedBaseOf(Program& p) {
       if (g.Inning > 7 && g.RunsBySide[At(F)] == g.RunsBySide[At(B)]) base = 3;
     }
   }
-  if (b == "13" && (RunnersMoving(p) || g.HitAndRunMissed == 1)) base = 1;
-  if (IsYes(g.driver.SqueezeOn)) base = 3;
+  if (b == Bases{1, 3} && (RunnersMoving(p) || g.HitAndRunMissed == 1)) base = 1;
+  if (g.driver.SqueezeOn) base = 3;
   // A base without a runner (the calls left nobody there) plays the lead runner.
   if (base < 1 || base > 3 || RunnerAt(p, base) == 0) {
     for (base = 3; base > 1 && RunnerAt(p, base) == 0; --base) {
@@ -87,14 +87,14 @@ void AdjustChances(Program& p) {
       if (Chance(g, base) > 20) Chance(g, base) -= 7;
     }
   }
-  if (pitchout && IsYes(g.driver.SqueezeOn)) Chance(g, 3) = Draw(p, 3);
+  if (pitchout && g.driver.SqueezeOn) Chance(g, 3) = Draw(p, 3);
 }
 
 // The pitchout against a bunt: a ball, the runners back (ball four walks the batter).
 bool PitchoutAgainstBunt(Program& p) {
   GameState& g = GameOf(p);
-  if (g.PitchApproach != "PITCHOUT" || !IsYes(g.BuntOn) || Draw(p, 3) != 1 || g.driver.NoThrowOn == 1 ||
-      IsYes(g.driver.SqueezeOn)) {
+  if (g.PitchApproach != "PITCHOUT" || !g.BuntOn || Draw(p, 3) != 1 || g.driver.NoThrowOn == 1 ||
+      g.driver.SqueezeOn) {
     return false;
   }
   int runners = RunnersOnBase(g);
@@ -117,7 +117,7 @@ bool PitchoutAgainstBunt(Program& p) {
 
 void JumpLine(Program& p, int base, const std::string& runner) {
   GameState& g = GameOf(p);
-  if (base >= 3 || IsYes(g.BuntOn) || RunnerAt(p, base) == 0) return;
+  if (base >= 3 || g.BuntOn || RunnerAt(p, base) == 0) return;
   int a = Draw(p, 30), b = Draw(p, 2);
   if (!(Chance(g, base) > a + 70 && b == 1)) return;
   bool namedBefore = LineCount(p) > 0 && StartsWith(CurrentLine(p), runner);
@@ -132,11 +132,11 @@ std::string DrawPitchCall(Program& p, int base) {
   std::string call = "BALL";
   if (Draw(p, 100) <= 70) call = "STRIKE";
   if (g.HitAndRunMissed == 1 && Draw(p, 10) <= 9) call = "STRIKE";
-  if (IsYes(g.driver.HitAndRunOn) && Draw(p, 10) <= 7) call = "STRIKE";
+  if (g.driver.HitAndRunOn && Draw(p, 10) <= 7) call = "STRIKE";
   if (g.Outs < 2 && g.Strikes == g.StrikesForStrikeout - 1 && Chance(g, base) < 95) {
     Chance(g, base) = static_cast<int>(RoundHalfEven(0.8 * Chance(g, base)));
   }
-  if (IsYes(g.driver.SqueezeOn) && g.BasesOccupied == "123") g.HitAndRunMissed = 0;
+  if (g.driver.SqueezeOn && g.BasesOccupied == Bases{1, 2, 3}) g.HitAndRunMissed = 0;
   if (g.PitchByPitchMode == 1 && g.Balls == g.BallsForWalk - 1 && g.Strikes == g.StrikesForStrikeout - 1) {
     if (Draw(p, 2) == 1) call = "STRIKE";
     if (g.Outs < 2 && Draw(p, 3) == 1) call = "BALL";
@@ -199,9 +199,9 @@ PitchEnd NarratePitch(Program& p, const std::string& call, StealCall& steal) {
   if (g.Balls < g.BallsForWalk) return PitchEnd::Goes;
   g.PlayResult = "W";
   ResolveWalk(p);
-  const std::string b = BaseStateOf(g);
-  if (b.empty() || b == "1" || b == "12" || b == "13" || b == "123") return PitchEnd::Over;
-  g.driver.PlayedRunnerBase = b == "2" ? 2 : 3;
+  const Bases b = BaseStateOf(g);
+  if (b.Empty() || b == Bases{1} || b == Bases{1, 2} || b == Bases{1, 3} || b == Bases{1, 2, 3}) return PitchEnd::Over;
+  g.driver.PlayedRunnerBase = b == Bases{2} ? 2 : 3;
   return PitchEnd::Goes;
 }
 
@@ -213,7 +213,7 @@ int ReceivingFielderFor(const GameState& g, int base) {
 bool NoThrow(Program& p, int base) {
   GameState& g = GameOf(p);
   if (g.driver.NoThrowOn == 1) return true;
-  if (g.play.RunnerSafe != "Y" || base != 1 || IsYes(g.BuntOn) || Going(g, 3)) return false;
+  if (g.play.RunnerSafe != "Y" || base != 1 || g.BuntOn || Going(g, 3)) return false;
   int c = Chance(g, 1);
   if (c < Draw(p, 20) + 80) return false;
   if (!(c >= Draw(p, 10) + 90 || Draw(p, 2) == 1)) return false;
@@ -449,7 +449,7 @@ bool TellCall(Program& p, int base, const std::string& runner) {
       int k = Draw(p, 10);
       AppendTextLine(p, k == 1 ? "by a mile" : k == 2 ? "not even close" : "he never had a chance");
     }
-    if (g.driver.RunnerStealsOnOwn == 1 && g.BasesOccupied == "1") {
+    if (g.driver.RunnerStealsOnOwn == 1 && g.BasesOccupied == Bases{1}) {
       int k = Draw(p, 10);
       if (k <= 2) AppendTextLine(p, "odd decision by " + runner);
       else if (k <= 4) AppendTextLine(p, "not sure what " + runner + " was thinking");
@@ -473,7 +473,7 @@ void ResolveStealAttempt(Program& p) {
   g.PitcherName = PlayerDisplayName(p, g.FieldingSide, g.PitcherIndex);
   g.play.MarkerFielderSlot = 0;
   for (int s = 1; s <= 4; ++s) g.RunnerAtPlayStart[At(s)] = g.Runners.RunnerOnBase(s);
-  if (IsYes(g.driver.SqueezeOn)) g.driver.DelayedBreakForHome = 0;
+  if (g.driver.SqueezeOn) g.driver.DelayedBreakForHome = 0;
   g.play.PitcherCoveringFirst = g.play.DeflectedOffPitcher = g.play.SecondBasemanCoveringFirst = g.play.ShortstopCoversThird = "N";
   OpenPlayLogEntry(p);
   g.ScoringSummaryText.clear();
@@ -499,7 +499,7 @@ void ResolveStealAttempt(Program& p) {
   runner = RunnerNameAt(p, base);
   steal.playedRunner = RunnerAt(p, base);
 
-  if (BaseStateOf(g) == "13" &&
+  if (BaseStateOf(g) == Bases{1, 3} &&
       !(g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C")) {
     g.play.ReceivingFielder = ReceivingFielderFor(g, base);
     g.PlayContinuation = "STEAL-13";
@@ -522,7 +522,7 @@ void ResolveStealAttempt(Program& p) {
   if (error) {
     TellThrowingError(p, base);
   } else {
-    if (g.PitchApproach == "PITCHOUT" && IsYes(g.driver.SqueezeOn) && g.BasesOccupied == "123") {
+    if (g.PitchApproach == "PITCHOUT" && g.driver.SqueezeOn && g.BasesOccupied == Bases{1, 2, 3}) {
       const PlayerRecord* r = BattingPlayer(p, RunnerAt(p, 3));
       g.play.RunnerSafe = Draw(p, 100) <= (r != nullptr ? r->BaseRunningRating : 0) ? "Y" : "N";
       runner = RunnerNameAt(p, 3);

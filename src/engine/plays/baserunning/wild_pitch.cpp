@@ -38,7 +38,7 @@ void CueNextLineCrowd(Program& p) {
   GameState& g = GameOf(p);
   PlayLinePresentation& next = NextLineData(p);
   next.LineSoundCue = g.BattingSide == 2 ? 60 : 70;
-  next.LineSoundVolume = g.BasesOccupied == "123" ? 0.8 : 0.5;
+  next.LineSoundVolume = g.BasesOccupied == Bases{1, 2, 3} ? 0.8 : 0.5;
 }
 
 void AppendMessageLine(Program& p, void (*describe)(Program&, std::string&)) {
@@ -148,14 +148,14 @@ void CountRemark(Program& p, int count, const std::string& what, const std::stri
   if (count > 4) g.HighlightMarked = "Y";
   if (g.FieldingSide == 2) {
     CurrentLineData(p).LineSoundCue = 90;
-    CurrentLineData(p).LineSoundVolume = g.BasesOccupied == "123" ? 0.8 : 0.5;
+    CurrentLineData(p).LineSoundVolume = g.BasesOccupied == Bases{1, 2, 3} ? 0.8 : 0.5;
   }
 }
 
 void DescribeWildPitch(Program& p) {
   GameState& g = GameOf(p);
   const std::string catcher = CatcherName(p);
-  if (IsYes(g.IntentionalWalkOn)) {
+  if (g.IntentionalWalkOn) {
     AppendTextLine(p, g.PitcherName + " threw one over " + g.BatterName + "!");
     return;
   }
@@ -180,7 +180,7 @@ bool TellWildPitch(Program& p) {
   GameState& g = GameOf(p);
   g.ErrorNotation = "WP";
   CueNextLineCrowd(p);
-  if (g.pitchEvents.PitchType == "CURVE" && !IsYes(g.IntentionalWalkOn) && OneIn(p, 1000)) {
+  if (g.pitchEvents.PitchType == "CURVE" && !g.IntentionalWalkOn && OneIn(p, 1000)) {
     AppendTextLine(p, "wow!");
     AppendTextLine(p, "he lost that pitch!");
     const PlayerRecord* pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex);
@@ -281,10 +281,10 @@ bool ThirdRunnerScoresWithFirstAndThird(Program& p) {
 
 void MoveRunners(Program& p, bool passed) {
   GameState& g = GameOf(p);
-  const std::string bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   if (RunnerAt(p, 3) != 0) {
-    bool scores = bases == "3" || bases == "23" || bases == "123" || g.PlayResult == "BK" ||
-                  (bases == "13" && ThirdRunnerScoresWithFirstAndThird(p));
+    bool scores = bases == Bases{3} || bases == Bases{2, 3} || bases == Bases{1, 2, 3} || g.PlayResult == "BK" ||
+                  (bases == Bases{1, 3} && ThirdRunnerScoresWithFirstAndThird(p));
     if (scores) {
       RunnerLine(p, RunnerNameAt(p, 3) + " scores", 4);
       AppendBatterNotation(p, ",3H ");
@@ -297,7 +297,7 @@ void MoveRunners(Program& p, bool passed) {
   if (RunnerAt(p, 2) != 0 && RunnerAt(p, 3) == 0) {
     RunnerLine(p, RunnerNameAt(p, 2) + " to third", 3);
     if (RunnerAt(p, 1) != 0) {
-      bool held = bases == "12" && OneIn(p, 5);
+      bool held = bases == Bases{1, 2} && OneIn(p, 5);
       const PlayerRecord* r = BattingPlayer(p, RunnerAt(p, 1));
       held = held && (r != nullptr ? r->BaseRunningRating : 0) <= Roll(p, 5);
       firstAnimated = !held;
@@ -359,7 +359,7 @@ void PlayAtHomeOnWildPitch(Program& p) {
   const std::string runner = RunnerNameAt(p, 3);
   const std::string catcher = CatcherName(p);
   const std::string pitcher = FielderDisplayName(p, 1);
-  bool onlyThird = g.BasesOccupied == "3";
+  bool onlyThird = g.BasesOccupied == Bases{3};
   AppendTextLine(p, "they'll have a play on " + runner);
   int k = Roll(p, 10);
   AppendTextLine(p, catcher + (k <= 2 ? " tosses to " : k <= 4 ? " fires to " : " flips to ") + pitcher);
@@ -458,8 +458,8 @@ void ResolveWildPitch(Program& p) {
   } else {
     TellBalk(p);
   }
-  const std::string bases = g.BasesOccupied;
-  if ((bases == "13" || bases == "23" || bases == "123") && code != "BK" && OneIn(p, 10)) {
+  const Bases bases = g.BasesOccupied;
+  if ((bases == Bases{1, 3} || bases == Bases{2, 3} || bases == Bases{1, 2, 3}) && code != "BK" && OneIn(p, 10)) {
     const PlayerRecord* r = BattingPlayer(p, RunnerAt(p, 3));
     if ((r != nullptr ? r->BaseRunningRating : 0) < 3 + Roll(p, 5)) {
       PlayAtHomeOnWildPitch(p);

@@ -227,7 +227,7 @@ void PlaceFlyDouble(Program& p) {
   NarrateDoubleOffTheWall(p);
 }
 
-// Step 7: the ball's path and narration by its flight.
+// The ball's path and narration by its flight.
 void PlaceDouble(Program& p) {
   GameState& g = Game(p);
   const CallCode kind = g.play.BallFlightKind;
@@ -279,7 +279,7 @@ void SummarizeDouble(Program& p) {
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;
 }
 
-// Step 9: the runners ahead of the batter and the batter on second. False when a
+// The runners ahead of the batter and the batter on second. False when a
 // run ended the game before the batter was placed.
 bool MoveDoubleRunners(Program& p) {
   GameState& g = Game(p);
@@ -313,17 +313,17 @@ bool MoveDoubleRunners(Program& p) {
   return true;
 }
 
-// Steps 11 and 12: the stretch and the hand-off. False when runner advancement
+// The stretch and the hand-off. False when runner advancement
 // finished the play at once.
 bool HandOffDouble(Program& p, const BatterFacts& b) {
   GameState& g = Game(p);
   bool stretch = false;
-  if (g.play.DeepDoubleFlag == "Y" && !RunnerOn(g, 3) && g.driver.PlayStartBases.empty()) {
+  if (g.play.DeepDoubleFlag == "Y" && !RunnerOn(g, 3) && g.driver.PlayStartBases.Empty()) {
     bool fifth = OneIn(p, 5);
     stretch = fifth && Roll(p, 10) <= b.speed;
   }
   // BasesOccupied still reads the bases as the play began.
-  if (stretch && g.Inning > 8 && HomeBats(g) && !g.BasesOccupied.empty()) stretch = false;
+  if (stretch && g.Inning > 8 && HomeBats(g) && !g.BasesOccupied.Empty()) stretch = false;
   if (stretch && b.triples == 0 && Roll(p, 10) <= 8) stretch = false;
   if (stretch) AppendTextLine(p, g.BatterName + " " + PhraseText(p, 219, "rounds second"));
   if (g.play.DeepDoubleFlag != "Y") return true;
@@ -365,7 +365,7 @@ void OutfieldMisplay(Program& p, const std::string& n2) {
     noRealErrors = fielder->FieldingByPosition[At(FieldingIndex(kRealKind, fp))].FieldingErrors == 0;
   }
   int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
-  bool close = HomeBats(g) && g.Inning > 8 && margin < 4 && g.BasesOccupied != "123";
+  bool close = HomeBats(g) && g.Inning > 8 && margin < 4 && g.BasesOccupied != Bases{1, 2, 3};
   if (!past || RunnerOn(g, 3) || noRealErrors || fp < 7 || close) return;
   h.OutfieldErrorFlag = true;
   PlayLinePresentation& line = CurrentLineData(p);
@@ -381,7 +381,7 @@ void OutfieldMisplay(Program& p, const std::string& n2) {
   ChargeFieldingErrorTo(p, fp, who);
 }
 
-// Step 15: the standing double (the ball got by).
+// The standing double (the ball got by).
 std::string StandingDouble(Program& p, const std::string& n) {
   GameState& g = Game(p);
   std::string used = n;
@@ -425,7 +425,7 @@ std::string StandingDouble(Program& p, const std::string& n) {
   return used;
 }
 
-// Step 16: the slide into second (the ball did not get by).
+// The slide into second (the ball did not get by).
 void SlideIntoSecond(Program& p, const std::string& n) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
@@ -451,11 +451,11 @@ void SlideIntoSecond(Program& p, const std::string& n) {
   AppendTextLine(p, "double");
 }
 
-// Step 18: the runner from first scores (a hit-and-run, or two out).
+// The runner from first scores (a hit-and-run, or two out).
 void RunnerFromFirstScores(Program& p, bool extraBases) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
-  bool moving = HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y" || g.Outs == 2;
+  bool moving = HitAndRunFlag(p) || RunAndHitFlag(p) || g.Outs == 2;
   if (g.Inning >= g.RegulationInnings || !RunnerOn(g, 3) || extraBases || g.PlayContinuation != "N" ||
       h.OutfieldErrorFlag || !moving) {
     return;
@@ -476,7 +476,7 @@ void RunnerFromFirstScores(Program& p, bool extraBases) {
 
 void Stumble(Program& p) {
   GameState& g = Game(p);
-  if (!g.driver.PlayStartBases.empty() || g.Outs >= 3 || g.Runners.RunnerOnBase(2) != g.BatterIndex) return;
+  if (!g.driver.PlayStartBases.Empty() || g.Outs >= 3 || g.Runners.RunnerOnBase(2) != g.BatterIndex) return;
   if (!OneIn(p, 1000)) return;
   int& fp = g.play.FielderPosition;
   int saved = fp;
@@ -535,7 +535,7 @@ void ResolveDouble(Program& p) {
   const CallCode flown = g.play.BallFlightKind;
   if (flown == "GROUNDRULE-FLY" || flown == "GROUNDRULE-INT") return;
   if (!HandOffDouble(p, b)) return;
-  // Step 13: the runner from first holds at third.
+  // The runner from first holds at third.
   bool extraBases = g.play.DeepDoubleFlag == "Y";
   if (g.play.WalkOffRunScored != 1 && !extraBases && RunnerOn(g, 3)) {
     AppendTextLine(p, RunnerLastName(p, 3) + " " + PhraseText(p, 399, "goes to third"));

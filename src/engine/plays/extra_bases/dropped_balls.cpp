@@ -269,7 +269,7 @@ void ResolveFlyError(Program& p) {
   // A run scoring on the drop is batted in only on a fly that is not shallow.
   if (g.HitDepth == "S") g.play.RbiDenied = 1;
   NarrateDroppedFly(p);
-  bool runnersOn = !g.BasesOccupied.empty();
+  bool runnersOn = !g.BasesOccupied.Empty();
   g.ScoringSummaryText = BatterSummaryText(p) + " flied " + FlySummaryWords(g.HitDepth, g.BallLocation) + FlyDirection(g.BallLocation);
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;
   g.ErrorAdjustedOuts += 1;
@@ -280,17 +280,17 @@ void ResolveFlyError(Program& p) {
   if (GameEndedOnPlay(p)) return;
   RaiseMisplayBases(g, runnerBases);
   // The batter takes more than one base only when first base was open at the start.
-  const std::string& start = g.driver.PlayStartBases;
-  bool firstOpen = start.empty() || start == "2" || start == "3" || start == "23";
+  const Bases start = g.driver.PlayStartBases;
+  bool firstOpen = start.Empty() || start == Bases{2} || start == Bases{3} || start == Bases{2, 3};
   int bases = firstOpen ? runnerBases : 1;
   if (firstOpen) {
     int speed = BatterSpeed(p);
     bool fast = speed >= Roll(p, 7);
     bool deep = StartsWith(g.HitDepth, "L");
     bool third = OneIn(p, 3);
-    bool emptyHalf = start.empty() && OneIn(p, 2);
+    bool emptyHalf = start.Empty() && OneIn(p, 2);
     if (fast || deep || third || emptyHalf) bases = 2;
-    if (start.empty()) {
+    if (start.Empty()) {
       bool tenth = OneIn(p, 10);
       if (tenth && speed >= 7 + Roll(p, 3)) bases = 3;
       bool rare = OneIn(p, 30);
@@ -365,8 +365,8 @@ void ResolvePopError(Program& p) {
     AppendTextLine(p, PhraseText(p, 19, "popped up") + " " + words);
   }
   if (OneIn(p, 5)) AppendPhraseLine(p, 292, "way up there");
-  const std::string& bases = g.BasesOccupied;
-  if ((bases == "12" || bases == "123") && g.Outs < 2 && fp > 2 && loc != 30 && loc != 50) {
+  const Bases bases = g.BasesOccupied;
+  if ((bases == Bases{1, 2} || bases == Bases{1, 2, 3}) && g.Outs < 2 && fp > 2 && loc != 30 && loc != 50) {
     AppendPhraseLine(p, 382, "infield fly rule in effect");
     CurrentLineData(p).LineUmpireSound = 80;
     h.InfieldFlyFlag = 1;
@@ -408,8 +408,8 @@ void ResolvePopError(Program& p) {
   MoveRunnersOnDrop(p, runnerBases, true, false);
   if (GameEndedOnPlay(p)) return;
   // With two out the batter takes second only when first base was open at the start.
-  const std::string& start = g.driver.PlayStartBases;
-  bool firstOpen = start.empty() || start == "2" || start == "3" || start == "23";
+  const Bases start = g.driver.PlayStartBases;
+  bool firstOpen = start.Empty() || start == Bases{2} || start == Bases{3} || start == Bases{2, 3};
   int batterBases = firstOpen ? runnerBases : 1;
   if (firstOpen && BatterSpeed(p) >= Roll(p, 10)) batterBases = 2;
   if (h.InfieldFlyFlag == 0) {

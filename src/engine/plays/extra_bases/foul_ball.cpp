@@ -43,7 +43,7 @@ void OddFoul(Program& p) {
     AppendTextLine(p, Roll(p, 10) <= 2 ? "off the mound" : "off the rubber");
     AppendTextLine(p, "and into foul territory!");
     bool rare = OneIn(p, 1000);
-    if (rare && g.BasesOccupied.empty()) {
+    if (rare && g.BasesOccupied.Empty()) {
       SetTextLine(p, "back to the catcher!");
       AppendTextLine(p, "throws to first");
       AppendTextLine(p, "out");
@@ -295,7 +295,7 @@ void ResolveFoulBall(Program& p) {
   if (OneIn(p, 10)) h.FoulKind = "TIP";
   bool odd = OneIn(p, 20000);
   if (g.driver.options.VideoChalkboardOn == 0 && odd) h.FoulKind = "ODD";
-  if (g.BuntOn == "Y") {
+  if (g.BuntOn) {
     FoulBunt(p);
     return;
   }

@@ -48,7 +48,7 @@ void CreditHomeRun(Program& p) {
   batter.RunnerEarnedPitcher = g.FoulErrorExtendedAtBat == 1 ? 0 : g.PitcherIndex;
   CreditSplitLines(p, PlayStat::BaseHit);
   CreditSplitLines(p, PlayStat::HomeRun);
-  if (g.BasesOccupied == "123") {
+  if (g.BasesOccupied == Bases{1, 2, 3}) {
     if (IsPlayoffGame(g)) {
       if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, g.BattingSide, g.BatterIndex)) AddSaturating(po->PlayoffBattingExtras.GrandSlams, 1);
     } else if (PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex)) {
@@ -164,7 +164,7 @@ void RelayAndCrowd(Program& p) {
 void Summarize(Program& p) {
   GameState& g = Game(p);
   static const char* const kKinds[] = {"solo", "two run", "three run", "grand slam"};
-  std::size_t runners = std::min<std::size_t>(g.BasesOccupied.size(), 3);
+  std::size_t runners = std::min<std::size_t>(g.BasesOccupied.Count(), 3);
   g.ScoringSummaryText = BatterSummaryText(p) + " hit a " + kKinds[runners] + " homer " + HitDirectionWords(g.BallLocation);
   HitsOf(p).HomeRunLineNumber = g.PlayLineCount;
 }
@@ -177,7 +177,7 @@ void HomeRunWording(Program& p) {
   }
   if (OneIn(p, 3)) SetTextLine(p, g.NarratorFavoredSide == g.FieldingSide ? "Home Run" : "Home Run!");
   if (OneIn(p, 10)) SetPhraseLine(p, 217, "Home Run!");
-  if (g.BasesOccupied != "123") return;
+  if (g.BasesOccupied != Bases{1, 2, 3}) return;
   SetPhraseLine(p, 216, "Grand Slam!");
   const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
   if (r == nullptr) return;
@@ -205,7 +205,7 @@ bool WalkOff(Program& p) {
   return true;
 }
 
-// Step 15: the home run's distance.
+// The home run's distance.
 // True when the ball only just cleared the fence (the wind remark reads it).
 bool MeasureHomeRun(Program& p) {
   GameState& g = Game(p);
@@ -286,7 +286,7 @@ void LogHomeRun(Program& p) {
   } else if (const PlayerRecord* pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex)) {
     allowed = CombinedLine(pitcher->SplitPitchingLines, kReplayKind).HomeRuns;
   }
-  int runners = static_cast<int>(g.BasesOccupied.size());
+  int runners = static_cast<int>(g.BasesOccupied.Count());
   std::string on = runners == 0 ? "with bases empty" : runners >= 3 ? "with bases full" : "with " + std::to_string(runners) + " on base";
   std::string entry = PlayerShortName(p, g.BattingSide, g.BatterIndex) + "(" + std::to_string(BatterHomeRunCount(p)) + ")" +
                       " off " + g.PitcherName + "(" + std::to_string(allowed) + ")" + " in the " + g.driver.InningLabel + " " + on;
@@ -303,7 +303,7 @@ void ScoreEveryone(Program& p) {
   }
 }
 
-// Step 32: the runners and the batter trot around the bases.
+// The runners and the batter trot around the bases.
 void LayOutTrot(Program& p) {
   GameState& g = Game(p);
   int h = HitsOf(p).HomeRunLineNumber;

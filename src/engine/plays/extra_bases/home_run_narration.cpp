@@ -53,7 +53,7 @@ bool CallApplies(Program& p, const HomeRunCallRow& call) {
   int season = TeamSeasonYearOf(p, team);
   if (season < call.FromSeason || season > call.ToSeason) return false;
   if (call.TeamBelow > 0 && team >= call.TeamBelow) return false;
-  return call.BasesLoaded != 'Y' || g.BasesOccupied == "123";
+  return call.BasesLoaded != 'Y' || g.BasesOccupied == Bases{1, 2, 3};
 }
 
 }  // namespace

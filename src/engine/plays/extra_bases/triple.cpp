@@ -239,7 +239,7 @@ void ResolveTriple(Program& p) {
   if (In(loc, {3, 9, 30, 43, 90})) g.play.runners.RelayFielder = 4;
   if (In(loc, {1, 4, 5, 7, 8, 50, 56, 64, 70, 78, 89}) && h.OffTheWallFlag == 0 && h.ToTheWallFlag == 0) g.play.runners.RelayFielder = 0;
   bool goHome = false;
-  if (standUp && g.driver.PlayStartBases.empty()) {
+  if (standUp && g.driver.PlayStartBases.Empty()) {
     bool fifth = OneIn(p, 5);
     if (fifth && speed >= Roll(p, 4) + 6) {
       goHome = true;

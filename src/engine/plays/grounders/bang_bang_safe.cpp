@@ -29,7 +29,7 @@ bool FielderTakesItHimself(const GameState& g) {
   return (f == 1 || f == 3) && g.play.ReceivingFielder == f;
 }
 
-// Step 2: who takes the throw at first.
+// Who takes the throw at first.
 void ChooseReceiver(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -77,7 +77,7 @@ void MaybeLongThrow(Program& p) {
   if (g.BallLocation == 50 && g.BallHardness != "S" && Draw(p, 2) == 1) SetPhraseLine(p, 248, "long throw to first");
 }
 
-// Step 3, item 1: a poor play by the fielder.
+// A poor play by the fielder.
 void MaybePoorPlay(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -89,7 +89,7 @@ void MaybePoorPlay(Program& p) {
   CurrentLineData(p).LineFieldingHighlight = -f;
 }
 
-// Step 3, item 3: an easy hit; the throw, if any, is not in time.
+// An easy hit; the throw, if any, is not in time.
 void EasyHit(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -122,7 +122,7 @@ void EasyHit(Program& p) {
   CurrentLineData(p).LineUmpireSound = 40;
 }
 
-// Step 3, item 4: a close throw and the safe call.
+// A close throw and the safe call.
 void CloseThrow(Program& p) {
   GameState& g = GameOf(p);
   HitPlayFlags& h = g.play.hits;
@@ -190,7 +190,7 @@ void CloseThrow(Program& p) {
   }
 }
 
-// Step 3: how the fielder played it.
+// How the fielder played it.
 void TellTheFielding(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -211,7 +211,7 @@ void TellTheFielding(Program& p) {
   else CloseThrow(p);
 }
 
-// Step 4: every runner moves and the batter takes first.
+// Every runner moves and the batter takes first.
 void MoveTheRunners(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -268,7 +268,7 @@ int RealErrorsAt(Program& p, int position) {
   return r->FieldingByPosition[At(FieldingIndex(kRealKind, position))].FieldingErrors;
 }
 
-// Step 5: now and then the throw gets away and every runner takes a base.
+// Now and then the throw gets away and every runner takes a base.
 void MaybeThrowingError(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -326,7 +326,7 @@ void MaybeThrowingError(Program& p) {
   AppendTextLine(p, "credit " + FielderDisplayName(p, erring) + " with an error");
 }
 
-// Step 6: the announcer who roots for the fielding side doubts the call.
+// The announcer who roots for the fielding side doubts the call.
 void MaybeDoubtTheCall(Program& p) {
   GameState& g = GameOf(p);
   if (g.NarratorFavoredSide != g.FieldingSide || Draw(p, 2) != 1) return;
@@ -352,7 +352,7 @@ void TakeBaseDuringArgument(Program& p, int base, const std::string& words, cons
   ShowPlayByPlayLine(p);
 }
 
-// Step 7: the receiver argues the call; rarely the runners take a base meanwhile.
+// The receiver argues the call; rarely the runners take a base meanwhile.
 void MaybeArgument(Program& p) {
   GameState& g = GameOf(p);
   // A ball let roll drew no throw to argue about.

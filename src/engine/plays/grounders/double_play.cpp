@@ -49,12 +49,12 @@ void SetCharged(Program& p, int position) {
   s.ErrorFielderIndex = FielderIndexAt(p, position);
 }
 
-// Step 1: a double play that ended a threat is kept among the game's notes.
+// A double play that ended a threat is kept among the game's notes.
 void MaybeGameNote(Program& p) {
   GameState& g = GameOf(p);
   int runners = RunnersOnBase(g);
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   bool late = g.Inning > 6 && g.Outs == 1 && batting < fielding && runners >= 2;
   bool close = g.Outs == 1 && loaded && std::abs(batting - fielding) < 7;
   if (!(late || close) || fielding >= batting + runners) return;
@@ -62,12 +62,12 @@ void MaybeGameNote(Program& p) {
   AddGameNote(p, g.BattingSide, g.BatterIndex, "DP with " + message + ", end " + OrdinalName(g.Inning));
 }
 
-// Step 3: the runner on third breaks for home or holds.
+// The runner on third breaks for home or holds.
 void RunnerOnThirdDecides(Program& p) {
   GameState& g = GameOf(p);
   if (!HasRunner(p, 3)) return;
   int f = g.play.FielderPosition;
-  std::string& goes = ThirdRunnerGoesOf(p);
+  Flag& goes = ThirdRunnerGoesOf(p);
   if (goes != "Y") {
     const CallCode& d = g.InfieldDefense;
     bool free = d != "IN" && !(d == "CORNERS" && (f == 3 || f == 5)) && !(d == "IN-3RD" && f == 5) && g.Inning < 9 &&
@@ -84,7 +84,7 @@ void RunnerOnThirdDecides(Program& p) {
   else GrounderOf(p).ThirdRunnerHeldOnForce = 1;
 }
 
-// Step 4: "should be two".
+// "should be two".
 void DoublePlayRemark(Program& p) {
   GameState& g = GameOf(p);
   const std::string& speed = g.BallHardness;
@@ -99,10 +99,10 @@ void DoublePlayRemark(Program& p) {
   else AppendPhraseLine(p, 269, "could be two");
 }
 
-// Step 5: the base of the lead out.
+// The base of the lead out.
 int LeadBase(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   const std::string& speed = g.BallHardness;
   int f = g.play.FielderPosition;
   int zone = g.BallLocation;
@@ -114,30 +114,30 @@ int LeadBase(Program& p) {
     base = 3;
   }
   if (base == 3) {
-    if (bases != "12") base = 2;
+    if (bases != Bases{1, 2}) base = 2;
     if (!HasRunner(p, 2)) base = 2;
     if (bunt) {
       base = 2;
-      if (bases == "12" && Draw(p, 10) <= 9) base = 3;
+      if (bases == Bases{1, 2} && Draw(p, 10) <= 9) base = 3;
     }
     const CallCode& d = g.InfieldDefense;
     if (d == "IN" || d == "IN-3RD" || d == "CORNERS") base = 2;
     if (bunt && f == 5) base = 2;
   }
-  if (base == 3 && f == 6 && bases == "12" && Draw(p, 100) <= 95) base = 2;
-  if (bases == "123" && g.play.DivingPlayFlag != 1 && throwHome) {
+  if (base == 3 && f == 6 && bases == Bases{1, 2} && Draw(p, 100) <= 95) base = 2;
+  if (bases == Bases{1, 2, 3} && g.play.DivingPlayFlag != 1 && throwHome) {
     if ((f == 1 && Draw(p, 3) <= 2) || ((f == 3 || f == 5) && Draw(p, 3) == 1) || ((f == 4 || f == 6) && Draw(p, 4) == 1)) {
       base = 4;
     }
   }
-  if (throwHome && bases == "123" && Draw(p, 100) <= 95) {
+  if (throwHome && bases == Bases{1, 2, 3} && Draw(p, 100) <= 95) {
     if (g.PlayResult == "BADBUNT" || speed == "L+" || (speed == "L" && Draw(p, 10) <= 8) ||
         (speed == "M" && Draw(p, 10) <= 4)) {
       base = 4;
     }
   }
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
-  if (bases == "123" && g.Inning > 7 && g.Outs == 0 && g.RunnerAtPlayStart[3] != 0 && base != 4 &&
+  if (bases == Bases{1, 2, 3} && g.Inning > 7 && g.Outs == 0 && g.RunnerAtPlayStart[3] != 0 && base != 4 &&
       (batting == fielding || batting == fielding - 1)) {
     base = 4;
   }
@@ -147,7 +147,7 @@ int LeadBase(Program& p) {
   return base;
 }
 
-// Step 6: who takes the lead out.
+// Who takes the lead out.
 void ChooseLeadReceiver(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -193,7 +193,7 @@ void ChooseLeadReceiver(Program& p, DoublePlay& dp) {
   OpenLine(p);
 }
 
-// Step 7a: the receiver makes the lead out himself, on the bag or with a tag.
+// The receiver makes the lead out himself, on the bag or with a tag.
 void LeadOutHimself(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -229,7 +229,7 @@ void LeadOutHimself(Program& p, DoublePlay& dp) {
   SetCharged(p, f);
 }
 
-// Step 7b: the throw for the lead out.
+// The throw for the lead out.
 void LeadOutOnThrow(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   CurrentLineData(p).LineAnimationCode = dp.base + 100;
@@ -246,7 +246,7 @@ void LeadOutOnThrow(Program& p, DoublePlay& dp) {
   Mark(p, dp.receiver);
 }
 
-// Step 9: the runner from first slides hard into the pivot man.
+// The runner from first slides hard into the pivot man.
 void MaybeHardSlide(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -265,7 +265,7 @@ void MaybeHardSlide(Program& p, DoublePlay& dp) {
   TellHardSlide(p, dp.slider, dp.pivot);
 }
 
-// Step 10: the lead out is made.
+// The lead out is made.
 void RecordLeadOut(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -279,7 +279,7 @@ void RecordLeadOut(Program& p, DoublePlay& dp) {
   if (dp.base >= 2) ClearRunnerSlot(p, dp.base == 4 && HasRunner(p, 4) ? 4 : dp.base - 1);
 }
 
-// Step 11: the relay to first (or to second after the first baseman's own out).
+// The relay to first (or to second after the first baseman's own out).
 void Relay(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -311,7 +311,7 @@ void Relay(Program& p, DoublePlay& dp) {
   PlaceFielderAtBase(p, g.PlayLineCount, r, relayBase);
 }
 
-// Step 12: the relay beats the batter (or the runner) and the double play is credited.
+// The relay beats the batter (or the runner) and the double play is credited.
 void CompleteDoublePlay(Program& p, const DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -350,7 +350,7 @@ void CompleteDoublePlay(Program& p, const DoublePlay& dp) {
   }
 }
 
-// Step 13: the runners left, the run from the home slot and the slide remark.
+// The runners left, the run from the home slot and the slide remark.
 void ClosingLines(Program& p, const DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -368,14 +368,14 @@ void ClosingLines(Program& p, const DoublePlay& dp) {
     AppendTextLine(p, dp.slider + " took " + dp.pivot + " out");
     AppendTextLine(p, "but " + dp.pivot + " made the relay!");
   }
-  if (g.BasesOccupied == "13" && HasRunner(p, 3) && dp.base == 2 && g.Outs < 3) {
+  if (g.BasesOccupied == Bases{1, 3} && HasRunner(p, 3) && dp.base == 2 && g.Outs < 3) {
     int d10 = Draw(p, 10);
     if (d10 <= 8 || RunnerSpeed(p, 3) >= Draw(p, 10)) ScoreRunnerFromThird(p, " scores");
     else AppendTextLine(p, SlotRunnerName(p, 3) + " held at 3rd");
   }
 }
 
-// Step 14: the runner who slid hard may be ejected for an illegal slide, when the
+// The runner who slid hard may be ejected for an illegal slide, when the
 // league ejects players and his side has someone to take his place.
 void MaybeEjectSlider(Program& p) {
   GameState& g = GameOf(p);

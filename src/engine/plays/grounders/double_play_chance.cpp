@@ -21,9 +21,9 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-bool Loaded(const GameState& g) { return g.BasesOccupied == "123"; }
+bool Loaded(const GameState& g) { return g.BasesOccupied == Bases{1, 2, 3}; }
 
-// Steps 1 to 5: the ball, where it went and how the infield played.
+// The ball, where it went and how the infield played.
 double BallChance(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -58,7 +58,7 @@ double BallChance(Program& p) {
   return c;
 }
 
-// Step 6: a bunt.
+// A bunt.
 double BuntChance(Program& p, double c) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -83,7 +83,7 @@ double BuntChance(Program& p, double c) {
   return c;
 }
 
-// Step 7: the middle infielders' pivot and the batter's speed.
+// The middle infielders' pivot and the batter's speed.
 double PivotChance(Program& p, double c) {
   GameState& g = GameOf(p);
   for (int pos : {4, 6}) {
@@ -96,7 +96,7 @@ double PivotChance(Program& p, double c) {
   return c;
 }
 
-// Step 8: the fielder turning double plays in the replay more or less often than in
+// The fielder turning double plays in the replay more or less often than in
 // his real season.
 double FielderRecordChance(Program& p, double c) {
   GameState& g = GameOf(p);
@@ -136,11 +136,11 @@ BatterGidp BatterGidpOf(const PlayerRecord& b) {
   return x;
 }
 
-// Steps 9 to 11: the batter's own rate of grounding into double plays, real and in
+// The batter's own rate of grounding into double plays, real and in
 // the replay.
 double BatterRecordChance(Program& p, double c, const BatterGidp& b) {
   GameState& g = GameOf(p);
-  if (c > 15 && c <= 85 && g.BuntOn != "Y" && g.PlayoffGameFlag != "Y" && b.year > 1939 &&
+  if (c > 15 && c <= 85 && !g.BuntOn && g.PlayoffGameFlag != "Y" && b.year > 1939 &&
       b.realAtBats >= Draw(p, 20) + 20) {
     if (EraRecordTable::Contains(1, b.year)) {
       double league = p.era->EraTable(1, b.year).EraDoublePlays;
@@ -170,12 +170,12 @@ double BatterRecordChance(Program& p, double c, const BatterGidp& b) {
   return c;
 }
 
-// Steps 12 to 17: the kind of play, the eras, the hit-and-run, the fielder and the
+// The kind of play, the eras, the hit-and-run, the fielder and the
 // managers.
 double SituationChance(Program& p, double c, int batterYear) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
-  bool bunt = g.BuntOn == "Y";
+  bool bunt = g.BuntOn;
   if (g.play.HitBehindRunner == 1) c = 0;
   if (f == 2) c *= 2;
   if (bunt && g.driver.BuntCall == "HIT") c *= 0.3;
@@ -211,7 +211,7 @@ double SituationChance(Program& p, double c, int batterYear) {
   return c;
 }
 
-// Steps 18 to 22: the league's calibration, a little noise and the limits. The
+// The league's calibration, a little noise and the limits. The
 // chance stays at 98 or below.
 int FinalChance(Program& p, double c) {
   GameState& g = GameOf(p);
@@ -236,7 +236,7 @@ void ComputeDoublePlayChance(Program& p) {
   BatterGidp gidp = batter != nullptr ? BatterGidpOf(*batter) : BatterGidp{};
 
   double c = BallChance(p);
-  if (g.BuntOn == "Y") c = BuntChance(p, c);
+  if (g.BuntOn) c = BuntChance(p, c);
   else c = PivotChance(p, c);
   c = FielderRecordChance(p, c);
   if (batter != nullptr) c = BatterRecordChance(p, c, gidp);

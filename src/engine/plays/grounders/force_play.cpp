@@ -28,7 +28,7 @@ bool InfieldIn(const GameState& g) {
   return g.InfieldDefense == "IN" || g.InfieldDefense == "IN-3RD" || g.InfieldDefense == "CORNERS";
 }
 
-// Step 1: whether a relay to first follows a force at a base.
+// Whether a relay to first follows a force at a base.
 int DrawRelay(Program& p) {
   GameState& g = GameOf(p);
   const CallCode& d = g.InfieldDefense;
@@ -50,11 +50,11 @@ int DrawRelay(Program& p) {
   return relay;
 }
 
-// Step 2: the runner on third goes on contact or holds.
+// The runner on third goes on contact or holds.
 void RunnerOnThirdDecides(Program& p, int relay) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
-  std::string& goes = ThirdRunnerGoesOf(p);
+  Flag& goes = ThirdRunnerGoesOf(p);
   if (goes == "N") {
     const CallCode& d = g.InfieldDefense;
     bool mayGo = d != "IN" && !(d == "IN-3RD" && f == 5) && !(d == "CORNERS" && (f == 3 || f == 5)) && relay == 1 &&
@@ -72,7 +72,7 @@ void RunnerOnThirdDecides(Program& p, int relay) {
   else GrounderOf(p).ThirdRunnerHeldOnForce = 1;
 }
 
-// Step 3, rules 1 to 6: the ball, the zone and the outs.
+// The ball, the zone and the outs.
 int BaseByBall(Program& p) {
   GameState& g = GameOf(p);
   const std::string& speed = g.BallHardness;
@@ -109,38 +109,38 @@ int BaseByBall(Program& p) {
   return base;
 }
 
-// Step 3, rules 7 to 23: the throw home, the game situation, bunts and the fielder.
+// The throw home, the game situation, bunts and the fielder.
 int BaseBySituation(Program& p, int base) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   const std::string& speed = g.BallHardness;
   int f = g.play.FielderPosition;
   bool buntOn = BuntIsOn(p);
   const ResultCode& r = g.PlayResult;
   bool throwHome = s.ThrowHomeChosen == "Y";
-  if (bases == "123" && g.Outs < 2 && g.play.DivingPlayFlag != 1 && throwHome && Draw(p, 2) == 1) {
-    if (f == 1 && SqueezeOnFlag(p) != "Y") base = 4;
+  if (bases == Bases{1, 2, 3} && g.Outs < 2 && g.play.DivingPlayFlag != 1 && throwHome && Draw(p, 2) == 1) {
+    if (f == 1 && !SqueezeOnFlag(p)) base = 4;
     else if ((f == 3 || f == 5) && Draw(p, 2) == 1) base = 4;
     else if ((f == 4 || f == 6) && Draw(p, 3) == 1) base = 4;
   }
   if (throwHome) base = 4;
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
   if (g.Inning > 8 && batting == fielding && g.BattingSide == 2) base = 2;
-  if (bases == "13" && buntOn) {
+  if (bases == Bases{1, 3} && buntOn) {
     if (r == "GOODBUNT") base = 1;
     if (r == "BADBUNT") base = 2;
   }
-  if (bases == "12" && buntOn && r == "BADBUNT") {
+  if (bases == Bases{1, 2} && buntOn && r == "BADBUNT") {
     if (Draw(p, 2) == 1 && f != 5) base = 3;
     if (Draw(p, 10) <= 8) base = 3;
   }
-  if (bases == "1" && buntOn) {
+  if (bases == Bases{1} && buntOn) {
     if (r == "GOODBUNT") base = 1;
     if (r == "BADBUNT") base = 2;
   }
   if (!buntOn && Draw(p, 20) == 1) base = 1;
-  if (bases == "12" && g.Outs < 3 && !InfieldIn(g)) {
+  if (bases == Bases{1, 2} && g.Outs < 3 && !InfieldIn(g)) {
     if ((f == 1 && Draw(p, 10) <= 3) || (f == 2 && Draw(p, 10) <= 2)) base = 3;
   }
   if (g.Outs == 2 && f >= 1 && f <= 3) base = 1;
@@ -154,9 +154,9 @@ int BaseBySituation(Program& p, int base) {
     bool notHard = Draw(p, 2) == 1 || speed != "L";
     if (notHard && RunnerSpeed(p, 1) > Draw(p, 5) + 5) base = 1;
   }
-  if (bases == "123" && !StartsWith(speed, "L") && f == 1 && Draw(p, 2) == 1) base = 1;
-  if (bases == "13" && g.InfieldDefense == "IN" && f >= 4 && f <= 6) base = 1;
-  if (bases == "123" && g.Inning > 7 && g.Outs < 2 && base != 4 && (batting == fielding || batting == fielding - 1)) {
+  if (bases == Bases{1, 2, 3} && !StartsWith(speed, "L") && f == 1 && Draw(p, 2) == 1) base = 1;
+  if (bases == Bases{1, 3} && g.InfieldDefense == "IN" && f >= 4 && f <= 6) base = 1;
+  if (bases == Bases{1, 2, 3} && g.Inning > 7 && g.Outs < 2 && base != 4 && (batting == fielding || batting == fielding - 1)) {
     base = 4;
   }
   if (g.play.InitialFielderPosition == 8) base = 2;
@@ -177,7 +177,7 @@ int ForcedSlot(Program& p, int base) {
   return base - 1;
 }
 
-// Step 4: what the choice of base brings.
+// What the choice of base brings.
 void SetUpTheOut(Program& p, Force& f) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -202,7 +202,7 @@ void SetUpTheOut(Program& p, Force& f) {
   s.ThrowBaseText = kBase[base];
 }
 
-// Step 5a, item 1: who takes the throw at first.
+// Who takes the throw at first.
 int ReceiverAtFirst(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -216,7 +216,7 @@ int ReceiverAtFirst(Program& p) {
 }
 
 
-// Step 5a, item 3: the first baseman takes it to the bag himself, and may step on
+// The first baseman takes it to the bag himself, and may step on
 // it and throw on to second.
 void FirstBasemanHimself(Program& p) {
   GameState& g = GameOf(p);
@@ -250,7 +250,7 @@ void FirstBasemanHimself(Program& p) {
   AppendTextLine(p, "safe");
 }
 
-// Step 5a: the out at first.
+// The out at first.
 void OutAtFirst(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -309,7 +309,7 @@ void OutAtFirst(Program& p) {
   }
 }
 
-// Step 5b, item 1: "could be two".
+// "could be two".
 void DoublePlayRemark(Program& p) {
   GameState& g = GameOf(p);
   const std::string& speed = g.BallHardness;
@@ -327,7 +327,7 @@ void DoublePlayRemark(Program& p) {
   else AppendPhraseLine(p, 269, "could be two");
 }
 
-// Step 5b, item 2: who takes the throw at the base.
+// Who takes the throw at the base.
 int ReceiverAtBase(Program& p, int base) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -348,7 +348,7 @@ int ReceiverAtBase(Program& p, int base) {
   return receiver;
 }
 
-// Step 5b, items 3 and 4: the receiver steps on the base, or the throw is told.
+// The receiver steps on the base, or the throw is told.
 void TellForce(Program& p, int base, int receiver) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -381,7 +381,7 @@ void TellForce(Program& p, int base, int receiver) {
   else NarrateThrowToPlate(p);
 }
 
-// Step 5b, item 6: the runner from first slides hard into the pivot man.
+// The runner from first slides hard into the pivot man.
 void MaybeHardSlide(Program& p, Force& f, int receiver) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -401,7 +401,7 @@ void MaybeHardSlide(Program& p, Force& f, int receiver) {
   if (Draw(p, 2) == 1) f.relay = 0;
 }
 
-// Step 5b, item 11: the relay to first is too late.
+// The relay to first is too late.
 void RelayTooLate(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -428,7 +428,7 @@ void RelayTooLate(Program& p) {
   else SetTextLine(p, beat);
 }
 
-// Step 5b: the force at second, third or home.
+// The force at second, third or home.
 void ForceAtBase(Program& p, Force& f) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -477,7 +477,7 @@ void ForceAtBase(Program& p, Force& f) {
   }
 }
 
-// Step 6: the runner held at third, the run from the home slot, the slide remark,
+// The runner held at third, the run from the home slot, the slide remark,
 // and a runner on third who goes on the relay.
 void ClosingLines(Program& p, const Force& f) {
   GameState& g = GameOf(p);
@@ -495,7 +495,7 @@ void ClosingLines(Program& p, const Force& f) {
     AppendTextLine(p, f.slider + " took " + f.pivot + " out");
     if (f.relay == 0) AppendTextLine(p, "and " + f.pivot + " couldn't make a good relay");
   }
-  if (g.BasesOccupied == "13" && f.relay == 1 && HasRunner(p, 3) && f.base == 2 && g.Outs < 3) {
+  if (g.BasesOccupied == Bases{1, 3} && f.relay == 1 && HasRunner(p, 3) && f.base == 2 && g.Outs < 3) {
     int d10 = Draw(p, 10);
     if (d10 <= 8 || RunnerSpeed(p, 3) >= Draw(p, 10)) ScoreRunnerFromThird(p, " scores");
     else AppendTextLine(p, SlotRunnerName(p, 3) + " held at 3rd");

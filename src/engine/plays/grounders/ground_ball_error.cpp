@@ -44,13 +44,13 @@ int InningErrorsOfFielders(const GameState& g) {
 
 RunnerValues& Slot(GameState& g, int base) { return g.Runners.slot[At(base)]; }
 
-// Set-up, steps 1 to 7: the kind of error, the double-play ball, the bunt throw and
+// Set-up: the kind of error, the double-play ball, the bunt throw and
 // the fielder.
 void SetUp(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
   bool bunt = BuntIsOn(p);
-  g.play.SacrificeCredit = bunt && !g.BasesOccupied.empty() ? 1 : 0;
+  g.play.SacrificeCredit = bunt && !g.BasesOccupied.Empty() ? 1 : 0;
   g.play.InitialFielderPosition = g.play.FielderPosition;
   g.play.ErrorWording = Draw(p, 2) == 1 ? "BOBBLE" : "BOOT";
   g.play.ErrorRunnerBase = 1;
@@ -58,7 +58,7 @@ void SetUp(Program& p) {
   s.WildThrowErrorFlag = 0;
   int f = g.play.FielderPosition;
   const std::string& speed = g.BallHardness;
-  bool firstTaken = g.BasesOccupied.find('1') != std::string::npos;
+  bool firstTaken = g.BasesOccupied.Has(1);
   if (firstTaken && g.Outs < 2 && !bunt && !RunnersMovingOnPitch(p) && speed != "S" && g.play.FielderBobbled != 1 &&
       f > 3) {
     g.play.ForcePlayResolved = "Y";
@@ -79,7 +79,7 @@ void SetUp(Program& p) {
   }
 }
 
-// Set-up, steps 8 to 12: the notation, the summary, the RBI rule, the at-bat and the
+// Set-up, continued: the notation, the summary, the RBI rule, the at-bat and the
 // opening lines.
 void OpenThePlay(Program& p, Misplay& m) {
   GameState& g = GameOf(p);
@@ -105,7 +105,7 @@ void OpenThePlay(Program& p, Misplay& m) {
   g.play.ErrorBases = 1;
 }
 
-// Wild-throw path, steps 13 to 18: fielded cleanly, thrown into the outfield.
+// Wild-throw path: fielded cleanly, thrown into the outfield.
 void WildThrow(Program& p, Misplay& m) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -152,7 +152,7 @@ void WildThrow(Program& p, Misplay& m) {
   CurrentLineData(p).LineAnimationCode = code;
 }
 
-// Step 19: how far a boot or bobble lets the batter go.
+// How far a boot or bobble lets the batter go.
 void BatterBasesOnFieldingError(Program& p, const Misplay& m) {
   GameState& g = GameOf(p);
   static const int kThreshold[] = {1, 1, 1, 11, 7, 15, 12, 1, 1, 1};
@@ -165,7 +165,7 @@ void BatterBasesOnFieldingError(Program& p, const Misplay& m) {
   if (!Boot(g) && d2 == 1) g.play.ErrorBases = 1;
 }
 
-// Step 20: the error told when the fielder has not been named yet.
+// The error told when the fielder has not been named yet.
 void TellErrorNamingFielder(Program& p, const Misplay& m) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -201,7 +201,7 @@ void TellErrorNamingFielder(Program& p, const Misplay& m) {
   g.play.narration.FielderNamed = 1;
 }
 
-// Step 21: the error told when the fielder has been named.
+// The error told when the fielder has been named.
 void TellErrorOfNamedFielder(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -227,7 +227,7 @@ void TellErrorOfNamedFielder(Program& p) {
   CurrentLineData(p).LineFielder = f;
 }
 
-// Step 22: no play after a bobble.
+// No play after a bobble.
 void MaybeNoPlayRemark(Program& p, Misplay& m) {
   if (Boot(GameOf(p)) || Draw(p, 6) != 1) return;
   m.noPlayRemark = true;
@@ -243,7 +243,7 @@ void MaybeNoPlayRemark(Program& p, Misplay& m) {
   else AppendTextLine(p, "he let that ball play him");
 }
 
-// Step 23: a late throw to first after a bobble, which may go past the bag.
+// A late throw to first after a bobble, which may go past the bag.
 void MaybeLateThrow(Program& p, Misplay& m) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -264,7 +264,7 @@ void MaybeLateThrow(Program& p, Misplay& m) {
   }
 }
 
-// Boot-or-bobble path, steps 19 to 25.
+// Boot-or-bobble path.
 void BootOrBobble(Program& p, Misplay& m) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -283,7 +283,7 @@ void BootOrBobble(Program& p, Misplay& m) {
   if (f == 1 || f == 2) g.play.ErrorBases = 1;
 }
 
-// Step 27: the batter safe at first; every runner moves, from third down.
+// The batter safe at first; every runner moves, from third down.
 void RunnersMoveBatterOnFirst(Program& p, Misplay& m) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -320,11 +320,11 @@ void RunnersMoveBatterOnFirst(Program& p, Misplay& m) {
     AdvanceRunnerOneBase(p, 1);
     if (m.pastFirst) AdvanceRunnerOneBase(p, 2);
   }
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   int unearned = 1;
   if (GrounderOf(p).WildThrowErrorFlag == 1 || g.play.ForcePlayResolved == "Y") unearned = 2;
-  if (bases == "12") unearned = 3;
-  if (bunt) unearned = bases == "1" || bases == "13" ? 2 : bases == "12" ? 3 : 1;
+  if (bases == Bases{1, 2}) unearned = 3;
+  if (bunt) unearned = bases == Bases{1} || bases == Bases{1, 3} ? 2 : bases == Bases{1, 2} ? 3 : 1;
   g.play.ErrorRunnerBase = unearned;
 
   PutBatterOnFirst(p, true);
@@ -340,7 +340,7 @@ void RunnersMoveBatterOnFirst(Program& p, Misplay& m) {
     g.play.FieldingErrorFlag = "Y";
     AdvanceRunnerOneBase(p, 1);
     AppendBatterNotation(p, ",B2 ");
-    if (!bases.empty()) {
+    if (!bases.Empty()) {
       AppendTextLine(p, "and everyone will move up a base");
       g.ScoringSummaryText += ", to 2nd on throwing error ";
       if (m.onFirstAtStart != 0) g.ScoringSummaryText += ", " + BattingPlayerLastName(p, m.onFirstAtStart) + " to 3rd";
@@ -360,7 +360,7 @@ void RunnersMoveBatterOnFirst(Program& p, Misplay& m) {
   AppendBatterNotation(p, ",B1 ");
 }
 
-// Step 28: the batter goes on to second (first and second were empty).
+// The batter goes on to second (first and second were empty).
 void BatterReachesSecond(Program& p) {
   GameState& g = GameOf(p);
   bool bunt = BuntIsOn(p);
@@ -392,7 +392,7 @@ void BatterReachesSecond(Program& p) {
   if (!bunt && Slot(g, 4).RunnerOnBase != 0 && Slot(g, 4).RunnerMisplayBases > 0) Slot(g, 4).RunnerMisplayBases += 1;
 }
 
-// Steps 29 to 31: after a boot into the outfield the batter may try for second.
+// After a boot into the outfield the batter may try for second.
 void BatterTriesForSecond(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -434,7 +434,7 @@ void BatterTriesForSecond(Program& p) {
   cell += "B2 ";
 }
 
-// Steps 32 to 37: the error charged and remarked on.
+// The error charged and remarked on.
 void ChargeTheErrors(Program& p, const Misplay& m) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;

@@ -23,7 +23,7 @@ bool InfieldNormalOrHalfway(const GameState& g) {
   return g.InfieldDefense == "NORMAL" || g.InfieldDefense == "HALFWAY";
 }
 
-// Step 2: the double-play draw of a force situation, then the force or the double play.
+// The double-play draw of a force situation, then the force or the double play.
 void ResolveForceSituation(Program& p) {
   GameState& g = GameOf(p);
   g.play.DoublePlayAttempt = "N";
@@ -39,15 +39,15 @@ void ResolveForceSituation(Program& p) {
 }
 
 void DispatchByBases(Program& p) {
-  const std::string& bases = GameOf(p).BasesOccupied;
-  if (bases.empty()) ResolveGrounderBasesEmpty(p);
-  else if (bases == "2") ResolveGrounderRunnerOnSecond(p);
-  else if (bases == "3") ResolveGrounderRunnerOnThird(p);
-  else if (bases == "23") ResolveGrounderRunnersOnSecondAndThird(p);
+  const Bases bases = GameOf(p).BasesOccupied;
+  if (bases.Empty()) ResolveGrounderBasesEmpty(p);
+  else if (bases == Bases{2}) ResolveGrounderRunnerOnSecond(p);
+  else if (bases == Bases{3}) ResolveGrounderRunnerOnThird(p);
+  else if (bases == Bases{2, 3}) ResolveGrounderRunnersOnSecondAndThird(p);
   else ResolveForceSituation(p);
 }
 
-// Step 3, items 1 to 4: how far the batter gets on the error, and whether it counts.
+// How far the batter gets on the error, and whether it counts.
 void DecideErrorBases(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -56,7 +56,7 @@ void DecideErrorBases(Program& p) {
   int d3 = Draw(p, 3);
   if (d3 == 1 || g.Outs == 3 || g.play.FielderPosition == 2) bases = 2;
   if (HasRunner(p, 1) || HasRunner(p, 2)) bases = 1;
-  if (g.BasesOccupied.empty() && Draw(p, 2) == 1) {
+  if (g.BasesOccupied.Empty() && Draw(p, 2) == 1) {
     int d2 = Draw(p, 2);
     if (d2 == 1 || BatterSpeed(p) >= Draw(p, 7)) bases = 2;
   }
@@ -72,7 +72,7 @@ void DecideErrorBases(Program& p) {
   if (g.Outs < 2 && s.PulledOffBag == 1) bases = 1;
 }
 
-// Step 3, item 5: the bases the runners gain count as misplays.
+// The bases the runners gain count as misplays.
 void MarkMisplayBases(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.ErrorGaveNoExtraBase != "N") return;
@@ -87,7 +87,7 @@ void MarkMisplayBases(Program& p) {
   }
 }
 
-// Step 3, item 7: a throw that pulled the fielder off the bag on a force try is no
+// A throw that pulled the fielder off the bag on a force try is no
 // error after all.
 void MaybeTakeBackError(Program& p) {
   GameState& g = GameOf(p);
@@ -101,7 +101,7 @@ void MaybeTakeBackError(Program& p) {
   cell.erase(cell.size() >= 3 ? cell.size() - 3 : 0);
 }
 
-// Step 3, item 8: the runner on third scores on the error.
+// The runner on third scores on the error.
 void RunnerOnThirdScoresOnError(Program& p) {
   GameState& g = GameOf(p);
   RunnerValues& third = Slot(g, 3);
@@ -140,7 +140,7 @@ const char* BallGoneLine(Program& p) {
   return "and it's in the stands";
 }
 
-// Step 3, item 13: the ball out of play; every runner and the batter take a base.
+// The ball out of play; every runner and the batter take a base.
 void BatterTakesSecond(Program& p) {
   GameState& g = GameOf(p);
   AppendBatterNotation(p, ",B2 ");
@@ -160,7 +160,7 @@ void BatterTakesSecond(Program& p) {
   AdvanceRunnerOneBase(p, 1);
 }
 
-// Step 3, item 14: where the runners ended up.
+// Where the runners ended up.
 void ClosingErrorLines(Program& p) {
   GameState& g = GameOf(p);
   for (int base : {3, 2}) {
@@ -173,7 +173,7 @@ void ClosingErrorLines(Program& p) {
   if (HasRunner(p, 1)) AppendTextLine(p, SlotRunnerName(p, 1) + " is safe at first");
 }
 
-// Step 3: what the fielding error cost.
+// What the fielding error cost.
 void SettleFieldingError(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -198,22 +198,22 @@ void SettleFieldingError(Program& p) {
   ClosingErrorLines(p);
 }
 
-// Step 5: a runner on third who has not moved scores after the grounder.
+// A runner on third who has not moved scores after the grounder.
 void UnmovedRunnerOnThird(Program& p) {
   GameState& g = GameOf(p);
   int onThird = g.Runners.RunnerOnBase(3);
   if (g.play.RunnersGoOnContact != 1 || onThird == 0 || onThird != g.RunnerAtPlayStart[3]) return;
-  const std::string& bases = g.BasesOccupied;
-  if (bases == "13") {
+  const Bases bases = g.BasesOccupied;
+  if (bases == Bases{1, 3}) {
     int d10 = Draw(p, 10);
     if (d10 == 1 && RunnerSpeed(p, 3) <= Draw(p, 10)) {
       AppendTextLine(p, SlotRunnerName(p, 3) + " stayed at third!");
       return;
     }
     ScoreRunnerFromThird(p, " scores");
-  } else if (bases == "3") {
+  } else if (bases == Bases{3}) {
     ScoreRunnerFromThird(p, " scores");
-  } else if (bases == "23" && g.Runners.RunnerOnBase(2) != 0 && g.Runners.RunnerOnBase(2) == g.RunnerAtPlayStart[2]) {
+  } else if (bases == Bases{2, 3} && g.Runners.RunnerOnBase(2) != 0 && g.Runners.RunnerOnBase(2) == g.RunnerAtPlayStart[2]) {
     ScoreRunnerFromThird(p, " scores!");
     MoveRunnerUp(p, 2, " goes to third!");
   }

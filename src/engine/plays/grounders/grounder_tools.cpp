@@ -23,11 +23,11 @@ void Up(T& v) {
 
 bool HasRunner(Program& p, int base) { return GameOf(p).Runners.RunnerOnBase(base) != 0; }
 
-bool BuntIsOn(Program& p) { return GameOf(p).BuntOn == "Y"; }
+bool BuntIsOn(Program& p) { return GameOf(p).BuntOn; }
 
 bool AnyBuntPlay(Program& p) {
   const GameState& g = GameOf(p);
-  return g.BuntOn == "Y" || g.PlayResult == "GOODBUNT" || g.PlayResult == "BADBUNT";
+  return g.BuntOn || g.PlayResult == "GOODBUNT" || g.PlayResult == "BADBUNT";
 }
 
 const char* GroundedWords(Program& p) { return BuntIsOn(p) ? " bunted to " : " grounded to "; }

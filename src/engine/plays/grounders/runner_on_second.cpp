@@ -24,7 +24,7 @@ struct Lone {
   std::string runnerName;
 };
 
-// Step 1: the fielder looks the runner back, or he runs to third at once.
+// The fielder looks the runner back, or he runs to third at once.
 void RunnerHoldsOrRuns(Program& p, Lone& l) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -50,7 +50,7 @@ void RunnerHoldsOrRuns(Program& p, Lone& l) {
   else if (g.play.DivingPlayFlag != 1) AppendPhraseLine(p, 385, "he looks the runner back to 2nd");
 }
 
-// Step 2: who takes the throw.
+// Who takes the throw.
 void ChooseReceiver(Program& p, Lone& l) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -64,7 +64,7 @@ void ChooseReceiver(Program& p, Lone& l) {
   l.receiver = r;
 }
 
-// Step 3: the fielder is inclined to throw the runner out at third.
+// The fielder is inclined to throw the runner out at third.
 bool InclinedToThrowToThird(Program& p, const Lone& l) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -83,7 +83,7 @@ bool InclinedToThrowToThird(Program& p, const Lone& l) {
   return flag;
 }
 
-// Step 3: the throw to third and its outcome.
+// The throw to third and its outcome.
 void MaybeThrowToThird(Program& p, Lone& l) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -109,7 +109,7 @@ void MaybeThrowToThird(Program& p, Lone& l) {
   }
 }
 
-// Step 4: the throw, by receiver.
+// The throw, by receiver.
 void TellTheThrow(Program& p, Lone& l) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -149,7 +149,7 @@ void TellTheThrow(Program& p, Lone& l) {
   CurrentLineData(p).LineAnimationCode = 103;
 }
 
-// Step 5, at third: the slide, the tag and the call.
+// At third: the slide, the tag and the call.
 void PlayAtThird(Program& p, const Lone& l) {
   GameState& g = GameOf(p);
   int outcome = GrounderOf(p).ThrowToThirdOutcome;
@@ -178,7 +178,7 @@ void PlayAtThird(Program& p, const Lone& l) {
   PutBatterOnFirst(p, true);
 }
 
-// Step 5: the receiver holds the ball or drops it.
+// The receiver holds the ball or drops it.
 void ResultOfTheThrow(Program& p, const Lone& l) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);

@@ -45,7 +45,7 @@ bool SureHanded(Program& p, int player, int position) {
 
 bool SureHandedAt(Program& p, int position) { return SureHanded(p, FielderIndexAt(p, position), position); }
 
-// Step 23: one error charged to the fielder at `chase.charged`.
+// One error charged to the fielder at `chase.charged`.
 void ChargeOneError(Program& p, const Chase& chase) {
   GameState& g = GameOf(p);
   ChargeFieldingErrorTo(p, chase.charged, FielderIndexAt(p, chase.charged));
@@ -60,7 +60,7 @@ void CellAppend(Program& p, const std::string& text) {
   cell = TrimRight(cell) + text;
 }
 
-// Steps 3 to 7: the line-drive single and the outfielder who fields it.
+// The line-drive single and the outfielder who fields it.
 void SinglePath(Program& p) {
   GameState& g = GameOf(p);
   CreditGrounderBaseHit(p);
@@ -91,7 +91,7 @@ void SinglePath(Program& p) {
   else f = 9;
 }
 
-// Steps 8 to 10: the grounder thrown away by an infielder who is seldom sure-handed.
+// The grounder thrown away by an infielder who is seldom sure-handed.
 void GrounderPath(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -149,7 +149,7 @@ void Out(Program& p, const Chase& chase, int receiver) {
 
 std::string ErrorMark(const Chase& chase) { return chase.single ? "/E" : "E"; }
 
-// Steps 21 and 22: the ball gets away at third; the play at the plate.
+// The ball gets away at third; the play at the plate.
 void PlayAtHome(Program& p, Chase& chase) {
   GameState& g = GameOf(p);
   ChargeOneError(p, chase);
@@ -180,7 +180,7 @@ void PlayAtHome(Program& p, Chase& chase) {
   CellAppend(p, "/" + std::to_string(chase.retriever) + "2 ");
 }
 
-// Steps 19 and 20: the ball gets away at second; the play at third.
+// The ball gets away at second; the play at third.
 void PlayAtThird(Program& p, Chase& chase) {
   GameState& g = GameOf(p);
   ChargeOneError(p, chase);
@@ -217,7 +217,7 @@ void PlayAtThird(Program& p, Chase& chase) {
   }
 }
 
-// Steps 11 to 18: the ball gets past, the chase and the play at second.
+// The ball gets past, the chase and the play at second.
 void TheChase(Program& p, Chase& chase) {
   GameState& g = GameOf(p);
   int& f = g.play.FielderPosition;

@@ -86,12 +86,12 @@ void ResolveRunnerCaughtOffBase(Program& p) {
   }
   if (OneIn(p, 4)) return;
   int b = 1;
-  const std::string& bases = g.BasesOccupied;
-  if (bases == "12") {
+  const Bases bases = g.BasesOccupied;
+  if (bases == Bases{1, 2}) {
     if (R(p, 10) <= 7) b = 2;
-  } else if (bases == "13") {
+  } else if (bases == Bases{1, 3}) {
     if (R(p, 10) <= 2) b = 3;
-  } else if (bases == "123") {
+  } else if (bases == Bases{1, 2, 3}) {
     if (R(p, 10) <= 2) b = 3;
     if (R(p, 10) <= 7) b = 2;
   }

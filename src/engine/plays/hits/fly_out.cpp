@@ -62,7 +62,7 @@ void CrowdOnCatch(Program& p, int outsBefore) {
   }
   if (HomeFields(g)) {
     line.LineSoundCue = kCheerCue;
-    int runners = static_cast<int>(g.BasesOccupied.size());
+    int runners = static_cast<int>(g.BasesOccupied.Count());
     if (outsBefore == 1 && g.Outs == 2 && runners >= R(p, 2) + 1) line.LineSoundVolume *= 1.2;
     if (g.play.FielderPosition != g.BallLocation) line.LineSoundVolume *= 1.2;
     if (h.HomeRunRobbedFlag == 1 || great) {
@@ -218,7 +218,7 @@ void ResolveFlyOut(Program& p) {
     }
   }
   RebuildBasesOccupied(g);
-  if (!g.BasesOccupied.empty()) g.PlayContinuation = kTagUpContinuation;
+  if (!g.BasesOccupied.Empty()) g.PlayContinuation = kTagUpContinuation;
   if (g.Outs >= 3) g.PlayContinuation = "N";
   if (g.PlayContinuation == "N") EndWithOutNumber(p);
   if (g.PlayContinuation == "N" && g.play.RunnerSafe != "Y" && OneIn(p, 2)) DescribeOutsRecorded(p);
@@ -292,7 +292,7 @@ void NarrateFlyOutCatch(Program& p) {
     int v = R(p, 10);
     AppendTextLine(p, v == 1 ? "but now he's got it!" : v <= 5 ? "but he grabbed it with his other hand!" : "but now he has it!");
     RecordThrowLine(p);
-    if (!g.BasesOccupied.empty() && g.Outs < 2 && OneIn(p, 3)) {
+    if (!g.BasesOccupied.Empty() && g.Outs < 2 && OneIn(p, 3)) {
       int w = R(p, 10);
       if (w == 1) {
         SetTextLine(p, "he held it long enough");

@@ -33,7 +33,7 @@ void SetHitCheer(Program& p) {
 }
 
 bool PlayShown(const GameState& g) {
-  return g.QuickPlayMode != 1 && g.ZoomMode == "N" && (g.SideManagerKind[1] != "C" || g.SideManagerKind[2] != "C");
+  return g.QuickPlayMode != 1 && g.ZoomMode == 0 && (g.SideManagerKind[1] != "C" || g.SideManagerKind[2] != "C");
 }
 
 bool GameEndedOnPlay(Program& p) { return p.session.GameOver == "Y" || p.game->play.WalkOffRunScored == 1; }

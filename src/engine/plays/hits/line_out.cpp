@@ -94,7 +94,7 @@ int ChooseDoubleOff(Program& p, bool blooper) {
   if (HitsOf(p).InfieldLinerFlag == 1 && !moving && R(p, 100) <= 99) base = 0;
   // A runner of a steal on this pitch was going: a catch on the other side of the
   // diamond cannot double him off.
-  if (!moving && g.StealCalled == "Y") {
+  if (!moving && g.StealCalled) {
     int stealBase = PlayedRunnerBaseOf(p);
     if (stealBase == 1 && ((fp == 5 && R(p, 100) <= 99) || (fp == 6 && R(p, 100) <= 95))) base = 0;
     if (stealBase == 3 && ((fp == 3 && R(p, 100) <= 99) || (fp == 4 && R(p, 100) <= 95))) base = 0;
@@ -220,7 +220,7 @@ void ResolveLineOut(Program& p) {
   } else {
     NarrateDivingCatch(p);
   }
-  if (g.BasesOccupied == "12" || g.BasesOccupied == "123") {
+  if (g.BasesOccupied == Bases{1, 2} || g.BasesOccupied == Bases{1, 2, 3}) {
     bool chance = OneIn(p, 40);
     if (!chance && RunnersMovingOnPitch(p)) chance = OneIn(p, 10);
     if (chance && Outfielder(fp) && R(p, 10) <= 9) chance = false;

@@ -188,7 +188,7 @@ void FoulPopCatch(Program& p) {
     DescribeRoutineCatch(p);
     if (OneIn(p, 50)) {
       AppendPhraseLine(p, 346, "while falling into the stands!");
-      if (!g.BasesOccupied.empty() && g.Outs < 3) AwardEveryRunnerABase(p);
+      if (!g.BasesOccupied.Empty() && g.Outs < 3) AwardEveryRunnerABase(p);
     }
     return;
   }
@@ -345,7 +345,7 @@ void ResolvePopOut(Program& p) {
   std::string words = PopWords(p, fp, loc);
   g.ScoringSummaryText = BatterSummaryText(p) + " popped " + words;
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;
-  bool twoOnFirstTwo = (g.BasesOccupied == "12" || g.BasesOccupied == "123") && outsBefore < 2;
+  bool twoOnFirstTwo = (g.BasesOccupied == Bases{1, 2} || g.BasesOccupied == Bases{1, 2, 3}) && outsBefore < 2;
   bool foul = h.FoulTerritoryFlag == 1;
   if (h.DeflectingFielder != 0) {
     DeflectedPop(p);

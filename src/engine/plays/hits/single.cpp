@@ -137,8 +137,8 @@ void PlaceGrounder(Program& p, bool rare) {
   }
   if (rare) {
     g.BallHardness = "L";
-    const std::string& bases = g.BasesOccupied;
-    fp = bases.empty() ? 9 : bases == "1" ? 8 : 7;
+    const Bases bases = g.BasesOccupied;
+    fp = bases.Empty() ? 9 : bases == Bases{1} ? 8 : 7;
     g.BallLocation = fp;
   }
   HitsOf(p).FirstFielderPosition = fp;
@@ -222,7 +222,7 @@ bool PoorPlayDraw(Program& p, bool second, bool& drawA) {
     poor = defense && chance && centre && rangeLow;
   }
   if (g.play.FielderPosition == 3 && R(p, 100) <= 40) poor = false;
-  if (g.BuntOn == "Y" && OneIn(p, 4) && F < 3 &&
+  if (g.BuntOn && OneIn(p, 4) && F < 3 &&
       RangeOf(p, g.FieldingSide, FielderIndexAt(p, g.play.FielderPosition), F) <= R(p, 10)) {
     poor = true;
   }
@@ -254,7 +254,7 @@ void OpenSingle(Program& p) {
   h.RunnersTakeExtraBase = false;
   h.NoSingleForLineFlag = 0;
   CreditGrounderBaseHit(p);
-  if (g.BuntOn == "Y" && !IsPlayoffGame(g)) {
+  if (g.BuntOn && !IsPlayoffGame(g)) {
     if (PlayerExtraRecord* x = GamePlayerExtra(p, g.BattingSide, g.BatterIndex)) {
       for (auto& count : x->BuntSingles) AddSaturating(count, 1);
     }
@@ -286,8 +286,8 @@ SingleKind DrawSingleKind(Program& p) {
     kind = SingleKind::Bloop;
     if (OneIn(p, 2)) kind = SingleKind::Liner;
   }
-  const std::string& bases = g.BasesOccupied;
-  if (bases.empty() || (g.Outs < 2 && (bases == "1" || bases == "12"))) {
+  const Bases bases = g.BasesOccupied;
+  if (bases.Empty() || (g.Outs < 2 && (bases == Bases{1} || bases == Bases{1, 2}))) {
     if (OneIn(p, 1500)) {
       kind = SingleKind::GrounderThrowRare;
       g.BallHardness = "L";
@@ -303,7 +303,7 @@ SingleKind DrawSingleKind(Program& p) {
 void PlaceSingle(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
-  bool basesEmpty = g.BasesOccupied.empty();
+  bool basesEmpty = g.BasesOccupied.Empty();
   switch (h.Kind) {
     case SingleKind::Liner:
       PlaceLiner(p);

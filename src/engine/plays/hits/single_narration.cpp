@@ -63,7 +63,7 @@ void LinerNotCharged(Program& p) {
   NarrationPlayFlags& n = NarrationOf(p);
   int& fp = g.play.FielderPosition;
   PickBaseHitPhrase(p);
-  if (g.BasesOccupied.empty() && g.play.DivingPlayFlag == 1 && fp >= 3 && fp <= 6) {
+  if (g.BasesOccupied.Empty() && g.play.DivingPlayFlag == 1 && fp >= 3 && fp <= 6) {
     bool chance = OneIn(p, 5);
     if (chance && RangeAtPosition(p, fp) <= R(p, 6)) {
       AppendTextLine(p, "better " + PositionWords(fp) + " could have made that play");
@@ -479,16 +479,16 @@ void CloseSingleNarration(Program& p) {
   if (h.Kind == SingleKind::GrounderThrowRare) {
     CurrentLineData(p).LineBallReturn = 0;
     SetFielderName(p, NarrationOf(p).FielderName, h.FirstFielderPosition);
-    const std::string& bases = g.driver.PlayStartBases;
-    if (bases.empty()) {
+    const Bases bases = g.driver.PlayStartBases;
+    if (bases.Empty()) {
       SetTextLine(p, "fires it to 1st!");
       CurrentLineData(p).LineAnimationCode = 403;
       AppendTextLine(p, "but " + B + " is safe");
-    } else if (bases == "1") {
+    } else if (bases == Bases{1}) {
       SetTextLine(p, "fires it to 2nd!");
       CurrentLineData(p).LineAnimationCode = 404;
       AppendTextLine(p, "but " + BattingPlayerLastName(p, g.RunnerAtPlayStart[1]) + " is safe");
-    } else if (bases == "12") {
+    } else if (bases == Bases{1, 2}) {
       SetTextLine(p, "fires it to 3rd!");
       CurrentLineData(p).LineAnimationCode = 405;
       AppendTextLine(p, "but " + BattingPlayerLastName(p, g.RunnerAtPlayStart[2]) + " is safe");
@@ -496,7 +496,7 @@ void CloseSingleNarration(Program& p) {
   }
   if (g.PlayContinuation != "N") return;
   PickSingleForPhrase(p);
-  if (g.BasesOccupied.empty() && HomeBats(g) && g.Inning == 9 && g.RunsBySide[1] - g.RunsBySide[2] == 1 &&
+  if (g.BasesOccupied.Empty() && HomeBats(g) && g.Inning == 9 && g.RunsBySide[1] - g.RunsBySide[2] == 1 &&
       g.Outs <= 2) {
     AppendTextLine(p, "there's the runner");
     AppendTextLine(p, "now we need a long ball");

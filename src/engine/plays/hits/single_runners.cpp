@@ -306,7 +306,7 @@ void HandOffSingle(Program& p) {
   RebuildBasesOccupied(g);
   h.LeadRunnerBase = LeadBase(g);
   g.PlayContinuation = "S-CONTINUE";
-  if (g.BasesOccupied == "1" || h.RunnersTakeExtraBase ||
+  if (g.BasesOccupied == Bases{1} || h.RunnersTakeExtraBase ||
       IsKind(h, {SingleKind::HighHop, SingleKind::GrounderThrowRare})) {
     g.PlayContinuation = "N";
   }
@@ -339,7 +339,7 @@ void HandOffSingle(Program& p) {
     AppendTextLine(p, g.play.runners.RunnerName + " " + PhraseText(p, 220, "rounds third"));
   }
   // Stretching the single, only from empty bases.
-  if (g.driver.PlayStartBases.empty()) {
+  if (g.driver.PlayStartBases.Empty()) {
     int condition = 0;
     bool first = OneIn(p, 4);
     bool second = false;
@@ -371,7 +371,7 @@ void HandOffSingle(Program& p) {
     int B = g.BattingSide, F = g.FieldingSide;
     if (g.Inning >= 8 && g.RunsBySide[At(F)] - g.RunsBySide[At(B)] >= 2) condition = 0;
     if (g.Inning >= 9 && HomeBats(g)) condition = 0;
-    if (h.ThrowBackInToldFlag == 1 || g.BuntOn == "Y") condition = 0;
+    if (h.ThrowBackInToldFlag == 1 || g.BuntOn) condition = 0;
     if (condition == 1) {
       PickLooksAtSecondPhrase(p);
       AnimateIfNone(p);
@@ -417,7 +417,7 @@ bool CloseSingle(Program& p) {
   }
   RebuildBasesOccupied(g);
   bool rare = OneIn(p, 10000);
-  if (rare && g.BasesOccupied == "1" && g.Outs < 3 && RunnerOn(g, 1) &&
+  if (rare && g.BasesOccupied == Bases{1} && g.Outs < 3 && RunnerOn(g, 1) &&
       !IsKind(h, {SingleKind::OffWall, SingleKind::Pop, SingleKind::HighHop})) {
     TagBatterOffFirst(p);
   } else if (PitcherEarnedRunsToday(p, g.FieldingSide, g.PitcherIndex) >= 3 && g.Outs <= 2 &&

@@ -138,9 +138,9 @@ void NarrateBlockedBall(Program& p) {
     SetTextLine(p, "and it gets past " + c);
     AppendTextLine(p, "but it hit the ump!");
   }
-  if (Roll(p, 5) == 1 && CatcherRange(p) >= Roll(p, 10) && !g.BasesOccupied.empty()) {
+  if (Roll(p, 5) == 1 && CatcherRange(p) >= Roll(p, 10) && !g.BasesOccupied.Empty()) {
     AppendTextLine(p, "that was a tough pitch to handle");
-    if (g.BasesOccupied.size() == 1) {
+    if (g.BasesOccupied.Count() == 1) {
       AppendTextLine(p, Roll(p, 10) == 1 ? "but the runner is staying put" : "but the runner isn't going anywhere");
     } else {
       AppendTextLine(p, "but the runners aren't going anywhere");
@@ -350,7 +350,7 @@ void NarrateStrike(Program& p) {
   f.StrikeNumberToldFlag = 0;
   f.SwingFlag = Roll(p, 100) <= 50 ? 1 : 0;
   if (g.TakeSign == 1) f.SwingFlag = 0;
-  if (g.driver.HitAndRunOn == "Y" || g.driver.RunAndHitOn == "Y") f.SwingFlag = 1;
+  if (g.driver.HitAndRunOn || g.driver.RunAndHitOn) f.SwingFlag = 1;
   if (g.picker.BatterClockViolation == 1) f.SwingFlag = 0;
   bool calledStrike = g.PlayResult == "STRIKE";
   if (g.picker.BatterClockViolation == 1) {
@@ -400,7 +400,7 @@ void NarrateSwingingStrike(Program& p) {
       AppendTextLine(p, "swing and a miss");
     }
     CurrentLineData(p).LineFieldSound = 3;
-    if (Roll(p, 10) == 1 && g.BuntOn != "Y") NarrateMissRemark(p);
+    if (Roll(p, 10) == 1 && !g.BuntOn) NarrateMissRemark(p);
   } else if (r <= 50) {
     int k = Roll(p, 4);
     AppendTextLine(p, k == 1   ? g.BatterName + " chased a pitch out of the zone"

@@ -71,7 +71,7 @@ void SetHelmetLine(Program& p, bool append) {
 
 bool WayInsideReplaces(Program& p, bool purpose) { return purpose ? OneIn(p, 2) : OneIn(p, 4); }
 
-// Step 6: the pitch and where it hit him.
+// The pitch and where it hit him.
 void NarrateThePitch(Program& p, bool purpose) {
   int& injury = p.game->play.pitch.PlayInjuryNumber;
   int r = Roll(p, 100);
@@ -118,17 +118,17 @@ void NarrateThePitch(Program& p, bool purpose) {
   }
 }
 
-// Step 10: the runners' lines and notation.
+// The runners' lines and notation.
 void NarrateForcedRunners(Program& p) {
   GameState& g = *p.game;
   int B = g.BattingSide;
   auto name = [&](int base) { return PlayerDisplayName(p, B, g.Runners.RunnerOnBase(base)); };
-  const std::string& bases = g.BasesOccupied;
-  if (bases == "1" || bases == "13") {
+  const Bases bases = g.BasesOccupied;
+  if (bases == Bases{1} || bases == Bases{1, 3}) {
     if (OneIn(p, 2)) AppendTextLine(p, name(1) + " to second");
     else AppendTextLine(p, NameAndPhrase(p, name(1), 338, "moves into scoring position"));
     AppendBatterNotation(p, ",12 ");
-  } else if (bases == "12") {
+  } else if (bases == Bases{1, 2}) {
     if (OneIn(p, 2)) {
       AppendTextLine(p, name(2) + " to third");
       AppendBatterNotation(p, ",23 ");
@@ -138,7 +138,7 @@ void NarrateForcedRunners(Program& p) {
       AppendPhraseLine(p, 337, "everybody moves up a base");
       AppendBatterNotation(p, ",23,12 ");
     }
-  } else if (bases == "123") {
+  } else if (bases == Bases{1, 2, 3}) {
     if (OneIn(p, 2)) {
       AppendTextLine(p, name(3) + " scores");
       AppendTextLine(p, name(2) + " to third");
@@ -179,7 +179,7 @@ int BatterPosition(const GameState& g) {
   return g.BattingOrderPosition[At(g.BattingSide)][At(place)];
 }
 
-// Step 12: the calm that keeps the scene from happening.
+// The calm that keeps the scene from happening.
 bool StaysCalm(Program& p, const Scene& s) {
   double c = 90 - 5.0 * s.h * s.h;
   if (s.h > 1) {
@@ -191,7 +191,7 @@ bool StaysCalm(Program& p, const Scene& s) {
   return !(Roll(p, 100) > c);
 }
 
-// Steps 13 and 14: both sides can replace whoever is thrown out, and the moment is
+// Both sides can replace whoever is thrown out, and the moment is
 // one for a scene.
 bool SceneCanHappen(Program& p, Scene& s) {
   GameState& g = *p.game;
@@ -231,7 +231,7 @@ bool PitcherEjectedOnHisOwn(Program& p, const Scene& s) {
   return ejected;
 }
 
-// Step 18: a fight after the charge.
+// A fight after the charge.
 void NarrateFight(Program& p, Scene& s) {
   GameState& g = *p.game;
   PitchEventPlayFlags& f = g.play.pitch;
@@ -270,7 +270,7 @@ void TossLine(Program& p, const std::string& full, int marker) {
   if (marker != 0) CurrentLineData(p).LineEjectionMarker = marker;
 }
 
-// Step 20: everyone thrown out, in order.
+// Everyone thrown out, in order.
 void EjectFromScene(Program& p, Scene& s) {
   GameState& g = *p.game;
   PitchEventPlayFlags& f = g.play.pitch;

@@ -100,7 +100,7 @@ void Announce(Program& p) {
 
 void SecondGuess(Program& p) {
   GameState& g = *p.game;
-  if (!(g.BasesOccupied == "123" || (g.BasesOccupied == "12" && g.Outs == 2))) return;
+  if (!(g.BasesOccupied == Bases{1, 2, 3} || (g.BasesOccupied == Bases{1, 2} && g.Outs == 2))) return;
   AppendPhraseLine(p, 194, "strange decision there");
   if (Roll(p, 2) != 1) return;
   int k = Roll(p, 10);
@@ -114,16 +114,16 @@ void MoveRunners(Program& p) {
   GameState& g = *p.game;
   int B = g.BattingSide;
   auto name = [&](int base) { return PlayerDisplayName(p, B, g.Runners.RunnerOnBase(base)); };
-  const std::string& bases = g.BasesOccupied;
-  if (bases == "123") {
+  const Bases bases = g.BasesOccupied;
+  if (bases == Bases{1, 2, 3}) {
     AppendTextLine(p, name(3) + " scores");
     AppendBatterNotation(p, ",3H ");
   }
-  if (bases == "12" || bases == "123") {
+  if (bases == Bases{1, 2} || bases == Bases{1, 2, 3}) {
     AppendTextLine(p, name(2) + " to third");
     AppendBatterNotation(p, ",23 ");
   }
-  if (bases == "1" || bases == "13" || bases == "12" || bases == "123") {
+  if (bases == Bases{1} || bases == Bases{1, 3} || bases == Bases{1, 2} || bases == Bases{1, 2, 3}) {
     AppendTextLine(p, name(1) + " to second");
     AppendBatterNotation(p, ",12 ");
   }

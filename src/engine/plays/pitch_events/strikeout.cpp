@@ -43,7 +43,7 @@ int PitcherSeasonStrikeouts(Program& p) {
   return BlockLine(r->SplitPitchingLines, 1, kReplayKind).Strikeouts + BlockLine(r->SplitPitchingLines, 2, kReplayKind).Strikeouts;
 }
 
-// Steps 1 to 10: the out, the credits and the notation.
+// The out, the credits and the notation.
 void CreditStrikeout(Program& p) {
   GameState& g = *p.game;
   PitchEventGameValues& v = g.pitchEvents;
@@ -118,9 +118,9 @@ void NarrateDroppedThirdStrikeOut(Program& p) {
 void NarrateThirdStrike(Program& p) {
   GameState& g = *p.game;
   PitchEventPlayFlags& f = g.play.pitch;
-  if (g.BuntOn != "Y") {
+  if (!g.BuntOn) {
     NarrateStrike(p);
-    if (g.BasesOccupied.empty() && Roll(p, 25) == 1 && f.FoulTipFlag == 0 && g.picker.BatterClockViolation == 0) {
+    if (g.BasesOccupied.Empty() && Roll(p, 25) == 1 && f.FoulTipFlag == 0 && g.picker.BatterClockViolation == 0) {
       NarrateDroppedThirdStrikeOut(p);
     }
     return;
@@ -138,12 +138,12 @@ void NarrateThirdStrike(Program& p) {
   f.FoulStrikeFlag = 1;
 }
 
-// Steps 15 to 17: how he went down.
+// How he went down.
 void NarrateHowHeWentDown(Program& p, const Calls& c) {
   GameState& g = *p.game;
   const PitchEventPlayFlags& f = g.play.pitch;
   const PitchEventGameValues& v = g.pitchEvents;
-  bool bunt = g.BuntOn == "Y";
+  bool bunt = g.BuntOn;
   if (Roll(p, 3) == 1 && f.SwingFlag != 1 && !bunt) {
     int k = Roll(p, 10);
     if (k == 1) AppendTextLine(p, c.batter + " goes down looking");
@@ -169,7 +169,7 @@ void NarrateHowHeWentDown(Program& p, const Calls& c) {
   }
 }
 
-// Step 18.3: the crowd on the strikeout.
+// The crowd on the strikeout.
 void CueStrikeoutCrowd(Program& p) {
   GameState& g = *p.game;
   PlayLinePresentation& line = CurrentLineData(p);
@@ -221,7 +221,7 @@ int BatterFieldingPosition(const GameState& g) {
   return pos >= 1 && pos <= 9 ? pos : 0;
 }
 
-// Step 19: the called third strike argued, perhaps to an ejection.
+// The called third strike argued, perhaps to an ejection.
 void ArgueCalledThirdStrike(Program& p, const Calls& c) {
   GameState& g = *p.game;
   PitchEventPlayFlags& f = g.play.pitch;
@@ -276,7 +276,7 @@ void ArgueCalledThirdStrike(Program& p, const Calls& c) {
   g.EjectionNoteText += ", ";
 }
 
-// Steps 20 to 23: the counts of the day, in a row and of the season.
+// The counts of the day, in a row and of the season.
 void NarrateStrikeoutCounts(Program& p, const Calls& c) {
   GameState& g = *p.game;
   int n = BatterGameStrikeouts(p, g.BattingSide, g.BatterIndex);
@@ -310,20 +310,20 @@ void NarrateStrikeoutCounts(Program& p, const Calls& c) {
   }
 }
 
-// Steps 25 and 26: the side struck out, and the tying runs left on.
+// The side struck out, and the tying runs left on.
 void NarrateEndOfInning(Program& p) {
   GameState& g = *p.game;
   auto F = static_cast<std::size_t>(g.FieldingSide), B = static_cast<std::size_t>(g.BattingSide);
   int& inning = g.pitchEvents.InningStrikeouts[F][static_cast<std::size_t>(std::clamp(g.PitcherIndex, 0, kRosterSize))];
   inning += 1;
   bool noRuns = g.InningRuns[B][static_cast<std::size_t>(InningRow(g.Inning))] == 0;
-  if (g.Outs == 3 && inning == 3 && noRuns && g.BasesOccupied.empty()) {
+  if (g.Outs == 3 && inning == 3 && noRuns && g.BasesOccupied.Empty()) {
     int k = Roll(p, 10);
     if (k <= 3) SetTextLine(p, "and " + g.PitcherName + " strikes out the side");
     else if (k <= 5) SetTextLine(p, "and " + g.PitcherName + " strikes out the side in the " + OrdinalName(g.Inning));
     else SetTextLine(p, g.PitcherName + " struck out the side");
   }
-  int runners = static_cast<int>(g.BasesOccupied.size());
+  int runners = static_cast<int>(g.BasesOccupied.Count());
   int lead = g.RunsBySide[F] - g.RunsBySide[B];
   if (g.Inning > 7 && g.Outs == 3 && lead > 0 && runners >= 2 && lead < runners) {
     AddGameNote(p, g.BattingSide, g.BatterIndex,

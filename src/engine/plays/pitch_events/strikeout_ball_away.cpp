@@ -182,7 +182,7 @@ void PlayAtBase(Program& p, int base) {
 void ResolveStrikeoutWildPitch(Program& p) {
   GameState& g = *p.game;
   int B = g.BattingSide, F = g.FieldingSide;
-  bool emptyAtStart = g.BasesOccupied.empty();
+  bool emptyAtStart = g.BasesOccupied.Empty();
   StrikeoutMisplay kind = DrawMisplayKind(p);
   g.play.pitch.StrikeoutMisplayKind = kind;
   bool wild = kind == StrikeoutMisplay::WildPitch;

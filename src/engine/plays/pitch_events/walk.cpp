@@ -31,7 +31,7 @@ struct WalkWords {
 
 bool BallFourGetsAway(Program& p) {
   GameState& g = *p.game;
-  if (Roll(p, 10) != 1 || g.BasesOccupied != "2") return false;
+  if (Roll(p, 10) != 1 || g.BasesOccupied != Bases{2}) return false;
   int d = Roll(p, 5);
   const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.RunnerOnBase(2));
   bool gets = runner != nullptr && runner->BaseRunningRating >= 5 + d;
@@ -72,7 +72,7 @@ std::string WalkLine(Program& p, const WalkWords& w) {
   }
 }
 
-// Steps 14 to 21: the remarks around the walk line. Returns after the lost-him
+// The remarks around the walk line. Returns after the lost-him
 // remark, which stands for all of them.
 void NarrateWalk(Program& p, const WalkWords& w, bool getsAway) {
   GameState& g = *p.game;
@@ -93,7 +93,7 @@ void NarrateWalk(Program& p, const WalkWords& w, bool getsAway) {
       }
     }
   }
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   if (g.BattingSide == 2) {
     NextLineData(p).LineSoundCue = 60;
     NextLineData(p).LineSoundVolume = loaded ? 1 : 0.5;  // the cheer and its volume on the walk line
@@ -106,7 +106,7 @@ void NarrateWalk(Program& p, const WalkWords& w, bool getsAway) {
   int d = Roll(p, 2);
   int place = g.CurrentBattingPlace[static_cast<std::size_t>(g.BattingSide)];
   int position = place >= 1 && place <= 10 ? g.BattingOrderPosition[static_cast<std::size_t>(g.BattingSide)][static_cast<std::size_t>(place)] : 0;
-  if (g.Balls > 2 && g.Strikes == 2 && g.Outs == 2 && static_cast<int>(g.BasesOccupied.size()) >= d && position == 1) {
+  if (g.Balls > 2 && g.Strikes == 2 && g.Outs == 2 && static_cast<int>(g.BasesOccupied.Count()) >= d && position == 1) {
     const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
     if (r != nullptr && r->CombinedBattingLine.HomeRuns == 0 &&
         static_cast<double>(r->CombinedBattingLine.BaseHits) / (r->CombinedBattingLine.AtBats + 1) < 0.199) {
@@ -117,36 +117,36 @@ void NarrateWalk(Program& p, const WalkWords& w, bool getsAway) {
     SetPhraseLine(p, 367, "he walked him on four pitches");
     if (g.BallsForWalk != 4) SetTextLine(p, "walked him on" + NumberText(g.BallsForWalk) + " pitches");
   }
-  if (g.Outs > 0 && g.BasesOccupied.empty() && Roll(p, 3) == 1) {
+  if (g.Outs > 0 && g.BasesOccupied.Empty() && Roll(p, 3) == 1) {
     std::string word = g.Outs == 1 ? "one" : "two";
     int k = Roll(p, 10);
     if (k <= 2) SetTextLine(p, g.PitcherName + " issues a " + word + " out walk");
     else if (k <= 4) SetTextLine(p, g.BatterName + " draws a " + word + " out walk");
     else SetTextLine(p, g.BatterName + " draws the " + word + " out walk");
   }
-  if (g.NarratorFavoredSide == g.BattingSide && Roll(p, 5) == 1 && g.BasesOccupied.empty() && g.Inning > 8 &&
+  if (g.NarratorFavoredSide == g.BattingSide && Roll(p, 5) == 1 && g.BasesOccupied.Empty() && g.Inning > 8 &&
       g.RunsBySide[1] == g.RunsBySide[2] + 1) {
     AppendTextLine(p, "there's the runner");
     AppendTextLine(p, "now we need a long ball");
   }
 }
 
-// Steps 23: the runners forced along, told and noted.
+// The runners forced along, told and noted.
 void MoveWalkRunners(Program& p, bool getsAway) {
   GameState& g = *p.game;
   int B = g.BattingSide;
   auto name = [&](int base) { return PlayerDisplayName(p, B, g.Runners.RunnerOnBase(base)); };
-  const std::string& bases = g.BasesOccupied;
-  if (bases == "2") {
+  const Bases bases = g.BasesOccupied;
+  if (bases == Bases{2}) {
     if (!getsAway) return;
     AppendTextLine(p, name(2) + " goes to third");
     AppendBatterNotation(p, ",23 ");
     AdvanceRunnerOneBase(p, 2);
-  } else if (bases == "1" || bases == "13") {
+  } else if (bases == Bases{1} || bases == Bases{1, 3}) {
     AppendTextLine(p, name(1) + " to second");
     AppendBatterNotation(p, ",12 ");
     AdvanceRunnerOneBase(p, 1);
-  } else if (bases == "12") {
+  } else if (bases == Bases{1, 2}) {
     if (Roll(p, 10) <= 3) {
       std::string lead = Roll(p, 10) <= 2 ? "that loads the bases for " : "loading the bases for ";
       AppendTextLine(p, lead + Trim(SideTeam(p, B).TeamCity));
@@ -158,7 +158,7 @@ void MoveWalkRunners(Program& p, bool getsAway) {
     AppendBatterNotation(p, ",12 ");
     AdvanceRunnerOneBase(p, 2);
     AdvanceRunnerOneBase(p, 1);
-  } else if (bases == "123") {
+  } else if (bases == Bases{1, 2, 3}) {
     AppendPhraseLine(p, 366, "that forces in a run");
     AppendTextLine(p, name(3) + " scores");
     AppendBatterNotation(p, ",3H ");
@@ -175,7 +175,7 @@ struct Ejections {
   int pitcherIndex = 0, catcherIndex = 0;
 };
 
-// Step 25: the pitcher argues ball four.
+// The pitcher argues ball four.
 void PitcherArgues(Program& p, Ejections& e) {
   GameState& g = *p.game;
   if (!EjectionsAllowed(p) || Roll(p, 40) != 1 || g.Inning < 3 + Roll(p, 3) || g.Outs >= 3) return;
@@ -201,7 +201,7 @@ void PitcherArgues(Program& p, Ejections& e) {
   g.EjectionNoteText += ", ";
 }
 
-// Step 26: the catcher argues ball four.
+// The catcher argues ball four.
 void CatcherArgues(Program& p, Ejections& e) {
   GameState& g = *p.game;
   if (!EjectionsAllowed(p) || Roll(p, 50) != 1 || g.Inning < 3 + Roll(p, 3) || g.Outs >= 3) return;
@@ -234,7 +234,7 @@ void CatcherArgues(Program& p, Ejections& e) {
 void ResolveWalk(Program& p) {
   GameState& g = *p.game;
   int B = g.BattingSide, F = g.FieldingSide;
-  if (g.BasesOccupied == "123" && B == 2 && g.Inning >= g.RegulationInnings && g.RunsBySide[1] == g.RunsBySide[2]) {
+  if (g.BasesOccupied == Bases{1, 2, 3} && B == 2 && g.Inning >= g.RegulationInnings && g.RunsBySide[1] == g.RunsBySide[2]) {
     g.GameWinningRbiBatter = g.BatterIndex;
     g.GameWinningRbiSide = B;
   }

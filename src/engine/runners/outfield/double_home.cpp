@@ -37,7 +37,7 @@ struct DoubleFacts {
 bool BallOffWall(Program& p) { return Game(p).play.hits.OffTheWallFlag == 1; }
 bool ExtraBasesOpen(Program& p) { return Game(p).play.DeepDoubleFlag == "Y"; }
 
-// Step 2: the chance of the runner from first, now on third.
+// The chance of the runner from first, now on third.
 int RunnerChance(Program& p, const DoubleFacts& f) {
   GameState& g = Game(p);
   int speed = RunnerSpeed(p, 3);
@@ -92,7 +92,7 @@ bool ComputerSends(Program& p, const DoubleFacts& f, int sc) {
   return y;
 }
 
-// Step 4.4: a held runner may run through the stop sign, a sent one may stumble.
+// A held runner may run through the stop sign, a sent one may stumble.
 bool Mishaps(Program& p, const DoubleFacts& f, int sc, bool send) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -133,7 +133,7 @@ void RunnerScores(Program& p) {
 
 void NoteRunHome(Program& p) { RewriteRunnerToken(p, '1', 'H'); }
 
-// Step 3: the run is certain; no question, no throw, no batter line.
+// The run is certain; no question, no throw, no batter line.
 void CertainRun(Program& p) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -163,7 +163,7 @@ int OutfielderFor(int location, bool wide) {
   return 8;
 }
 
-// Step 8: no throw; the run scores as the ball comes in.
+// No throw; the run scores as the ball comes in.
 void NoThrowHome(Program& p) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;

@@ -45,7 +45,7 @@ std::string ZoneWords(int zone) {
 
 int BatterSpeedOf(Program& p) { return BatterSpeed(p); }
 
-// Step 2: the chance that a dive catches the ball.
+// The chance that a dive catches the ball.
 int DiveCatchChance(Program& p) {
   GameState& g = Game(p);
   const PlayerRecord* fielder = FielderAt(p, g.play.runners.BallFielder);
@@ -75,7 +75,7 @@ bool DecideDive(Program& p, int c) {
   return AskBaseCoachQuestion(p, CoachQuestion::Throw, question, g.BatterIndex);
 }
 
-// Step 4: the ball caught ("LO") or the hit it becomes.
+// The ball caught ("LO") or the hit it becomes.
 void DecideResult(Program& p, bool dive, int c) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -125,7 +125,7 @@ std::string GapWords(Program& p) {
   return PhraseText(p, 62, "it's in the gap");
 }
 
-// Step 5: the ball falls in.
+// The ball falls in.
 void TellHit(Program& p, bool dive) {
   GameState& g = Game(p);
   bool single = g.PlayResult == "S";
@@ -154,7 +154,7 @@ void TellHit(Program& p, bool dive) {
 
 int BasesOf(const std::string& result) { return result == "S" ? 1 : result == "D" ? 2 : result == "T" ? 3 : 4; }
 
-// Step 6: the hit's credits.
+// The hit's credits.
 void CreditHit(Program& p) {
   GameState& g = Game(p);
   int bases = BasesOf(g.PlayResult);
@@ -182,7 +182,7 @@ void PutBatterOn(Program& p, int base) {
 
 void ScoresLine(Program& p, int base) { AppendTextLine(p, RunnerLastName(p, base) + " " + PhraseText(p, 400, "scores")); }
 
-// Step 7a.
+// The inside-the-park home run.
 void InsideParkHomeRun(Program& p) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -216,7 +216,7 @@ void InsideParkHomeRun(Program& p) {
   AddShownLine(p, "inside the park home run!");
 }
 
-// Step 7b.
+// The triple.
 void Triple(Program& p) {
   GameState& g = Game(p);
   for (int base = 3; base >= 1; --base) {
@@ -244,7 +244,7 @@ void Triple(Program& p) {
   PutBatterOn(p, 3);
 }
 
-// Step 7c.
+// The double.
 void Double(Program& p) {
   GameState& g = Game(p);
   if (g.Runners.RunnerOnBase(3) != 0) {
@@ -278,7 +278,7 @@ void Double(Program& p) {
   ShowPlayByPlayLine(p);
 }
 
-// Step 7d.
+// The single.
 void Single(Program& p) {
   GameState& g = Game(p);
   g.play.BattedBallType = "LINER";
@@ -308,7 +308,7 @@ void Single(Program& p) {
   if (g.Runners.RunnerOnBase(2) != 0 || g.Runners.RunnerOnBase(3) != 0) AdvanceOnSingle(p);
 }
 
-// Step 8: the catch.
+// The catch.
 void Catch(Program& p) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -342,7 +342,7 @@ void Catch(Program& p) {
 
 int ChooseDoubleOffBase(Program& p) {
   GameState& g = Game(p);
-  bool hitAndRun = IsYes(Driver(p).HitAndRunOn);
+  bool hitAndRun = Driver(p).HitAndRunOn;
   int base = 0;
   if (R(p, 2) == 1) {
     switch (g.BallLocation) {
@@ -365,11 +365,11 @@ int ChooseDoubleOffBase(Program& p) {
   return base;
 }
 
-// Step 9: after the catch the runners tag up, or one may be doubled off.
+// After the catch the runners tag up, or one may be doubled off.
 void RunnersAfterCatch(Program& p) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  bool hitAndRun = IsYes(Driver(p).HitAndRunOn);
+  bool hitAndRun = Driver(p).HitAndRunOn;
   if (g.Runners.RunnerOnBase(3) != 0 && !(hitAndRun && R(p, 10) >= 8)) {
     g.HitDepth = "S";
     ResolveTagUps(p);

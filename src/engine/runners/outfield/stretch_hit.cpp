@@ -47,7 +47,7 @@ int OutfielderWithBall(int fielder, int location) {
   }
 }
 
-// Step 2: the batter's chance.
+// The batter's chance.
 int BatterChance(Program& p, Stretch m, int arm) {
   int sc = (m == Stretch::S ? 55 : 60) + R(p, 20);
   sc -= R(p, 20);
@@ -70,7 +70,7 @@ int BatterChance(Program& p, Stretch m, int arm) {
   return sc;
 }
 
-// Step 3: the league's advance offer hands the decision to the computer, who then
+// The league's advance offer hands the decision to the computer, who then
 // sends the batter.
 bool AutoSend(Program& p, Stretch m, int sc) {
   GameState& g = Game(p);
@@ -94,7 +94,7 @@ bool ComputerSends(Program& p, Stretch m, int sc, bool autoSend) {
   if (r.RunMargin <= -2 && g.Inning >= ri - 2) y = false;
   if (autoSend) y = true;
   if (m == Stretch::T) return y;
-  if (g.Outs == 0 && Driver(p).PlayStartBases.empty() && sc < 70 + R(p, 20)) y = false;
+  if (g.Outs == 0 && Driver(p).PlayStartBases.Empty() && sc < 70 + R(p, 20)) y = false;
   if (rb + 3 < rf) y = false;
   if (rb + 2 < rf && g.Inning >= ri - 1) y = false;
   if (m == Stretch::D && g.Outs == 2) y = false;
@@ -111,7 +111,7 @@ bool DecideTry(Program& p, Stretch m, int sc) {
   return AskBaseCoachQuestion(p, CoachQuestion::Send, question, g.BatterIndex);
 }
 
-// Steps 5 and 6: the batter holds.
+// The batter holds.
 void Hold(Program& p, Stretch m) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -168,7 +168,7 @@ int RelayFor(Program& p, Stretch m) {
   return bf == 7 || loc == 78 ? 6 : 4;
 }
 
-// Step 7: the throw lines, the receiver and the marks of the field animation.
+// The throw lines, the receiver and the marks of the field animation.
 void Throw(Program& p, Stretch m) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -207,7 +207,7 @@ void Throw(Program& p, Stretch m) {
   PlaceFielderAtBase(p, LineCount(p) + 1, g.play.ReceivingFielder, base);
 }
 
-// Steps 8 and 9: how close the play is, and its lines before the call.
+// How close the play is, and its lines before the call.
 bool TellClosePlay(Program& p, Stretch m, int sc, bool safe) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -285,7 +285,7 @@ int RunnersAtStart(const GameState& g) {
   return n;
 }
 
-// Step 10: safe; the hit becomes the longer one.
+// Safe; the hit becomes the longer one.
 void Safe(Program& p, Stretch m) {
   GameState& g = Game(p);
   int s = SlotOf(m);
@@ -321,7 +321,7 @@ void Safe(Program& p, Stretch m) {
   }
 }
 
-// Step 11: thrown out; the batter keeps his hit.
+// Thrown out; the batter keeps his hit.
 void Out(Program& p, Stretch m) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;

@@ -23,7 +23,7 @@ using outfield::At;
 using outfield::R;
 using outfield::Rnd;
 
-// Steps 3 to 6: a strong arm can still get a runner who would be safe, a weak one
+// A strong arm can still get a runner who would be safe, a weak one
 // ahead of its season's pace lets one through.
 bool CorrectForArm(Program& p, int c, bool safe) {
   RunnerAdvanceFlags& r = Game(p).play.runners;
@@ -61,7 +61,7 @@ void AddLineWithToken(Program& p, const std::string& text, const std::string& to
   ShowPlayByPlayLine(p);
 }
 
-// Step 10: the ball thrown away lets every runner move up once more.
+// The ball thrown away lets every runner move up once more.
 void RunnersTakeTheErrorBase(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;

@@ -62,7 +62,7 @@ bool ShortLeftField(Program& p) {
   return false;
 }
 
-// Step 2: the chances by the depth of the catch.
+// The chances by the depth of the catch.
 void BaseChances(Program& p, std::array<int, 5>& sc) {
   GameState& g = Game(p);
   const NarrationPlayFlags& n = g.play.narration;
@@ -85,7 +85,7 @@ void BaseChances(Program& p, std::array<int, 5>& sc) {
   sc[1] += loc == 7 || loc == 9 ? 3 : loc == 8 ? -6 : loc == 70 || loc == 90 ? 6 : loc == 78 || loc == 89 ? -3 : 0;
 }
 
-// Step 4, item 9: the arm of the outfielder and the speed of the runner.
+// The arm of the outfielder and the speed of the runner.
 void ArmAndSpeed(Program& p, const TagFacts& f, std::array<int, 5>& sc, int b) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -112,7 +112,7 @@ void ArmAndSpeed(Program& p, const TagFacts& f, std::array<int, 5>& sc, int b) {
   }
 }
 
-// Step 4: the adjustments, in their order.
+// The adjustments, in their order.
 void AdjustChances(Program& p, const TagFacts& f, std::array<int, 5>& sc) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -182,7 +182,7 @@ void AdjustChances(Program& p, const TagFacts& f, std::array<int, 5>& sc) {
   }
 }
 
-// Step 6, the computer's rules for sending the lead runner.
+// The computer's rules for sending the lead runner.
 bool ComputerSendsLead(Program& p, const TagFacts& f, int a, int c) {
   GameState& g = Game(p);
   const NarrationPlayFlags& n = g.play.narration;
@@ -240,7 +240,7 @@ bool ComputerSendsLead(Program& p, const TagFacts& f, int a, int c) {
   return y;
 }
 
-// Step 6: the batting side sends or holds the lead runner.
+// The batting side sends or holds the lead runner.
 bool SendLead(Program& p, const TagFacts& f, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -266,7 +266,7 @@ bool SendLead(Program& p, const TagFacts& f, int a) {
   return send;
 }
 
-// Step 7: the lead runner holds; the others stay.
+// The lead runner holds; the others stay.
 void HoldLead(Program& p, const TagFacts& f, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -320,7 +320,7 @@ bool ComputerThrows(Program& p, const TagFacts& f, int a, int c) {
   return y;
 }
 
-// Step 9: the fielding side throws at the lead runner or lets him go.
+// The fielding side throws at the lead runner or lets him go.
 bool ThrowAtLead(Program& p, const TagFacts& f, int a, int c) {
   GameState& g = Game(p);
   if (HomeBatsTiedLate(g)) return true;
@@ -334,7 +334,7 @@ bool ThrowAtLead(Program& p, const TagFacts& f, int a, int c) {
   return DecideQuestion(p, CoachQuestion::Throw, a, a + 1, [&] { return ComputerThrows(p, f, a, c); });
 }
 
-// Step 10: no throw; the lead runner takes his base.
+// No throw; the lead runner takes his base.
 void NoThrow(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -416,7 +416,7 @@ void TrailersTakeOpenBases(Program& p) {
   }
 }
 
-// Step 12: the throw with a trailing runner who may be sent on it.
+// The throw with a trailing runner who may be sent on it.
 void ThrowWithTrailer(Program& p, const TagFacts& f, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;

@@ -144,7 +144,7 @@ TEST_F(RunnerEventTest, ARunnerThrownOutAtHomeForTheThirdOutTakesBackTheWildPitc
 
 TEST_F(RunnerEventTest, AWildPitchDuringAnIntentionalWalkIsThrownOverTheBatter) {
   Play("WP", "2");
-  g.IntentionalWalkOn = "Y";
+  g.IntentionalWalkOn = true;
   script.Calm(30);
   ResolveWildPitch(p);
   EXPECT_EQ(Lines().front(), "Mercer threw one over Dalton!");
@@ -352,7 +352,7 @@ TEST_F(RunnerEventTest, WithTheLeagueLimitReachedAPickoffNeverRetiresTheRunner) 
     f.Play("PICKOFF", "1");
     f.g.PickoffAttempts = attempts;
     f.Player(2, 1).HoldRunnersRating = 10;
-    f.g.StealCalled = "Y";
+    f.g.StealCalled = true;
     // Never wild; the pickoff draw of 1 would retire him; nothing else holds it back.
     f.script.Int(3, 3).Int(3, 3).Int(100, 100).Int(1, 100).Int(100, 100).Calm(40);
     ResolvePitcherPickoff(f.p);
@@ -364,7 +364,7 @@ TEST_F(RunnerEventTest, WithTheLeagueLimitReachedAPickoffNeverRetiresTheRunner) 
 
 TEST_F(RunnerEventTest, APickoffWithTheRunnerGoingIsACaughtStealing) {
   Play("PICKOFF", "1");
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.RunnerGoing[1] = 1;
   g.driver.InningLabel = "5th";
   Player(2, 1).HoldRunnersRating = 10;

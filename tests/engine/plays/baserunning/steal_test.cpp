@@ -36,7 +36,7 @@ class StealGame : public GrounderGame {
     RebuildBases();
     g.Outs = outs;
     NewPlay("STEAL");
-    g.StealCalled = "Y";
+    g.StealCalled = true;
     g.RunnerGoing = {};
     for (char c : going) g.RunnerGoing[static_cast<std::size_t>(c - '0')] = 1;
     g.PlayLineCount = 0;

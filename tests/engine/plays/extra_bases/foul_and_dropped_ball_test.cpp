@@ -14,7 +14,7 @@ TEST(FoulBall, ChangesNothingButLines) {
     ExtraBaseGame t;
     t.g.PitchByPitchMode = pitchByPitch;
     t.Seeds(400, "FOUL", "13", 1, [](ExtraBaseGame& x) {
-      x.g.BuntOn = x.p.rng.DrawCount() % 5 == 0 ? "Y" : "N";
+      x.g.BuntOn = x.p.rng.DrawCount() % 5 == 0;
       ResolveFoulBall(x.p);
     }, [&] {
       EXPECT_EQ(t.g.Outs, 1);

@@ -33,7 +33,7 @@ TEST_P(DoublePlayChanceCases, GivesTheChanceOfItsCase) {
   const ChanceCase& c = GetParam();
   GrounderGame f;
   f.Grounder(c.result, c.fielder, c.zone, c.bases, c.outs);
-  f.g.BuntOn = c.bunt;
+  f.g.BuntOn = c.bunt == std::string("Y");
   f.g.play.HitBehindRunner = c.hitBehind;
   f.g.play.DragBuntFlag = c.pushBunt;
   f.script.Calm(200);

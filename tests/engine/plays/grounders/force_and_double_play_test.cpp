@@ -258,7 +258,7 @@ TEST_P(LoneRunnerOnSecond, HoldsOnlyWhenLookedBackWithFewerThanTwoOut) {
   const SecondCase& c = GetParam();
   GrounderGame f;
   Ready(f, c.fielder, c.fielder, "2", c.outs, -99);
-  f.g.BuntOn = c.bunt;
+  f.g.BuntOn = c.bunt == std::string("Y");
   f.script.Calm(200);
   ResolveGroundBallRunners(f.p);
   EXPECT_EQ(f.g.play.grounder.RunnerOnSecondStep == 1, c.holds) << c.name;

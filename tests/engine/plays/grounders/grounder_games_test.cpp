@@ -25,7 +25,7 @@ void ForceSome(GameState& g, int play, bool forcing) {
   if (play % 3 == 0) code = "GB";
   if (play % 7 == 0) code = "GBE";
   if (play % 11 == 0) code = "BANG";
-  if (play % 5 == 0 && g.BasesOccupied.empty()) code = "WACKY-EMPTY-SORGB";
+  if (play % 5 == 0 && g.BasesOccupied.Empty()) code = "WACKY-EMPTY-SORGB";
   if (code.empty()) return;
   g.ForcedResult.Armed = true;
   g.ForcedResult.ResultCode = code;

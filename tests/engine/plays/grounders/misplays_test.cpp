@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BangBangRunners,
 // ---- Wacky plays with the bases empty.
 
 
-// The wacky play over many seeded plays: every ending is one of the Part's, with
+// The wacky play over many seeded plays: every ending is one the handler knows, with
 // the errors, outs and runners that ending brings.
 TEST(WackyPlay, EveryEndingChargesItsErrors) {
   GrounderGame f;

@@ -189,7 +189,7 @@ TEST_F(OddPlayTest, TheOutfieldChanceGoesToTheBattersOppositeFieldLessOften) {
       Play("OF-CHANCE");
       g.QuickPlayMode = 0;
       g.SideManagerKind[1] = "H";  // a person manages: the play is left open for the screen
-      g.ZoomMode = "N";
+      g.ZoomMode = 0;
       g.PitcherSplit = split;
       ResolveOutfieldChance(p);
       ASSERT_EQ(g.PlayContinuation, "OF-CHANCE-CONTINUE");

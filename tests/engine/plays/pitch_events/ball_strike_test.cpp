@@ -167,7 +167,7 @@ TEST_F(BallStrikeTest, AFoulTipWithTwoStrikesIsHeldElseItIsAFoul) {
 
 TEST_F(BallStrikeTest, HitAndRunSwingsAndATakeIsCalled) {
   Pitch("STRIKE", 0, 0);
-  g.driver.HitAndRunOn = "Y";
+  g.driver.HitAndRunOn = true;
   script.Int(100, 100).Int(40, 100).Int(2, 4);
   NarrateStrike(p);
   EXPECT_EQ(g.play.pitch.SwingFlag, 1);
