@@ -256,6 +256,12 @@ void LayOutHubBoxes(const TeamHubView& v, const HubGeometry& g, GameScreenModel&
     shape.z = 1;
     label.caption = b.caption;
     label.foreColor = b.foreColor;
+    // A caption in its box's own colour could not be read: it takes black or white,
+    // whichever stands out from the box.
+    if (b.foreColor == b.backColor) {
+      const int light = (b.backColor & 0xFF) + ((b.backColor >> 8) & 0xFF) + ((b.backColor >> 16) & 0xFF);
+      label.foreColor = light > 3 * 128 ? kBlack : kWhite;
+    }
     label.align = TextAlign::Center;
     label.font = FontSpec{v.CaptionFont, 9, true, false};
     label.z = 2;

@@ -285,6 +285,7 @@ void RosterHubWindow::showEvent(QShowEvent* e) {
 }
 
 void RosterHubWindow::Activate() {
+  screen_.PreselectedTeamSlot = 0;
   {
     QSignalBlocker block(openingCheck_);
     if (OpeningScreenChecked(p_)) openingCheck_->setChecked(true);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -152,6 +153,8 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   QFont gridFont("Arial", 8);
   grid_->setFont(gridFont);
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->setStyleSheet("QTableView::item { padding: 0px 1px; }");
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) {
     if (i.row() == 0) HeadingClicked(i.column());
   });
@@ -448,7 +451,10 @@ void RosterWindow::ShowRosterGrid() {
   in.statsChoice = zlist_->currentIndex() < 0 ? 0 : zlist_->currentIndex();
   in.displayAll = displayCheck_->isChecked();
   in.positionFilter = positionList_->currentIndex() < 0 ? 0 : positionList_->currentIndex();
-  in.fontSize = grid_->font().pointSizeF();
+  // The widths are given for the design's font, whose digits are 6 pixels wide at
+  // its 8.3 points; the grid's font scales them by its own digits.
+  const double digit = QFontMetricsF(grid_->font()).horizontalAdvance(QStringLiteral("0000000000")) / 10.0;
+  in.fontSize = 8.3 * std::max(1.0, digit / 6.0);
   last_ = BuildRosterGrid(p_, screen_, in);
   if (!last_.built) return;
   if (last_.replayForced) {

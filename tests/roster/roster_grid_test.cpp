@@ -28,9 +28,11 @@ namespace {
 class RosterGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::WriteFixtureLeagueOf(p(), {3});
-    LoadTeamDirectory(p());
+    // The labels read the settings again: the league must be the one they name.
+    t.SaveSettingsForThisLeague();
     BuildStatLabels(p());
+    test::WriteFixtureLeagueOf(p(), {3, 4});
+    LoadTeamDirectory(p());
     w().TeamSlot = 1;
     w().CurrentTeam = 3;
     w().SlotTeamNumber[1] = 3;
@@ -85,8 +87,11 @@ TEST_F(RosterGridTest, BattersHeadingsWidthsAndCells) {
   EXPECT_EQ(g.grid.Cell(row, 8), std::to_string(both.BaseHits));
   EXPECT_EQ(g.ListPlayerIndex.size(), static_cast<std::size_t>(g.RosterRowCount + 1));
   EXPECT_EQ(g.ListPlayerIndex[1], 1);
-  // Every player of the team has a row, in roster order before any sort.
-  EXPECT_EQ(g.RosterRowCount, 25);
+  // Every player listed with the batters has a row, in roster order before any sort.
+  int batters = 0;
+  for (int i = 1; i <= 25; ++i) batters += Player(i).ListWithBatters == 1 ? 1 : 0;
+  EXPECT_EQ(g.RosterRowCount, batters);
+  EXPECT_EQ(batters, 13);
 }
 
 TEST_F(RosterGridTest, FieldingRanges) {
@@ -205,6 +210,7 @@ TEST_F(RosterGridTest, UsageMarks) {
     BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats = 0;
   };
   rules.UsageExemptAtBats = 0;
+  rules.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] = 0;
   struct Case {
     const char* what;
     int level;      // the lowest percentage with a penalty (-1 none)
@@ -373,6 +379,8 @@ TEST_F(RosterGridTest, TheRememberedSort) {
     for (int row = 1; row < g.grid.Rows(); ++row) v.push_back(std::atof(g.grid.Cell(row, c).c_str()));
     return v;
   };
+  Set(p().settings->record, setting::RosterSortColumn, 0, 0);
+  Set(p().settings->record, setting::RosterSortOrder, 0, 0);
   // The first click on a heading remembers it, the second sorts ascending, the third descending.
   ClickRosterHeading(p(), screen, 0, 7);
   RosterGridResult g = Build(in);

@@ -20,9 +20,13 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "roster/roster_screen_state.h"
+#include "store/league/address_book.h"
+#include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/league/playoffs.h"
 #include "store/league/schedule.h"
 #include "store/league/team_directory.h"
+#include "store/settings/settings.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/stop_points.h"
@@ -130,10 +134,13 @@ TEST(RosterHub, BoxesFollowTheKeyWithinADivision) {
   // Open slots come after the teams of their division, as "-----" on white.
   p.settings->record.Set(setting::DisplayOpenSlots, 1);
   v = BuildTeamList(p);
-  EXPECT_EQ(BoxesOf(v, 1), (std::vector<int>{2, 1, 3, 6, 4, 5, 7, 8, 9, 10}));
+  // Equal keys are not kept in number order: the exchange sort swaps slot 7 past
+  // the other open slots on its way (as the league's lists have always run).
+  EXPECT_EQ(BoxesOf(v, 1), (std::vector<int>{2, 1, 3, 6, 4, 5, 8, 9, 10, 7}));
   EXPECT_EQ(v.Boxes[7].caption, "-----");
   EXPECT_EQ(v.Boxes[7].backColor, 0xFFFFFF);
   EXPECT_TRUE(v.Boxes[7].openSlot);
+  EXPECT_EQ(v.Boxes[6].caption, "City5");  // the last team of the division before its open slots
   for (int d = 1; d <= 12; ++d) EXPECT_EQ(v.DivisionTeamCount[static_cast<std::size_t>(d)], 10) << d;
   EXPECT_EQ(v.DivisionColumns, 6);
 }
@@ -178,19 +185,22 @@ TEST(RosterHub, ReversedDivisionsAndColumnCounts) {
   EXPECT_EQ(v.Headers[6].column, 0);
   EXPECT_EQ(v.Headers[5].column, 1);
 
-  // A fifth column (division 9), then a sixth (division 10).
+  // A fifth column (division 9, whose block's boxes are 41..50), then a sixth
+  // (division 10).
   PutTeam(p, 201, 3, 1);
   v = BuildTeamList(p);
   EXPECT_EQ(v.DivisionColumns, 5);
   EXPECT_DOUBLE_EQ(v.HeaderShare, 0.96 / 5);
   EXPECT_EQ(v.CaptionFont, "Arial");
-  EXPECT_EQ(v.Boxes[201].caption, "City201 3-1");
+  EXPECT_EQ(v.Boxes[41].team, 201);
+  EXPECT_EQ(v.Boxes[41].caption, "City201 3-1");
+  EXPECT_EQ(v.Boxes[201].team, 55);  // block 9 shows division 6 when reversed
   PutTeam(p, 215, 3, 1);
   v = BuildTeamList(p);
   EXPECT_EQ(v.DivisionColumns, 6);
   EXPECT_DOUBLE_EQ(v.HeaderShare, 0.95 / 6);
   EXPECT_EQ(v.CaptionFont, "Arial Narrow");
-  EXPECT_EQ(v.Boxes[201].caption, "City201");  // six columns drop the records
+  EXPECT_EQ(v.Boxes[41].caption, "City201");  // six columns drop the records
   EXPECT_EQ(v.Headers[10].column, 5);
 }
 
@@ -209,7 +219,7 @@ TEST(RosterHub, BoxesLieUnderTheirHeaders) {
   LayOutHubBoxes(v, g, model);
   const DisplayItem* first = model.Find("TeamLabelShape", 1);
   const DisplayItem* second = model.Find("TeamLabelShape", 2);
-  const DisplayItem* other = model.Find("TeamLabelShape", 41);
+  const DisplayItem* other = model.Find("TeamLabelShape", 61);  // block 7: division 5
   ASSERT_TRUE(first && second && other);
   EXPECT_EQ(first->rect.left, 100);
   EXPECT_EQ(other->rect.left, 9000);
@@ -217,6 +227,15 @@ TEST(RosterHub, BoxesLieUnderTheirHeaders) {
   EXPECT_GT(second->rect.top, first->rect.Bottom());
   EXPECT_FALSE(model.Find("TeamLabelShape", 3)->visible);
   EXPECT_EQ(model.Find("TeamLabel", 1)->caption, "City1 2-1");
+  // A team whose colours are one and the same still shows a readable caption.
+  EXPECT_EQ(model.Find("TeamLabelShape", 1)->backColor, 0);
+  EXPECT_EQ(model.Find("TeamLabel", 1)->foreColor, 0xFFFFFF);
+  Team(p, 2).HomeBackColor = 0x80FFFF;
+  Team(p, 2).HomeForeColor = 0x800000;
+  v = BuildTeamList(p);
+  LayOutHubBoxes(v, g, model);
+  EXPECT_EQ(model.Find("TeamLabel", 2)->foreColor, 0x800000);
+  EXPECT_EQ(model.Find("TeamLabelShape", 2)->backColor, 0x80FFFF);
   EXPECT_EQ(BoxOfItem("TeamLabel", 41), 41);
   EXPECT_EQ(BoxOfItem("TeamLabelShape", 201), 201);
   EXPECT_EQ(BoxOfItem("DivLabel", 1), 0);
@@ -234,7 +253,8 @@ TEST(RosterHub, RecentFolderTexts) {
       {"C:\\", ""},
       {"   ", ""},
       {"ABCD", "ABC"},
-      {"AB\\CDE", "AB\\"},  // the separator at position 3 is not before it
+      {"AB\\CDE", "AB\\...CDE"},  // a separator at position 3 counts
+      {"A\\BCD", "A\\B"},         // one at position 2 does not
   };
   for (const Case& c : cases) EXPECT_EQ(RecentFolderText(c.folder), c.text) << c.folder;
 }
@@ -280,6 +300,12 @@ class HubCommands : public ::testing::Test {
     }
     c.ScheduledGameCount = 3;
     SaveSchedule(p());
+    // What the schedule's load repairs and writes back is settled before any test
+    // compares the folder.
+    LoadSchedule(p());
+    // The playoff calendar is laid from the schedule's last date the first time
+    // the playoff file is read with a schedule.
+    LoadPlayoffs(p());
   }
   test::TestProgram t;
   RosterScreenState screen;
@@ -344,6 +370,29 @@ TEST_F(HubCommands, EmptyAndFullLeagues) {
   EXPECT_TRUE(RefuseFullLeague(p()));
 }
 
+TEST_F(HubCommands, ScheduleWarningAndTheOneTimeTip) {
+  t.SaveSettingsForThisLeague();
+  EXPECT_TRUE(PrepareHubSchedule(p()));  // nothing played: no question
+  LaySchedule();
+  t.prompts().ExpectMessage("Warning: Games have already been played! Continue?", PromptAnswer::No);
+  EXPECT_FALSE(PrepareHubSchedule(p()));
+  t.prompts().ExpectMessage("Warning: Games have already been played! Continue?", PromptAnswer::Yes);
+  EXPECT_TRUE(PrepareHubSchedule(p()));
+  // The tip once per edition year, not once per run.
+  p().working->CurrentTeam = 4;
+  p().working->SlotTeamNumber[2] = 4;
+  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+  ActivateHub(p());
+  EXPECT_EQ(p().working->CurrentTeam, 0);
+  EXPECT_EQ(p().working->SlotTeamNumber[2], 0);
+  ActivateHub(p());
+  LoadSetupFile(p());
+  ActivateHub(p());
+  p().session.EditionYear = 2025;
+  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+  ActivateHub(p());
+}
+
 TEST_F(HubCommands, CreateNamesTheTeamBySlot) {
   EXPECT_EQ(NewTeamNameFor(205), "Team 205");
   p().working->CurrentTeam = 205;
@@ -353,8 +402,8 @@ TEST_F(HubCommands, CreateNamesTheTeamBySlot) {
   EXPECT_EQ(made.TeamInUse, 1);
   EXPECT_EQ(std::string(TrimmedView(made.TeamCity)), "Team 205");
   TeamHubView v = BuildTeamList(p());
-  EXPECT_EQ(v.Boxes[201].team, 205);
-  EXPECT_EQ(v.Boxes[201].caption, "Team 205");
+  EXPECT_EQ(v.Boxes[41].team, 205);  // division 9 stands in block 5
+  EXPECT_EQ(v.Boxes[41].caption, "Team 205");
 }
 
 TEST_F(HubCommands, DeleteTeamKeepsItsPlayedGames) {
@@ -397,6 +446,7 @@ TEST_F(HubCommands, ReleaseAllEmptiesTheRosterAndItsLineups) {
   p().working->SlotTeamNumber[1] = 4;
   LoadTeam(p());
   p().working->PlayerTable[1][25].PlayerTeamNumber = 104;
+  p().working->PlayerTable[1][25].BattingExtrasByKind[1].GamesPlayed = 3;  // he played for it
   p().working->PlayerTable[1][14].RotationSlot = 1;
   p().working->PlayerTable[1][20].CloserChoice[0] = 1;
   p().directory->ManagerTable[4].DailyLineupPlayers[17] = 40;
@@ -467,6 +517,7 @@ TEST_F(HubCommands, DeleteAndReleaseAllAreOneCommit) {
 }
 
 TEST_F(HubCommands, NamesAndChecksAreSaved) {
+  LoadAddressBook(p());
   SetLeagueName(p(), 2, "  Western League  ");
   SetDivisionName(p(), 11, " Pacific ");
   SetLeagueDisplayName(p(), " Test League ");
@@ -489,6 +540,7 @@ TEST_F(HubCommands, NamesAndChecksAreSaved) {
 TEST_F(HubCommands, OpeningARosterSettlesItsDate) {
   LaySchedule();
   p().directory->ManagerTable[4].DisplayDateMonth = 0;
+  WriteManagerRecords(p(), 4);
   p().working->CurrentTeam = 4;
   ASSERT_TRUE(PrepareOpenRoster(p()));
   EXPECT_EQ(p().working->SlotTeamNumber[1], 4);

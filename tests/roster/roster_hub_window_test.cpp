@@ -24,6 +24,9 @@
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "roster/roster_window.h"
+#include "program/rules_state.h"
+#include "records/team_record.h"
+#include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -52,8 +55,28 @@ void PressAt(QWidget* w, QPoint at, Qt::MouseButton button) {
 
 class RosterHubWindowTest : public ::testing::Test {
  protected:
+  // A league of the fixture teams in their own colours, with named leagues and divisions.
   void League(const std::vector<int>& teams) {
     test::WriteFixtureLeagueOf(t.p(), teams);
+    static const std::int32_t colours[][2] = {{0x1E3A8A, 0xFFFFFF}, {0x0000C0, 0xFFFFFF}, {0x006400, 0xFFFFFF},
+                                              {0x00A5FF, 0x000000}, {0x4B0082, 0xFFFFFF}, {0xE0E0E0, 0x800000}};
+    int k = 0;
+    for (int team : teams) {
+      TeamRecord r = ReadTeamRecordFrom(t.p().LeagueFile(kTeamFileName), team);
+      r.HomeBackColor = colours[k % 6][0];
+      r.HomeForeColor = colours[k % 6][1];
+      r.RealWins = static_cast<std::int16_t>(70 + (team * 7) % 25);
+      r.RealLosses = static_cast<std::int16_t>(162 - r.RealWins);
+      WriteTeamRecordTo(t.p().LeagueFile(kTeamFileName), team, r);
+      ++k;
+    }
+    LeagueRulesRecord& rules = t.p().rules->LeagueRules;
+    rules.LeagueNames[0] = "Eastern League";
+    rules.LeagueNames[1] = "Western League";
+    const char* names[] = {"North", "South", "Coast", "Valley", "Plains", "Desert",
+                           "Lakes", "Hills", "Harbor", "Delta", "Canyon", "Island"};
+    for (int d = 0; d < 12; ++d) rules.DivisionNames[static_cast<std::size_t>(d)] = names[d];
+    SaveLeagueRules(t.p());
     LoadTeamDirectory(t.p());
     t.SaveSettingsForThisLeague();
   }
@@ -148,7 +171,8 @@ TEST_F(RosterHubWindowTest, SixDivisionColumns) {
       EXPECT_LE(header->geometry().right(), hub.width()) << k;
     }
     // Six columns drop the records from the captions.
-    EXPECT_EQ(v.Boxes[201].caption, "Town201");
+    EXPECT_EQ(v.Boxes[41].caption, "Town201");
+    EXPECT_EQ(v.Boxes[41].backColor, 0x4B0082);
     // The right button pops up the "Single Team" menu for that box.
     Save(&hub, "roster_hub_six_columns.png");
     PressAt(hub.Canvas(), hub.BoxCentre(231), Qt::RightButton);
