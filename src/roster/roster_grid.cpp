@@ -9,6 +9,7 @@
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
 #include "platform/number_text.h"
+#include "platform/prompt.h"
 #include "platform/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -461,6 +462,28 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
   w.RosterIndex = 0;
   s.SelectedPlayerIndex = 0;
   return out;
+}
+
+void ShowRosterGridTips(Program& p, int team, const std::string& caption) {
+  SettingsRecord& settings = p.settings->record;
+  const int edition = p.session.EditionYear;
+  if (IsTeamNumber(team)) {
+    const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    if (t.ReplayWins + t.ReplayLosses <= 3 && settings.Get(setting::EpcTipEdition) != edition) {
+      settings.Set(setting::EpcTipEdition, static_cast<std::int16_t>(edition));
+      SaveSetupFile(p);
+      p.Prompt().Message("Estimated Pitch Counts(EPC) may be lower early in the season until arms get stretched out.",
+                         "Did You Know?");
+    }
+  }
+  if (Trim(caption).rfind("Career", 0) != 0) return;
+  if (p.rules->LeagueRules.DisplayCareerStats == 1 && settings.Get(setting::CareerTipEdition) != edition) {
+    settings.Set(setting::CareerTipEdition, static_cast<std::int16_t>(edition));
+    SaveSetupFile(p);
+    p.Prompt().Message(
+        "Career totals include stats from your Career Encyclopedia added to stats from your current season.",
+        "Did You Know?");
+  }
 }
 
 void ClickRosterHeading(Program& p, RosterScreenState& s, int tabIndex, int column) {

@@ -64,6 +64,12 @@ struct RosterGridResult {
 // counts as active for the build only.
 RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterGridInputs& in);
 
+// The tips the grid shows once per edition year: the estimated pitch counts early
+// in a season (at most three replay games), and for the career views how career
+// totals are made (when the league shows career statistics). Each is marked shown
+// and the settings saved before it is told.
+void ShowRosterGridTips(Program& p, int team, const std::string& caption);
+
 // The status mark of a roster place for the view (what column 1 shows).
 std::string StatusMarkOf(Program& p, int slot, int rosterIndex, const std::string& caption,
                          const UsageThresholds& t, int inPlayoffs, bool* restLegend = nullptr,

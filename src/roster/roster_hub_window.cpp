@@ -1,6 +1,7 @@
 #include "roster/roster_hub_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -284,6 +285,12 @@ void RosterHubWindow::showEvent(QShowEvent* e) {
   Activate();
 }
 
+void RosterHubWindow::closeEvent(QCloseEvent* e) {
+  QDialog::closeEvent(e);
+  setObjectName("ZTRosters2023Closed");
+  deleteLater();
+}
+
 void RosterHubWindow::Activate() {
   screen_.PreselectedTeamSlot = 0;
   {
@@ -363,6 +370,8 @@ void RosterHubWindow::PressBox(int box, int button) {
 void RosterHubWindow::OpenCommand() {
   if (!PrepareOpenRoster(p_)) return;
   if (openRoster_) openRoster_(this);
+  // The team commands act on a box right-clicked afterwards, not on this one.
+  p_.working->CurrentTeam = 0;
   BuildTeamList();
 }
 
@@ -398,7 +407,10 @@ void RosterHubWindow::RecentChosen(int position) {
 
 void OpenRosterHubWindow(Program& p, QWidget* parent, const MenuTargets& targets, std::function<void(QWidget*)> openRoster) {
   // The hub is kept over its parent and shown again, so its controls keep their state.
-  auto* window = parent != nullptr ? parent->findChild<RosterHubWindow*>() : nullptr;
+  RosterHubWindow* window = nullptr;
+  if (parent != nullptr)
+    for (auto* w : parent->findChildren<RosterHubWindow*>(QString(), Qt::FindDirectChildrenOnly))
+      if (w->objectName() == "ZTRosters2023") window = w;
   if (window == nullptr) window = new RosterHubWindow(p, targets, std::move(openRoster), parent);
   window->exec();
 }

@@ -61,6 +61,8 @@ class RosterHubWindow : public QDialog {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  // The close box: the window goes, and is set up afresh at its next use.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void LayOut();

@@ -193,6 +193,11 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   saveDate_->setObjectName("SaveDateCommand");
   saveDate_->setEnabled(false);
   managerTabs_->addTab(lineupPage, "Lineup");
+  // The daily-lineup frame belongs to the lineup pages.
+  connect(managerTabs_, &QTabWidget::currentChanged, this, [this](int i) {
+    const QString c = managerTabs_->tabText(i);
+    dailyLineups_->setVisible(c == "Lineup" || c == "Daily Lineups" || c == "Daily Starters");
+  });
   for (const char* caption : {"Rotation", "Bullpen", "Pos Depth", "Daily Starters", "Daily Lineups"}) {
     auto* page = new QWidget;
     page->setEnabled(false);
@@ -473,6 +478,7 @@ void RosterWindow::ShowRosterGrid() {
   model_->Set(std::move(g));
   ShowTextGridLayout(grid_, model_->Grid());
   countLabel_->setText(QString("Players: %1").arg(last_.RosterRowCount));
+  ShowRosterGridTips(p_, p_.working->CurrentTeam, in.tabCaption);
 }
 
 void RosterWindow::HeadingClicked(int column) {

@@ -221,7 +221,12 @@ DayLabel TodaysDateLabel(const Program& p, int team, int month, int day, bool in
     if (inGame && r.GameNumberOfDay != gameOfDay) continue;
     const bool visitor = r.GameTeamNumbers[1] == team;
     const int opponent = visitor ? r.GameTeamNumbers[2] : r.GameTeamNumbers[1];
-    const TeamRecord& o = p.directory->TeamTable[static_cast<std::size_t>(opponent)];
+    // A team number the table does not hold (a damaged entry) names nobody.
+    static const TeamRecord nobody;
+    const auto& table = p.directory->TeamTable;
+    const TeamRecord& o = opponent >= 0 && opponent < static_cast<int>(table.size())
+                              ? table[static_cast<std::size_t>(opponent)]
+                              : nobody;
     std::string text = date + (visitor ? " @ " : " vs ") + Trim(o.TeamCity);
     if (games >= 2 && r.GameNumberOfDay == 1) text += " (1)";
     if (games >= 2 && r.GameNumberOfDay == 2) text += " (2)";

@@ -30,9 +30,11 @@ TeamGamesList DisplayGames(Program& p) {
     const GameResultRecord& r = c.GameResultTable[static_cast<std::size_t>(g)];
     if (r.GameTeamNumbers[1] != team && r.GameTeamNumbers[2] != team) continue;
     const int opponent = r.GameTeamNumbers[1] == team ? r.GameTeamNumbers[2] : r.GameTeamNumbers[1];
-    const TeamRecord& o = p.directory->TeamTable[static_cast<std::size_t>(opponent)];
+    const bool known = opponent < static_cast<int>(p.directory->TeamTable.size());
+    const std::string city =
+        known ? std::string(TrimmedView(p.directory->TeamTable[static_cast<std::size_t>(opponent)].TeamCity)) : "";
     out.lines.push_back(BareText(r.ScheduledMonth) + "/" + BareText(r.ScheduledDay) +
-                        (r.GameTeamNumbers[1] == team ? " @ " : " vs ") + std::string(TrimmedView(o.TeamCity)));
+                        (r.GameTeamNumbers[1] == team ? " @ " : " vs ") + city);
     out.resultIndex.push_back(g);
   }
   return out;

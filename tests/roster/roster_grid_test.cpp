@@ -445,5 +445,20 @@ TEST_F(RosterGridTest, RecentDatesAndSeasonGames) {
   EXPECT_FALSE(Build().built);
 }
 
+TEST_F(RosterGridTest, TipsOncePerEdition) {
+  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC) may be lower early in the season");
+  ShowRosterGridTips(p(), 3, "Batters");
+  ShowRosterGridTips(p(), 3, "Batters");  // shown once
+  p().rules->LeagueRules.DisplayCareerStats = 1;
+  t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
+  ShowRosterGridTips(p(), 3, "Career Batting");
+  ShowRosterGridTips(p(), 3, "Career Pitching");
+  // A new edition shows the pitch-count tip again, but not to a team past three games.
+  p().session.EditionYear = 2025;
+  p().directory->TeamTable[3].ReplayWins = 4;
+  ShowRosterGridTips(p(), 3, "Batters");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
 }  // namespace
 }  // namespace bb

@@ -154,6 +154,7 @@ TEST_F(RosterHubWindowTest, FourDivisionColumnsAndARoster) {
       Save(roster, "roster_window_batters.png");
       roster->reject();
     });
+    t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
     PressAt(hub.Canvas(), hub.BoxCentre(box), Qt::LeftButton);
     EXPECT_TRUE(rosterShown);
   });

@@ -233,6 +233,12 @@ TEST(RosterWindowModel, DateTextsAndTheDayLabel) {
   EXPECT_EQ(home.fore, 0xFFFFFF);
   EXPECT_EQ(TodaysDateLabel(p, 3, 5, 2, false, 0, false).caption, " May 2 vs Lakeport (2) ");
   EXPECT_EQ(TodaysDateLabel(p, 3, 5, 2, true, 1, false).caption, " May 2 vs Lakeport (1) ");
+  // A damaged entry naming a team the table cannot hold names nobody.
+  c.ScheduleTable[4] = c.ScheduleTable[1];
+  c.ScheduleTable[4].ScheduledDay = 9;
+  c.ScheduleTable[4].GameTeamNumbers[2] = 250;
+  c.ScheduledGameCount = 4;
+  EXPECT_EQ(TodaysDateLabel(p, 3, 5, 9, false, 0, false).caption, " May 9 @  ");
   DayLabel none = TodaysDateLabel(p, 3, 5, 3, false, 0, false);
   EXPECT_EQ(none.caption, "");
   EXPECT_EQ(none.fore, 0xFFFFFF);  // white on black
