@@ -149,13 +149,15 @@ TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
 
 TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   auto w = Open();
-  // "Play" (0) opens the scheduled games, "Exhibition" (1) the single game and "Setup"
-  // (11) the game preferences; without the first two, none of the others' windows is
-  // registered here.
+  // "Play" (0) opens the scheduled games, "Exhibition" (1) the single game, "Rosters"
+  // (2) the Team Rosters hub and "Setup" (11) the game preferences; without the first
+  // three, none of the others' windows is registered here.
   EXPECT_TRUE(w->BarLabel(0)->isEnabled());
+  EXPECT_TRUE(w->BarLabel(2)->isEnabled());
   EXPECT_TRUE(w->BarLabel(11)->isEnabled());
   w->Targets().Remove(MenuTarget::ScheduledGames);
   w->Targets().Remove(MenuTarget::GameTeams);
+  w->Targets().Remove(MenuTarget::Rosters);
   w->RefreshMenus();
   for (int i = 0; i < 13; ++i) {
     if (i == 11) continue;
