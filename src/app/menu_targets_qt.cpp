@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "store/team/team_io.h"
 #include "game/control_qt/single_game_window.h"
 #include "game/finish/game_films_window.h"
 #include "game/finish/highlights_window.h"
@@ -24,6 +25,8 @@
 #include "manager/settings/manager_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
 #include "roster/default_ratings_window.h"
+#include "roster/roster_hub_window.h"
+#include "roster/roster_window.h"
 #include "season/playoffs/playoffs_window.h"
 #include "season/schedule/schedule_editor_window.h"
 #include "season/scheduled/scheduled_games_window.h"
@@ -107,6 +110,21 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
   targets.Register(MenuTarget::Playoffs, [](Program& p, QWidget* parent, MenuCommand) { OpenPlayoffsWindow(p, parent); });
   targets.Register(MenuTarget::Schedule, [](Program& p, QWidget* parent, MenuCommand) { OpenScheduleEditor(p, parent); });
+  // From the main menu (no team chosen) the hub, whose commands open the main
+  // window's targets as they stand when it opens; a caller that chose a team (the
+  // game screen, the scheduled games) has loaded it and gets its roster window.
+  targets.Register(MenuTarget::Rosters, [](Program& p, QWidget* parent, MenuCommand) {
+    if (p.working->CurrentTeam != 0) {
+      // Outside a game the chosen team is read afresh into its slot.
+      if (p.session.GameInProgress != "Y") LoadTeam(p);
+      OpenRosterWindow(p, parent);
+      return;
+    }
+    MenuTargets others;
+    if (auto* main = qobject_cast<MainWindow*>(parent)) others = main->Targets();
+    others.Remove(MenuTarget::Rosters);
+    OpenRosterHubWindow(p, parent, others, [&p](QWidget* hub) { OpenRosterWindow(p, hub); });
+  });
   // The scheduled-games window opens the windows registered above; a game it hands
   // over goes to the game screen.
   const MenuTargets known = targets;

@@ -20,6 +20,7 @@
 #include "records/game_result_record.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/journal/journal.h"
 #include "records/manager_record.h"
 #include "store/team/name_tables.h"
 #include "program/rules_state.h"
@@ -629,15 +630,32 @@ void LoadSchedule(Program& p) {
 }
 
 
-void SaveSchedule(Program& p) {
+namespace {
+
+// A game marked "X" becomes "D" before the file is written.
+void SettleDeletedGames(Program& p) {
   CalendarState& c = *p.calendar;
-  c.ScheduleFileName = ScheduleFileFromRule(c.ScheduleFileName);
   for (int i = 1; i <= c.ScheduledGameCount && i < static_cast<int>(c.ScheduleTable.size()); ++i) {
     auto& g = Game(p, i);
     if (g.GameTeamNumbers[1] != 0 && g.GameTeamNumbers[2] != 0 && g.ScheduledGameStatus == 'X') {
       g.ScheduledGameStatus = 'D';
     }
   }
+}
+
+}  // namespace
+
+void QueueSchedule(Program& p, Journal& j) {
+  CalendarState& c = *p.calendar;
+  c.ScheduleFileName = ScheduleFileFromRule(c.ScheduleFileName);
+  SettleDeletedGames(p);
+  j.ReplaceFile(p.LeagueFile(c.ScheduleFileName), ScheduleImage(p));
+}
+
+void SaveSchedule(Program& p) {
+  CalendarState& c = *p.calendar;
+  c.ScheduleFileName = ScheduleFileFromRule(c.ScheduleFileName);
+  SettleDeletedGames(p);
   WriteWholeFile(p.LeagueFile(c.ScheduleFileName), ScheduleImage(p));
 }
 

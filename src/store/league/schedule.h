@@ -12,6 +12,7 @@
 namespace bb {
 
 struct Program;
+class Journal;
 
 inline constexpr const char* kScheduleConvertFile = "ZT-Schedule-Convert";
 
@@ -22,6 +23,8 @@ void LoadSchedule(Program& p);
 // Writes ScheduleTable 1..ScheduledGameCount, leaving out empty and deleted games
 // (a game marked "X" becomes "D"); the file holds exactly the games written.
 void SaveSchedule(Program& p);
+// The same file queued in a journal, to be written with the rest of a commit.
+void QueueSchedule(Program& p, Journal& j);
 
 // Two games of one pair (same date, visitor and home) with the same number of the
 // day: taking the games in schedule order and each against every later one, a game 1

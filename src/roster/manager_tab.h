@@ -1,0 +1,39 @@
+// What the roster window calls of its manager tab: the display date the tab's
+// calendar picks and takes, and the tab's own filling and its list of the team's
+// games (those two belong to the manager tab's own code).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bb {
+
+struct Program;
+struct RosterScreenState;
+
+struct CalendarDate {
+  int month = 4;
+  int day = 1;
+};
+// The days of a month of the game calendar (February 28; 31 for a month outside 1..12).
+int DaysInCalendarMonth(int month);
+
+// PickDisplayDate: the team's stored display date, or `today` when it has none, the
+// day kept within the month; becomes the display date.
+CalendarDate PickDisplayDate(Program& p, int team, CalendarDate today);
+// UpdateCalendarDates: the calendar's date becomes the display date and the team's
+// stored one, and ResetDate runs. True when the window is to refresh its date
+// captions and grid (not while the window is loading).
+bool UpdateCalendarDates(Program& p, RosterScreenState& s, int team, CalendarDate calendar);
+
+// The manager tab's contents for the team in slot TeamSlot: lines of a summary.
+std::vector<std::string> DisplayManagerTab(Program& p);
+// The team's games for the box-score list: the lines, and the played-games index
+// behind each (0 for a separator line).
+struct TeamGamesList {
+  std::vector<std::string> lines;
+  std::vector<int> resultIndex;
+};
+TeamGamesList DisplayGames(Program& p);
+
+}  // namespace bb

@@ -1,0 +1,495 @@
+#include "roster/roster_window.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/session/game_state.h"
+#include "platform/colour_qt.h"
+#include "platform/text_encoding.h"
+#include "platform/text_grid_model_qt.h"
+#include "platform/trimmed.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "roster/manager_tab.h"
+#include "roster/roster_window_model.h"
+#include "store/league/roster_limits.h"
+#include "store/settings/settings.h"
+#include "store/team/position_depth.h"
+#include "store/team/team_io.h"
+
+namespace bb {
+namespace {
+
+QString Shown(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
+std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
+
+constexpr int kMenuHeight = 24;
+
+// The menu bar's entries; those of windows still to come stay disabled.
+struct MenuSpec {
+  const char* menu;
+  std::vector<const char*> items;
+};
+
+}  // namespace
+
+RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZTROSTER");
+  setWindowTitle("Team Roster");
+  screen_.RosterScreenLoading = 1;
+
+  menuBar_ = new QMenuBar(this);
+  const MenuSpec menus[] = {
+      {"Players", {"Create Player", "Copy Player", "Import Player", "Move Multiple Players", "Set All Players Active"}},
+      {"Edit", {"Edit", "Edit Player Statistics", "Edit Batter/Pitcher &Display"}},
+      {"Reports", {"Print Player Cards", "View Transactions", "Roster Printout"}},
+      {"Roster Tools", {"Reset Stats", "Release All Players", "Player &Usage And Availability",
+                        "Player Photos, Nicknames, Uniforms", "Opening Day Limit", "September 1st Limit"}},
+      {"Manager", {"Manager Preferences", "Generate Default Manager", "Email Manager", "Export Manager",
+                   "Import Manager", "Allow Computer GM To Make Roster Changes(Subject to league rules)"}},
+      {"Modify Team", {"Team Information"}},
+  };
+  for (const MenuSpec& m : menus) {
+    QMenu* menu = menuBar_->addMenu(m.menu);
+    for (const char* item : m.items) menu->addAction(item)->setEnabled(false);
+  }
+  QAction* exitRoster = menuBar_->addAction("Exit Roster");
+  exitRoster->setObjectName("ExitRosterMenu");
+  connect(exitRoster, &QAction::triggered, this, [this] {
+    if (p_.session.GameInProgress != "Y") SaveTeam(p_);
+    hide();
+    accept();
+  });
+  QAction* quit = menuBar_->addAction("Quit Game");
+  quit->setObjectName("QuitGameMenu");
+  quit->setEnabled(false);
+
+  teamList_ = new QComboBox(this);
+  teamList_->setObjectName("TEAMList");
+  connect(teamList_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { TeamChosen(i); });
+  teamLabel_ = new QLabel(this);
+  teamLabel_->setObjectName("TEAMLabel");
+  QFont big("Arial", 16);
+  big.setBold(true);
+  teamLabel_->setFont(big);
+  teamLabel2_ = new QLabel(this);
+  teamLabel2_->setObjectName("TeamLabel2");
+  todaysDate_ = new QLabel(this);
+  todaysDate_->setObjectName("TodaysDateLabel");
+  todaysDate_->setAutoFillBackground(true);
+  gameDate_ = new QLabel(this);
+  gameDate_->setObjectName("GameDateLabel");
+  gameDate_->hide();
+  countLabel_ = new QLabel(this);
+  countLabel_->setObjectName("PlayerCountLabel");
+  zlist_ = new QComboBox(this);
+  zlist_->setObjectName("Zlist");
+  zlist_->addItems({"Real Stats", "Replay Stats"});
+  connect(zlist_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    p_.settings->record.Set(setting::RosterStatsChoice, static_cast<std::uint8_t>(i + 1));
+    SaveSetupFile(p_);
+    ShowRosterGrid();
+    p_.working->RosterIndex = 0;
+  });
+  positionList_ = new QComboBox(this);
+  positionList_->setObjectName("PositionDisplayList");
+  connect(positionList_, QOverload<int>::of(&QComboBox::activated), this, [this](int) { ShowRosterGrid(); });
+  displayCheck_ = new QCheckBox("Display All Players", this);
+  displayCheck_->setObjectName("DisplayCheck");
+  connect(displayCheck_, &QCheckBox::clicked, this, [this](bool on) {
+    p_.settings->record.Set(setting::DisplayAllPlayersSetting, on ? 1 : 0);
+    SaveSetupFile(p_);
+    ShowRosterGrid();
+  });
+  photosCheck_ = new QCheckBox("Photos", this);
+  photosCheck_->setObjectName("PhotosCheck");
+  connect(photosCheck_, &QCheckBox::clicked, this, [this](bool on) {
+    p_.settings->record.Set(setting::RosterPhotosSetting, on ? 1 : 0);
+    SaveSetupFile(p_);
+    ShowRosterGrid();
+    p_.working->RosterIndex = 0;
+  });
+
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName("SSTab1");
+  tabs_->setExpanding(false);
+  tabs_->setUsesScrollButtons(true);
+  for (const std::string& caption : RosterTabCaptions()) tabs_->addTab(QString::fromStdString(caption));
+  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int i) {
+    if (i >= 0) SelectTab(i);
+  });
+
+  model_ = new TextGridModel(this);
+  grid_ = new QTableView(this);
+  grid_->setObjectName("RosterGrid");
+  grid_->setModel(model_);
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(18);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QFont gridFont("Arial", 8);
+  grid_->setFont(gridFont);
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->setStyleSheet("QTableView::item { padding: 0px 1px; }");
+  connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    if (i.row() == 0) HeadingClicked(i.column());
+  });
+  boxList_ = new QListWidget(this);
+  boxList_->setObjectName("BoxList");
+  boxList_->hide();
+  const char* teamGridNames[] = {"TeamTabTeamGrid", "TeamTabBattingLeadersGrid", "TeamTabPitchingLeadersGrid"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    teamGrids_[i] = new QTableView(this);
+    teamGrids_[i]->setObjectName(teamGridNames[i]);
+    teamGrids_[i]->hide();
+  }
+
+  // The manager tab set: its lists and calendar (its own work is the manager tab's).
+  managerTabs_ = new QTabWidget(this);
+  managerTabs_->setObjectName("SSTab2");
+  auto* lineupPage = new QWidget;
+  saveLineupList_ = new QListWidget(lineupPage);
+  saveLineupList_->setObjectName("SAVELINEUPList");
+  loadLineupList_ = new QListWidget(lineupPage);
+  loadLineupList_->setObjectName("LOADLINEUPList");
+  managerSummary_ = new QListWidget(lineupPage);
+  managerSummary_->setObjectName("ManagerSummary");
+  calendar_ = new QCalendarWidget(lineupPage);
+  calendar_->setObjectName("MonthView");
+  calendar_->setGridVisible(true);
+  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { DateChosen(d.month(), d.day()); });
+  dailyLineups_ = new QFrame(lineupPage);
+  dailyLineups_->setObjectName("DailyLineupsFrame");
+  dailyLineups_->setFrameShape(QFrame::StyledPanel);
+  dailyLineupsDate_ = new QLabel(dailyLineups_);
+  loadDate_ = new QPushButton(dailyLineups_);
+  loadDate_->setObjectName("LoadDateCommand");
+  loadDate_->setEnabled(false);
+  saveDate_ = new QPushButton(dailyLineups_);
+  saveDate_->setObjectName("SaveDateCommand");
+  saveDate_->setEnabled(false);
+  managerTabs_->addTab(lineupPage, "Lineup");
+  // The daily-lineup frame belongs to the lineup pages.
+  connect(managerTabs_, &QTabWidget::currentChanged, this, [this](int i) {
+    const QString c = managerTabs_->tabText(i);
+    dailyLineups_->setVisible(c == "Lineup" || c == "Daily Lineups" || c == "Daily Starters");
+  });
+  for (const char* caption : {"Rotation", "Bullpen", "Pos Depth", "Daily Starters", "Daily Lineups"}) {
+    auto* page = new QWidget;
+    page->setEnabled(false);
+    managerTabs_->addTab(page, caption);
+  }
+
+  // Sized by the screen: 0.95 of its height on a screen of ordinary proportions.
+  const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
+                                                     : QRect(0, 0, 1280, 800);
+  const double share = screen.width() > 2.1 * screen.height() ? 0.8 : 0.95;
+  const int height = std::min(static_cast<int>(screen.height() * share), screen.height());
+  const int width = std::min(static_cast<int>(height * 1.63), screen.width() - 10);
+  resize(width, height);
+
+  // The load: the position filter, the statistics choice and the last tab.
+  positionList_->addItem("All");
+  for (int pos = 1; pos <= 9; ++pos) positionList_->addItem(Shown(p_.settings->tables.PositionAbbreviations.size() > static_cast<std::size_t>(pos) ? p_.settings->tables.PositionAbbreviations[static_cast<std::size_t>(pos)] : std::to_string(pos)));
+  int choice = p_.settings->record.Get(setting::RosterStatsChoice);
+  if (choice != 1 && choice != 2) {
+    choice = 1;
+    p_.settings->record.Set(setting::RosterStatsChoice, 1);
+    SaveSetupFile(p_);
+  }
+  zlist_->setCurrentIndex(choice - 1);
+  p_.calendar->DisplayMonth = 4;
+  p_.calendar->DisplayDay = 1;
+  const int lastTab = p_.settings->record.Get(setting::RosterLastTab);
+  tabs_->setCurrentIndex(lastTab < kRosterTabCount ? lastTab : 0);
+  screen_.RosterScreenLoading = 0;
+}
+
+RosterWindow::~RosterWindow() = default;
+
+void RosterWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Activate();
+}
+
+void RosterWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  LayOut();
+}
+
+void RosterWindow::LayOut() {
+  const int w = width(), h = height();
+  menuBar_->setGeometry(0, 0, w, kMenuHeight);
+  const int top = kMenuHeight + 6;
+  teamList_->setGeometry(10, top, 200, 24);
+  teamLabel_->setGeometry(220, top - 2, 420, 30);
+  teamLabel2_->setGeometry(220, top + 28, 420, 18);
+  todaysDate_->setGeometry(650, top, 260, 24);
+  gameDate_->setGeometry(650, top + 26, 260, 20);
+  zlist_->setGeometry(w - 330, top, 130, 24);
+  positionList_->setGeometry(w - 190, top, 80, 24);
+  photosCheck_->setGeometry(w - 100, top, 90, 24);
+  displayCheck_->setGeometry(w - 330, top + 28, 160, 22);
+  countLabel_->setGeometry(w - 160, top + 28, 150, 22);
+  const int tabsTop = top + 54;
+  tabs_->setGeometry(10, tabsTop, w - 20, 26);
+  const int gridTop = tabsTop + 26;
+  const int gridHeight = static_cast<int>((h - gridTop) * 0.55);
+  grid_->setGeometry(10, gridTop, w - 20, gridHeight);
+  boxList_->setGeometry(10, gridTop, w - 20, gridHeight);
+  const int third = (w - 40) / 3;
+  for (std::size_t i = 0; i < 3; ++i)
+    teamGrids_[i]->setGeometry(10 + static_cast<int>(i) * (third + 10), gridTop, third, gridHeight);
+  const int managerTop = gridTop + gridHeight + 8;
+  managerTabs_->setGeometry(10, managerTop, w - 20, h - managerTop - 8);
+  const int pageHeight = h - managerTop - 40;
+  saveLineupList_->setGeometry(8, 8, 200, pageHeight - 16);
+  loadLineupList_->setGeometry(216, 8, 220, pageHeight - 16);
+  managerSummary_->setGeometry(444, 8, 240, 60);
+  dailyLineups_->setGeometry(444, 76, 240, std::max(60, pageHeight - 84));
+  dailyLineupsDate_->setGeometry(8, 6, 224, 20);
+  loadDate_->setGeometry(8, 30, 224, 26);
+  saveDate_->setGeometry(8, 60, 224, 26);
+  calendar_->setGeometry(700, 8, std::min(320, w - 740), pageHeight - 16);
+}
+
+void RosterWindow::Activate() {
+  WorkingSet& w = *p_.working;
+  const bool inGame = p_.session.GameInProgress == "Y";
+  if (!inGame) ResetDate(p_, screen_);
+  managerSummary_->clear();
+  for (const std::string& line : DisplayManagerTab(p_)) managerSummary_->addItem(Shown(line));
+  if (w.TeamSlot == 3) return;
+  p_.session.AutoPlayRunning = "N";
+  if (screen_.RosterReturnQuickRefresh == 1) {
+    screen_.RosterReturnQuickRefresh = 0;
+    ShowRosterGrid();
+    return;
+  }
+  calendar_->setEnabled(!inGame);
+  FillSavedLineups();
+  SetRosterLimitForDate(p_);
+  if (!inGame) p_.game->LineupSpotCode[1].fill(0), p_.game->LineupSpotCode[2].fill(0);
+  screen_.GameQuitFlag = "N";
+  LoadSetupFile(p_);
+  w.StatSet = 1;
+  SetCommandStates();
+
+  // The team header (its full form belongs to the team header's own code).
+  const int team = w.SlotTeamNumber[static_cast<std::size_t>(w.TeamSlot)];
+  const TeamRecord& t = p_.directory->TeamTable[static_cast<std::size_t>(team)];
+  teamLabel_->setText(Shown(Trim(t.TeamCity) + " " + Trim(t.TeamNickname)));
+  teamLabel2_->setText(Shown(Trim(t.TeamManagerName)));
+  screen_.SelectedPlayerIndex = 0;
+  {
+    const CalendarDate today{calendar_->selectedDate().month(), calendar_->selectedDate().day()};
+    const CalendarDate d = PickDisplayDate(p_, team, today);
+    screen_.RosterScreenLoading = 1;
+    QSignalBlocker block(calendar_);
+    calendar_->setSelectedDate(QDate(std::max<int>(t.TeamSeasonYear, 1900), d.month, d.day));
+    UpdateCalendarDates(p_, screen_, team, d);
+    screen_.RosterScreenLoading = 0;
+  }
+  FillTab();
+  SetDateCaptions(false);
+  FillTeamList();
+  w.RosterIndex = 0;
+  ShowRosterGrid();
+}
+
+void RosterWindow::FillSavedLineups() {
+  WorkingSet& w = *p_.working;
+  const int team = w.SlotTeamNumber[static_cast<std::size_t>(w.TeamSlot)];
+  if (!IsTeamNumber(team)) return;
+  ManagerRecord& m = p_.directory->ManagerTable[static_cast<std::size_t>(team)];
+  ManagerLineupRecord& plan = p_.directory->ManagerPlanTable[static_cast<std::size_t>(team)];
+  const PositionDepth depth = CountPositionDepth(p_, w.TeamSlot);
+  const SavedLineupLists lists = BuildSavedLineupLists(plan.SavedLineupNames, m.NextLineupVsLeft, m.NextLineupVsRight,
+                                                       p_.session.InternetClientFlag == "Y", depth.LineupSpotsFilled);
+  saveLineupList_->clear();
+  for (const std::string& s : lists.saveList) saveLineupList_->addItem(Shown(s));
+  loadLineupList_->clear();
+  for (const std::string& s : lists.loadList) loadLineupList_->addItem(Shown(s));
+}
+
+void RosterWindow::SetCommandStates() {
+  const CommandStateInputs in = CommandStateOf(p_, p_.working->TeamSlot);
+  // The date buttons follow the table; their work belongs to the daily lineups.
+  if (auto on = CommandEnabled(RosterCommand::DisplayAllPlayers, in)) displayCheck_->setEnabled(*on);
+  (void)CommandEnabled(RosterCommand::LoadDate, in);
+}
+
+void RosterWindow::SetDateCaptions(bool switched) {
+  const int month = p_.calendar->DisplayMonth, day = p_.calendar->DisplayDay;
+  const std::string date = RosterDateText(p_, month, day);
+  dailyLineupsDate_->setText(Shown(date));
+  loadDate_->setText(Shown("Load Lineup For " + date));
+  saveDate_->setText(Shown("Save Lineup For " + date));
+  gameDate_->hide();
+  WorkingSet& w = *p_.working;
+  const int team = w.SlotTeamNumber[static_cast<std::size_t>(w.TeamSlot)];
+  const DayLabel label = TodaysDateLabel(p_, team, month, day, p_.session.GameInProgress == "Y",
+                                         p_.game->CurrentGameOfDay, switched);
+  todaysDate_->setText(Shown(label.caption.empty() ? " " + RosterDateText(p_, month, day, switched) + " " : label.caption));
+  QPalette pal = todaysDate_->palette();
+  pal.setColor(QPalette::Window, ToQColor(label.back));
+  pal.setColor(QPalette::WindowText, ToQColor(label.fore));
+  todaysDate_->setPalette(pal);
+}
+
+void RosterWindow::FillTeamList() {
+  const TeamListEntries entries = TeamListOf(p_);
+  screen_.TeamListTeams = entries.teams;
+  QSignalBlocker block(teamList_);
+  teamList_->clear();
+  for (const std::string& n : entries.names) teamList_->addItem(Shown(n));
+  const bool inGame = p_.session.GameInProgress == "Y";
+  teamList_->setEnabled(!inGame);
+  teamList_->setVisible(!inGame);
+  const auto found = std::find(entries.teams.begin(), entries.teams.end(), p_.working->CurrentTeam);
+  teamList_->setCurrentIndex(found == entries.teams.end() ? -1 : static_cast<int>(found - entries.teams.begin()));
+}
+
+void RosterWindow::FillTab() {
+  const int tab = tabs_->currentIndex();
+  const RosterTabContent c = RosterTabContentOf(tabs_->tabText(tab).toStdString());
+  if (!c.visibilityUnchanged) {
+    grid_->setVisible(c.gridShown);
+    zlist_->setVisible(c.gridShown);
+    boxList_->setVisible(c.boxListShown);
+    for (QTableView* g : teamGrids_) g->setVisible(c.teamGridsShown);
+  }
+  if (c.fill == RosterTabFill::Box) {
+    const TeamGamesList games = DisplayGames(p_);
+    boxList_->clear();
+    for (const std::string& line : games.lines) boxList_->addItem(Shown(line));
+    boxGames_ = games.resultIndex;
+  }
+  if (c.fill == RosterTabFill::Grid) ShowRosterGrid();
+}
+
+void RosterWindow::SelectTab(int tab) {
+  if (screen_.GameQuitFlag == "Y" && isVisible()) hide();
+  p_.settings->record.Set(setting::RosterLastTab, static_cast<std::uint8_t>(tab));
+  SaveSetupFile(p_);
+  {
+    QSignalBlocker block(tabs_);
+    tabs_->setCurrentIndex(tab);
+  }
+  FillTab();
+  p_.working->RosterIndex = 0;
+  screen_.SelectedPlayerIndex = 0;
+}
+
+void RosterWindow::TeamChosen(int entry) {
+  if (p_.session.GameInProgress == "Y") return;
+  if (entry < 0 || entry >= static_cast<int>(screen_.TeamListTeams.size())) return;
+  WorkingSet& w = *p_.working;
+  SaveTeam(p_);
+  w.CurrentTeam = screen_.TeamListTeams[static_cast<std::size_t>(entry)];
+  w.TeamSlot = 1;
+  w.SlotTeamNumber[1] = w.CurrentTeam;
+  LoadTeam(p_);
+  for (auto* table : {&p_.game->PlayerAtPosition, &p_.game->BattingOrderPosition, &p_.game->BattingOrder})
+    for (auto& side : *table) side.fill(0);
+  const TeamRecord& t = p_.directory->TeamTable[static_cast<std::size_t>(w.CurrentTeam)];
+  teamLabel_->setText(Shown(Trim(t.TeamCity) + " " + Trim(t.TeamNickname)));
+  teamLabel2_->setText(Shown(Trim(t.TeamManagerName)));
+  const int current = calendar_->selectedDate().day();
+  const CalendarDate d = PickDisplayDate(p_, w.CurrentTeam, {calendar_->selectedDate().month(), current});
+  {
+    screen_.RosterScreenLoading = 1;
+    QSignalBlocker block(calendar_);
+    // A day the target month lacks is set before the month, so no impossible date passes.
+    const int year = std::max<int>(t.TeamSeasonYear, 1900);
+    if (CalendarStepsDayFirst(current, d.month))
+      calendar_->setSelectedDate(QDate(year, calendar_->selectedDate().month(), std::min(d.day, 28)));
+    calendar_->setSelectedDate(QDate(year, d.month, d.day));
+    UpdateCalendarDates(p_, screen_, w.CurrentTeam, d);
+    screen_.RosterScreenLoading = 0;
+  }
+  FillSavedLineups();
+  FillTab();
+  SetDateCaptions(true);
+  w.RosterIndex = 0;
+  ShowRosterGrid();
+}
+
+void RosterWindow::DateChosen(int month, int day) {
+  const int team = p_.working->SlotTeamNumber[static_cast<std::size_t>(p_.working->TeamSlot)];
+  if (UpdateCalendarDates(p_, screen_, team, {month, day})) {
+    SetDateCaptions(false);
+    ShowRosterGrid();
+  }
+}
+
+void RosterWindow::ShowRosterGrid() {
+  if (screen_.RosterScreenLoading == 1) return;
+  RosterGridInputs in;
+  in.tabIndex = tabs_->currentIndex();
+  in.tabCaption = tabs_->tabText(in.tabIndex).toStdString();
+  in.managerTabCaption = managerTabs_->tabText(managerTabs_->currentIndex()).toStdString();
+  in.statsChoice = zlist_->currentIndex() < 0 ? 0 : zlist_->currentIndex();
+  in.displayAll = displayCheck_->isChecked();
+  in.positionFilter = positionList_->currentIndex() < 0 ? 0 : positionList_->currentIndex();
+  // The widths are given for the design's font, whose digits are 6 pixels wide at
+  // its 8.3 points; the grid's font scales them by its own digits.
+  const double digit = QFontMetricsF(grid_->font()).horizontalAdvance(QStringLiteral("0000000000")) / 10.0;
+  in.fontSize = 8.3 * std::max(1.0, digit / 6.0);
+  last_ = BuildRosterGrid(p_, screen_, in);
+  if (!last_.built) return;
+  if (last_.replayForced) {
+    QSignalBlocker block(zlist_);
+    zlist_->setCurrentIndex(1);
+  }
+  if (!last_.gridShown) {
+    grid_->hide();
+    return;
+  }
+  TextGrid g = last_.grid;
+  // The headings stand in the view's first row.
+  g.SetRowHidden(0, false);
+  g.fixedForeColor = 0xFFFFFF;
+  g.fixedBackColor = 0x5A3214;
+  model_->Set(std::move(g));
+  ShowTextGridLayout(grid_, model_->Grid());
+  countLabel_->setText(QString("Players: %1").arg(last_.RosterRowCount));
+  ShowRosterGridTips(p_, p_.working->CurrentTeam, in.tabCaption);
+}
+
+void RosterWindow::HeadingClicked(int column) {
+  ClickRosterHeading(p_, screen_, tabs_->currentIndex(), column);
+  ShowRosterGrid();
+}
+
+void OpenRosterWindow(Program& p, QWidget* parent) {
+  auto* window = parent != nullptr ? parent->findChild<RosterWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (window == nullptr) window = new RosterWindow(p, parent);
+  window->exec();
+}
+
+}  // namespace bb

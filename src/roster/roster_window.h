@@ -1,0 +1,101 @@
+// The roster window of one team: the team list, the date labels, the statistics
+// choice and the filters, the seventeen tabs with the roster grid (one table view,
+// its header the grid's headings), the box-score list and the team tab's grids, and
+// the manager tab set with its calendar. The rules it follows are in
+// roster_window_model.h, the grid in roster_grid.h.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QDialog>
+
+#include "roster/roster_grid.h"
+#include "roster/roster_screen_state.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QTabBar;
+class QTableView;
+class QTabWidget;
+
+namespace bb {
+
+struct Program;
+class TextGridModel;
+
+class RosterWindow : public QDialog {
+  Q_OBJECT
+ public:
+  explicit RosterWindow(Program& p, QWidget* parent = nullptr);
+  ~RosterWindow() override;
+
+  // The activation: the whole window drawn again from the working slot.
+  void Activate();
+  // ShowRosterGrid.
+  void ShowRosterGrid();
+  void SelectTab(int tab);
+  void TeamChosen(int entry);
+  void DateChosen(int month, int day);
+
+  QTabBar* Tabs() const { return tabs_; }
+  QTableView* Grid() const { return grid_; }
+  const RosterGridResult& LastGrid() const { return last_; }
+  QComboBox* TeamList() const { return teamList_; }
+  QLabel* DateLabel() const { return todaysDate_; }
+  RosterScreenState& Screen() { return screen_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void FillTab();
+  void FillSavedLineups();
+  void SetCommandStates();
+  void SetDateCaptions(bool switched);
+  void FillTeamList();
+  void HeadingClicked(int column);
+  void LayOut();
+
+  Program& p_;
+  RosterScreenState screen_;
+  RosterGridResult last_;
+  TextGridModel* model_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QComboBox* teamList_ = nullptr;
+  QLabel* teamLabel_ = nullptr;
+  QLabel* teamLabel2_ = nullptr;
+  QLabel* todaysDate_ = nullptr;
+  QLabel* gameDate_ = nullptr;
+  QLabel* countLabel_ = nullptr;
+  QComboBox* zlist_ = nullptr;
+  QComboBox* positionList_ = nullptr;
+  QCheckBox* displayCheck_ = nullptr;
+  QCheckBox* photosCheck_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  QTableView* grid_ = nullptr;
+  QListWidget* boxList_ = nullptr;
+  std::array<QTableView*, 3> teamGrids_{};
+  QTabWidget* managerTabs_ = nullptr;  // SSTab2
+  QListWidget* managerSummary_ = nullptr;
+  QCalendarWidget* calendar_ = nullptr;
+  QFrame* dailyLineups_ = nullptr;
+  QLabel* dailyLineupsDate_ = nullptr;
+  QPushButton* loadDate_ = nullptr;
+  QPushButton* saveDate_ = nullptr;
+  QListWidget* saveLineupList_ = nullptr;
+  QListWidget* loadLineupList_ = nullptr;
+  std::vector<int> boxGames_;
+};
+
+// Shows the roster window modally over `parent` for the team in the working slot.
+void OpenRosterWindow(Program& p, QWidget* parent);
+
+}  // namespace bb

@@ -1,0 +1,43 @@
+// Stand-in until the manager tab is built: the tab names the team's manager and its
+// game list holds the team's played games, one plain line each.
+#include "roster/manager_tab.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/number_text.h"
+#include "platform/trimmed.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+
+namespace bb {
+
+std::vector<std::string> DisplayManagerTab(Program& p) {
+  const int team = p.working->SlotTeamNumber[static_cast<std::size_t>(p.working->TeamSlot)];
+  if (!IsTeamNumber(team)) return {};
+  const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+  return {"Manager: " + std::string(TrimmedView(t.TeamManagerName))};
+}
+
+TeamGamesList DisplayGames(Program& p) {
+  TeamGamesList out;
+  const int team = p.working->SlotTeamNumber[static_cast<std::size_t>(p.working->TeamSlot)];
+  const CalendarState& c = *p.calendar;
+  const int count = std::min<int>(c.GameResultCount, static_cast<int>(c.GameResultTable.size()) - 1);
+  for (int g = 1; g <= count; ++g) {
+    const GameResultRecord& r = c.GameResultTable[static_cast<std::size_t>(g)];
+    if (r.GameTeamNumbers[1] != team && r.GameTeamNumbers[2] != team) continue;
+    const int opponent = r.GameTeamNumbers[1] == team ? r.GameTeamNumbers[2] : r.GameTeamNumbers[1];
+    const bool known = opponent < static_cast<int>(p.directory->TeamTable.size());
+    const std::string city =
+        known ? std::string(TrimmedView(p.directory->TeamTable[static_cast<std::size_t>(opponent)].TeamCity)) : "";
+    out.lines.push_back(BareText(r.ScheduledMonth) + "/" + BareText(r.ScheduledDay) +
+                        (r.GameTeamNumbers[1] == team ? " @ " : " vs ") + city);
+    out.resultIndex.push_back(g);
+  }
+  return out;
+}
+
+}  // namespace bb

@@ -1,0 +1,187 @@
+#include "roster/roster_hub_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "game/field_canvas_widget.h"
+#include "platform/prompt.h"
+#include "platform/text_grid_model_qt.h"
+#include "program/directory_state.h"
+#include "program/working_set.h"
+#include "roster/roster_window.h"
+#include "program/rules_state.h"
+#include "records/team_record.h"
+#include "store/league/league_rules.h"
+#include "store/league/team_directory.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+void Save(QWidget* w, const char* name) {
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/" + name);
+}
+
+template <class T>
+T* Shown(const char* name) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* w = qobject_cast<T*>(top); w && w->isVisible() && w->objectName() == name) return w;
+  return nullptr;
+}
+
+void PressAt(QWidget* w, QPoint at, Qt::MouseButton button) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), button, button, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), button, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+class RosterHubWindowTest : public ::testing::Test {
+ protected:
+  // A league of the fixture teams in their own colours, with named leagues and divisions.
+  void League(const std::vector<int>& teams) {
+    test::WriteFixtureLeagueOf(t.p(), teams);
+    static const std::int32_t colours[][2] = {{0x1E3A8A, 0xFFFFFF}, {0x0000C0, 0xFFFFFF}, {0x006400, 0xFFFFFF},
+                                              {0x00A5FF, 0x000000}, {0x4B0082, 0xFFFFFF}, {0xE0E0E0, 0x800000}};
+    int k = 0;
+    for (int team : teams) {
+      TeamRecord r = ReadTeamRecordFrom(t.p().LeagueFile(kTeamFileName), team);
+      r.HomeBackColor = colours[k % 6][0];
+      r.HomeForeColor = colours[k % 6][1];
+      r.RealWins = static_cast<std::int16_t>(70 + (team * 7) % 25);
+      r.RealLosses = static_cast<std::int16_t>(162 - r.RealWins);
+      WriteTeamRecordTo(t.p().LeagueFile(kTeamFileName), team, r);
+      ++k;
+    }
+    LeagueRulesRecord& rules = t.p().rules->LeagueRules;
+    rules.LeagueNames[0] = "Eastern League";
+    rules.LeagueNames[1] = "Western League";
+    const char* names[] = {"North", "South", "Coast", "Valley", "Plains", "Desert",
+                           "Lakes", "Hills", "Harbor", "Delta", "Canyon", "Island"};
+    for (int d = 0; d < 12; ++d) rules.DivisionNames[static_cast<std::size_t>(d)] = names[d];
+    SaveLeagueRules(t.p());
+    LoadTeamDirectory(t.p());
+    t.SaveSettingsForThisLeague();
+  }
+  // Opens the hub from Organize > Rosters and runs `inHub` while it is up.
+  void FromTheMenu(std::function<void(RosterHubWindow&)> inHub) {
+    MainWindow main(t.p());
+    main.show();
+    main.Activate();
+    QApplication::processEvents();
+    t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
+      ASSERT_NE(hub, nullptr);
+      inHub(*hub);
+      ran = true;
+      hub->reject();
+    });
+    QAction* rosters = main.Action(MenuCommand::Rosters);
+    ASSERT_NE(rosters, nullptr);
+    EXPECT_TRUE(rosters->isEnabled());
+    rosters->trigger();
+    EXPECT_TRUE(ran);
+  }
+  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
+  test::TestProgram t;
+};
+
+TEST_F(RosterHubWindowTest, FourDivisionColumnsAndARoster) {
+  League({1, 2, 3, 11, 12, 21, 31, 32, 41, 42, 51, 61, 71, 72});
+  FromTheMenu([&](RosterHubWindow& hub) {
+    EXPECT_EQ(hub.windowTitle(), "Team Rosters");
+    EXPECT_LE(hub.width(), 1280);
+    EXPECT_LE(hub.height(), 800);
+    const TeamHubView& v = hub.View();
+    EXPECT_EQ(v.DivisionColumns, 4);
+    EXPECT_EQ(v.CaptionFont, "Arial");
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8}) {
+      auto* header = hub.findChild<QLineEdit*>(QString("DivLabel%1").arg(k));
+      ASSERT_NE(header, nullptr);
+      EXPECT_TRUE(header->isVisible()) << k;
+      EXPECT_LE(header->geometry().right(), hub.width());
+    }
+    EXPECT_FALSE(hub.findChild<QLineEdit*>("DivLabel9")->isVisible());
+    // Every shown box lies inside the window, under its header.
+    for (int box : AllTeamNumbers()) {
+      if (!v.Boxes[static_cast<std::size_t>(box)].visible) continue;
+      const QPoint c = hub.BoxCentre(box);
+      EXPECT_TRUE(hub.rect().contains(c)) << box;
+    }
+    EXPECT_TRUE(hub.findChild<QPushButton*>("PlayCommand")->isEnabled());
+    EXPECT_TRUE(hub.findChild<QPushButton*>("ScheduleCommand")->isEnabled());
+    Save(&hub, "roster_hub_four_columns.png");
+
+    // A left press on a box opens that team's roster on "Batters".
+    const int box = 1;
+    const int team = v.Boxes[box].team;
+    bool rosterShown = false;
+    QTimer::singleShot(0, [&] {
+      RosterWindow* roster = Shown<RosterWindow>("ZTROSTER");
+      ASSERT_NE(roster, nullptr);
+      rosterShown = true;
+      EXPECT_EQ(roster->windowTitle(), "Team Roster");
+      EXPECT_LE(roster->width(), 1280);
+      EXPECT_LE(roster->height(), 800);
+      EXPECT_EQ(roster->Tabs()->tabText(roster->Tabs()->currentIndex()), "Batters");
+      EXPECT_EQ(t.p().working->SlotTeamNumber[1], team);
+      const RosterGridResult& g = roster->LastGrid();
+      EXPECT_TRUE(g.gridShown);
+      EXPECT_GT(g.RosterRowCount, 10);
+      auto* model = dynamic_cast<TextGridModel*>(roster->Grid()->model());
+      ASSERT_NE(model, nullptr);
+      EXPECT_EQ(model->Grid().Cell(0, 2), "Batters");
+      EXPECT_EQ(model->rowCount(), g.RosterRowCount + 1);
+      Save(roster, "roster_window_batters.png");
+      roster->reject();
+    });
+    t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+    PressAt(hub.Canvas(), hub.BoxCentre(box), Qt::LeftButton);
+    EXPECT_TRUE(rosterShown);
+  });
+}
+
+TEST_F(RosterHubWindowTest, SixDivisionColumns) {
+  League({1, 11, 21, 31, 201, 211, 41, 51, 61, 71, 221, 231, 232});
+  FromTheMenu([&](RosterHubWindow& hub) {
+    const TeamHubView& v = hub.View();
+    EXPECT_EQ(v.DivisionColumns, 6);
+    EXPECT_EQ(v.CaptionFont, "Arial Narrow");
+    for (int k = 1; k <= 12; ++k) {
+      auto* header = hub.findChild<QLineEdit*>(QString("DivLabel%1").arg(k));
+      EXPECT_TRUE(header->isVisible()) << k;
+      EXPECT_LE(header->geometry().right(), hub.width()) << k;
+    }
+    // Six columns drop the records from the captions.
+    EXPECT_EQ(v.Boxes[41].caption, "Town201");
+    EXPECT_EQ(v.Boxes[41].backColor, 0x4B0082);
+    // The right button pops up the "Single Team" menu for that box.
+    Save(&hub, "roster_hub_six_columns.png");
+    PressAt(hub.Canvas(), hub.BoxCentre(231), Qt::RightButton);
+    EXPECT_EQ(t.p().working->CurrentTeam, v.Boxes[231].team);
+    EXPECT_TRUE(hub.SingleTeamMenu()->isVisible());
+    hub.SingleTeamMenu()->close();
+  });
+}
+
+}  // namespace
+}  // namespace bb
