@@ -319,7 +319,7 @@ void SetDivisionName(Program& p, int division, const std::string& text) {
   SaveLeagueRules(p);
 }
 
-void SetOpeningScreen(Program& p, bool checked) {
+void SetRostersOpeningScreen(Program& p, bool checked) {
   SettingsRecord& s = p.settings->record;
   const int was = s.Get(setting::StartUpScreen);
   if (checked && was != 2) s.Set(setting::StartUpScreen, 2);

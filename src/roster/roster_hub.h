@@ -118,7 +118,7 @@ void SetLeagueDisplayName(Program& p, const std::string& text);
 void SetLeagueName(Program& p, int league, const std::string& text);
 void SetDivisionName(Program& p, int division, const std::string& text);
 // "Opening Screen": StartUpScreen 2 or 0; saved when it changed.
-void SetOpeningScreen(Program& p, bool checked);
+void SetRostersOpeningScreen(Program& p, bool checked);
 bool OpeningScreenChecked(const Program& p);
 // "Display Open Slots": stored and saved.
 void SetDisplayOpenSlots(Program& p, bool checked);

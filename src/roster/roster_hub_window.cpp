@@ -143,7 +143,7 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
   });
   openingCheck_ = new QCheckBox("Opening Screen", this);
   openingCheck_->setObjectName("OpeningCheck");
-  connect(openingCheck_, &QCheckBox::clicked, this, [this](bool on) { SetOpeningScreen(p_, on); });
+  connect(openingCheck_, &QCheckBox::clicked, this, [this](bool on) { SetRostersOpeningScreen(p_, on); });
 
   struct ButtonSpec {
     const char* name;

@@ -98,7 +98,7 @@ CommandStateInputs CommandStateOf(const Program& p, int teamSlot) {
   CommandStateInputs in;
   in.gameInProgress = p.session.GameInProgress == "Y";
   const bool notStarted =
-      g.Inning == 1 && g.BattingSide == 1 && g.RunsBySide[1] == 0 && g.Outs == 0 && Trim(g.BasesOccupied).empty();
+      g.Inning == 1 && g.BattingSide == 1 && g.RunsBySide[1] == 0 && g.Outs == 0 && g.BasesOccupied.Empty();
   in.gameStarted = !notStarted;
   in.teamSlot = teamSlot;
   if (teamSlot == 1 || teamSlot == 2) {

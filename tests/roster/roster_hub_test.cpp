@@ -528,12 +528,12 @@ TEST_F(HubCommands, NamesAndChecksAreSaved) {
   EXPECT_EQ(v.LeagueDisplayName, "Test League");
   EXPECT_EQ(v.LeagueNames[2], "Western League");
 
-  SetOpeningScreen(p(), true);
+  SetRostersOpeningScreen(p(), true);
   EXPECT_TRUE(OpeningScreenChecked(p()));
-  SetOpeningScreen(p(), false);
+  SetRostersOpeningScreen(p(), false);
   EXPECT_FALSE(OpeningScreenChecked(p()));
   p().settings->record.Set(setting::StartUpScreen, 1);
-  SetOpeningScreen(p(), false);  // only a 2 is taken back
+  SetRostersOpeningScreen(p(), false);  // only a 2 is taken back
   EXPECT_EQ(p().settings->record.Get(setting::StartUpScreen), 1);
 }
 

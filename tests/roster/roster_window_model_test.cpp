@@ -164,9 +164,9 @@ TEST(RosterWindowModel, CommandsByGameState) {
   Program& p = t.p();
   p.session.GameInProgress = "Y";
   EXPECT_FALSE(CommandStateOf(p, 1).gameStarted);
-  p.game->BasesOccupied = "1";
+  p.game->BasesOccupied = Bases::FromText("1");
   EXPECT_TRUE(CommandStateOf(p, 1).gameStarted);
-  p.game->BasesOccupied.clear();
+  p.game->BasesOccupied = Bases();
   p.game->Outs = 1;
   EXPECT_TRUE(CommandStateOf(p, 1).gameStarted);
 }
