@@ -6,4 +6,6 @@ namespace bb {
 
 void ShowReportFile(Program&, const std::filesystem::path&, const std::string&, const std::string&) {}
 
+bool ReportViewerAvailable() { return false; }
+
 }  // namespace bb

@@ -34,6 +34,8 @@ class SingleGameWindow : public QDialog {
   // "&Play" and "&Cancel".
   void PlayClicked();
   void CancelClicked();
+  // Escape and the close box do what "&Cancel" does.
+  void reject() override;
 
   QListWidget* TeamList(int side) const { return teams_[side]; }
   QListWidget* ParkList() const { return parks_; }

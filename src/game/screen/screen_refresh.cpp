@@ -231,13 +231,16 @@ std::string GameScreenCaption(Program& p) {
   caption += "     " + ParkNameOf(park, parkNumber, screen::TeamRecordOf(p, 2).TeamSeasonYear);
   if (secondGame) caption += OpenerResult(p);
   const GameWeather& w = g.Weather;
-  caption += "   " + Num(w.Temperature) + "\xB0";
-  if (w.WindDirection != "DOME") {
-    if (!w.SkyText.empty()) caption += ", " + w.SkyText;
-    caption += w.WindSpeed == 0 ? std::string(", winds calm") : ", winds " + Num(w.WindSpeed) + " mph " + w.WindDirection;
+  // The weather is drawn as the game gets under way; until then the caption has none.
+  if (w.Temperature >= 0) {
+    caption += "   " + Num(w.Temperature) + "\xB0";
+    if (w.WindDirection != "DOME") {
+      if (!w.SkyText.empty()) caption += ", " + w.SkyText;
+      caption += w.WindSpeed == 0 ? std::string(", winds calm") : ", winds " + Num(w.WindSpeed) + " mph " + w.WindDirection;
+    }
+    const std::string rain = screen::Upper(Trim(w.Precipitation));
+    if (rain != "NONE" && rain != "DOME") caption += ", " + w.Precipitation;
   }
-  const std::string rain = screen::Upper(Trim(w.Precipitation));
-  if (rain != "NONE" && rain != "DOME") caption += ", " + w.Precipitation;
   if (screen::Rules(p).ApplyParkEffects == 1) ParkEffects(p, park, caption);
   return caption;
 }
@@ -328,8 +331,15 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
 }
 
 void RefreshGameScreen(Program& p) {
-  // Nothing is drawn, and nothing is worked out for drawing, without a screen.
-  if (GameScreenModel* m = p.View().Screen()) RefreshGameScreen(p, *m);
+  // Nothing is drawn, and nothing is worked out for drawing, without a screen; a
+  // screen holding the play being worked out is drawn once it has shown it.
+  GameScreenModel* m = p.View().Screen();
+  if (m == nullptr) return;
+  if (m->hold.on) {
+    m->hold.refreshDue = true;
+    return;
+  }
+  RefreshGameScreen(p, *m);
 }
 
 }  // namespace bb

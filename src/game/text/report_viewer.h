@@ -16,4 +16,8 @@ struct Program;
 void ShowReportFile(Program& p, const std::filesystem::path& file, const std::string& kind = std::string(),
                     const std::string& headline = std::string());
 
+// The viewer can show reports; while it cannot, the commands that would open it
+// say so where the person looks for them (their tool tips).
+bool ReportViewerAvailable();
+
 }  // namespace bb

@@ -1,0 +1,78 @@
+#include "app/window_fit_qt.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace bb {
+
+namespace {
+
+// The frame a window manager puts around a window, before the window has one to
+// measure: a title bar and thin borders.
+constexpr int kAssumedTitle = 32, kAssumedBorder = 4;
+
+bool FittedKind(const QWidget& w) {
+  if (!w.isWindow()) return false;
+  const Qt::WindowType type = w.windowType();
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+class WindowFitter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || !FittedKind(*w)) return false;
+    FitToScreen(*w);
+    // In front once the window system has it.
+    QPointer<QWidget> shown(w);
+    QTimer::singleShot(0, w, [shown] {
+      if (!shown || !shown->isVisible()) return;
+      shown->raise();
+      shown->activateWindow();
+    });
+    return false;
+  }
+};
+
+}  // namespace
+
+bool FitToScreen(QWidget& window) {
+  QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return true;
+  const QRect area = screen->availableGeometry();
+  QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  int frameW = frame.width() - inner.width(), frameH = frame.height() - inner.height();
+  if (frameW <= 0 && frameH <= 0 && !window.testAttribute(Qt::WA_WState_Created)) {
+    frameW = 2 * kAssumedBorder;
+    frameH = kAssumedTitle + kAssumedBorder;
+  }
+  const QSize room(std::max(1, area.width() - frameW), std::max(1, area.height() - frameH));
+  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+  QSize size = window.size();
+  if (size.width() > room.width() || size.height() > room.height()) {
+    size = size.boundedTo(room).expandedTo(window.minimumSize());
+    window.resize(size);
+  }
+  // The frame inside the free area, where it fits.
+  frame = QRect(window.pos(), QSize(size.width() + frameW, size.height() + frameH));
+  QPoint at = frame.topLeft();
+  if (frame.right() > area.right()) at.setX(area.right() - frame.width() + 1);
+  if (frame.bottom() > area.bottom()) at.setY(area.bottom() - frame.height() + 1);
+  at.setX(std::max(at.x(), area.left()));
+  at.setY(std::max(at.y(), area.top()));
+  if (at != frame.topLeft()) window.move(at);
+  return minimum.width() <= room.width() && minimum.height() <= room.height();
+}
+
+void InstallWindowFitter(QApplication& app) { app.installEventFilter(new WindowFitter(&app)); }
+
+}  // namespace bb
