@@ -138,7 +138,10 @@ TEST(LayerOrder, NoIncludePointsUp) {
     const std::vector<std::string> includes = ProjectIncludes(f);
     for (size_t i = 0; i < includes.size(); ++i) {
       if (includes[i].empty()) continue;
-      const fs::path target = layers.src / includes[i];
+      // A quoted include is looked up beside the including file first, so a relative
+      // one ("../game/x.h") is checked where it really points.
+      const fs::path beside = (f.parent_path() / includes[i]).lexically_normal();
+      const fs::path target = fs::exists(beside) ? beside : layers.src / includes[i];
       if (!fs::exists(target)) continue;  // a header of the tests or the build
       const auto to = layers.Of(target);
       const int toRank = to ? layers.Rank(*to) : layers.Rank("windows");
