@@ -552,6 +552,7 @@ void GameWindow::ArrangeScreen() {
     } else {
       DisplayFieldingLineupLabels(p_, model_);
       DisplayBatterPanel(p_, model_);
+      for (int side = 1; side <= 2; ++side) DisplayStatBoxPhoto(p_, model_, side);
     }
   }
   ShowModel();

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/scroll_content_qt.h"
 #include "platform/colour_qt.h"
 #include "platform/numbers.h"
 #include "game/game_screen_model.h"
@@ -64,7 +65,8 @@ PlayoffsWindow::PlayoffsWindow(Program& p, QWidget* parent) : QDialog(parent), p
   setWindowTitle("Varnix! PC Baseball Playoffs");
   setObjectName("ZTPLAYOFFS");
   if (parent) setWindowIcon(parent->window()->windowIcon());
-  auto* layout = new QHBoxLayout(this);
+  // The bracket scrolls where the screen is smaller than it.
+  auto* layout = new QHBoxLayout(ScrollingContent(*this, "PlayoffsScroll"));
   layout->addWidget(BuildSeedings());
   layout->addWidget(BuildBracket(), 1);
   BuildDetailFrame();

@@ -33,6 +33,7 @@
 #include "engine/session/game_state.h"
 #include "game/control/preference_handlers.h"
 #include "game/text/report_viewer.h"
+#include "platform/scroll_content_qt.h"
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
 #include "platform/bytes.h"
@@ -94,7 +95,10 @@ ScheduledGamesWindow::ScheduledGamesWindow(Program& p, ScheduledWindowOpeners op
 }
 
 void ScheduledGamesWindow::BuildControls() {
-  auto* outer = new QVBoxLayout(this);
+  // Everything scrolls inside the window, which fits the screen: the day's tiles
+  // and the leader tables need more height than a 1280x800 screen has.
+  QWidget* content = ScrollingContent(*this, "ScheduledGamesScroll");
+  auto* outer = new QVBoxLayout(content);
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
 
