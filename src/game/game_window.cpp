@@ -544,15 +544,16 @@ void GameWindow::ArrangeScreen() {
   if (isMinimized()) return;
   ArrangeGameScreen(p_, model_, model_.Measure());
   PositionFieldersOnField(p_, model_, model_.Measure());
-  // The labels the new layout moved are written again at once for the game as it
-  // stands (while a play is being shown, with the rest once it has been).
+  // What the new layout moved is drawn again at once for the game as it stands: the
+  // labels, the stat boxes and the panels. A play being shown gives up its hold for
+  // it (its script goes on over the new layout).
   if (p_.game && p_.session.GameInProgress == "Y" && p_.session.GameUnderway == "Y") {
     if (model_.hold.on) {
-      model_.hold.fieldingLabelsDue = model_.hold.batterPanelDue = true;
+      model_.hold.refreshDue = true;
+      ReleaseScreenHold(p_, model_);
+      model_.hold.on = true;
     } else {
-      DisplayFieldingLineupLabels(p_, model_);
-      DisplayBatterPanel(p_, model_);
-      for (int side = 1; side <= 2; ++side) DisplayStatBoxPhoto(p_, model_, side);
+      RefreshGameScreen(p_, model_);
     }
   }
   ShowModel();

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/play_driver.h"
+#include "engine/session/game_options.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view_port.h"
 #include "engine/session/headless_game.h"
@@ -26,6 +29,7 @@
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
 #include "game/screen/screen_layout.h"
+#include "game/screen/screen_panels.h"
 #include "game/screen/panel_tools.h"
 #include "platform/prompt.h"
 #include "program/program.h"
@@ -305,6 +309,125 @@ TEST_F(ShownPlayTest, AnIntentionalWalkAfterAZoomIsConfirmedAndWalksTheBatter) {
   EXPECT_FALSE(window->PlayPending());
   EXPECT_EQ(g.BatterIndex, next);
   EXPECT_FALSE(window->Model().playCall.OffenceCalls);
+}
+
+// Pitch by pitch, the label under the park shows the pitches of the plate appearance
+// now at the plate: it starts afresh with each batter, where it used to run on over
+// the whole game and off the screen.
+TEST_F(ShownPlayTest, PitchByPitchTheSequenceLabelShowsThisPlateAppearancesPitches) {
+  g.SideManagerKind[1] = "H";
+  g.SideManagerKind[2] = "C";
+  SettingsRecord& s = p.settings->record;
+  s.Set(setting::PitchByPitchBasesEmpty, std::uint8_t{1});
+  s.Set(setting::PitchByPitchRunnersOn, std::uint8_t{1});
+  auto window = Open();
+  int plays = 0, longest = 0, sequences = 0;
+  while (p.session.GameOver != "Y" && plays < 400 && g.Inning <= 3) {
+    const int batter = g.BatterIndex;
+    if (!window->PlayPending()) window->CallNumber(1);
+    Pump();
+    window->FinishScript();
+    ++plays;
+    const std::string shown = ShownPitchSequence(p);
+    const DisplayItem* label = window->Model().Find("BallStrikeFoulLabel");
+    // A new batter has seen no pitch yet.
+    if (g.BatterIndex != batter && g.Balls == 0 && g.Strikes == 0) EXPECT_EQ(shown, "") << "play " << plays;
+    // One letter per pitch of the plate appearance: never more than a long at-bat.
+    const int pitches = static_cast<int>((shown.size() + 1) / 2);
+    longest = std::max(longest, pitches);
+    if (!shown.empty()) {
+      ++sequences;
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->visible);
+      EXPECT_EQ(label->caption, " " + shown + " ");
+    }
+  }
+  EXPECT_GT(sequences, 0);
+  EXPECT_LT(longest, 20);
+}
+
+// A resize lays the screen out again and draws its labels at once: the fielders'
+// labels (and the batter's) do not wait for the next play.
+TEST_F(ShownPlayTest, AResizeRedrawsTheFieldersLabelsAtOnce) {
+  g.SideManagerKind[1] = "H";
+  g.SideManagerKind[2] = "C";
+  auto window = Open();
+  for (int call = 0; call < 12 && p.session.GameOver != "Y"; ++call) {
+    if (!window->PlayPending()) window->CallNumber(1);
+    Pump();
+    window->FinishScript();
+  }
+  auto labels = [&] {
+    std::vector<std::string> out;
+    for (int k = 1; k <= 9; ++k) out.push_back(window->Model().Item("Dlab2", k).caption);
+    return out;
+  };
+  const std::vector<std::string> before = labels();
+  for (const std::string& label : before) ASSERT_FALSE(label.empty());
+  for (const QSize size : {QSize(1000, 700), QSize(1600, 1000), QSize(1280, 800)}) {
+    window->resize(size);
+    Pump();
+    EXPECT_EQ(labels(), before) << size.width() << "x" << size.height();
+  }
+  // A resize while a play is being shown draws the stat boxes and the fielders'
+  // labels for the game as it stands, not blank boxes until the play is over.
+  auto gridFilled = [&](int side) {
+    const DisplayItem* grid = window->Model().Find("Grid", side);
+    return grid != nullptr && !grid->cells.empty() && !grid->cells[0].empty();
+  };
+  ASSERT_TRUE(gridFilled(1) && gridFilled(2));
+  window->CallNumber(1);
+  Pump();
+  ASSERT_TRUE(window->PlayPending());
+  window->resize(1100, 720);
+  Pump();
+  EXPECT_TRUE(gridFilled(1));
+  EXPECT_TRUE(gridFilled(2));
+  window->FinishScript();
+  for (const std::string& label : labels()) EXPECT_FALSE(label.empty());
+}
+
+// The runs of a side as the scoreboard shows them ("R" column), -1 when it shows none.
+int ScoreboardRuns(const GameScreenModel& m, int side) {
+  const DisplayItem* grid = m.Find("ScoreGrid");
+  if (grid == nullptr || grid->cells.size() <= static_cast<std::size_t>(side)) return -1;
+  const auto& head = grid->cells[0];
+  for (std::size_t c = 0; c < head.size(); ++c) {
+    std::string h = head[c];
+    h.erase(0, h.find_first_not_of(' '));
+    if (h != "R") continue;
+    const std::string cell = grid->cells[static_cast<std::size_t>(side)][c];
+    return cell.find_first_not_of(' ') == std::string::npos ? -1 : std::stoi(cell);
+  }
+  return -1;
+}
+
+// "Zoom: End of Game": the "Game Over!" box stands over the scoreboard of the game's
+// end, not of the play the zoom began at. And the caption names no weather before
+// the game has drawn it ("-1°, winds calm").
+TEST_F(ShownPlayTest, AZoomToTheEndShowsTheFinalScoreboardUnderGameOverAndNoUndrawnWeather) {
+  g.SideManagerKind[1] = "H";
+  g.SideManagerKind[2] = "C";
+  g.Weather.Temperature = -1;
+  auto window = Open();
+  RefreshGameScreen(p, window->Model());
+  EXPECT_EQ(window->Model().windowCaption.find("-1"), std::string::npos) << window->Model().windowCaption;
+  EXPECT_EQ(window->Model().windowCaption.find("winds"), std::string::npos);
+  for (int call = 0; call < 6; ++call) {
+    window->CallNumber(1);
+    Pump();
+    window->FinishScript();
+  }
+  EXPECT_NE(window->Model().windowCaption.find("\xB0"), std::string::npos) << "the weather drawn at the first pitch";
+  int shownVisitors = -2, shownHome = -2;
+  window->showGameOver = [&] {
+    shownVisitors = ScoreboardRuns(window->Model(), 1);
+    shownHome = ScoreboardRuns(window->Model(), 2);
+  };
+  window->MenuCommand("QuickZoomInning", 9);
+  ASSERT_EQ(p.session.GameOver, "Y");
+  EXPECT_EQ(shownVisitors, g.RunsBySide[1]);
+  EXPECT_EQ(shownHome, g.RunsBySide[2]);
 }
 
 struct GameFigures {

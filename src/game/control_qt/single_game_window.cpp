@@ -109,6 +109,13 @@ SingleGameWindow::SingleGameWindow(Program& p, QWidget* parent) : QDialog(parent
   connect(cancel, &QPushButton::clicked, this, [this] { CancelClicked(); });
 }
 
+SingleGameWindow::~SingleGameWindow() {
+  for (int side = 1; side <= 2; ++side) {
+    if (folder_[side] != nullptr) folder_[side]->disconnect(this);
+    if (teams_[side] != nullptr) teams_[side]->disconnect(this);
+  }
+}
+
 void SingleGameWindow::Activate() {
   const SingleGameView v = ActivateSingleGame(p_);
   setWindowTitle(WindowText(v.caption));

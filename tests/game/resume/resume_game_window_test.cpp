@@ -197,6 +197,9 @@ TEST(ResumeGameWindow, AResumedGameGoesOnInAMaximisedWindowToItsEnd) {
   }
   WriteBoxScore(p, "06-05-2024 Jul-4 Riverton at Lakeport  Current Play.hal");
   p.session.GameInProgress = "N";
+  // As in a program started afresh, no game's ratings are in memory before the resume.
+  for (auto& side : p.working->PositionRange)
+    for (auto& player : side) player.fill(0);
   t.SaveSettingsForThisLeague();
   for (auto tip : {setting::StatBoxTipEdition, setting::OutcomeBoxTipEdition, setting::RightClickTipEdition})
     p.settings->record.Set(tip, static_cast<std::int16_t>(p.session.EditionYear));
@@ -239,7 +242,8 @@ TEST(ResumeGameWindow, AResumedGameGoesOnInAMaximisedWindowToItsEnd) {
   // The call is the person's or the computer's, and the fielders' ranges are back.
   EXPECT_TRUE(!window.Model().playCall.PlayList.empty() || window.PlayPending() ||
               p.game->SideManagerKind[p.game->driver.PlayCallSide == "OFFENSE" ? p.game->BattingSide : p.game->FieldingSide] == "C");
-  if (p.game->FieldingSide == fielding) {
+  ASSERT_EQ(p.game->FieldingSide, fielding);
+  {
     for (int pos = 2; pos <= 9; ++pos) {
       const int player = p.game->PlayerAtPosition[fielding][pos];
       EXPECT_EQ(p.working->PositionRange[fielding][static_cast<std::size_t>(player)][pos], ranges[static_cast<std::size_t>(pos - 2)]);

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <QCalendarWidget>
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
@@ -35,6 +37,7 @@
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
+#include "game/text/report_viewer.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
 #include "store/league/league_records.h"
@@ -123,6 +126,28 @@ TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
   EXPECT_EQ(OnDiskCount(p, 'P'), 2);
   EXPECT_EQ(OnDiskCount(p, 'U'), 4);
   EXPECT_EQ(OnDiskCount(p, 'N'), 0);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// An 1890 season's calendar is 1890's, so its weekdays are the schedule's; a played
+// game's "Box" says where its box score goes while the report viewer is missing.
+TEST_F(WindowRun, TheCalendarShowsTheSeasonsYearAndTheBoxButtonsSayWhatTheyDo) {
+  for (auto& team : p.directory->TeamTable)
+    if (team.TeamInUse == 1) team.TeamSeasonYear = 1890;
+  SaveTeamDirectory(p);
+  ScheduledGamesWindow w(p);
+  w.Activate();
+  w.show();
+  auto* calendar = w.findChild<QCalendarWidget*>();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->selectedDate(), QDate(1890, 5, 1));
+  int boxes = 0;
+  for (QPushButton* b : w.findChildren<QPushButton*>()) {
+    if (b->text() != "Box" || b->parentWidget() == nullptr || b->parentWidget()->objectName() != "tile") continue;
+    ++boxes;
+    EXPECT_EQ(b->toolTip().contains("not available yet"), !ReportViewerAvailable());
+  }
+  EXPECT_GT(boxes, 0);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
