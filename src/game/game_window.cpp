@@ -1138,6 +1138,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 
 GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
   GameWindow* window = parent != nullptr ? parent->findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  const bool kept = window != nullptr;
   if (window == nullptr) {
     window = new GameWindow(p, parent);
     window->setWindowFlag(Qt::Window);
@@ -1156,8 +1157,10 @@ GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
   window->show();
   window->raise();
   window->activateWindow();
-  // Shown again over a game in progress: the screen is drawn for the game as it stands.
+  // Shown again over a game in progress: the screen is laid out for this game's park
+  // and drawn for the game as it stands.
   if (p.session.GameInProgress == "Y") {
+    if (kept) window->ArrangeScreen();  // a new window arranges itself as it is first sized
     RefreshGameScreen(p);
     window->RebuildMenus();
     window->ShowModel();

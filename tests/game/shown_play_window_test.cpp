@@ -430,6 +430,31 @@ TEST_F(ShownPlayTest, AZoomToTheEndShowsTheFinalScoreboardUnderGameOverAndNoUndr
   EXPECT_EQ(shownHome, g.RunsBySide[2]);
 }
 
+// The next game on a window kept from the last one (the next game of a series, a
+// resumed game): the new game's reset hides the play-by-play and play-call boxes,
+// and the game's first drawing shows them again, so the person has calls to make.
+TEST_F(ShownPlayTest, TheNextGameOnTheSameWindowHasItsPlayCallAndPlayByPlayBoxes) {
+  g.SideManagerKind[1] = "H";
+  g.SideManagerKind[2] = "C";
+  auto window = Open();
+  auto shown = [&](const char* name) { return window->Model().Item(name, 0, ItemKind::Shape).visible; };
+  ASSERT_TRUE(shown("PlayCallPicture"));
+  StartHeadlessGame(p);  // the next game: its session starts afresh on this screen
+  g.QuickPlayMode = 0;
+  g.SideManagerKind[1] = "H";
+  g.SideManagerKind[2] = "C";
+  EXPECT_FALSE(shown("PlayCallPicture"));
+  EXPECT_FALSE(shown("PbpPicture"));
+  window->ArrangeScreen();
+  RefreshGameScreen(p, window->Model());
+  RefreshPlayBox(p);
+  window->ShowModel();
+  EXPECT_TRUE(shown("PlayCallPicture"));
+  EXPECT_TRUE(shown("PbpPicture"));
+  ASSERT_FALSE(window->Model().playCall.PlayList.empty());
+  EXPECT_TRUE(window->Control("Command2", 1)->isVisible());
+}
+
 struct GameFigures {
   int visitors = 0, home = 0, hits = 0;
   std::uint64_t draws = 0;

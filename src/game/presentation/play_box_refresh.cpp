@@ -274,16 +274,18 @@ void AfterTheCall(Program& p) {
     g.ScoringSummaryText.clear();
   }
   HoldSeventhInningStretch(p);
-  bool pregameMoment = d.PlayCallSide == "DEFENSE" && g.PlayoffGameFlag != "Y" && AtFirstPitch(g) &&
-                       g.CurrentBattingPlace[1] == 1;
+  const bool firstPitch = d.PlayCallSide == "DEFENSE" && AtFirstPitch(g) && g.CurrentBattingPlace[1] == 1;
   GameScreenModel* screen = p.View().Screen();
-  if (pregameMoment && shown && screen != nullptr) {
+  if (firstPitch && shown && screen != nullptr) {
     PresentationState& st = g.presentation;
-    // The introduction fills the pre-game frame; its wording draws from the screen's
-    // own generator, never the game's. Built once here, it is also what is spoken.
-    const PregameIntro intro = BuildPregameIntro(p, *screen, nullptr);
     const bool frameShown = screen->Item("PregameFrame", 0, ItemKind::Shape).visible;
     const bool speakPending = s.Get(setting::NarratePregame) == 1 && st.PregameSpoken == 0;
+    // The introduction fills the pre-game frame; its wording draws from the screen's
+    // own generator, never the game's. Built once here, it is also what is spoken. A
+    // playoff game has it when its frame is up or it is to be spoken, so the frame
+    // never shows the last game's pitchers.
+    if (g.PlayoffGameFlag == "Y" && !frameShown && !speakPending) return;
+    const PregameIntro intro = BuildPregameIntro(p, *screen, nullptr);
     if (speakPending || frameShown) {
       if (st.PregameSaved == 0) {
         st.PregameSaved = 1;

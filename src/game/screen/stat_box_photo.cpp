@@ -116,6 +116,9 @@ void DisplayStatBoxPhoto(Program& p, GameScreenModel& m, int side) {
       if (line.rect.left >= right) continue;
       line.rect.width = std::max(0, line.rect.width - (right - line.rect.left));
       line.rect.left = right;
+      // The narrower line takes a smaller font where its text would be cut.
+      while (line.font.points > 6 && m.Measure().WidthTwips(line.caption, line.font) > line.rect.width)
+        line.font.points -= 0.5;
     }
   }
 }
