@@ -127,8 +127,18 @@ class GameWindowView : public GameView {
     std::string& marker = window_.Model().raceMarker;
     if (marker.empty()) marker = text;
   }
+  // The play-by-play rows of the last play go (a long line's row is one line again).
+  void ClearPlayByPlayLabels() override {
+    ScriptStep clear;
+    clear.kind = ScriptStepKind::ClearRows;
+    ApplyScriptStep(window_.Model(), clear);
+    window_.Model().Touch();
+  }
   void ResetForNewGame() override {
     ResetGameScreenCaption(window_.Model());
+    // The game's list of lines starts empty, and so do the rows.
+    window_.Model().playByPlayList.clear();
+    ClearPlayByPlayLabels();
     window_.Model().refresh.AnthemPlayed = 0;
     window_.ResetCrowd();
     window_.ShowModel();
@@ -391,9 +401,10 @@ QAbstractButton* GameWindow::Control(const std::string& name, int index) const {
 }
 
 void GameWindow::RebuildMenus() {
-  // The refresh brings the menus in line with the game; before a refresh the
-  // preferences alone set them.
-  menus_ = model_.menus.menus.empty() ? BuildGameMenus(p_) : model_.menus;
+  // Built afresh from the preferences, so a toggled option shows at once; once the
+  // screen has been drawn for the game, the game's own state is applied as well.
+  menus_ = BuildGameMenus(p_);
+  if (!model_.menus.menus.empty()) ApplyGameToMenus(p_, menus_);
   // The bar's own commands go with it, so a rebuilt bar holds each item once.
   for (QAction* old : menuBar()->actions()) {
     if (old->menu() == nullptr) delete old;

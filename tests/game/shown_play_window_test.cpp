@@ -439,7 +439,23 @@ TEST_F(ShownPlayTest, TheNextGameOnTheSameWindowHasItsPlayCallAndPlayByPlayBoxes
   auto window = Open();
   auto shown = [&](const char* name) { return window->Model().Item(name, 0, ItemKind::Shape).visible; };
   ASSERT_TRUE(shown("PlayCallPicture"));
+  for (int call = 0; call < 6; ++call) {
+    window->CallNumber(1);
+    Pump();
+    window->FinishScript();
+  }
+  auto rowsWritten = [&] {
+    int n = 0;
+    for (int row = 1; row <= 30; ++row)
+      if (const DisplayItem* label = window->Model().Find("PBPLabel", row); label != nullptr && !label->caption.empty()) ++n;
+    return n;
+  };
+  ASSERT_GT(rowsWritten(), 0);
+  ASSERT_FALSE(window->Model().playByPlayList.empty());
   StartHeadlessGame(p);  // the next game: its session starts afresh on this screen
+  // Nothing of the last game's lines is left on the screen.
+  EXPECT_EQ(rowsWritten(), 0);
+  EXPECT_TRUE(window->Model().playByPlayList.empty());
   g.QuickPlayMode = 0;
   g.SideManagerKind[1] = "H";
   g.SideManagerKind[2] = "C";
