@@ -452,10 +452,21 @@ TEST_F(ShownPlayTest, TheNextGameOnTheSameWindowHasItsPlayCallAndPlayByPlayBoxes
   };
   ASSERT_GT(rowsWritten(), 0);
   ASSERT_FALSE(window->Model().playByPlayList.empty());
+  // The last game's starters as its pre-game frame showed them.
+  for (int side = 1; side <= 2; ++side) {
+    DisplayItem& label = window->Model().Item("PreGamePitcherLabel", side, ItemKind::Text);
+    label.caption = "Last Game's Starter";
+    label.visible = true;
+    window->Model().Item("PreGamePitcherImage", side, ItemKind::Picture).visible = true;
+  }
   StartHeadlessGame(p);  // the next game: its session starts afresh on this screen
-  // Nothing of the last game's lines is left on the screen.
+  // Nothing of the last game's lines is left on the screen, nor its starters.
   EXPECT_EQ(rowsWritten(), 0);
   EXPECT_TRUE(window->Model().playByPlayList.empty());
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_FALSE(window->Model().Item("PreGamePitcherLabel", side, ItemKind::Text).visible);
+    EXPECT_FALSE(window->Model().Item("PreGamePitcherImage", side, ItemKind::Picture).visible);
+  }
   g.QuickPlayMode = 0;
   g.SideManagerKind[1] = "H";
   g.SideManagerKind[2] = "C";
