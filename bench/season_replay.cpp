@@ -43,6 +43,12 @@
 #include "store/league/game_results.h"
 #include "store/league/league_switch.h"
 #include "records/game_result_record.h"
+#include "records/player_satellites.h"
+#include "records/posting_records.h"
+#include "engine/session/game_state.h"
+#include "platform/record_file.h"
+#include "program/working_set.h"
+#include "platform/bytes.h"
 #include "records/player_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
@@ -148,6 +154,7 @@ struct Check {
 struct SeedRun {
   std::uint64_t seed = 0;
   std::vector<Check> checks;
+  std::array<long long, 3> news{};  // the league's news items: neither side, visitors, home
   int games = 0;
   double seconds = 0, playSeconds = 0, peakMegabytes = 0;
 };
@@ -264,18 +271,68 @@ void AddSplitPromise(SplitPromise& promise, const StatBlock& lines) {
   }
 }
 
-// Times the plays of each game apart from its set-up and posting.
+// Times the plays of each game apart from its set-up and posting, and checks what
+// each game leaves before it is posted (outside the timed part): its counters start
+// at zero, every run is charged to a pitcher, every steal has its box-score note.
 struct PlayClock : AutoPlayObserver {
   Clock::time_point mark = Clock::now();
   double playSeconds = 0;
   int games = 0;
-  void GameReady(Program&, int) override { mark = Clock::now(); }
-  void GamePlayed(Program&, int) override { playSeconds += Seconds(mark); }
+  long long staleCounters = 0, unchargedRuns = 0, stealsWithoutNotes = 0;
+  void GameReady(Program& p, int) override {
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        const PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
+        const PlayerExtraRecord& x = p.working->PlayerExtraTable[U(side)][U(k)];
+        constexpr std::size_t game = kGameKind - 1;
+        long long n = r.PassedBalls[game] + r.CatcherStolenBasesAllowed[game] + r.PitcherStolenBasesAllowed[game] +
+                      r.CatcherCaughtStealing[game] + r.PitcherCaughtStealing[game] + x.CatcherPickoffs[game];
+        for (std::size_t pos = 0; pos < 9; ++pos) n += x.PoorPlays[9 + pos];
+        if (n != 0) ++staleCounters;
+      }
+    mark = Clock::now();
+  }
+  void GamePlayed(Program& p, int) override {
+    playSeconds += Seconds(mark);
+    const GameState& g = *p.game;
+    for (int side = 1; side <= 2; ++side) {
+      long long charged = 0, steals = 0;
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        charged += p.working->PlayerTable[U(3 - side)][U(k)].PitchingTotals[kGameKind - 1].PitcherRunsAllowed;
+        steals += p.working->PlayerTable[U(side)][U(k)].BattingExtrasByKind[kGameKind - 1].StolenBases;
+      }
+      unchargedRuns += std::abs(g.RunsBySide[U(side)] - charged);
+      stealsWithoutNotes += std::abs(steals - static_cast<long long>(g.BoxNotes.StolenBaseNotes[U(side)].size()));
+    }
+  }
   bool GameEnded(Program&, int) override {
     ++games;
     return true;
   }
 };
+
+// The league's news items by the side of their game the team was on (the item names
+// its box score, whose number is the played game's record): [1] visitors, [2] home,
+// [0] neither.
+std::array<long long, 3> NewsBySide(Program& p) {
+  std::array<long long, 3> by{};
+  const Bytes whole = ReadWholeFile(p.LeagueFile(kNewsFileName));
+  const CalendarState& cal = *p.calendar;
+  for (std::size_t at = 0; at + kNewsItemLength <= whole.size(); at += kNewsSlotLength) {
+    const NewsItemRecord item = DecodeNewsItem(Bytes(whole.begin() + static_cast<std::ptrdiff_t>(at),
+                                                     whole.begin() + static_cast<std::ptrdiff_t>(at + kNewsItemLength)));
+    const std::string box = Trim(item.NewsBoxName);
+    const int n = box.rfind("BOX", 0) == 0 ? std::atoi(box.c_str() + 3) : 0;
+    int side = 0;
+    if (n >= 1 && n <= cal.GameResultCount && U(n) < cal.GameResultTable.size()) {
+      const GameResultRecord& g = cal.GameResultTable[U(n)];
+      if (item.NewsTeamNumber == g.GameTeamNumbers[1]) side = 1;
+      else if (item.NewsTeamNumber == g.GameTeamNumbers[2]) side = 2;
+    }
+    ++by[U(side)];
+  }
+  return by;
+}
 
 // Reads back the played season: the identities, and the counts added to `out`.
 void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
@@ -304,7 +361,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
   }
 
   // The clubs.
-  long long runsScored = 0, runsAllowed = 0, teamHits = 0, teamHitsAllowed = 0, teamErrors = 0;
+  long long runsScored = 0, runsAllowed = 0, teamHits = 0, teamHitsAllowed = 0, teamErrors = 0, teamPassedBalls = 0;
   long long decisions = 0;
   for (int team : AllTeamNumbers()) {
     if (p.directory->TeamTable[U(team)].TeamInUse != 1) continue;
@@ -342,6 +399,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     runsAllowed += t.TeamPitchingTotals[1].RunsAllowed;
     teamHits += static_cast<long long>(k.hits);
     teamErrors += t.TeamFieldingTotals[1].Errors;
+    teamPassedBalls += t.TeamPassedBalls[1];
     for (int hand = 1; hand <= 2; ++hand)
       teamHitsAllowed += t.TeamPitchingLines[U(TeamLineIndex(hand, kReplayKind))].BaseHits;
   }
@@ -349,6 +407,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
 
   // The players.
   long long playerRuns = 0, playerHits = 0, playerHitsAllowed = 0, playerHomeRuns = 0;
+  long long playerRunsCharged = 0, playerPassedBalls = 0;
   const std::int64_t count = PlayerRecordCount(p);
   for (std::int64_t n = 1; n <= count; ++n) {
     const PlayerRecord r = ReadPlayerRecord(p, n);
@@ -358,6 +417,8 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     playerHits += bat.BaseHits;
     playerHomeRuns += bat.HomeRuns;
     playerHitsAllowed += pit.BaseHits;
+    playerRunsCharged += r.PitchingTotals[kReplayKind - 1].PitcherRunsAllowed;
+    playerPassedBalls += r.PassedBalls[kReplayKind - 1];
     PlayerFigures& f = out.players[static_cast<int>(n)];
     for (int pos = 1; pos <= 9; ++pos)
       out.replayFielding[U(pos)].Add(r.FieldingByPosition[U(FieldingIndex(kReplayKind, pos))]);
@@ -397,8 +458,14 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
   for (const auto& [index, times] : timesPlayed)
     if (index < 1 || index > cal.ScheduledGameCount) strays += times;
 
+  const std::array<long long, 3> news = NewsBySide(p);
+  run.news = news;
   run.checks = {
       {"runs scored = runs allowed (clubs)", runsScored, runsAllowed},
+      {"runs allowed (clubs) = runs charged to the pitchers (player lines)", runsAllowed, playerRunsCharged},
+      {"passed balls of the clubs = passed balls of the player lines", teamPassedBalls, playerPassedBalls},
+      {"news items of the visiting teams, there when the home teams have some", news[1] > 0, news[2] > 0},
+      {"news items naming neither team of their game", news[0], 0},
       {"runs scored (clubs) = runs in the played-games file", runsScored, fileRuns},
       {"runs in the played-games file = runs of the player lines", fileRuns, playerRuns},
       {"hits = hits allowed (clubs)", teamHits, teamHitsAllowed},
@@ -824,6 +891,9 @@ int RunSeasonReplay(int argc, char** argv) {
       run.games = clock.games;
       run.peakMegabytes = PeakMegabytes();
       ReadPlayedSeason(p, s, run);
+      run.checks.push_back({"games starting with counters of an earlier game", clock.staleCounters, 0});
+      run.checks.push_back({"runs charged to no pitcher (each game)", clock.unchargedRuns, 0});
+      run.checks.push_back({"stolen bases without their box-score note", clock.stealsWithoutNotes, 0});
       allSeconds += run.seconds;
       allPlaySeconds += run.playSeconds;
       allGames += run.games;
@@ -833,6 +903,8 @@ int RunSeasonReplay(int argc, char** argv) {
         std::printf("  %-4s %-68s %lld = %lld\n", c.ok() ? "ok" : "FAIL", c.what.c_str(), c.left, c.right);
         if (!c.ok()) ++failedChecks;
       }
+      std::printf("seed %llu news items: %lld of visiting teams, %lld of home teams\n",
+                  static_cast<unsigned long long>(seed), run.news[1], run.news[2]);
       std::printf("seed %llu timings: %d games in %.2f s (games and posting), %.1f games/s, peak memory %.0f MB;"
                   " engine alone %.2f s, %.1f games/s\n",
                   static_cast<unsigned long long>(seed), run.games, run.seconds,

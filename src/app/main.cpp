@@ -12,6 +12,7 @@
 #include "history/author_folder.h"
 #include "platform/prompt_qt.h"
 #include "program/settings_state.h"
+#include "reports/report_viewer_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -27,13 +28,15 @@ int main(int argc, char** argv) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) program.settings->ScreenWidthPixels = screen->size().width();
   program.SetPrompter(bb::MakeQtPrompter(nullptr));
   // Internet play's messages reach the other computer of an internet game.
-  program.SetPeerPort(std::make_unique<bb::InternetPeer>());
+  program.SetPeerPort(std::make_unique<bb::InternetPeer>(program));
 
   bb::DataRootLock lock;
   if (!bb::LockDataRoot(program, lock)) return 1;
 
   bb::MainWindow window(program);
   program.SetPrompter(bb::MakeQtPrompter(&window));
+  // Reports are shown in the viewer over the main window or by the desktop's handlers.
+  program.SetReportOutput(std::make_unique<bb::WindowReportPresenter>(&window));
   bb::ExitOnTerminationSignals([&window] { window.ExitRoutine(); });
   window.show();
   return app.exec();

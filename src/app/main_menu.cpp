@@ -8,6 +8,7 @@
 #include "app/media_packages.h"
 #include "program/program.h"
 #include "engine/session/game_state.h"
+#include "league/internet/net_link.h"
 #include "league/league_utilities.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
@@ -216,7 +217,12 @@ bool InInternetGame(const Program& p) {
   return p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y";
 }
 
+// Leaving the internet game closes its link too, so the opponent is told at once
+// rather than left talking to a computer that no longer listens.
 void DropInternetGame(Program& p) {
+  if (InInternetGame(p)) {
+    if (NetLink* link = LinkOf(p)) link->Disconnect();
+  }
   p.session.InternetHostFlag = "N";
   p.session.InternetClientFlag = "N";
 }
@@ -431,6 +437,7 @@ MenuOutcome DraftPlayers(Program& p) {
 // ---- Internet ----------------------------------------------------------------------
 
 MenuOutcome Disconnect(Program& p) {
+  if (NetLink* link = LinkOf(p)) link->Disconnect();
   p.game->NetLocalSide = 0;
   p.game->NetRemoteSide = 0;
   DropInternetGame(p);

@@ -13,10 +13,11 @@
 #include "game/presentation/historical_colors.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
-#include "game/text/report_viewer.h"
+#include "reports/report_viewer.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/tools_window.h"
+#include "league/internet/internet_ui_qt.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
@@ -92,6 +93,9 @@ MenuTargets DefaultMenuTargets() {
     p.resumeWindows = windows;
     OpenResumeGameWindow(p, parent);
   });
+  targets.Register(MenuTarget::InternetHost, [](Program& p, QWidget* parent, MenuCommand) { OpenInternetHostWindow(p, parent); });
+  targets.Register(MenuTarget::InternetClient,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenInternetClientWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
@@ -114,7 +118,7 @@ MenuTargets DefaultMenuTargets() {
         p.working->SlotTeamNumber[1] = team;
         known.Open(MenuTarget::Rosters, p, parent, command);
       };
-    openers.report = [&p] { ShowReportFile(p, p.LeagueFile("VPC.txt"), "BOX"); };
+    openers.report = [&p] { ShowReportFile(p, "BOX"); };
     if (OpenScheduledGamesWindow(p, parent, openers) != 0) known.Open(MenuTarget::GameScreen, p, parent, command);
   });
   // A playoff game set up by "Play" goes to the game screen.

@@ -152,9 +152,9 @@ void WriteNotes(Program& p, BoxScoreSet& s) {
   std::size_t used = 0;
   for (int side = 1; side <= 2; ++side) {
     for (int kind = 1; kind <= 2; ++kind) {
-      for (const std::string& note : g.BoxNotes.RunnerNotes[U(side)]) {
-        bool steal = note.find("CS-") == std::string::npos;
-        if (steal != (kind == 1) || used >= 10) continue;
+      const auto& notes = kind == 1 ? g.BoxNotes.StolenBaseNotes[U(side)] : g.BoxNotes.CaughtStealingNotes[U(side)];
+      for (const std::string& note : notes) {
+        if (used >= 10) continue;
         t.RunnerNoteSide[used] = Byte(side);
         t.RunnerNoteKind[used] = Byte(kind);
         t.RunnerNoteText[used] = note;
@@ -417,7 +417,7 @@ void WriteBoxLines(Program& p, BoxScoreSet& s) {
       WritePlayerLine(p, s, side, k, ++line);
     }
     h.SideDoublePlays[U(side)] = Byte(p.game->SideDoublePlays[U(side)]);
-    h.SideTriplePlays[U(side)] = 0;
+    h.SideTriplePlays[U(side)] = Byte(p.game->hitGame.TriplePlaysBySide[U(side)]);
   }
 }
 
@@ -433,6 +433,7 @@ void WriteGameLevel(Program& p, BoxScoreSet& s) {
   h.SavedOnDate = ComputerDateText();
   h.GameDayNightCode = g.GameDayNight;
   h.ScheduleGameNumber = Short(g.CurrentScheduleGame);
+  h.GameIdentity.Set(g.CurrentScheduleGame > 0 ? 0 : g.GameId);
   if (p.session.GameOver != "Y") return;
   const bool playoff = IsPlayoff(p);
   auto pitcherText = [&](int side, int k) {
@@ -559,11 +560,15 @@ void RestoreGameValues(Program& p, BoxScoreSet& s) {
     note.GameNoteScore[1] = t.NoteScores[U(n - 1)];
     note.GameNoteScore[2] = t.NoteScores[U(n - 1 + kBoxGameNotes)];
   }
-  for (int side = 1; side <= 2; ++side) g.BoxNotes.RunnerNotes[U(side)].clear();
+  for (int side = 1; side <= 2; ++side) {
+    g.BoxNotes.StolenBaseNotes[U(side)].clear();
+    g.BoxNotes.CaughtStealingNotes[U(side)].clear();
+  }
   for (std::size_t n = 0; n < 10; ++n) {
     int side = t.RunnerNoteSide[n];
     if ((side != 1 && side != 2) || (t.RunnerNoteKind[n] != 1 && t.RunnerNoteKind[n] != 2)) continue;
-    g.BoxNotes.RunnerNotes[U(side)].push_back(TrimRight(t.RunnerNoteText[n]));
+    auto& notes = t.RunnerNoteKind[n] == 1 ? g.BoxNotes.StolenBaseNotes[U(side)] : g.BoxNotes.CaughtStealingNotes[U(side)];
+    notes.push_back(TrimRight(t.RunnerNoteText[n]));
   }
   for (int side = 1; side <= 2; ++side)
     for (int pos = 1; pos <= 10; ++pos)

@@ -153,6 +153,8 @@ GameResultRecord PlayedGameRecord(Program& p) {
   r.ExtensionText.assign(75, ' ');
   r.StarLines = g.StarLine;
   r.StarScores = g.StarScore;
+  // A game from no schedule is known by its identity, as its saved set knows it.
+  r.GameIdentity.Set(g.CurrentScheduleGame > 0 ? 0 : g.GameId);
   return r;
 }
 
@@ -184,8 +186,8 @@ void PostingPrologue(Program& p, const Journal& j) {
 }
 
 // Posting work handed to the work crew for the span of one game's two team saves
-// (QueueFinishedGame), set while they run on this thread; without it the posting
-// starts and waits for its crew work within each call.
+// (QueueFinishedGame), set while they run (ProgramCache::kPostingAhead); without it
+// the posting starts and waits for its crew work within each call.
 // Each team's work goes to the crew in one task, as each wake of a crew thread costs
 // this thread a call into the kernel: the film goes with the visiting team's books,
 // the home team's books with the box score set when the set is filled in there.
@@ -221,15 +223,17 @@ struct PostingAhead {
     box.Wait();
   }
 };
-thread_local PostingAhead* postingAhead = nullptr;
+PostingAhead*& PostingAheadOf(const Program& p) {
+  return p.caches.Of<PostingAhead*>(ProgramCache::kPostingAhead);
+}
 
 // Storage for a box score set's bytes, kept from game to game (a set laid over an
 // earlier one's bytes blanks only what that one left behind) and shared with the
 // writer, which writes the file from there: a set's 180,000 bytes are not copied
 // for it. A storage still shared (its set being laid out or written) is passed
 // over; a date's games seldom hold more than one or two at a time.
-std::shared_ptr<BoxSetBytes> FreeBoxStorage() {
-  static std::vector<std::shared_ptr<BoxSetBytes>> storages;
+std::shared_ptr<BoxSetBytes> FreeBoxStorage(Program& p) {
+  auto& storages = p.caches.Of<std::vector<std::shared_ptr<BoxSetBytes>>>(ProgramCache::kBoxSetStorage);
   auto free = std::find_if(storages.begin(), storages.end(), [](const auto& s) { return s.use_count() == 1; });
   if (free == storages.end()) free = storages.insert(storages.end(), std::make_shared<BoxSetBytes>());
   // The last reads of the bytes by whoever shared them come before the share was let go.
@@ -259,11 +263,12 @@ void SettleLeader(GameState& g) {
 
 // Both saves posted together, outside the playoffs and with no human side: the box
 // score set is filled in on the crew (see PostGameFiles).
-bool BoxFilledOnCrew(const Program& p) { return postingAhead && !Playoff(p) && !HumanSide(*p.game); }
+bool BoxFilledOnCrew(const Program& p) { return PostingAheadOf(p) && !Playoff(p) && !HumanSide(*p.game); }
 
 // The home call's game-level writes.
 void PostGameFiles(Program& p, Journal& j) {
   GameState& g = *p.game;
+  PostingAhead* const postingAhead = PostingAheadOf(p);
   // The film's bytes are laid out on the work crew while the rest is posted: by the
   // visiting team's task when both saves are posted together.
   GameFilmAhead ownFilm;
@@ -277,7 +282,8 @@ void PostGameFiles(Program& p, Journal& j) {
     j.WriteRecord(p.LeagueFile(kScoresFileName), g.NextScoresRecord, kGameResultRecordLength, EncodeGameResult(record));
   }
   if (!Playoff(p) && g.CurrentScheduleGame > 0) QueueScheduleEntry(p, j);
-  if (p.session.GameKind == "L") PostGameNews(p, j);
+  if (p.session.GameKind == "L")
+    for (int side = 1; side <= 2; ++side) PostGameNews(p, j, side);
   // A new file under the program's own name: no lookup in the folder.
   std::filesystem::path boxFile = p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX");
   // Both saves posted together, outside the playoffs and with no human side: the box
@@ -292,7 +298,7 @@ void PostGameFiles(Program& p, Journal& j) {
     PostingAhead& ahead = *postingAhead;
     const int scheduleIndex = PrepareBoxScoreSet(p);
     ahead.boxFile = std::move(boxFile);
-    ahead.boxStorage = FreeBoxStorage();
+    ahead.boxStorage = FreeBoxStorage(p);
     ahead.box.Start([&ahead, &p, scheduleIndex] {
       if (ahead.homeWithBox) {
         ahead.homeBooks->Run();
@@ -307,12 +313,12 @@ void PostGameFiles(Program& p, Journal& j) {
     MarkBoxDecisions(g);
     PostingAhead& ahead = *postingAhead;
     ahead.boxFile = std::move(boxFile);
-    ahead.boxStorage = FreeBoxStorage();
+    ahead.boxStorage = FreeBoxStorage(p);
     ahead.box.Start([&ahead, &set = std::as_const(g.BoxSet)] { ahead.boxBytes = &ahead.boxStorage->Encode(set); });
   } else {
     BuildBoxScoreSet(p);
     MarkBoxDecisions(g);
-    const std::shared_ptr<BoxSetBytes> storage = FreeBoxStorage();
+    const std::shared_ptr<BoxSetBytes> storage = FreeBoxStorage(p);
     j.AddNewFile(boxFile, SharedBytes(storage, storage->Encode(g.BoxSet)));
   }
   if (Playoff(p)) {
@@ -330,6 +336,7 @@ void PostGameFiles(Program& p, Journal& j) {
 
 void PostFinishedGame(Program& p, Journal& j) {
   GameState& g = *p.game;
+  PostingAhead* const postingAhead = PostingAheadOf(p);
   // The home call reads and writes what the visiting team's crew task may still be at
   // (the books, the ranked lists, the players' lines in a playoff game): it is waited
   // for first.
@@ -442,6 +449,7 @@ void PostFinishedGame(Program& p, Journal& j) {
 }
 
 bool RankedListsHandedAhead(const Program& p) {
+  const PostingAhead* const postingAhead = PostingAheadOf(p);
   return postingAhead && postingAhead->listsHanded[U(std::clamp(p.working->TeamSlot, 0, 2))];
 }
 
@@ -465,16 +473,18 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
   const ScheduleGameRecord* entry = ScheduleEntry(p);
   if (g.GamePosted == "Y" || (entry && entry->ScheduledGameStatus == 'P')) return FinishedGameCommit::Refused;
   // The posting changes the ranked tables: an encoding of them still on the crew goes.
-  DropRankedTablesEncoding();
+  DropRankedTablesEncoding(p);
   WorkingSet& w = *p.working;
   {
     // The crew's work of the game's posting spans both saves.
     PostingAhead ahead;
+    PostingAhead*& postingAhead = PostingAheadOf(p);
     PostingAhead* const outer = std::exchange(postingAhead, &ahead);
     struct Restore {
+      PostingAhead*& postingAhead;
       PostingAhead* outer;
       ~Restore() { postingAhead = outer; }
-    } restore{outer};
+    } restore{postingAhead, outer};
     for (int slot = 1; slot <= 2; ++slot) {
       w.TeamSlot = slot;
       w.CurrentTeam = w.SlotTeamNumber[U(slot)];

@@ -18,8 +18,6 @@ namespace bb {
 struct Program;
 
 // `count` bytes, or 32-bit numbers, one after the other.
-struct U8ArrayField { std::size_t at; std::size_t count; };
-struct I32ArrayField { std::size_t at; std::size_t count; };
 
 namespace setting {
 // Fields already named with the record (the screen and other areas share them):
@@ -158,11 +156,7 @@ inline constexpr U8Field BoxIntentionalWalksOff{17048};
 inline constexpr U8Field BoxGreatPlays{17079};
 inline constexpr U8Field BoxPickoffs{17405};
 inline constexpr U8Field HomeRunDistanceInPlayByPlayReport{16721};
-inline constexpr U8Field BoxDisplayStyle{17051};
-inline constexpr U8Field BoxColorScheme{17176};
-inline constexpr U8Field BoxReportOutputMode{26679};
 inline constexpr I32ArrayField ReportColors{14909, 4};
-inline constexpr U8Field ReverseDivisionOrder{17407};
 inline constexpr U8Field HighlightDivisionLeaders{17138};
 inline constexpr U8Field HighlightLeagueLeaders{17144};
 inline constexpr I16Field OpeningFontSize{16780};
@@ -180,15 +174,10 @@ inline constexpr U8ArrayField ZoomPauseScoreWithin{17098, 3};
 inline constexpr U8Field ZoomPauseMarker{17135};
 inline constexpr U8Field ZoomPauseNoHitter{17136};
 // The zoom also stops when a new pitcher comes in (off until the person turns it on).
-// This and the box printouts sit in the reserved run 17628..17659 after the
-// scheduled-games window's bytes, clear of the roster grid's choices and the
-// one-time notices' edition stamps.
+// This and the box printouts (records/settings_record.h) sit in the reserved run
+// 17628..17659 after the scheduled-games window's bytes, clear of the roster grid's
+// choices and the one-time notices' edition stamps.
 inline constexpr U8Field ZoomPausePitchingChange{17631};
-// "Box Printouts": which parts of a box score are printed (the confirm stores them).
-inline constexpr U8Field BoxPrintMain{17632};
-inline constexpr U8Field BoxPrintScoresheet{17633};
-inline constexpr U8Field BoxPrintPlayByPlay{17634};
-inline constexpr U8Field BoxPrintRecap{17635};
 // The person's move windows: their check boxes, stored the moment they change, and
 // the base coach window's last place (twips, kept only when it moved). The double
 // switch box's check is written and never read back; it sits in the reserved run
@@ -205,10 +194,6 @@ inline constexpr I16Field RightClickTipEdition{27990};
 inline constexpr I16Field StatBoxTipEdition{28074};
 }  // namespace setting
 
-std::uint8_t Get(const SettingsRecord& r, U8ArrayField f, std::size_t index);
-void Set(SettingsRecord& r, U8ArrayField f, std::size_t index, std::uint8_t v);
-std::int32_t Get(const SettingsRecord& r, I32ArrayField f, std::size_t index);
-void Set(SettingsRecord& r, I32ArrayField f, std::size_t index, std::int32_t v);
 
 // The fields by name, for the preferences window's bindings and its saving.
 enum class PreferenceKind : std::uint8_t { Byte, Int16, Int32, Text };

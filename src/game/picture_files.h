@@ -1,6 +1,6 @@
 // The pictures the game screen shows from the user's files (player photos, team
-// logos, uniforms): one picture file test with its per-caller options, one media
-// resolver, and the seven finders. A finder says what its control shows (the file,
+// logos, uniforms): the game's options of the picture file test and the seven
+// finders. A finder says what its control shows (the file,
 // a generic figure, the team's uniform, or nothing) and whether that counts as a
 // found picture; the screen places and loads it. Nothing here creates, changes or
 // lists more than the one folder it looks in.
@@ -12,46 +12,19 @@
 #include <string>
 
 #include "game/game_screen_model.h"
+#include "platform/media_files.h"
 #include "records/settings_record.h"
 
 namespace bb {
 
 struct Program;
 
-// A file a bare name found, case-insensitively, in its folder.
-struct MediaFile {
-  std::filesystem::path path;
-  std::uintmax_t size = 0;
-};
-// `name` (trimmed) in `folder`: only a bare name (no drive, separator or "..")
-// inside the folder, found without regard to case; its size by stat. Nothing is
-// opened for writing or created, and the current folder is not changed.
-std::optional<MediaFile> ResolveMediaFile(const std::filesystem::path& folder, const std::string& name);
-
-struct PictureTestOptions {
-  bool acceptWmf = true;          // ".WMF" counts as a picture extension
-  bool acceptJpegFive = false;    // ".JPEG" (five characters) also passes
-  bool checkUnderscore = true;    // no "_" just before the dot
-  std::uintmax_t minBytes = 11;   // the file's least length
-};
+// The game's picture tests (the test itself is platform/media_files.h).
 inline constexpr PictureTestOptions kPlayerPhotoTest{};
-inline constexpr PictureTestOptions kFielderPhotoTest{false, false, true, 11};
-inline constexpr PictureTestOptions kTeamLogoTest{true, false, true, 50};
-inline constexpr PictureTestOptions kUniformTest{true, true, false, 50};
+inline constexpr PictureTestOptions kFielderPhotoTest{.acceptWmf = false};
+inline constexpr PictureTestOptions kTeamLogoTest{.minBytes = 50};
+inline constexpr PictureTestOptions kUniformTest{.acceptJpegFive = true, .checkUnderscore = false, .minBytes = 50};
 
-// The picture file test: the name's extension and form, then the file in the folder
-// with its size, then its first bytes must be those of a picture of its kind (an
-// unreadable file counts as missing). The file found, or nothing.
-std::optional<MediaFile> PictureFileTest(const std::filesystem::path& folder, const std::string& name,
-                                         const PictureTestOptions& options);
-// Only the name's checks (extension, form, no path).
-bool PictureNameAcceptable(const std::string& name, const PictureTestOptions& options);
-
-// The generic figures that stand in for a missing photo, by role.
-enum class GenericRole : std::uint8_t {
-  BaseRunner, Batter, Pitcher, Catcher, FirstBaseman, Fielder, Outfielder
-};
-const char* GenericRoleName(GenericRole role);  // "runner", "batter", ...
 // The figure name of weather icon n (1..8).
 std::string WeatherIconName(int n);
 

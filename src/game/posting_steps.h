@@ -16,6 +16,9 @@ void BuildGameStars(Program& p);
 std::string BuildGameHeadline(Program& p);
 // News items of a league game about the team in TeamSlot, added to the commit.
 void PostGameNews(Program& p, Journal& j);
+// The same about the team of `side` (1 visitors, 2 home): the home team's call of a
+// posting gives both sides theirs, the visitors' first.
+void PostGameNews(Program& p, Journal& j, int side);
 // A playoff game's series result and the bracket, added to the commit.
 void UpdatePlayoffSeries(Program& p, Journal& j);
 // The two standings snapshots of the game's date, added to the commit.

@@ -1,7 +1,7 @@
 // The Program's construction with every default port it installs: the computer
 // manager behind the manager port, the game layer's presentation, saved games
-// and posting behind the engine's ports, and the store's view of the game and its
-// load derivations. It lies in the lowest layer that knows all
+// and posting behind the engine's ports, the report output that shows nothing,
+// and the store's view of the game and its load derivations. It lies in the lowest layer that knows all
 // of them, so the program layer below only declares the ports.
 #include "program/program.h"
 
@@ -11,6 +11,7 @@
 #include "engine/session/game_view_port.h"
 #include "engine/session/peer_port.h"
 #include "game/game_ports.h"
+#include "game/text/report_output.h"
 #include "manager/computer_manager.h"
 #include "manager/standard_load_derivations.h"
 #include "platform/prompt.h"
@@ -18,6 +19,7 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -33,13 +35,15 @@ Program::Program()
       catalog(std::make_unique<CatalogState>()),
       working(std::make_unique<WorkingSet>()),
       game(std::make_unique<GameState>()),
+      reports(std::make_unique<ReportState>()),
       manager_(std::make_unique<ComputerManager>()),
       presenter_(std::make_unique<GamePresentation>()),
       saves_(std::make_unique<SavedGameWriter>()),
       posting_(std::make_unique<GamePosting>()),
       peer_(std::make_unique<PeerPort>()),
       gameDay_(MakeGameStateDayView()),
-      derivations_(MakeStandardLoadDerivations()) {
+      derivations_(MakeStandardLoadDerivations()),
+      reportOutput_(std::make_unique<ReportPresenter>()) {
   // The silent prompter and the view that shows nothing.
   SetPrompter(nullptr);
   SetView(nullptr);
@@ -67,6 +71,10 @@ void Program::SetSaves(std::unique_ptr<SavePort> saves) {
 
 void Program::SetPosting(std::unique_ptr<PostingPort> posting) {
   posting_ = posting ? std::move(posting) : std::make_unique<GamePosting>();
+}
+
+void Program::SetReportOutput(std::unique_ptr<ReportPresenter> presenter) {
+  reportOutput_ = presenter ? std::move(presenter) : std::make_unique<ReportPresenter>();
 }
 
 void Program::SetPeerPort(std::unique_ptr<PeerPort> peer) {

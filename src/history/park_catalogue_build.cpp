@@ -165,6 +165,23 @@ std::map<std::pair<std::string, int>, double> TeamParkFactors(const Table& teams
 
 }  // namespace
 
+std::string ComparableParkName(std::string_view name) { return ComparableName(name); }
+
+std::vector<SourcePark> ReadParkTable(const fs::path& lahmanFolder) {
+  auto parks = ReadTable(InFolder(lahmanFolder, "Parks.csv"), nullptr);
+  if (!parks) return {};
+  std::vector<SourcePark> out;
+  for (const auto& row : parks->rows) {
+    SourcePark park;
+    park.Key = std::string(parks->Text(row, "park.key"));
+    park.Name = std::string(parks->Text(row, "park.name"));
+    park.City = std::string(parks->Text(row, "city"));
+    park.Aliases = SplitAliases(parks->Text(row, "park.alias"));
+    if (!park.Key.empty() && !park.Name.empty()) out.push_back(std::move(park));
+  }
+  return out;
+}
+
 std::vector<SourcePark> ReadSourceParks(const fs::path& lahmanFolder, const fs::path& retrosheetFolder,
                                         std::string* problem) {
   auto parks = ReadTable(InFolder(lahmanFolder, "Parks.csv"), problem);

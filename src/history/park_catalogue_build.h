@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bb {
@@ -28,6 +29,15 @@ struct SourcePark {
 // out. Empty when a file cannot be read.
 std::vector<SourcePark> ReadSourceParks(const std::filesystem::path& lahmanFolder,
                                         const std::filesystem::path& retrosheetFolder, std::string* problem);
+
+// The parks of "Parks.csv" (Lahman) alone, in its order: identifiers, names, aliases
+// and cities, without their seasons. Empty when the file cannot be read.
+std::vector<SourcePark> ReadParkTable(const std::filesystem::path& lahmanFolder);
+
+// A park name as the park and team tables compare it: letter case, punctuation, a
+// note in parentheses, a trailing "in <city>" and the number of a rebuilding ("II")
+// do not count, so "League Park I in Cincinnati" compares equal to "League Park".
+std::string ComparableParkName(std::string_view name);
 
 // Fills BallparkTable: park 1 neutral, the source parks from park 2 on (2..200, then
 // 701..1000), and from "Teams.csv" the park factor of every team season played in a

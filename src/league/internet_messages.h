@@ -1,7 +1,12 @@
-// The messages of an internet game that the game engine sends after a play.
+// The messages of an internet game: what the game sends to the other computer, and
+// the receivers that read a message of the other computer and apply it. Each
+// receiver gets the whole message, header included (characters counted from 1 as
+// the payload tables count them), and returns false when a field is out of range,
+// which ends the link.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace bb {
 
@@ -44,5 +49,39 @@ void SendAtBatText(Program& p, int side);
 void SendTired(Program& p);
 // A chat line to the other player ("Your opponent has exited the program!").
 void SendChat(Program& p, const std::string& text);
+
+// ---- Received by the host (from the joining computer).
+bool ReceiveLineup(Program& p, std::string_view message);
+// Stores the client's call; it runs after the receive pass.
+bool ReceivePlayCall(Program& p, std::string_view message);
+// The client's base-coach answer ("Y" or "N" in character 21, already checked):
+// recorded, and the host's wait for it ends.
+bool ReceiveBaseCoachChoice(Program& p, std::string_view message);
+
+// ---- Received by the joining computer (from the host), in the set-up's order.
+bool ReceiveRules(Program& p, std::string_view message);
+bool ReceiveGameData(Program& p, std::string_view message);
+bool ReceiveTeamGameData(Program& p, std::string_view message);
+bool ReceivePlayerGameData(Program& p, std::string_view message);
+bool ReceivePlayerPlayoffData(Program& p, std::string_view message);
+// MANAGER-1 and MANAGER-2: TeamSlot is the slot when it is called.
+bool ReceiveManager(Program& p, std::string_view message);
+bool ReceivePregamePbpLines(Program& p, std::string_view message);
+bool ReceiveAtBatText(Program& p, std::string_view message);
+bool ReceiveTired(Program& p, std::string_view message);
+bool ReceiveUpdate(Program& p, std::string_view message);
+// ---- Received by the joining computer during play.
+bool ReceivePlayBox(Program& p, std::string_view message);
+bool ReceiveChanceGrid(Program& p, std::string_view message);
+bool ReceivePlayByPlay(Program& p, std::string_view message);
+bool ReceiveQuickPrint(Program& p, std::string_view message);
+bool ReceiveBatter(Program& p, std::string_view message);
+bool ReceivePitcher(Program& p, std::string_view message);
+bool ReceiveBatterPlayoff(Program& p, std::string_view message);
+bool ReceivePitcherPlayoff(Program& p, std::string_view message);
+bool ReceiveFieldBaseRun(Program& p, std::string_view message);
+bool ReceiveFieldBaseRunPlayoff(Program& p, std::string_view message);
+bool ReceiveBaseCoach(Program& p, std::string_view message);
+bool ReceiveCloseBaseChoice(Program& p, std::string_view message);
 
 }  // namespace bb

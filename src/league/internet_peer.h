@@ -1,13 +1,17 @@
 // Internet play's peer: the messages of league/internet_messages.h behind the
-// engine's peer port. The application installs it.
+// engine's peer port, sent over the program's one link to the other computer. The
+// application installs it; the host's and the client's windows find the link here.
 #pragma once
 
 #include "engine/session/peer_port.h"
+#include "league/internet/net_link.h"
 
 namespace bb {
 
 class InternetPeer : public PeerPort {
  public:
+  explicit InternetPeer(Program& p) : link_(p) {}
+  NetLink& Link() { return link_; }
   void SendFieldBaseRun(Program& p) override;
   void SendFieldBaseRunPlayoff(Program& p) override;
   void SendBatter(Program& p) override;
@@ -30,6 +34,9 @@ class InternetPeer : public PeerPort {
   void SendAtBatText(Program& p, int side) override;
   void SendTired(Program& p) override;
   void SendChat(Program& p, const std::string& text) override;
+
+ private:
+  NetLink link_;
 };
 
 }  // namespace bb

@@ -123,6 +123,7 @@ class ReplayReviewSession {
   void Send(const ReviewMessage& m);
   void SendSimple(ReviewMessageKind kind, int outcome = 0, bool challenge = false);
   bool WaitForPeer();
+  bool PeerStillThere() const;
   void GiveUpPeer();
   void Pause(int ms);
   void Redraw();

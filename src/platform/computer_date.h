@@ -2,6 +2,7 @@
 // tools that need repeatable files fix the date for the process.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,5 +29,11 @@ struct ClockTime {
   int second = 0;
 };
 ClockTime ComputerTime();
+
+// A number that tells one thing (a game) apart from every other: made from `facts`
+// (what the caller knows of it, a count of those it made before among them) and,
+// unless the date is fixed, from the clock and the system's random source too, so
+// that repeatable runs make repeatable numbers. Never 0.
+std::uint64_t NewIdentity(std::uint64_t facts);
 
 }  // namespace bb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ void TellDropped(KeptFile& k) {
   if (k.watcher) k.watcher->Dropped(k.bytes);
 }
 
+// The cache mirrors the disk, which every program of the process shares: it is one
+// for the process, and each of its calls holds this lock (recursive: a watcher told
+// of a change may look at the cache again).
+std::recursive_mutex cacheMutex;
+using Hold = std::lock_guard<std::recursive_mutex>;
+
 int scopes = 0;
 std::unordered_map<std::string, KeptFile> kept;  // by normal form
 // The last part of each kept file's normal form.
@@ -63,7 +70,7 @@ std::set<std::string, std::less<>> keptNames;
 // is worked out once per spelling rather than at every write.
 std::unordered_map<std::string, std::pair<const std::string*, KeptFile*>> spellings;
 constexpr std::size_t kSpellingsKept = 4096;
-long long reads = 0;
+std::atomic<long long> reads{0};
 
 int stampScopes = 0;
 std::uint64_t roundsOpened = 0;
@@ -72,7 +79,7 @@ std::atomic<std::uint64_t> openRound{0};
 // The looks taken in the open scope, by the case-folded bare name of the file and
 // then by the path as spelt: a note about a file drops every spelling of its name.
 std::unordered_map<std::string, std::vector<std::pair<std::string, FileLook>>> looks;
-long long looksTaken = 0;
+std::atomic<long long> looksTaken{0};
 
 std::string FoldedName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -129,9 +136,13 @@ Bytes ReadAll(const std::string& file) {
 
 }  // namespace
 
-KeepFileBytes::KeepFileBytes() { ++scopes; }
+KeepFileBytes::KeepFileBytes() {
+  const Hold hold(cacheMutex);
+  ++scopes;
+}
 
 KeepFileBytes::~KeepFileBytes() {
+  const Hold hold(cacheMutex);
   if (--scopes == 0) {
     for (auto& [name, k] : kept) TellDropped(k);
     kept.clear();
@@ -141,12 +152,14 @@ KeepFileBytes::~KeepFileBytes() {
 }
 
 void KeepFileBytes::Keep(const fs::path& file) {
+  const Hold hold(cacheMutex);
   spellings.clear();  // a spelling known to name nothing may name this file now
   const auto [it, added] = kept.try_emplace(file.lexically_normal().string());
   if (added) keptNames.emplace(BareName(it->first));
 }
 
 const Bytes* KeptFileBytes(const fs::path& file) {
+  const Hold hold(cacheMutex);
   const auto [name, found] = Lookup(file);
   if (!found) return nullptr;
   const std::string& key = *name;
@@ -177,6 +190,7 @@ const Bytes* KeptFileBytes(const fs::path& file) {
 }
 
 const Bytes* KeptFileBytesIfCurrent(const fs::path& file) {
+  const Hold hold(cacheMutex);
   const auto [name, found] = Lookup(file);
   if (!found || !found->read) return nullptr;
   KeptFile& k = *found;
@@ -199,6 +213,7 @@ void NoteBytesWritten(const fs::path& file, std::uint64_t offset, const std::uin
 }
 
 void NoteBytesWritten(const fs::path& file, const BytesWritten* writes, std::size_t count) {
+  const Hold hold(cacheMutex);
   ForgetLook(file);
   KeptFile* k = Find(file);
   if (!k || !k->read) return;
@@ -214,6 +229,7 @@ void NoteBytesWritten(const fs::path& file, const BytesWritten* writes, std::siz
 }
 
 void NoteFileReplaced(const fs::path& file, const Bytes& content) {
+  const Hold hold(cacheMutex);
   ForgetLook(file);
   KeptFile* k = Find(file);
   if (!k) return;
@@ -226,6 +242,7 @@ void NoteFileReplaced(const fs::path& file, const Bytes& content) {
 }
 
 void NoteFileChanged(const fs::path& file) {
+  const Hold hold(cacheMutex);
   ForgetLook(file);
   KeptFile* k = Find(file);
   if (!k) return;
@@ -236,10 +253,12 @@ void NoteFileChanged(const fs::path& file) {
 }
 
 void WatchKeptFile(const fs::path& file, KeptBytesWatcher* watcher) {
+  const Hold hold(cacheMutex);
   if (KeptFile* k = Find(file)) k->watcher = watcher;
 }
 
 KeptBytesWatcher::~KeptBytesWatcher() {
+  const Hold hold(cacheMutex);
   for (auto& [name, k] : kept)
     if (k.watcher == this) k.watcher = nullptr;
 }
@@ -247,10 +266,12 @@ KeptBytesWatcher::~KeptBytesWatcher() {
 long long KeptFileReads() { return reads; }
 
 StampCheckScope::StampCheckScope() {
+  const Hold hold(cacheMutex);
   if (stampScopes++ == 0) openRound.store(++roundsOpened, std::memory_order_relaxed);
 }
 
 StampCheckScope::~StampCheckScope() {
+  const Hold hold(cacheMutex);
   if (--stampScopes == 0) {
     openRound.store(0, std::memory_order_relaxed);
     looks.clear();
@@ -260,7 +281,10 @@ StampCheckScope::~StampCheckScope() {
 std::uint64_t StampCheckRound() { return openRound.load(std::memory_order_relaxed); }
 
 FileLook LookAtFile(const fs::path& file) {
-  const bool scoped = StampCheckRound() != 0;
+  // Outside a scope nothing is kept, and the look needs no lock.
+  std::unique_lock<std::recursive_mutex> hold(cacheMutex, std::defer_lock);
+  if (StampCheckRound() != 0) hold.lock();
+  const bool scoped = hold.owns_lock() && StampCheckRound() != 0;
   std::vector<std::pair<std::string, FileLook>>* spellings = nullptr;
   if (scoped) {
     spellings = &looks[FoldedName(file.native())];
@@ -282,7 +306,10 @@ FileLook LookAtFile(const fs::path& file) {
   return look;
 }
 
-void NoteFileTouched(const fs::path& file) { ForgetLook(file); }
+void NoteFileTouched(const fs::path& file) {
+  const Hold hold(cacheMutex);
+  ForgetLook(file);
+}
 
 long long FileLooksTaken() { return looksTaken; }
 

@@ -6,6 +6,10 @@
 // change the disk, so a read never sees an older state and the files on disk end
 // as they would without the cache. A kept file whose length or time differs from
 // what the cache last saw (changed by another hand) is read again.
+//
+// The cache mirrors the disk and is one for the process, keyed by the files' paths:
+// every program in it sees the same files, and each sees the others' writes as it
+// sees its own. Its calls may come from any thread.
 #pragma once
 
 #include <cstddef>

@@ -19,6 +19,9 @@ void ListSpeechVoices(Program& p);
 std::vector<std::string> SpeechVoiceNames(Program& p);
 // Speaks the announcement of the batting side's new pinch hitter.
 void AnnouncePinchHitter(Program& p);
+// Speaks `text` with the chosen voice after the narrator translations (an incoming
+// chat line, "Your opponents lineup is ready").
+void SpeakText(Program& p, const std::string& text);
 // Speaks an announcement of the game screen (a new pinch runner) with the narrator.
 void SpeakPendingAnnouncement(Program& p, const std::string& text);
 

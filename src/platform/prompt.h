@@ -37,6 +37,9 @@ class Prompter {
   virtual std::optional<std::string> ChooseFile(const FileChoice& choice) = 0;
   // The bare refusal beep.
   virtual void Beep() {}
+  // The busy pointer (the hourglass) over the main window while a long job runs,
+  // and the normal pointer again.
+  virtual void SetBusy(bool busy) { (void)busy; }
 };
 
 // Answers from a script, in order. Each expected prompt names a piece of its text;
@@ -62,12 +65,19 @@ class ScriptedPrompter : public Prompter {
                                    const std::string& initial) override;
   std::optional<std::string> ChooseFile(const FileChoice& choice) override;
   void Beep() override { ++beeps_; }
+  void SetBusy(bool busy) override {
+    busy_ = busy;
+    if (busy) ++busyTimes_;
+  }
 
   // Unexpected prompts and scripted prompts that never came.
   std::vector<std::string> Failures() const;
   // Everything shown, in order ("title: text").
   const std::vector<std::string>& Shown() const { return shown_; }
   int Beeps() const { return beeps_; }
+  // Whether the busy pointer is up now, and how often it was put up.
+  bool Busy() const { return busy_; }
+  int BusyTimes() const { return busyTimes_; }
 
  private:
   const Entry* Next(Entry::Kind kind, const std::string& text);
@@ -76,6 +86,8 @@ class ScriptedPrompter : public Prompter {
   std::vector<std::string> shown_;
   std::vector<std::string> failures_;
   int beeps_ = 0;
+  bool busy_ = false;
+  int busyTimes_ = 0;
 };
 
 }  // namespace bb

@@ -57,6 +57,17 @@ class QtPrompter : public Prompter {
 
   void Beep() override { QApplication::beep(); }
 
+  // The busy pointer belongs to the main window only: a window shown while it is up
+  // (the report viewer) keeps its own pointer.
+  void SetBusy(bool busy) override {
+    if (parent_.isNull()) return;
+    if (busy) {
+      parent_->setCursor(Qt::WaitCursor);
+    } else {
+      parent_->unsetCursor();
+    }
+  }
+
  private:
   static QMessageBox::Icon Icon(PromptIcon icon) {
     switch (icon) {

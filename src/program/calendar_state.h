@@ -57,6 +57,9 @@ struct CalendarState {
   FileStamp ScoresCheckedAgainstPlayoffs;
   int PlayoffNumber = 1;
   int PlayoffReloadBlocked = 0;
+  // 1 when a series of the playoff brackets has a win, so the league's playoffs are
+  // under way; set by LoadGameScores.
+  int InPlayoffs = 0;
 
   // The date the roster screens show (the date the limits are worked out for when no
   // game is being played).

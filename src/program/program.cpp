@@ -36,7 +36,7 @@ class SilentPrompter : public Prompter {
 // The names resolved in one folder while a KeepFilePaths scope is open.
 class ResolvedNames {
  public:
-  std::filesystem::path In(const std::filesystem::path& folder, const std::string& name) {
+  std::filesystem::path In(int scopes, const std::filesystem::path& folder, const std::string& name) {
     if (scopes == 0) return InFolder(folder, name);
     if (folder.native() != folder_) {
       folder_ = folder.native();
@@ -50,24 +50,29 @@ class ResolvedNames {
     folder_.clear();
     names_.clear();
   }
-  static int scopes;
 
  private:
   std::string folder_;
   std::unordered_map<std::string, std::filesystem::path> names_;
 };
 
-int ResolvedNames::scopes = 0;
-ResolvedNames leagueNames, programNames;
+// The program's open KeepFilePaths scopes and the names they keep.
+struct KeptFilePaths {
+  int scopes = 0;
+  ResolvedNames league, program;
+};
+
+KeptFilePaths& KeptPaths(const Program& p) { return p.caches.Of<KeptFilePaths>(ProgramCache::kFilePaths); }
 
 }  // namespace
 
-KeepFilePaths::KeepFilePaths() { ++ResolvedNames::scopes; }
+KeepFilePaths::KeepFilePaths(Program& p) : p_(p) { ++KeptPaths(p_).scopes; }
 
 KeepFilePaths::~KeepFilePaths() {
-  if (--ResolvedNames::scopes > 0) return;
-  leagueNames.Forget();
-  programNames.Forget();
+  KeptFilePaths& kept = KeptPaths(p_);
+  if (--kept.scopes > 0) return;
+  kept.league.Forget();
+  kept.program.Forget();
 }
 
 void Program::SetPrompter(std::unique_ptr<Prompter> prompter) {
@@ -79,11 +84,13 @@ std::filesystem::path Program::DataRoot() const {
 }
 
 std::filesystem::path Program::LeagueFile(const std::string& name) const {
-  return leagueNames.In(folders.ActiveLeagueFolder, name);
+  KeptFilePaths& kept = KeptPaths(*this);
+  return kept.league.In(kept.scopes, folders.ActiveLeagueFolder, name);
 }
 
 std::filesystem::path Program::ProgramFile(const std::string& name) const {
-  return programNames.In(folders.ProgramFolder, name);
+  KeptFilePaths& kept = KeptPaths(*this);
+  return kept.program.In(kept.scopes, folders.ProgramFolder, name);
 }
 
 }  // namespace bb

@@ -9,6 +9,7 @@
 
 #include "platform/paths.h"
 #include "platform/random_source.h"
+#include "program/program_caches.h"
 
 namespace bb {
 
@@ -22,6 +23,7 @@ class PostingPort;
 class PeerPort;
 class GameDayView;
 class LoadDerivations;
+class ReportPresenter;
 struct Settings;
 struct RulesState;
 struct EraState;
@@ -31,6 +33,7 @@ struct CatalogState;
 struct WorkingSet;
 struct GameState;
 struct ResumeWindows;
+struct ReportState;
 
 // The folders every file path is built from.
 struct ProgramFolders {
@@ -56,6 +59,7 @@ struct SessionState {
   int SecondMonitorShown = 0;  // 1 while the second-monitor window is up
   int BaseCoachShown = 0;      // 1 while a base-coach decision of a running game is pending
   int LongHomeRunCount = 0;    // home runs of 450 feet or more since the program started
+  int GamesSetUp = 0;          // games set up since the program started (each new game's identity takes it in)
   // The author's tools (hidden tools window, league statistics check) are unlocked.
   bool AuthorToolsEnabled = false;
 
@@ -124,6 +128,11 @@ struct Program {
   // above it; the constructor installs the program's own.
   const GameDayView& GameDay() const { return *gameDay_; }
   LoadDerivations& Derivations() { return *derivations_; }
+  // Where a presented report goes (the report viewer, the desktop's handler for the
+  // text file or the web page); the default shows nothing. The application installs
+  // its windows, tests a recorder; null restores the default.
+  ReportPresenter& ReportOutput() { return *reportOutput_; }
+  void SetReportOutput(std::unique_ptr<ReportPresenter> presenter);
 
   PathMap paths;
   ProgramFolders folders;
@@ -138,6 +147,7 @@ struct Program {
   std::unique_ptr<CatalogState> catalog;
   std::unique_ptr<WorkingSet> working;
   std::unique_ptr<GameState> game;
+  std::unique_ptr<ReportState> reports;
   // The windows a resumed game opens; set by the application, empty headless.
   std::shared_ptr<ResumeWindows> resumeWindows;
 
@@ -152,6 +162,14 @@ struct Program {
   std::unique_ptr<PeerPort> peer_;
   std::unique_ptr<GameDayView> gameDay_;
   std::unique_ptr<LoadDerivations> derivations_;
+  std::unique_ptr<ReportPresenter> reportOutput_;
+
+ public:
+  // What the program's routines keep between calls (program/program_caches.h).
+  // Mutable: what is kept never changes what the program answers. Declared last, so
+  // that it goes first: a kept object may still wait for work on what it was made
+  // from.
+  mutable ProgramCacheSlots caches;
 };
 
 }  // namespace bb

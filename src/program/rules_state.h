@@ -19,7 +19,8 @@ struct RulesState {
 
   // The last folder name of the active league: the base of export names.
   std::string ExportNameBase;
-  // Height / width of player photos, from the rules' photo dimension list.
+  // Height / width of player photos, from the rules' photo dimension list (the
+  // roster screens call it PhotoHeightRatio); set by LoadLeagueRules.
   double PlayerPhotoAspect = 1.4;
   // Set when the league has its own pitching usage levels (the relief window reads it).
   bool PitchingUsageLevelsSet = false;

@@ -33,6 +33,8 @@ struct Settings {
   std::string WindowsVersionText;
   // The screen width in pixels, told by the application (sizes the opening page's font).
   int ScreenWidthPixels = 1280;
+  // How long any wait on the internet opponent lasts before the link is given up.
+  int NetWaitSeconds = 120;
 
   TextTables tables;
 

@@ -315,6 +315,9 @@ void MapHeader(IO& io, R& r) {
   MapU8s(io, 29431, r.SavedStealChance);
   MapU8s(io, 29434, r.SavedRunnerHeld);
   MapTexts(io, 29437, 1, r.OpposingStarterThrows);
+  io.U8(29439, r.GameIdentity.Marker);
+  io.I32(29440, r.GameIdentity.Words[0]);
+  io.I32(29444, r.GameIdentity.Words[1]);
   MapU8s(io, 29771, r.ErrorsByInning);
   MapTexts(io, 29871, 1, r.SavedSideUsesDh);
   io.Text(29873, 1, r.PlayoffFlag);

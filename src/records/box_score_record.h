@@ -20,6 +20,7 @@
 
 #include "platform/bytes.h"
 #include "records/field_span.h"
+#include "records/game_identity.h"
 #include "records/play_log_entry.h"
 
 namespace bb {
@@ -194,6 +195,8 @@ struct BoxScoreHeaderRecord {
   std::array<std::uint8_t, 2> ReservedSidePair{};
   std::array<std::uint8_t, 3> SavedStealChance{}, SavedRunnerHeld{};
   std::array<std::string, 2> OpposingStarterThrows;  // 1 each
+  // The identity of a game from no schedule, which its played-game record keeps too.
+  GameIdentityField GameIdentity;
   std::array<std::uint8_t, 100> ErrorsByInning{};
   std::array<std::string, 2> SavedSideUsesDh;  // 1 each
   std::string PlayoffFlag;                     // 1

@@ -23,6 +23,9 @@ void MapGameResult(IO& io, R& r) {
     io.Text(378 + 60 * i, 60, r.StarLines[i]);
     io.U8(738 + i, r.StarScores[i]);
   }
+  io.U8(744, r.GameIdentity.Marker);
+  io.I32(745, r.GameIdentity.Words[0]);
+  io.I32(749, r.GameIdentity.Words[1]);
 }
 
 }  // namespace

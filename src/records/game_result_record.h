@@ -12,6 +12,7 @@
 
 #include "platform/bytes.h"
 #include "records/field_span.h"
+#include "records/game_identity.h"
 
 namespace bb {
 
@@ -48,6 +49,9 @@ struct GameResultRecord {
   std::array<std::string, 3> TeamNotes;      // 50 each, [1] visitor, [2] home
   std::array<std::string, 6> StarLines;      // 60 each: visitor 1, home 1, visitor 2, ...
   std::array<std::uint8_t, 6> StarScores{};  // same order
+  // The identity of a game from no schedule (ScheduleIndexOfGame 0), which its saved
+  // set keeps too.
+  GameIdentityField GameIdentity;
 
   Bytes raw;
 };

@@ -65,4 +65,17 @@ void SetReportColumnLayout(SettingsRecord& r, int layout, int column, std::int16
   r.SetI16(LayoutColumnAt(layout, column), category);
 }
 
+std::uint8_t Get(const SettingsRecord& r, U8ArrayField f, std::size_t index) {
+  return index < f.count ? r.U8(f.at + index) : 0;
+}
+void Set(SettingsRecord& r, U8ArrayField f, std::size_t index, std::uint8_t v) {
+  if (index < f.count) r.SetU8(f.at + index, v);
+}
+std::int32_t Get(const SettingsRecord& r, I32ArrayField f, std::size_t index) {
+  return index < f.count ? r.I32(f.at + 4 * index) : 0;
+}
+void Set(SettingsRecord& r, I32ArrayField f, std::size_t index, std::int32_t v) {
+  if (index < f.count) r.SetI32(f.at + 4 * index, v);
+}
+
 }  // namespace bb

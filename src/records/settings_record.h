@@ -25,6 +25,9 @@ struct I32Field { std::size_t at; };
 struct TextSpan { std::size_t at; std::size_t width; };
 // `count` texts of `width` characters one after the other.
 struct TextArray { std::size_t at; std::size_t width; std::size_t count; };
+// `count` bytes, or 32-bit numbers, one after the other (element 0 first).
+struct U8ArrayField { std::size_t at; std::size_t count; };
+struct I32ArrayField { std::size_t at; std::size_t count; };
 
 class SettingsRecord {
  public:
@@ -56,6 +59,12 @@ class SettingsRecord {
   void Set(TextArray f, std::size_t index, const std::string& v);
 };
 
+// An element of an array field; 0 (and no change) outside it.
+std::uint8_t Get(const SettingsRecord& r, U8ArrayField f, std::size_t index);
+void Set(SettingsRecord& r, U8ArrayField f, std::size_t index, std::uint8_t v);
+std::int32_t Get(const SettingsRecord& r, I32ArrayField f, std::size_t index);
+void Set(SettingsRecord& r, I32ArrayField f, std::size_t index, std::int32_t v);
+
 // Named fields. Lists are 0-based item indexes, checks 0/1, colours red + 256 green
 // + 65536 blue.
 namespace setting {
@@ -78,6 +87,8 @@ inline constexpr U8Field ComputerManagesOffenses{17042};
 inline constexpr U8Field ComputerManagesDefenses{17043};
 inline constexpr I16Field NarratorOn{17081};
 inline constexpr TextSpan InternetScreenName{17115, 20};
+// 144 once the hint to change the placeholder screen name has been shown.
+inline constexpr U8Field ScreenNameTipMarker{17103};
 inline constexpr U8Field NarratePinchHitters{17145};
 inline constexpr U8Field AutoShowBoxAfterGame{17174};
 inline constexpr U8Field StandingsTeamNameDisplay{27846};
@@ -86,6 +97,8 @@ inline constexpr U8Field CurrentEncyclopedia{27833};
 inline constexpr U8Field StartUpScreen{27857};
 inline constexpr TextSpan DefaultParkPhoto{27778, 50};
 inline constexpr I16Field SettingsEdition{28136};
+// The chat window's "Narrate Incoming Messages".
+inline constexpr U8Field NarrateChat{28082};
 
 // Leader boards: 51 user reports (0..50), each a name and up to 61 statistic
 // category numbers, one per column.
@@ -105,6 +118,67 @@ inline constexpr std::size_t kDatabaseViewChoicesAt[] = {25942, 26033, 26123, 26
 
 // Encyclopedias 1..50 (stored 0..49).
 inline constexpr TextArray EncyclopediaNames{26711, 20, 50};
+
+// Reports: how they are presented (0 the built-in viewer, 1 the desktop's text
+// handler, 2 a web page; box scores by their own choice), the viewer's font sizes
+// (6..20), its colours, the close tip's stamp (the edition year + 1 it was last
+// shown for) and the CSV window's choice.
+inline constexpr U8Field BoxReportOutputMode{26679};
+inline constexpr U8Field ReportFontSize{16860};
+inline constexpr U8Field PrinterFontSize{17164};
+inline constexpr I32Field ReportTextColor{14909};
+inline constexpr I32Field ReportBackColor{14913};
+inline constexpr I32Field ReportHeadingTextColor{14917};
+inline constexpr I32Field ReportHeadingBackColor{14921};
+inline constexpr I16Field CloseTipVersion{17626};
+inline constexpr U8Field CsvRemoveMarks{26675};
+// The report layout the player database window shows.
+inline constexpr U8Field DatabaseReportLayout{26032};
+// Box scores: 0 "Simple Text", 1 "Complete Tabbed Box"; colours 0 "Team Colors",
+// 1 "Black/White", 2 "Navy/White"; the box view's font size 0..2 "Small", "Medium",
+// "Large"; the tab it shows 1..9 (its marker 99 is set by the box view itself).
+inline constexpr U8Field BoxScoreStyle{17051};
+inline constexpr U8Field BoxDisplayStyle = BoxScoreStyle;  // the game preferences' name
+inline constexpr U8Field BoxColorScheme{17176};
+inline constexpr U8Field BoxFontSize{17019};
+inline constexpr U8Field BoxTabMarker{17017};
+inline constexpr U8Field BoxTab{17018};
+// "Box Printouts": which parts of a box score are printed (the game preferences
+// and the game's confirm store them); main box only by default (BoxPrintMarker).
+inline constexpr U8Field BoxPrintMain{17632};
+inline constexpr U8Field BoxPrintScoresheet{17633};
+inline constexpr U8Field BoxPrintPlayByPlay{17634};
+inline constexpr U8Field BoxPrintRecap{17635};
+// The Team Rosters window and the roster window.
+inline constexpr U8Field DisplayOpenSlots{27838};
+inline constexpr U8Field ReverseDivisionOrder{17407};
+inline constexpr I16Field RostersTipEdition{27992};
+inline constexpr U8Field RosterLastTab{16864};
+inline constexpr U8Field RosterPhotosSetting{17169};
+inline constexpr U8Field DisplayAllPlayersSetting{14908};
+inline constexpr U8Field RosterHistorySeasonsChoice{17147};
+// The column each roster tab 0..16 is sorted on (0 none) and its order (1 ascending,
+// 2 descending); room for 21 tabs.
+inline constexpr U8ArrayField RosterSortColumn{28092, 21};
+inline constexpr U8ArrayField RosterSortOrder{28113, 21};
+
+// The reserved run the settings of later areas take their bytes from: the record's
+// largest run that no layout names, between the 90 texts at 18 and the leader
+// boards at 7221. Fields are laid from its start, each area after the last.
+inline constexpr std::size_t kSharedRunFirst = 1818;
+inline constexpr std::size_t kSharedRunLast = 7097;
+// The box printout checks' defaults (main box only) are given once, when this marker
+// is not 'c'.
+inline constexpr U8Field BoxPrintMarker{1818};
+// One-time tips of the roster window (the edition year each was last shown in).
+inline constexpr I16Field EpcTipEdition{1819};
+inline constexpr I16Field CareerTipEdition{1821};
+inline constexpr I16Field SortTipEdition{1823};
+// The roster window's statistics: 1 real, 2 replay (the window puts anything else
+// right).
+inline constexpr U8Field RosterStatsChoice{1825};
+// The first byte of the run no field takes yet.
+inline constexpr std::size_t kSharedRunNextFree = 1826;
 }  // namespace setting
 
 // Leader-board user report r (0..50), column c (0..60).

@@ -2,13 +2,14 @@
 // lines, and leader tables the callers fill themselves.
 #include "game/text/league_report_texts.h"
 
+#include "program/program.h"
+
 namespace bb {
 
 std::vector<std::string> StandingsReportLines(Program&) { return {}; }
 
-LeaderTables& OpeningPageLeaderTables(Program&) {
-  static LeaderTables tables;
-  return tables;
+LeaderTables& OpeningPageLeaderTables(Program& p) {
+  return p.caches.Of<LeaderTables>(ProgramCache::kOpeningPageLeaders);
 }
 
 }  // namespace bb

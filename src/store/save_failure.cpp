@@ -14,18 +14,19 @@ void Tell(Program& p, const std::string& what, const char* reason) {
                      "Save Failed", PromptButtons::Ok, PromptIcon::Warning);
 }
 
-// Set while an action's save runs: a loader's write-back inside it fails the action,
-// so the person hears one message for it.
-thread_local int actionSaves = 0;
+// Above 0 while an action's save of the program runs: a loader's write-back inside
+// it fails the action, so the person hears one message for it.
+int& ActionSaves(Program& p) { return p.caches.Of<int>(ProgramCache::kActionSaves); }
 
 }  // namespace
 
 bool SaveOrTell(Program& p, const std::string& what, const std::function<void()>& save) {
   try {
     struct Inside {
-      Inside() { ++actionSaves; }
-      ~Inside() { --actionSaves; }
-    } inside;
+      int& saves;
+      explicit Inside(int& s) : saves(s) { ++saves; }
+      ~Inside() { --saves; }
+    } inside(ActionSaves(p));
     save();
     return true;
   } catch (const std::exception& e) {
@@ -35,7 +36,7 @@ bool SaveOrTell(Program& p, const std::string& what, const std::function<void()>
 }
 
 bool RepairSaveOrTell(Program& p, const std::string& what, const std::function<void()>& save) {
-  if (actionSaves > 0) {
+  if (ActionSaves(p) > 0) {
     save();
     return true;
   }

@@ -209,6 +209,42 @@ TEST_F(BoxScoreTest, TheTwentySixthParticipantGetsNoLine) {
   EXPECT_EQ(h.BoxPlayerId[BoxSideLine(2, 1)], 0);
 }
 
+// The set keeps each side's stolen-base and caught-stealing notes apart, its triple
+// plays and the identity of a game from no schedule, and gives them back.
+TEST_F(BoxScoreTest, StealNotesTriplePlaysAndTheGamesIdentityGoThroughTheSet) {
+  test::TestProgram t(777);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "D"});
+  ASSERT_TRUE(PlayHeadlessGame(p).finished);
+  GameState& g = *p.game;
+  g.BoxNotes.StolenBaseNotes[1] = {"Abel(4) off Baker(2) + Cole(1), 3rd"};
+  g.BoxNotes.CaughtStealingNotes[1] = {"Dunn(1) by Ewing(3) and Finch(2), 7th"};
+  g.BoxNotes.StolenBaseNotes[2] = {"Gray(2) off Hall(1) + Ives(1), 9th"};
+  g.BoxNotes.CaughtStealingNotes[2].clear();
+  g.hitGame.TriplePlaysBySide = {0, 0, 1};
+  ASSERT_NE(g.GameId, 0u);
+  WriteBoxScore(p, "GAME.BOX");
+  const BoxTextRecord& written = g.BoxSet.BoxTextTable;
+  EXPECT_EQ(written.RunnerNoteKind[0], 1);
+  EXPECT_EQ(written.RunnerNoteKind[1], 2);
+  EXPECT_EQ(written.RunnerNoteSide[2], 2);
+
+  test::TestProgram other;
+  other.p().folders.ActiveLeagueFolder = t.league();
+  ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX"), BoxReadResult::Read);
+  const GameState& r = *other.p().game;
+  EXPECT_EQ(r.BoxNotes.StolenBaseNotes, g.BoxNotes.StolenBaseNotes);
+  EXPECT_EQ(r.BoxNotes.CaughtStealingNotes, g.BoxNotes.CaughtStealingNotes);
+  EXPECT_EQ(r.BoxSet.BoxHeaderRecord.SideTriplePlays[2], 1);
+  EXPECT_EQ(r.BoxSet.BoxHeaderRecord.GameIdentity.Value(), g.GameId);
+  // A scheduled game is known by its schedule entry alone.
+  g.ScheduledGameFlag = "Y";
+  g.CurrentScheduleGame = 3;
+  BuildBoxScoreSet(p);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.GameIdentity.Value(), 0u);
+}
+
 TEST_F(BoxScoreTest, ANonScheduledGameKeepsItsOldIndexOnly) {
   test::TestProgram t;
   Program& p = t.p();

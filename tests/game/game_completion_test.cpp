@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,7 @@
 #include "store/league/league_rules.h"
 #include "store/league/ranked_tables.h"
 #include "store/league/record_book.h"
+#include "records/player_record.h"
 #include "records/posting_records.h"
 #include "store/settings/text_tables.h"
 #include "records/box_score_record.h"
@@ -50,6 +52,8 @@ namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The fixture teams with a one-game schedule (entry 1: visitors at home on June 15)
 // in the league folder.
@@ -142,6 +146,45 @@ TEST_F(PostingFixture, APartialLastRecordStillGivesTheNextWholeNumber) {
   EXPECT_EQ(p.game->NextScoresRecord, 3);
   EXPECT_TRUE(FileExists(p.LeagueFile("BOX3.BOX")));
   EXPECT_EQ(FileLength(p.LeagueFile(kScoresFileName)), 3000u);
+}
+
+// The home team's call of a posting gives both teams their news, the visitors'
+// items first: here a five-hit game for one player of each side.
+TEST_F(PostingFixture, BothTeamsGetTheirNewsVisitorsFirst) {
+  Program& p = t.p();
+  PlayScheduledGame();
+  GameState& g = *p.game;
+  std::array<int, 3> star{};
+  for (int side = 1; side <= 2; ++side) {
+    star[U(side)] = g.BattingOrder[U(side)][1];
+    PlayerRecord& r = p.working->PlayerTable[U(side)][U(star[U(side)])];
+    ASSERT_EQ(r.PlayerTeamNumber, p.working->SlotTeamNumber[U(side)]);
+    StatLine& today = BlockLine(r.SplitBattingLines, 2, kGameKind);
+    today.AtBats = 5;
+    today.BaseHits = 5;
+    today.RunsBattedIn = 2;
+  }
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  const Bytes whole = ReadWholeFile(p.LeagueFile(kNewsFileName));
+  std::vector<NewsItemRecord> items;
+  for (std::size_t at = 0; at + kNewsItemLength <= whole.size(); at += kNewsSlotLength)
+    items.push_back(DecodeNewsItem(Bytes(whole.begin() + static_cast<std::ptrdiff_t>(at),
+                                         whole.begin() + static_cast<std::ptrdiff_t>(at + kNewsItemLength))));
+  std::vector<int> starTeams;
+  for (const NewsItemRecord& item : items) {
+    for (int side = 1; side <= 2; ++side) {
+      const PlayerRecord& r = p.working->PlayerTable[U(side)][U(star[U(side)])];
+      if (item.NewsKind == 'P' && item.NewsPlayerNumber == r.PlayerRecordNumber) starTeams.push_back(item.NewsTeamNumber);
+    }
+  }
+  EXPECT_EQ(starTeams, (std::vector<int>{test::kFixtureVisitors, test::kFixtureHome}));
+  // Every item of the visitors comes before every item of the home team.
+  bool homeSeen = false;
+  for (const NewsItemRecord& item : items) {
+    if (item.NewsTeamNumber == test::kFixtureHome) homeSeen = true;
+    if (item.NewsTeamNumber == test::kFixtureVisitors) EXPECT_FALSE(homeSeen);
+    EXPECT_EQ(Trim(item.NewsBoxName), "BOX1");
+  }
 }
 
 // A playoff game is posted with game type "P" and leaves the schedule alone.

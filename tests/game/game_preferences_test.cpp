@@ -227,6 +227,15 @@ TEST(GamePreferencesTest, NoTwoFieldsShareAByte) {
   }
 }
 
+// The run later areas lay their settings in holds no preference of the game.
+TEST(GamePreferencesTest, NoFieldLiesInTheSharedSettingsRun) {
+  for (const Expected& e : kExpected) {
+    const std::size_t bytes = e.kind == PreferenceKind::Text ? e.count : e.count * Width(e.kind);
+    const bool clear = e.at + bytes <= setting::kSharedRunFirst || e.at > setting::kSharedRunLast;
+    EXPECT_TRUE(clear) << e.name;
+  }
+}
+
 TEST(GamePreferencesTest, EachNumberFieldRoundTripsAtItsOffsetAndTouchesNothingElse) {
   for (const Expected& e : kExpected) {
     if (e.kind == PreferenceKind::Text) continue;

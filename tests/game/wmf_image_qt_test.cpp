@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/media_files.h"
 #include "support/test_program.h"
 
 namespace bb::test {
@@ -67,6 +68,31 @@ TEST(WmfImageTest, AnUnreadableMetafileGivesNoImage) {
   std::ofstream(file, std::ios::binary) << std::string("\xD7\xCD\xC6\x9A", 4) << std::string(60, 'z');
   EXPECT_TRUE(LoadWmfImage(file.string()).isNull());
   EXPECT_TRUE(LoadWmfImage((dir.path() / "absent.wmf").string()).isNull());
+}
+
+// The picture test and the drawing agree on metafiles: a metafile the test passes
+// at its byte edge is drawn, one a byte short is turned away, and the test's own
+// options decide whether ".WMF" counts at all.
+TEST(WmfImageTest, ThePictureTestPassesWhatTheMetafileReaderDraws) {
+  TempDir dir;
+  auto bytes = RectangleMetafile(0x00FF00);
+  const std::size_t size = bytes.size();
+  std::ofstream(dir.path() / "fits.wmf", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
+  PictureTestOptions rule;
+  rule.minBytes = size;
+  const auto found = PictureFileTest(dir.path(), "FITS.WMF", rule);
+  ASSERT_TRUE(found);
+  EXPECT_FALSE(LoadPictureImage(found->path.string()).isNull());
+  rule.minBytes = size + 1;
+  EXPECT_FALSE(PictureFileTest(dir.path(), "fits.wmf", rule));
+  rule.minBytes = size;
+  rule.acceptWmf = false;
+  EXPECT_FALSE(PictureFileTest(dir.path(), "fits.wmf", rule));
+  // A file that only claims to be a metafile is no picture to the test either.
+  std::ofstream(dir.path() / "claims.wmf", std::ios::binary) << std::string(size, 'w');
+  rule.acceptWmf = true;
+  EXPECT_FALSE(PictureFileTest(dir.path(), "claims.wmf", rule));
+  EXPECT_TRUE(LoadPictureImage((dir.path() / "claims.wmf").string()).isNull());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/bytes.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
@@ -84,6 +85,16 @@ void EmptyGameLines(PlayerRecord& r, PlayerExtraRecord& x) {
   for (std::size_t k = 9; k < 18; ++k) x.OutsAtPosition[k] = 0;
   x.InsideParkHomeRuns[1] = x.BuntSingles[1] = 0;
   for (std::size_t k = 3; k < 6; ++k) x.OutfieldArmPlays[k] = x.HomeRunsRobbed[k] = 0;
+  // The catcher's, pitcher's and fielder's counts of the game.
+  const auto game = static_cast<std::size_t>(kGameKind - 1);
+  r.PassedBalls[game] = 0;
+  r.CatcherStolenBasesAllowed[game] = r.PitcherStolenBasesAllowed[game] = 0;
+  r.CatcherCaughtStealing[game] = r.PitcherCaughtStealing[game] = 0;
+  r.LeftOnBaseCount[1] = 0;
+  x.CatcherPickoffs[game] = 0;
+  x.CatcherPlays[1] = 0;
+  x.LongestHomeRun[1] = 0;
+  for (std::size_t k = 9; k < 18; ++k) x.PoorPlays[k] = x.FieldingPlays[k] = 0;
 }
 
 void ExpectSameLines(const PlayerRecord& a, const PlayerRecord& b, const PlayerExtraRecord& xa,
@@ -142,6 +153,38 @@ TEST(ZeroPlayer, EmptiesTheCurrentGameLinesOfOnePlaceOnly) {
       }
     }
   }
+}
+
+// Records whose every byte holds something: each field decodes to a value no empty
+// figure has (or to some text).
+Bytes Filled(std::size_t length, int seed) {
+  Bytes b(length);
+  for (std::size_t i = 0; i < length; ++i) b[i] = static_cast<std::uint8_t>(1 + (i * 37 + static_cast<std::size_t>(seed)) % 200);
+  return b;
+}
+
+// The game start clears every figure of the current game, the counts a box score
+// prints for one game (passed balls, the catcher's and pitcher's steals and caught
+// stealing, catcher pickoffs, poor plays) among them, and nothing of the other
+// kinds: the whole records are compared byte for byte.
+TEST(ZeroPlayer, ClearsEveryCurrentGameFigureOfBothRecordsAndNothingElse) {
+  test::TestProgram t;
+  WorkingSet& w = *t.p().working;
+  PlayerRecord& r = w.PlayerTable[2][7];
+  PlayerExtraRecord& x = w.PlayerExtraTable[2][7];
+  r = DecodePlayerRecord(Filled(kPlayerRecordLength, 3));
+  x = DecodePlayerExtraRecord(Filled(kPlayerExtraRecordLength, 5));
+  PlayerRecord expected = r;
+  PlayerExtraRecord expectedExtra = x;
+  EmptyGameLines(expected, expectedExtra);
+  ZeroPlayer(t.p(), 2, 7, 3);
+  EXPECT_EQ(r.PassedBalls[kGameKind - 1], 0);
+  EXPECT_EQ(x.PoorPlays[9 + 4], 0);
+  EXPECT_EQ(x.CatcherPickoffs[kGameKind - 1], 0);
+  EXPECT_NE(r.PassedBalls[kReplayKind - 1], 0);
+  EXPECT_NE(x.PoorPlays[4], 0);
+  EXPECT_EQ(EncodePlayerRecord(r), EncodePlayerRecord(expected));
+  EXPECT_EQ(EncodePlayerExtraRecord(x), EncodePlayerExtraRecord(expectedExtra));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(CalendarRecords, LayoutsLeaveExactlyTheReservedBytesFree) {
   EXPECT_EQ(test::UnmappedOffsets(ScheduleConvertFieldSpans(), kScheduleConvertRecordLength),
             test::Offsets({{13, 19}}));
   EXPECT_EQ(test::UnmappedOffsets(GameResultFieldSpans(), kGameResultRecordLength),
-            test::Offsets({{2, 4}, {9, 9}, {105, 108}, {196, 198}, {744, 999}}));
+            test::Offsets({{2, 4}, {9, 9}, {105, 108}, {196, 198}, {753, 999}}));
   EXPECT_EQ(test::UnmappedOffsets(PlayoffStateFieldSpans(), kPlayoffRecordLength),
             test::Offsets({{81, 112}, {145, 145}, {11740, 11740}, {12228, 29999}}));
 }

@@ -107,9 +107,8 @@ void SetDash(std::string& line) {
 // its title and every line, so one taken from here shows nothing of its old game,
 // and its texts are written over storage already there instead of new storage for
 // each of the three dozen texts of every page of every game.
-std::vector<FilmPageText>& SparePages() {
-  thread_local std::vector<FilmPageText> spare;
-  return spare;
+std::vector<FilmPageText>& SparePages(GameState& g) {
+  return g.caches.Of<std::vector<FilmPageText>>(GameCache::kFilmSparePages);
 }
 
 // The spare page the next kept page takes was last written in an earlier game and
@@ -117,13 +116,13 @@ std::vector<FilmPageText>& SparePages() {
 // the texts it points to. Both are asked for ahead, in two steps: the table of the
 // page after next now, and the texts of the next page, whose table was asked for a
 // play ago and is read here to find them. A hint only: nothing is written.
-void WarmSparePages() {
+void WarmSparePages(GameState& g) {
   constexpr std::size_t kCacheLine = 64;
   // The lines a play mostly writes (the rest are written "-" without being read).
   constexpr std::size_t kWarmTexts = 12;
   // A text short enough for the string's own storage lies in the table already.
   constexpr std::size_t kInlineRoom = std::string().capacity();
-  const std::vector<FilmPageText>& spare = SparePages();
+  const std::vector<FilmPageText>& spare = SparePages(g);
   const std::size_t n = spare.size();
   if (n >= 1) {
     const FilmPageText& next = spare[n - 1];
@@ -165,7 +164,7 @@ void KeepFilmPage(Program& p) {
     // The pages a game never kept (a resumed game's earlier ones) stay empty; the
     // page written now may be one of an earlier game's, since it is written whole.
     d.FilmPages.resize(needed - 1);
-    std::vector<FilmPageText>& spare = SparePages();
+    std::vector<FilmPageText>& spare = SparePages(g);
     if (spare.empty()) {
       d.FilmPages.emplace_back();
     } else {
@@ -183,7 +182,7 @@ void KeepFilmPage(Program& p) {
   for (int i = 0; i < written; ++i) AssignTrimmed(lines[i], g.PlayLines[static_cast<std::size_t>(i + 1)]);
   for (int i = written; i < 30; ++i) SetDash(lines[i]);
   for (std::size_t i = 30; i < page.Lines.size(); ++i) lines[static_cast<std::ptrdiff_t>(i)].clear();
-  WarmSparePages();
+  WarmSparePages(g);
 }
 
 // 9. The pitches left in the batter due up, for the pinch-hitter decision.
@@ -455,8 +454,9 @@ void FillOpenLogEntry(Program& p) {
 
 }  // namespace
 
-void SpareFilmPages(PlayDriverState& d) {
-  std::vector<FilmPageText>& spare = SparePages();
+void SpareFilmPages(GameState& g) {
+  PlayDriverState& d = g.driver;
+  std::vector<FilmPageText>& spare = SparePages(g);
   // The few pages still spare join the game's, which are then handed over whole
   // rather than page by page.
   for (FilmPageText& page : spare) {

@@ -9,6 +9,7 @@
 namespace bb {
 
 struct Program;
+struct GameState;
 struct PlayDriverState;
 
 // Runs every step after the handler, in order, ending with the game-over test.
@@ -17,7 +18,7 @@ void FinishPlay(Program& p);
 // Before the driver's state is started afresh for a new game: its film pages are
 // kept aside (emptied from the state) so that the new game's pages reuse their texts'
 // storage.
-void SpareFilmPages(PlayDriverState& d);
+void SpareFilmPages(GameState& g);
 
 // Each fielder of the play gets the outs made on it at his position, unless the
 // pitcher's outs were already credited.

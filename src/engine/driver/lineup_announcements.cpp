@@ -244,7 +244,7 @@ void NotePositionMove(Program& p, int side, int player, int position) {
   const PlayerRecord& r = SidePlayer(p, side, player);
   // Most moves asked about were told before, so the note is put together in storage
   // kept from the last one and only copied out when it is new.
-  thread_local std::string note;
+  std::string& note = g.caches.Of<std::string>(GameCache::kPositionMoveNote);
   const std::string_view name = TrimmedView(r.ShortName);
   const std::string_view where = position >= 0 && position <= 12 ? kPositionMarks[position].View() : std::string_view();
   note.assign(name).append(" moved to ").append(where).append(" in the ").append(Driver(p).InningLabel);

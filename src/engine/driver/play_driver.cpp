@@ -23,6 +23,7 @@
 #include "engine/driver/ordinal_label.h"
 #include "engine/driver/play_dispatch.h"
 #include "engine/driver/plate_appearance_end.h"
+#include "engine/driver/play_start.h"
 #include "program/random_draws.h"
 #include "engine/runners/runners_going.h"
 #include "engine/session/manager_port.h"
@@ -266,8 +267,8 @@ void SetUpSituation(Program& p) {
   if (g.Weather.Temperature < 0) SetGameWeather(p);
   g.PlayLineCount = 0;
   for (auto& line : g.PlayLines) line.clear();
-  // The announcer's pointers into the lines go with them: a play the picker never
-  // draws (a pickoff, a steal) does not reach the play reset.
+  // The announcer's pointers into the lines go with them (the play reset comes only
+  // once the defence has made its call).
   g.play.narration = NarrationPlayFlags{};
   for (auto& line : g.LinePresentation) line.LineFieldSound = 0;
   g.QuickPlayMode = QuickPlayModeFor(g, d.options);
@@ -434,6 +435,9 @@ void DecideDefenceAndPitch(Program& p) {
   if (g.PitchApproach == "PITCHOUT" && (hitAndRun || IsYes(d.SqueezeOn))) askPicker = false;
   if (g.PitchApproach == "PICKOFF") askPicker = false;
   if (IsYes(d.SqueezeOn)) askPicker = true;
+  // A play the picker does not draw starts from the reset state a drawn one starts
+  // from (the intentional walk resets itself).
+  if (!askPicker && !IsYes(g.IntentionalWalkOn)) StartPlayWithoutBookkeeping(p);
 
   if (g.PitchApproach == "PICKOFF") DrawPickoffBalk(p);
   if (askPicker) {
@@ -748,9 +752,9 @@ namespace {
 // film's page of a play and is asked for before every pitch, though in a plate
 // appearance of several pitches it mostly reads the same from pitch to pitch: it is
 // made again only when one of these differs. The teams' abbreviations are compared
-// as texts, so a key kept from another game (or another program on this thread)
-// never matches by chance. Told a plate appearance at a time, the inputs differ at
-// nearly every play: the line is then made without the key.
+// as texts, so a key kept from another game never matches by chance. Told a plate
+// appearance at a time, the inputs differ at nearly every play: the line is then
+// made without the key.
 struct SituationKey {
   bool valid = false;
   // The visitor's and home runs, the batting side, the inning and the outs.
@@ -791,7 +795,7 @@ void SetSituationLine(Program& p, std::string& line) {
   GameState& g = Game(p);
   const std::string_view visitorRaw = RawAbbreviationOf(p, 1);
   const std::string_view homeRaw = RawAbbreviationOf(p, 2);
-  thread_local SituationKey kept;
+  SituationKey& kept = g.caches.Of<SituationKey>(GameCache::kSituationLine);
   const bool keep = g.PitchByPitchMode == 1;
   if (keep && kept.Matches(g, visitorRaw, homeRaw)) {
     if (line != kept.line) line.assign(kept.line);
@@ -839,13 +843,13 @@ namespace {
 // The power term of a batter's long drives, a pure function of his home runs and
 // at bats. It is asked before every pitch, and the same batter stays up for several
 // pitches, so the last answer is kept with the two numbers it was worked out from.
-double LongHitPower(int homeRuns, int atBats) {
+double LongHitPower(GameState& g, int homeRuns, int atBats) {
   struct Kept {
     bool valid = false;
     int homeRuns = 0, atBats = 0;
     double power = 0;
   };
-  thread_local Kept kept;
+  Kept& kept = g.caches.Of<Kept>(GameCache::kLongHitPower);
   if (!kept.valid || kept.homeRuns != homeRuns || kept.atBats != atBats) {
     kept.valid = true;
     kept.homeRuns = homeRuns;
@@ -858,7 +862,7 @@ double LongHitPower(int homeRuns, int atBats) {
 }  // namespace
 
 int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
-  const double power = LongHitPower(homeRuns, atBats);
+  const double power = LongHitPower(Game(p), homeRuns, atBats);
   // Drawn before every play: its few draws are made in one run over the stream.
   return p.rng.InRun([power](auto& d) {
     double b = power;
@@ -914,7 +918,7 @@ void ResetPlayDriverState(Program& p) {
   // moved and dropped all six hundred of its pitcher entry and exit texts.
   static const PlayDriverState kFresh{};
   DriverOptions options = d.options;
-  SpareFilmPages(d);
+  SpareFilmPages(Game(p));
   d = kFresh;
   d.options = options;
 }
@@ -929,7 +933,7 @@ void PlayNextPlay(Program& p) {
   if (Game(p).PlayResult == "GAME-NOT-STARTED" && !IsYes(p.session.GameUnderway)) ResetPlayDriverState(p);
   RefreshDriverOptions(p);
   // What the driver notes for the narration lasts one play.
-  ForgetSecondGamesOfDay();
+  ForgetSecondGamesOfDay(p);
   BeginPlay(p);
   // The client of an internet game never plays a play: the host does and sends it.
   if (IsYes(p.session.InternetClientFlag)) return;
@@ -938,7 +942,7 @@ void PlayNextPlay(Program& p) {
   DecideDefenceAndPitch(p);
   DecideStealAttempt(p);
   NarrateBeforePitch(p);
-  ForgetSecondGamesOfDay();
+  ForgetSecondGamesOfDay(p);
   AdjustResultBeforeDispatch(p);
   DispatchPlayResult(p);
   GameState& g = *p.game;

@@ -530,6 +530,15 @@ void NotePinchRunners(Program& p) {
   }
 }
 
+void StartPlayWithoutBookkeeping(Program& p) {
+  GameState& g = *p.game;
+  if (g.ChancesOnly == "Y") return;
+  SetBasesOccupied(g);
+  g.driver.PlayStartBases = g.BasesOccupied;
+  g.driver.PlayStartOuts = g.Outs;
+  ResetPlayState(p);
+}
+
 bool RunPlayStartBookkeeping(Program& p) {
   GameState& g = *p.game;
   bool full = g.ChancesOnly != "Y";

@@ -25,6 +25,12 @@ bool RunPlayStartBookkeeping(Program& p);
 // end, the spectator's pause) sets them again.
 void SetPitchManagers(Program& p);
 
+// The start of a play the bookkeeping does not start (a steal, a pickoff or a
+// pitchout the result picker is not asked about, a pitch it takes by a shortcut):
+// the bases and outs the play starts from and the per-play reset, so that nothing
+// an earlier play left (a sacrifice to credit, a review code) carries into it.
+void StartPlayWithoutBookkeeping(Program& p);
+
 // The bookkeeping's named steps.
 void SnapshotHalfInningPositions(Program& p);
 void ClearStartersInjuryFlags(Program& p);

@@ -65,10 +65,7 @@ std::string_view PhraseTextView(Program& p, int entry, std::string_view defaultT
   return PhraseView(p, entry, defaultText);
 }
 
-std::string& JoinedLineScratch() {
-  thread_local std::string scratch;
-  return scratch;
-}
+std::string& JoinedLineScratch(Program& p) { return p.game->caches.Of<std::string>(GameCache::kJoinedLine); }
 
 void AppendTextLine(Program& p, std::string_view text) {
   GameState& g = *p.game;

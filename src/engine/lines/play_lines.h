@@ -42,26 +42,26 @@ inline void SetTextLine(Program& p, const char* text) { SetTextLine(p, std::stri
 void SetTextLine(Program& p, std::string&& text);
 // The line texts joined from pieces (texts, views or literals): a new line, or the
 // current line replaced, as AppendTextLine and SetTextLine. The pieces are joined in
-// storage this thread keeps and copied over the line's own storage, so a line
+// storage the game state keeps and copied over the line's own storage, so a line
 // built from parts takes no new storage once the lines have grown; a piece may be a
 // view of a line. The pieces are worked out in no set order, so at most one of them
 // may make a draw (a phrase read with PhraseTextView).
-std::string& JoinedLineScratch();
+std::string& JoinedLineScratch(Program& p);
 // The pieces joined in that kept storage.
 template <class... Pieces>
-const std::string& JoinedLineText(const Pieces&... pieces) {
-  std::string& text = JoinedLineScratch();
+const std::string& JoinedLineText(Program& p, const Pieces&... pieces) {
+  std::string& text = JoinedLineScratch(p);
   text.clear();
   (text.append(std::string_view(pieces)), ...);
   return text;
 }
 template <class... Pieces>
 void AppendJoinedLine(Program& p, const Pieces&... pieces) {
-  AppendTextLine(p, std::string_view(JoinedLineText(pieces...)));
+  AppendTextLine(p, std::string_view(JoinedLineText(p, pieces...)));
 }
 template <class... Pieces>
 void SetJoinedLine(Program& p, const Pieces&... pieces) {
-  SetTextLine(p, std::string_view(JoinedLineText(pieces...)));
+  SetTextLine(p, std::string_view(JoinedLineText(p, pieces...)));
 }
 // A new line holding phrase `entry` (an emptied variant still takes a line).
 void AppendPhraseLine(Program& p, int entry, std::string_view defaultText);

@@ -195,6 +195,10 @@ void RecordBatterResultForRecall(Program& p) {
       static_cast<std::uint8_t>(g.Inning);
   if (g.PlayResult == "GB" && g.Outs < 3 && !errorMade && onBase) code = "GB-FC";
   g.InningResultCode.At(g.Inning, side, batter) = code;
+  // The play's own words for his out, or none: a later trip of the same inning does
+  // not keep an earlier one's.
+  std::string& remark = g.InningResultText.At(g.Inning, side, batter);
+  if (remark != g.play.BattedOutRemark) remark = g.play.BattedOutRemark;
   if (!(g.PlayResult == "HR")) return;
   HomeRunRecall h;
   h.HomerWord = OneIn(p, 3) ? 1 : 0;
@@ -264,7 +268,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
         continue;
       }
     }
-    thread_local std::string words;
+    std::string& words = g.caches.Of<std::string>(GameCache::kRecallWords);
     RecallLine line = WordsFor(p, code, i, side, batter, full, told, w.Text(), words);
     if (!line.told) continue;
     ++told;
@@ -276,7 +280,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     // One text, written piece by piece into storage kept from line to line: "and "
     // first for a joined line, then the opening and the words, each trim reaching
     // back no further than that "and ".
-    thread_local std::string text;
+    std::string& text = g.caches.Of<std::string>(GameCache::kRecallText);
     text.clear();
     if (joined) text = "and ";
     const std::size_t from = text.size();

@@ -67,14 +67,13 @@ SideRecord RecordOf(Program& p, int side) {
 
 // The driver's count of the day's second games, kept for the play it was made in.
 struct SecondGamesNote {
-  const Program* program = nullptr;
+  bool valid = false;
   int scheduleGame = 0;
   int secondGames = 0;
 };
 
-SecondGamesNote& KeptSecondGames() {
-  thread_local SecondGamesNote note;
-  return note;
+SecondGamesNote& KeptSecondGames(Program& p) {
+  return p.game->caches.Of<SecondGamesNote>(GameCache::kSecondGamesNote);
 }
 
 // The day's second games between the game's visitor and home team, other than the
@@ -106,8 +105,8 @@ void TellDoubleheader(Program& p, ColourWriter& w) {
     return;
   }
   if (game.GameOfDay != 1) return;
-  const SecondGamesNote& note = KeptSecondGames();
-  const int count = note.program == &p && note.scheduleGame == g.CurrentScheduleGame ? note.secondGames
+  const SecondGamesNote& note = KeptSecondGames(p);
+  const int count = note.valid && note.scheduleGame == g.CurrentScheduleGame ? note.secondGames
                                                                                      : CountSecondGamesOfDay(p, game);
   for (int k = 0; k < count; ++k) w.Add([] { return std::string("in game one of a doubleheader"); });
 }
@@ -440,10 +439,10 @@ std::string ParkText(Program& p) {
 }
 
 void NoteSecondGamesOfDay(Program& p, int scheduleGame, int secondGames) {
-  KeptSecondGames() = SecondGamesNote{&p, scheduleGame, secondGames};
+  KeptSecondGames(p) = SecondGamesNote{true, scheduleGame, secondGames};
 }
 
-void ForgetSecondGamesOfDay() { KeptSecondGames() = SecondGamesNote{}; }
+void ForgetSecondGamesOfDay(Program& p) { KeptSecondGames(p) = SecondGamesNote{}; }
 
 void IntroduceGame(Program& p, ColourWriter& w) {
   std::string park = w.Text() ? ParkText(p) : std::string();

@@ -292,27 +292,32 @@ const char* PositionWord(int position) {
   return position >= 3 && position <= 6 ? kWords[position - 3] : "";
 }
 
+// " at " before a position word; nothing for a fielder who has none (the pitcher,
+// the catcher, an outfielder), whose line ends with his name.
+std::string_view AtWord(std::string_view position) { return position.empty() ? std::string_view() : " at "; }
+
 // Step 13a: the line naming the fielder and his position.
 void TellFielderLine(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& name = n.FielderName;
   const std::string_view at = PositionWord(g.play.FielderPosition);
+  const std::string_view atWord = AtWord(at);
   n.FieldingLineSaid = 1;
   n.FielderNamed = 1;
   int v = Roll(p, 10);
   const std::string& h = g.BallHardness;
   if (h == "M") {
-    if (v <= 2) SetJoinedLine(p, "on the ground to ", name, " at ", at);
-    else if (v <= 4) SetJoinedLine(p, "grounder to ", name, " at ", at);
-    else if (v <= 6) SetJoinedLine(p, "to ", name, " on the ground at ", at);
-    else SetJoinedLine(p, "grounded to ", name, " at ", at);
+    if (v <= 2) SetJoinedLine(p, "on the ground to ", name, atWord, at);
+    else if (v <= 4) SetJoinedLine(p, "grounder to ", name, atWord, at);
+    else if (v <= 6) SetJoinedLine(p, "to ", name, " on the ground", atWord, at);
+    else SetJoinedLine(p, "grounded to ", name, atWord, at);
   } else if (h == "L" || h == "L+") {
     const char* lead = v <= 2 ? "hard on the ground to " : v <= 4 ? "sharply hit grounder to " : "hard grounder to ";
-    SetJoinedLine(p, lead, name, " at ", at);
+    SetJoinedLine(p, lead, name, atWord, at);
   } else if (h == "S") {
     const char* lead = v <= 2 ? "slow roller to " : v <= 4 ? "dribbler to " : "roller to ";
-    SetJoinedLine(p, lead, name, " at ", at);
+    SetJoinedLine(p, lead, name, atWord, at);
   }
 }
 
@@ -360,7 +365,8 @@ void TellHopToFielder(Program& p) {
     case 8: SetJoinedLine(p, "to ", name, " on one bounce"); break;
     default: SetJoinedLine(p, PhraseTextView(p, 255, "easy hop"), " to ", name); break;
   }
-  SetJoinedLine(p, TrimmedRight(CurrentLine(p)), " at ", PositionWord(g.play.FielderPosition));
+  const std::string_view at = PositionWord(g.play.FielderPosition);
+  if (!at.empty()) SetJoinedLine(p, TrimmedRight(CurrentLine(p)), " at ", at);
   n.FielderNamed = 1;
 }
 

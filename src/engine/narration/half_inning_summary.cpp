@@ -146,9 +146,9 @@ void RunsHitsErrors(Program& p, const Half& h) {
   std::string_view label = Driver(p).InningLabel;
   if (nothing && label.empty()) label = ordinal = OrdinalName(h.inning);
   const std::string& line =
-      nothing  ? JoinedLineText("nothing across in the ", h.B == 1 ? "top" : "bottom", " of the ", label)
-      : onHits ? JoinedLineText(runs, " on ", hits, " and ", errors)
-               : JoinedLineText(runs, ", ", hits, ", ", errors);
+      nothing  ? JoinedLineText(p, "nothing across in the ", h.B == 1 ? "top" : "bottom", " of the ", label)
+      : onHits ? JoinedLineText(p, runs, " on ", hits, " and ", errors)
+               : JoinedLineText(p, runs, ", ", hits, ", ", errors);
   AppendTextLine(p, std::string_view(line));
   QueueForSpeech(p, line);
 }
@@ -206,10 +206,10 @@ void InningAndScore(Program& p, const Half& h) {
   const std::string homeName = HomeName(p, 20);
   const std::string homeRuns = Str(h.home);
   const std::string& score =
-      topOfFirst            ? JoinedLineText(visitorCity, visitorRuns, ", ", TrimmedView(SideTeam(p, 2).TeamCity),
+      topOfFirst            ? JoinedLineText(p, visitorCity, visitorRuns, ", ", TrimmedView(SideTeam(p, 2).TeamCity),
                                              " coming to bat")
-      : h.home > h.visitors ? JoinedLineText(homeName, homeRuns, ", ", visitorCity, visitorRuns)
-                            : JoinedLineText(visitorCity, visitorRuns, ", ", homeName, homeRuns);
+      : h.home > h.visitors ? JoinedLineText(p, homeName, homeRuns, ", ", visitorCity, visitorRuns)
+                            : JoinedLineText(p, visitorCity, visitorRuns, ", ", homeName, homeRuns);
   AppendTextLine(p, std::string_view(score));
   QueueForSpeech(p, score);
   if (h.inning > R(p, 3) + 2 && h.visitors == 0 && h.home == 0 && OneIn(p, 2)) SetTextLine(p, "still scoreless");

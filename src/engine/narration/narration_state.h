@@ -102,6 +102,9 @@ struct ColourGameValues {
   int LowOnPitchersSaid = 0, ReliefInningsSaid = 0, PitchersDuelSaid = 0;
   // At most one winning-run remark a half-inning (cleared by the third out).
   int WalkOffRemarkMade = 0;
+  // The count of pitchers a side had used when its latest reliever's arrival was
+  // told: a reliever is told once, however many plays pass before he faces a batter.
+  std::array<int, 3> RelieverToldAt{};
   // The batting order moved on because the batter was found on first after a play
   // that was no ordinary plate appearance (cleared when the next batter comes up).
   int CatchUpAdvanceFlag = 0;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/play_start.h"
@@ -71,11 +72,19 @@ std::string ColourCity(Program& p, int side) { return Trim(SideTeam(p, side).Tea
 std::string ColourTeamName(Program& p, int side, int altOneIn) {
   std::string name = ColourCity(p, side);
   if (side != 2) return name;
-  if (OneIn(p, 3)) name = Trim(SideTeam(p, 2).TeamNickname);
+  // A blank nickname, or a blank alternate one, leaves the name drawn before it: a
+  // team is never called by no name.
+  if (OneIn(p, 3)) {
+    std::string nickname = Trim(SideTeam(p, 2).TeamNickname);
+    if (!nickname.empty()) name = std::move(nickname);
+  }
   if (OneIn(p, altOneIn)) {
     int team = SideTeamNumber(p, 2);
     const auto& plans = p.directory->ManagerPlanTable;
-    if (team >= 0 && static_cast<std::size_t>(team) < plans.size()) name = Trim(plans[static_cast<std::size_t>(team)].AlternateNickname);
+    if (team >= 0 && static_cast<std::size_t>(team) < plans.size()) {
+      std::string alternate = Trim(plans[static_cast<std::size_t>(team)].AlternateNickname);
+      if (!alternate.empty()) name = std::move(alternate);
+    }
   }
   return name;
 }

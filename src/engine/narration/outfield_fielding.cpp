@@ -264,7 +264,10 @@ void DescribeOutfielderGoingBack(Program& p) {
 void DescribeFieldersConverge(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
-  AppendTextLine(p, FielderPair(p, g.BallLocation) + (Roll(p, 10) <= 3 ? " giving chase.." : " going for it.."));
+  // A ball between no two fielders' spots is chased by the fielder of the play.
+  const std::string who =
+      IsPairZone(g.BallLocation) ? FielderPair(p, g.BallLocation) : FielderDisplayName(p, g.play.FielderPosition);
+  AppendTextLine(p, who + (Roll(p, 10) <= 3 ? " giving chase.." : " going for it.."));
   if (OneIn(p, 40) || (OneIn(p, 10) && g.PlayResult != "FO")) {
     AppendTextLine(p, "and they collided!");
     CurrentLineData(p).LineFieldSound = kCrashSound;

@@ -582,7 +582,7 @@ void DescribePitchDelivery(Program& p) {
   NarrationOf(p).DeliveryLine = g.PlayLineCount + 1;
   // Kept from pitch to pitch for its texts' storage. Before NamesOfThePitch, which
   // sets every member, only the side, the pitcher and his record are read.
-  thread_local Delivery d;
+  Delivery& d = g.caches.Of<Delivery>(GameCache::kDelivery);
   d.side = side;
   d.pitcher = pitcher;
   d.r = r;

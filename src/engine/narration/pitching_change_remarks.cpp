@@ -166,7 +166,12 @@ void IntroduceNewPitcher(Program& p) {
   const PlayerRecord* r = GamePlayer(p, side, pitcher);
   if (r == nullptr) return;
   g.PitcherName = TrimRight(r->FirstName) + " " + TrimRight(r->LastName);
-  if (g.PitchersUsedCount[At(side)] > 1) TellReliever(p, *r, side, pitcher);
+  const int used = g.PitchersUsedCount[At(side)];
+  int& toldAt = g.colour.RelieverToldAt[At(side)];
+  if (used > 1 && toldAt != used) {
+    toldAt = used;
+    TellReliever(p, *r, side, pitcher);
+  }
   g.PitcherName = TrimRight(r->LastName);
 }
 

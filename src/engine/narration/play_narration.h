@@ -35,6 +35,6 @@ void RecordBatterResultForRecall(Program& p);
 // which the driver does at the start and the end of every play, so it is never read
 // across a change of the schedule.
 void NoteSecondGamesOfDay(Program& p, int scheduleGame, int secondGames);
-void ForgetSecondGamesOfDay();
+void ForgetSecondGamesOfDay(Program& p);
 
 }  // namespace bb

@@ -12,6 +12,7 @@
 #include "engine/picker/base_rates.h"
 #include "engine/picker/rate_adjustments.h"
 #include "engine/picker/usage_penalties.h"
+#include "engine/session/game_state.h"
 
 namespace bb {
 
@@ -251,25 +252,17 @@ bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-MatchupRateMemo& PickerRateMemo() {
-  thread_local MatchupRateMemo memo;
-  return memo;
+MatchupRateMemo& PickerRateMemo(GameState& g) { return g.caches.Of<MatchupRateMemo>(GameCache::kMatchupRates); }
+
+ParkFactorMemo& PickerParkFactors(GameState& g) { return g.caches.Of<ParkFactorMemo>(GameCache::kParkFactors); }
+
+FieldingSideMemos& PickerFieldingSides(GameState& g) {
+  return g.caches.Of<FieldingSideMemos>(GameCache::kFieldingSides);
 }
 
-ParkFactorMemo& PickerParkFactors() {
-  thread_local ParkFactorMemo memo;
-  return memo;
-}
-
-FieldingSideMemos& PickerFieldingSides() {
-  thread_local FieldingSideMemos memos;
-  return memos;
-}
-
-void ForgetMatchupRates() {
-  PickerRateMemo().Valid = false;
-  PickerParkFactors() = ParkFactorMemo{};
-  for (FieldingSideMemo& m : PickerFieldingSides()) m.Valid = false;
+void ForgetMatchupRates(GameState& g) {
+  for (GameCache slot : {GameCache::kMatchupRates, GameCache::kParkFactors, GameCache::kFieldingSides})
+    g.caches.Drop(slot);
 }
 
 }  // namespace bb

@@ -22,6 +22,7 @@ namespace bb {
 
 struct AdjustmentContext;
 struct AfterUsageDraws;
+struct GameState;
 struct BaseRateInputs;
 struct ParkFactorMemo;
 struct UsageResult;
@@ -139,17 +140,16 @@ struct FieldingSideMemo {
 // One memo for each fielding side 1..2 (a plate appearance's two sides take turns).
 using FieldingSideMemos = std::array<FieldingSideMemo, 3>;
 
-// The picker's memo, one per thread: kept outside the game state so that the game
-// state's layout (and everything built on it) stays as it is. The key holds every
-// value the arithmetic reads, so a memo left from another game is never wrong; it
-// is still forgotten at every game start, since the park factors it read may be
-// another league's.
-MatchupRateMemo& PickerRateMemo();
-// The park factors of the picker's last matchup, one memo per thread like the chances.
-ParkFactorMemo& PickerParkFactors();
-// The fielding sides' facts, one set per thread like the chances.
-FieldingSideMemos& PickerFieldingSides();
-// Forgets all three.
-void ForgetMatchupRates();
+// The picker's memo, kept among the game state's memos (GameCache::kMatchupRates).
+// The key holds every value the arithmetic reads, so a memo left from another game
+// is never wrong; it is still forgotten at every game start, since the park factors
+// it read may be another league's.
+MatchupRateMemo& PickerRateMemo(GameState& g);
+// The park factors of the picker's last matchup, kept like the chances.
+ParkFactorMemo& PickerParkFactors(GameState& g);
+// The fielding sides' facts, kept like the chances.
+FieldingSideMemos& PickerFieldingSides(GameState& g);
+// Forgets all three (a game's set-up forgets them with the game's other memos).
+void ForgetMatchupRates(GameState& g);
 
 }  // namespace bb

@@ -328,21 +328,31 @@ void ApplyPlateAppearanceFloors(const PaDrawContext& c, OutcomeRates& r) {
   }
 }
 
+namespace {
+
+int InfieldHitAllowanceOf(int baseRunningRating, int batterHand) {
+  double k = batterHand == 1 ? 1.2 : 0.7;
+  int allowance = static_cast<int>(std::floor(std::pow(baseRunningRating + 1.0, 1.3) * k + 0.5));
+  return std::max(allowance, 3);
+}
+
+}  // namespace
+
 int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, std::string_view bases, int outs) {
   bool runnerOnThird = !(bases.empty() || bases == "1" || bases == "2" || bases == "12");
   if (runnerOnThird && outs < 2) return 0;
-  auto allowanceOf = [&] {
-    double k = batterHand == 1 ? 1.2 : 0.7;
-    int allowance = static_cast<int>(std::floor(std::pow(baseRunningRating + 1.0, 1.3) * k + 0.5));
-    return std::max(allowance, 3);
-  };
-  // Asked before most plate appearances, of a few ratings: each rating's allowance
-  // for each hand is worked out once (a power is dear) and kept; 0 marks none yet.
-  if (baseRunningRating < 0 || baseRunningRating > 255) return allowanceOf();
-  thread_local std::array<std::array<int, 256>, 2> kept{};
-  int& known = kept[batterHand == 1 ? 0 : 1][static_cast<std::size_t>(baseRunningRating)];
-  if (known == 0) known = allowanceOf();
-  return known;
+  // Asked before most plate appearances: every rating's allowance for each hand is
+  // worked out once (a power is dear), when first asked for, and read from then on.
+  if (baseRunningRating < 0 || baseRunningRating > 255) return InfieldHitAllowanceOf(baseRunningRating, batterHand);
+  static const auto allowances = [] {
+    std::array<std::array<int, 256>, 2> a{};
+    for (int rating = 0; rating < 256; ++rating) {
+      a[0][static_cast<std::size_t>(rating)] = InfieldHitAllowanceOf(rating, 1);
+      a[1][static_cast<std::size_t>(rating)] = InfieldHitAllowanceOf(rating, 2);
+    }
+    return a;
+  }();
+  return allowances[batterHand == 1 ? 0 : 1][static_cast<std::size_t>(baseRunningRating)];
 }
 
 void StackRates(OutcomeRates& r) {

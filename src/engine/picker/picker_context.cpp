@@ -84,7 +84,7 @@ bool SamePlaces(const int* a, const int* b) {
 }
 
 const std::array<const PlayerRecord*, 10>& FieldersOf(Program& p, int side) {
-  thread_local KeptFielders kept;
+  KeptFielders& kept = p.game->caches.Of<KeptFielders>(GameCache::kFielders);
   const void* table = &p.working->PlayerTable;
   const auto& at = p.game->PlayerAtPosition[side];
   if (!(kept.Table == table && kept.Side == side && SamePlaces(kept.At.data(), at.data()))) {
@@ -255,7 +255,7 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   // A kept lookup already reading this program's parks is left as it is.
   const auto* lookup = in.ParkFactor.target<ProgramParkFactor>();
   if (lookup == nullptr || lookup->p != &p) in.ParkFactor = ProgramParkFactor{&p};
-  in.KeptParkFactors = &PickerParkFactors();
+  in.KeptParkFactors = &PickerParkFactors(*p.game);
   in.ParkSource = &p.catalog->BallparkTable;
 }
 
@@ -307,13 +307,13 @@ void MeasureFieldingSide(Program& p, int fs, int bs, const PlayerRecord* pitcher
 // of them (or the game) is another.
 const FieldingSideFacts& FieldingSideFactsOf(Program& p, int fs, int bs, const PlayerRecord* pitcher) {
   GameState& g = *p.game;
-  thread_local FieldingSideFacts fresh;
+  FieldingSideFacts& fresh = g.caches.Of<FieldingSideFacts>(GameCache::kFieldingSideFacts);
   const bool sides = fs >= 1 && fs <= 2 && bs >= 1 && bs <= 2;
   if (!sides) {
     MeasureFieldingSide(p, fs, bs, pitcher, fresh);
     return fresh;
   }
-  FieldingSideMemo& m = PickerFieldingSides()[static_cast<std::size_t>(fs)];
+  FieldingSideMemo& m = PickerFieldingSides(g)[static_cast<std::size_t>(fs)];
   const auto& at = g.PlayerAtPosition[static_cast<std::size_t>(fs)];
   const auto& order = g.BattingOrder[static_cast<std::size_t>(bs)];
   const void* players = &p.working->PlayerTable;

@@ -129,7 +129,7 @@ void CorrectReplayDrift(Program& p) {
   // Asked before every pitch: the facts are kept and their fields set again, rather
   // than a fresh set made with its factor tables zeroed, which this path never reads
   // (the game's own tables are read below).
-  thread_local ReplayDriftFacts f;
+  ReplayDriftFacts& f = g.caches.Of<ReplayDriftFacts>(GameCache::kReplayDriftFacts);
   f.ChancesOnly = g.ChancesOnly == "Y";
   f.ProjectionLeague = false;
   f.UserCreatedLeague = false;

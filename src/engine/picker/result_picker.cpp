@@ -169,7 +169,7 @@ bool SetUpMatchup(Program& p) {
   // Told pitch by pitch the matchup and its lines come back pitch after pitch; a
   // plate appearance at a time they hardly ever do.
   if (g.PitchByPitchMode == 1) {
-    thread_local MatchupLinesMemo kept;
+    MatchupLinesMemo& kept = g.caches.Of<MatchupLinesMemo>(GameCache::kMatchupLines);
     k.Lines = KeptMatchupStatLines(kept, lines);
   } else {
     k.Lines = ComputeMatchupStatLines(lines);
@@ -207,17 +207,17 @@ void ComputeMatchupRates(Program& p) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
   // Kept between pitches and refilled: nothing called below sets up another matchup.
-  thread_local BaseRateInputs in;
+  BaseRateInputs& in = g.caches.Of<BaseRateInputs>(GameCache::kBaseRateInputs);
   GatherBaseRateInputsInto(p, in);
   const int hitByPitchShift = DrawHitByPitchShift(p, in);
 
-  thread_local AdjustmentContext c;
+  AdjustmentContext& c = g.caches.Of<AdjustmentContext>(GameCache::kAdjustmentContext);
   GatherAdjustmentContextInto(p, c, &in);
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   bool lateRout = g.QuickPlayMode == 1 && ((g.Inning >= 8 && diff >= 5) || (g.Inning >= 9 && diff >= 4));
   UsageResult usage;
   if (!lateRout) {
-    thread_local UsageRules rules;
+    UsageRules& rules = g.caches.Of<UsageRules>(GameCache::kUsageRules);
     GatherUsageRuleViewInto(p, rules);
     usage = ComputeUsagePenalties(rules, GatherUsageInputs(p));
     g.play.BatterUsagePenalised = usage.BatterUsagePenalised;
@@ -234,7 +234,7 @@ void ComputeMatchupRates(Program& p) {
   MatchupRateEntry fresh;
   MatchupRateEntry* entry = &fresh;
   if (g.PitchByPitchMode == 1) {
-    entry = &MatchupRateEntryForInputs(PickerRateMemo(), &g, in, c, lateRout ? nullptr : &usage,
+    entry = &MatchupRateEntryForInputs(PickerRateMemo(g), &g, in, c, lateRout ? nullptr : &usage,
                                        MatchupDrawOutcome(hitByPitchShift, draws), blowout);
   }
   MatchupRateEntry& memo = *entry;
@@ -293,6 +293,8 @@ void FindPlayResult(Program& p) {
     if (!RunPlayStartBookkeeping(p)) return;
     if (!SetUpMatchup(p)) return;
     ComputeMatchupRates(p);
+  } else {
+    StartPlayWithoutBookkeeping(p);
   }
 
   bool pitchAlone = full && g.BuntOn != "Y" &&

@@ -333,11 +333,8 @@ void MakePlan(DurationPlan& plan, const GameState& g, const std::array<const Sid
   plan.UnreadAfter = unread;
 }
 
-// The plan of this thread's games, made again whenever it does not stand.
-DurationPlan& KeptDurationPlan() {
-  thread_local DurationPlan plan;
-  return plan;
-}
+// The plan of the game's durations, made again whenever it does not stand.
+DurationPlan& KeptDurationPlan(GameState& g) { return g.caches.Of<DurationPlan>(GameCache::kDurationPlan); }
 
 // The minutes as two digits ("07"), or as many as they take.
 void SetMinutesText(const GameDuration& d, std::string& text) {
@@ -401,7 +398,7 @@ void ComputeGameDuration(Program& p) {
     });
   } else {
     // Asked before every pitch: along the kept plan, made again when it no longer stands.
-    DurationPlan& plan = KeptDurationPlan();
+    DurationPlan& plan = KeptDurationPlan(g);
     const int fs = g.FieldingSide, pitcher = g.PitcherIndex;
     bool stands = PlanStands(plan, g, sides);
     if (fs >= 1 && fs <= 2 && pitcher >= 1 && pitcher <= kRosterSize &&

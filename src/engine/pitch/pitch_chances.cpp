@@ -476,9 +476,8 @@ struct MatchupPartMemo {
   MatchupPart Part;
 };
 
-MatchupPartMemo& KeptMatchupPart() {
-  thread_local MatchupPartMemo memo;
-  return memo;
+MatchupPartMemo& KeptMatchupPart(Program& p) {
+  return p.game->caches.Of<MatchupPartMemo>(GameCache::kMatchupPart);
 }
 
 // The walks and strikeouts of the era rows a part read (PitchSeasonNormOf reads no
@@ -513,7 +512,7 @@ static_assert(std::has_unique_object_representations_v<std::array<std::uint64_t,
 // else worked out afresh and kept. The numbers are compared first, the lines and
 // the era rows only when they match.
 const MatchupPart& MatchupPartFor(Program& p, const PitchChanceInputs& in, int normYear, int normLeague) {
-  MatchupPartMemo& m = KeptMatchupPart();
+  MatchupPartMemo& m = KeptMatchupPart(p);
   const StatLine& batReal = BatLine(in, kRealKind);
   const StatBlock& pitcherLines = in.Pitcher->SplitPitchingLines;
   if (m.Valid && SameBytes(m.Numbers, PartNumbersOf(in, normYear, normLeague)) && SameBytes(m.BatterReal, batReal) &&
@@ -531,7 +530,7 @@ const MatchupPart& MatchupPartFor(Program& p, const PitchChanceInputs& in, int n
 
 }  // namespace
 
-void ForgetPitchMatchupPart() { KeptMatchupPart().Valid = false; }
+void ForgetPitchMatchupPart(Program& p) { KeptMatchupPart(p).Valid = false; }
 
 void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelState& out, PitchMatchupKeys& keys,
                          OutcomeRates& rates, int& normYear, int& normLeague) {

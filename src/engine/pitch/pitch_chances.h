@@ -74,8 +74,8 @@ void SetPitchChances(Program& p);
 void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelState& out, PitchMatchupKeys& keys,
                          OutcomeRates& rates, int& normYear, int& normLeague);
 // SetPitchChances keeps, between pitches, the part of the chances that follows from
-// the matchup alone (one per thread, with every input it read); this forgets it, so
-// that the next pitch works it out afresh.
-void ForgetPitchMatchupPart();
+// the matchup alone (among the game state's memos, with every input it read); this
+// forgets it, so that the next pitch works it out afresh.
+void ForgetPitchMatchupPart(Program& p);
 
 }  // namespace bb

@@ -226,7 +226,9 @@ void SetPitchCountData(Program& p, int slot) {
   PitchCountNorm norm = PitchCountNormOf(e.EraWalks, e.EraStrikeouts, year);
 
   PitchModelState& m = p.game->pitchModel;
-  static std::array<std::array<KeptLineFigures, kRosterPlaces + 1>, kSlotCount + 1> kept;
+  // The program's line figures by slot and place, kept from load to load.
+  auto& kept = p.caches.Of<std::array<std::array<KeptLineFigures, kRosterPlaces + 1>, kSlotCount + 1>>(
+      ProgramCache::kPitchLineFigures);
   // Most of the hundred places hold nobody: the first such place is measured, the
   // others take its figures. Each of them makes one draw whose value nobody reads
   // (the feedback's games-pitched test, which a blank place never passes); a run of

@@ -263,6 +263,7 @@ void ResolveGroundBallTriplePlay(Program& p) {
   CurrentLineData(p).LineAnimationCode = 101;
   AppendTextLine(p, "triple play!");
   g.play.TriplePlayMade = 1;
+  g.hitGame.TriplePlaysBySide[static_cast<std::size_t>(g.FieldingSide)] += 1;
   g.ScoringSummaryText = BatterResultTextOf(p) + " ground into a triple play";
   AppendBatterNotation(p, "43/tp ");
   g.Outs += 3;

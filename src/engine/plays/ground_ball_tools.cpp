@@ -30,7 +30,9 @@ void Up(T& v, long long by = 1) {
 }  // namespace
 
 void SetLineWithOutNumber(Program& p, std::string_view line, int outNumber) {
-  const GameState& g = *p.game;
+  GameState& g = *p.game;
+  // The out is told with its number here: no later remark counts it again.
+  g.play.OutsRemarkMade = 1;
   if (outNumber >= 3) {
     const char* ending = " to retire the side";
     if (Draw(p, 5) == 1) ending = " for out #3";

@@ -19,6 +19,7 @@ void ResolveGroundTriplePlay(Program& p) {
   g.play.FielderPosition = 5;
   int pivot = g.PitcherSplit == 1 ? 6 : 4;
   g.Outs += 3;
+  g.hitGame.TriplePlaysBySide[static_cast<std::size_t>(g.FieldingSide)] += 1;
   CreditPitcherOuts(p, 3);
   for (int position : {5, pivot}) {
     CreditPutout(p, position);

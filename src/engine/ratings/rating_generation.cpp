@@ -125,9 +125,9 @@ struct KnownPower {
   std::array<std::uint8_t, 2> rating{};
 };
 
-std::unordered_map<std::int16_t, KnownPower>& KnownPowerRatings() {
-  static std::unordered_map<std::int16_t, KnownPower> known;
-  return known;
+// The program's power ratings, by player record number.
+std::unordered_map<std::int16_t, KnownPower>& KnownPowerRatings(Program& p) {
+  return p.caches.Of<std::unordered_map<std::int16_t, KnownPower>>(ProgramCache::kPowerRatings);
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void RatePlayerPower(Program& p, int slot, int rosterIndex, const std::string& m
     w.StatSet = 1;
     PlayerRecord& r = w.PlayerTable[slot][rosterIndex];
     const PowerInputs made = PowerInputsOf(ctx, r);
-    KnownPower& last = KnownPowerRatings()[r.PlayerRecordNumber];
+    KnownPower& last = KnownPowerRatings(p)[r.PlayerRecordNumber];
     if (last.known && last.inputs == made) {
       // The slugging texts repair the day and night lines of the place's extra
       // record as they are read; the repairs are made here as they would be there.

@@ -191,22 +191,20 @@ int AdjustForBase(Program& p, Draws& r, const GameState& g, int base, int chance
   return chance;
 }
 
-// The era's weight on the attempt rate, a pure function of the season. It is asked
-// for every runner before every pitch, and the runners of a game mostly share a
-// season, so the last answer is kept with the season it was worked out for.
+// The era's weight on the attempt rate, a pure function of the season's steal level.
+// It is asked for every runner before every pitch, so the weight of each of the few
+// levels is worked out once, when first asked for, and read from then on.
 double EraAttemptWeight(int statYear) {
-  struct Kept {
-    bool valid = false;
-    int statYear = 0;
-    double weight = 0;
-  };
-  thread_local Kept kept;
-  if (!kept.valid || kept.statYear != statYear) {
-    kept.valid = true;
-    kept.statYear = statYear;
-    kept.weight = std::clamp(std::pow(70.0 / StealEraLevel(statYear), 3), 0.7, 1.3);
-  }
-  return kept.weight;
+  constexpr int kLowestLevel = 57, kHighestLevel = 72;
+  static const auto weights = [] {
+    std::array<double, kHighestLevel - kLowestLevel + 1> w{};
+    for (int level = kLowestLevel; level <= kHighestLevel; ++level)
+      w[static_cast<std::size_t>(level - kLowestLevel)] = std::clamp(std::pow(70.0 / level, 3), 0.7, 1.3);
+    return w;
+  }();
+  const int level = StealEraLevel(statYear);
+  if (level < kLowestLevel || level > kHighestLevel) return std::clamp(std::pow(70.0 / level, 3), 0.7, 1.3);
+  return weights[static_cast<std::size_t>(level - kLowestLevel)];
 }
 
 // Step 12: how often he goes, from his times on first base and the era.

@@ -3,6 +3,7 @@
 // Replay and current-game counts are raised; in a playoff game the playoff record
 // once instead.
 #include <string>
+#include <utility>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/handler_frame.h"
@@ -175,15 +176,11 @@ void AddStolenBaseNote(Program& p, const StealCast& c, const std::string& name) 
     if (po) return c.catcherPo != nullptr ? c.catcherPo->PlayoffCatcherStolenBasesAllowed : 0;
     return c.catcherRec != nullptr ? c.catcherRec->CatcherStolenBasesAllowed[At(kReplayKind - 1)] : 0;
   };
-  std::size_t B = Side(g.BattingSide);
-  StealGameCounts& s = g.steals;
-  s.SideStolenBaseCount[B] += 1;
   std::string note = name + "(" + std::to_string(runnerCount()) + ")" + " off " + g.PitcherName + "(" +
                      std::to_string(pitcherCount()) + ") + " + OtherFielderNameOf(p) + "(" + std::to_string(catcherCount()) +
                      ")" + ", " + InningLabelOf(p);
-  auto& notes = s.StolenBaseNotes[B];
-  notes.resize(At(s.SideStolenBaseCount[B]));
-  notes.back() = note;
+  // The box score's notes of the side, where every other steal's note goes too.
+  g.BoxNotes.StolenBaseNotes[Side(g.BattingSide)].push_back(std::move(note));
 }
 
 void AddCaughtStealingNote(Program& p, const StealCast& c, const std::string& name) {
@@ -199,14 +196,9 @@ void AddCaughtStealingNote(Program& p, const StealCast& c, const std::string& na
     if (c.pitcherRec != nullptr) pitcher = c.pitcherRec->PitcherCaughtStealing[At(kReplayKind - 1)];
     if (c.catcherRec != nullptr) catcher = c.catcherRec->CatcherCaughtStealing[At(kReplayKind - 1)];
   }
-  std::size_t B = Side(g.BattingSide);
-  StealGameCounts& s = g.steals;
-  s.SideCaughtStealingCount[B] += 1;
   std::string note = name + "(" + std::to_string(runner) + ")" + " by " + g.PitcherName + "(" + std::to_string(pitcher) +
                      ")" + " and " + OtherFielderNameOf(p) + "(" + std::to_string(catcher) + ")" + ", " + InningLabelOf(p);
-  auto& notes = s.CaughtStealingNotes[B];
-  notes.resize(At(s.SideCaughtStealingCount[B]));
-  notes.back() = note;
+  g.BoxNotes.CaughtStealingNotes[Side(g.BattingSide)].push_back(std::move(note));
 }
 
 void NoteMilestone(Program& p, const StealCast& c) {

@@ -1,13 +1,12 @@
 // The working state for one play of the runner on third's grounder, the pitch that
 // got away and the double steal (who covers second, the throw and cut decisions,
 // the chance at home), and the steal counts a game keeps for its box score (each
-// side's stolen bases and caught stealing with their notes, and each runner's
-// steals and caught stealing of second and home).
+// runner's steals and caught stealing of second and home; the notes of the steals
+// are the box score's own, in the game's BoxNotes).
 #pragma once
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "program/game_codes.h"
 
@@ -39,9 +38,6 @@ struct StealGameCounts {
   using BySide = std::array<T, kSides + 1>;
   template <class T>
   using BySideRoster = BySide<std::array<T, kRoster + 1>>;
-  BySide<int> SideStolenBaseCount{}, SideCaughtStealingCount{};
-  // Note n of a side at index n - 1.
-  BySide<std::vector<std::string>> StolenBaseNotes, CaughtStealingNotes;
   BySideRoster<int> GameStealsOfSecond{}, GameStealsOfHome{}, GameCaughtStealingSecond{}, GameCaughtStealingHome{};
   // The latest steal outside the playoffs, for the milestone banner.
   int MilestoneStealCount = 0, MilestoneStealer = 0;

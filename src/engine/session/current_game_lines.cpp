@@ -36,11 +36,25 @@ void ClearCurrentGameLines(Program& p, int slot, int rosterIndex) {
   r.BattingExtrasByKind[kGameKind - 1] = BattingExtraLine{};
   r.PitchingTotals[kGameKind - 1] = PitchingTotalsLine{};
   ClearGameFieldingLines(r);
+  // The catcher's and pitcher's steal counts and the passed balls, by kind.
+  constexpr auto game = static_cast<std::size_t>(kGameKind - 1);
+  r.CatcherCaughtStealing[game] = r.PitcherCaughtStealing[game] = 0;
+  r.CatcherStolenBasesAllowed[game] = r.PitcherStolenBasesAllowed[game] = 0;
+  r.PassedBalls[game] = 0;
+  r.LeftOnBaseCount[1] = 0;
   PlayerExtraRecord& x = p.working->PlayerExtraTable[s][i];
   x.InheritedRunners[1] = x.InheritedRunnersScored[1] = 0;
   x.RunSupportOuts[1] = x.RunSupportRuns[1] = 0;
-  x.PlayerLeftOnBase[2] = 0;
-  for (int pos = 0; pos < 9; ++pos) x.OutsAtPosition[static_cast<std::size_t>(9 + pos)] = 0;
+  x.PlayerLeftOnBase[game] = 0;
+  x.CatcherPickoffs[game] = 0;
+  x.CatcherPlays[1] = 0;
+  x.LongestHomeRun[1] = 0;
+  // The per-position counts of the game: outs, range plays and poor plays.
+  for (std::size_t pos = 0; pos < 9; ++pos) {
+    x.OutsAtPosition[9 + pos] = 0;
+    x.FieldingPlays[9 + pos] = 0;
+    x.PoorPlays[9 + pos] = 0;
+  }
   x.DhGamesStarted[1] = x.DhGames[1] = 0;
   x.InsideParkHomeRuns[1] = 0;
   x.BuntSingles[1] = 0;

@@ -12,14 +12,16 @@
 namespace bb {
 namespace {
 
-Journal* dateJournal = nullptr;
+// The program's date journal (ProgramCache::kDateJournal).
+Journal*& DateJournal(Program& p) { return p.caches.Of<Journal*>(ProgramCache::kDateJournal); }
 
 }  // namespace
 
-void SetDateJournal(Journal* j) { dateJournal = j; }
+void SetDateJournal(Program& p, Journal* j) { DateJournal(p) = j; }
 
 Journal* DateJournalOf(Program& p) {
-  return dateJournal && dateJournal->Folder() == p.folders.ActiveLeagueFolder ? dateJournal : nullptr;
+  Journal* j = DateJournal(p);
+  return j && j->Folder() == p.folders.ActiveLeagueFolder ? j : nullptr;
 }
 
 void QueueLineAtEnd(Journal& j, const std::filesystem::path& file, const std::string& line) {

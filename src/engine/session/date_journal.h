@@ -11,9 +11,9 @@ namespace bb {
 class Journal;
 struct Program;
 
-// The journal of a run that posts a date's games in one commit (nullptr: none, and
-// each write reaches its file at once, as in a shown game).
-void SetDateJournal(Journal* j);
+// The journal of the program's run that posts a date's games in one commit (nullptr:
+// none, and each write reaches its file at once, as in a shown game).
+void SetDateJournal(Program& p, Journal* j);
 
 // The date's journal when it is of the league's folder, else nullptr. A game's
 // highlights and injury lines are queued there, after what the journal already holds

@@ -31,6 +31,7 @@
 #include "records/player_satellites.h"
 #include "store/league/roster_limits.h"
 #include "program/working_set.h"
+#include "platform/computer_date.h"
 
 namespace bb {
 namespace {
@@ -450,7 +451,8 @@ void InitGameSession(Program& p) {
   ResetCalibrationFactors(g);
   g.RealSeasonRosters = p.directory->RealParksSeason;
   g.picker.RealDefenceMemo = {};
-  ForgetMatchupRates();
+  // What the play's routines kept of the last game is worked out afresh.
+  g.caches.Drop(GameCache{}, GameCache::kKeptFromGameToGame);
   g.TeamPlacesMemo = {};
   // The computer manager's lineup values start afresh with each game (the saved
   // lineups' fielders among them).
@@ -462,6 +464,13 @@ void InitGameSession(Program& p) {
   g.PitchingPenaltyStartLevel = penalties.Pitching;
 
   int visitor = SlotTeamNumberOf(p, 1), home = SlotTeamNumberOf(p, 2);
+  // A new game's identity, from what is known of it and how many games this program
+  // set up before (a resumed one takes its own back from its saved set).
+  ++p.session.GamesSetUp;
+  g.GameId = NewIdentity(static_cast<std::uint64_t>(p.session.GamesSetUp) << 40 ^
+                         static_cast<std::uint64_t>(visitor & 0xFFFF) << 24 ^
+                         static_cast<std::uint64_t>(home & 0xFFFF) << 8 ^
+                         static_cast<std::uint64_t>(g.ScheduleMonth * 32 + g.ScheduleDay));
   g.PreviousLeadingSide = 0;
   if (visitor >= 0 && visitor < static_cast<int>(g.TeamGameLoaded.size())) g.TeamGameLoaded[visitor] = 1;
   if (home >= 0 && home < static_cast<int>(g.TeamGameLoaded.size())) g.TeamGameLoaded[home] = 1;

@@ -21,6 +21,7 @@
 #include "engine/plays/pitch_event_state.h"
 #include "engine/session/field_screen_tables.h"
 #include "engine/session/fielding_ratings_memo.h"
+#include "engine/session/game_caches.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -197,10 +198,12 @@ struct SituationalCounters {
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
 };
 
-// The box score's running note lists (home runs, steals and pickoffs, intentional
-// walks, catcher interference), each a text table by side with its count.
+// The box score's running note lists (home runs, stolen bases, caught stealing and
+// pickoffs, intentional walks, catcher interference), each a text table by side.
 struct BoxNoteLists {
-  BySide<std::vector<std::string>> HomeRunNotes, RunnerNotes, IntentionalWalkNotes, CatcherInterferenceNotes;
+  BySide<std::vector<std::string>> HomeRunNotes, IntentionalWalkNotes, CatcherInterferenceNotes;
+  // A note for every stolen base, and for every runner caught stealing or picked off.
+  BySide<std::vector<std::string>> StolenBaseNotes, CaughtStealingNotes;
   // Hit batsmen, by the pitching side.
   BySide<std::vector<std::string>> HitByPitchNotes;
   friend bool operator==(const BoxNoteLists&, const BoxNoteLists&) = default;
@@ -298,6 +301,9 @@ struct PlayFlags {
   int WalkOffRunScored = 0;
   ResultCode ResolvingContinuation = "N";
   int SacrificeCredit = 0;
+  // The batter's out in words of its own ("grounded into a double play"), which the
+  // recall of his trips keeps for the inning; empty for an ordinary out.
+  std::string BattedOutRemark;
   // The first reset group.
   ResultCode PriorResultCode;
   int BuntOnGroundDescribed = 0;
@@ -649,6 +655,10 @@ struct GameCore {
   HighlightRecord HighlightBuffer;        // situation filled before each play
   Flag HighlightMarked = "N";
   int NetLocalSide = 0, NetRemoteSide = 0, InternetLocalSide = 0, CallingTeamSide = 0;
+  // "Y" once the internet opponent's starting lineup is complete (its OK arrived).
+  Flag OpponentReady = "N";
+  // 1 once the joining computer acknowledged the play or line the host last sent.
+  int PeerViewedPlay = 0;
   // 1 once the joining computer of an internet game credited its own side's
   // pitchers of record with their season decision.
   int ClientDecisionsCredited = 0;
@@ -696,6 +706,13 @@ struct GameState : GameCore {
   // ---- The fielding ratings of the last set-ups, with their inputs
   //      (engine/session/fielding_ratings_memo.h).
   FieldingRatingsMemo fieldingRatings;
+  // ---- The game's identity, given when it is set up and kept by its saved set and
+  //      its played-game record (0: none). No draw of the game's own makes it.
+  std::uint64_t GameId = 0;
+  // ---- What the routines of a game keep from one call to the next
+  //      (engine/session/game_caches.h); the memos are dropped when a game is set
+  //      up. A copy of the game state starts without them.
+  GameCacheSlots caches;
 };
 
 // The play-log entry n, the table grown to hold it first (GrowPlayLogTo).

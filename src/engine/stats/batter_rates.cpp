@@ -1,5 +1,7 @@
 #include "engine/stats/batter_rates.h"
 
+#include <optional>
+
 #include "program/program.h"
 #include "engine/stats/rate_statistics.h"
 #include "engine/stats/rate_text.h"
@@ -125,8 +127,9 @@ BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& c
   if (src.RosterIndex < 1 || src.RosterIndex > 101 || src.Player == nullptr) return out;
   out.Computed = true;
   PlayerRecord& pl = *src.Player;
-  static PlayerExtraRecord kNoExtra;
-  PlayerExtraRecord& extra = src.Extra != nullptr ? *src.Extra : (kNoExtra = PlayerExtraRecord{});
+  // A player without an extra record is rated from a blank one made for the call.
+  std::optional<PlayerExtraRecord> noExtra;
+  PlayerExtraRecord& extra = src.Extra != nullptr ? *src.Extra : noExtra.emplace();
   static const PlayoffStatsRecord kNoPlayoffs;
   const PlayoffStatsRecord& po = src.Playoff != nullptr ? *src.Playoff : kNoPlayoffs;
   int statSet = src.StatSet >= 1 && src.StatSet <= 3 ? src.StatSet : 1;

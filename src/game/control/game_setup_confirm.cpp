@@ -35,7 +35,9 @@ std::size_t U(int v) { return static_cast<std::size_t>(v); }
 bool SendGameToOpponent(Program& p, const GameSetupPorts& ports) {
   GameState& g = *p.game;
   g.NetRemoteSide = ports.chooseRemoteSide ? ports.chooseRemoteSide() : 0;
-  if (g.NetRemoteSide == 0) {
+  // The opponent may have gone while the side was being chosen: nothing to send to.
+  if (g.NetRemoteSide == 0 || p.session.InternetHostFlag != "Y") {
+    g.NetRemoteSide = g.NetLocalSide = 0;
     p.Prompt().Beep();
     return false;
   }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/substitution/text_grid.h"
+#include "platform/text_grid.h"
 
 namespace bb {
 

@@ -159,7 +159,7 @@ ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWind
   image1_->hide();
   tabs_->addTab(gamePage_, kTabCaptions[0]);
   reportModel_ = new DualTextGridModel(this);
-  reportModel_->background_ = 255 + 224 * 256 + 192 * 65536;
+  reportModel_->SetDefaultColours(-1, 255 + 224 * 256 + 192 * 65536);
   for (int tab = 1; tab < 6; ++tab) {
     auto* page = new QWidget;
     report_[tab] = MakeGrid(reportModel_, page);
@@ -316,8 +316,7 @@ void ZTDualMonitor::FillGameTab() {
   TextGrid score = view.score.grid;
   score.fixedForeColor = static_cast<std::uint32_t>(view.score.foreColor);
   score.fixedBackColor = static_cast<std::uint32_t>(view.score.backColor);
-  score_->foreground_ = view.score.foreColor;
-  score_->background_ = view.score.backColor;
+  score_->SetDefaultColours(view.score.foreColor, view.score.backColor);
   score_->Set(std::move(score));
   inningLabel_->setText(Text(view.score.inningOutCount));
   for (int side = 1; side <= 2; ++side) {

@@ -9,7 +9,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/substitution/text_grid.h"
+#include "platform/text_grid.h"
+#include "platform/text_grid_model_qt.h"
 #include "platform/text_encoding.h"
 #include "game/dual/dual_grid_commands.h"
 #include "game/dual/dual_report_tabs.h"
@@ -46,40 +47,8 @@ class DualShape : public QWidget {
   QColor border_ = Qt::black, fill_ = Qt::white;
 };
 
-// A text grid shown by a table view: the engine's cells, the fixed rows' colours.
-class DualTextGridModel : public QAbstractTableModel {
- public:
-  using QAbstractTableModel::QAbstractTableModel;
-  void Set(TextGrid grid) {
-    beginResetModel();
-    grid_ = std::move(grid);
-    endResetModel();
-  }
-  const TextGrid& Grid() const { return grid_; }
-  int rowCount(const QModelIndex& = {}) const override { return grid_.Rows(); }
-  int columnCount(const QModelIndex& = {}) const override { return grid_.Columns(); }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    const bool fixed = index.row() < grid_.fixedRows;
-    if (role == Qt::DisplayRole) {
-      const auto& row = grid_.cells[static_cast<std::size_t>(index.row())];
-      const auto column = static_cast<std::size_t>(index.column());
-      return column < row.size() ? QString::fromStdString(Cp1252ToUtf8(row[column])) : QString();
-    }
-    if (role == Qt::BackgroundRole && (fixed || background_ >= 0)) {
-      return ToQColor(fixed ? static_cast<std::int32_t>(grid_.fixedBackColor) : background_);
-    }
-    if (role == Qt::ForegroundRole && (fixed || foreground_ >= 0)) {
-      return ToQColor(fixed ? static_cast<std::int32_t>(grid_.fixedForeColor) : foreground_);
-    }
-    return {};
-  }
-  int background_ = -1;  // red + 256 green + 65536 blue; -1 the view's own
-  int foreground_ = -1;
-
- private:
-  TextGrid grid_;
-};
+// The grids of the window are shown through the program's one text grid model.
+using DualTextGridModel = TextGridModel;
 
 class ZTDualMonitor : public QWidget {
   Q_OBJECT

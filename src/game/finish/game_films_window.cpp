@@ -113,14 +113,11 @@ void GameFilmsWindow::showEvent(QShowEvent* event) {
 
 namespace {
 // The page the viewer showed last, kept for the program's run and across films.
-int& FilmViewPage() {
-  static int page = 0;
-  return page;
-}
+int& FilmViewPage(Program& p) { return p.caches.Of<int>(ProgramCache::kFilmViewPage); }
 }  // namespace
 
 void GameFilmsWindow::OpenFilm(const QString& name) {
-  GameFilmViewerWindow viewer(p_, ReadGameFilm(p_, name.toStdString()), FilmViewPage(), this);
+  GameFilmViewerWindow viewer(p_, ReadGameFilm(p_, name.toStdString()), FilmViewPage(p_), this);
   viewer.exec();
 }
 

@@ -149,7 +149,7 @@ void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
       return;
     }
     // The pages are laid in storage kept from game to game.
-    static Bytes pages;
+    Bytes& pages = p.caches.Of<Bytes>(ProgramCache::kFilmPages);
     LayNewFilmPages(g.driver.FilmPages, g.FilmPageNumber, pages);
     if (!pages.empty()) j.AddNewFile(file, pages);
     return;

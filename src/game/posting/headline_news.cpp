@@ -255,14 +255,15 @@ void PlayerItems(Program& p, NewsWriter& news, int side, int k, const GameFigure
 
 }  // namespace
 
-void PostGameNews(Program& p, Journal& j) {
-  if (PlayoffPosting(p)) return;
-  const int side = std::clamp(p.working->TeamSlot, 1, 2);
+void PostGameNews(Program& p, Journal& j) { PostGameNews(p, j, std::clamp(p.working->TeamSlot, 1, 2)); }
+
+void PostGameNews(Program& p, Journal& j, int side) {
+  if (PlayoffPosting(p) || side < 1 || side > 2) return;
   NewsWriter news(p, j, SlotTeam(p, side));
   SideTotals s;
   // The side's players with their figures, taken once for the totals and for their own
   // items; the list keeps its storage from posting to posting.
-  thread_local std::vector<std::pair<int, GameFigures>> players;
+  auto& players = p.caches.Of<std::vector<std::pair<int, GameFigures>>>(ProgramCache::kNewsScratch);
   players.clear();
   for (int k = 1; k <= kRosterPlaces; ++k) {
     if (!OnSideTeam(p, side, k)) continue;

@@ -232,8 +232,10 @@ void RankTop(Program& p, const TopGame& game, TopPerformancesRecord& t) {
     GameFigures f;
     int pitches = 0;
   };
-  // The list keeps its storage from posting to posting.
-  thread_local std::vector<Taking> players;
+  // The list keeps its storage from posting to posting, one for each side: the two
+  // sides' lists may be ranked on the crew one beside the other.
+  auto& lists = p.caches.Of<std::array<std::vector<Taking>, 3>>(ProgramCache::kTopPerformersScratch);
+  std::vector<Taking>& players = lists[static_cast<std::size_t>(std::clamp(side, 0, 2))];
   players.clear();
   for (int k = 1; k <= kRosterPlaces; ++k) {
     if (!TakesPart(p, side, k)) continue;

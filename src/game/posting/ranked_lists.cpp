@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/posting/posting_common.h"
+#include "platform/exchange_sort.h"
 #include "platform/numbers.h"
 #include "store/league/record_book.h"
 #include "records/posting_records.h"
@@ -23,16 +24,14 @@ void SortLeaderCategory(SeasonLeadersRecord& t, int category) {
   for (int i = 1; i < 10 && ordered; ++i)
     ordered = t.LeaderValue[U(LeaderElement(category, i))] >= t.LeaderValue[U(LeaderElement(category, i + 1))];
   if (ordered) return;
-  for (int i = 1; i <= 10; ++i) {
-    for (int j = i; j <= 10; ++j) {
-      const std::size_t a = U(LeaderElement(category, i)), b = U(LeaderElement(category, j));
-      if (t.LeaderValue[a] < t.LeaderValue[b]) {
-        std::swap(t.LeaderValue[a], t.LeaderValue[b]);
-        std::swap(t.LeaderTeamCode[a], t.LeaderTeamCode[b]);
-        std::swap(t.LeaderName[a], t.LeaderName[b]);
-      }
-    }
-  }
+  auto at = [category](int place) { return U(LeaderElement(category, place)); };
+  ExchangeSort(
+      1, 10, [&](int j, int i) { return t.LeaderValue[at(i)] < t.LeaderValue[at(j)]; },
+      [&](int i, int j) {
+        std::swap(t.LeaderValue[at(i)], t.LeaderValue[at(j)]);
+        std::swap(t.LeaderTeamCode[at(i)], t.LeaderTeamCode[at(j)]);
+        std::swap(t.LeaderName[at(i)], t.LeaderName[at(j)]);
+      });
 }
 
 namespace {
@@ -136,17 +135,13 @@ RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
     return m;
   }
   for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
-  for (int i = 1; i <= 30; ++i) {
-    std::uint8_t held = value[U(i)];
-    int heldFrom = m.from[U(i)];
-    for (int j = i + 1; j <= 30; ++j) {
-      if (value[U(j)] < held) continue;
-      std::swap(held, value[U(j)]);
-      std::swap(heldFrom, m.from[U(j)]);
-    }
-    value[U(i)] = held;
-    m.from[U(i)] = heldFrom;
-  }
+  // Equal values exchange too.
+  ExchangeSort(
+      1, 30, [&](int j, int i) { return value[U(j)] >= value[U(i)]; },
+      [&](int i, int j) {
+        std::swap(value[U(i)], value[U(j)]);
+        std::swap(m.from[U(i)], m.from[U(j)]);
+      });
   for (int i = 1; i <= 30; ++i)
     if (m.from[U(i)] != i) m.changed[U(m.count++)] = i;
   return m;

@@ -423,13 +423,20 @@ struct PlayerCategory {
   int key = kWorkedOut;
 };
 
+// The player categories as last decoded, with a copy of the codes they came from.
+struct DecodedCategories {
+  Codes decodedFrom;
+  std::vector<PlayerCategory> out;
+  bool decoded = false;
+};
+
 // The player categories in book order (1..52, 99..127, 199..268), decoded from the
-// codes they are made of; kept with a copy of those codes and decoded again when
-// they differ.
-const std::vector<PlayerCategory>& PlayerCategories(const Codes& codes) {
-  thread_local Codes decodedFrom;
-  thread_local std::vector<PlayerCategory> out;
-  thread_local bool decoded = false;
+// codes they are made of; kept in `kept` with a copy of those codes and decoded
+// again when they differ.
+const std::vector<PlayerCategory>& PlayerCategories(DecodedCategories& kept, const Codes& codes) {
+  Codes& decodedFrom = kept.decodedFrom;
+  std::vector<PlayerCategory>& out = kept.out;
+  bool& decoded = kept.decoded;
   // Four bytes a code, nothing between them: the copy is compared byte for byte.
   static_assert(sizeof(Codes::value_type) == 4);
   if (decoded && decodedFrom.size() == codes.size() &&
@@ -473,6 +480,18 @@ struct PlayerCandidate {
   // The year is read only by the all-time book's season offers.
   std::string name, year;
 };
+
+// What the measuring keeps from posting to posting (ProgramCache::kRecordBookScratch),
+// by the side measured (0: a single player's records): the two sides' measures may
+// run on the crew one beside the other, each with its own.
+struct RecordBookScratch {
+  std::array<DecodedCategories, 3> categories;
+  std::array<std::array<std::vector<PlayerCandidate>, 2>, 3> players;
+};
+
+RecordBookScratch& ScratchOf(Program& p) {
+  return p.caches.Of<RecordBookScratch>(ProgramCache::kRecordBookScratch);
+}
 
 // Every count a category reads straight from the player's lines of the kind, as
 // PlayerValue reads it.
@@ -741,7 +760,8 @@ void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, 
   Context c = BookContext(p, book, allTime);
   std::vector<PlayerCandidate> players(1);
   if (!MakeCandidate(p, c, k, statSet, allTime, players[0])) return;
-  PlayerMarks(c, PlayerCategories(CategoryCodes(p)), players, statSet == 2 ? kSeasonHalf : kSingleGameHalf);
+  PlayerMarks(c, PlayerCategories(ScratchOf(p).categories[0], CategoryCodes(p)), players,
+              statSet == 2 ? kSeasonHalf : kSingleGameHalf);
 }
 
 void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
@@ -782,14 +802,16 @@ void RecordBookMeasure::Run() const {
   // nothing else reads or writes the mapped codes.
   const Codes& codes = CategoryCodes(p);
   const Context& game = in_->game;
-  // Each thread keeps its own decoded list (made again when the codes differ).
-  const std::vector<PlayerCategory>& categories = PlayerCategories(codes);
   const int side = game.side;
+  // Each side keeps its own decoded list (made again when the codes differ).
+  RecordBookScratch& scratch = ScratchOf(p);
+  const std::size_t own = U(std::clamp(side, 1, 2));
+  const std::vector<PlayerCategory>& categories = PlayerCategories(scratch.categories[own], codes);
   const bool both = in_->both;
   // The players of the slot's team with a season line (half 1) or a line of this game (half 2).
   // The lists keep their storage from posting to posting (a candidate is some 700
   // bytes): each is emptied here, and its candidates are made anew.
-  thread_local std::array<std::vector<PlayerCandidate>, 2> players;
+  std::array<std::vector<PlayerCandidate>, 2>& players = scratch.players[own];
   for (auto& list : players) {
     list.clear();
     list.reserve(kRosterPlaces);

@@ -113,6 +113,7 @@ struct Rebuild {
     r.CatcherStolenBasesAllowed[g3] = h.LineCatcherStealsAllowed[at];
     r.CatcherCaughtStealing[g3] = h.LineCatcherCaughtStealing[at];
     r.PitcherStolenBasesAllowed[g3] = h.LinePitcherStealsAllowed[at];
+    r.PitcherCaughtStealing[g3] = h.LinePitcherCaughtStealing[at];
     r.PitchingTotals[g3].Holds = h.PitchingLines[at].Holds;
     x.PlayerLeftOnBase[g3] = h.LineLeftOnBase[at];
     x.InheritedRunners[1] = t.LineInheritedRunners[at];
@@ -122,6 +123,7 @@ struct Rebuild {
       if (r.CatcherStolenBasesAllowed[g2] < 230) AddSaturating(r.CatcherStolenBasesAllowed[g2], r.CatcherStolenBasesAllowed[g3]);
       AddSaturating(r.CatcherCaughtStealing[g2], r.CatcherCaughtStealing[g3]);
       AddSaturating(r.PitcherStolenBasesAllowed[g2], r.PitcherStolenBasesAllowed[g3]);
+      AddSaturating(r.PitcherCaughtStealing[g2], r.PitcherCaughtStealing[g3]);
       AddSaturating(r.PitchingTotals[g2].Holds, r.PitchingTotals[g3].Holds);
       if (x.PlayerLeftOnBase[g3] < 0) x.PlayerLeftOnBase[g3] = 0;
       AddSaturating(x.PlayerLeftOnBase[g2], x.PlayerLeftOnBase[g3]);

@@ -39,7 +39,8 @@ std::string City(const Program& p, int team) {
 }
 
 // A game is posted once: its schedule entry is played, or (a game from no
-// schedule) a played-game record holds the same teams on the same date.
+// schedule) a played-game record holds its identity. A set saved before games
+// carried one is known by its teams and date among the records that hold none.
 bool AlreadyPosted(Program& p, const BoxScoreHeaderRecord& h) {
   const CalendarState& c = *p.calendar;
   const int number = h.ScheduleGameNumber;
@@ -53,10 +54,16 @@ bool AlreadyPosted(Program& p, const BoxScoreHeaderRecord& h) {
         return true;
     return false;
   }
+  const std::uint64_t id = h.GameIdentity.Value();
   for (int n = 1; n <= c.GameResultCount && U(n) < c.GameResultTable.size(); ++n) {
     const GameResultRecord& r = c.GameResultTable[U(n)];
-    if (r.GameTeamNumbers[1] == h.TeamNumber[0] && r.GameTeamNumbers[2] == h.TeamNumber[1] &&
-        r.ScheduledMonth == h.GameMonth && r.ScheduledDay == h.GameDay && r.ScheduleIndexOfGame <= 0)
+    if (r.ScheduleIndexOfGame > 0) continue;
+    if (id != 0) {
+      if (r.GameIdentity.Value() == id) return true;
+      continue;
+    }
+    if (r.GameIdentity.Value() == 0 && r.GameTeamNumbers[1] == h.TeamNumber[0] &&
+        r.GameTeamNumbers[2] == h.TeamNumber[1] && r.ScheduledMonth == h.GameMonth && r.ScheduledDay == h.GameDay)
       return true;
   }
   return false;
@@ -104,6 +111,8 @@ void RestoreSituation(Program& p, const BoxScoreSet& s) {
   g.DhInUse = Flag::FromText(Trim(h.SavedDhInUse));
   if (h.SavedParkNumber > 0) p.catalog->ParkNumber = h.SavedParkNumber;
   g.CurrentScheduleGame = h.ScheduleGameNumber;
+  // A set saved before games carried an identity has none to give back.
+  g.GameId = h.GameIdentity.Value();
   p.session.GameKind = Trim(h.SavedGameKind).empty() ? "L" : Trim(h.SavedGameKind);
   g.pitchModel.GameSeasonYear = h.GameYear;
   g.Weather.Temperature = h.SavedTemperature;
@@ -149,6 +158,7 @@ void RestoreSituation(Program& p, const BoxScoreSet& s) {
     for (int place = 1; place <= 9; ++place)
       g.BattingSlotPlayerCount[U(side)][U(place)] = h.SavedSlotPlayerCount[U((side - 1) * 9 + place - 1)];
     g.SideDoublePlays[U(side)] = h.SideDoublePlays[U(side)];
+    g.hitGame.TriplePlaysBySide[U(side)] = h.SideTriplePlays[U(side)];
     for (int k = 1; k <= kRosterPlaces; ++k) {
       const auto i = BoxSidePlayer(side, k);
       g.OutOfGameFlag[U(side)][U(k)] = h.SavedOutOfGame[i];

@@ -301,8 +301,8 @@ void CountLabel(Program& p, GameScreenModel& m) {
   label.visible = g.PitchByPitchMode == 1 && label.caption.size() >= 3 && !screen::HideRealStats(p);
 }
 
-const char* FatiguePhrase(GameScreenModel& m, int pitches, int limit) {
-  static thread_local std::string phrase;
+std::string FatiguePhrase(GameScreenModel& m, int pitches, int limit) {
+  std::string phrase;
   auto chance = [&m](int n) { return screen::ScreenRandomInt(m, n) == 1; };
   int roll = screen::ScreenRandomInt(m, 10);
   std::string verb = roll <= 3 ? "appears " : roll <= 6 ? "seems " : "looks ";
@@ -341,7 +341,7 @@ const char* FatiguePhrase(GameScreenModel& m, int pitches, int limit) {
     phrase = "is strong";
     if (chance(2)) phrase = verb + "strong";
   }
-  return phrase.c_str();
+  return phrase;
 }
 
 void FatigueNote(Program& p, GameScreenModel& m, int fs, int pitcher) {

@@ -867,16 +867,18 @@ void GamePreferencesDialog::showEvent(QShowEvent* event) {
   Activate();
 }
 
-int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage) {
+int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage, int tab) {
   auto* dialog = parent != nullptr ? parent->findChild<GamePreferencesDialog*>("ZTGAMESETUP", Qt::FindDirectChildrenOnly)
                                    : nullptr;
   if (dialog == nullptr && parent != nullptr) dialog = new GamePreferencesDialog(p, parent);
   if (dialog != nullptr) {
     dialog->refreshOpeningPage = std::move(refreshOpeningPage);
+    if (tab >= 0 && tab < dialog->Tabs()->count()) dialog->Tabs()->setCurrentIndex(tab);
     return dialog->exec();
   }
   GamePreferencesDialog own(p);
   own.refreshOpeningPage = std::move(refreshOpeningPage);
+  if (tab >= 0 && tab < own.Tabs()->count()) own.Tabs()->setCurrentIndex(tab);
   return own.exec();
 }
 

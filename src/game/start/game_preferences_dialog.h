@@ -162,7 +162,8 @@ class GamePreferencesDialog : public QDialog {
 };
 
 // Shows the window modally over `parent` (made once per run and kept).
-// `refreshOpeningPage` rebuilds the main window's opening page when it is given.
-int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage = {});
+// `refreshOpeningPage` rebuilds the main window's opening page when it is given;
+// `tab` (0-based) is the page it opens on (-1: the one it showed last).
+int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage = {}, int tab = -1);
 
 }  // namespace bb

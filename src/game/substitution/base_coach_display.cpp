@@ -85,8 +85,8 @@ BaseCoachView SetBaseCoach(Program& p, const BaseCoachInputs& in) {
   FillRunnerLabels(p, v);
   // The pictures: a photo of 50 bytes or more (".JPEG" also passes), a logo named
   // bare in the logo folder; a name of a folder's file only.
-  const PictureTestOptions photoTest{true, true, false, 50};
-  const PictureTestOptions logoTest{true, false, false, 50};
+  const PictureTestOptions photoTest{.acceptJpegFive = true, .checkUnderscore = false, .minBytes = 50};
+  const PictureTestOptions logoTest{.checkUnderscore = false, .minBytes = 50};
   if (auto f = PictureFileTest(p.settings->PlayerPhotoFolder, screen::ManagerRecordOf(p, in.side).ManagerPhotoFile, photoTest))
     v.coachPhoto = f->path.string();
   if (auto f = PictureFileTest(p.settings->TeamLogoFolder, team.TeamLogoFile, logoTest)) v.teamLogo = f->path.string();

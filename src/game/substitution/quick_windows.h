@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/substitution/text_grid.h"
+#include "platform/text_grid.h"
 #include "records/settings_record.h"
 
 namespace bb {

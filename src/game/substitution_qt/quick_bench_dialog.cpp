@@ -11,7 +11,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "platform/text_grid_model_qt.h"
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -55,8 +58,8 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}) 
   return label;
 }
 
-QTableWidget* NamedGrid(QWidget* parent, const QString& name) {
-  auto* grid = new QTableWidget(parent);
+QTableView* NamedGrid(QWidget* parent, const QString& name) {
+  auto* grid = new QTableView(parent);
   grid->setObjectName(name);
   grid->verticalHeader()->hide();
   grid->horizontalHeader()->hide();
@@ -67,7 +70,7 @@ QTableWidget* NamedGrid(QWidget* parent, const QString& name) {
 }
 
 // A grid whose widths are left to the window fits its texts.
-void ShowGrid(QTableWidget* table, const TextGrid& grid) {
+void ShowGrid(QTableView* table, const TextGrid& grid) {
   FillTable(table, grid);
   bool sized = false;
   for (int w : grid.columnWidths) sized = sized || w > 0;
@@ -104,7 +107,7 @@ std::string FullName(Program& p, int side, int r) {
 // The grid's row and column of a press, and which button, for both windows.
 class PressFilter : public QObject {
  public:
-  PressFilter(QTableWidget* grid, std::function<void(int, int, bool)> onPress)
+  PressFilter(QTableView* grid, std::function<void(int, int, bool)> onPress)
       : QObject(grid), grid_(grid), onPress_(std::move(onPress)) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::MouseButtonPress) return false;
@@ -115,7 +118,7 @@ class PressFilter : public QObject {
   }
 
  private:
-  QTableWidget* grid_;
+  QTableView* grid_;
   std::function<void(int, int, bool)> onPress_;
 };
 
@@ -181,11 +184,11 @@ ZTQUICKBULLPEN::ZTQUICKBULLPEN(Program& p, int side, QWidget* parent) : QDialog(
   pen->addWidget(NamedLabel(frame, "HelpLabel",
                             "Double-click name to enter into game. Click ''warm' to warm a pitcher. "));
   for (int hand = 1; hand <= 2; ++hand) {
-    QTableWidget* grid = NamedGrid(frame, QString("BullpenList%1").arg(hand));
+    QTableView* grid = NamedGrid(frame, QString("BullpenList%1").arg(hand));
     bullpen_[U(hand)] = grid;
     pen->addWidget(grid);
-    connect(grid, &QTableWidget::cellDoubleClicked, this,
-            [this, hand](int row, int column) { BullpenDoubleClicked(hand, row, column); });
+    connect(grid, &QTableView::doubleClicked, this,
+            [this, hand](const QModelIndex& at) { BullpenDoubleClicked(hand, at.row(), at.column()); });
     grid->viewport()->installEventFilter(new PressFilter(grid, [this, hand](int row, int column, bool right) {
       BullpenPressed(hand, row, column, right);
     }));
@@ -404,10 +407,10 @@ ZTQuickPinchHitter::ZTQuickPinchHitter(Program& p, QWidget* parent) : QDialog(pa
   vsPitcher_ = NamedLabel(frame, "VsPitcherLabel");
   bench->addWidget(vsPitcher_);
   for (int group = 1; group <= 3; ++group) {
-    QTableWidget* grid = NamedGrid(frame, QString("PinchList%1").arg(group));
+    QTableView* grid = NamedGrid(frame, QString("PinchList%1").arg(group));
     pinch_[U(group)] = grid;
     bench->addWidget(grid);
-    connect(grid, &QTableWidget::cellDoubleClicked, this, [this, group](int row, int) { PinchDoubleClicked(group, row); });
+    connect(grid, &QTableView::doubleClicked, this, [this, group](const QModelIndex& at) { PinchDoubleClicked(group, at.row()); });
     grid->viewport()->installEventFilter(new PressFilter(grid, [this, group](int row, int column, bool right) {
       PinchPressed(group, row, column, right);
     }));

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/substitution/text_grid.h"
+#include "platform/text_grid.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +18,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace bb {
 
@@ -49,7 +49,7 @@ class ZTQUICKBULLPEN : public QDialog {
   void LineupClicked(int side, int line);
   void SetShowStarters(bool on);
   void SetDisplay(int index);
-  QTableWidget* Bullpen(int hand) const { return bullpen_[static_cast<std::size_t>(hand)]; }
+  QTableView* Bullpen(int hand) const { return bullpen_[static_cast<std::size_t>(hand)]; }
   QListWidget* Bench() const { return bench_; }
   int KeyBatter() const { return keyBatter_; }
   int SelectedPitcher() const { return selected_; }
@@ -62,15 +62,15 @@ class ZTQUICKBULLPEN : public QDialog {
   int keyBatter_ = 0, keySide_ = 0, selected_ = 0;
   bool showStarters_ = false;
   ViewPlayerHook viewPlayer_;
-  std::array<QTableWidget*, 3> bullpen_{};
+  std::array<QTableView*, 3> bullpen_{};
   std::array<QListWidget*, 3> lineup_{};
   std::array<TextGrid, 3> grids_{};
   std::vector<int> benchPlayers_;
   QListWidget* bench_ = nullptr;
   QLabel* benchLabel_ = nullptr;
   QGroupBox* batterFrame_ = nullptr;
-  QTableWidget* batterGrid_ = nullptr;
-  QTableWidget* batterGrid2_ = nullptr;
+  QTableView* batterGrid_ = nullptr;
+  QTableView* batterGrid2_ = nullptr;
   QLabel* vsPitcher_ = nullptr;
   QLabel* pitcherLabel_ = nullptr;
   QLabel* pitcherSpot_ = nullptr;
@@ -98,7 +98,7 @@ class ZTQuickPinchHitter : public QDialog {
   void SetIncludePitchers(bool on);
   void SetDisplay(int index);
   void ViewClicked();
-  QTableWidget* Pinch(int group) const { return pinch_[static_cast<std::size_t>(group)]; }
+  QTableView* Pinch(int group) const { return pinch_[static_cast<std::size_t>(group)]; }
   QListWidget* BullpenList() const { return bullpen_; }
   int KeyPitcher() const { return keyPitcher_; }
 
@@ -109,7 +109,7 @@ class ZTQuickPinchHitter : public QDialog {
   int keyPitcher_ = 0, selected_ = 0;
   bool skipBullpenUpdate_ = false;
   ViewPlayerHook viewPlayer_;
-  std::array<QTableWidget*, 4> pinch_{};
+  std::array<QTableView*, 4> pinch_{};
   std::array<TextGrid, 4> grids_{};
   std::vector<int> pitchers_;
   QListWidget* bullpen_ = nullptr;
@@ -119,9 +119,9 @@ class ZTQuickPinchHitter : public QDialog {
   QLabel* vsKeyPitcher_ = nullptr;
   QGroupBox* batterFrame_ = nullptr;
   QGroupBox* pitcherFrame_ = nullptr;
-  QTableWidget* batterGrid_ = nullptr;
-  QTableWidget* batterGrid2_ = nullptr;
-  QTableWidget* pitcherGrid_ = nullptr;
+  QTableView* batterGrid_ = nullptr;
+  QTableView* batterGrid2_ = nullptr;
+  QTableView* pitcherGrid_ = nullptr;
   QCheckBox* include_ = nullptr;
   QPushButton* view_ = nullptr;
   QComboBox* display_ = nullptr;

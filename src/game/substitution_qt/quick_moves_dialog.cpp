@@ -10,7 +10,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "platform/text_grid_model_qt.h"
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,13 +60,14 @@ void Show(QLabel* label, const LabelText& t) {
 
 }  // namespace
 
-void FillTable(QTableWidget* table, const TextGrid& grid) {
-  table->clear();
-  table->setRowCount(grid.Rows());
-  table->setColumnCount(grid.Columns());
-  for (int r = 0; r < grid.Rows(); ++r)
-    for (int c = 0; c < grid.Columns(); ++c) table->setItem(r, c, new QTableWidgetItem(WindowText(grid.Cell(r, c))));
-  for (int c = 0; c < grid.Columns(); ++c) table->setColumnWidth(c, grid.columnWidths[static_cast<std::size_t>(c)] / 15);
+void FillTable(QTableView* table, const TextGrid& grid) {
+  auto* model = dynamic_cast<TextGridModel*>(table->model());
+  if (model == nullptr) {
+    model = new TextGridModel(table);
+    table->setModel(model);
+  }
+  model->Set(grid);
+  ShowTextGridLayout(table, grid);
 }
 
 // ---- The batting place of an entering player.
@@ -195,8 +199,9 @@ ZTQuickPinchRunner::ZTQuickPinchRunner(Program& p, int base, int replacedPlace, 
   layout->addWidget(NamedLabel(this, "BULLPENlabel", "Bench"));
   prompt_ = NamedLabel(this, "Label3");
   layout->addWidget(prompt_);
-  grid_ = new QTableWidget(this);
+  grid_ = new QTableView(this);
   grid_->setObjectName("PinchList");
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->hide();
   grid_->horizontalHeader()->hide();
   layout->addWidget(grid_);
@@ -208,7 +213,7 @@ ZTQuickPinchRunner::ZTQuickPinchRunner(Program& p, int base, int replacedPlace, 
   auto* cancel = new QPushButton("&Cancel", this);
   cancel->setObjectName("Command1");
   layout->addWidget(cancel);
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowDoubleClicked(row); });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { RowDoubleClicked(at.row()); });
   connect(pitchers, &QCheckBox::toggled, this, [this](bool on) {
     StoreCheck(p_, setting::IncludePitchersAsPinchRunners, on);
     SetIncludePitchers(on);

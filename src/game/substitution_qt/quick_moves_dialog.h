@@ -20,7 +20,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace bb {
 
@@ -28,7 +28,7 @@ struct Program;
 struct TextGrid;
 
 // Shows a text grid in a table.
-void FillTable(QTableWidget* table, const TextGrid& grid);
+void FillTable(QTableView* table, const TextGrid& grid);
 
 // "Select a lineup location for ...": the chosen place, or -99 when closed.
 class ZTDoubleSwitchQuickBox : public QDialog {
@@ -82,14 +82,14 @@ class ZTQuickPinchRunner : public QDialog {
   // A double-click on grid row `row` (row 0 is the heading): true when changed.
   bool RowDoubleClicked(int row);
   void SetIncludePitchers(bool on);
-  QTableWidget* Grid() const { return grid_; }
+  QTableView* Grid() const { return grid_; }
 
  private:
   void Fill();
   Program& p_;
   int base_, replacedPlace_;
   bool includePitchers_ = false;
-  QTableWidget* grid_ = nullptr;
+  QTableView* grid_ = nullptr;
   QLabel* prompt_ = nullptr;
   std::vector<int> runners_;
 };

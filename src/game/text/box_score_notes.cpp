@@ -304,11 +304,9 @@ bool OnTeam(Program& p, int side, int k) { return SlotPlayer(p, side, k).PlayerT
 
 // ---- Description notes ---------------------------------------------------------
 
-std::vector<std::string> StealNotes(const Program& p, int side, bool caught) {
-  std::vector<std::string> out;
-  for (const std::string& n : p.game->BoxNotes.RunnerNotes[U(side)])
-    if ((n.find("CS-") != std::string::npos) == caught) out.push_back(n);
-  return out;
+const std::vector<std::string>& StealNotes(const Program& p, int side, bool caught) {
+  const BoxNoteLists& notes = p.game->BoxNotes;
+  return caught ? notes.CaughtStealingNotes[U(side)] : notes.StolenBaseNotes[U(side)];
 }
 
 // Every line carries the abbreviation; lines after the note's first start with
@@ -441,7 +439,7 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   // Nothing the block writes changes a line it reads. The table is kept from box to
   // box: each time every place of both sides is looked at again, and the places
   // with counts are read again.
-  thread_local GameLinesTable table;
+  GameLinesTable& table = p.caches.Of<GameLinesTable>(ProgramCache::kBoxNotesLines);
   ReadGameLines(p, table);
   const GameLinesTable& lines = table;
   const std::string walkOff = WalkOffText(p);
@@ -529,6 +527,9 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   }
   if (g.SideDoublePlays[1] + g.SideDoublePlays[2] > 0)
     WriteSideCounts(p, out, " DP-", g.SideDoublePlays[1], g.SideDoublePlays[2]);
+  // The triple plays go on the double plays' line.
+  const auto& triple = g.hitGame.TriplePlaysBySide;
+  if (triple[1] + triple[2] > 0) WriteSideCounts(p, out, " TP-", triple[1], triple[2]);
 
   const int gwSide = g.GameWinningRbiSide, gwBatter = g.GameWinningRbiBatter;
   if (gwBatter > 0 && gwBatter <= kRosterPlaces && (gwSide == 1 || gwSide == 2))

@@ -4,28 +4,9 @@
 
 namespace bb {
 
-std::string BareText(long long n) { return std::to_string(n); }
-
-std::string SignedText(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-std::string RightIn(const std::string& s, std::size_t width) {
-  if (s.size() >= width) return s.substr(s.size() - width);
-  return std::string(width - s.size(), ' ') + s;
-}
-
-std::string LeftIn(const std::string& s, std::size_t width) {
-  if (s.size() >= width) return s.substr(0, width);
-  return s + std::string(width - s.size(), ' ');
-}
-
 std::string TwoWide(long long n) { return n >= 0 && n <= 9 ? " " + std::to_string(n) : std::to_string(n); }
 
 std::string CutTo(const std::string& s, std::size_t width) { return s.size() > width ? s.substr(0, width) : s; }
-
-std::string InningsText(int outs) {
-  if (outs < 0) outs = 0;
-  return std::to_string(outs / 3) + "." + std::to_string(outs % 3);
-}
 
 ReportLines& ReportLines::PadTo(std::size_t column) {
   if (column == 0) return *this;

@@ -1,6 +1,6 @@
 // The text conventions of the game reports (line score, box score, score sheet,
-// play-by-play, recap): number forms, fixed-width cells and a line builder that
-// pads to a column. Lines are 8-bit text kept in memory; they reach a file only
+// play-by-play, recap): the number forms of platform/number_text.h, fixed-width
+// cells and a line builder that pads to a column. Lines are 8-bit text kept in memory; they reach a file only
 // through WriteReportLines, with CR LF endings and every byte as it stands.
 #pragma once
 
@@ -8,22 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/number_text.h"
+
 namespace bb {
 
-// A whole number with a blank in front when it is not negative: " 7", "-3".
-std::string SignedText(long long n);
-// A whole number without the blank: "7", "-3".
-std::string BareText(long long n);
-// Blanks in front, then only the last `width` characters are kept.
-std::string RightIn(const std::string& s, std::size_t width);
-// Blanks after, then only the first `width` characters are kept.
-std::string LeftIn(const std::string& s, std::size_t width);
 // 0..9 as a blank and the digit; any other number in its bare form.
 std::string TwoWide(long long n);
 // The first `width` characters of a text (all of it when shorter).
 std::string CutTo(const std::string& s, std::size_t width);
-// Outs as whole innings, a point and the outs of the unfinished one: "0.2", "7.1".
-std::string InningsText(int outs);
 
 // Report lines being built: text goes onto the open line; PadTo moves to a
 // column (counted from 1), ending the line first when it already reaches past it.

@@ -31,6 +31,8 @@ struct ImportInputs {
   std::vector<LahmanTeamRow> teams;
   LahmanTables tables;
   std::vector<std::vector<RetrosheetGame>> schedules;  // by season, in run order
+  std::vector<SourcePark> parks;  // the park table, when the Lahman folder has it
+  std::vector<ClubCityRow> clubCities;  // the Retrosheet team list, when it is there
 };
 
 std::string SeasonTitle(const LahmanSeason& s) { return std::string(s.leagueName) + " of " + std::to_string(s.year); }
@@ -92,6 +94,10 @@ bool CheckInputs(Program& p, const SeasonImportFolders& folders, const std::vect
     }
   }
   if (p.catalog->BallparkTable.empty()) LoadBallparks(p);
+  // The park table names the clubs' parks and their cities; a folder without it
+  // matches the parks by their catalogue names alone.
+  in.parks = ReadParkTable(folders.lahman);
+  in.clubCities = ReadClubCities(folders.schedules);
   const fs::path seasonsFolder = SeasonsFolder(p);
   if (!SeasonsFolderWritable(seasonsFolder)) {
     problem = "The Seasons folder " + seasonsFolder.string() + " cannot be written.";
@@ -134,7 +140,7 @@ BuiltSeason BuildSeason(Program& p, const LahmanSeason& season, const ImportInpu
   std::error_code ec;
   fs::remove_all(building, ec);
   if (!MakeFolderNoted(building)) throw std::runtime_error("the folder " + building.string() + " cannot be made");
-  SeasonBuild b{season, in.teams, in.tables, schedule, FolderText(building), {}, 0, 0};
+  SeasonBuild b{season, in.teams, in.tables, schedule, in.parks, in.clubCities, FolderText(building), {}, 0, 0};
   UnpublishedFolder unpublished(building);
   try {
     p.folders.ActiveLeagueFolder = b.folder;

@@ -15,13 +15,13 @@
 #include "engine/ratings/rating_frame.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
+#include "store/team/colour_contrast.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load_derivations.h"
 
 namespace bb {
 namespace {
 
-constexpr std::int32_t kWhite = 16777215;
 // The record layout in which the team number lives in PlayerTeamNumber; a record
 // without it would take its team from the one-byte legacy field at its first load.
 constexpr std::uint8_t kTeamNumberLayout = 251;
@@ -72,7 +72,14 @@ class TeamPass {
     TeamRecord& t = Team();
     t.TeamSeasonYear = static_cast<std::int16_t>(b_.season.year);
     t.TeamLeagueNumber = static_cast<std::uint8_t>(b_.season.leagueNumber);
-    if (t.HomeForeColor == t.HomeBackColor) t.HomeForeColor = kWhite;
+    // Both pairs read on the game screen: the home pair, and the road pair, which an
+    // unreadable one gives way to the home pair turned about (as a first load makes it).
+    t.HomeForeColor = ReadableForeColour(t.HomeBackColor, t.HomeForeColor);
+    if (ColourContrast(t.RoadBackColor, t.RoadForeColor) < kReadableContrast) {
+      t.RoadBackColor = t.HomeForeColor;
+      t.RoadForeColor = t.HomeBackColor;
+    }
+    t.RoadForeColor = ReadableForeColour(t.RoadBackColor, t.RoadForeColor);
     t.RosterPlayerNumbers.fill(0);
   }
 

@@ -1,10 +1,20 @@
 // The teams of a season and its league files.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "history/lahman/season_steps.h"
 #include "platform/bytes.h"
+#include "platform/csv_items.h"
 #include "platform/text_encoding.h"
 #include "program/catalog_state.h"
+#include "records/ballpark_record.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
@@ -19,39 +29,164 @@
 namespace bb {
 namespace {
 
-constexpr int kLastCataloguePark = 700;
-
 std::string UpperAscii(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
 }
 
-// The last catalogue park 1..700 whose name equals the team's park name, letter case
-// aside; park 1 when none does. A team without a park name keeps park 1: a blank
-// name never matches a catalogue entry that has no name either.
-int HomeParkOf(Program& p, const std::string& parkName) {
-  const std::string wanted = UpperAscii(Trim(Utf8ToCp1252(parkName)));
-  if (wanted.empty()) return 1;
-  const auto& parks = p.catalog->BallparkTable;
-  int found = 1;
-  for (int park = 1; park <= kLastCataloguePark && park < static_cast<int>(parks.size()); ++park) {
-    if (UpperAscii(Trim(parks[static_cast<std::size_t>(park)].ParkName)) == wanted) found = park;
+// The words of a text, split at blanks.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> out;
+  std::string word;
+  for (char c : text + ' ') {
+    if (c == ' ') {
+      if (!word.empty()) out.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
   }
-  return found;
+  return out;
+}
+
+// A word's letters and digits in lower case.
+std::string Bare(const std::string& word) {
+  std::string out;
+  for (char c : word)
+    if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t count) {
+  std::string out;
+  for (std::size_t i = 0; i < count && i < words.size(); ++i) out += (i ? " " : "") + words[i];
+  return out;
+}
+
+bool InUseIn(const BallparkRecord& park, int year) {
+  return park.ParkFirstYear <= year && (park.ParkLastYear == 0 || park.ParkLastYear >= year);
 }
 
 void SetTeamFields(Program& p, const SeasonBuild& b, const LahmanTeamRow& row, TeamRecord& t) {
   t.TeamInUse = 1;
   t.TeamSeasonYear = static_cast<std::int16_t>(b.season.year);
   t.TeamLeagueNumber = static_cast<std::uint8_t>(b.season.leagueNumber);
-  t.TeamCity = RecordText(row.name, 15);
+  t.TeamHomeParkNumber = static_cast<std::int16_t>(HomeParkOfClub(p, b, row.name, row.park));
+  t.TeamCity = RecordText(CityOfClub(p, b, row.name, row.retroCode, t.TeamHomeParkNumber), 15);
   t.TeamNickname = RecordText(row.teamId, 15);
   t.TeamAbbreviation = RecordText(row.retroCode, 3);
   t.RealWins = static_cast<std::int16_t>(row.wins);
   t.RealLosses = static_cast<std::int16_t>(row.losses);
-  t.TeamHomeParkNumber = static_cast<std::int16_t>(HomeParkOf(p, row.park));
 }
+
+}  // namespace
+
+std::string CityWordsOf(const std::string& clubName, const std::string& city) {
+  const std::vector<std::string> name = Words(clubName), of = Words(city);
+  if (of.empty() || name.size() < of.size()) return {};
+  for (std::size_t i = 0; i < of.size(); ++i) {
+    const std::string a = Bare(name[i]), c = Bare(of[i]);
+    if (a == c) continue;
+    const bool last = i + 1 == of.size();
+    const std::size_t shorter = std::min(a.size(), c.size());
+    if (!last || shorter < 5 || a.compare(0, shorter, c, 0, shorter) != 0) return {};
+  }
+  std::string words = Joined(name, of.size());
+  while (!words.empty() && (words.back() == ',' || words.back() == ';')) words.pop_back();
+  return words;
+}
+
+int HomeParkOfClub(Program& p, const SeasonBuild& b, const std::string& clubName, const std::string& parkName) {
+  const std::string wanted = ComparableParkName(parkName);
+  if (wanted.empty()) return 1;
+  std::set<std::string> keys;
+  for (const SourcePark& park : b.parks) {
+    bool named = ComparableParkName(park.Name) == wanted;
+    for (const std::string& alias : park.Aliases) named = named || ComparableParkName(alias) == wanted;
+    if (named) keys.insert(UpperAscii(park.Key));
+  }
+  const auto& catalogue = p.catalog->BallparkTable;
+  std::vector<int> named;
+  for (std::size_t n = 1; n < catalogue.size(); ++n) {
+    const BallparkRecord& park = catalogue[n];
+    const bool fits = b.parks.empty() ? ComparableParkName(Cp1252ToUtf8(park.ParkName)) == wanted
+                                      : keys.count(UpperAscii(Trim(park.ParkSourceId))) > 0;
+    if (fits) named.push_back(static_cast<int>(n));
+  }
+  if (named.empty()) return 1;
+  // A name several cities' parks had: the club's city's, or none when the club's is
+  // not among them.
+  std::vector<int> ofCity;
+  std::set<std::string> cities;
+  for (int n : named) {
+    const std::string city = Cp1252ToUtf8(Trim(catalogue[static_cast<std::size_t>(n)].ParkCity));
+    cities.insert(UpperAscii(city));
+    if (!CityWordsOf(clubName, city).empty()) ofCity.push_back(n);
+  }
+  if (ofCity.empty()) {
+    if (cities.size() > 1) return 1;
+    ofCity = named;
+  }
+  std::vector<int> inUse;
+  for (int n : ofCity)
+    if (InUseIn(catalogue[static_cast<std::size_t>(n)], b.season.year)) inUse.push_back(n);
+  return inUse.empty() ? ofCity.back() : inUse.back();
+}
+
+std::vector<ClubCityRow> ReadClubCities(const std::filesystem::path& folder) {
+  std::vector<ClubCityRow> out;
+  for (const std::filesystem::path& file : {folder / "TEAMABR.TXT", folder.parent_path() / "TEAMABR.TXT"}) {
+    std::optional<CsvItemReader> items = CsvItemReader::OpenFile(file);
+    if (!items) continue;
+    CsvRecord r;
+    while (items->ReadRecord(6, r)) {
+      ClubCityRow row{std::string(r.Text(1)), std::string(r.Text(3)), static_cast<int>(r.Number(5)),
+                      static_cast<int>(r.Number(6))};
+      // The heading line names the columns; its years read as none.
+      if (!row.code.empty() && !row.city.empty() && row.firstYear > 0) out.push_back(std::move(row));
+    }
+    break;
+  }
+  return out;
+}
+
+std::string CityOfClub(Program& p, const SeasonBuild& b, const std::string& clubName, const std::string& retroCode,
+                       int homePark) {
+  const auto& catalogue = p.catalog->BallparkTable;
+  if (homePark > 1 && static_cast<std::size_t>(homePark) < catalogue.size()) {
+    std::string words = CityWordsOf(clubName, Cp1252ToUtf8(Trim(catalogue[static_cast<std::size_t>(homePark)].ParkCity)));
+    if (!words.empty()) return words;
+  }
+  // The known city of the most words the name begins with.
+  std::string best;
+  std::size_t bestWords = 0;
+  auto consider = [&](const std::string& city) {
+    std::string words = CityWordsOf(clubName, city);
+    const std::size_t count = Words(words).size();
+    if (count > bestWords) {
+      best = words;
+      bestWords = count;
+    }
+  };
+  for (const SourcePark& park : b.parks) consider(park.City);
+  for (std::size_t n = 2; n < catalogue.size(); ++n) consider(Cp1252ToUtf8(Trim(catalogue[n].ParkCity)));
+  std::string listed;
+  for (const ClubCityRow& row : b.clubCities) {
+    if (row.code != retroCode || row.firstYear > b.season.year || (row.lastYear != 0 && row.lastYear < b.season.year))
+      continue;
+    consider(row.city);
+    listed = row.city;
+  }
+  if (!best.empty()) return best;
+  if (!listed.empty()) return listed;
+  const std::vector<std::string> name = Words(clubName);
+  std::string words = name.size() <= 1 ? clubName : Joined(name, name.size() - 1);
+  while (!words.empty() && (words.back() == ',' || words.back() == ';')) words.pop_back();
+  return words;
+}
+
+namespace {
 
 void SaveLeagueFiles(Program& p, SeasonBuild& b) {
   SaveTeamDirectory(p);

@@ -103,13 +103,13 @@ RunsCreatedKey KeyOf(const PlayerRecord& r, int hand) {
 // their real lines do not change during a game: answers are kept, each with the
 // inputs it was worked out from, in a small table placed by the player's record and
 // the hand.
-double RunsCreatedVs(const PlayerRecord& r, int hand) {
+double RunsCreatedVs(GameState& g, const PlayerRecord& r, int hand) {
   struct Kept {
     RunsCreatedKey key{};  // all zero: empty (no key has hand 0)
     double value = 0;
   };
   constexpr std::size_t kKept = 64;
-  thread_local std::array<Kept, kKept> kept{};
+  auto& kept = g.caches.Of<std::array<Kept, kKept>>(GameCache::kRunsCreatedVs);
   const RunsCreatedKey key = KeyOf(r, hand);
   // Records sit side by side in the roster tables: neighbours take neighbouring slots.
   const std::size_t slot =
@@ -160,7 +160,7 @@ bool WalkWanted(WalkCall<Draws>& c) {
   const int year = b.StatYear < 1880 || b.StatYear > 2050 ? 2009 : b.StatYear;
   const int league = b.StatLeague == 1 || b.StatLeague == 2 ? b.StatLeague : 1;
   const EraRecord& era = p.era->EraTable(league, year);
-  double rc = RunsCreatedVs(b, hand);
+  double rc = RunsCreatedVs(g, b, hand);
   const double ba = AverageVs(b, hand);
   if (SameHand(b.Bats, throws) && rc < 2) return false;
   if (era.EraHits < 250) rc += 0.3;
@@ -172,7 +172,7 @@ bool WalkWanted(WalkCall<Draws>& c) {
   const int nextPlace = place >= 9 ? 1 : place + 1;
   const int next = g.BattingOrder[side][nextPlace];
   const PlayerRecord* nextRec = next > 0 ? &SidePlayer(p, side, next) : nullptr;
-  const double rcNext = nextRec != nullptr ? RunsCreatedVs(*nextRec, hand) : 0.0;
+  const double rcNext = nextRec != nullptr ? RunsCreatedVs(g, *nextRec, hand) : 0.0;
 
   const int ibb = CombinedRealIntentionalWalks(b);
   const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);

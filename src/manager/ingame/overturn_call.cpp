@@ -82,7 +82,8 @@ void StealTurned(Program& p, bool nowSafe) {
   CreditPitcherOuts(p, by);
   CreditStolenBase(p, runner, 2, true, true, -by);
   AddToSummary(p, nowSafe ? ", Review: stole 2nd" : ", Review: Caught stealing 2nd");
-  DropLastNote(g.BoxNotes.RunnerNotes[At(g.BattingSide)]);
+  // The call's note goes: a runner now safe was noted caught, one now out stole.
+  DropLastNote(nowSafe ? g.BoxNotes.CaughtStealingNotes[At(g.BattingSide)] : g.BoxNotes.StolenBaseNotes[At(g.BattingSide)]);
   std::string note = StealNoteText(p, runner, !nowSafe);
   if (nowSafe) AddStolenBaseNote(p, note);
   else AddCaughtStealingNote(p, note);

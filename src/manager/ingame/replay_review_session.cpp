@@ -139,11 +139,15 @@ void ReplayReviewSession::Open() {
   Redraw();
 }
 
+// The link ending (either side's close, or a refused message) drops the role flags,
+// so a wait stops at once rather than at its time limit.
+bool ReplayReviewSession::PeerStillThere() const { return pacer_->PeerConnected() && (Host(p_) || Client(p_)); }
+
 bool ReplayReviewSession::WaitForPeer() {
   PlayFlags& f = p_.game->play;
   int waited = 0;
   while (f.PeerAcknowledged != 1) {
-    if (!pacer_->PeerConnected() || waited >= kReviewPeerTimeoutMs) return false;
+    if (!PeerStillThere() || waited >= kReviewPeerTimeoutMs) return false;
     Pause(50);
     waited += 50;
   }
@@ -154,7 +158,7 @@ bool ReplayReviewSession::AwaitHost() {
   if (!Client(p_)) return true;
   int waited = 0;
   while (!view_.Closed) {
-    if (!pacer_->PeerConnected() || waited >= kReviewPeerTimeoutMs) {
+    if (!PeerStillThere() || waited >= kReviewPeerTimeoutMs) {
       GiveUpPeer();
       return false;
     }

@@ -445,12 +445,12 @@ bool PlayQuickScheduledGame(Program& p, int game) {
   return CommitQuickGame(p);
 }
 
-DayCommit::DayCommit() = default;
+DayCommit::DayCommit(Program& p) : p_(p) {}
 
 DayCommit::~DayCommit() {
-  DropRankedTablesEncoding();
-  SetManagerWriteBackJournal(nullptr);
-  SetDateJournal(nullptr);
+  DropRankedTablesEncoding(p_);
+  SetManagerWriteBackJournal(p_, nullptr);
+  SetDateJournal(p_, nullptr);
   // A run ended by an exception still leaves its last date's files synced when it can.
   try {
     Settle();
@@ -467,8 +467,8 @@ void DayCommit::BeforeGame(Program& p, int game) {
   // The team loads' write-backs of the manager records, and the games' highlights and
   // injury lines, go out with the date's games.
   if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
-  SetManagerWriteBackJournal(journal_.get());
-  SetDateJournal(journal_.get());
+  SetManagerWriteBackJournal(p, journal_.get());
+  SetDateJournal(p, journal_.get());
   dateKey_ = KeyOf(e);
   teams_.push_back(e.GameTeamNumbers[1]);
   teams_.push_back(e.GameTeamNumbers[2]);
@@ -501,8 +501,8 @@ void DayCommit::Flush(Program& p) {
 // last one.
 void DayCommit::CommitQueued(Program& p, bool settleLater) {
   teams_.clear();
-  SetManagerWriteBackJournal(nullptr);
-  SetDateJournal(nullptr);
+  SetManagerWriteBackJournal(p, nullptr);
+  SetDateJournal(p, nullptr);
   if (!journal_) return;
   std::unique_ptr<Journal> j = std::move(journal_);
   if (j->Empty()) return;
@@ -600,7 +600,7 @@ int ReleaseMarkedGames(Program& p) {
 AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* observer) {
   KeepTeamFiles keep(p);
   AutoPlayOutcome out;
-  DayCommit day;
+  DayCommit day(p);
   DayCommit* grouped = run.CommitByDate ? &day : nullptr;
   // Nothing of the run but its postings changes the schedule's entries, and those
   // only make a game played.

@@ -41,7 +41,8 @@ struct AutoPlayRun {
 // commit), and at every end of the run.
 class DayCommit {
  public:
-  DayCommit();
+  // The date's commits of `p`'s run; the methods are given the same program.
+  explicit DayCommit(Program& p);
   ~DayCommit();
   DayCommit(const DayCommit&) = delete;
   DayCommit& operator=(const DayCommit&) = delete;
@@ -56,6 +57,7 @@ class DayCommit {
   void CommitQueued(Program& p, bool settleLater);
   void Settle();
 
+  Program& p_;
   std::unique_ptr<Journal> journal_;
   std::filesystem::path unsettled_;  // the folder of a commit whose writes are not yet synced
   int dateKey_ = 0;

@@ -43,10 +43,7 @@ QComboBox* NumberList(QWidget* parent, const QString& name) {
 }  // namespace
 
 ComputerScheduler& SchedulerStateOf(Program& p) {
-  static std::map<const Program*, std::unique_ptr<ComputerScheduler>> states;
-  auto& state = states[&p];
-  if (!state) state = std::make_unique<ComputerScheduler>();
-  return *state;
+  return p.caches.Of<ComputerScheduler>(ProgramCache::kComputerScheduler);
 }
 
 // ---- The analysis grid.

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/substitution/text_grid.h"
+#include "game/text/report_output.h"
+#include "platform/text_grid.h"
 #include "game/text/report_text.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
@@ -510,10 +511,10 @@ void ScheduleGameBoxReport(Program& p, int game) {
   p.session.GameInProgress = "N";
 }
 
-std::filesystem::path WriteScheduleReport(Program& p, const std::vector<std::string>& lines) {
-  const std::filesystem::path file = p.LeagueFile("VPC.txt");
-  WriteReportLines(file, lines);
-  return file;
+bool WriteScheduleReport(Program& p, const std::vector<std::string>& lines) {
+  ReportWriter out(p);
+  out.Lines(lines);
+  return out.Close();
 }
 
 TextGrid ScheduleCsvGrid(const Program& p) {

@@ -101,8 +101,9 @@ bool SetAllGameTimesCommand(Program& p, char flag);
 
 // The box-score report of a played game, written to the league folder's "VPC.txt".
 void ScheduleGameBoxReport(Program& p, int game);
-// Writes the report lines to the league folder's "VPC.txt"; returns its path.
-std::filesystem::path WriteScheduleReport(Program& p, const std::vector<std::string>& lines);
+// Writes the report lines to the league folder's "VPC.txt"; false (after telling the
+// person) when it could not be written.
+bool WriteScheduleReport(Program& p, const std::vector<std::string>& lines);
 // "Export CSV Schedule" as the CSV window's grid: five columns 1000 twips wide, no
 // header row.
 TextGrid ScheduleCsvGrid(const Program& p);

@@ -20,8 +20,8 @@
 #include <cmath>
 #include <memory>
 
-#include "game/substitution/text_grid.h"
-#include "game/text/report_viewer.h"
+#include "platform/text_grid.h"
+#include "reports/report_viewer.h"
 #include "manager/settings/manager_settings.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
@@ -314,7 +314,7 @@ void ScheduleEditorWindow::GridClick(int row, int column) {
   switch (ScheduleGridClick(p_, game, column)) {
     case GridClickResult::ShowBoxScore:
       ScheduleGameBoxReport(p_, game);
-      ShowReportFile(p_, p_.LeagueFile("VPC.txt"), "BOX");
+      ShowReportFile(p_, "BOX");
       break;
     case GridClickResult::ChangeLocation: {
       locationOpen_ = true;
@@ -330,12 +330,12 @@ void ScheduleEditorWindow::GridClick(int row, int column) {
 }
 
 void ScheduleEditorWindow::LeagueSchedule() {
-  ShowReportFile(p_, WriteScheduleReport(p_, LeagueScheduleLines(p_)), "SCHEDULE");
+  if (WriteScheduleReport(p_, LeagueScheduleLines(p_))) ShowReportFile(p_, "SCHEDULE");
 }
 
 void ScheduleEditorWindow::TeamSchedule(int row) {
   const int team = TeamOfRow(row);
-  if (team != 0) ShowReportFile(p_, WriteScheduleReport(p_, TeamScheduleLines(p_, team)), "SCHEDULE");
+  if (team != 0 && WriteScheduleReport(p_, TeamScheduleLines(p_, team))) ShowReportFile(p_, "SCHEDULE");
 }
 
 void ScheduleEditorWindow::FavoriteTeam(int row) {

@@ -229,11 +229,11 @@ int FindLeader(Program& p, bool pitcher, const std::string& name) {
 // `minBytes` less one, and reads as a picture; GIF files only where `gif` allows.
 std::optional<MediaFile> UserPicture(const std::filesystem::path& folder, const std::string& name, bool wmf, bool gif,
                                      std::uintmax_t minBytes) {
-  std::string ext = Trim(name);
-  ext = ext.size() > 4 ? ext.substr(ext.size() - 4) : ext;
-  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (!gif && ext == ".GIF") return std::nullopt;
-  return PictureFileTest(folder, name, PictureTestOptions{wmf, false, true, minBytes});
+  PictureTestOptions rule;
+  rule.acceptWmf = wmf;
+  rule.acceptGif = gif;
+  rule.minBytes = minBytes;
+  return PictureFileTest(folder, name, rule);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/menus/game_menu_commands.h"
 #include "game/text/box_report.h"
 #include "game/text/game_texts.h"
+#include "game/text/report_output.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
@@ -39,11 +40,12 @@ int Count(Program& p) { return p.calendar->ScheduledGameCount; }
 ScheduleGameRecord& Entry(Program& p, int i) { return p.calendar->ScheduleTable[U(i)]; }
 bool InGame(Program& p) { return p.session.GameInProgress == "Y"; }
 
-// The report file "VPC.txt" the viewer shows, rewritten with `lines`.
+// The report file "VPC.txt" the viewer shows, rewritten with `lines` (a failure is
+// told, and the old file is not shown as this report).
 void WriteReportLines(Program& p, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  WriteWholeFile(p.LeagueFile("VPC.txt"), Bytes(text.begin(), text.end()));
+  ReportWriter out(p);
+  out.Lines(lines);
+  out.Close();
 }
 
 void ReleaseMarks(Program& p) {

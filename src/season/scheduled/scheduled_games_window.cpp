@@ -32,7 +32,6 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "game/control/preference_handlers.h"
-#include "game/text/report_viewer.h"
 #include "platform/scroll_content_qt.h"
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
@@ -584,9 +583,7 @@ void ScheduledGamesWindow::RebuildTiles(int count) {
     t.play = new QPushButton("Play", t.frame);
     t.autoPlay = new QPushButton("Auto", t.frame);
     t.box = new QPushButton("Box", t.frame);
-    // The box score is written; the viewer that shows it is not there yet.
-    t.box->setToolTip(ReportViewerAvailable() ? " View the box score of this game. "
-                                              : " The box score is written to the league's report file; the report viewer that shows it is not available yet. ");
+    t.box->setToolTip(" View the box score of this game. ");
     for (QPushButton* b : {t.dayNight, t.play, t.autoPlay, t.box}) row->addWidget(b);
     g->addLayout(row, 3, 0, 1, 4);
     connect(t.dayNight, &QPushButton::clicked, this, [this, k] { TileDayNight(k); });

@@ -6,6 +6,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "platform/exchange_sort.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "manager/settings/manager_settings.h"
@@ -123,10 +124,10 @@ bool DisplayNextDayOnSchedule(Program& p, ScheduledGamesState& s, AutoPlayRun& r
 
 std::vector<int> SortedTeamNumbersOf(Program& p) {
   std::vector<int> t = TeamsInUse(p);
-  const std::size_t n = t.size();
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j)
-      if (City15(p, t[i]) > City15(p, t[j])) std::swap(t[i], t[j]);
+  auto at = [&t](int i) -> int& { return t[static_cast<std::size_t>(i)]; };
+  ExchangeSort(
+      0, static_cast<int>(t.size()) - 1, [&](int j, int i) { return City15(p, at(i)) > City15(p, at(j)); },
+      [&](int i, int j) { std::swap(at(i), at(j)); });
   return t;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "manager/settings/manager_settings.h"
+#include "platform/exchange_sort.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/calendar_state.h"
@@ -49,12 +50,13 @@ double StandingsSortKey(int wins, int losses) {
 }
 
 void ExchangeSortByKey(std::vector<int>& teams, std::vector<double>& keys) {
-  for (std::size_t i = 0; i < teams.size(); ++i)
-    for (std::size_t j = i + 1; j < teams.size(); ++j)
-      if (keys[j] > keys[i]) {
-        std::swap(keys[i], keys[j]);
-        std::swap(teams[i], teams[j]);
-      }
+  auto u = [](int i) { return static_cast<std::size_t>(i); };
+  ExchangeSort(
+      0, static_cast<int>(teams.size()) - 1, [&](int j, int i) { return keys[u(j)] > keys[u(i)]; },
+      [&](int i, int j) {
+        std::swap(keys[u(i)], keys[u(j)]);
+        std::swap(teams[u(i)], teams[u(j)]);
+      });
 }
 
 std::string GamesBehindText(double gamesBehind) {

@@ -17,15 +17,15 @@ namespace {
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
 struct KeptDates {
-  const Program* program = nullptr;  // nullptr: nothing kept
+  bool valid = false;  // false: nothing kept
   int team = 0;
   ResultsTableLook marked;
   TeamPlayedOnDateTable dates{};
 };
 
-std::array<KeptDates, 2>& KeptPlayedDates() {
-  static std::array<KeptDates, 2> kept;
-  return kept;
+// The program's two latest teams' played dates (ProgramCache::kPlayedDates).
+std::array<KeptDates, 2>& KeptPlayedDates(const Program& p) {
+  return p.caches.Of<std::array<KeptDates, 2>>(ProgramCache::kPlayedDates);
 }
 
 bool ScanTeamPlayedOn(const CalendarState& c, int team, int month, int day) {
@@ -43,8 +43,8 @@ bool ScanTeamPlayedOn(const CalendarState& c, int team, int month, int day) {
 bool TeamPlayedOn(const Program& p, int team, int month, int day) {
   const CalendarState& c = *p.calendar;
   if (team >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= 31)
-    for (const KeptDates& k : KeptPlayedDates())
-      if (k.program == &p && k.team == team) {
+    for (const KeptDates& k : KeptPlayedDates(p))
+      if (k.valid && k.team == team) {
         if (!k.marked.Describes(c)) break;
         return k.dates[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] != 0;
       }
@@ -84,9 +84,9 @@ bool ResultsTableLook::Describes(const CalendarState& c) const {
 void KeepPlayedDates(const Program& p, int team, const ResultsTableLook& marked, const TeamPlayedOnDateTable& dates) {
   if (team < 1) return;
   // kept[1] is the newer entry; a team kept already gives up its older one.
-  auto& kept = KeptPlayedDates();
-  if (!(kept[1].program == &p && kept[1].team == team)) kept[0] = kept[1];
-  kept[1] = {&p, team, marked, dates};
+  auto& kept = KeptPlayedDates(p);
+  if (!(kept[1].valid && kept[1].team == team)) kept[0] = kept[1];
+  kept[1] = {true, team, marked, dates};
 }
 
 int EraSeasonGamesOf(const EraRecordTable& era, int league, int year) {

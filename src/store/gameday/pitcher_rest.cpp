@@ -646,9 +646,8 @@ void ComputePitcherRestAndFatigue(Program& p, int slot, const GameDayInputs& in)
   if (!DatesFixed(w)) return;
   CopyPreviousPitches(w, slot);
 
-  // The pitchers' last counts by slot and place, kept on the thread that sets up
-  // games (the only one that works counts out).
-  static SlotTable<KeptEstimate> kept;
+  // The program's pitchers' last counts by slot and place.
+  auto& kept = p.caches.Of<SlotTable<KeptEstimate>>(ProgramCache::kPitcherRest);
   PitcherRestFacts facts;
   facts.Bullpen = BullpenUsedYesterday(w, slot, in.SlotTeam);
   facts.SecondGame = SecondGameOfScheduledDoubleHeader(in);

@@ -57,6 +57,8 @@ constexpr const char* kReplaceTempSuffix = ".tmp-write";
 constexpr const char* kNewFileTempSuffix = ".tmp-journal";
 
 std::atomic<JournalStepHook> stepHook{nullptr};
+// How many journals the process made: each takes the next number as its serial.
+std::atomic<std::uint64_t> journalsMade{0};
 thread_local int stepNumber = 0;
 
 void Step() {
@@ -1534,7 +1536,8 @@ void RemoveStrayTemporaries(const fs::path& folder, const std::set<std::string>&
 
 // Steps are numbered from the journal's creation, so a new file written before the
 // commit counts too.
-Journal::Journal(fs::path folder) : folder_(std::move(folder)), folderText_(folder_.native()) {
+Journal::Journal(fs::path folder)
+    : folder_(std::move(folder)), folderText_(folder_.native()), serial_(journalsMade.fetch_add(1) + 1) {
   stepNumber = 0;
   while (folderText_.size() > 1 && folderText_.back() == '/') folderText_.pop_back();
 }
@@ -1551,6 +1554,7 @@ Journal::~Journal() {
 Journal::Journal(Journal&& other) noexcept
     : folder_(std::move(other.folder_)),
       folderText_(std::move(other.folderText_)),
+      serial_(other.serial_),
       entries_(std::move(other.entries_)),
       newFiles_(std::move(other.newFiles_)),
       pending_(std::move(other.pending_)),
@@ -1576,6 +1580,7 @@ Journal& Journal::operator=(Journal&& other) noexcept {
   aheadParts_ = std::exchange(other.aheadParts_, 0);
   folder_ = std::move(other.folder_);
   folderText_ = std::move(other.folderText_);
+  serial_ = other.serial_;
   entries_ = std::move(other.entries_);
   newFiles_ = std::move(other.newFiles_);
   pending_ = std::move(other.pending_);

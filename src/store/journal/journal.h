@@ -48,6 +48,9 @@ class Journal {
 
   const std::filesystem::path& Folder() const { return folder_; }
   bool Empty() const { return entries_.empty(); }
+  // A number no other journal of the process had, kept through a move: what is
+  // kept of a journal's commit names it by this, never by its address.
+  std::uint64_t Serial() const { return serial_; }
   // The length `file` will have once the queued writes to it are applied, as far as
   // they reach (0 when none is queued): records appended in this journal count.
   std::uint64_t QueuedLength(const std::filesystem::path& file) const;
@@ -135,6 +138,7 @@ class Journal {
 
   std::filesystem::path folder_;
   std::string folderText_;  // the folder as text, without a closing separator
+  std::uint64_t serial_ = 0;
   std::vector<Journal::Entry> entries_;
   std::vector<std::filesystem::path> newFiles_;  // temporary files AddNewFile wrote
   std::shared_ptr<PendingWrites> pending_;       // their writes still running (nullptr: none handed over)

@@ -149,8 +149,25 @@ void SortOutPlayoffGames(CalendarState& c, std::set<std::int32_t>& changed) {
 
 }  // namespace
 
+namespace {
+
+bool AnyPlayoffWin(const CalendarState& c) {
+  for (int bracket = 1; bracket <= kPlayoffBracketCount; ++bracket) {
+    const PlayoffStateRecord& r = c.PlayoffTable[static_cast<std::size_t>(bracket)];
+    for (int series = 1; series <= kPlayoffSeriesCount; ++series)
+      if (r.SeriesHomeWins[static_cast<std::size_t>(series)] > 0 || r.SeriesOtherWins[static_cast<std::size_t>(series)] > 0)
+        return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void LoadGameScores(Program& p) {
   CalendarState& c = *p.calendar;
+  // The brackets in memory are the playoff file as last read or written, so the
+  // flag is right however the load below ends.
+  const auto setInPlayoffs = [&c] { c.InPlayoffs = AnyPlayoffWin(c) ? 1 : 0; };
   auto path = p.LeagueFile(kScoresFileName);
   std::set<std::int32_t> changed;
   FileStamp now = StampOf(path);
@@ -164,8 +181,10 @@ void LoadGameScores(Program& p) {
   // Nothing changed since the table was last read, repaired and sorted against
   // this very playoff file: nothing to walk.
   if (cached && c.PlayoffReloadBlocked == 0 && SameStamp(StampOf(p.LeagueFile(kPlayoffFileName)), c.PlayoffStamp) &&
-      SameStamp(c.PlayoffStamp, c.ScoresCheckedAgainstPlayoffs))
+      SameStamp(c.PlayoffStamp, c.ScoresCheckedAgainstPlayoffs)) {
+    setInPlayoffs();
     return;
+  }
   if (!cached) {
     changed = ReadResults(c, ReadWholeFile(path));
     c.GameResultStamp = now;
@@ -174,6 +193,7 @@ void LoadGameScores(Program& p) {
   LoadPlayoffs(p);
   SortOutPlayoffGames(c, changed);
   c.ScoresCheckedAgainstPlayoffs = c.PlayoffStamp;
+  setInPlayoffs();
   if (changed.empty()) return;
   // A repair that cannot be written is told once; the table stays repaired in memory
   // and the file is read again next time.

@@ -100,12 +100,15 @@ struct EncodedAhead {
   // Declared last so that it is waited for before the bytes go.
   CrewTask task;
 };
-// One a thread: only the thread that posts games starts and takes it.
-thread_local std::unique_ptr<EncodedAhead> encodedAhead;
+// One a program (ProgramCache::kRankedTablesAhead): only the thread that posts its
+// games starts and takes it.
+std::unique_ptr<EncodedAhead>& EncodingAhead(Program& p) {
+  return p.caches.Of<std::unique_ptr<EncodedAhead>>(ProgramCache::kRankedTablesAhead);
+}
 
 // The encoding, done, when it was made from `t`; nothing when none was started.
-std::unique_ptr<EncodedAhead> TakeEncodedAhead(const RankedTables& t) {
-  std::unique_ptr<EncodedAhead> ahead = std::move(encodedAhead);
+std::unique_ptr<EncodedAhead> TakeEncodedAhead(Program& p, const RankedTables& t) {
+  std::unique_ptr<EncodedAhead> ahead = std::move(EncodingAhead(p));
   if (!ahead) return ahead;
   ahead->task.Wait();
   if (ahead->tables != &t) ahead.reset();
@@ -128,7 +131,7 @@ void Restamp(KeptFile& k) {
 }  // namespace
 
 SeasonLeadersRecord& SeasonLeadersInMemory(Program& p) {
-  DropRankedTablesEncoding();
+  DropRankedTablesEncoding(p);
   RankedTables& t = Tables(p);
   const auto file = p.LeagueFile(kSeasonLeadersFileName);
   if (!Unchanged(t.leadersKept, file)) {
@@ -143,7 +146,7 @@ SeasonLeadersRecord& SeasonLeadersInMemory(Program& p) {
 }
 
 TopPerformancesRecord& TopPerformancesInMemory(Program& p) {
-  DropRankedTablesEncoding();
+  DropRankedTablesEncoding(p);
   RankedTables& t = Tables(p);
   const auto file = p.LeagueFile(kTopPerformancesFileName);
   if (!Unchanged(t.topKept, file)) {
@@ -155,7 +158,7 @@ TopPerformancesRecord& TopPerformancesInMemory(Program& p) {
 }
 
 KeptRecordBook& RecordBookInMemory(Program& p, bool allTime) {
-  DropRankedTablesEncoding();
+  DropRankedTablesEncoding(p);
   RankedTables& t = Tables(p);
   KeptRecordBook& book = allTime ? t.allTimeBook : t.leagueBook;
   // The league's book is named as the league's other files are: within a scope that
@@ -178,7 +181,7 @@ void RecordBookChanged(KeptRecordBook& book, int half, int category) {
 }
 
 void EncodeRankedTablesAhead(Program& p) {
-  DropRankedTablesEncoding();
+  DropRankedTablesEncoding(p);
   const RankedTables& t = Tables(p);
   auto ahead = std::make_unique<EncodedAhead>();
   ahead->tables = &t;
@@ -188,12 +191,13 @@ void EncodeRankedTablesAhead(Program& p) {
     a.top = EncodeTopPerformances(t.top);
     a.book = EncodeChangedRecords(t.leagueBook);
   });
-  encodedAhead = std::move(ahead);
+  EncodingAhead(p) = std::move(ahead);
 }
 
-void DropRankedTablesEncoding() {
-  if (!encodedAhead) return;
-  const std::unique_ptr<EncodedAhead> ahead = std::move(encodedAhead);
+void DropRankedTablesEncoding(Program& p) {
+  std::unique_ptr<EncodedAhead>& kept = EncodingAhead(p);
+  if (!kept) return;
+  const std::unique_ptr<EncodedAhead> ahead = std::move(kept);
   try {
     ahead->task.Wait();
   } catch (...) {
@@ -203,7 +207,7 @@ void DropRankedTablesEncoding() {
 
 void QueueRankedTables(Program& p, Journal& j) {
   RankedTables& t = Tables(p);
-  const std::unique_ptr<EncodedAhead> ahead = TakeEncodedAhead(t);
+  const std::unique_ptr<EncodedAhead> ahead = TakeEncodedAhead(p, t);
   if (InJournalFolder(t.leadersKept, j))
     QueueChangedBytes(j, t.leadersKept.file, ahead ? std::move(ahead->leaders) : EncodeSeasonLeaders(t.leaders), t.leadersWritten);
   if (InJournalFolder(t.topKept, j))
@@ -232,7 +236,7 @@ void NoteRankedTablesWritten(Program& p) {
 }
 
 void ForgetRankedTables(Program& p) {
-  DropRankedTablesEncoding();
+  DropRankedTablesEncoding(p);
   p.rules->Ranked = RankedTables{};
 }
 

@@ -31,7 +31,7 @@ void QueueRankedTables(Program& p, Journal& j);
 // drops it: the bytes might no longer be the tables').
 void EncodeRankedTablesAhead(Program& p);
 // Waits for an encoding handed to the crew and drops it.
-void DropRankedTablesEncoding();
+void DropRankedTablesEncoding(Program& p);
 // After the commit: the files' stamps are taken again, and the all-time book's
 // changed records are committed in its own folder.
 void NoteRankedTablesWritten(Program& p);

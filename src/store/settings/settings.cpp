@@ -398,6 +398,12 @@ void LateGroups(Program& p) {
     for (std::size_t at : {14939, 14941, 17048, 14944, 14934, 14938}) r.SetU8(at, 1);
   });
   if (r.U8(16798) > 4) r.SetU8(16798, 4);
+  ByteGroup(r, setting::BoxPrintMarker.at, 'c', [&] {
+    r.Set(setting::BoxPrintMain, 1);
+    r.Set(setting::BoxPrintScoresheet, 0);
+    r.Set(setting::BoxPrintPlayByPlay, 0);
+    r.Set(setting::BoxPrintRecap, 0);
+  });
 }
 
 void FinalGroups(SettingsRecord& r) {

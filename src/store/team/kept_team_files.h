@@ -22,6 +22,7 @@ class KeepTeamFiles {
   KeepTeamFiles& operator=(const KeepTeamFiles&) = delete;
 
  private:
+  Program& p_;
   KeepFilePaths paths_;
   KeepFileBytes keep_;
 };

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -65,10 +66,6 @@ void ClearNegativeRosterEntries(TeamRecord& team) {
   }
 }
 
-// How many team-file keeping scopes are open; the decoded records below are
-// remembered only while one is.
-int keepDepth = 0;
-
 // The league files' paths while team files are kept: the names resolve alike for
 // the scope's life, and a team's load and save ask for them a dozen times a game,
 // each time building and copying a path. Cleared with the last scope.
@@ -80,57 +77,6 @@ struct KeptLeaguePaths {
   };
   std::string folder;
   std::vector<Path> paths;
-};
-KeptLeaguePaths keptLeaguePaths;
-
-// Program::LeagueFile(name), taken from the kept paths while team files are kept.
-// `name` is one of the league's file-name constants, whose address always holds
-// that name.
-class LeagueFilePath {
- public:
-  LeagueFilePath(Program& p, const char* name) {
-    if (keepDepth == 0) {
-      own_ = p.LeagueFile(name);
-      path_ = &own_;
-      return;
-    }
-    KeptLeaguePaths& kept = keptLeaguePaths;
-    const std::string& folder = p.folders.ActiveLeagueFolder.native();
-    if (kept.folder != folder) {
-      kept.folder = folder;
-      kept.paths.clear();
-    }
-    // The names are asked for by the same constants each time: their addresses
-    // mostly settle it without comparing the texts.
-    for (const KeptLeaguePaths::Path& k : kept.paths)
-      if (k.asked == name) {
-        path_ = &k.path;
-        return;
-      }
-    for (KeptLeaguePaths::Path& k : kept.paths)
-      if (k.name == name) {
-        k.asked = name;
-        path_ = &k.path;
-        return;
-      }
-    // Room for every file a scope keeps is made once: a later name never moves the
-    // paths handed out before it.
-    if (kept.paths.capacity() < kKeptPathRoom) kept.paths.reserve(kKeptPathRoom);
-    if (kept.paths.size() == kept.paths.capacity()) {
-      own_ = p.LeagueFile(name);
-      path_ = &own_;
-      return;
-    }
-    path_ = &kept.paths.emplace_back(KeptLeaguePaths::Path{name, name, p.LeagueFile(name)}).path;
-  }
-  LeagueFilePath(const LeagueFilePath&) = delete;
-  LeagueFilePath& operator=(const LeagueFilePath&) = delete;
-  operator const fs::path&() const { return *path_; }
-
- private:
-  static constexpr std::size_t kKeptPathRoom = 16;
-  fs::path own_;
-  const fs::path* path_ = nullptr;
 };
 
 // Record types whose unchanged records can be found without encoding them.
@@ -178,10 +124,9 @@ class DecodedRecords final : public KeptBytesWatcher {
     // one, so it is then what decoding those bytes gives).
     T* lent = nullptr;
   };
-  static DecodedRecords& Of() {
-    static DecodedRecords memo;
-    return memo;
-  }
+  // Storage for the runs a save queues, kept from save to save (each use empties it
+  // first).
+  std::vector<QueuedRun>& QueuedScratch() { return queued_; }
   const T* Find(std::int64_t number, const std::uint8_t* bytes, std::size_t length) const {
     auto it = entries_.find(number);
     if (it == entries_.end() || !Holds(it->second.record, bytes, length)) return nullptr;
@@ -405,17 +350,132 @@ class DecodedRecords final : public KeptBytesWatcher {
   std::size_t length_ = 0;
   // The marks now in force (raised whenever the bound copy changed untold).
   std::uint64_t mark_ = 1;
+  std::vector<QueuedRun> queued_;
+};
+
+// The manager file holds a team's manager record and its lineup record: one
+// watcher tells both memos of the changes to its kept copy.
+class ManagerFileWatcher final : public KeptBytesWatcher {
+ public:
+  ManagerFileWatcher(DecodedRecords<ManagerRecord>& managers, DecodedRecords<ManagerLineupRecord>& lineups)
+      : managers_(managers), lineups_(lineups) {}
+  void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) override {
+    managers_.Wrote(bytes, writes, count);
+    lineups_.Wrote(bytes, writes, count);
+  }
+  void Dropped(const Bytes& bytes) override {
+    managers_.Dropped(bytes);
+    lineups_.Dropped(bytes);
+  }
+
+ private:
+  DecodedRecords<ManagerRecord>& managers_;
+  DecodedRecords<ManagerLineupRecord>& lineups_;
+};
+
+// The save that last made sure of the league folder: its journal's serial (the
+// journal then holding that save's writes), the roster loads counted then and the
+// folder as it left it. The
+// end of a game saves both teams into one journal with no load in between; the
+// second save finds the folder made sure of a moment before.
+struct FolderEnsured {
+  bool made = false;
+  std::uint64_t journal = 0;
+  std::uint64_t rosterLoads = 0;
+  fs::path folder;
+};
+
+// What a program's team loads and saves keep (ProgramCache::kTeamFiles).
+struct TeamFileState {
+  TeamFileState() = default;
+  TeamFileState(const TeamFileState&) = delete;
+  TeamFileState& operator=(const TeamFileState&) = delete;
+
+  // How many team-file keeping scopes are open; the decoded records are remembered
+  // only while one is.
+  int keepDepth = 0;
+  KeptLeaguePaths paths;
+  std::tuple<DecodedRecords<PlayerRecord>, DecodedRecords<PlayerExtraRecord>, DecodedRecords<PlayerVsTeamRecord>,
+             DecodedRecords<PlayoffStatsRecord>, DecodedRecords<PitchCountRecord>, DecodedRecords<TeamRecord>,
+             DecodedRecords<TeamSoundsRecord>, DecodedRecords<ManagerRecord>, DecodedRecords<ManagerLineupRecord>>
+      decoded;
+  ManagerFileWatcher managerWatcher{std::get<DecodedRecords<ManagerRecord>>(decoded),
+                                    std::get<DecodedRecords<ManagerLineupRecord>>(decoded)};
+  FolderEnsured folderEnsured;
+  // The date's journal the load's write-backs join, and the teams whose manager
+  // records it already holds.
+  Journal* writeBackJournal = nullptr;
+  std::vector<int> teamsWrittenBack;
+};
+
+TeamFileState& TeamFiles(Program& p) { return p.caches.Of<TeamFileState>(ProgramCache::kTeamFiles); }
+
+// The program's memo of records of kind T.
+template <class T>
+DecodedRecords<T>& Decoded(Program& p) {
+  return std::get<DecodedRecords<T>>(TeamFiles(p).decoded);
+}
+
+// Program::LeagueFile(name), taken from the kept paths while team files are kept.
+// `name` is one of the league's file-name constants, whose address always holds
+// that name.
+class LeagueFilePath {
+ public:
+  LeagueFilePath(Program& p, const char* name) {
+    TeamFileState& s = TeamFiles(p);
+    if (s.keepDepth == 0) {
+      own_ = p.LeagueFile(name);
+      path_ = &own_;
+      return;
+    }
+    KeptLeaguePaths& kept = s.paths;
+    const std::string& folder = p.folders.ActiveLeagueFolder.native();
+    if (kept.folder != folder) {
+      kept.folder = folder;
+      kept.paths.clear();
+    }
+    // The names are asked for by the same constants each time: their addresses
+    // mostly settle it without comparing the texts.
+    for (const KeptLeaguePaths::Path& k : kept.paths)
+      if (k.asked == name) {
+        path_ = &k.path;
+        return;
+      }
+    for (KeptLeaguePaths::Path& k : kept.paths)
+      if (k.name == name) {
+        k.asked = name;
+        path_ = &k.path;
+        return;
+      }
+    // Room for every file a scope keeps is made once: a later name never moves the
+    // paths handed out before it.
+    if (kept.paths.capacity() < kKeptPathRoom) kept.paths.reserve(kKeptPathRoom);
+    if (kept.paths.size() == kept.paths.capacity()) {
+      own_ = p.LeagueFile(name);
+      path_ = &own_;
+      return;
+    }
+    path_ = &kept.paths.emplace_back(KeptLeaguePaths::Path{name, name, p.LeagueFile(name)}).path;
+  }
+  LeagueFilePath(const LeagueFilePath&) = delete;
+  LeagueFilePath& operator=(const LeagueFilePath&) = delete;
+  operator const fs::path&() const { return *path_; }
+
+ private:
+  static constexpr std::size_t kKeptPathRoom = 16;
+  fs::path own_;
+  const fs::path* path_ = nullptr;
 };
 
 // Reads record `entry` of every rostered place in one pass over the file and hands
 // each decoded; bytes past the end of the file read as zeros.
 template <class T>
-void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team, T (*decode)(const Bytes&),
-                       std::array<T, kRosterPlaces + 1>& table, std::vector<char>* olderTablesChecked = nullptr,
-                       const SlotTable<T>* live = nullptr) {
+void ReadRosterRecords(Program& p, const fs::path& file, std::size_t length, const TeamRecord& team,
+                       T (*decode)(const Bytes&), std::array<T, kRosterPlaces + 1>& table,
+                       std::vector<char>* olderTablesChecked = nullptr, const SlotTable<T>* live = nullptr) {
   if (olderTablesChecked) olderTablesChecked->assign(kRosterPlaces + 1, 0);
   const Bytes* kept = KeptFileBytes(file);
-  DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
+  DecodedRecords<T>* memo = kept && TeamFiles(p).keepDepth > 0 ? &Decoded<T>(p) : nullptr;
   if (memo) memo->Bind(file, *kept, length);
   std::optional<std::ifstream> disk;
   if (!kept) disk.emplace(file, std::ios::binary);
@@ -458,12 +518,13 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
 // files are kept, a whole record whose bytes are those it was last decoded from is
 // taken as decoded then.
 template <class T>
-void ReadKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T (*decode)(const Bytes&), T& out) {
-  const Bytes* kept = keepDepth > 0 && n >= 1 ? KeptFileBytes(file) : nullptr;
+void ReadKeptRecord(Program& p, const fs::path& file, std::int64_t n, std::size_t length, T (*decode)(const Bytes&),
+                    T& out) {
+  const Bytes* kept = TeamFiles(p).keepDepth > 0 && n >= 1 ? KeptFileBytes(file) : nullptr;
   const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * length;
   if (kept && at + length <= kept->size()) {
     const std::uint8_t* bytes = kept->data() + at;
-    auto& memo = DecodedRecords<T>::Of();
+    auto& memo = Decoded<T>(p);
     if (const T* known = memo.Find(n, bytes, length)) {
       out = *known;
       return;
@@ -482,14 +543,14 @@ void ReadKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T 
 // are decoded once, by the save that wrote them, and their load costs no copy.
 // `keptFile` is the file's kept bytes as KeptFileBytes gives them (nullptr: not kept).
 template <class T>
-void TakeKeptRecordFrom(const Bytes* keptFile, const fs::path& file, std::int64_t n, std::size_t length,
+void TakeKeptRecordFrom(Program& p, const Bytes* keptFile, const fs::path& file, std::int64_t n, std::size_t length,
                         T (*decode)(Bytes), T& out) {
-  const Bytes* kept = keepDepth > 0 && n >= 1 ? keptFile : nullptr;
+  const Bytes* kept = TeamFiles(p).keepDepth > 0 && n >= 1 ? keptFile : nullptr;
   const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * length;
   if (kept && at + length <= kept->size()) {
     const std::uint8_t* bytes = kept->data() + at;
     bool checked = false;
-    if (!DecodedRecords<T>::Of().Take(n, kept, bytes, length, out, checked)) out = decode(Bytes(bytes, bytes + length));
+    if (!Decoded<T>(p).Take(n, kept, bytes, length, out, checked)) out = decode(Bytes(bytes, bytes + length));
     return;
   }
   Bytes buf;
@@ -500,9 +561,9 @@ void TakeKeptRecordFrom(const Bytes* keptFile, const fs::path& file, std::int64_
 // Leaves a record a save changed as the next load would decode it from the bytes
 // written (`encoded`, its whole encoding), while team files are kept.
 template <class T>
-void RememberEncoded(std::int64_t n, Bytes&& encoded, T (*decode)(Bytes)) {
-  if (keepDepth == 0) return;
-  DecodedRecords<T>::Of().Remember(n, decode(std::move(encoded)));
+void RememberEncoded(Program& p, std::int64_t n, Bytes&& encoded, T (*decode)(Bytes)) {
+  if (TeamFiles(p).keepDepth == 0) return;
+  Decoded<T>(p).Remember(n, decode(std::move(encoded)));
 }
 
 // A record to write.
@@ -670,24 +731,6 @@ void RememberAsEncoded(typename DecodedRecords<T>::Kept& e, T& value, Bytes&& en
   if constexpr (std::is_same_v<T, PlayerExtraRecord>) e.olderTablesChecked = !OlderOpponentTablesNeedClearing(e.record);
 }
 
-// The manager file holds a team's manager record and its lineup record: one
-// watcher tells both memos of the changes to its kept copy.
-class ManagerFileWatcher final : public KeptBytesWatcher {
- public:
-  static ManagerFileWatcher& Of() {
-    static ManagerFileWatcher watcher;
-    return watcher;
-  }
-  void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) override {
-    DecodedRecords<ManagerRecord>::Of().Wrote(bytes, writes, count);
-    DecodedRecords<ManagerLineupRecord>::Of().Wrote(bytes, writes, count);
-  }
-  void Dropped(const Bytes& bytes) override {
-    DecodedRecords<ManagerRecord>::Of().Dropped(bytes);
-    DecodedRecords<ManagerLineupRecord>::Of().Dropped(bytes);
-  }
-};
-
 // Queues record n of the manager file (kept in memory, the record whole within it)
 // where it differs from the kept bytes, and leaves it remembered as the next load
 // would decode it, marked as the copy's record but for the runs queued: the load
@@ -697,14 +740,14 @@ class ManagerFileWatcher final : public KeptBytesWatcher {
 // with every game it posts, and the look would read most of it to no end): an
 // unchanged one then queues no run, as it would have.
 template <class T>
-void QueueKeptManagerRecord(Journal& j, const fs::path& file, std::int64_t n, T& value, const Bytes& kept,
-                            void (*encodeOnto)(const T&, Bytes&), bool seekUnchanged) {
+void QueueKeptManagerRecord(Program& p, Journal& j, const fs::path& file, std::int64_t n, T& value,
+                            const Bytes& kept, void (*encodeOnto)(const T&, Bytes&), bool seekUnchanged) {
   constexpr std::size_t length = kManagerRecordLength;
-  auto& memo = DecodedRecords<T>::Of();
-  memo.Bind(file, kept, length, &ManagerFileWatcher::Of());
+  auto& memo = Decoded<T>(p);
+  memo.Bind(file, kept, length, &TeamFiles(p).managerWatcher);
   const std::uint8_t* now = kept.data() + static_cast<std::uint64_t>(n - 1) * length;
   auto& e = memo.Entry(n);
-  thread_local std::vector<QueuedRun> queued;
+  std::vector<QueuedRun>& queued = memo.QueuedScratch();
   queued.clear();
   Bytes encoded;
   if (seekUnchanged && EncodesTo(value, now)) {
@@ -754,12 +797,12 @@ struct RunsOut {
 // and hands none over. The writes are those WriteRecordsOver queues for the same
 // records. Returns false, having done nothing, when a record lies past the end of
 // the file or two places hold the same record: those go the general way. The
-// file's memo is bound to `kept` beforehand. Reads only `roster`, `table`, `kept`
-// and the memo of T, and writes only the memo, the table's `raw` buffers (each
+// file's memo (`memo`, the program's of T) is bound to `kept` beforehand. Reads
+// only `roster`, `table`, `kept` and the memo, and writes only the memo, the table's `raw` buffers (each
 // moved out and back) and `out`'s runs: with the runs laid out, it may run on the
 // work crew while nothing else touches those.
 template <class T>
-bool WriteKeptRosterFile(const RunsOut& out, std::size_t length, const RosterNumbers& roster,
+bool WriteKeptRosterFile(DecodedRecords<T>& memo, const RunsOut& out, std::size_t length, const RosterNumbers& roster,
                          std::array<T, kRosterPlaces + 1>& table, const std::function<bool(std::size_t)>& include,
                          const Bytes& kept) {
   using Kept = typename DecodedRecords<T>::Kept;
@@ -788,9 +831,8 @@ bool WriteKeptRosterFile(const RunsOut& out, std::size_t length, const RosterNum
       numbers.begin() + static_cast<std::ptrdiff_t>(n))
     return false;
 
-  auto& memo = DecodedRecords<T>::Of();
   // The writes queued, for the marks the records are left with.
-  thread_local std::vector<QueuedRun> queued;
+  std::vector<QueuedRun>& queued = memo.QueuedScratch();
   queued.clear();
   // Until its fields are copied, an entry holding a new encoding must match no
   // bytes: a save cut short by a throw leaves the entries it touched empty.
@@ -877,15 +919,18 @@ void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t lengt
   // Looked up once: queueing the writes leaves the kept bytes as they are until the
   // journal is applied, and each look-up asks the disk whether the file changed.
   const Bytes* kept = KeptFileBytes(file);
-  if (keepDepth > 0 && kept) {
+  const bool keeping = TeamFiles(p).keepDepth > 0;
+  if (keeping && kept) {
     const fs::path& path = file;
-    DecodedRecords<T>::Of().Bind(path, *kept, length);
-    if (WriteKeptRosterFile(RunsOut{&j, &path}, length, team.RosterPlayerNumbers, table, include, *kept)) return;
+    DecodedRecords<T>& memo = Decoded<T>(p);
+    memo.Bind(path, *kept, length);
+    if (WriteKeptRosterFile(memo, RunsOut{&j, &path}, length, team.RosterPlayerNumbers, table, include, *kept))
+      return;
   }
   std::vector<RecordToWrite> records = RosterRecords(team, table, encode, length, kept, include);
   WriteRecordsOver(j, file, length, records, kept);
-  if (keepDepth == 0 || !kept) return;
-  auto& memo = DecodedRecords<T>::Of();
+  if (!keeping || !kept) return;
+  auto& memo = Decoded<T>(p);
   for (RecordToWrite& r : records) {
     // An unchanged record's encoding is its `raw`.
     auto& kept =
@@ -948,12 +993,12 @@ RecordToWrite OneRecord(std::int64_t number, const T& record, std::size_t length
 // which the entry gives up, matching no bytes, until the save leaves the record
 // there again.
 template <class T>
-RecordToWrite OneKeptRecord(std::int64_t number, const T& record, std::size_t length, const Bytes& kept,
+RecordToWrite OneKeptRecord(Program& p, std::int64_t number, const T& record, std::size_t length, const Bytes& kept,
                             void (*encodeOnto)(const T&, Bytes&)) {
   const std::uint64_t at = static_cast<std::uint64_t>(number - 1) * length;
   if (number >= 1 && at + length <= kept.size() && EncodesTo(record, kept.data() + at))
     return RecordToWrite{number, Bytes(), 0, true};
-  Bytes bytes = std::move(DecodedRecords<T>::Of().Entry(number).record.raw);
+  Bytes bytes = std::move(Decoded<T>(p).Entry(number).record.raw);
   encodeOnto(record, bytes);
   return RecordToWrite{number, std::move(bytes)};
 }
@@ -995,19 +1040,19 @@ struct RosterFileLaidOut {
 // (nullptr: it cannot). On the saving thread: the binding tells the file cache.
 template <class T>
 const Bytes* PrepareLayOut(Program& p, const char* name, std::size_t length, RosterFileLaidOut& ahead) {
-  if (keepDepth == 0) return nullptr;
+  if (TeamFiles(p).keepDepth == 0) return nullptr;
   ahead.file = static_cast<const fs::path&>(LeagueFilePath(p, name));
   const Bytes* kept = KeptFileBytes(ahead.file);
   if (!kept) return nullptr;
-  DecodedRecords<T>::Of().Bind(ahead.file, *kept, length);
+  Decoded<T>(p).Bind(ahead.file, *kept, length);
   ahead.roster = CurrentTeamRecord(p).RosterPlayerNumbers;
   return kept;
 }
 
 template <class T>
-bool LayOutRosterFile(RosterFileLaidOut& ahead, std::size_t length, std::array<T, kRosterPlaces + 1>& table,
-                      const Bytes& kept) {
-  return WriteKeptRosterFile(RunsOut{nullptr, nullptr, &ahead.laid}, length, ahead.roster, table, nullptr, kept);
+bool LayOutRosterFile(DecodedRecords<T>& memo, RosterFileLaidOut& ahead, std::size_t length,
+                      std::array<T, kRosterPlaces + 1>& table, const Bytes& kept) {
+  return WriteKeptRosterFile(memo, RunsOut{nullptr, nullptr, &ahead.laid}, length, ahead.roster, table, nullptr, kept);
 }
 
 // The players' extra and versus-team records (the largest of a save's layouts)
@@ -1024,7 +1069,11 @@ void StartRosterFileLayOut(Program& p, const char* name, std::size_t length, std
                            RosterFileLaidOut& ahead) {
   const Bytes* kept = PrepareLayOut<T>(p, name, length, ahead);
   if (!kept) return;
-  ahead.task.Start([&ahead, &table, kept, length] { ahead.laidOut = LayOutRosterFile(ahead, length, table, *kept); });
+  // The memo is taken here: the task touches nothing else of the program's.
+  DecodedRecords<T>& memo = Decoded<T>(p);
+  ahead.task.Start([&memo, &ahead, &table, kept, length] {
+    ahead.laidOut = LayOutRosterFile(memo, ahead, length, table, *kept);
+  });
 }
 
 // Queues the file's laid runs at its turn, or writes it the general way.
@@ -1073,8 +1122,12 @@ void WriteRosterPlayoffRecords(Program& p, Journal& j) {
 
 void LoadTeamRecordIntoTable(Program& p) {
   int team = p.working->CurrentTeam;
-  if (team < 1) CurrentTeamRecord(p) = ReadTeamRecord(p, team);  // refuses the number
-  else ReadKeptRecord(LeagueFilePath(p, kTeamFileName), team, kTeamRecordLength, DecodeTeamRecord, CurrentTeamRecord(p));
+  if (team < 1) {
+    CurrentTeamRecord(p) = ReadTeamRecord(p, team);  // refuses the number
+  } else {
+    ReadKeptRecord(p, LeagueFilePath(p, kTeamFileName), team, kTeamRecordLength, DecodeTeamRecord,
+                   CurrentTeamRecord(p));
+  }
 }
 
 namespace {
@@ -1103,7 +1156,7 @@ void LoadTeamSoundsIntoTable(Program& p) {
     const Bytes* kept = KeptFileBytes(file);
     const std::uint64_t at = static_cast<std::uint64_t>(team - 1) * kTeamSoundsRecordLength;
     if (!(kept && at + kTeamSoundsRecordLength <= kept->size() && SoundsAsDecoded(sounds, kept->data() + at)))
-      ReadKeptRecord(file, team, kTeamSoundsRecordLength, DecodeTeamSoundsRecord, sounds);
+      ReadKeptRecord(p, file, team, kTeamSoundsRecordLength, DecodeTeamSoundsRecord, sounds);
   }
   // A team that never had its sounds set gets the program's defaults when it is
   // loaded to play; they reach the file with its next save.
@@ -1117,7 +1170,7 @@ void LoadRosterPlayoffRecords(Program& p) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerPlayoffTable[Slot(p)];
-  ReadRosterRecords<PlayoffStatsRecord>(LeagueFilePath(p, kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
+  ReadRosterRecords<PlayoffStatsRecord>(p, LeagueFilePath(p, kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
                                         DecodePlayoffStatsRecord, table);
 }
 
@@ -1176,18 +1229,19 @@ void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace) {
     if (team.RosterPlayerNumbers[place] < 1) LayBlank(table[place], empty);
     else table[place].PlayerTeamNumber = 0;
   }
-  ReadRosterRecords<PlayerRecord>(LeagueFilePath(p, kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);
+  ReadRosterRecords<PlayerRecord>(p, LeagueFilePath(p, kPlayerFileName), kPlayerRecordLength, team,
+                                  DecodePlayerRecord, table);
 }
 
 void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked) {
   auto& table = p.working->PlayerExtraTable[Slot(p)];
-  ReadRosterRecords<PlayerExtraRecord>(LeagueFilePath(p, kPlayerExtraFileName), kPlayerExtraRecordLength,
+  ReadRosterRecords<PlayerExtraRecord>(p, LeagueFilePath(p, kPlayerExtraFileName), kPlayerExtraRecordLength,
                                        CurrentTeamRecord(p), DecodePlayerExtraRecord, table, olderTablesChecked);
 }
 
 void LoadRosterVsTeamRecords(Program& p) {
   auto& table = p.working->PlayerRecord3Table[Slot(p)];
-  ReadRosterRecords<PlayerVsTeamRecord>(LeagueFilePath(p, kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
+  ReadRosterRecords<PlayerVsTeamRecord>(p, LeagueFilePath(p, kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
                                         CurrentTeamRecord(p), DecodePlayerVsTeamRecord, table, nullptr,
                                         &p.working->PlayerRecord3Table);
 }
@@ -1265,7 +1319,7 @@ void LoadRosterPitchCounts(Program& p) {
   std::size_t slot = Slot(p);
   auto& table = w.PitchCountTable[slot];
   const TeamRecord& team = CurrentTeamRecord(p);
-  ReadRosterRecords<PitchCountRecord>(LeagueFilePath(p, kPitchCountFileName), kPitchCountRecordLength, team,
+  ReadRosterRecords<PitchCountRecord>(p, LeagueFilePath(p, kPitchCountFileName), kPitchCountRecordLength, team,
                                       DecodePitchCountRecord, table);
   const PitchDateMask kept = PlayedDateMask(w.TeamPlayedOnDate);
   for (int k = 1; k <= kRosterPlaces; ++k)
@@ -1277,10 +1331,10 @@ void ReadManagerRecords(Program& p, int team) {
   const LeagueFilePath file(p, kManagerFileName);
   // The kept file is looked up once for both records (each look-up asks the disk
   // whether the file changed): taking the first writes nothing.
-  const Bytes* kept = keepDepth > 0 ? KeptFileBytes(file) : nullptr;
-  TakeKeptRecordFrom(kept, file, ManagerRecordNumber(team), kManagerRecordLength, DecodeManagerKeepingBytes,
+  const Bytes* kept = TeamFiles(p).keepDepth > 0 ? KeptFileBytes(file) : nullptr;
+  TakeKeptRecordFrom(p, kept, file, ManagerRecordNumber(team), kManagerRecordLength, DecodeManagerKeepingBytes,
                      p.directory->ManagerTable[static_cast<std::size_t>(team)]);
-  TakeKeptRecordFrom(kept, file, ManagerLineupRecordNumber(team), kManagerRecordLength,
+  TakeKeptRecordFrom(p, kept, file, ManagerLineupRecordNumber(team), kManagerRecordLength,
                      DecodeManagerLineupKeepingBytes, p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]);
 }
 
@@ -1297,11 +1351,6 @@ void WriteManagerRecord(Program& p, int team) {
 
 namespace {
 
-// The date's journal the load's write-backs join, and the teams whose manager
-// records it already holds.
-Journal* writeBackJournal = nullptr;
-std::vector<int> teamsWrittenBack;
-
 // The same folder, written with or without a closing separator.
 bool SameFolder(const fs::path& a, const fs::path& b) {
   std::string_view x = a.native(), y = b.native();
@@ -1310,22 +1359,24 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
   return x == y;
 }
 
-bool WrittenBack(const Journal& j, int team) {
-  return &j == writeBackJournal &&
-         std::find(teamsWrittenBack.begin(), teamsWrittenBack.end(), team) != teamsWrittenBack.end();
+bool WrittenBack(const TeamFileState& s, const Journal& j, int team) {
+  return &j == s.writeBackJournal &&
+         std::find(s.teamsWrittenBack.begin(), s.teamsWrittenBack.end(), team) != s.teamsWrittenBack.end();
 }
 
 }  // namespace
 
-void SetManagerWriteBackJournal(Journal* j) {
-  writeBackJournal = j;
-  teamsWrittenBack.clear();
+void SetManagerWriteBackJournal(Program& p, Journal* j) {
+  TeamFileState& s = TeamFiles(p);
+  s.writeBackJournal = j;
+  s.teamsWrittenBack.clear();
 }
 
 void WriteManagerRecords(Program& p, int team) {
-  if (writeBackJournal && SameFolder(writeBackJournal->Folder(), p.folders.ActiveLeagueFolder)) {
-    if (!WrittenBack(*writeBackJournal, team)) teamsWrittenBack.push_back(team);
-    QueueManagerRecords(p, *writeBackJournal, team);
+  TeamFileState& s = TeamFiles(p);
+  if (s.writeBackJournal && SameFolder(s.writeBackJournal->Folder(), p.folders.ActiveLeagueFolder)) {
+    if (!WrittenBack(s, *s.writeBackJournal, team)) s.teamsWrittenBack.push_back(team);
+    QueueManagerRecords(p, *s.writeBackJournal, team);
     return;
   }
   RepairSaveOrTell(p, "The team's manager settings", [&] {
@@ -1345,7 +1396,7 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   // once its earlier writes are applied, not with the disk: bytes that differ only
   // from the disk would leave the earlier write's bytes wherever the record went
   // back to what the disk holds.
-  if (WrittenBack(j, team)) {
+  if (WrittenBack(TeamFiles(p), j, team)) {
     QueueOverQueued(j, file, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(manager), kept);
     QueueOverQueued(j, file, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan), kept);
     return;
@@ -1353,21 +1404,23 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   const auto within = [&](std::int64_t n) {
     return n >= 1 && static_cast<std::uint64_t>(n) * kManagerRecordLength <= kept->size();
   };
-  if (kept && keepDepth > 0 && within(ManagerRecordNumber(team)) && within(ManagerLineupRecordNumber(team))) {
+  const bool keeping = TeamFiles(p).keepDepth > 0;
+  if (kept && keeping && within(ManagerRecordNumber(team)) && within(ManagerLineupRecordNumber(team))) {
     // The manager record changes with every game posted; the lineup record goes
     // through many games unchanged.
-    QueueKeptManagerRecord(j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept, EncodeManagerOnto,
-                           false);
-    QueueKeptManagerRecord(j, file, ManagerLineupRecordNumber(team), p.directory->ManagerPlanTable[t], *kept,
+    QueueKeptManagerRecord(p, j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept,
+                           EncodeManagerOnto, false);
+    QueueKeptManagerRecord(p, j, file, ManagerLineupRecordNumber(team), p.directory->ManagerPlanTable[t], *kept,
                            EncodeManagerLineupOnto, true);
     return;
   }
   std::vector<RecordToWrite> records;
   records.reserve(2);
-  if (kept && keepDepth > 0) {
-    records.push_back(OneKeptRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, *kept, EncodeManagerOnto));
+  if (kept && keeping) {
     records.push_back(
-        OneKeptRecord(ManagerLineupRecordNumber(team), plan, kManagerRecordLength, *kept, EncodeManagerLineupOnto));
+        OneKeptRecord(p, ManagerRecordNumber(team), manager, kManagerRecordLength, *kept, EncodeManagerOnto));
+    records.push_back(
+        OneKeptRecord(p, ManagerLineupRecordNumber(team), plan, kManagerRecordLength, *kept, EncodeManagerLineupOnto));
   } else {
     records.push_back(OneRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, kept, EncodeManager));
     records.push_back(
@@ -1375,40 +1428,34 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   }
   WriteRecordsOver(j, file, kManagerRecordLength, records, kept);
   if (!kept) return;
-  if (!records[0].unchanged) RememberEncoded(records[0].number, std::move(records[0].bytes), DecodeManagerKeepingBytes);
+  if (!records[0].unchanged)
+    RememberEncoded(p, records[0].number, std::move(records[0].bytes), DecodeManagerKeepingBytes);
   if (!records[1].unchanged)
-    RememberEncoded(records[1].number, std::move(records[1].bytes), DecodeManagerLineupKeepingBytes);
+    RememberEncoded(p, records[1].number, std::move(records[1].bytes), DecodeManagerLineupKeepingBytes);
 }
 
 void LoadTeam(Program& p) { LoadTeamSequence(p); }
 
 namespace {
 
-void ForgetDecodedRecords() {
-  DecodedRecords<PlayerRecord>::Of().Clear();
-  DecodedRecords<PlayerExtraRecord>::Of().Clear();
-  DecodedRecords<PlayerVsTeamRecord>::Of().Clear();
-  DecodedRecords<PlayoffStatsRecord>::Of().Clear();
-  DecodedRecords<PitchCountRecord>::Of().Clear();
-  DecodedRecords<TeamRecord>::Of().Clear();
-  DecodedRecords<TeamSoundsRecord>::Of().Clear();
-  DecodedRecords<ManagerRecord>::Of().Clear();
-  DecodedRecords<ManagerLineupRecord>::Of().Clear();
+void ForgetDecodedRecords(TeamFileState& s) {
+  std::apply([](auto&... memo) { (memo.Clear(), ...); }, s.decoded);
 }
 
 }  // namespace
 
-KeepTeamFiles::KeepTeamFiles(Program& p) {
+KeepTeamFiles::KeepTeamFiles(Program& p) : p_(p), paths_(p) {
   for (const char* name : {kTeamFileName, kTeamSoundsFileName, kPlayerFileName, kPlayerExtraFileName,
                            kPlayerVsTeamFileName, kPlayoffStatsFileName, kPitchCountFileName, kManagerFileName})
     keep_.Keep(p.LeagueFile(name));
-  ++keepDepth;
+  ++TeamFiles(p).keepDepth;
 }
 
 KeepTeamFiles::~KeepTeamFiles() {
-  if (--keepDepth > 0) return;
-  ForgetDecodedRecords();
-  keptLeaguePaths = {};
+  TeamFileState& s = TeamFiles(p_);
+  if (--s.keepDepth > 0) return;
+  ForgetDecodedRecords(s);
+  s.paths = {};
 }
 
 TeamSaveContext GatherTeamSaveContext(Program& p) {
@@ -1428,27 +1475,15 @@ void SaveTeam(Program& p) { SaveTeamWith(p, GatherTeamSaveContext(p)); }
 
 namespace {
 
-// The save that last made sure of the league folder: its program, its journal
-// (then holding that save's writes), the roster loads counted then and the folder
-// as it left it. The end of a game saves both teams into one journal with no load
-// in between; the second save finds the folder made sure of a moment before.
-struct FolderEnsured {
-  const Program* program = nullptr;
-  const Journal* journal = nullptr;
-  std::uint64_t rosterLoads = 0;
-  fs::path folder;
-};
-FolderEnsured folderEnsured;
-
 void EnsureLeagueFolderForSave(Program& p, const Journal& j) {
-  FolderEnsured& e = folderEnsured;
-  // A journal still empty is a new commit (maybe at the old one's address).
-  if (e.program == &p && e.journal == &j && !j.Empty() && e.rosterLoads == p.working->RosterLoads &&
+  FolderEnsured& e = TeamFiles(p).folderEnsured;
+  // A journal still empty is a new commit.
+  if (e.made && e.journal == j.Serial() && !j.Empty() && e.rosterLoads == p.working->RosterLoads &&
       e.folder.native() == p.folders.ActiveLeagueFolder.native())
     return;
-  e.program = nullptr;
+  e.made = false;
   EnsureLeagueFolder(p);
-  e = {&p, &j, p.working->RosterLoads, p.folders.ActiveLeagueFolder};
+  e = {true, j.Serial(), p.working->RosterLoads, p.folders.ActiveLeagueFolder};
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void QueueManagerRecords(Program& p, Journal& j, int team);
 // While a run of games posts a date's games in one journal `j` (nullptr: none), the
 // team load's write-backs of the manager records join it instead of committing on
 // their own; a team's records queued there go out whole from then on.
-void SetManagerWriteBackJournal(Journal* j);
+void SetManagerWriteBackJournal(Program& p, Journal* j);
 
 // The steps, in the order LoadTeam runs them.
 void LoadTeamRecordIntoTable(Program& p);

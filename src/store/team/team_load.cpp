@@ -104,14 +104,8 @@ struct MissingTables {
   NameData data;
 };
 
-MissingTables& KeptMissingTables() {
-  static MissingTables kept;
-  return kept;
-}
-
 // `fresh`: a load moments ago found the folder as the tables kept here describe it.
-NameData ReadNameDataOnce(Program& p, bool fresh) {
-  MissingTables& kept = KeptMissingTables();
+NameData ReadNameDataOnce(Program& p, MissingTables& kept, bool fresh) {
   const std::filesystem::path& folder = p.folders.ProgramFolder;
   if (fresh && kept.valid && kept.folder == folder.native()) return kept.data;
   const FolderStamp before = StampFolder(folder);
@@ -134,19 +128,25 @@ NameData ReadNameDataOnce(Program& p, bool fresh) {
 }
 
 // The played dates of the team a load was told comes next, and the results table
-// they were marked from (program nullptr: none kept).
+// they were marked from (valid false: none kept).
 struct NextTeamDates {
-  const Program* program = nullptr;
+  bool valid = false;
   int team = 0;
   ResultsTableLook look;
   TeamPlayedOnDateTable dates{};
   LatestPlayedDate latest;
 };
 
-NextTeamDates& KeptNextTeamDates() {
-  static NextTeamDates kept;
-  return kept;
-}
+// What a program's team loads keep from one load to the next (ProgramCache::kTeamLoad).
+struct TeamLoadMemo {
+  MissingTables missing;
+  NextTeamDates next;
+  // The program's last team load checked the league folder, read the program
+  // folder's tables and the played games, and has not been followed by another load.
+  bool lastChecked = false;
+};
+
+TeamLoadMemo& TeamLoads(Program& p) { return p.caches.Of<TeamLoadMemo>(ProgramCache::kTeamLoad); }
 
 ParkNameLookup ParkNames(Program& p) {
   return [&p](int n) -> std::string {
@@ -183,14 +183,15 @@ class TeamLoader {
   void Run() {
     // The opponent's load made the checks below only if it got as far as marking
     // its played dates; any other load in between leaves them to be made again.
-    const bool checked = c_.AfterOpponentsLoad && lastChecked == &p_;
-    lastChecked = nullptr;
+    TeamLoadMemo& memo = TeamLoads(p_);
+    const bool checked = c_.AfterOpponentsLoad && memo.lastChecked;
+    memo.lastChecked = false;
     if (!checked) EnsureLeagueFolder(p_);
     if (!IsTeamNumber(team_) || !ValidSlot(slot_)) return;
     // The record moves read the team and slot from the program's selectors.
     w_.CurrentTeam = team_;
     w_.TeamSlot = slot_;
-    data_ = ReadNameDataOnce(p_, checked);
+    data_ = ReadNameDataOnce(p_, memo.missing, checked);
     w_.RemovedFromRoster[slot_].clear();
     ++w_.RosterLoads;
     p_.session.BusyFlag = 0;
@@ -201,7 +202,7 @@ class TeamLoader {
     if (!checked) LoadGameScores(p_);
     MarkPlayedDates(checked);
     datesMarked_ = w_.CurrentTeam == team_;
-    lastChecked = &p_;
+    memo.lastChecked = true;
     LoadRosterPitchCounts(p_);
     PhotosAndExhibition();
     SecondPass();
@@ -223,16 +224,16 @@ class TeamLoader {
   // just before, told this team came next, marked its dates in its own walk over
   // the results: they are taken when the table is still the one it walked.
   void MarkPlayedDates(bool checked) {
-    NextTeamDates& next = KeptNextTeamDates();
+    NextTeamDates& next = TeamLoads(p_).next;
     marked_ = ResultsTableLook::Of(*p_.calendar);
-    const bool kept = checked && next.program == &p_ && next.team == w_.CurrentTeam && next.look == marked_;
-    next.program = nullptr;
+    const bool kept = checked && next.valid && next.team == w_.CurrentTeam && next.look == marked_;
+    next.valid = false;
     if (kept) {
       w_.TeamPlayedOnDate = next.dates;
       latest_ = next.latest;
     } else if (IsTeamNumber(c_.NextTeam) && c_.NextTeam != w_.CurrentTeam) {
       latest_ = MarkTeamPlayedDatesInTable(p_, c_.NextTeam, next.dates, next.latest);
-      next.program = &p_;
+      next.valid = true;
       next.team = c_.NextTeam;
       next.look = marked_;
       KeepPlayedDates(p_, c_.NextTeam, marked_, next.dates);
@@ -752,9 +753,6 @@ class TeamLoader {
   // The results table the dates were marked from, and the team's latest game in it.
   ResultsTableLook marked_;
   LatestPlayedDate latest_;
-  // The program whose last team load checked the league folder, read the program
-  // folder's tables and the played games, and has not been followed by another load.
-  static inline const Program* lastChecked = nullptr;
 };
 
 }  // namespace

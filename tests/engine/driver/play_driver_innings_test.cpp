@@ -20,6 +20,7 @@
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
+#include "records/player_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -249,6 +250,46 @@ TEST_F(InningsTest, ATieAfterNineGoesOnWithTheRunnerOnSecond) {
   PlayNextPlay(t2.p());
   EXPECT_EQ(g2.Inning, 10);
   EXPECT_EQ(g2.BasesOccupied, "");
+}
+
+// A steal opening an extra inning starts from the reset state a play the picker
+// draws starts from: the runner placed on second is charged to the pitcher on the
+// mound, and what the play before left (a sacrifice to credit, its bases) is gone.
+TEST_F(InningsTest, AStealOpeningAnExtraInningStartsFromTheReset) {
+  p().rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] = 1;
+  g().Inning = 9;
+  g().BattingSide = 2;
+  g().FieldingSide = 1;
+  g().Outs = 2;
+  g().CurrentBattingPlace[1] = 6;
+  Play("K");
+  ASSERT_EQ(g().Inning, 10);
+  ASSERT_EQ(g().BasesOccupied, "2");
+  const int runner = g().Runners.RunnerOnBase(2);
+  // Placed while nobody was charged with him (the pitcher of the inning still to come).
+  g().Runners.slot[2].RunnerPitcherOfRecord = 0;
+  g().play.SacrificeCredit = 1;
+  g().driver.PlayStartBases = "1";
+  // A person manages the visitors and sends the runner.
+  g().SideManagerKind[1] = "H";
+  g().StealCalled = "Y";
+  g().RunnerGoing = {0, 0, 1, 0};
+  const int batter = g().BattingOrder[1][g().CurrentBattingPlace[1]];
+  PlayNextPlay(p());
+  const int pitcher = g().PlayerAtPosition[2][1];
+  EXPECT_EQ(g().ScoringSummaryText.find("sacrifice"), std::string::npos) << g().ScoringSummaryText;
+  const PlayerRecord& b = p().working->PlayerTable[1][static_cast<std::size_t>(batter)];
+  EXPECT_EQ(BlockLine(b.SplitBattingLines, 1, kGameKind).SacrificeHits + BlockLine(b.SplitBattingLines, 2, kGameKind).SacrificeHits,
+            0);
+  bool onBase = false;
+  for (int base = 2; base <= 3; ++base) {
+    if (g().Runners.RunnerOnBase(base) != runner) continue;
+    onBase = true;
+    EXPECT_EQ(g().Runners.slot[static_cast<std::size_t>(base)].RunnerPitcherOfRecord, pitcher) << "on " << base;
+  }
+  if (!onBase && g().RunsBySide[1] > 0)
+    EXPECT_EQ(p().working->PlayerTable[2][static_cast<std::size_t>(pitcher)].PitchingTotals[kGameKind - 1].PitcherRunsAllowed,
+              g().RunsBySide[1]);
 }
 
 TEST(GameOverTest, FromTheLastRegulationInningOn) {

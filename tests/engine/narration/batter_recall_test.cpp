@@ -47,6 +47,7 @@ TEST_F(Recall, OneInningByItsCode) {
     bool onFirst;
     std::vector<int> words;  // the draws of the code's words (RandomInt(10))
     std::string line;
+    std::string remark = "";  // the play's own words for the out
   } cases[] = {
       {"fielder's choice", "GB", 6, 0, 0, "M", true, {1}, "Dalton was safe on a fielder's choice in the 1st"},
       {"fielder's choice, other words", "GB", 6, 0, 0, "M", true, {5}, "Dalton reached on a fielder's choice in the 1st"},
@@ -56,6 +57,11 @@ TEST_F(Recall, OneInningByItsCode) {
       {"deep fly out", "FO", 7, 0, 0, "L+", false, {2}, "Dalton flied out to deep left field in the 1st"},
       {"popped up", "PO", 4, 0, 0, "S", false, {5}, "Dalton popped up to second in the 1st"},
       {"strikeout", "K", 0, 0, 0, "", false, {}, "Dalton struck out in the 1st"},
+      {"double play", "GB", 5, 0, 0, "M", false, {1}, "Dalton grounded into a double play in the 1st",
+       "grounded into a double play"},
+      {"liner doubled off", "LO", 6, 0, 0, "M", false, {5}, "Dalton lined into a double play in the 1st",
+       "lined into a double play"},
+      {"liner caught", "LO", 6, 0, 0, "M", false, {5}, "Dalton lined to short in the 1st"},
   };
   for (const Case& c : cases) {
     g.InningResultCode.Clear();
@@ -69,18 +75,36 @@ TEST_F(Recall, OneInningByItsCode) {
     RebuildBases();
     g.InningFielderLog.At(1, 1, 4) = c.fielder;
     g.RbiInInning.At(1, 1, 4) = static_cast<std::uint8_t>(c.rbi);
+    g.play.BattedOutRemark = c.remark;
     Trip(1, c.result);
     g.Runners = RunnerSlots{};
     RebuildBases();
     PassGate();
     script.Int(3, 3);  // no full recall this early
     script.Int(2, 4);  // "in the 1st"
-    bool passedOver = c.result == "GB" || c.result == "K" || c.result == "PO" || (c.result == "FO" && c.depth != "L+");
+    bool passedOver = c.result == "GB" || c.result == "LO" || c.result == "K" || c.result == "PO" ||
+                      (c.result == "FO" && c.depth != "L+");
     if (passedOver) script.Int(9, 10);
     for (int v : c.words) script.Int(v, 10);
     EXPECT_EQ(RecallNow(3), (std::vector<std::string>{c.line})) << c.name;
     EXPECT_FALSE(script.Unused()) << c.name;
   }
+}
+
+// The double play's words belong to that trip: a later grounder of the same inning
+// is told in its own words.
+TEST_F(Recall, ADoublePlaysWordsDoNotOutliveItsTrip) {
+  g.InningFielderLog.At(2, 1, 4) = 6;
+  g.play.BattedOutRemark = "grounded into a double play";
+  Trip(2, "GB");
+  EXPECT_EQ(g.InningResultText.At(2, 1, 4), "grounded into a double play");
+  g.play.BattedOutRemark.clear();
+  Trip(2, "GB");
+  EXPECT_EQ(g.InningResultText.At(2, 1, 4), "");
+  PassGate();
+  script.Int(3, 3).Int(2, 4).Int(9, 10).Int(1, 10);
+  EXPECT_EQ(RecallNow(4), (std::vector<std::string>{"Dalton grounded out to short in the 2nd"}));
+  EXPECT_FALSE(script.Unused());
 }
 
 TEST_F(Recall, AnOutIsPassedOverMostOfTheTime) {

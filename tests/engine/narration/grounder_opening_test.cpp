@@ -2,12 +2,14 @@
 // deflection, the one-line forms, the fielder's line, and the contact line.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/narration/narration_support.h"
 #include "engine/narration/play_narration.h"
+#include "platform/trimmed.h"
 
 namespace bb::test {
 namespace {
@@ -232,6 +234,27 @@ TEST_F(GrounderOpening, LastOutHopeOnlyWhenTheHomeSideTrailsWithTwoOutLate) {
     else EXPECT_EQ(said, 0) << c.battingSide << " " << c.inning << " " << c.visitors << c.home << c.outs;
   }
   g.RunsBySide[1] = g.RunsBySide[2] = 0;
+}
+
+// A fielder the opening has no position word for (the pitcher, the catcher) is named
+// without one: no line of the opening ends in "at".
+TEST_F(GrounderOpening, AFielderWithoutAPositionWordIsNamedWithoutOne) {
+  int pitcherNamed = 0, shortNamed = 0;
+  for (int fielder : {1, 2, 3, 6}) {
+    for (int seed = 1; seed <= 300; ++seed) {
+      Seed(seed);
+      Fresh("GB", fielder, fielder, seed % 2 ? "M" : "L");
+      BeginGrounderDescription(p);
+      for (const std::string& line : Lines()) {
+        const std::string_view text = TrimmedRight(line);
+        ASSERT_FALSE(text.ends_with(" at")) << "fielder " << fielder << " seed " << seed << ": " << line;
+        if (fielder == 1 && text.ends_with("to Mercer")) ++pitcherNamed;
+        if (fielder == 6 && text.ends_with("Radley at short")) ++shortNamed;
+      }
+    }
+  }
+  EXPECT_GT(pitcherNamed, 0);
+  EXPECT_GT(shortNamed, 0);
 }
 
 TEST_F(GrounderOpening, PitcherNeverDeflectsABallHeFields) {

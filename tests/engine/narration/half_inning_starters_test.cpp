@@ -193,11 +193,11 @@ TEST_F(Starters, OpeningReadsTheDriversCountOnlyForItsGameAndPlay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     NoteSecondGamesOfDay(p, c.notedGame, c.notedCount);
-    if (c.forgotten) ForgetSecondGamesOfDay();
+    if (c.forgotten) ForgetSecondGamesOfDay(p);
     std::vector<std::string> lines = Opening();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "in game one of a doubleheader"), c.gameOne);
   }
-  ForgetSecondGamesOfDay();
+  ForgetSecondGamesOfDay(p);
 }
 
 TEST_F(Starters, OpeningStreakAndFormLines) {

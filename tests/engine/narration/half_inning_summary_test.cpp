@@ -98,6 +98,34 @@ TEST_F(Summary, AnErrorAloneIsNeverNothingAcross) {
   EXPECT_EQ(g.play.narration.RecapSpeechText, "no runs, no hits, one error, Avalon 0, Bees 0, ");
 }
 
+// A blank alternate nickname, or a blank nickname, is no name for the home team: the
+// name drawn before it stays.
+TEST_F(Summary, ABlankNicknameLeavesTheNameBeforeIt) {
+  struct Case {
+    const char* nickname;
+    const char* alternate;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"Badgers", "   ", "no runs, no hits, one error, Avalon 0, Badgers 0, "},
+      {"", "", "no runs, no hits, one error, Avalon 0, Brixton 0, "},
+      {"", "Bees", "no runs, no hits, one error, Avalon 0, Bees 0, "},
+  };
+  for (const Case& c : cases) {
+    p.directory->TeamTable[2].TeamNickname = c.nickname;
+    p.directory->ManagerPlanTable[2].AlternateNickname = c.alternate;
+    g.play.narration.RecapSpeechText.clear();
+    EndHalf(1, 5, 3);
+    HalfTotals(0, 0, 1);
+    g.ErrorsBySide[2] = 1;
+    view->shown = true;
+    p.rng.ClearQueue();
+    Lucky();
+    SummarizeHalfInning(p);
+    EXPECT_EQ(g.play.narration.RecapSpeechText, c.spoken) << c.nickname << "/" << c.alternate;
+  }
+}
+
 TEST_F(Summary, AQuietHalfMayBeNothingAcross) {
   EndHalf(2, 3, 3);
   HalfTotals(0, 0, 0);

@@ -72,6 +72,15 @@ TEST_F(Outfield, CollisionIsToldWithItsSoundAndTheCatchHeldOn) {
   EXPECT_EQ(g.play.ThrowLineNumbers[1], 3);
 }
 
+// A ball between no two fielders' spots is chased by the fielder of the play, who is
+// named: the line never begins with a name left blank.
+TEST_F(Outfield, ConvergingAwayFromAGapNamesTheFielder) {
+  Fresh("FO", 8, 8, "M");
+  script.Int(5, 10).Int(2, 40).Int(2, 10);
+  DescribeFieldersConverge(p);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Tolliver going for it.."}));
+}
+
 TEST_F(Outfield, FlyOutConvergingRarelyCollides) {
   int collisions = 0;
   for (int seed = 1; seed <= 400; ++seed) {

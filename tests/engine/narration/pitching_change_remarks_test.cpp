@@ -30,6 +30,7 @@ class Remarks : public testing::Test, public NarrationGame {
   // runs in 20 innings) and `k` times against the visitors (3 earned runs in 6 innings).
   void Reliever(int games, int k) {
     g.PitchersUsedCount[2] = 2;
+    g.colour.RelieverToldAt = {};  // a game whose reliever is still to be told
     Replay().GamesPitched = static_cast<std::uint8_t>(games);
     Replay().Wins = 3;
     Replay().Losses = 2;
@@ -89,6 +90,25 @@ TEST_F(Remarks, AReliewersHistoryFollowsHisAppearancesAndEarlierGames) {
 
 TEST_F(Remarks, AFirstAppearanceIsSaidSo) {
   Reliever(0, 0);
+  script.Int(1, 10).Int(1, 10);
+  IntroduceNewPitcher(p);
+  EXPECT_EQ(Lines(), (Texts{"Pat Mercer now takes the mound", "it's his first appearance of the year"}));
+}
+
+// A reliever is brought in once, however many plays pass before he faces his first
+// batter (a pickoff, a balk, a runner caught stealing); the next reliever is told.
+TEST_F(Remarks, AReliverIsBroughtInOnce) {
+  Reliever(0, 0);
+  script.Int(1, 10).Int(1, 10);
+  IntroduceNewPitcher(p);
+  EXPECT_EQ(Lines(), (Texts{"Pat Mercer now takes the mound", "it's his first appearance of the year"}));
+  NewBall("S", 8, 8);
+  script.Calm(5);
+  IntroduceNewPitcher(p);
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(p.rng.QueuedCount(), 5u);
+  p.rng.ClearQueue();
+  g.PitchersUsedCount[2] = 3;
   script.Int(1, 10).Int(1, 10);
   IntroduceNewPitcher(p);
   EXPECT_EQ(Lines(), (Texts{"Pat Mercer now takes the mound", "it's his first appearance of the year"}));

@@ -221,7 +221,7 @@ TEST(PickerContext, KeptFieldingFactsFollowTheLineups) {
     const AdjustmentContext before = GatherAdjustmentContext(p);
     c.apply(game);
     const AdjustmentContext kept = GatherAdjustmentContext(p);
-    ForgetMatchupRates();
+    ForgetMatchupRates(*p.game);
     const AdjustmentContext fresh = GatherAdjustmentContext(p);
     EXPECT_EQ(kept.RangeAtFieldPosition, fresh.RangeAtFieldPosition) << c.change;
     EXPECT_EQ(kept.FieldDefence, fresh.FieldDefence) << c.change;

@@ -78,11 +78,11 @@ const std::vector<std::pair<std::string, std::function<void(PitchGame&)>>>& Step
 
 std::vector<PitchOutcome> Play(bool kept) {
   PitchGame x;
-  ForgetPitchMatchupPart();
+  ForgetPitchMatchupPart(x.p);
   std::vector<PitchOutcome> out;
   for (const auto& step : Steps()) {
     step.second(x);
-    if (!kept) ForgetPitchMatchupPart();
+    if (!kept) ForgetPitchMatchupPart(x.p);
     x.g.picker.Rates = OutcomeRates{200, 40, 5, 25, 80, 8, 170};
     SetPitchChances(x.p);
     PitchOutcome o;

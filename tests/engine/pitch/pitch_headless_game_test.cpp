@@ -56,6 +56,7 @@ TEST_P(PitchHeadlessGame, SeededPitchByPitchGamePlaysToTheEnd) {
   while (p.session.GameOver != "Y" && plays < 20000) {
     bool pitchMode = g.PitchByPitchMode == 1;
     int before = TotalPitches(g);
+    const int ballsBefore = g.Balls;
     PlayNextPlay(p);
     ++plays;
     ++results[g.PlayResult];
@@ -64,7 +65,10 @@ TEST_P(PitchHeadlessGame, SeededPitchByPitchGamePlaysToTheEnd) {
     if (!pitchMode) continue;
     ++pitchPlays;
     int thrown = TotalPitches(g) - before;
-    ASSERT_LE(thrown, 1) << "play " << plays << " " << g.PlayResult;  // one pitch at a time
+    // One pitch at a time; an intentional walk throws its wide ones at once (after the
+    // pitch drawn before the defence chose it, when it chose it only then).
+    const int allowed = g.PlayResult == "IBB" ? 1 + g.BallsForWalk - ballsBefore : 1;
+    ASSERT_LE(thrown, allowed) << "play " << plays << " " << g.PlayResult;
     onePitch += thrown;
   }
   ASSERT_EQ(p.session.GameOver, "Y") << plays << " plays";

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         BasesEmptyCase{3, 43, "M", "G31 ", {"grounded between 1st and 2nd", "Osgood goes to his right", "fields it", "he flips to Mercer covering", "out"}, 1, true},
         BasesEmptyCase{4, 43, "M", "G43 ", {"grounded between 1st and 2nd", "Pruitt goes to his left", "fields it", "he throws to first", "out"}, 3, true},
         BasesEmptyCase{6, 56, "L", "G63 ", {"hard grounder between 3rd and short", "Radley goes to his right", "fields it", "long throw to first", "out"}, 3, true},
-        BasesEmptyCase{9, 9, "L+", "G93 ", {"easy hop to Underhill at ", "base hit", "Underhill fires to first!", "and Dalton is out!"}, 3, true},
-        BasesEmptyCase{2, 2, "S", "G23 ", {"easy hop to Nolan at ", "he throws to first", "out"}, 3, true}));
+        BasesEmptyCase{9, 9, "L+", "G93 ", {"easy hop to Underhill", "base hit", "Underhill fires to first!", "and Dalton is out!"}, 3, true},
+        BasesEmptyCase{2, 2, "S", "G23 ", {"easy hop to Nolan", "he throws to first", "out"}, 3, true}));
 
 TEST(GroundBall, RangePlayAndCatcherGroundPlayAreCounted) {
   GrounderGame f;

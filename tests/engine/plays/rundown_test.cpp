@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "G52,33,B1 ", 1, 4, 8, 9, 0, 0},
         // The pitcher fields a third of them.
         RundownCase{"pitcher", "3", 0, {{2, 3}, {20, 20}, {1, 3}, {3, 3}, {10, 10}, {39, kCalm}, {4, 10}, {3, 3}, {20, 20}, {5, 5}, {0, 0}},
-                    {"easy hop to Mercer at ", "they've got Ingram in a rundown!", "Mercer throws to Nolan", "Nolan with the tag", "Ingram is out",
+                    {"easy hop to Mercer", "they've got Ingram in a rundown!", "Mercer throws to Nolan", "Nolan with the tag", "Ingram is out",
                      "Dalton is safe at first"},
                     "G122u,B1 ", 1, 4, 0, 0, 2, 1}));
 

@@ -50,8 +50,9 @@ TEST_F(DoubleSteal, AFourthStealOfSecondWritesItsNoteAndGuardsTheByteCounts) {
   EXPECT_EQ(Pitcher().PitcherStolenBasesAllowed[kReplay], 251);
   EXPECT_EQ(Catcher().CatcherStolenBasesAllowed[kReplay], 255);
   EXPECT_EQ(Player(1, 7).StealsOfSecond, 1);
-  ASSERT_EQ(g.steals.SideStolenBaseCount[1], 1);
-  EXPECT_EQ(g.steals.StolenBaseNotes[1][0], "Garrick(4) off Mercer(251) + Nolan(255), 3rd");
+  // The note is the box score's, beside every other steal's.
+  ASSERT_EQ(g.BoxNotes.StolenBaseNotes[1].size(), 1u);
+  EXPECT_EQ(g.BoxNotes.StolenBaseNotes[1][0], "Garrick(4) off Mercer(251) + Nolan(255), 3rd");
   EXPECT_EQ(g.steals.GameStealsOfSecond[1][7], 1);
   EXPECT_EQ(g.steals.MilestoneStealer, 7);
   EXPECT_EQ(g.steals.MilestoneStealCount, 1);
@@ -80,8 +81,8 @@ TEST_F(DoubleSteal, CaughtStealingOnStrikeThreeIsADoublePlay) {
   EXPECT_EQ(HomeFielding(6).Putouts, 1);
   EXPECT_EQ(HomeFielding(6).DoublePlaysTurned, 1);
   EXPECT_EQ(Player(1, 7).CaughtStealingSecond, 1);
-  ASSERT_EQ(g.steals.SideCaughtStealingCount[1], 1);
-  EXPECT_EQ(g.steals.CaughtStealingNotes[1][0], "Garrick(3) by Mercer(1) and Nolan(1), 3rd");
+  ASSERT_EQ(g.BoxNotes.CaughtStealingNotes[1].size(), 1u);
+  EXPECT_EQ(g.BoxNotes.CaughtStealingNotes[1][0], "Garrick(3) by Mercer(1) and Nolan(1), 3rd");
 }
 
 TEST_F(DoubleSteal, CaughtStealingHomeIsTheCatchersPutoutAndTheCuttersAssist) {
@@ -100,7 +101,8 @@ TEST_F(DoubleSteal, CaughtStealingHomeIsTheCatchersPutoutAndTheCuttersAssist) {
   EXPECT_EQ(HomeFielding(4).Assists, 1);
   EXPECT_EQ(Player(1, 9).CaughtStealingHome, 1);
   EXPECT_EQ(g.steals.GameCaughtStealingHome[1][9], 1);
-  EXPECT_EQ(g.steals.CaughtStealingNotes[1][0], "Ingram(1) by Mercer(1) and Nolan(1), 3rd");
+  ASSERT_EQ(g.BoxNotes.CaughtStealingNotes[1].size(), 1u);
+  EXPECT_EQ(g.BoxNotes.CaughtStealingNotes[1][0], "Ingram(1) by Mercer(1) and Nolan(1), 3rd");
 }
 
 TEST_F(DoubleSteal, TheDelayedStealScoresTheRunnerFromThirdBehindTheThrow) {

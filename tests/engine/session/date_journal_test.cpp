@@ -26,12 +26,12 @@ TEST(DateJournal, ADatesInjuryLinesEndInTheOrderTheGamesWroteThem) {
   const auto file = f.p.LeagueFile("ZTInjuryHistory.txt");
   WriteWholeFile(file, Bytes{'o', 'l', 'd', '\r', '\n'});
   Journal date(f.p.folders.ActiveLeagueFolder);
-  SetDateJournal(&date);
+  SetDateJournal(f.p, &date);
   AppendInjuryHistoryLine(f.p, "game 1 in play");
   QueueLineAtEnd(date, file, "game 1 after");
   AppendInjuryHistoryLine(f.p, "game 2 in play");
   QueueLineAtEnd(date, file, "game 2 after");
-  SetDateJournal(nullptr);
+  SetDateJournal(f.p, nullptr);
   EXPECT_EQ(Text(ReadWholeFile(file)), "old\r\n") << "nothing before the commit";
   date.Commit();
   EXPECT_EQ(Text(ReadWholeFile(file)), "old\r\ngame 1 in play\r\ngame 1 after\r\ngame 2 in play\r\ngame 2 after\r\n");
@@ -43,10 +43,10 @@ TEST(DateJournal, WithoutTheLeaguesJournalALineIsWrittenAtOnce) {
     GameFixture f;
     const auto file = f.p.LeagueFile("ZTInjuryHistory.txt");
     Journal other(f.p.folders.ActiveLeagueFolder / "elsewhere");
-    SetDateJournal(otherFolder ? &other : nullptr);
+    SetDateJournal(f.p, otherFolder ? &other : nullptr);
     EXPECT_EQ(DateJournalOf(f.p), nullptr) << otherFolder;
     AppendInjuryHistoryLine(f.p, "hurt");
-    SetDateJournal(nullptr);
+    SetDateJournal(f.p, nullptr);
     EXPECT_TRUE(other.Empty()) << otherFolder;
     EXPECT_EQ(Text(ReadWholeFile(file)), "hurt\r\n") << otherFolder;
   }

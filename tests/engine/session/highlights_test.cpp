@@ -104,8 +104,9 @@ TEST(SaveGameHighlights, KeepsThirtyLinesOfFiftyCharacters) {
 
 // Hands the games' highlights to a journal for the length of a test.
 struct JournalForHighlights {
-  explicit JournalForHighlights(Journal* j) { SetDateJournal(j); }
-  ~JournalForHighlights() { SetDateJournal(nullptr); }
+  JournalForHighlights(Program& p, Journal* j) : p(p) { SetDateJournal(p, j); }
+  ~JournalForHighlights() { SetDateJournal(p, nullptr); }
+  Program& p;
 };
 
 // Saves three plays of a game: the file's bytes before and after, with the saves
@@ -117,7 +118,7 @@ std::pair<Bytes, Bytes> ThreeHighlights(std::uint64_t startLength, bool journale
   const Bytes before = ReadWholeFile(file);
   Journal j(f.p.folders.ActiveLeagueFolder);
   {
-    JournalForHighlights queued(journaled ? &j : nullptr);
+    JournalForHighlights queued(f.p, journaled ? &j : nullptr);
     for (int play = 1; play <= 3; ++play) {
       f.g.PlayLines[1] = "play " + std::to_string(play);
       f.g.Inning = play;
@@ -158,7 +159,7 @@ TEST(SaveGameHighlights, AJournalLeavesTheBytesOfWritesMadeAtOnce) {
 TEST(SaveGameHighlights, AJournalOfAnotherFolderIsPassedBy) {
   GameFixture f;
   Journal other(f.p.folders.ActiveLeagueFolder / "elsewhere");
-  JournalForHighlights queued(&other);
+  JournalForHighlights queued(f.p, &other);
   f.g.PlayLines[1] = "a play to remember";
   SaveGameHighlights(f.p);
   EXPECT_TRUE(other.Empty());

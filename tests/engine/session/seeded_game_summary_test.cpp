@@ -81,24 +81,27 @@ struct PinnedGame {
 // commentary (whose draws the games make headless too). The games begin under way
 // once their lineups are set (weather drawn then, lineups repaired from the first
 // play), as a shown game does; the pitch-by-pitch games, played at a shown speed,
-// weigh their computer relievers and pinch hitters as the instant games do.
+// weigh their computer relievers and pinch hitters as the instant games do. Every
+// play starts from the per-play reset, the steals, pickoffs and pitchouts the picker
+// does not draw and the pitches it takes by a shortcut among them, and a reliever's
+// arrival is told once.
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {86, 77, 9, 16, 58167, true}},
-    {2, Mode::kPlateAppearance, {73, 66, 5, 14, 48560, true}},
-    {3, Mode::kPlateAppearance, {102, 91, 11, 18, 66284, true}},
-    {5, Mode::kPlateAppearance, {79, 74, 7, 14, 53919, true}},
-    {8, Mode::kPlateAppearance, {90, 77, 12, 17, 57403, true}},
-    {13, Mode::kPlateAppearance, {92, 89, 18, 24, 62420, true}},
-    {21, Mode::kPlateAppearance, {89, 84, 12, 22, 62956, true}},
-    {34, Mode::kPlateAppearance, {100, 84, 20, 29, 64619, true}},
-    {55, Mode::kPlateAppearance, {98, 89, 27, 28, 67546, true}},
-    {89, Mode::kPlateAppearance, {88, 80, 10, 20, 59711, true}},
-    {144, Mode::kPlateAppearance, {89, 76, 15, 20, 58262, true}},
-    {233, Mode::kPlateAppearance, {100, 89, 20, 31, 66395, true}},
-    {1, Mode::kPitchByPitch, {365, 91, 14, 24, 102022, true}},
-    {2, Mode::kPitchByPitch, {346, 90, 19, 26, 98716, true}},
-    {3, Mode::kPitchByPitch, {314, 82, 13, 20, 90316, true}},
-    {5, Mode::kPitchByPitch, {323, 88, 19, 27, 94612, true}},
+    {1, Mode::kPlateAppearance, {81, 74, 11, 15, 55425, true}},
+    {2, Mode::kPlateAppearance, {87, 79, 11, 19, 59447, true}},
+    {3, Mode::kPlateAppearance, {93, 86, 17, 21, 63922, true}},
+    {5, Mode::kPlateAppearance, {86, 79, 11, 17, 59656, true}},
+    {8, Mode::kPlateAppearance, {79, 71, 6, 17, 55704, true}},
+    {13, Mode::kPlateAppearance, {89, 80, 17, 21, 56583, true}},
+    {21, Mode::kPlateAppearance, {86, 79, 11, 18, 59468, true}},
+    {34, Mode::kPlateAppearance, {82, 75, 8, 17, 57438, true}},
+    {55, Mode::kPlateAppearance, {79, 73, 11, 11, 52737, true}},
+    {89, Mode::kPlateAppearance, {88, 78, 13, 20, 57918, true}},
+    {144, Mode::kPlateAppearance, {87, 75, 10, 16, 56905, true}},
+    {233, Mode::kPlateAppearance, {83, 73, 11, 15, 54097, true}},
+    {1, Mode::kPitchByPitch, {268, 75, 9, 22, 81121, true}},
+    {2, Mode::kPitchByPitch, {343, 92, 20, 30, 98033, true}},
+    {3, Mode::kPitchByPitch, {320, 78, 14, 18, 95668, true}},
+    {5, Mode::kPitchByPitch, {280, 71, 6, 16, 80893, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

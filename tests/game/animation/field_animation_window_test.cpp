@@ -36,8 +36,10 @@
 namespace bb::test {
 namespace {
 
-// The pitching changes of the seeded game, each told in a message.
-constexpr int kPitchingChanges = 5;
+// The seed of the game shown (one with a pitch drawn, a fly out, a fly to the fence
+// and a double play among its plays) and its pitching changes, each told in a message.
+constexpr std::uint64_t kShownGameSeed = 2;
+constexpr int kPitchingChanges = 6;
 
 std::filesystem::path RenderFolder() {
   auto folder = std::filesystem::current_path() / "field_animation_renders";
@@ -177,7 +179,7 @@ void ReplayLastPlay(GameWindow& window, ShownGame& out, const std::string& suffi
 }
 
 ShownGame PlayShownGame(bool chalkboard, int iconMode = 0, bool photos = false) {
-  TestProgram tp;
+  TestProgram tp(kShownGameSeed);
   Program& p = tp.p();
   LoadFixtureTeams(p);
   if (photos) GiveEveryPlayerAPhoto(p);

@@ -164,6 +164,18 @@ TEST_F(SetupTest, TheInternetHostSendsTheGameInItsOrder) {
   EXPECT_EQ(ConfirmGameSetup(p, c, ports).outcome, SetupOutcome::NoRemoteSide);
   EXPECT_EQ(t.prompts().Beeps(), 1);
   EXPECT_TRUE(log.empty());
+  // The link lost while the dialog was up: the same, and no sides are kept.
+  ports.chooseRemoteSide = [&] {
+    ChooseOpponentSide(p, 1);
+    p.session.InternetHostFlag = "N";
+    return 1;
+  };
+  EXPECT_EQ(ConfirmGameSetup(p, c, ports).outcome, SetupOutcome::NoRemoteSide);
+  EXPECT_EQ(t.prompts().Beeps(), 2);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(g.NetRemoteSide, 0);
+  EXPECT_EQ(g.NetLocalSide, 0);
+  p.session.InternetHostFlag = "Y";
   // A resumed game starts from the saved sides.
   g.GameRestoreInProgress = "Y";
   g.BoxSet.BoxHeaderRecord.SavedBattingSide = 2;
@@ -298,6 +310,8 @@ TEST_F(SetupTest, AReplacedParkPhotoReachesTheCatalogueFileOnlyWhenMadePermanent
 // "Default Screen Locations" by the game window's width and the two boxes' widths,
 // kept in the settings file without touching the bytes around them.
 TEST_F(SetupTest, TheDefaultScreenLocationsFollowTheGameWindowsWidth) {
+  // The settings as the program has them from its start: every group settled.
+  LoadSetupFile(p);
   for (const auto& [window, board, bullpen] : {std::tuple{18000, 6000, 3000}, std::tuple{14400, 0, 0}}) {
     GameScreenModel screen;
     screen.SetCanvas(window, 10800);

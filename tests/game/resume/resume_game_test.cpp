@@ -13,6 +13,7 @@
 #include "game/resume/resume_ports.h"
 #include "game/resume_game.h"
 #include "game/text/line_score.h"
+#include "store/league/game_results.h"
 #include "store/league/playoffs.h"
 #include "store/league/schedule.h"
 #include "platform/computer_date.h"
@@ -22,6 +23,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/box_score_record.h"
+#include "records/game_result_record.h"
 #include "records/schedule_record.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
@@ -96,6 +98,61 @@ TEST_F(ResumeGame, APostedScheduledGameIsRefused) {
   t.prompts().ExpectMessage("Game Already Completed:  ");
   EXPECT_FALSE(ResumeSavedGame(p, true));
   EXPECT_EQ(p.session.GameInProgress, "N");
+}
+
+// Two games from no schedule between the same teams on the same date are two games:
+// a posted one does not stop the other from being resumed, and each is known by the
+// identity its saved set and its played-game record keep.
+TEST_F(ResumeGame, UnscheduledGamesAreToldApartByTheirIdentity) {
+  LoadGameScores(p);
+  SaveAfter(30);
+  const std::uint64_t first = p.game->GameId;
+  ASSERT_NE(first, 0u);
+  EXPECT_EQ(p.game->BoxSet.BoxHeaderRecord.GameIdentity.Value(), first);
+
+  // The second game of the same teams on the same date, played to its end and posted.
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "D"});
+  const std::uint64_t second = p.game->GameId;
+  EXPECT_NE(second, first);
+  ASSERT_TRUE(PlayHeadlessGame(p).finished);
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  ASSERT_EQ(p.calendar->GameResultCount, 1);
+  EXPECT_EQ(p.calendar->GameResultTable[1].GameIdentity.Value(), second);
+  WriteWholeFile(p.folders.ActiveLeagueFolder / "POSTED.hal", EncodeBoxSet(p.game->BoxSet));
+
+  p.session.BoxFileName = "SAVED.hal";
+  ASSERT_TRUE(ResumeSavedGame(p, true));
+  EXPECT_EQ(p.game->GameId, first);
+  EXPECT_EQ(p.session.GameInProgress, "Y");
+
+  // The posted game's own set is refused.
+  p.session.BoxFileName = "POSTED.hal";
+  t.prompts().ExpectMessage("Game Already Completed:  ");
+  EXPECT_FALSE(ResumeSavedGame(p, true));
+  EXPECT_EQ(p.session.GameInProgress, "N");
+}
+
+// A set saved before games carried an identity is still known by its teams and date
+// among the played-game records that hold none.
+TEST_F(ResumeGame, AnOlderSetIsKnownByItsTeamsAndDate) {
+  SaveAfter(30);
+  BoxScoreSet older = p.game->BoxSet;
+  older.BoxHeaderRecord.GameIdentity.Set(0);
+  WriteWholeFile(p.folders.ActiveLeagueFolder / "OLDER.hal", EncodeBoxSet(older));
+  auto& c = *p.calendar;
+  c.GameResultTable.resize(2);
+  c.GameResultCount = 1;
+  GameResultRecord& r = c.GameResultTable[1];
+  r = GameResultRecord{};
+  r.GameTeamNumbers = {0, older.BoxHeaderRecord.TeamNumber[0], older.BoxHeaderRecord.TeamNumber[1]};
+  r.ScheduledMonth = older.BoxHeaderRecord.GameMonth;
+  r.ScheduledDay = older.BoxHeaderRecord.GameDay;
+  p.session.BoxFileName = "OLDER.hal";
+  t.prompts().ExpectMessage("Game Already Completed:  ");
+  EXPECT_FALSE(ResumeSavedGame(p, true));
+  // A record of the same teams and date that carries an identity is another game.
+  r.GameIdentity.Set(12345);
+  EXPECT_TRUE(ResumeSavedGame(p, true));
 }
 
 TEST_F(ResumeGame, APlayoffGameComesBackWithItsSeries) {

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cstdint>
 #include <string>
@@ -56,9 +56,13 @@ void Look(QWidget& w, const char* name) {
   EXPECT_TRUE(w.grab().save(QString("/tmp/h56_%1.png").arg(name)));
 }
 
-std::vector<std::string> Names(const QTableWidget* grid, int column) {
+// The shown text of a grid's cell, and its row count.
+QString CellText(const QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
+int GridRows(const QTableView* grid) { return grid->model()->rowCount(); }
+
+std::vector<std::string> Names(const QTableView* grid, int column) {
   std::vector<std::string> out;
-  for (int row = 2; row < grid->rowCount(); ++row) out.push_back(grid->item(row, column)->text().toStdString());
+  for (int row = 2; row < GridRows(grid); ++row) out.push_back(CellText(grid, row, column).toStdString());
   return out;
 }
 
@@ -101,7 +105,7 @@ TEST(QuickBullpenWindow, ListsTheOtherBenchAndTheRelieversAndMakesItsMoves) {
   t.prompts().ExpectMessage("Start warming up Pat Vance?", PromptAnswer::Yes);
   EXPECT_TRUE(pen.BullpenDoubleClicked(2, 3, 16));
   EXPECT_EQ(t.g.BullpenWarmState[2][10], 1);
-  EXPECT_EQ(pen.Bullpen(2)->item(2, 16)->text(), "Warming");  // listed again in its own order
+  EXPECT_EQ(CellText(pen.Bullpen(2), 2, 16), "Warming");  // listed again in its own order
   t.prompts().ExpectMessage("Sit all pitchers currently warming?", PromptAnswer::Yes);
   pen.SitAllClicked();
   EXPECT_EQ(t.g.BullpenWarmState[2][10], 0);
@@ -136,12 +140,11 @@ TEST(QuickBenchWindows, TheLeaguesScreensRuleShowsOrHidesTheMatchupChances) {
     ZTQUICKBULLPEN pen(t.p, 2);
     ZTQuickPinchHitter hitter(t.p);
     for (QDialog* window : {static_cast<QDialog*>(&pen), static_cast<QDialog*>(&hitter)}) {
-      const QTableWidget* chances = window->findChild<QTableWidget*>("BatterGrid2");
+      const QTableView* chances = window->findChild<QTableView*>("BatterGrid2");
       ASSERT_NE(chances, nullptr);
-      ASSERT_GE(chances->rowCount(), 2);
-      ASSERT_GE(chances->columnCount(), 1);
-      const QTableWidgetItem* cell = chances->item(1, chances->columnCount() - 1);
-      const std::string text = cell != nullptr ? cell->text().toStdString() : std::string();
+      ASSERT_GE(GridRows(chances), 2);
+      ASSERT_GE(chances->model()->columnCount(), 1);
+      const std::string text = CellText(chances, 1, chances->model()->columnCount() - 1).toStdString();
       const bool dashes = !text.empty() && text.find_first_not_of('-') == std::string::npos;
       EXPECT_EQ(dashes, rule == 0) << window->objectName().toStdString() << ": " << text;
     }
@@ -162,15 +165,15 @@ TEST(QuickPinchHitterWindow, ListsBenchAndBullpenAndSendsTheHitterUp) {
   hitter.BullpenClicked(2);
   EXPECT_EQ(hitter.KeyPitcher(), 11);
   EXPECT_EQ(hitter.findChild<QGroupBox*>("PitcherFrame")->title(), "Pat Whitcomb (L)");
-  const QTableWidget* pitcherGrid = hitter.findChild<QTableWidget*>("PitcherGrid");
-  ASSERT_EQ(pitcherGrid->rowCount(), 4);
-  EXPECT_EQ(pitcherGrid->item(3, 0)->text(), "Total");
+  const QTableView* pitcherGrid = hitter.findChild<QTableView*>("PitcherGrid");
+  ASSERT_EQ(GridRows(pitcherGrid), 4);
+  EXPECT_EQ(CellText(pitcherGrid, 3, 0), "Total");
   // The right-handed hitters on the bench; the heading rows beep.
-  const QTableWidget* right = hitter.Pinch(2);
-  ASSERT_GT(right->rowCount(), 2);
+  const QTableView* right = hitter.Pinch(2);
+  ASSERT_GT(GridRows(right), 2);
   int kendall = -1;
-  for (int row = 2; row < right->rowCount(); ++row)
-    if (right->item(row, 1)->text().contains("Kendall")) kendall = row;
+  for (int row = 2; row < GridRows(right); ++row)
+    if (CellText(right, row, 1).contains("Kendall")) kendall = row;
   ASSERT_GE(kendall, 2);
   EXPECT_FALSE(hitter.PinchDoubleClicked(2, 1));
   // The include check is stored at once.

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -138,7 +138,7 @@ TEST(QuickMoveWindows, PlaceBoxFielderAndRunnerWindowsMakeTheirChanges) {
     Look(runner, "quick_pinch_runner");
     EXPECT_EQ(runner.findChild<QLabel*>("Label3")->text(),
               "Double click player to run for Fenwick\rBase Run: 5\rCurrent Position: SS");
-    ASSERT_GT(runner.Grid()->rowCount(), 1);
+    ASSERT_GT(runner.Grid()->model()->rowCount(), 1);
     EXPECT_FALSE(runner.RowDoubleClicked(0));  // the heading
     t.prompts().ExpectMessage("to run?", PromptAnswer::Yes);
     EXPECT_TRUE(runner.RowDoubleClicked(1));

@@ -6,6 +6,7 @@
 #include "game/text/game_texts.h"
 #include "support/test_program.h"
 #include "game/text/text_fixture.h"
+#include "platform/bytes.h"
 
 namespace bb {
 namespace {
@@ -157,6 +158,26 @@ TEST_F(BoxText, NotesInTheirForms) {
   EXPECT_TRUE(has("Game MVP:"));
   EXPECT_TRUE(has("Ejection: V1 (arguing)"));
   EXPECT_EQ(g.WinningRunNote, "3 out when winning run scored");
+}
+
+// With the steal descriptions on, a stolen base's note is under " SB-" and a runner
+// caught's under " CS-"; the triple plays share the double plays' line.
+TEST_F(BoxText, StealNotesUnderTheirOwnHeadingsAndTriplePlaysBesideDoublePlays) {
+  p.settings->record.Set(setting::BoxStealsOff, 1);
+  GameState& g = *p.game;
+  g.BoxNotes.StolenBaseNotes[1] = {"Abel(4) off Baker(2) + Cole(1), 3rd"};
+  g.BoxNotes.CaughtStealingNotes[2] = {"Dunn(1) by Ewing(3) and Finch(2), 7th"};
+  g.SideDoublePlays = {0, 2, 0};
+  g.hitGame.TriplePlaysBySide = {0, 0, 1};
+  const std::string steals = LineStarting(" SB-"), caught = LineStarting(" CS-");
+  EXPECT_NE(steals.find("Abel(4) off Baker(2) + Cole(1), 3rd"), std::string::npos) << steals;
+  EXPECT_EQ(steals.find("Dunn"), std::string::npos) << steals;
+  EXPECT_NE(caught.find("Dunn(1) by Ewing(3) and Finch(2), 7th"), std::string::npos) << caught;
+  const std::string visitors = TrimRight(p.directory->TeamTable[U(p.working->SlotTeamNumber[1])].TeamCity);
+  const std::string home = TrimRight(p.directory->TeamTable[U(p.working->SlotTeamNumber[2])].TeamCity);
+  EXPECT_EQ(TrimRight(LineStarting(" DP-")), " DP-" + visitors + " 2  TP-" + home + " 1");
+  g.SideDoublePlays = {0, 0, 0};
+  EXPECT_EQ(TrimRight(LineStarting(" TP-")), " TP-" + home + " 1");
 }
 
 // Each count note reads its own line of the game for every roster place: fielding,

@@ -3,6 +3,7 @@
 // and played. Skipped when the public data sets are not beside the checkout.
 #include "support/test_paths.h"
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,22 +13,29 @@
 
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
+#include "game/game_completion.h"
+#include "game/game_preferences.h"
 #include "history/lahman/season_import.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
 #include "program/calendar_state.h"
+#include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
+#include "store/league/game_results.h"
 #include "store/league/league_switch.h"
+#include "records/ballpark_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
+#include "store/team/colour_contrast.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "support/played_game_checks.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"
 
@@ -70,6 +78,48 @@ SeasonFacts ReadFacts(Program& p, const fs::path& folder) {
   f.players = PlayerRecordCount(p);
   f.scheduledGames = p.calendar->ScheduledGameCount;
   return f;
+}
+
+// Every imported club: its city is a city (the words of its name that say it, not the
+// whole name cut short), it plays in the park the public tables name where they name
+// one, and both its colour pairs read on the game screen.
+void ExpectClubsAsTheTablesName(Program& p, const std::vector<BuiltSeason>& seasons) {
+  std::map<std::string, std::string> cities;  // "<season> <team id>" -> city
+  std::map<std::string, std::string> parks;   // and its park's name
+  int clubs = 0, inANamedPark = 0;
+  for (const BuiltSeason& s : seasons) {
+    p.folders.ActiveLeagueFolder = s.folder;
+    ReloadLeague(p);
+    for (int team = 1; team <= 40; ++team) {
+      const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+      if (t.TeamInUse != 1) continue;
+      ++clubs;
+      const std::string key = std::to_string(t.TeamSeasonYear) + " " + Trim(t.TeamNickname);
+      cities[key] = Trim(t.TeamCity);
+      const auto& catalogue = p.catalog->BallparkTable;
+      if (t.TeamHomeParkNumber > 1 && static_cast<std::size_t>(t.TeamHomeParkNumber) < catalogue.size()) {
+        ++inANamedPark;
+        parks[key] = Trim(catalogue[static_cast<std::size_t>(t.TeamHomeParkNumber)].ParkName);
+      }
+      EXPECT_GE(ColourContrast(t.HomeBackColor, t.HomeForeColor), kReadableContrast) << key << " at home";
+      EXPECT_GE(ColourContrast(t.RoadBackColor, t.RoadForeColor), kReadableContrast) << key << " on the road";
+    }
+  }
+  EXPECT_EQ(clubs, 121);
+  EXPECT_EQ(cities["1884 PHU"], "Philadelphia");
+  EXPECT_EQ(cities["1884 SLU"], "St. Louis");
+  EXPECT_EQ(cities["1884 ALT"], "Altoona");
+  EXPECT_EQ(cities["1884 SPU"], "St. Paul");
+  EXPECT_EQ(cities["1888 KC2"], "Kansas City");
+  EXPECT_EQ(cities["1882 PT1"], "Pittsburg");
+  EXPECT_EQ(cities["1890 BRP"], "Brooklyn");
+  EXPECT_EQ(cities["1915 NEW"], "Newark");
+  EXPECT_EQ(parks["1883 PH4"], "Jefferson Street Grounds");
+  EXPECT_EQ(parks["1882 PT1"].rfind("Exposition Park", 0), 0u) << parks["1882 PT1"];
+  EXPECT_EQ(parks.count("1891 PH4"), 0u) << "an Athletic Park of other cities: " << parks["1891 PH4"];
+  // The clubs whose park the tables name, but for the few whose park they do not hold.
+  ::testing::Test::RecordProperty("clubs_in_a_named_park", inANamedPark);
+  EXPECT_GE(inANamedPark, 75);
 }
 
 class SeasonImportData : public ::testing::Test {
@@ -115,6 +165,7 @@ TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
     facts.push_back(f);
   }
   EXPECT_EQ(players, 2848);
+  ExpectClubsAsTheTablesName(p, first.seasons);
   // The last season is the active league and heads the recent list.
   ASSERT_FALSE(p.settings->RecentLeagueFolders.empty());
   EXPECT_NE(p.settings->RecentLeagueFolders.front().find("ZT1890PlayersLeague"), std::string::npos);
@@ -136,29 +187,55 @@ TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
   for (const fs::directory_entry& e : fs::directory_iterator(p.DataRoot() / "Seasons"))
     EXPECT_NE(e.path().filename().string().front(), '.') << "left behind: " << e.path();
 
-  // Each season opens and plays a game between its first two teams.
+  // Each season opens and plays games between its teams, each posted and checked as
+  // every played game is (BB_SEASON_GAMES=n plays n a season; one by default).
+  const char* asked = std::getenv("BB_SEASON_GAMES");
+  const int perSeason = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 1;
+  test::PlayedGameChecks checks;
   for (const BuiltSeason& s : second.seasons) {
     SCOPED_TRACE(s.folderName);
     p.folders.ActiveLeagueFolder = s.folder;
     ReloadLeague(p);
+    LoadGameScores(p);
+    // The steal notes are printed, so that each can be looked for in its box score.
+    p.settings->record.Set(setting::BoxStealsOff, std::uint8_t{1});
     WorkingSet& w = *p.working;
-    for (int slot = 1; slot <= 2; ++slot) {
-      w.TeamSlot = slot;
-      w.CurrentTeam = slot;
-      w.SlotTeamNumber[static_cast<std::size_t>(slot)] = slot;
-      LoadTeam(p);
-    }
-    StartHeadlessGame(p);
-    HeadlessGameResult r = PlayHeadlessGame(p, 20000);
-    EXPECT_TRUE(r.finished) << r.error;
-    // A whole game, or one called for rain after it became official.
-    const GameState& g = *p.game;
-    if (g.GameRainedOut != 0) {
-      EXPECT_GE(g.Inning, 5) << r.plays << " plays";
-    } else {
-      EXPECT_GT(r.plays, 50);
+    for (int n = 0; n < perSeason; ++n) {
+      // Visitors and home team around the season's clubs: 1 at 2, 3 at 4, ...
+      const int visitors = 1 + (2 * n) % s.teams, home = 1 + (2 * n + 1) % s.teams;
+      for (int slot = 1; slot <= 2; ++slot) {
+        w.TeamSlot = slot;
+        w.CurrentTeam = slot == 1 ? visitors : home;
+        w.SlotTeamNumber[static_cast<std::size_t>(slot)] = w.CurrentTeam;
+        LoadTeam(p);
+      }
+      const std::string at = s.folderName + " game " + std::to_string(n + 1);
+      StartHeadlessGame(p);
+      checks.GameStarted(p, at);
+      HeadlessGameResult r;
+      bool more = true;
+      while (more && r.plays < 20000) {
+        checks.BeforePlay(p);
+        more = PlayHeadlessPlay(p, r);
+        checks.AfterPlay(p, at + " play " + std::to_string(r.plays));
+      }
+      EXPECT_TRUE(r.finished) << r.error;
+      // A whole game, or one called for rain after it became official.
+      const GameState& g = *p.game;
+      if (g.GameRainedOut != 0) {
+        EXPECT_GE(g.Inning, 5) << r.plays << " plays";
+      } else {
+        EXPECT_GT(r.plays, 50);
+      }
+      if (!r.finished) continue;
+      checks.GameEnded(p, at);
+      EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted) << at;
+      checks.GamePosted(p);
     }
   }
+  RecordProperty("games_checked", checks.games);
+  RecordProperty("news", std::to_string(checks.visitorsNews) + " visitors, " + std::to_string(checks.homeNews) + " home");
+  checks.ReportFaults();
 }
 
 }  // namespace

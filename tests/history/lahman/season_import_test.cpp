@@ -30,6 +30,7 @@
 #include "records/player_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
+#include "store/team/colour_contrast.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -87,7 +88,7 @@ struct SyntheticTables {
     teams = Header(48) + team("1882", "AA", "AAA", 50, "Alpha, the Club", "Grand Park") +
             team("1882", "NL", "NNN", 40, "Other League", "Grand Park") +
             team("1882", "aa", "LOW", 40, "Lower Case", "") + team("1883", "AA", "AAA", 45, "Alpha", "Grand Park") +
-            team("1882", "AA", "BBB", 30, "Beta Base Ball Club of Brooklyn", "");
+            team("1882", "AA", "BBB", 30, "New Brooklyn Beta Base Ball Club", "");
     auto person = [](const std::string& id, const std::string& birth, const std::string& first,
                      const std::string& last, const std::string& bats, const std::string& throws) {
       return Record(24, {{1, id}, {2, birth}, {14, first}, {15, last}, {19, bats}, {20, throws}});
@@ -158,6 +159,9 @@ class SeasonImport : public ::testing::Test {
     p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
     p.catalog->BallparkTable[5].ParkName = "grand park";
     p.catalog->BallparkTable[9].ParkName = "GRAND PARK   ";
+    p.catalog->BallparkTable[5].ParkCity = p.catalog->BallparkTable[9].ParkCity = "Alpha";
+    p.catalog->BallparkTable[12].ParkName = "Beta Oval";
+    p.catalog->BallparkTable[12].ParkCity = "New Brooklyn";
     folders = {t.root() / "lahman", t.root() / "schedules"};
   }
 
@@ -252,8 +256,10 @@ TEST_F(SeasonImport, BuildsTheTeamsOfTheSeasonInTableOrder) {
   const TeamRecord& alpha = p.directory->TeamTable[1];
   const TeamRecord& beta = p.directory->TeamTable[2];
   EXPECT_EQ(Trim(alpha.TeamNickname), "AAA");
-  EXPECT_EQ(Trim(alpha.TeamCity), "Alpha, the Club");
-  EXPECT_EQ(Trim(beta.TeamCity), "Beta Base Ball");  // cut to 15 characters
+  // The city is the city: the words of the name that say its park's city, or another
+  // city the parks know.
+  EXPECT_EQ(Trim(alpha.TeamCity), "Alpha");
+  EXPECT_EQ(Trim(beta.TeamCity), "New Brooklyn");
   EXPECT_EQ(alpha.TeamAbbreviation, "AAR");
   EXPECT_EQ(alpha.RealWins, 50);
   EXPECT_EQ(alpha.TeamSeasonYear, 1882);
@@ -263,6 +269,64 @@ TEST_F(SeasonImport, BuildsTheTeamsOfTheSeasonInTableOrder) {
   EXPECT_EQ(alpha.TeamHomeParkNumber, 9);
   EXPECT_EQ(beta.TeamHomeParkNumber, 1);
   EXPECT_EQ(p.directory->TeamTable[3].TeamInUse, 0);  // the other league, lower case, other season
+}
+
+// With the park table beside the other tables, a club's park is found by any of its
+// park's names and kept to the club's city when parks of several cities share the
+// name; a name of several cities none of which is the club's finds no park.
+TEST_F(SeasonImport, TheParkTableNamesTheClubsParkInItsOwnCity) {
+  Program& p = t.p();
+  auto& parks = p.catalog->BallparkTable;
+  for (int n : {5, 9, 12}) parks[static_cast<std::size_t>(n)] = BallparkRecord{};
+  auto park = [&](int n, const char* name, const char* city, const char* key) {
+    BallparkRecord& r = parks[static_cast<std::size_t>(n)];
+    r.ParkName = name;
+    r.ParkCity = city;
+    r.ParkSourceId = key;
+    r.ParkFirstYear = 1880;
+    r.ParkLastYear = 1890;
+  };
+  park(20, "Grand Grounds", "Alpha", "ALP01");
+  park(21, "Grand Park", "Elsewhere", "ELS01");
+  park(22, "Grand Park", "Alpha", "ALP02");
+  park(23, "Grand Park", "Alpha", "ALP03");
+  parks[23].ParkFirstYear = 1885;
+  park(30, "Union Field", "Gamma", "GAM01");
+  park(31, "Union Field", "Delta", "DEL01");
+  tables.teams = Header(48) +
+                 Record(48, {{1, "1882"}, {2, "AA"}, {3, "AAA"}, {9, "50"}, {10, "30"}, {41, "Alpha, the Club"},
+                             {42, "Grand Park I"}, {48, "AAR"}}) +
+                 Record(48, {{1, "1882"}, {2, "AA"}, {3, "BBB"}, {9, "30"}, {10, "50"},
+                             {41, "New Brooklyn Beta Base Ball Club"}, {42, "Union Field"}, {48, "BBR"}});
+  tables.WriteTo(folders.lahman, folders.schedules);
+  Write(folders.lahman / "Parks.csv",
+        "park.key,park.name,park.alias,city,state,country\n"
+        "ALP01,Grand Grounds,Grand Park; Alpha Field,Alpha,AA,US\n"
+        "ALP02,Grand Park,,Alpha,AA,US\nALP03,Grand Park,,Alpha,AA,US\nELS01,Grand Park,,Elsewhere,EE,US\n"
+        "GAM01,Union Field,,Gamma,GG,US\nDEL01,Union Field,,Delta,DD,US\nBRK01,Brook Lot,,New Brooklyn,NB,US\n");
+  SeasonImportResult r = ImportLahmanSeasons(p, folders, {kTestSeason}, ExistingSeasons::Refuse);
+  ASSERT_TRUE(r.ok) << r.problem;
+  const TeamRecord& alpha = p.directory->TeamTable[1];
+  const TeamRecord& beta = p.directory->TeamTable[2];
+  // "Grand Park I" is Grand Park, a name of four parks (one of them by another name
+  // of it): of those in Alpha in use in 1882, the last.
+  EXPECT_EQ(alpha.TeamHomeParkNumber, 22);
+  EXPECT_EQ(Trim(alpha.TeamCity), "Alpha");
+  // Union Field is in Gamma and in Delta, and the club is of neither.
+  EXPECT_EQ(beta.TeamHomeParkNumber, 1);
+  EXPECT_EQ(Trim(beta.TeamCity), "New Brooklyn");
+}
+
+// The clubs' colours read on the game screen, the home pair and the road pair.
+TEST_F(SeasonImport, BothColourPairsOfEveryClubAreReadable) {
+  ASSERT_TRUE(Import().ok);
+  Program& p = t.p();
+  for (int team : {1, 2}) {
+    LoadTeamPlayers(team);
+    const TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    EXPECT_GE(ColourContrast(r.HomeBackColor, r.HomeForeColor), kReadableContrast) << team;
+    EXPECT_GE(ColourContrast(r.RoadBackColor, r.RoadForeColor), kReadableContrast) << team;
+  }
 }
 
 TEST_F(SeasonImport, PlayersComeFromBattingRowsAndPitchersWithoutOne) {

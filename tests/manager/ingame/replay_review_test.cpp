@@ -304,8 +304,7 @@ struct StealLines {
   int gameSteals, gameCaught, gameStealsOfSecond, gameCaughtSecond;
   int outs;
   RunnerValues first, second;
-  std::string lastNote;
-  std::size_t notes;
+  std::vector<std::string> stolenNotes, caughtNotes;
 };
 
 constexpr int kReceiver = 6;
@@ -316,7 +315,6 @@ StealLines StealLinesOf(Program& p, int runner) {
   PlayerRecord& pitcher = test::Player(p, kHome, g.PitcherIndex);
   PlayerRecord& catcher = test::Player(p, kHome, g.PlayerAtPosition[kHome][2]);
   PlayerRecord& receiver = test::Player(p, kHome, g.PlayerAtPosition[kHome][kReceiver]);
-  const auto& notes = g.BoxNotes.RunnerNotes[kVisitors];
   return {r.BattingExtrasByKind[kReplayKind - 1], r.BattingExtrasByKind[kGameKind - 1], r.StealsOfSecond,
           r.CaughtStealingSecond, pitcher.PitcherCaughtStealing[kReplayKind - 1],
           pitcher.PitcherStolenBasesAllowed[kReplayKind - 1], catcher.CatcherStolenBasesAllowed[kGameKind - 1],
@@ -324,7 +322,8 @@ StealLines StealLinesOf(Program& p, int runner) {
           receiver.FieldingByPosition[FieldingIndex(kReplayKind, kReceiver)], pitcher.PitchingTotals[kGameKind - 1],
           g.Situational.GameStolenBases[kVisitors][runner], g.Situational.GameCaughtStealing[kVisitors][runner],
           g.steals.GameStealsOfSecond[kVisitors][runner], g.steals.GameCaughtStealingSecond[kVisitors][runner], g.Outs,
-          g.Runners.slot[1], g.Runners.slot[2], notes.empty() ? "" : notes.back(), notes.size()};
+          g.Runners.slot[1], g.Runners.slot[2], g.BoxNotes.StolenBaseNotes[kVisitors],
+          g.BoxNotes.CaughtStealingNotes[kVisitors]};
 }
 
 void ExpectSameSteal(const StealLines& a, const StealLines& b) {
@@ -346,8 +345,8 @@ void ExpectSameSteal(const StealLines& a, const StealLines& b) {
   EXPECT_EQ(a.outs, b.outs);
   EXPECT_EQ(a.first, b.first);
   EXPECT_EQ(a.second, b.second);
-  EXPECT_EQ(a.lastNote, b.lastNote);
-  EXPECT_EQ(a.notes, b.notes);
+  EXPECT_EQ(a.stolenNotes, b.stolenNotes);
+  EXPECT_EQ(a.caughtNotes, b.caughtNotes);
 }
 
 // A runner on first (earned to the starter) steals on the pitch; `safe` is the call.

@@ -529,7 +529,7 @@ TEST_F(AutoPlayLeague, ADoubleheadersSecondGameStartsFromTheOpenersWeather) {
     Start({{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2}});
     AutoPlayRun run;
     run.SuppressEndMessage = 1;
-    DayCommit day;
+    DayCommit day(p);
     DayCommit* grouped = byDate ? &day : nullptr;
     MarkScheduledGames(p, MarkRange::Season, 0, 5, 1);
     GameState& g = *p.game;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/substitution/text_grid.h"
+#include "platform/text_grid.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
@@ -347,9 +347,8 @@ TEST_F(ScheduleEditorTest, ScheduleFilesNamesAndToolQuestions) {
   EXPECT_EQ(grid.fixedRows, 0);
   EXPECT_EQ(grid.cells[2], (std::vector<std::string>{"5", "3", "D", "City1", "City2"}));
   // The report file: CR LF lines in the league folder.
-  const auto report = WriteScheduleReport(p, {"League Schedule", "May 1"});
-  EXPECT_EQ(report, p.LeagueFile("VPC.txt"));
-  const Bytes text = ReadWholeFile(report);
+  EXPECT_TRUE(WriteScheduleReport(p, {"League Schedule", "May 1"}));
+  const Bytes text = ReadWholeFile(p.LeagueFile("VPC.txt"));
   EXPECT_EQ(std::string(text.begin(), text.end()), "League Schedule\r\nMay 1\r\n");
 
   // The computer scheduler starts from a file that holds the table as it stands.

@@ -37,7 +37,6 @@
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
-#include "game/text/report_viewer.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
 #include "store/league/league_records.h"
@@ -130,22 +129,29 @@ TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
 }
 
 // An 1890 season's calendar is 1890's, so its weekdays are the schedule's; a played
-// game's "Box" says where its box score goes while the report viewer is missing.
+// game's "Box" shows its box score.
 TEST_F(WindowRun, TheCalendarShowsTheSeasonsYearAndTheBoxButtonsSayWhatTheyDo) {
   for (auto& team : p.directory->TeamTable)
     if (team.TeamInUse == 1) team.TeamSeasonYear = 1890;
   SaveTeamDirectory(p);
-  ScheduledGamesWindow w(p);
+  std::vector<std::vector<std::string>> reportsShown;
+  ScheduledWindowOpeners openers;
+  openers.report = [&] { reportsShown.push_back(ReadLines(p.LeagueFile("VPC.txt"))); };
+  ScheduledGamesWindow w(p, openers);
   w.Activate();
   w.show();
   auto* calendar = w.findChild<QCalendarWidget*>();
   ASSERT_NE(calendar, nullptr);
   EXPECT_EQ(calendar->selectedDate(), QDate(1890, 5, 1));
+  // Every played tile's "Box" hands its game's box score to the report output.
   int boxes = 0;
   for (QPushButton* b : w.findChildren<QPushButton*>()) {
-    if (b->text() != "Box" || b->parentWidget() == nullptr || b->parentWidget()->objectName() != "tile") continue;
+    if (b->text() != "Box" || b->parentWidget() == nullptr || b->parentWidget()->objectName() != "tile" || b->isHidden()) continue;
     ++boxes;
-    EXPECT_EQ(b->toolTip().contains("not available yet"), !ReportViewerAvailable());
+    EXPECT_EQ(b->toolTip(), " View the box score of this game. ");
+    b->click();
+    ASSERT_EQ(reportsShown.size(), static_cast<std::size_t>(boxes));
+    EXPECT_FALSE(reportsShown.back().empty());
   }
   EXPECT_GT(boxes, 0);
   EXPECT_TRUE(t.prompts().Failures().empty());

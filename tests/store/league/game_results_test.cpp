@@ -10,6 +10,7 @@
 #include "records/playoff_record.h"
 #include "program/directory_state.h"
 #include "records/game_result_record.h"
+#include "store/league/playoffs.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -183,6 +184,32 @@ TEST(GameScores, AMissingFileIsReadOnceUntilItAppears) {
   std::filesystem::remove(f.file);
   LoadGameScores(f.p);
   EXPECT_EQ(f.p.calendar->GameResultCount, 0);
+}
+
+// The league is in its playoffs once any series of the five brackets has a win,
+// whether the played games are read again or kept.
+TEST(GameScores, ASeriesWithAWinPutsTheLeagueInItsPlayoffs) {
+  struct Case {
+    int bracket, series;
+    bool home;
+  } cases[] = {{1, 1, true}, {5, 15, false}, {3, 9, true}};
+  for (const Case& c : cases) {
+    ScoresFixture f;
+    f.Write({Played(5, 1, 3, 5, 1, 0, 'L')});
+    LoadGameScores(f.p);
+    EXPECT_EQ(f.p.calendar->InPlayoffs, 0);
+    PlayoffStateRecord& r = f.p.calendar->PlayoffTable[static_cast<std::size_t>(c.bracket)];
+    (c.home ? r.SeriesHomeWins : r.SeriesOtherWins)[static_cast<std::size_t>(c.series)] = 1;
+    SavePlayoffs(f.p);
+    LoadGameScores(f.p);
+    EXPECT_EQ(f.p.calendar->InPlayoffs, 1) << c.bracket << " " << c.series;
+    LoadGameScores(f.p);  // nothing changed: kept
+    EXPECT_EQ(f.p.calendar->InPlayoffs, 1);
+    (c.home ? r.SeriesHomeWins : r.SeriesOtherWins)[static_cast<std::size_t>(c.series)] = 0;
+    SavePlayoffs(f.p);
+    LoadGameScores(f.p);
+    EXPECT_EQ(f.p.calendar->InPlayoffs, 0);
+  }
 }
 
 TEST(News, RecordsAreCountedWithTheirOwnRounding) {

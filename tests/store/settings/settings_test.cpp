@@ -1,6 +1,7 @@
 #include "store/settings/settings.h"
 
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ const Marker kMarkers[] = {
     {17114, 'c', false}, {17108, 111, true},  {17105, 'o', false}, {17093, 'o', false}, {17112, 'c', false},
     {17089, 99, true},   {17087, 99, true},   {17050, 11, false},  {17078, 11, false},  {17083, 11, true},
     {17020, 123, true},  {17047, 'o', false}, {17146, 'o', false}, {17044, 'o', false}, {17038, 'o', false},
-    {17178, 22, false},  {27828, 'M', false}, {7221, 'M', false}, {17135, 99, false},
+    {17178, 22, false},  {27828, 'M', false}, {7221, 'M', false}, {17135, 99, false},  {1818, 'c', false},
 };
 
 struct Value {
@@ -77,6 +78,11 @@ const Value kFirstStartValues[] = {
     {28082, 1, 'b'},      {28092, 5, 'b'},      {28093, 4, 'b'},   {28094, 2, 'b'},  {28106, 5, 'b'},
     {28107, 12, 'b'},     {28113, 2, 'b'},      {28114, 1, 'b'},   {28115, 1, 'b'},  {28127, 2, 'b'},
     {28128, 2, 'b'},      {28138, 1, 'h'},      {17052, 0, 'b'},    {17136, 1, 'b'},
+    // The report viewer's colours, the box scores' output, colours and printouts, the
+    // Team Rosters window's open slots.
+    {14909, 0, 'i'},      {14913, 16777215, 'i'}, {14917, 16777215, 'i'}, {14921, 0, 'i'}, {26679, 0, 'b'},
+    {17176, 0, 'b'},      {17632, 1, 'b'},      {17633, 0, 'b'},   {17634, 0, 'b'},  {17635, 0, 'b'},
+    {27838, 0, 'b'},
 };
 
 int ReadValue(const Bytes& b, const Value& v) {
@@ -124,7 +130,8 @@ TEST_F(SettingsFirstStart, FieldsHoldTheirFirstRunDefaults) {
   }
   // Reserved text starts blank, reserved numbers zero.
   EXPECT_EQ(GetText(b, 18, 20), std::string(20, ' '));
-  EXPECT_EQ(GetU8(b, 1818), 0);
+  EXPECT_EQ(GetU8(b, setting::kSharedRunNextFree), 0);
+  EXPECT_EQ(GetU8(b, setting::kSharedRunLast), 0);
 }
 
 TEST_F(SettingsFirstStart, ActiveLeagueIsTheSeasonsFolderAndIsRemembered) {
@@ -200,6 +207,81 @@ TEST_F(SettingsFirstStart, AGroupWhoseMarkerDiffersTakesItsDefaultsAndNoOtherGro
   EXPECT_EQ(r.U8(28072), 9);
   EXPECT_EQ(r.U8(28069), 0);
   EXPECT_EQ(r.Get(setting::ThemeColor), 255);
+}
+
+TEST_F(SettingsFirstStart, TheBoxPrintoutsTakeTheirDefaultsOnceAndAnOldRecordKeepsItsOtherBytes) {
+  // A record of an older edition: its groups all marked, the person's printouts and
+  // every byte of the shared run past its marker set, but no printout marker yet.
+  LoadAfterEditing(t.p(), [](Bytes& b) {
+    PutU8(b, 1818, 0);
+    for (std::size_t at = 17632; at <= 17635; ++at) PutU8(b, at, 1);
+    for (std::size_t at = 1819; at <= 7097; ++at) PutU8(b, at, static_cast<std::uint8_t>(at * 7));
+  });
+  const Bytes before = ReadWholeFile(SettingsFilePath(t.p()));
+  Bytes b = before;
+  EXPECT_EQ(GetU8(b, 1818), 'c');
+  EXPECT_EQ(GetU8(b, 17632), 1);
+  for (std::size_t at = 17633; at <= 17635; ++at) EXPECT_EQ(GetU8(b, at), 0) << at;
+  for (std::size_t at = 1819; at <= 7097; ++at) ASSERT_EQ(GetU8(b, at), static_cast<std::uint8_t>(at * 7)) << at;
+  // Once marked, the person's printouts stay.
+  LoadAfterEditing(t.p(), [](Bytes& r) { PutU8(r, 17635, 1); });
+  EXPECT_EQ(GetU8(ReadWholeFile(SettingsFilePath(t.p())), 17635), 1);
+  EXPECT_EQ(GetU8(ReadWholeFile(SettingsFilePath(t.p())), 17632), 1);
+}
+
+TEST(SettingsFields, TheReportAndRosterFieldsKeepTheirPlaces) {
+  struct Place {
+    const char* name;
+    std::size_t at, expected, width;
+  } places[] = {
+      {"ReportOutputMode", setting::ReportOutputMode.at, 16631, 1},
+      {"BoxReportOutputMode", setting::BoxReportOutputMode.at, 26679, 1},
+      {"ReportFontSize", setting::ReportFontSize.at, 16860, 1},
+      {"PrinterFontSize", setting::PrinterFontSize.at, 17164, 1},
+      {"ReportTextColor", setting::ReportTextColor.at, 14909, 4},
+      {"ReportBackColor", setting::ReportBackColor.at, 14913, 4},
+      {"ReportHeadingTextColor", setting::ReportHeadingTextColor.at, 14917, 4},
+      {"ReportHeadingBackColor", setting::ReportHeadingBackColor.at, 14921, 4},
+      {"CloseTipVersion", setting::CloseTipVersion.at, 17626, 2},
+      {"CsvRemoveMarks", setting::CsvRemoveMarks.at, 26675, 1},
+      {"DatabaseReportLayout", setting::DatabaseReportLayout.at, 26032, 1},
+      {"BoxScoreStyle", setting::BoxScoreStyle.at, 17051, 1},
+      {"BoxColorScheme", setting::BoxColorScheme.at, 17176, 1},
+      {"BoxFontSize", setting::BoxFontSize.at, 17019, 1},
+      {"BoxTabMarker", setting::BoxTabMarker.at, 17017, 1},
+      {"BoxTab", setting::BoxTab.at, 17018, 1},
+      {"BoxPrintMain", setting::BoxPrintMain.at, 17632, 1},
+      {"BoxPrintRecap", setting::BoxPrintRecap.at, 17635, 1},
+      {"GameLogSortOrder", setting::GameLogSortOrder.at, 16830, 1},
+      {"DisplayOpenSlots", setting::DisplayOpenSlots.at, 27838, 1},
+      {"ReverseDivisionOrder", setting::ReverseDivisionOrder.at, 17407, 1},
+      {"RostersTipEdition", setting::RostersTipEdition.at, 27992, 2},
+      {"RosterLastTab", setting::RosterLastTab.at, 16864, 1},
+      {"RosterPhotosSetting", setting::RosterPhotosSetting.at, 17169, 1},
+      {"DisplayAllPlayersSetting", setting::DisplayAllPlayersSetting.at, 14908, 1},
+      {"RosterHistorySeasonsChoice", setting::RosterHistorySeasonsChoice.at, 17147, 1},
+      {"RosterSortColumn", setting::RosterSortColumn.at, 28092, 21},
+      {"RosterSortOrder", setting::RosterSortOrder.at, 28113, 21},
+      // The shared run, in the order its fields were laid.
+      {"BoxPrintMarker", setting::BoxPrintMarker.at, 1818, 1},
+      {"EpcTipEdition", setting::EpcTipEdition.at, 1819, 2},
+      {"CareerTipEdition", setting::CareerTipEdition.at, 1821, 2},
+      {"SortTipEdition", setting::SortTipEdition.at, 1823, 2},
+      {"RosterStatsChoice", setting::RosterStatsChoice.at, 1825, 1},
+  };
+  std::set<std::size_t> used;
+  for (const Place& f : places) {
+    EXPECT_EQ(f.at, f.expected) << f.name;
+    for (std::size_t i = 0; i < f.width; ++i) EXPECT_TRUE(used.insert(f.at + i).second) << f.name << " byte " << i;
+    const bool inRun = f.at >= setting::kSharedRunFirst && f.at <= setting::kSharedRunLast;
+    if (inRun) EXPECT_LT(f.at + f.width - 1, setting::kSharedRunNextFree) << f.name;
+  }
+  // The run starts after the 90 texts at 18 and ends before the report layouts' marker.
+  EXPECT_EQ(setting::kSharedRunFirst, 18u + 1800u);
+  EXPECT_EQ(setting::kSharedRunLast, 7221u - 123u - 1u);
+  // A new record holds zeros all along the run: no text field reaches into it.
+  SettingsRecord blank;
+  for (std::size_t at = setting::kSharedRunFirst; at <= setting::kSharedRunLast; ++at) ASSERT_EQ(blank.U8(at), 0) << at;
 }
 
 TEST_F(SettingsFirstStart, TheZoomsNoHitterStopIsTurnedOnOnceAndThenLeftToThePerson) {

@@ -597,13 +597,13 @@ TEST(KeptFilePaths, NamesAnswerAsFirstResolvedUntilTheLastScopeCloses) {
   ASSERT_EQ(before[3], league / "MISSING");
   std::vector<fs::path> renamed;
   {
-    KeepFilePaths outer;
+    KeepFilePaths outer(p);
     EXPECT_EQ(leagueFiles(), before);
     EXPECT_EQ(p.ProgramFile("COLORS.TXT"), programs / "Colors.txt");
     renameLater(league / "ztplayer", league / "ZtPlayer");
     renameLater(programs / "Colors.txt", programs / "colors.txt");
     {
-      KeepFilePaths inner;
+      KeepFilePaths inner(p);
       EXPECT_EQ(leagueFiles(), before);
       EXPECT_EQ(p.ProgramFile("COLORS.TXT"), programs / "Colors.txt");
       // Another folder is resolved anew, and so is the first one again.

@@ -81,7 +81,7 @@ TEST(TeamSave, ManagerWriteBacksJoinTheDatesJournalAndTheSaveStillWins) {
     std::optional<KeepTeamFiles> kept;
     if (keep) kept.emplace(p);
     Journal date(p.folders.ActiveLeagueFolder);
-    SetManagerWriteBackJournal(open ? &date : nullptr);
+    SetManagerWriteBackJournal(p, open ? &date : nullptr);
     ManagerRecord& m = p.directory->ManagerTable[1];
     m.ManagerTendencies[13] = static_cast<std::uint8_t>(onDisk + 5);
     WriteManagerRecords(p, 1);
@@ -91,7 +91,7 @@ TEST(TeamSave, ManagerWriteBacksJoinTheDatesJournalAndTheSaveStillWins) {
     m.ManagerTendencies[13] = onDisk;
     QueueManagerRecords(p, date, 1);
     date.Commit();
-    SetManagerWriteBackJournal(nullptr);
+    SetManagerWriteBackJournal(p, nullptr);
     ReadRecord(file, 1, kManagerRecordLength, buf);
     EXPECT_EQ(DecodeManager(buf).ManagerTendencies[13], onDisk);
   }

@@ -221,12 +221,12 @@ void CountGameStealByBase(Program& p, int runner, int toBase, bool caught, int b
 
 void AddStolenBaseNote(Program& p, const std::string& text) {
   GameState& g = *p.game;
-  g.BoxNotes.RunnerNotes[At(g.BattingSide)].push_back(text);
+  g.BoxNotes.StolenBaseNotes[At(g.BattingSide)].push_back(text);
 }
 
 void AddCaughtStealingNote(Program& p, const std::string& text) {
   GameState& g = *p.game;
-  g.BoxNotes.RunnerNotes[At(g.BattingSide)].push_back(text);
+  g.BoxNotes.CaughtStealingNotes[At(g.BattingSide)].push_back(text);
 }
 
 }  // namespace bb

@@ -317,6 +317,7 @@ void CompleteDoublePlay(Program& p, const DoublePlay& dp) {
   GrounderPlayFlags& s = GrounderOf(p);
   int f = g.play.FielderPosition;
   s.DoublePlayCompleted = 1;
+  g.play.BattedOutRemark = "grounded into a double play";
   static const char* const kKind[] = {"", " first to second double play", " second to first double play",
                                       " third to first double play", " home to first double play"};
   int kind = s.FirstToSecondDoublePlay == 1 ? 1 : dp.base;

@@ -154,6 +154,7 @@ void TryDoubleOff(Program& p, bool blooper) {
   }
   OpenLine(p);
   RecordThrowLine(p);
+  g.play.BattedOutRemark = "lined into a double play";
   AppendBatterNotation(p, receiver == fp ? "u " : std::to_string(receiver) + " ");
   g.play.runners.RunnerName = runner;
   int v = R(p, 10);

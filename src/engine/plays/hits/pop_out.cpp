@@ -294,7 +294,8 @@ void ResolvePopOut(Program& p) {
     PlayLinePresentation& next = NextLineData(p);
     next.LineSoundCue = HomeFields(g) ? kCheerCue : kGroanCue;
     next.LineSoundVolume = 0.4;
-    if (HomeFields(g) && outsBefore == 2) next.LineSoundCue = 1;
+    // The third out caught by the home side: the cheer, at full volume.
+    if (HomeFields(g) && outsBefore == 2) next.LineSoundVolume = 1;
   }
   h.InfieldFlyFlag = 0;
   int& fp = g.play.FielderPosition;

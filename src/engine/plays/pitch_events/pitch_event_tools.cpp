@@ -34,7 +34,7 @@ std::string CatcherName(Program& p) { return FielderDisplayName(p, 2); }
 
 const std::string& NameAndPhrase(Program& p, std::string_view name, int entry, std::string_view defaultText) {
   const std::string_view phrase = TrimmedView(PhraseTextView(p, entry, defaultText));
-  return JoinedLineText(name, " ", phrase);
+  return JoinedLineText(p, name, " ", phrase);
 }
 
 int ScoreMargin(const GameState& g) { return std::abs(g.RunsBySide[1] - g.RunsBySide[2]); }

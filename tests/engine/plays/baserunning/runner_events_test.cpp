@@ -289,8 +289,8 @@ TEST_F(RunnerEventTest, ACatcherPickoffOfARunnerNotGoingIsACaughtStealingNote) {
   EXPECT_EQ(HomePitcherOuts(), 1);
   EXPECT_EQ(Extra(2, 2).CatcherPickoffs[kGameKind - 1], 1);
   EXPECT_EQ(g.ScoringSummaryText, "Garrick picked off 1st by the catcher");
-  ASSERT_EQ(g.BoxNotes.RunnerNotes[1].size(), 1u);
-  EXPECT_EQ(g.BoxNotes.RunnerNotes[1][0], "Garrick picked off by Nolan(1) in the 3rd Inn");
+  ASSERT_EQ(g.BoxNotes.CaughtStealingNotes[1].size(), 1u);
+  EXPECT_EQ(g.BoxNotes.CaughtStealingNotes[1][0], "Garrick picked off by Nolan(1) in the 3rd Inn");
   EXPECT_EQ(g.Balls, 0);
 }
 
@@ -384,8 +384,8 @@ TEST_F(RunnerEventTest, APickoffWithTheRunnerGoingIsACaughtStealing) {
   EXPECT_EQ(HomeFielding(1).Assists, 1);
   EXPECT_EQ(HomeFielding(6).Putouts, 1);
   EXPECT_EQ(HomePitcherOuts(), 1);
-  ASSERT_EQ(g.BoxNotes.RunnerNotes[1].size(), 1u);
-  EXPECT_EQ(g.BoxNotes.RunnerNotes[1][0], "Garrick(1) picked off by Mercer(1) in the 5th Inn");
+  ASSERT_EQ(g.BoxNotes.CaughtStealingNotes[1].size(), 1u);
+  EXPECT_EQ(g.BoxNotes.CaughtStealingNotes[1][0], "Garrick(1) picked off by Mercer(1) in the 5th Inn");
 }
 
 }  // namespace

@@ -119,8 +119,9 @@ TEST_F(StealTest, ADoubleStealPlayedAtSecondScoresTheRunnerFromThirdOnAStealOfHo
   bool homeNote = false;
   for (int n = 1; n <= g.GameNoteCount; ++n) homeNote = homeNote || g.GameNotes[static_cast<std::size_t>(n)].GameNoteText == "stole home";
   EXPECT_TRUE(homeNote);
-  ASSERT_EQ(g.BoxNotes.RunnerNotes[1].size(), 2u);
-  EXPECT_EQ(g.BoxNotes.RunnerNotes[1][0], "Ingram(1) off Mercer(1) + Nolan(1), 3rd");
+  ASSERT_EQ(g.BoxNotes.StolenBaseNotes[1].size(), 2u);
+  EXPECT_EQ(g.BoxNotes.StolenBaseNotes[1][0], "Ingram(1) off Mercer(1) + Nolan(1), 3rd");
+  EXPECT_TRUE(g.BoxNotes.CaughtStealingNotes[1].empty());
   EXPECT_TRUE(HasLine(Lines(), "Ingram scores!"));
   EXPECT_TRUE(HasLine(Lines(), "first steal for Garrick"));
 }
@@ -179,8 +180,9 @@ TEST_F(StealTest, ARunnerThrownOutAtSecondOnAThrowToTheShortstopIsCS26) {
   EXPECT_EQ(HomeFielding(6).Putouts, 1);
   EXPECT_EQ(HomePitcherOuts(), 1);
   EXPECT_EQ(g.ScoringSummaryText, "Garrick caught stealing 2nd");
-  ASSERT_EQ(g.BoxNotes.RunnerNotes[1].size(), 1u);
-  EXPECT_EQ(g.BoxNotes.RunnerNotes[1][0], "Garrick(1) by Mercer(1) and Nolan(1), 3rd");
+  ASSERT_EQ(g.BoxNotes.CaughtStealingNotes[1].size(), 1u);
+  EXPECT_EQ(g.BoxNotes.CaughtStealingNotes[1][0], "Garrick(1) by Mercer(1) and Nolan(1), 3rd");
+  EXPECT_TRUE(g.BoxNotes.StolenBaseNotes[1].empty());
   EXPECT_EQ(Lines().back(), "out");
 }
 
@@ -203,7 +205,7 @@ TEST_F(StealTest, NoThrowIsIndifferenceFromTheEighthInningAndAStolenBaseBefore) 
     EXPECT_EQ(f.Extras(7).StolenBases, c.steals) << c.inning;
     EXPECT_TRUE(HasLine(lines, "Garrick will be in without a throw")) << c.inning;
     EXPECT_EQ(HasLine(lines, "defensive indifference"), c.steals == 0) << c.inning;
-    EXPECT_EQ(f.g.BoxNotes.RunnerNotes[1].size(), static_cast<std::size_t>(c.steals)) << c.inning;
+    EXPECT_EQ(f.g.BoxNotes.StolenBaseNotes[1].size(), static_cast<std::size_t>(c.steals)) << c.inning;
   }
 }
 

@@ -145,6 +145,7 @@ TEST(DoublePlay, SixFourThreeIsCreditedToEveryoneInIt) {
   EXPECT_EQ(f.g.Outs, 2);
   EXPECT_EQ(f.Cell(), "G643/dp ");
   EXPECT_EQ(f.g.ScoringSummaryText, "Dalton grounded to short, second to first double play");
+  EXPECT_EQ(f.g.play.BattedOutRemark, "grounded into a double play");
   EXPECT_EQ(f.Lines().back(), "double play!");
   EXPECT_EQ(f.Runner(1), 0);
   EXPECT_EQ(f.g.SideDoublePlays[2], 1);
@@ -171,6 +172,7 @@ TEST(DoublePlay, RelayErrorLeavesTheLeadOutAndTheBatterSafe) {
   ResolveGroundBallRunners(f.p);
   EXPECT_EQ(f.g.Outs, 1);
   EXPECT_EQ(f.g.play.grounder.DoublePlayCompleted, 0);
+  EXPECT_EQ(f.g.play.BattedOutRemark, "");
   EXPECT_EQ(f.g.SideDoublePlays[2], 0);
   EXPECT_EQ(f.Runner(1), 4);
   EXPECT_EQ(f.Cell().find("/dp"), std::string::npos);

@@ -232,5 +232,25 @@ TEST(FlyOut, OutNumberNeverFollowsAnExclamation) {
   }
 }
 
+// The third out caught: the side is retired once in the play's lines, however the
+// out was told (joined to the catch, or counted after it).
+TEST(FlyOut, TheSideIsRetiredOnceAPlay) {
+  HitGame t;
+  t.g.QuickPlayMode = 0;
+  int told = 0;
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    t.p.rng.Seed(seed);
+    t.Play("FO", "", 2);
+    t.g.HitDepth = seed % 2 ? "M" : "L";
+    t.g.BallLocation = t.g.play.FielderPosition = 7 + static_cast<int>(seed % 3);
+    ResolveFlyOut(t.p);
+    int retired = 0;
+    for (const std::string& line : t.Lines()) retired += HitGame::Count(line, "retire the side");
+    ASSERT_LE(retired, 1) << "seed " << seed;
+    told += retired;
+  }
+  EXPECT_GT(told, 50);
+}
+
 }  // namespace
 }  // namespace bb

@@ -72,7 +72,9 @@ TEST(LineOut, DoubleOffOnlyFromAnOccupiedBase) {
       EXPECT_EQ(t.g.Outs, 2);
       EXPECT_TRUE(doublePlay(t.Cell())) << t.Cell();
       EXPECT_EQ(t.g.SideDoublePlays[2], doublePlaysBefore + 1);
+      EXPECT_EQ(t.g.play.BattedOutRemark, "lined into a double play");
     } else {
+      EXPECT_EQ(t.g.play.BattedOutRemark, "");
       EXPECT_EQ(t.Runner(base), 6 + base);
       EXPECT_EQ(t.g.Outs, 1);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_support.h"
+#include "engine/lines/play_lines.h"
 
 namespace bb {
 namespace {
@@ -20,6 +21,27 @@ TEST(PopOut, NoFielderChosenIsTheFirstBaseman) {
   EXPECT_EQ(t.g.ScoringSummaryText, "Dalton popped to first");
   EXPECT_EQ(t.HomeFielding(3).Putouts, 1);
   EXPECT_EQ(t.g.Outs, 1);
+}
+
+// The crowd on the pop-up's first line: the home side in the field is cheered, and
+// the third out it catches loudest of all (the cheer, never a cue of no sound).
+TEST(PopOut, TheHomeCrowdCheersTheThirdOutAtFullVolume) {
+  struct Case {
+    int outs;
+    double volume;
+  };
+  for (const Case& c : {Case{0, 0.4}, Case{1, 0.4}, Case{2, 1.0}}) {
+    HitGame t;
+    t.Play("PO", "", c.outs);
+    t.g.BallLocation = 6;
+    t.g.play.FielderPosition = 6;
+    t.script.Calm(5);
+    ASSERT_EQ(t.g.FieldingSide, 2);
+    ResolvePopOut(t.p);
+    const PlayLinePresentation& first = LineData(t.p, 1);
+    EXPECT_EQ(first.LineSoundCue, 60) << c.outs << " out";
+    EXPECT_DOUBLE_EQ(first.LineSoundVolume, c.volume) << c.outs << " out";
+  }
 }
 
 TEST(PopOut, InfieldFlyRule) {

@@ -1,0 +1,141 @@
+#include "league/internet/internet_ui_qt.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
+
+#include "game/control_qt/main_window_link_qt.h"
+#include "game/start/game_preferences_dialog.h"
+#include "league/internet/internet_client_window.h"
+#include "league/internet/internet_host_window.h"
+#include "league/internet/net_link.h"
+#include "platform/media_port_qt.h"
+
+namespace bb {
+namespace {
+
+// The game preferences' page of the screen name ("Misc").
+constexpr int kScreenNameTab = 6;
+
+// The connection sounds' player, made when the first sound is played: most runs
+// play none (the files are optional), and making the desktop's players costs.
+class FirstUseMediaPort : public MediaPort {
+ public:
+  void SetSource(int player, const std::string& file) override { Real().SetSource(player, file); }
+  void SetVolume(int player, int volume) override { Real().SetVolume(player, volume); }
+  int Volume(int player) const override { return real_ ? real_->Volume(player) : 0; }
+  void Pause(int player) override {
+    if (real_) real_->Pause(player);
+  }
+  std::string Status(int player) const override { return real_ ? real_->Status(player) : "Ready"; }
+  double Position(int player) const override { return real_ ? real_->Position(player) : 0; }
+  double Duration(int player) const override { return real_ ? real_->Duration(player) : 0; }
+
+ private:
+  QtMediaPort& Real() {
+    if (!real_) real_ = std::make_unique<QtMediaPort>();
+    return *real_;
+  }
+  std::unique_ptr<QtMediaPort> real_;
+};
+
+}  // namespace
+
+InternetUi::InternetUi(Program& p, NetLink& link, QWidget* mainWindow)
+    : QObject(mainWindow), p_(p), link_(link), main_(mainWindow), media_(std::make_unique<FirstUseMediaPort>()) {
+  setObjectName("InternetUi");
+  link_.SetUi(this);
+  link_.SetWaitPort(&waits_);
+  link_.SetMedia(media_.get());
+  link_.SetDisplay(MainWindowLinkOf(p, mainWindow));
+}
+
+InternetUi::~InternetUi() {
+  link_.SetUi(nullptr);
+  link_.SetWaitPort(nullptr);
+  link_.SetMedia(nullptr);
+  link_.SetDisplay(nullptr);
+}
+
+ZTINTERNEThost& InternetUi::HostWindow() {
+  if (!host_) host_ = new ZTINTERNEThost(p_, link_, main_);
+  return *host_;
+}
+
+ZTINTERNETclient& InternetUi::ClientWindow() {
+  if (!client_) {
+    client_ = new ZTINTERNETclient(p_, link_, main_);
+    QPointer<QWidget> main = main_;
+    Program* p = &p_;
+    client_->openPreferencesOnNameTab = [p, main] { ShowGamePreferences(*p, main, {}, kScreenNameTab); };
+  }
+  return *client_;
+}
+
+void InternetUi::HostWaiting() {
+  if (host_) host_->Waiting();
+}
+
+void InternetUi::ShowCaller(const std::string& message) { HostWindow().ShowCaller(message); }
+
+void InternetUi::HideHostWindow() {
+  if (host_) host_->hide();
+}
+
+void InternetUi::ClientMessage(const std::string& text) {
+  if (client_) client_->SetMessage(text);
+}
+
+void InternetUi::EnableConnect(bool on) {
+  if (client_) client_->ConnectButton()->setEnabled(on);
+}
+
+void InternetUi::HideClientWindow() {
+  if (client_) client_->hide();
+}
+
+InternetUi* InternetUiOf(Program& p, QWidget* parent) {
+  NetLink* link = LinkOf(p);
+  if (link == nullptr) return nullptr;
+  QWidget* main = parent != nullptr ? parent->window() : nullptr;
+  if (main == nullptr) return nullptr;
+  if (auto* ui = main->findChild<InternetUi*>("InternetUi", Qt::FindDirectChildrenOnly)) return ui;
+  return new InternetUi(p, *link, main);
+}
+
+void OpenInternetHostWindow(Program& p, QWidget* parent) {
+  if (InternetUi* ui = InternetUiOf(p, parent)) ui->HostWindow().Open();
+}
+
+void OpenInternetClientWindow(Program& p, QWidget* parent) {
+  if (InternetUi* ui = InternetUiOf(p, parent)) ui->ClientWindow().Open();
+}
+
+QPixmap LinkPicture() {
+  QPixmap picture(96, 72);
+  picture.fill(Qt::transparent);
+  QPainter paint(&picture);
+  paint.setRenderHint(QPainter::Antialiasing);
+  const auto screen = [&](int x) {
+    paint.setPen(QPen(QColor(40, 40, 40), 2));
+    paint.setBrush(QColor(20, 90, 40));
+    paint.drawRoundedRect(x, 8, 34, 26, 3, 3);
+    paint.setBrush(QColor(60, 60, 60));
+    paint.drawRect(x + 13, 34, 8, 6);
+    paint.drawRect(x + 7, 40, 20, 4);
+  };
+  screen(2);
+  screen(60);
+  paint.setPen(QPen(QColor(160, 20, 20), 2, Qt::DashLine));
+  paint.drawLine(36, 21, 60, 21);
+  // A ball between them.
+  paint.setPen(QPen(QColor(120, 120, 120), 1));
+  paint.setBrush(Qt::white);
+  paint.drawEllipse(QPointF(48, 56), 11, 11);
+  paint.setPen(QPen(QColor(200, 30, 30), 1.5));
+  paint.drawArc(QRectF(32, 45, 14, 22), -60 * 16, 120 * 16);
+  paint.drawArc(QRectF(50, 45, 14, 22), 120 * 16, 120 * 16);
+  return picture;
+}
+
+}  // namespace bb

@@ -1,0 +1,62 @@
+// The windows of internet play behind the link's window port: the host's and the
+// client's connection windows, the main window's link display, the waits and the
+// connection sounds. One set serves the main window it lies on; it is made the
+// first time either window is opened and installed into the program's link.
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <memory>
+
+#include "league/internet/net_ui_port.h"
+#include "league/internet/wait_port_qt.h"
+
+class QWidget;
+
+namespace bb {
+
+struct Program;
+class NetLink;
+class ZTINTERNEThost;
+class ZTINTERNETclient;
+class MediaPort;
+
+class InternetUi : public QObject, public NetUiPort {
+  Q_OBJECT
+ public:
+  InternetUi(Program& p, NetLink& link, QWidget* mainWindow);
+  ~InternetUi() override;
+
+  // The windows, made on first use and kept (hidden between uses).
+  ZTINTERNEThost& HostWindow();
+  ZTINTERNETclient& ClientWindow();
+
+  void HostWaiting() override;
+  void ShowCaller(const std::string& message) override;
+  void HideHostWindow() override;
+  void ClientMessage(const std::string& text) override;
+  void EnableConnect(bool on) override;
+  void HideClientWindow() override;
+
+ private:
+  Program& p_;
+  NetLink& link_;
+  QPointer<QWidget> main_;
+  QPointer<ZTINTERNEThost> host_;
+  QPointer<ZTINTERNETclient> client_;
+  QtWaitPort waits_;
+  std::unique_ptr<MediaPort> media_;
+};
+
+// The set of the main window `parent` lies on (made when missing); null when the
+// program has no internet link.
+InternetUi* InternetUiOf(Program& p, QWidget* parent);
+// "Host Game Session" and "Join Game Session": the window shown, modeless.
+void OpenInternetHostWindow(Program& p, QWidget* parent);
+void OpenInternetClientWindow(Program& p, QWidget* parent);
+
+// The picture both connection windows show: two screens joined by a line.
+QPixmap LinkPicture();
+
+}  // namespace bb

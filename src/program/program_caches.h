@@ -1,0 +1,49 @@
+// The slots of what the program's routines keep between calls (see cache_slots.h):
+// results worked out from the league's files with the inputs they came from, the
+// state of a run of games (its date's journal), and storage reused from game to
+// game. None of it is dropped when a game is set up; the game state keeps its own
+// (engine/session/game_caches.h).
+#pragma once
+
+#include "program/cache_slots.h"
+
+namespace bb {
+
+enum class ProgramCache {
+  // ---- The program: the league and program file names resolved while a run of
+  //      games keeps them (program.cpp).
+  kFilePaths,
+
+  // ---- The store.
+  kActionSaves,        // the action saves running (save_failure.cpp)
+  kTeamFiles,          // the team files' decoded records, paths and write-backs (team_io.cpp)
+  kTeamLoad,           // the program folder's missing tables, the next team's dates (team_load.cpp)
+  kPlayedDates,        // the latest teams' played dates (game_day_inputs.cpp)
+  kPitcherRest,        // the pitchers' last estimated counts (pitcher_rest.cpp)
+  kRankedTablesAhead,  // the ranked tables' encoding on the crew (ranked_tables.cpp)
+
+  // ---- The engine.
+  kDateJournal,        // the run's journal of a date's games (date_journal.cpp)
+  kPitchLineFigures,   // the players' pitch-count line figures (pitch_data.cpp)
+  kPowerRatings,       // the players' power ratings (rating_generation.cpp)
+
+  // ---- The game layer.
+  kPostingAhead,           // the posting's crew work of the game being posted (game_completion.cpp)
+  kBoxSetStorage,          // box score sets' byte storage (game_completion.cpp)
+  kFilmPages,              // a new film's bytes (game_film.cpp)
+  kRecordBookScratch,      // the record book measures' categories and candidates (record_book_updates.cpp)
+  kTopPerformersScratch,   // the top performances' candidates (leaders_and_highs.cpp)
+  kNewsScratch,            // the headline news' players (headline_news.cpp)
+  kBoxNotesLines,          // the box score notes' game lines (box_score_notes.cpp)
+  kOpeningPageLeaders,     // the opening page's leader tables (league_report_texts_stand_in.cpp)
+  kFilmViewPage,           // the page the film viewer showed last (game_films_window.cpp)
+
+  // ---- The season.
+  kComputerScheduler,  // the computer scheduler's state (computer_scheduler_window.cpp)
+
+  kCount
+};
+
+using ProgramCacheSlots = CacheSlots<ProgramCache>;
+
+}  // namespace bb

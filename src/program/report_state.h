@@ -1,0 +1,50 @@
+// The report channel's program-wide state: the kind of the report being presented
+// (its heading rules and output choice follow from it), the header and footer lines
+// the person set for printing, saving and web pages, the report viewer's flags, and
+// what the team reports window tells the viewer about the team a "TEAM" report
+// shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bb {
+
+// What the team reports window shows of the team a "TEAM" report covers: the
+// viewer draws its headline from it. The team reports window fills it before it
+// presents a report.
+struct TeamReportHeader {
+  bool oneTeam = false;       // its team list is at its first entry: one team
+  std::string teamCaption;    // the caption of its team label (the team's name, maybe a year)
+  int seasonYear = 0;         // the team's season year
+  std::int32_t foreColor = 0; // the label's colours
+  std::int32_t backColor = 16777215;
+  std::string logoFile;       // the team's logo file name (in the team logo folder)
+};
+
+struct ReportState {
+  // "DATA" between presentations, "" while the viewer is hidden again; the writer
+  // sets it before presenting (the codes are listed with the report output).
+  std::string ReportKind = "DATA";
+  // Optional lines above and below a printed, saved or web-page report.
+  std::string ReportHeaderText;
+  std::string ReportFooterText;
+  // A box score's headline given by its writer (the two teams and their runs);
+  // empty when the viewer works it out from the box score read last.
+  std::string ReportHeadline;
+  // The last write of the report file failed: what it holds is an older report,
+  // which is not presented as the new one.
+  bool ReportFileStale = false;
+
+  // The viewer's flags.
+  int ViewerLoadingFlag = 0;
+  int BoxModeFlag = 0;
+  int BoxLabelsUsed = 0;
+  int ViewerOpenFlag = 0;
+  int RedrawLinesOnly = 0;
+  int SkipNextActivate = 0;
+
+  TeamReportHeader TeamHeader;
+};
+
+}  // namespace bb

@@ -1,0 +1,455 @@
+// The report viewer on screen: opened by the report channel (and from the main
+// menu's windows: the schedule editor's league schedule, a played game's box score
+// in the simple style from the scheduled-games window), scrolled by its bar, the
+// wheel and the keys, its font menu, the ways it closes, and its size on the screen.
+// With BB_SCREENSHOT_DIR set each view is saved there as a PNG.
+#include "reports/report_viewer_window.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "game/text/report_output.h"
+#include "platform/prompt.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/report_state.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "records/settings_record.h"
+#include "season/scheduled/scheduled_fixture.h"
+#include "season/scheduled/scheduled_games_window.h"
+#include "season/scheduled/scheduled_run.h"
+#include "store/league/game_results.h"
+#include "store/league/league_rules.h"
+#include "store/settings/settings.h"
+#include "store/settings/text_tables.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+void Save(QWidget* w, const std::string& name) {
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
+}
+
+void Press(QWidget* w, QPoint at, Qt::MouseButton button) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+void Wheel(QWidget* w, int delta) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(w, &wheel);
+}
+
+void Key(QWidget* w, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+ZTSTATREPORT* ShownViewer() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* v = qobject_cast<ZTSTATREPORT*>(top); v && v->isVisible()) return v;
+  return nullptr;
+}
+
+// The whole of every row's text can be brought into sight: the rows widget is as
+// wide as 151 characters of its font, and the area scrolls sideways to all of it.
+void ExpectWholeRowsReachable(ZTSTATREPORT& v) {
+  QScrollArea* area = v.RowsArea();
+  const int rowsWidth = v.RowsWidget()->width();
+  EXPECT_GE(rowsWidth, QFontMetrics(v.RowFont()).horizontalAdvance(QString(151, QLatin1Char('0'))));
+  EXPECT_GE(rowsWidth, area->viewport()->width());
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), std::max(0, rowsWidth - area->viewport()->width()));
+}
+
+// The window and its frame inside the screen.
+void ExpectFitsTheScreen(ZTSTATREPORT& v) {
+  const QRect screen = v.screen()->availableGeometry();
+  EXPECT_LE(v.frameGeometry().width(), screen.width());
+  EXPECT_LE(v.frameGeometry().height(), screen.height());
+  EXPECT_LE(v.width(), 1280);
+  EXPECT_LE(v.height(), 800);
+}
+
+std::vector<std::string> LongReport() {
+  std::vector<std::string> lines = {"League Totals Report"};
+  for (int n = 2; n <= 300; ++n) {
+    if (n % 25 == 0) {
+      lines.push_back("Total " + std::to_string(n));
+    } else if (n % 40 == 0) {
+      lines.push_back(".a hidden line " + std::to_string(n));
+    } else {
+      std::string line = "Player " + std::to_string(n) + "   ";
+      while (line.size() < 160) line += std::to_string(line.size() % 10);
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+class ViewerWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.SaveSettingsForThisLeague();
+    p.settings->record.Set(setting::ReportOutputMode, std::uint8_t{0});
+    p.settings->record.Set(setting::ReportFontSize, std::uint8_t{12});
+    SaveSetupFile(p);
+    p.SetReportOutput(std::make_unique<WindowReportPresenter>(
+        nullptr, [this](const QUrl& url) { opened.push_back(url.toLocalFile().toStdString()); return true; },
+        [this](ZTSTATREPORT& v) {
+          v.show();
+          QApplication::processEvents();
+          ++shows;
+          if (drive) drive(v);
+          if (v.isVisible()) v.HideStatReport();
+        }));
+  }
+  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
+  WindowReportPresenter& Output() { return static_cast<WindowReportPresenter&>(p.ReportOutput()); }
+
+  test::TestProgram t;
+  Program& p = t.p();
+  std::vector<std::string> opened;
+  std::function<void(ZTSTATREPORT&)> drive;
+  int shows = 0;
+};
+
+TEST_F(ViewerWindowTest, ScrolledByTheBarTheWheelAndTheKeys) {
+  drive = [this](ZTSTATREPORT& v) {
+    ExpectFitsTheScreen(v);
+    ExpectWholeRowsReachable(v);
+    EXPECT_EQ(v.windowTitle(), "Varnix! PC Baseball Stat Report");
+    EXPECT_EQ(v.LineCount(), 300);
+    EXPECT_EQ(v.TopLine(), 0);
+    EXPECT_EQ(v.ScrollBar()->maximum(), 300);
+    ASSERT_GE(v.Page().rows.size(), 3u);
+    EXPECT_EQ(v.Page().rows[0].line, 0);
+    EXPECT_TRUE(v.Page().rows[1].heading);
+    EXPECT_EQ(p.reports->ReportKind, "DATA");
+    EXPECT_EQ(p.reports->ViewerOpenFlag, 1);
+    Save(&v, "report_viewer_top.png");
+    // Sideways to the end of the lines.
+    v.RowsArea()->horizontalScrollBar()->setValue(v.RowsArea()->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    Save(&v, "report_viewer_right.png");
+    v.RowsArea()->horizontalScrollBar()->setValue(0);
+    // The bar.
+    v.ScrollBar()->setValue(120);
+    EXPECT_EQ(v.TopLine(), 120);
+    EXPECT_EQ(v.Page().rows[0].line, 120);
+    EXPECT_EQ(v.Page().rows[0].text, "");  // line 120 is hidden
+    EXPECT_TRUE(v.Page().rows[5].heading);  // "Total 125"
+    Save(&v, "report_viewer_bar.png");
+    // The wheel: a notch down is the wheel list's next item, a fiftieth of the report.
+    Wheel(v.RowsArea()->viewport(), -120);
+    EXPECT_EQ(v.WheelItem(), 1);
+    EXPECT_EQ(v.TopLine(), WheelTopLine(300, 1));
+    Wheel(v.RowsArea()->viewport(), -120);
+    Wheel(v.RowsArea()->viewport(), -120);
+    EXPECT_EQ(v.TopLine(), 18);
+    Wheel(v.RowsArea()->viewport(), 120);
+    EXPECT_EQ(v.TopLine(), 12);
+    // The keys.
+    Key(&v, Qt::Key_End);
+    EXPECT_EQ(v.TopLine(), 300);
+    EXPECT_EQ(v.ScrollBar()->value(), 300);
+    Save(&v, "report_viewer_end.png");
+    Key(&v, Qt::Key_Home);
+    EXPECT_EQ(v.TopLine(), 1);
+    Key(&v, Qt::Key_Down);
+    Key(&v, Qt::Key_Down);
+    EXPECT_EQ(v.TopLine(), 12);
+    Key(&v, Qt::Key_PageDown);
+    EXPECT_EQ(v.TopLine(), WheelTopLine(300, 12));
+    Key(&v, Qt::Key_Up);
+    EXPECT_EQ(v.WheelItem(), 11);
+    // A click on a row hides the viewer.
+    Press(v.RowsWidget(), QPoint(40, 12), Qt::LeftButton);
+    EXPECT_FALSE(v.isVisible());
+  };
+  PresentReport(p, LongReport(), "DATA");
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(p.reports->ReportKind, "DATA");  // "" while hidden, "DATA" once the presentation ends
+  EXPECT_EQ(p.reports->ViewerOpenFlag, 0);
+}
+
+TEST_F(ViewerWindowTest, TheFontMenuSetsTheSizeAtOnceAndMarksIt) {
+  drive = [this](ZTSTATREPORT& v) {
+    const QList<QAction*> entries = v.ReportFontMenu()->actions();
+    ASSERT_EQ(entries.size(), 15);
+    EXPECT_EQ(entries[6]->text(), "> 12");
+    EXPECT_EQ(entries[14]->text(), "   20");
+    entries[14]->trigger();
+    EXPECT_EQ(entries[14]->text(), "> 20");
+    EXPECT_EQ(entries[6]->text(), "   12");
+    EXPECT_DOUBLE_EQ(v.Page().rows[1].points, 22);
+    ExpectWholeRowsReachable(v);
+    Save(&v, "report_viewer_font20.png");
+    // Saved at once: a later load reads 20.
+    EXPECT_EQ(GetU8(ReadWholeFile(SettingsFilePath(p)), setting::ReportFontSize.at), 20);
+    v.PrinterFontMenu()->actions()[0]->trigger();
+    EXPECT_EQ(p.settings->record.Get(setting::PrinterFontSize), 6);
+    EXPECT_EQ(v.PrinterFontMenu()->actions()[0]->text(), "> 6");
+    // The later commands are there and not yet usable; Exit hides.
+    for (QAction* a : v.FileMenu()->actions()) {
+      if (a->text() == "&Print" || a->text() == "&Disk" || a->text() == "&Html") {
+        EXPECT_FALSE(a->isEnabled());
+      }
+    }
+    for (QAction* a : v.FileMenu()->actions()) {
+      if (a->text() == "E&xit") a->trigger();
+    }
+    EXPECT_FALSE(v.isVisible());
+  };
+  PresentReport(p, LongReport(), "DATA");
+  EXPECT_EQ(shows, 1);
+}
+
+TEST_F(ViewerWindowTest, ARightClickClosesItAndTheCloseBoxTellsTheTipOncePerEdition) {
+  drive = [](ZTSTATREPORT& v) {
+    Press(v.RowsWidget(), QPoint(v.RowsWidget()->width() - 2, 5), Qt::RightButton);
+    EXPECT_FALSE(v.isVisible());
+  };
+  PresentReport(p, {"Short report", "one line"}, "LEAGUE");
+  ZTSTATREPORT* kept = Output().Viewer();
+  ASSERT_NE(kept, nullptr);
+  // Hidden, not deleted: the next report opens in the same window.
+  drive = [kept](ZTSTATREPORT& v) {
+    EXPECT_EQ(&v, kept);
+    EXPECT_EQ(v.LineCount(), 3);
+    v.close();
+  };
+  t.prompts().ExpectMessage("For faster report loading, always right-click any white or gray space to close this report.");
+  PresentReport(p, {"Second", "two", "three"}, "LEAGUE");
+  EXPECT_EQ(p.settings->record.Get(setting::CloseTipVersion), 2025);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Output().Viewer(), nullptr);  // the close box unloads it
+  // No tip again in this edition.
+  drive = [](ZTSTATREPORT& v) { v.close(); };
+  PresentReport(p, {"Third"}, "LEAGUE");
+  EXPECT_EQ(shows, 3);
+}
+
+TEST_F(ViewerWindowTest, ATeamReportShowsItsLogoAndHeadlineAndHiddenLinesStayEmpty) {
+  // The program's own logo folder (every settings load names it again).
+  const std::filesystem::path logos = p.settings->TeamLogoFolder;
+  ASSERT_TRUE(std::filesystem::is_directory(logos));
+  QImage logo(64, 64, QImage::Format_RGB32);
+  logo.fill(QColor(0, 40, 120));
+  ASSERT_TRUE(logo.save(QString::fromStdString((logos / "river.bmp").string())));
+  TeamReportHeader& h = p.reports->TeamHeader;
+  h = {true, "Riverton Otters", 1985, 16777215, 128, "river.bmp"};
+  std::vector<std::string> report = {"Riverton Otters  Batting", "", "Name             AB    H   2B   HR  AVG",
+                                     "Abbot           510  150   30   12 .294", ".hidden", "Baker           480  130   22    9 .271",
+                                     "", "Fielding         PO    A    E"};
+  drive = [](ZTSTATREPORT& v) {
+    const ViewerPage& page = v.Page();
+    ASSERT_TRUE(page.header.shown);
+    EXPECT_TRUE(page.header.logoShown);
+    EXPECT_EQ(page.header.headline, "  Riverton Otters 1985  ");
+    EXPECT_TRUE(v.HeaderWidget()->isVisible());
+    EXPECT_TRUE(page.rows[3].heading);
+    EXPECT_EQ(page.rows[5].text, "");
+    EXPECT_TRUE(page.rows[8].heading);
+    Save(&v, "report_viewer_team.png");
+    // A press on the header's space hides it too.
+    Press(v.HeaderWidget(), QPoint(5, 5), Qt::LeftButton);
+    EXPECT_FALSE(v.isVisible());
+  };
+  PresentReport(p, report, "TEAM");
+  EXPECT_EQ(shows, 1);
+}
+
+TEST_F(ViewerWindowTest, TheDesktopHandlersTakeTheFileAndThePage) {
+  p.settings->record.Set(setting::ReportOutputMode, std::uint8_t{1});
+  PresentReport(p, {"Doc"}, "NEWS");
+  p.settings->record.Set(setting::ReportOutputMode, std::uint8_t{2});
+  PresentReport(p, {"Page"}, "NEWS");
+  EXPECT_EQ(opened, (std::vector<std::string>{ReportFilePath(p).string(), ReportPagePath(p).string()}));
+  EXPECT_EQ(shows, 0);
+}
+
+// ---- From the main menu's windows.
+
+class ViewerFromMenusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildStatLabels(p);
+    test::WriteFixtureLeague(p, 4);
+    LeagueRulesRecord& r = p.rules->LeagueRules;
+    r.ApplyRecordsToAllTime = 0;
+    r.SaveComputerGameFilms = 0;
+    r.SeasonLength = 3;
+    for (int team = 1; team <= 240; ++team) r.PauseChoiceByTeam[static_cast<std::size_t>(team)] = 255;
+    r.SkipPausesInBlowouts = 0;
+    SaveLeagueRules(p);
+    std::vector<test::SkedGame> games;
+    // The first game is chosen to play (played before the window opens).
+    games.push_back({1, 2, 5, 1, 'N'});
+    for (int month = 5; month <= 6; ++month) {
+      for (int day = 1; day <= 30; ++day) {
+        if (month > 5 || day > 1) games.push_back({1, 2, month, day});
+        games.push_back({3, 4, month, day});
+      }
+    }
+    test::SetSked(p, games);
+    LoadGameScores(p);
+    t.SaveSettingsForThisLeague();
+    p.settings->record.Set(setting::ReportOutputMode, std::uint8_t{0});
+    p.settings->record.Set(setting::BoxReportOutputMode, std::uint8_t{0});
+    p.settings->record.Set(setting::BoxScoreStyle, std::uint8_t{0});
+    p.settings->record.Set(setting::ReportFontSize, std::uint8_t{12});
+    SaveSetupFile(p);
+    // The application's output, exec'd as the program runs it.
+    p.SetReportOutput(std::make_unique<WindowReportPresenter>(nullptr, [](const QUrl&) { return true; }));
+  }
+  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
+  std::unique_ptr<MainWindow> Open() {
+    auto w = std::make_unique<MainWindow>(p);
+    w->show();
+    w->Activate();
+    QApplication::processEvents();
+    return w;
+  }
+  // Runs `inViewer` on the viewer as soon as it is shown (inside its modal loop),
+  // then hides it.
+  void WhenViewerShown(std::function<void(ZTSTATREPORT&)> inViewer) {
+    QTimer::singleShot(0, [this, inViewer] {
+      QApplication::processEvents();
+      ZTSTATREPORT* v = ShownViewer();
+      ASSERT_NE(v, nullptr);
+      ++viewerShows;
+      inViewer(*v);
+      if (v->isVisible()) v->HideStatReport();
+    });
+  }
+  test::TestProgram t{2024};
+  Program& p = t.p();
+  int viewerShows = 0;
+};
+
+TEST_F(ViewerFromMenusTest, TheScheduleEditorsLeagueScheduleInTheViewer) {
+  auto w = Open();
+  ASSERT_TRUE(w->Action(MenuCommand::Schedule)->isEnabled());
+  bool editorSeen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* editor = qobject_cast<QDialog*>(top);
+      if (editor == nullptr || !editor->isVisible() || editor->objectName() != "ZTSCHEDULEFORM") continue;
+      editorSeen = true;
+      QPushButton* league = editor->findChild<QPushButton*>("Command1");
+      ASSERT_NE(league, nullptr);
+      WhenViewerShown([](ZTSTATREPORT& v) {
+        ExpectFitsTheScreen(v);
+        ExpectWholeRowsReachable(v);
+        EXPECT_GT(v.LineCount(), 100);
+        Save(&v, "report_viewer_schedule.png");
+        v.ScrollBar()->setValue(60);
+        EXPECT_EQ(v.Page().rows[0].line, 60);
+        Wheel(v.RowsArea()->viewport(), -120);
+        EXPECT_EQ(v.TopLine(), WheelTopLine(v.ScrollBar()->maximum(), 1));
+        Key(&v, Qt::Key_End);
+        EXPECT_EQ(v.TopLine(), v.LineCount());
+        Key(&v, Qt::Key_Home);
+        Key(&v, Qt::Key_Down);
+        EXPECT_EQ(v.TopLine(), WheelTopLine(v.ScrollBar()->maximum(), 1));
+        Save(&v, "report_viewer_schedule_scrolled.png");
+      });
+      league->click();
+      editor->reject();
+    }
+  });
+  w->Action(MenuCommand::Schedule)->trigger();
+  EXPECT_TRUE(editorSeen);
+  EXPECT_EQ(viewerShows, 1);
+}
+
+TEST_F(ViewerFromMenusTest, APlayedGamesSimpleStyleBoxFromTheScheduledGamesWindow) {
+  // One day played before the window opens.
+  AutoPlayRun flags;
+  flags.SuppressEndMessage = 1;
+  ScheduledRun run;
+  run.Start(p);
+  for (int k = 0; k < 20000; ++k)
+    if (run.Step(p, flags, false) == RunTick::GamePosted) break;
+  ASSERT_EQ(test::OnDisk(p, 1).ScheduledGameStatus, 'P');
+  auto w = Open();
+  ASSERT_TRUE(w->Action(MenuCommand::ScheduledGame)->isEnabled());
+  bool boxShown = false;
+  t.prompts().ExpectMessage("Did you know you can view a roster");
+  QTimer::singleShot(0, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* games = qobject_cast<ScheduledGamesWindow*>(top);
+      if (games == nullptr || !games->isVisible()) continue;
+      Save(games, "scheduled_games_for_box.png");
+      // The played game's tile: its "Play" is gone, its "Box" is there.
+      QPushButton* box = nullptr;
+      for (int k = 0; k < games->TileCount() && box == nullptr; ++k) {
+        QPushButton *play = nullptr, *tileBox = nullptr;
+        for (QPushButton* b : games->Tile(k)->findChildren<QPushButton*>()) {
+          if (b->text() == "Play") play = b;
+          if (b->text() == "Box") tileBox = b;
+        }
+        if (play != nullptr && play->isHidden()) box = tileBox;
+      }
+      ASSERT_NE(box, nullptr);
+      WhenViewerShown([&](ZTSTATREPORT& v) {
+        boxShown = true;
+        ExpectFitsTheScreen(v);
+        ExpectWholeRowsReachable(v);
+        const ViewerPage& page = v.Page();
+        EXPECT_TRUE(page.header.shown);
+        EXPECT_TRUE(page.header.centred);
+        EXPECT_FALSE(page.header.headline.empty());
+        EXPECT_GT(v.LineCount(), 20);
+        int headings = 0;
+        for (const ViewerRow& row : page.rows) headings += row.heading ? 1 : 0;
+        EXPECT_GT(headings, 2);
+        Save(&v, "report_viewer_box_simple.png");
+        v.ScrollBar()->setValue(25);
+        Wheel(v.RowsArea()->viewport(), -120);
+        Key(&v, Qt::Key_Down);
+        EXPECT_EQ(v.TopLine(), WheelTopLine(v.ScrollBar()->maximum(), 2));
+        Save(&v, "report_viewer_box_scrolled.png");
+        // The box's right-hand columns, sideways.
+        QScrollBar* across = v.RowsArea()->horizontalScrollBar();
+        across->setValue(across->maximum());
+        QApplication::processEvents();
+        EXPECT_GT(across->value(), 0);
+        Save(&v, "report_viewer_box_right.png");
+      });
+      box->click();
+      games->reject();
+    }
+  });
+  w->Action(MenuCommand::ScheduledGame)->trigger();
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(viewerShows, 1);
+}
+
+}  // namespace
+}  // namespace bb
