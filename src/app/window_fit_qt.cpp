@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -30,6 +32,7 @@ class WindowFitter : public QObject {
     if (event->type() != QEvent::Show) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr || !FittedKind(*w)) return false;
+    GrowToContentOnFirstShow(*w);
     FitToScreen(*w);
     // In front once the window system has it.
     QPointer<QWidget> shown(w);
@@ -44,18 +47,53 @@ class WindowFitter : public QObject {
 
 }  // namespace
 
-bool FitToScreen(QWidget& window) {
+namespace {
+
+// The free area of the window's screen and the room a window has in it, less its
+// frame (or the frame a window manager will likely put around it).
+bool RoomOf(const QWidget& window, QRect& area, QSize& room, int& frameW, int& frameH) {
   QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return true;
-  const QRect area = screen->availableGeometry();
-  QRect frame = window.frameGeometry();
+  if (screen == nullptr) return false;
+  area = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
   const QRect inner = window.geometry();
-  int frameW = frame.width() - inner.width(), frameH = frame.height() - inner.height();
+  frameW = frame.width() - inner.width();
+  frameH = frame.height() - inner.height();
   if (frameW <= 0 && frameH <= 0 && !window.testAttribute(Qt::WA_WState_Created)) {
     frameW = 2 * kAssumedBorder;
     frameH = kAssumedTitle + kAssumedBorder;
   }
-  const QSize room(std::max(1, area.width() - frameW), std::max(1, area.height() - frameH));
+  room = QSize(std::max(1, area.width() - frameW), std::max(1, area.height() - frameH));
+  return true;
+}
+
+constexpr const char* kGrownProperty = "bbGrownToContent";
+
+}  // namespace
+
+void GrowToContentOnFirstShow(QWidget& window) {
+  if (window.property(kGrownProperty).toBool()) return;
+  window.setProperty(kGrownProperty, true);
+  // Qt clears this after sizing a window itself; it stays set when the program did.
+  if (window.testAttribute(Qt::WA_Resized) || window.layout() == nullptr) return;
+  QRect area;
+  QSize room;
+  int frameW = 0, frameH = 0;
+  if (!RoomOf(window, area, room, frameW, frameH)) return;
+  const QSize wanted = window.size().expandedTo(window.sizeHint()).boundedTo(room).boundedTo(window.maximumSize());
+  if (wanted == window.size()) return;
+  // Grown about its centre, where Qt placed it (over its parent, or mid-screen).
+  const QPoint centre = window.geometry().center();
+  window.resize(wanted);
+  window.move(window.pos() + centre - window.geometry().center());
+}
+
+bool FitToScreen(QWidget& window) {
+  QRect area;
+  QSize room;
+  int frameW = 0, frameH = 0;
+  if (!RoomOf(window, area, room, frameW, frameH)) return true;
+  QRect frame;
   const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
   QSize size = window.size();
   if (size.width() > room.width() || size.height() > room.height()) {

@@ -16,4 +16,11 @@ void InstallWindowFitter(QApplication& app);
 // window's minimum size is larger than the area (it then keeps its minimum).
 bool FitToScreen(QWidget& window);
 
+// A window being shown for the first time at the size Qt chose for it (the program
+// never sized it): Qt holds such a window to two thirds of the screen, which cuts a
+// window that scrolls its content short of the room it has. It grows to the size its
+// layout asks for, as far as the free area allows. Any later show keeps the size the
+// person or the program gave it.
+void GrowToContentOnFirstShow(QWidget& window);
+
 }  // namespace bb

@@ -6,11 +6,15 @@
 #include "app/window_fit_qt.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPixmap>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +47,7 @@
 #include "manager/settings/manager_window.h"
 #include "manager/settings/rename_lineups_window.h"
 #include "platform/random_source.h"
+#include "platform/scroll_content_qt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
@@ -172,6 +177,57 @@ TEST(WindowFit, AWindowPastTheScreenIsShrunkAndMovedOntoIt) {
   QApplication::processEvents();
   EXPECT_FALSE(FitToScreen(big));
   EXPECT_GE(big.width(), area.width() + 300);
+}
+
+// A window Qt sized at its first show (never more than two thirds of the screen)
+// grows to what its scrolling content asks for, within the screen, and stays
+// centred where it was; a window the program sized, or one shown again after the
+// person resized it, keeps its size.
+TEST(WindowFit, AScrollingWindowOpensAsLargeAsItsContentWithinTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QSize content;  // what the scrolling content asks for
+  };
+  const std::vector<Case> cases = {
+      {"five sixths of the screen", QSize(area.width() * 5 / 6, area.height() * 5 / 6)},
+      {"larger than the screen", QSize(area.width() * 2, area.height() * 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDialog w;
+    auto* content = new QVBoxLayout(ScrollingContent(w, "FitScroll"));
+    auto* block = new QWidget;
+    block->setMinimumSize(c.content);
+    content->addWidget(block);
+    w.show();
+    QApplication::processEvents();
+    const QPoint centre = w.geometry().center();
+    GrowToContentOnFirstShow(w);
+    const QSize wanted = w.sizeHint().boundedTo(area.size());
+    EXPECT_GE(w.width(), std::min(c.content.width(), area.width() - 8)) << w.width() << "x" << w.height();
+    EXPECT_GE(w.height(), std::min(c.content.height(), area.height() - 36)) << w.width() << "x" << w.height();
+    EXPECT_LE(w.width(), wanted.width());
+    EXPECT_LE(w.height(), wanted.height());
+    EXPECT_LE((w.geometry().center() - centre).manhattanLength(), 2);
+    // Shown again after the person made it smaller: the person's size holds.
+    w.hide();
+    w.resize(320, 240);
+    w.show();
+    QApplication::processEvents();
+    GrowToContentOnFirstShow(w);
+    EXPECT_EQ(w.size(), QSize(320, 240));
+  }
+  QDialog sized;
+  auto* content = new QVBoxLayout(ScrollingContent(sized, "FitScroll"));
+  auto* block = new QWidget;
+  block->setMinimumSize(area.size() * 2);
+  content->addWidget(block);
+  sized.resize(300, 200);
+  sized.show();
+  QApplication::processEvents();
+  GrowToContentOnFirstShow(sized);
+  EXPECT_EQ(sized.size(), QSize(300, 200));
 }
 
 }  // namespace
