@@ -59,7 +59,9 @@ bool RoomOf(const QWidget& window, QRect& area, QSize& room, int& frameW, int& f
   const QRect inner = window.geometry();
   frameW = frame.width() - inner.width();
   frameH = frame.height() - inner.height();
-  if (frameW <= 0 && frameH <= 0 && !window.testAttribute(Qt::WA_WState_Created)) {
+  // Before the window manager has framed the window (it is being shown) its frame is
+  // not known yet; a framed window will have one.
+  if (frameW <= 0 && frameH <= 0 && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
     frameW = 2 * kAssumedBorder;
     frameH = kAssumedTitle + kAssumedBorder;
   }

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -125,6 +126,7 @@ struct Person {
   int pitchByPitchFrom = 1;
   int gameOvers = 0, gamesDone = 0;
   bool playoffPlayEnabled = false;
+  std::vector<std::string> questions;  // the other windows answered, by object name
   std::string tag;
   // Each window that comes up is acted on once, when it is the one in front.
   QPointer<QWidget> last;
@@ -172,6 +174,15 @@ struct Person {
       ++gamesDone;
       if (auto* exit = done->findChild<QPushButton*>("Command1")) exit->click();
       else done->close();
+    } else if (auto* question = qobject_cast<QDialog*>(modal)) {
+      // Any other question of the game (the base coach's, a reliever's): its
+      // default answer.
+      const std::string name = question->objectName().toStdString();
+      if (std::find(questions.begin(), questions.end(), name) == questions.end()) {
+        Shot(*question, tag + "question_" + name, nullptr);
+        questions.push_back(name);
+      }
+      question->accept();
     }
   }
 };
@@ -329,6 +340,7 @@ TEST(PlayedOnScreen, AnImportedSeasonsGamesArePlayedPitchByPitchByPlateAppearanc
   // Each game ended with its "Game Over!" box; nothing told of a failure.
   EXPECT_EQ(person.gameOvers, 3);
   for (const std::string& s : prompts.shown) EXPECT_EQ(s.find("rror"), std::string::npos) << s;
+  for (const std::string& q : person.questions) std::cout << "  answered: " << q << "\n";
   for (const std::string& s : prompts.shown) std::cout << "  shown: " << s.substr(0, 120) << "\n";
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
