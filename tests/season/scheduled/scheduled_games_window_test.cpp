@@ -143,7 +143,13 @@ TEST_F(WindowRun, TheCalendarShowsTheSeasonsYearAndTheBoxButtonsSayWhatTheyDo) {
   auto* calendar = w.findChild<QCalendarWidget*>();
   ASSERT_NE(calendar, nullptr);
   EXPECT_EQ(calendar->selectedDate(), QDate(1890, 5, 1));
-  // Every played tile's "Box" hands its game's box score to the report output.
+  // The day's games played: every played tile's "Box" hands its game's box score to
+  // the report output.
+  p.rules->LeagueRules.PauseHitsList = 0;
+  t.prompts().ExpectMessage("All requested games have been played.");
+  w.PlayDay(1);
+  RunUntilStopped(w);
+  ASSERT_GT(OnDiskCount(p, 'P'), 0);
   int boxes = 0;
   for (QPushButton* b : w.findChildren<QPushButton*>()) {
     if (b->text() != "Box" || b->parentWidget() == nullptr || b->parentWidget()->objectName() != "tile" || b->isHidden()) continue;
