@@ -6,6 +6,7 @@
 #include "app/fonts_qt.h"
 #include "app/instance_lock.h"
 #include "app/main_window.h"
+#include "app/window_fit_qt.h"
 #include "league/internet_peer.h"
 #include "program/program.h"
 #include "app/startup.h"
@@ -17,6 +18,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   bb::InstallFontSubstitutes();
+  // Every window opens in front of the others and inside the screen.
+  bb::InstallWindowFitter(app);
 
   bb::Program program;
   // The program folder is the folder holding the program; it keeps the catalogues.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -126,6 +127,13 @@ void MainWindow::BuildMenus() {
       recentList_->hidePopup();
       return;
     }
+    // Escape in the recent-league list cancels the list, as it does while the list is
+    // dropped down: the key that closed the list (the window system hands it on as
+    // the list closes) and a press while the list has the focus choose nothing and
+    // end nothing.
+    if (recentList_ && (focusWidget() == recentList_ || (recentPopupClosed_.isValid() && recentPopupClosed_.elapsed() < 400))) {
+      return;
+    }
     ExitRoutine();
   });
   auto* authorTools = new QShortcut(QKeySequence(QStringLiteral("Alt+D")), this);
@@ -160,6 +168,7 @@ void MainWindow::BuildPanels() {
   recentList_ = new QComboBox(page);
   recentList_->setToolTip(QStringLiteral("Switch to a recently used league"));
   connect(recentList_, &QComboBox::activated, this, [this](int index) { RecentLeagueChosen(index); });
+  recentList_->view()->window()->installEventFilter(this);
   connectionLabel_ = new QLabel(page);
   connectionLabel_->hide();
 }
@@ -477,6 +486,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (recentList_ != nullptr && recentList_->view() != nullptr && watched == recentList_->view()->window() &&
+      event->type() == QEvent::Hide) {
+    recentPopupClosed_.start();
+    return false;
+  }
   if (watched == splashPark_ && event->type() == QEvent::MouseButtonRelease) {
     HideSplash();
     return true;

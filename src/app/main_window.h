@@ -3,6 +3,7 @@
 // Creating it runs the start-up; every way out writes the status file.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -98,6 +99,7 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   QLabel* connectionLabel_ = nullptr;
   QLabel* recentLabel_ = nullptr;
   QComboBox* recentList_ = nullptr;
+  QElapsedTimer recentPopupClosed_;  // since the recent-league list last closed
   QFrame* newsPanel_ = nullptr;
   QFrame* leaderPanel_ = nullptr;
   QWidget* splash_ = nullptr;

@@ -108,7 +108,6 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
-  targets.Register(MenuTarget::Playoffs, [](Program& p, QWidget* parent, MenuCommand) { OpenPlayoffsWindow(p, parent); });
   targets.Register(MenuTarget::Schedule, [](Program& p, QWidget* parent, MenuCommand) { OpenScheduleEditor(p, parent); });
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
@@ -146,10 +145,15 @@ MenuTargets DefaultMenuTargets() {
     openers.report = [&p] { ShowReportFile(p, "BOX"); };
     if (OpenScheduledGamesWindow(p, parent, openers) != 0) known.Open(MenuTarget::GameScreen, p, parent, command);
   });
+  // A playoff game set up by "Play" goes to the game screen.
+  targets.Register(MenuTarget::Playoffs, [known](Program& p, QWidget* parent, MenuCommand command) {
+    if (OpenPlayoffsWindow(p, parent)) known.Open(MenuTarget::GameScreen, p, parent, command);
+  });
   // The registry leaves out the openers that hold it (directly or through `known`),
   // so that it does not keep itself alive.
   MenuTargets reachable = targets;
-  for (MenuTarget holder : {MenuTarget::GameScreen, MenuTarget::GameTeams, MenuTarget::ScheduledGames, MenuTarget::ResumeGame})
+  for (MenuTarget holder :
+       {MenuTarget::GameScreen, MenuTarget::GameTeams, MenuTarget::ScheduledGames, MenuTarget::ResumeGame, MenuTarget::Playoffs})
     reachable.Remove(holder);
   *registry = reachable;
   return targets;

@@ -146,6 +146,7 @@ struct ScreenLayoutValues {
   double ScreenScale = 1;        // window height / 10800
   int PlayByPlayBoxLines = 10;   // narration lines of the play-by-play box
   int ChalkboardIconWidth = 0;   // the small labels' icon width (the refresh computes it)
+  int PlayByPlayRowHeight = 0;   // a play-by-play row's height as laid out (0 before)
   // The inning shown in each inning column of the line score (columns 1..11).
   std::array<int, 17> ScoreboardColumnInning{};
 };
@@ -172,6 +173,31 @@ struct ScreenRefreshState {
   int BatterUsagePenaltyFlag = 0, PitcherUsagePenaltyFlag = 0;
   // The anthem was played with this game's introduction (once per game).
   int AnthemPlayed = 0;
+};
+
+// While the engine works a play out for the screen, the screen goes on showing the
+// situation before the play: the refreshes the play asks for are noted here and
+// made once the play's script has been shown (ReleaseScreenHold).
+struct ScreenHold {
+  bool on = false;
+  bool refreshDue = false;         // the whole screen
+  bool batterPanelDue = false;     // the batter's panel
+  bool fieldingLabelsDue = false;  // the fielding side's lineup labels
+  int playBoxDue = -1;             // the play-call box: 1 for a person's call, 0 the computer's
+};
+
+// A marker step of the play being shown, worked out as the play was presented:
+// when the script reaches it the game has moved on to the next batter already.
+struct PlacedMarker {
+  bool ball = true;  // the ball marker; else the milestone marker
+  // The ball marker: put up (the play's first), the screen's hold after it, and the
+  // label and shape as it left them.
+  bool placed = false;
+  int waitMs = 0;
+  DisplayItem label, shape;
+  // The milestone marker's texts and the card's subject (slot 0: none).
+  std::string banner, card;
+  int slot = 0, index = 0;
 };
 
 class GameScreenModel {
@@ -229,6 +255,12 @@ class GameScreenModel {
   RandomSource rng;
   // The field animation's stage of this screen (made by the first animated play).
   std::shared_ptr<FieldStage> stage;
+  ScreenHold hold;
+  // The play's marker steps as worked out when it was presented (a step's `number`
+  // is its place here, 1-based), and the runner advancement's marker word of the
+  // play being worked out (it comes before the play's other markers).
+  std::vector<PlacedMarker> placedMarkers;
+  std::string raceMarker;
 
  private:
   std::map<ItemId, DisplayItem> items_;

@@ -4,15 +4,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -71,12 +74,25 @@ class GameWindowView : public GameView {
   GameWindowView(Program& p, GameWindow& window) : p_(p), window_(window) {}
   bool Shown() const override { return window_.isVisible(); }
   GameScreenModel* Screen() override { return &window_.Model(); }
-  void ShowNotice(const std::string& text) override { p_.Prompt().Message(Cp1252ToUtf8(text), "Varnix! PC Baseball "); }
-  void ShowAlert(const std::string& text, const std::string& title) override {
+  // Whatever the person is told or asked in the middle of a play comes after the
+  // play so far has been shown.
+  void ShowNotice(const std::string& text) override {
+    window_.ShowPlaySoFar();
+    p_.Prompt().Message(Cp1252ToUtf8(text), "Varnix! PC Baseball ");
+  }
+  void ShowComputerChange(const std::string& text, const std::string& title) override {
+    if (GamePreferences(p_).Get(setting::NotifyComputerLineupChanges) != 1) return;
+    window_.ShowPlaySoFar();
     p_.Prompt().Message(Cp1252ToUtf8(text), Cp1252ToUtf8(title));
   }
-  // The box reads the teams and the score from the game itself.
+  void ShowAlert(const std::string& text, const std::string& title) override {
+    window_.ShowPlaySoFar();
+    p_.Prompt().Message(Cp1252ToUtf8(text), Cp1252ToUtf8(title), PromptButtons::Ok, PromptIcon::Critical);
+  }
+  // The box reads the teams and the score from the game itself, and stands over the
+  // screen as the game ended.
   void ShowGameOver(const std::string&, int, const std::string&, int) override {
+    window_.ShowFinalScreen();
     if (window_.showGameOver) {
       window_.showGameOver();
       return;
@@ -85,6 +101,7 @@ class GameWindowView : public GameView {
     box.exec();
   }
   void ShowGameDone() override {
+    window_.ShowPlaySoFar();
     if (window_.showGameDone) {
       window_.showGameDone();
       return;
@@ -98,15 +115,30 @@ class GameWindowView : public GameView {
       if (auto* done = qobject_cast<GameDoneWindow*>(top); done != nullptr && done->isVisible()) done->hide();
     }
   }
-  void CloseGameScreen() override { window_.hide(); }
+  void CloseGameScreen() override {
+    window_.ShowPlaySoFar();
+    window_.hide();
+  }
   void AnnouncePinchHitter() override { bb::AnnouncePinchHitter(p_); }
   void StopAllSounds() override { window_.StopGameMedia(MediaPort::kPlayerCount - 1); }
-  // Runner advancement's marker is placed with the play's other markers.
+  // Runner advancement's marker is placed with the play's other markers (the first
+  // of the play is kept).
   void PlaceBallMarker(const std::string& text) override {
-    window_.NoteRaceMarker(text);
+    std::string& marker = window_.Model().raceMarker;
+    if (marker.empty()) marker = text;
+  }
+  // The play-by-play rows of the last play go (a long line's row is one line again).
+  void ClearPlayByPlayLabels() override {
+    ScriptStep clear;
+    clear.kind = ScriptStepKind::ClearRows;
+    ApplyScriptStep(window_.Model(), clear);
+    window_.Model().Touch();
   }
   void ResetForNewGame() override {
     ResetGameScreenCaption(window_.Model());
+    // The game's list of lines starts empty, and so do the rows.
+    window_.Model().playByPlayList.clear();
+    ClearPlayByPlayLabels();
     window_.Model().refresh.AnthemPlayed = 0;
     window_.ResetCrowd();
     window_.ShowModel();
@@ -269,7 +301,7 @@ bool GameWindow::event(QEvent* event) {
 }
 
 GateResult GameWindow::Activate() {
-  if (!media_) media_ = std::make_unique<QtMediaPort>();
+  if (!media_) media_ = MakeDesktopMediaPort();
   // A game not yet confirmed is a new one: the box's marks of the last game go.
   if (p_.session.GameSetupConfirmed != "Y") NewGameControl(control_);
   gate_.SpectatorPauseRunning = [this] {
@@ -305,7 +337,7 @@ GateResult GameWindow::Activate() {
 }
 
 void GameWindow::InstallPersonWindows() {
-  bb::InstallPersonWindows(p_, this);
+  bb::InstallPersonWindows(p_, this, RunDialogForPerson, [this] { ShowPlaySoFar(); });
   personWindowsInstalled = true;
 }
 
@@ -369,9 +401,10 @@ QAbstractButton* GameWindow::Control(const std::string& name, int index) const {
 }
 
 void GameWindow::RebuildMenus() {
-  // The refresh brings the menus in line with the game; before a refresh the
-  // preferences alone set them.
-  menus_ = model_.menus.menus.empty() ? BuildGameMenus(p_) : model_.menus;
+  // Built afresh from the preferences, so a toggled option shows at once; once the
+  // screen has been drawn for the game, the game's own state is applied as well.
+  menus_ = BuildGameMenus(p_);
+  if (!model_.menus.menus.empty()) ApplyGameToMenus(p_, menus_);
   // The bar's own commands go with it, so a rebuilt bar holds each item once.
   for (QAction* old : menuBar()->actions()) {
     if (old->menu() == nullptr) delete old;
@@ -522,6 +555,18 @@ void GameWindow::ArrangeScreen() {
   if (isMinimized()) return;
   ArrangeGameScreen(p_, model_, model_.Measure());
   PositionFieldersOnField(p_, model_, model_.Measure());
+  // What the new layout moved is drawn again at once for the game as it stands: the
+  // labels, the stat boxes and the panels. A play being shown gives up its hold for
+  // it (its script goes on over the new layout).
+  if (p_.game && p_.session.GameInProgress == "Y" && p_.session.GameUnderway == "Y") {
+    if (model_.hold.on) {
+      model_.hold.refreshDue = true;
+      ReleaseScreenHold(p_, model_);
+      model_.hold.on = true;
+    } else {
+      RefreshGameScreen(p_, model_);
+    }
+  }
   ShowModel();
 }
 
@@ -681,18 +726,19 @@ void GameWindow::ForcedDetailsKey() {
 }
 
 void GameWindow::PlayBallClicked() {
-  if (!media_) media_ = std::make_unique<QtMediaPort>();
+  if (!media_) media_ = MakeDesktopMediaPort();
   const PlayBallResult r = PlayBall(p_, model_, *media_);
   ShowModel();
   if (r.umpireCalled) {
     // The umpire's call is heard before the first pitch, but never waited on for long.
+    // The screen paints and the clocks run meanwhile, but no click or key is taken.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    WaitWithoutInput(1000);
     while (clock.elapsed() < 4000) {
       const std::string status = media_->Status(kUmpirePlayer);
       if (status != "Connecting" && status != "Opening" && status != "Playing") break;
-      QApplication::processEvents(QEventLoop::AllEvents, 50);
+      WaitWithoutInput(50);
     }
   }
   if (r.focusPlayList) setFocus();
@@ -876,29 +922,102 @@ void GameWindow::Dispatch(PlayCallOutcome outcome) {
   ShowModel();
 }
 
+namespace {
+
+// The steps the presenter wrote after those already taken: their frames follow the
+// frames taken before.
+void AppendScript(PlayScript& into, PlayScript&& more) {
+  const int offset = static_cast<int>(into.frames.size());
+  for (ScriptStep& step : more.steps) {
+    if (step.kind == ScriptStepKind::Animate) step.firstFrame += offset;
+    into.steps.push_back(std::move(step));
+  }
+  into.frames.insert(into.frames.end(), std::make_move_iterator(more.frames.begin()),
+                     std::make_move_iterator(more.frames.end()));
+}
+
+}  // namespace
+
 void GameWindow::RunPendingPlay() {
   if (!pending_) return;
-  raceMarker_.clear();
+  model_.raceMarker.clear();
+  player_ = ScriptPlayer{};
+  AttachMarkerSteps(p_, model_, card_, player_);
+  // The screen shows the situation before the play while the play is worked out and
+  // its script played; what the play changes is drawn after its script.
+  model_.hold = ScreenHold{};
+  model_.hold.on = true;
+  inPlay_ = true;
   PlayNextPlay(p_);
+  inPlay_ = false;
   if (forcedDetails_ != nullptr) forcedDetails_->PlayShown();
   // The play's script is played before anything else happens; the window stays
   // closed to calls meanwhile.
-  player_ = ScriptPlayer{};
-  AttachMarkerSteps(p_, model_, card_, player_);
-  player_.script = std::move(p_.game->presentation.Script);
-  p_.game->presentation.Script = PlayScript{};
-  // The marker runner advancement put up during the play comes before the play's
-  // other markers; the first placed is the play's.
-  if (!raceMarker_.empty()) {
-    auto& steps = player_.script.steps;
-    auto at = std::find_if(steps.begin(), steps.end(), [](const ScriptStep& s) { return s.kind == ScriptStepKind::Marker; });
-    ScriptStep marker;
-    marker.kind = ScriptStepKind::Marker;
-    marker.text = raceMarker_;
-    steps.insert(at, marker);
-  }
+  TakePresentedSteps();
   scriptRunning_ = true;
   StepScript();
+}
+
+void GameWindow::TakePresentedSteps() {
+  if (!p_.game) return;
+  AppendScript(player_.script, std::move(p_.game->presentation.Script));
+  p_.game->presentation.Script = PlayScript{};
+  // A runner advancement's marker the presenter did not place (a play shown without
+  // its markers) comes before the play's other markers.
+  if (!model_.raceMarker.empty()) {
+    auto& steps = player_.script.steps;
+    auto from = steps.begin() + static_cast<std::ptrdiff_t>(std::min(player_.next, steps.size()));
+    auto at = std::find_if(from, steps.end(), [](const ScriptStep& s) { return s.kind == ScriptStepKind::Marker; });
+    ScriptStep marker;
+    marker.kind = ScriptStepKind::Marker;
+    marker.text = model_.raceMarker;
+    steps.insert(at, marker);
+    model_.raceMarker.clear();
+  }
+}
+
+void GameWindow::ShowPlaySoFar() {
+  // Only inside a play on this screen, once some of it has been presented.
+  if (!inPlay_ || showingSoFar_ || !model_.hold.on || !p_.game || p_.game->presentation.LinesShown != 1) return;
+  showingSoFar_ = true;
+  TakePresentedSteps();
+  scriptRunning_ = true;
+  const auto media = [this](const ScriptStep& step) {
+    if (step.kind == ScriptStepKind::Notice) p_.Prompt().Message(Cp1252ToUtf8(step.text), Cp1252ToUtf8(step.tip));
+  };
+  for (;;) {
+    const int wait = PlayScriptSteps(model_, player_, media);
+    canvas_->update();
+    ShowBusyPointer(player_.busyPointer);
+    if (wait < 0) break;
+    if (scriptWait) scriptWait(wait);
+    else WaitWithoutInput(wait);
+  }
+  ShowBusyPointer(false);
+  // The screen catches up with the play, and holds again for the rest of it.
+  ReleaseScreenHold(p_, model_);
+  model_.hold.on = true;
+  ShowModel();
+  showingSoFar_ = false;
+}
+
+void GameWindow::ShowFinalScreen() {
+  if (inPlay_) {
+    ShowPlaySoFar();
+    ReleaseScreenHold(p_, model_);
+    model_.hold.on = true;
+  } else if (p_.game && isVisible()) {
+    // A game zoomed to its end: the screen shows how it ended.
+    RefreshGameScreen(p_, model_);
+  }
+  ShowModel();
+}
+
+void GameWindow::WaitWithoutInput(int ms) {
+  if (ms <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void GameWindow::FinishScript() {
@@ -984,6 +1103,8 @@ void GameWindow::AfterScript() {
   ShowBusyPointer(false);
   scriptRunning_ = false;
   pending_ = false;
+  // The play has been shown: the screen is drawn for the situation after it.
+  ReleaseScreenHold(p_, model_);
   box_->AfterPlay();
   model_.playCall.CallPending = false;
   RebuildMenus();
@@ -1028,17 +1149,29 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 
 GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
   GameWindow* window = parent != nullptr ? parent->findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  const bool kept = window != nullptr;
   if (window == nullptr) {
     window = new GameWindow(p, parent);
     window->setWindowFlag(Qt::Window);
-    window->resize(960, 720);
+    // The screen is laid out for the room it has: the whole free area of the screen
+    // the main window is on, less the window's frame.
+    QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+      const QRect area = screen->availableGeometry();
+      window->setGeometry(area.left() + 4, area.top() + 32, std::max(640, area.width() - 8), std::max(480, area.height() - 36));
+    } else {
+      window->resize(1200, 760);
+    }
     window->gateOnActivation = true;
     window->InstallPersonWindows();
   }
   window->show();
   window->raise();
-  // Shown again over a game in progress: the screen is drawn for the game as it stands.
+  window->activateWindow();
+  // Shown again over a game in progress: the screen is laid out for this game's park
+  // and drawn for the game as it stands.
   if (p.session.GameInProgress == "Y") {
+    if (kept) window->ArrangeScreen();  // a new window arranges itself as it is first sized
     RefreshGameScreen(p);
     window->RebuildMenus();
     window->ShowModel();

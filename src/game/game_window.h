@@ -149,10 +149,15 @@ class GameWindow : public QMainWindow {
   // The Reports menu's leaders and the ticker's menu item.
   void ShowLeaders(bool pitching);
   void ToggleTickerPanel();
-  // Runner advancement's marker word during a play (the first of the play is kept).
-  void NoteRaceMarker(const std::string& word) {
-    if (raceMarker_.empty()) raceMarker_ = word;
-  }
+  // In the middle of a play (the engine is working it out): the part of its script
+  // presented so far is played at once, waiting without taking the person's input,
+  // and the screen is drawn for where the game stands; a notice or question then
+  // comes after what it is about. Nothing outside a play.
+  void ShowPlaySoFar();
+  // The screen as the game ended, under the "Game Over!" box.
+  void ShowFinalScreen();
+  // How ShowPlaySoFar waits out a step (milliseconds); tests replace it.
+  std::function<void(int ms)> scriptWait;
 
   // The window's activation: the start gate of the game, and what its step asks of
   // the window (the preferences, the lineup entry, hiding the window, the tip).
@@ -224,6 +229,10 @@ class GameWindow : public QMainWindow {
   // the game's loop acts on the play box's answer.
   void StepScript();
   void AfterScript();
+  // Takes the steps the presenter has written since the last take into the player.
+  void TakePresentedSteps();
+  // Lets the screen paint and its clocks run for `ms`, without the person's input.
+  static void WaitWithoutInput(int ms);
   // The last play's animation again ("V"), on the script player's timer; then the
   // screen is drawn afresh.
   void PlayVideoReplay();
@@ -251,7 +260,8 @@ class GameWindow : public QMainWindow {
   CrowdAmbienceState crowd_;
   RosterCancelCopy rosterCancel_;
   QTimer* crowdTimer_ = nullptr;
-  std::string raceMarker_;
+  bool inPlay_ = false;        // the engine is working a play out
+  bool showingSoFar_ = false;  // ShowPlaySoFar is playing the script
   StartGateState gate_;
   std::unique_ptr<MediaPort> media_;
   GameControlState control_;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/driver/play_start.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/peer_port.h"
@@ -134,6 +135,11 @@ PlayCallOutcome IntentionalWalk(Program& p) {
   }
   g.driver.NoThrowOn = 0;
   g.IntentionalWalkOn = true;
+  // The walk skips the result picker, whose bookkeeping sets who manages the pitch:
+  // without this the driver would judge it by the managers of the last pitch (the
+  // computer's after a zoom, or the other side's at the start of a half-inning) and
+  // let the computer call a normal pitch instead.
+  SetPitchManagers(p);
   return HandToOffence(p);
 }
 

@@ -6,6 +6,7 @@
 namespace bb {
 
 struct Program;
+class GameScreenModel;
 enum class PlayBoxStep : unsigned char;
 
 // Shows the play: the bookkeeping of every presented play (also zoomed), then, on
@@ -18,6 +19,10 @@ void PresentPlayResult(Program& p);
 void RefreshPlayBox(Program& p);
 // The same, returning the answer.
 PlayBoxStep RefreshPlayBoxStep(Program& p);
+// The screen hold of a play ends once its script has been shown: the refreshes the
+// play asked for meanwhile are made now (the whole screen, the panels, the
+// play-call box), so the screen shows the situation after the play.
+void ReleaseScreenHold(Program& p, GameScreenModel& m);
 // The pitches of the plate appearance as the presentation has shown them: "B" a
 // ball, "S" a strike, "F" a foul, joined by "-"; empty before the first.
 std::string ShownPitchSequence(const Program& p);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QAbstractItemView>
@@ -140,6 +141,17 @@ TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
   EXPECT_FALSE(w->RecentList()->view()->isVisible());
   EXPECT_FALSE(fs::exists(StatusFilePath(t.p())));
   EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));  // nothing was chosen
+  // The key that closed the list, handed on by the window system as the list
+  // closes, and a press while the list has the focus end nothing either.
+  emit escape->activated();
+  w->RecentList()->setFocus();
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 450) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  emit escape->activated();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->ExitRequested());
+  w->setFocus();
   // With no list open, Esc ends the program.
   QTimer::singleShot(0, [&] { emit escape->activated(); });
   QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });

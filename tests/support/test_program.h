@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,11 @@ class TestProgram {
 
   Program& p() { return program_; }
   ScriptedPrompter& prompts() { return *prompter_; }
+  // Puts another scripted prompter (one that answers by a rule of its own) in place.
+  void SetPrompter(std::unique_ptr<ScriptedPrompter> prompter) {
+    prompter_ = prompter.get();
+    program_.SetPrompter(std::move(prompter));
+  }
   const std::filesystem::path& root() const { return dir_.path(); }
   std::filesystem::path league() const { return program_.folders.ActiveLeagueFolder; }
   // Writes the settings and the recent-league list as a program that has run before

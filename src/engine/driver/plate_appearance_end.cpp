@@ -71,6 +71,8 @@ void BringUpNextBatter(Program& p) {
   g.AtBatChargedFor = 0;
   g.picker.PaPitchCount = 0;
   g.colour.CatchUpAdvanceFlag = 0;
+  // The screen's pitch sequence is the plate appearance's (it was shown with the play).
+  g.presentation.PitchSequence.clear();
   CreditLeftOnBase(p);
   if (g.Outs >= 3) CountSideLeftOnBase(p);
   int& place = g.CurrentBattingPlace[bs];

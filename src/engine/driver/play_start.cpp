@@ -23,6 +23,21 @@
 
 namespace bb {
 
+void SetPitchManagers(Program& p) {
+  GameState& g = *p.game;
+  int bs = g.BattingSide, fs = g.FieldingSide;
+  const SettingsRecord& settings = p.settings->record;
+  bool notOnline = g.InternetLocalSide == 0;
+  g.driver.BattingManagerKind = g.SideManagerKind[bs];
+  if (notOnline && settings.Get(setting::ComputerManagesOffenses) == 1 && g.SideManagerKind[fs] != "C") {
+    g.driver.BattingManagerKind = "C";
+  }
+  g.driver.FieldingManagerKind = g.SideManagerKind[fs];
+  if (notOnline && settings.Get(setting::ComputerManagesDefenses) == 1 && g.SideManagerKind[bs] != "C") {
+    g.driver.FieldingManagerKind = "C";
+  }
+}
+
 namespace {
 
 std::string TrimmedName(const std::string& s) {
@@ -127,17 +142,8 @@ void StartsAndPlateAppearance(Program& p) {
 
 void ManagersAndRunners(Program& p) {
   GameState& g = *p.game;
-  int bs = g.BattingSide, fs = g.FieldingSide;
-  const SettingsRecord& settings = p.settings->record;
-  bool notOnline = g.InternetLocalSide == 0;
-  g.driver.BattingManagerKind = g.SideManagerKind[bs];
-  if (notOnline && settings.Get(setting::ComputerManagesOffenses) == 1 && g.SideManagerKind[fs] != "C") {
-    g.driver.BattingManagerKind = "C";
-  }
-  g.driver.FieldingManagerKind = g.SideManagerKind[fs];
-  if (notOnline && settings.Get(setting::ComputerManagesDefenses) == 1 && g.SideManagerKind[bs] != "C") {
-    g.driver.FieldingManagerKind = "C";
-  }
+  int fs = g.FieldingSide;
+  SetPitchManagers(p);
   g.GameDayNightNumber = g.GameDayNight == "N" ? 2 : 1;
   g.RunPostedThisPlay = {};
 

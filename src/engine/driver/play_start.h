@@ -17,6 +17,14 @@ struct GameState;
 // is over, or nobody is at bat or on the mound).
 bool RunPlayStartBookkeeping(Program& p);
 
+// Who makes the calls of the coming pitch: the driver's batting and fielding
+// manager kinds from the sides' managers and the preferences that hand a person's
+// offence or defence to the computer. The bookkeeping sets them before a pitch the
+// result picker draws; a call that skips the picker (an intentional walk, a steal,
+// a pickoff) keeps the last pitch's, so a change of managers since then (a zoom's
+// end, the spectator's pause) sets them again.
+void SetPitchManagers(Program& p);
+
 // The start of a play the bookkeeping does not start (a steal, a pickoff or a
 // pitchout the result picker is not asked about, a pitch it takes by a shortcut):
 // the bases and outs the play starts from and the per-play reset, so that nothing

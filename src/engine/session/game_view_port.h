@@ -38,6 +38,10 @@ class GameView {
   virtual void ShowTickerScore(const std::optional<std::string>& /*text*/) {}
   // A notice to the person watching (a message box with OK on the game screen).
   virtual void ShowNotice(const std::string& /*text*/) {}
+  // The computer changed its lineup in a game a person plays against it: the screen
+  // tells the person in an OK box titled `title` ("Pitching Change!", "Pinch Hitter",
+  // "New Runner!") when the game preferences ask for notices of such changes.
+  virtual void ShowComputerChange(const std::string& /*text*/, const std::string& /*title*/) {}
   // The play's current line (PlayLines at PlayLineCount) is shown at once, with its
   // sounds and animation; callers skip it while the game is played without display.
   virtual void ShowPlayByPlayLine() {}

@@ -15,6 +15,10 @@ namespace bb {
 struct Program;
 struct SubstituteCounts;
 
+// The computer's changes a person playing against it may be asked to allow, each
+// with its own "Warn Before Computer:" preference.
+enum class ComputerChange : unsigned char { PitchingChange, PinchHitter, PinchRunner, DefensiveSub };
+
 class ManagerPort {
  public:
   virtual ~ManagerPort() = default;
@@ -115,8 +119,11 @@ class ManagerPort {
   // the game at a fielding position on the way. The default takes the replaced
   // fielder's place, else the first empty one.
   virtual int ChooseLineupPlace(Program& p, int side, int player, int position, bool& leftIn);
-  // Whether a human opponent allows the computer's change `question` names.
-  virtual bool AllowComputerChange(Program& /*p*/, int /*side*/, const std::string& /*question*/) { return true; }
+  // Whether a human opponent allows the computer's change `question` names (the
+  // game screen asks when the change's preference says so).
+  virtual bool AllowComputerChange(Program& /*p*/, int /*side*/, ComputerChange /*kind*/, const std::string& /*question*/) {
+    return true;
+  }
 };
 
 }  // namespace bb

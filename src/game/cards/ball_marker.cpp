@@ -297,6 +297,8 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, in
     const TeamRecord& team = screen::TeamRecordOf(p, g.BattingSide);
     fore = border = g.BattingSide == 1 ? team.RoadForeColor : team.HomeForeColor;
     back = g.BattingSide == 1 ? team.RoadBackColor : team.HomeBackColor;
+    // A team whose colours were never set reads in black or white on its colour.
+    if (fore == back) fore = screen::ReadableOn(back);
   } else if (result == "STRIKE") {
     fore = 0xFFFFFF;
     back = 0x0000FF;

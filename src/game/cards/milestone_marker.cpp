@@ -307,9 +307,13 @@ bool MilestoneMarkerWanted(Program& p) {
 }
 
 PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& card) {
+  if (Excluded(p)) return PlayScript{};
+  return ShowMilestoneMarker(p, m, card, MilestoneMarkerTexts(p));
+}
+
+PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& card, const MilestoneTexts& texts) {
   PlayScript steps;
-  if (p.game->SpectatorPaused == "Y" || Excluded(p) || CardShown(m)) return steps;
-  MilestoneTexts texts = MilestoneMarkerTexts(p);
+  if (p.game->SpectatorPaused == "Y" || CardShown(m)) return steps;
   if (texts.banner.empty() && texts.card.empty()) return steps;
   const DisplayItem& park = m.Item("ParkImage", 0, ItemKind::Picture);
   // The banner.

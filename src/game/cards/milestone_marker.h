@@ -38,5 +38,7 @@ bool MilestoneMarkerWanted(Program& p);
 // its "X" or closed after the chosen delay. Empty when there is nothing to show, when
 // the spectator pause is pressed or when a card is already on view.
 PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& card);
+// The same with the texts worked out already (as the play was presented).
+PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& card, const MilestoneTexts& texts);
 
 }  // namespace bb

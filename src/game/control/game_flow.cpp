@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/driver/play_start.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/lineup_announcements.h"
 #include "engine/driver/play_driver.h"
@@ -229,6 +230,8 @@ ZoomResult RunZoom(Program& p, GameControlState& c, int item) {
     if (pitchingChangeStops && g.PitchersUsedCount[1] + g.PitchersUsedCount[2] != pitchersAtStart) break;
   }
   EndZoom(g);
+  // The next pitch is called by the managers the game went back to.
+  SetPitchManagers(p);
   c.ScreenRefreshSuppressed = 0;
   AnnounceLineupChanges(p);
   if (s.GameOver == "Y") {
@@ -282,10 +285,12 @@ std::string SpectatorPauseClicked(Program& p, const std::string& caption) {
   if (caption == "Pause") {
     g.SpectatorPaused = "Y";
     g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+    SetPitchManagers(p);
     return "Continue";
   }
   g.SpectatorPaused = "N";
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  SetPitchManagers(p);
   return "Pause";
 }
 

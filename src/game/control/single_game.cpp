@@ -119,6 +119,7 @@ SingleGameView ActivateSingleGame(Program& p) {
   if (exhibition) g.CurrentScheduleGame = 0;
   const TeamRecord* first = TeamOf(p, 1);
   if (first != nullptr && first->TeamSeasonYear >= 1850 && first->TeamSeasonYear <= 2100) v.calendarYear = first->TeamSeasonYear;
+  v.nightGame = v.calendarYear == 0 || v.calendarYear >= kFirstNightGameSeason;
   v.leagueGamePicture = !exhibition;
   if (exhibition) {
     v.month = 4;

@@ -31,7 +31,13 @@ struct SingleGameView {
   bool leagueGamePicture = false;  // covers the visitors' folder list in a league game
   int calendarYear = 0;            // 0: leave the calendar's year
   int month = 0, day = 0;          // 0: leave the calendar's date
+  // The day/night choice it starts with: a night game, unless the season is from
+  // before the major leagues' first night game.
+  bool nightGame = true;
 };
+
+// The first season with a night game in the major leagues.
+inline constexpr int kFirstNightGameSeason = 1935;
 // The window's activation: the game flags afresh, the choices cleared.
 SingleGameView ActivateSingleGame(Program& p);
 

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "game/start/team_choice.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
@@ -25,6 +27,30 @@ namespace {
 
 
 const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home Team"; }
+
+// The roster picture: the position players' lines, and the pitchers' lines beside
+// them from the heading's line down.
+std::string RosterPanelText(const TeamChoice& c) {
+  // The pitchers' wins stand under the heading's "W" (a pitcher's line has its name
+  // in 13 characters, then the wins in 2).
+  std::size_t width = 32;
+  if (c.left.size() > 2) {
+    const std::size_t w = c.left[2].find("W  L");
+    if (w != std::string::npos && w >= 14) width = w - 14;
+  }
+  std::string text;
+  const std::size_t rows = std::max(c.left.size(), c.right.size() + 2);
+  for (std::size_t row = 0; row < rows; ++row) {
+    std::string line = row < c.left.size() ? c.left[row] : std::string();
+    if (row >= 3 && row - 3 < c.right.size()) {
+      line.resize(std::max(line.size() + 1, width), ' ');
+      line += c.right[row - 3];
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + "\n";
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -43,7 +69,9 @@ SingleGameWindow::SingleGameWindow(Program& p, QWidget* parent) : QDialog(parent
     teams_[side]->setObjectName(QString("TEAMList%1").arg(side));
     roster_[side] = new QLabel(box);
     roster_[side]->setObjectName(QString("TeamRosterPicture%1").arg(side));
-    roster_[side]->setFont(QFont("Courier New", 8));
+    QFont fixed("Courier New", 8);
+    fixed.setStyleHint(QFont::TypeWriter);
+    roster_[side]->setFont(fixed);
     for (QWidget* w : std::initializer_list<QWidget*>{teamLabel_[side], folder_[side], teams_[side], roster_[side]}) {
       column->addWidget(w);
     }
@@ -81,6 +109,13 @@ SingleGameWindow::SingleGameWindow(Program& p, QWidget* parent) : QDialog(parent
   connect(cancel, &QPushButton::clicked, this, [this] { CancelClicked(); });
 }
 
+SingleGameWindow::~SingleGameWindow() {
+  for (int side = 1; side <= 2; ++side) {
+    if (folder_[side] != nullptr) folder_[side]->disconnect(this);
+    if (teams_[side] != nullptr) teams_[side]->disconnect(this);
+  }
+}
+
 void SingleGameWindow::Activate() {
   const SingleGameView v = ActivateSingleGame(p_);
   setWindowTitle(WindowText(v.caption));
@@ -90,6 +125,7 @@ void SingleGameWindow::Activate() {
   }
   if (v.month != 0) calendar_->setSelectedDate(QDate(calendar_->selectedDate().year(), v.month, v.day));
   leagueGame_->setVisible(v.leagueGamePicture);
+  (v.nightGame ? night_ : day_)->setChecked(true);
   parks_->clear();
   for (const std::string& name : ParkListEntries(p_)) parks_->addItem(WindowText(name));
   for (int side = 1; side <= 2; ++side) {
@@ -135,9 +171,7 @@ void SingleGameWindow::TeamClicked(int side, int row) {
   chosen_[static_cast<std::size_t>(side)] = team;
   teamLabel_[side]->setText(WindowText(c.caption));
   teamLabel_[side]->setStyleSheet(ColourStyle(c.captionFore, c.captionBack));
-  QString panel;
-  for (const std::string& line : c.left) panel += WindowText(line) + "\n";
-  roster_[side]->setText(panel);
+  roster_[side]->setText(WindowText(RosterPanelText(c)));
   if (side == 2 && c.parkListIndex >= 0) parks_->setCurrentRow(c.parkListIndex);
 }
 
@@ -164,6 +198,12 @@ void SingleGameWindow::PlayClicked() {
 void SingleGameWindow::CancelClicked() {
   CancelSingleGame(p_);
   hide();
+}
+
+void SingleGameWindow::reject() {
+  // Escape is "&Cancel": the main window gets its menus back.
+  CancelClicked();
+  QDialog::reject();
 }
 
 void SingleGameWindow::showEvent(QShowEvent* event) {

@@ -26,6 +26,8 @@ class SingleGameWindow : public QDialog {
   Q_OBJECT
  public:
   explicit SingleGameWindow(Program& p, QWidget* parent = nullptr);
+  // A folder list losing the focus as the window goes tells nobody.
+  ~SingleGameWindow() override;
   void Activate();
   // A side's folder was changed (the team list is read from it).
   void FolderChanged(int side, const QString& folder);
@@ -34,6 +36,8 @@ class SingleGameWindow : public QDialog {
   // "&Play" and "&Cancel".
   void PlayClicked();
   void CancelClicked();
+  // Escape and the close box do what "&Cancel" does.
+  void reject() override;
 
   QListWidget* TeamList(int side) const { return teams_[side]; }
   QListWidget* ParkList() const { return parks_; }

@@ -23,6 +23,7 @@
 #include "game/play_call.h"
 #include "game/play_presentation.h"
 #include "game/saved_games.h"
+#include "game/screen/screen_panels.h"
 #include "game/start/pregame_intro.h"
 #include "manager/in_game_decisions.h"
 #include "program/program.h"
@@ -247,6 +248,17 @@ void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
   screen.Item("ControlShape", 0, ItemKind::Shape).backColor = localCalls ? 0x00FF00 : 0x0000FF;
 }
 
+// The box on the screen, or, while the screen holds a play, once it has been shown.
+void FillOrHoldPlayCallBox(Program& p, bool offerCalls) {
+  GameScreenModel* screen = p.View().Screen();
+  if (screen == nullptr) return;
+  if (screen->hold.on) {
+    screen->hold.playBoxDue = offerCalls ? 1 : 0;
+    return;
+  }
+  FillPlayCallBox(p, *screen, offerCalls);
+}
+
 // The last steps of a refresh that leaves the call with a person: the synopsis,
 // the recap, the stretch, the introduction, the first pitch, the announcements.
 void AfterTheCall(Program& p) {
@@ -261,16 +273,18 @@ void AfterTheCall(Program& p) {
     g.ScoringSummaryText.clear();
   }
   HoldSeventhInningStretch(p);
-  bool pregameMoment = d.PlayCallSide == "DEFENSE" && g.PlayoffGameFlag != "Y" && AtFirstPitch(g) &&
-                       g.CurrentBattingPlace[1] == 1;
+  const bool firstPitch = d.PlayCallSide == "DEFENSE" && AtFirstPitch(g) && g.CurrentBattingPlace[1] == 1;
   GameScreenModel* screen = p.View().Screen();
-  if (pregameMoment && shown && screen != nullptr) {
+  if (firstPitch && shown && screen != nullptr) {
     PresentationState& st = g.presentation;
-    // The introduction fills the pre-game frame; its wording draws from the screen's
-    // own generator, never the game's. Built once here, it is also what is spoken.
-    const PregameIntro intro = BuildPregameIntro(p, *screen, nullptr);
     const bool frameShown = screen->Item("PregameFrame", 0, ItemKind::Shape).visible;
     const bool speakPending = s.Get(setting::NarratePregame) == 1 && st.PregameSpoken == 0;
+    // The introduction fills the pre-game frame; its wording draws from the screen's
+    // own generator, never the game's. Built once here, it is also what is spoken. A
+    // playoff game has it when its frame is up or it is to be spoken, so the frame
+    // never shows the last game's pitchers.
+    if (g.PlayoffGameFlag == "Y" && !frameShown && !speakPending) return;
+    const PregameIntro intro = BuildPregameIntro(p, *screen, nullptr);
     if (speakPending || frameShown) {
       if (st.PregameSaved == 0) {
         st.PregameSaved = 1;
@@ -352,15 +366,29 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
     // A computer offence answers at once: the pitch runs, its tactics decided then;
     // the box offers a person nothing meanwhile.
     SetText(d.PlayCallSide, "DEFENSE");
-    if (GameScreenModel* screen = p.View().Screen(); screen != nullptr && shown) FillPlayCallBox(p, *screen, false);
+    if (shown) FillOrHoldPlayCallBox(p, false);
     if (shown) HoldSeventhInningStretch(p);
     return PlayBoxStep::ComputerPitch;
   }
-  if (GameScreenModel* screen = p.View().Screen(); screen != nullptr && shown) FillPlayCallBox(p, *screen, true);
+  if (shown) FillOrHoldPlayCallBox(p, true);
   AfterTheCall(p);
   return PlayBoxStep::HumanCall;
 }
 
 void RefreshPlayBox(Program& p) { Game(p).presentation.NextStep = RefreshPlayBoxStep(p); }
+
+void ReleaseScreenHold(Program& p, GameScreenModel& m) {
+  const ScreenHold held = m.hold;
+  m.hold = ScreenHold{};
+  if (!p.game) return;
+  if (held.refreshDue) {
+    RefreshGameScreen(p, m);
+  } else {
+    if (held.batterPanelDue) DisplayBatterPanel(p, m);
+    if (held.fieldingLabelsDue) DisplayFieldingLineupLabels(p, m);
+  }
+  if (held.playBoxDue >= 0 && p.session.GameInProgress == "Y") FillPlayCallBox(p, m, held.playBoxDue == 1);
+  m.Touch();
+}
 
 }  // namespace bb

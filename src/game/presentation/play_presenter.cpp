@@ -19,10 +19,12 @@
 #include "engine/session/game_view_port.h"
 #include "engine/session/play_line_display.h"
 #include "engine/session/presentation_state.h"
+#include "game/cards/after_play_markers.h"
 #include "game/cards/milestone_marker.h"
 #include "game/presentation/play_script_player.h"
 #include "game/animation/animation_script.h"
 #include "game/game_preferences.h"
+#include "game/game_screen_model.h"
 #include "game/play_presentation.h"
 #include "game/saved_games.h"
 #include "program/program.h"
@@ -574,6 +576,9 @@ void PresentPlayResult(Program& p) {
     AnimateScriptStep(p, walk, st.Script);
   }
   AddAfterPlaySteps(p, st.Script);
+  // The markers are worked out now, while the game stands at this play; the screen
+  // shows them when its script reaches them.
+  if (GameScreenModel* screen = p.View().Screen()) PlaceScriptMarkers(p, *screen, st.Script);
   g.PlayContinuation = "N";
   if (p.session.InternetHostFlag == "Y" || p.session.GameOver == "Y") RefreshPlayBox(p);
   g.PitchApproach = "NORMAL";

@@ -1,5 +1,7 @@
 #include "game/presentation/play_script_player.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "game/animation/animation_script.h"
@@ -30,6 +32,62 @@ void PlaceIcon(GameScreenModel& m, DisplayItem& icon, int spot) {
   icon.rect.top = at.top - 30 - icon.rect.height;
 }
 
+// The play-by-play rows stand one under the other, each one line high (the 16th a
+// little more, where a second column of the full-screen layout begins), 8 twips
+// overlapping. A line too long for its row is wrapped: the row grows by the lines
+// it needs and the rows below it move down.
+int RowLineHeight(const GameScreenModel& m, const DisplayItem& row) { return m.Measure().HeightTwips(row.font) + 20; }
+int RowBaseHeight(const GameScreenModel& m, const DisplayItem& row, int number) {
+  const int laidOut = m.layout.PlayByPlayRowHeight > 0 ? m.layout.PlayByPlayRowHeight : RowLineHeight(m, row);
+  return laidOut + (number == 16 ? 25 : 0);
+}
+
+// The lines `text` takes at the row's width, words kept whole.
+int WrappedLines(const GameScreenModel& m, const DisplayItem& row, const std::string& text) {
+  const int room = row.rect.width - 60;
+  if (room <= 0 || text.empty() || m.Measure().WidthTwips(text, row.font) <= room) return 1;
+  int lines = 1;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && m.Measure().WidthTwips(longer, row.font) > room) {
+      ++lines;
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  return lines;
+}
+
+// Stacks rows `from`..30 under the row before `from`.
+void RestackRows(GameScreenModel& m, int from) {
+  for (int row = std::max(from, 2); row <= kRowCount; ++row) {
+    const DisplayItem* above = m.Find("PBPLabel", row - 1);
+    DisplayItem* label = m.Find("PBPLabel", row);
+    if (above == nullptr || label == nullptr) return;
+    label->rect.top = above->rect.top + above->rect.height - 8;
+  }
+}
+
+void SetRowText(GameScreenModel& m, int number, const std::string& text) {
+  DisplayItem& label = m.Item("PBPLabel", number);
+  m.SetCaption(label, text);
+  const int lines = WrappedLines(m, label, text);
+  // A row never wrapped keeps the height the layout gave it.
+  if (lines == 1 && !label.wordWrap) return;
+  label.wordWrap = lines > 1;
+  const int height = RowBaseHeight(m, label, number) + (lines - 1) * RowLineHeight(m, label);
+  if (label.rect.height == height) return;
+  label.rect.height = height;
+  RestackRows(m, number + 1);
+}
+
 bool MediaStep(ScriptStepKind kind) {
   return kind == ScriptStepKind::Sound || kind == ScriptStepKind::Speak || kind == ScriptStepKind::Animate ||
          kind == ScriptStepKind::Notice || kind == ScriptStepKind::SpectatorPause;
@@ -44,8 +102,14 @@ void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
         if (DisplayItem* label = m.Find("PBPLabel", row)) {
           m.SetCaption(*label, "");
           label->tip.clear();
+          // A row a long line had wrapped is one line again.
+          if (label->wordWrap) {
+            label->wordWrap = false;
+            label->rect.height = RowBaseHeight(m, *label, row);
+          }
         }
       }
+      RestackRows(m, 2);
       for (const char* name : {"GreatPlayLabel", "EjectedLabel", "InjuredLabel", "BallMarkerLabel", "BallMarkerShape", "ErrorLight",
                                "BallInPlayShape", "PitchSpeedIcon", "Ball", "BlackBall"}) {
         if (DisplayItem* item = m.Find(name)) item->visible = false;
@@ -65,9 +129,8 @@ void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
       break;
     }
     case ScriptStepKind::Row: {
-      DisplayItem& label = m.Item("PBPLabel", step.number);
-      m.SetCaption(label, step.text);
-      label.tip = step.tip;
+      SetRowText(m, step.number, step.text);
+      m.Item("PBPLabel", step.number).tip = step.tip;
       break;
     }
     case ScriptStepKind::ListLine: m.playByPlayList.push_back(step.text); break;

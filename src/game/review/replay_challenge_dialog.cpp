@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,12 +102,12 @@ ZTReplayChallenge::ZTReplayChallenge(Program& p, const QPixmap* teamImage, QWidg
 ZTReplayChallenge::~ZTReplayChallenge() = default;
 
 void ZTReplayChallenge::Pause(int ms) {
-  int wait = static_cast<int>(ms * pauseScale_);
-  QElapsedTimer timer;
-  timer.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, std::max(wait - static_cast<int>(timer.elapsed()), 1));
-  } while (timer.elapsed() < wait);
+  // The window paints meanwhile, but no click or key is taken during the pause.
+  const int wait = static_cast<int>(ms * pauseScale_);
+  if (wait <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ZTReplayChallenge::Redraw(const ReplayReviewView& v) {

@@ -393,7 +393,13 @@ void DisplayBatterPanel(Program& p, GameScreenModel& m) {
 }
 
 void DisplayBatterPanel(Program& p) {
-  if (GameScreenModel* m = p.View().Screen()) DisplayBatterPanel(p, *m);
+  GameScreenModel* m = p.View().Screen();
+  if (m == nullptr) return;
+  if (m->hold.on) {
+    m->hold.batterPanelDue = true;
+    return;
+  }
+  DisplayBatterPanel(p, *m);
 }
 
 }  // namespace bb

@@ -184,7 +184,13 @@ void DisplayFieldingLineupLabels(Program& p, GameScreenModel& m) {
 }
 
 void DisplayFieldingLineupLabels(Program& p) {
-  if (GameScreenModel* m = p.View().Screen()) DisplayFieldingLineupLabels(p, *m);
+  GameScreenModel* m = p.View().Screen();
+  if (m == nullptr) return;
+  if (m->hold.on) {
+    m->hold.fieldingLabelsDue = true;
+    return;
+  }
+  DisplayFieldingLineupLabels(p, *m);
 }
 
 }  // namespace bb

@@ -233,7 +233,9 @@ void LoadGameScreen(Program& p, GameScreenModel& m, const TextMeasure& measure) 
   if (line1.parent.name.empty()) m.SetParent(line1, "PbpPicture");
   line1.rect.width = pbp.rect.width - 140;
   line1.rect.left = line1.rect.top = 20;
-  if (line1.rect.height <= 0) line1.rect.height = measure.HeightTwips(line1.font) + 20;
+  if (line1.rect.height <= 0 || line1.wordWrap) line1.rect.height = measure.HeightTwips(line1.font) + 20;
+  line1.wordWrap = false;
+  m.layout.PlayByPlayRowHeight = line1.rect.height;
   for (int i = 1; i <= 30; ++i) {
     DisplayItem& line = m.Item("PBPLabel", i, ItemKind::Text);
     if (line.parent.name.empty()) m.SetParent(line, "PbpPicture");
@@ -244,6 +246,7 @@ void LoadGameScreen(Program& p, GameScreenModel& m, const TextMeasure& measure) 
     line.rect.width = line1.rect.width;
     line.rect.left = line1.rect.left;
     line.rect.height = line1.rect.height + (i == 16 ? 25 : 0);
+    line.wordWrap = false;
     if (i > 1) {
       const DisplayItem& above = m.Item("PBPLabel", i - 1, ItemKind::Text);
       line.rect.top = above.rect.top + above.rect.height - 8;

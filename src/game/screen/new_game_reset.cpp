@@ -12,6 +12,13 @@ void ResetGameScreenCaption(GameScreenModel& m) {
   DisplayItem& park = m.Item("ParkImage", 0, ItemKind::Picture);
   park.rect = TwipRect{0, 0, m.W(), m.H()};
   m.SetCaption(m.Item("PregameText", 0, ItemKind::Text), "");
+  // The last game's starters leave the pre-game frame; the new game's are put in it as
+  // its introduction is made.
+  for (int side = 1; side <= 2; ++side) {
+    if (DisplayItem* label = m.Find("PreGamePitcherLabel", side)) label->visible = false;
+    if (DisplayItem* image = m.Find("PreGamePitcherImage", side)) image->visible = false;
+    if (DisplayItem* logo = m.Find("TeamImage", side + 2)) logo->visible = false;
+  }
   m.SetCaption(m.Item("TickerOnOffLabel", 0, ItemKind::Text), " Ticker ");
   struct Hidden {
     const char* name;

@@ -65,10 +65,19 @@ inline const ManagerRecord& ManagerRecordOf(Program& p, int side) {
 struct SideColours {
   std::int32_t fore = 0, back = 0xFFFFFF, border = 0;
 };
+// A text colour that reads on `back` (&HBBGGRR): black on a light colour, white on a dark one.
+inline std::int32_t ReadableOn(std::int32_t back) {
+  const int r = back & 0xFF, g = (back >> 8) & 0xFF, b = (back >> 16) & 0xFF;
+  return 299 * r + 587 * g + 114 * b > 128000 ? 0x000000 : 0xFFFFFF;
+}
+// A team whose two colours are the same (colours never set) is shown in the text
+// colour that reads on its background, so its labels are never blank boxes.
 inline SideColours SideColoursOf(Program& p, int side) {
   const TeamRecord& t = TeamRecordOf(p, side);
-  if (side == 1) return {t.RoadForeColor, t.RoadBackColor, t.RoadForeColor};
-  return {t.HomeForeColor, t.HomeBackColor, ManagerRecordOf(p, side).ThirdColor};
+  SideColours c = side == 1 ? SideColours{t.RoadForeColor, t.RoadBackColor, t.RoadForeColor}
+                            : SideColours{t.HomeForeColor, t.HomeBackColor, ManagerRecordOf(p, side).ThirdColor};
+  if (c.fore == c.back) c.fore = ReadableOn(c.back);
+  return c;
 }
 
 // League rules the panels read.

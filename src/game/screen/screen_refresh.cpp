@@ -21,10 +21,12 @@
 #include "manager/computer_lineups.h"
 #include "platform/media_services.h"
 #include "platform/prompt.h"
+#include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"
 #include "records/ballpark_record.h"
+#include "records/playoff_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -206,6 +208,24 @@ std::string ParkNameOf(const BallparkRecord& park, int parkNumber, int seasonYea
 }
 
 
+namespace {
+
+// The game's number in its series: the games the series has played before it, plus
+// one (the series' number where the bracket is not there to count them).
+int PlayoffGameNumber(Program& p) {
+  const GameState& g = *p.game;
+  const CalendarState& c = *p.calendar;
+  const int series = g.GamePlayoffSeries;
+  if (c.PlayoffNumber < 1 || static_cast<std::size_t>(c.PlayoffNumber) >= c.PlayoffTable.size() || series < 1 || series > 15)
+    return series;
+  const PlayoffStateRecord& r = c.PlayoffTable[static_cast<std::size_t>(c.PlayoffNumber)];
+  const int played = r.SeriesHomeWins[static_cast<std::size_t>(series)] + r.SeriesOtherWins[static_cast<std::size_t>(series)];
+  // A game over has been counted in the series already.
+  return g.GamePosted == "Y" ? played : played + 1;
+}
+
+}  // namespace
+
 std::string GameScreenCaption(Program& p) {
   const GameState& g = *p.game;
   std::string caption;
@@ -222,7 +242,7 @@ std::string GameScreenCaption(Program& p) {
     if (side == 1) caption += " @ ";
   }
   caption += "  " + DateText(p);
-  if (playoff) caption += "  PLAYOFF - GAME " + Num(g.GamePlayoffSeries) + "  ";
+  if (playoff) caption += "  PLAYOFF - GAME " + Num(PlayoffGameNumber(p)) + "  ";
   int parkNumber = GameParkNumber(p);
   if (parkNumber == 0) parkNumber = 1;
   static const BallparkRecord kNoPark;
@@ -231,13 +251,16 @@ std::string GameScreenCaption(Program& p) {
   caption += "     " + ParkNameOf(park, parkNumber, screen::TeamRecordOf(p, 2).TeamSeasonYear);
   if (secondGame) caption += OpenerResult(p);
   const GameWeather& w = g.Weather;
-  caption += "   " + Num(w.Temperature) + "\xB0";
-  if (w.WindDirection != "DOME") {
-    if (!w.SkyText.empty()) caption += ", " + w.SkyText;
-    caption += w.WindSpeed == 0 ? std::string(", winds calm") : ", winds " + Num(w.WindSpeed) + " mph " + w.WindDirection;
+  // The weather is drawn as the game gets under way; until then the caption has none.
+  if (w.Temperature >= 0) {
+    caption += "   " + Num(w.Temperature) + "\xB0";
+    if (w.WindDirection != "DOME") {
+      if (!w.SkyText.empty()) caption += ", " + w.SkyText;
+      caption += w.WindSpeed == 0 ? std::string(", winds calm") : ", winds " + Num(w.WindSpeed) + " mph " + w.WindDirection;
+    }
+    const std::string rain = screen::Upper(Trim(w.Precipitation));
+    if (rain != "NONE" && rain != "DOME") caption += ", " + w.Precipitation;
   }
-  const std::string rain = screen::Upper(Trim(w.Precipitation));
-  if (rain != "NONE" && rain != "DOME") caption += ", " + w.Precipitation;
   if (screen::Rules(p).ApplyParkEffects == 1) ParkEffects(p, park, caption);
   return caption;
 }
@@ -255,6 +278,10 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
   AnnounceDefensiveMoves(p);
   if (screen::Zoomed(p)) return;
   m.refresh.PlayLinesShowing = 1;
+  // The play-by-play and play-call boxes a new game's reset hid are the game's own:
+  // a window kept from an earlier game (a resumed game, the next game of a series)
+  // shows them again.
+  for (const char* box : {"PbpPicture", "PlayCallPicture"}) m.Item(box, 0, ItemKind::Shape).visible = true;
   TeamUniforms(p, m);
   m.Item("PitcherBattingLabel").caption = "* Pitcher Batting *";
   if (screen::FullScreenDisplay(p)) m.Item("CpuCommand", 0, ItemKind::Control).caption = "C";
@@ -328,8 +355,15 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
 }
 
 void RefreshGameScreen(Program& p) {
-  // Nothing is drawn, and nothing is worked out for drawing, without a screen.
-  if (GameScreenModel* m = p.View().Screen()) RefreshGameScreen(p, *m);
+  // Nothing is drawn, and nothing is worked out for drawing, without a screen; a
+  // screen holding the play being worked out is drawn once it has shown it.
+  GameScreenModel* m = p.View().Screen();
+  if (m == nullptr) return;
+  if (m->hold.on) {
+    m->hold.refreshDue = true;
+    return;
+  }
+  RefreshGameScreen(p, *m);
 }
 
 }  // namespace bb

@@ -107,6 +107,20 @@ void DisplayStatBoxPhoto(Program& p, GameScreenModel& m, int side) {
   }
   grid.rect.top = screen::Twips(frame.rect.height + 0.04 * box.rect.height);
   holder.z = std::max(holder.z, grid.z + 1);
+  // The photo stands at the box's left edge over its whole height: the name line and
+  // the ratings line begin to the right of it, as the grid does, instead of under it.
+  if (inset && holder.visible) {
+    const int right = 2 * holder.rect.left + holder.rect.width;
+    for (const char* name : {"PlayerFrame", "RatingLabel"}) {
+      DisplayItem& line = m.Item(name, side);
+      if (line.rect.left >= right) continue;
+      line.rect.width = std::max(0, line.rect.width - (right - line.rect.left));
+      line.rect.left = right;
+      // The narrower line takes a smaller font where its text would be cut.
+      while (line.font.points > 6 && m.Measure().WidthTwips(line.caption, line.font) > line.rect.width)
+        line.font.points -= 0.5;
+    }
+  }
 }
 
 }  // namespace bb

@@ -1,5 +1,8 @@
 #include "game/start/team_choice.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/session/game_state.h"
 #include "game/screen/panel_tools.h"
 #include "platform/bytes.h"
@@ -46,11 +49,16 @@ void FillTeamRosterPanel(Program& p, int side, TeamChoice& choice) {
   const int kind = screen::HideRealStats(p) ? 2 : 1;
   choice.left = {"", "", std::string(20, ' ') + kHeading};
   static const char* const kAbbreviations[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+  // A player is listed once: a season whose fielding is kept as outfield games alone
+  // credits each outfielder at all three outfield places, and the next outfielder
+  // takes the next place.
+  std::vector<int> listed;
   for (int position = 2; position <= 9; ++position) {
     int best = 0, bestGames = 0;
     for (int i = 1; i <= kRosterPlaces; ++i) {
       const PlayerRecord& r = roster[U(i)];
       if (r.PlayerTeamNumber != team) continue;
+      if (std::find(listed.begin(), listed.end(), i) != listed.end()) continue;
       const int games = r.FieldingByPosition[U(FieldingIndex(1, position))].GamesAtPosition;
       if (games > bestGames) {
         best = i;
@@ -58,6 +66,7 @@ void FillTeamRosterPanel(Program& p, int side, TeamChoice& choice) {
       }
     }
     std::string line = screen::RightN(kAbbreviations[position], 2) + " ";
+    if (best > 0) listed.push_back(best);
     if (best > 0) {
       const PlayerRecord& r = roster[U(best)];
       const StatLine s = screen::SumLines(r.SplitBattingLines, kind);

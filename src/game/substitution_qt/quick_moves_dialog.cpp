@@ -28,6 +28,8 @@
 #include "game/substitution_qt/small_choices_dialog.h"
 #include "game/wmf_image_qt.h"
 #include "manager/person/field_changes.h"
+#include "platform/prompt.h"
+#include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/settings/settings.h"
@@ -353,9 +355,9 @@ void RunDialogForPerson(QDialog& dialog) {
   dialog.exec();
 }
 
-void InstallPersonWindows(Program& p, QWidget* window, DialogRunner run) {
-  p.SetManagerPort(std::make_unique<WindowManagerPort>(window, run));
-  p.SetBaseCoach(std::make_unique<WindowBaseCoach>(p, window, run));
+void InstallPersonWindows(Program& p, QWidget* window, DialogRunner run, BeforeAsking before) {
+  p.SetManagerPort(std::make_unique<WindowManagerPort>(window, run, before));
+  p.SetBaseCoach(std::make_unique<WindowBaseCoach>(p, window, run, before));
 }
 
 void RemovePersonWindows(Program& p) {
@@ -364,6 +366,7 @@ void RemovePersonWindows(Program& p) {
 }
 
 bool WindowBaseCoach::Answer(const BaseCoachAsk& ask) {
+  if (before_) before_();
   ZTbasecoach window(p_, parent_);
   window.Put(ask);
   run_(window);
@@ -396,6 +399,23 @@ bool WindowManagerPort::ConfirmRelief(Program& p, int side, int, const std::stri
   run_(dialog);
   leaveAsDh = dialog.LeavePitcherAsDh();
   return dialog.PitchingChangeOk();
+}
+
+bool WindowManagerPort::ConfirmIntentionalWalk(Program& p) {
+  return p.Prompt().Message("Please Confirm: Intentional Walk?", "Confirm Choice!", PromptButtons::YesNo,
+                            PromptIcon::Critical) == PromptAnswer::Yes;
+}
+
+bool WindowManagerPort::AllowComputerChange(Program& p, int, ComputerChange kind, const std::string& question) {
+  const SettingsRecord& prefs = GamePreferences(p);
+  const U8Field warn = kind == ComputerChange::PitchingChange ? setting::WarnComputerPitchingChange
+                       : kind == ComputerChange::PinchHitter  ? setting::WarnComputerPinchHitter
+                       : kind == ComputerChange::PinchRunner  ? setting::WarnComputerPinchRunner
+                                                              : setting::WarnComputerDefensiveSub;
+  if (prefs.Get(warn) != 1) return true;
+  if (before_) before_();
+  return p.Prompt().Message(Cp1252ToUtf8(question), "Allow Computer Manager Lineup Change?", PromptButtons::YesNo,
+                            PromptIcon::Question) == PromptAnswer::Yes;
 }
 
 int WindowManagerPort::ChooseDoubleSwitchPlace(Program& p, int side, int pitcher, bool& doubleSwitchMade) {

@@ -136,41 +136,53 @@ class ZTbasecoach : public QDialog {
 using DialogRunner = std::function<void(QDialog&)>;
 void RunDialogForPerson(QDialog& dialog);
 
+// What the game screen does before a question is put to the person in the middle
+// of a play: it shows the play so far, so the question comes after what it is about.
+using BeforeAsking = std::function<void()>;
+
 // The game screen's base coach: the window asks the person and waits.
 class WindowBaseCoach : public BaseCoach {
  public:
-  WindowBaseCoach(Program& p, QWidget* parent, DialogRunner run = RunDialogForPerson)
-      : p_(p), parent_(parent), run_(std::move(run)) {}
+  WindowBaseCoach(Program& p, QWidget* parent, DialogRunner run = RunDialogForPerson, BeforeAsking before = {})
+      : p_(p), parent_(parent), run_(std::move(run)), before_(std::move(before)) {}
   bool Answer(const BaseCoachAsk& ask) override;
 
  private:
   Program& p_;
   QWidget* parent_;
   DialogRunner run_;
+  BeforeAsking before_;
 };
 
 // The manager port of the game screen: the small dialogs and the place box answer
-// the person's questions; the computer's decisions stay the computer manager's.
+// the person's questions, and message boxes ask whether the computer may make a
+// change the game preferences warn of and confirm an intentional walk; the
+// computer's decisions stay the computer manager's.
 class WindowManagerPort : public ComputerManager {
  public:
-  explicit WindowManagerPort(QWidget* parent, DialogRunner run = RunDialogForPerson)
-      : parent_(parent), run_(std::move(run)) {}
+  explicit WindowManagerPort(QWidget* parent, DialogRunner run = RunDialogForPerson, BeforeAsking before = {})
+      : parent_(parent), run_(std::move(run)), before_(std::move(before)) {}
   int ChooseSteal(Program& p, const std::vector<std::string>& choices) override;
   int ChoosePickoffBase(Program& p, const std::vector<std::string>& choices) override;
   std::string ChooseSqueezeKind(Program& p) override;
+  bool ConfirmIntentionalWalk(Program& p) override;
   bool ConfirmRelief(Program& p, int side, int pitcher, const std::string& question, bool offerDh,
                      bool& leaveAsDh) override;
   int ChooseDoubleSwitchPlace(Program& p, int side, int pitcher, bool& doubleSwitchMade) override;
   int ChooseLineupPlace(Program& p, int side, int player, int position, bool& leftIn) override;
+  // "Allow Computer Manager Lineup Change?", asked when the change's "Warn Before
+  // Computer:" preference is checked; otherwise the change is allowed.
+  bool AllowComputerChange(Program& p, int side, ComputerChange kind, const std::string& question) override;
 
  private:
   QWidget* parent_;
   DialogRunner run_;
+  BeforeAsking before_;
 };
 
 // Puts the windows above in charge of the person's questions for the game shown in
 // `window`, and takes them away again (the computer's answers return).
-void InstallPersonWindows(Program& p, QWidget* window, DialogRunner run = RunDialogForPerson);
+void InstallPersonWindows(Program& p, QWidget* window, DialogRunner run = RunDialogForPerson, BeforeAsking before = {});
 void RemovePersonWindows(Program& p);
 
 }  // namespace bb

@@ -43,7 +43,7 @@ bool AskConsent(Program& p, int side, int pitcher) {
   if (m.PitchingChangePromptShown == 1) return false;
   m.PitchingChangePromptShown = 1;
   const PlayerRecord& r = SidePlayer(p, side, pitcher);
-  return p.Manager().AllowComputerChange(p, side, "Allow " + TrimRight(r.FirstName) + " " + TrimRight(r.LastName) +
+  return p.Manager().AllowComputerChange(p, side, ComputerChange::PitchingChange, "Allow " + TrimRight(r.FirstName) + " " + TrimRight(r.LastName) +
                                                       " to pitch?");
 }
 

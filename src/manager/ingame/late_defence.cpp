@@ -132,7 +132,7 @@ bool ConsentToGlove(Program& p, int side, int k, int pos) {
   if (!(g.SideManagerKind[g.BattingSide] == "H" && g.SideManagerKind[side] == "C")) return true;
   const PlayerRecord& c = SidePlayer(p, side, k);
   return p.Manager().AllowComputerChange(
-      p, side, "Allow " + TrimRight(c.FirstName) + " " + TrimRight(c.LastName) + " to play " + PositionAbbreviation(pos) + "?");
+      p, side, ComputerChange::DefensiveSub, "Allow " + TrimRight(c.FirstName) + " " + TrimRight(c.LastName) + " to play " + PositionAbbreviation(pos) + "?");
 }
 
 // The mark of a designated hitter who takes a position: the position added once.

@@ -40,7 +40,7 @@ bool AskConsent(Program& p, int side, int place, int hitter) {
   if (m.PinchHitPromptShown == 1) return false;
   m.PinchHitPromptShown = 1;
   const PlayerRecord& r = SidePlayer(p, side, hitter);
-  return p.Manager().AllowComputerChange(p, side, "Allow " + TrimRight(r.FirstName) + " " + TrimRight(r.LastName) +
+  return p.Manager().AllowComputerChange(p, side, ComputerChange::PinchHitter, "Allow " + TrimRight(r.FirstName) + " " + TrimRight(r.LastName) +
                                                       " to pinch hit?");
 }
 
@@ -69,7 +69,7 @@ void Announce(Program& p, int side, int hitter) {
       (g.SideManagerKind[side] == "H" && o.ComputerManagesOffenses != 0 && g.InternetLocalSide == 0);
   // Told to a human opponent watching; the screen's view keeps the preference that
   // asks for it.
-  if (g.SideManagerKind[g.FieldingSide] == "H" && computerOffence) p.View().ShowNotice(text);
+  if (g.SideManagerKind[g.FieldingSide] == "H" && computerOffence) p.View().ShowComputerChange(text, "Pinch Hitter");
 }
 
 }  // namespace

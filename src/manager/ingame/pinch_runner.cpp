@@ -205,7 +205,7 @@ bool SendRunnerIn(RunnerSearch& s, int best) {
       g.Runners.RunnerOnBase(s.base) > 0 && p.working->PlayerUnavailable[side][g.Runners.RunnerOnBase(s.base)] == 0) {
     const std::string question = "Allow " + TrimRight(c.FirstName) + " " + TrimRight(c.LastName) + " to pinch run at " +
                                  BaseName(s.base) + "?";
-    if (!p.Manager().AllowComputerChange(p, side, question)) return false;
+    if (!p.Manager().AllowComputerChange(p, side, ComputerChange::PinchRunner, question)) return false;
   }
   for (int pos = 1; pos <= 10; ++pos) {
     if (s.forced && g.PlayerAtPosition[side][pos] == s.runner) g.PlayerAtPosition[side][pos] = s.placePos == 10 && pos == 10 ? best : 0;
@@ -216,7 +216,7 @@ bool SendRunnerIn(RunnerSearch& s, int best) {
   const std::string line = TrimRight(c.FirstName) + " " + TrimRight(c.LastName) + " is the new runner at " + BaseName(s.base);
   AppendTextLine(p, line);
   ShowSubstitutionLine(p);
-  if (ComputerRunsOffence(g, side) && g.SideManagerKind[opp] == "H") p.View().ShowNotice(line);
+  if (ComputerRunsOffence(g, side) && g.SideManagerKind[opp] == "H") p.View().ShowComputerChange(line, "New Runner!");
   LogLineupChange(p, side, best, std::string("pinch runner at ") + BaseName(s.base));
   return true;
 }

@@ -89,7 +89,7 @@ void Announce(Program& p, int side, int pitcher) {
   }
   // Told to a human opponent watching; the screen's view keeps the preference that
   // asks for it.
-  if (g.SideManagerKind[Other(side)] == "H") p.View().ShowNotice(text);
+  if (g.SideManagerKind[Other(side)] == "H") p.View().ShowComputerChange(text, "Pitching Change!");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/scroll_content_qt.h"
 #include "manager/default_manager.h"
 #include "manager/settings/manager_export.h"
 #include "manager/settings/manager_lists.h"
@@ -252,7 +253,8 @@ ManagerWindow::ManagerWindow(Program& p, QWidget* parent) : QDialog(parent), p_(
   right->addWidget(oneTime);
   lower->addLayout(right, 1);
   lower->addLayout(pitcherBox, 1);
-  auto* layout = new QVBoxLayout(this);
+  // The settings scroll where the screen is smaller than they are.
+  auto* layout = new QVBoxLayout(ScrollingContent(*this, "ManagerScroll"));
   layout->setMenuBar(menuBar);
   layout->addLayout(top);
   layout->addLayout(lists);

@@ -404,8 +404,11 @@ GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
   if (r.shown) {
     g.GameDayNight = dayNight;
     InitGameSession(p);
-    g.SideManagerKind[1] = std::string(1, Entry(p, r.scheduleGame).SideManagerKinds[1]);
-    g.SideManagerKind[2] = std::string(1, Entry(p, r.scheduleGame).SideManagerKinds[2]);
+    // A scheduled game keeps its entry's managers; a playoff game is a person's on
+    // both sides until the game preferences say otherwise.
+    const bool scheduled = r.scheduleGame > 0 && U(r.scheduleGame) < p.calendar->ScheduleTable.size();
+    g.SideManagerKind[1] = scheduled ? std::string(1, Entry(p, r.scheduleGame).SideManagerKinds[1]) : std::string("H");
+    g.SideManagerKind[2] = scheduled ? std::string(1, Entry(p, r.scheduleGame).SideManagerKinds[2]) : std::string("H");
     g.QuickPlayMode = 0;
     SetRosterLimitForDate(p);
     p.session.GameUnderway = "N";

@@ -125,7 +125,7 @@ PlayoffBracketView DisplayGames(Program& p, PlayoffWindowState& w) {
     if (home != 0) ShowTeam(p, home, r.SeriesHomeWins[U(s)], sv.homeText, sv.homeFore, sv.homeBack);
     // A series not started may be pressed even with one team known; the game's own
     // checks refuse it then. A decided series has nothing left to play.
-    sv.autoEnabled = !Decided(r, s);
+    sv.autoEnabled = sv.playEnabled = !Decided(r, s);
   }
   v.seedingEnabled = !PlayoffsStarted(r);
   v.reseedEnabled = !PlayoffsStarted(r);
@@ -222,6 +222,13 @@ bool PlayoffAutoPlay(Program& p, PlayoffWindowState& w, int series) {
   p.session.GameInProgress = "N";
   w.detailShown = true;
   return true;
+}
+
+bool PlayoffPlay(Program& p, PlayoffWindowState& w, int series) {
+  if (!ValidSeries(series)) return false;
+  w.SelectedSeries = series;
+  w.SelectedGameNumber = NextPlayoffGameNumber(Shown(p), series);
+  return PlayoffPlayCommand(p, series) == PlayoffGameCheck::Ready;
 }
 
 TwipRect PlaceDetailFrame(const TwipRect& visitorLabel, const TwipRect& homeLabel, int frameWidth, int frameHeight,

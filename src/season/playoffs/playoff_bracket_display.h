@@ -19,7 +19,7 @@ struct TwipRect;  // game/game_screen_model.h
 // What the window keeps while it is open.
 struct PlayoffWindowState {
   std::vector<int> sortedTeams;  // teams in use, by city; seeding list entry k + 1 is sortedTeams[k]
-  int SelectedSeries = 0;        // the series of the last "Detail" or "Auto"
+  int SelectedSeries = 0;        // the series of the last "Detail", "Play" or "Auto"
   int SelectedGameNumber = 0;    // its games played + 1
   bool detailShown = false;
   bool filling = false;          // the window sets its own lists: a length change is not the user's
@@ -83,6 +83,9 @@ bool PlayoffDetailCommand(Program& p, PlayoffWindowState& w, int series);
 // "Auto" of series `series`: the next game played to its end and posted, and the
 // frame then shows the series. False when refused.
 bool PlayoffAutoPlay(Program& p, PlayoffWindowState& w, int series);
+// "Play" of series `series`: the next game set up for the game screen. False when
+// refused (the refusal was told); then no game is in progress.
+bool PlayoffPlay(Program& p, PlayoffWindowState& w, int series);
 
 // Where the detail frame goes: right of the visitor label, 60 twips lower; raised to
 // end 300 twips above the window's bottom; under the home label (10 twips lower) when

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -76,16 +77,21 @@ PlayoffGameSides CheckPlayoffGame(Program& p, int bracket, int series) {
   return out;
 }
 
-PlayoffGameCheck PlayoffAutoCommand(Program& p, int series) {
+namespace {
+
+// The checks and the request of series `series`'s next game; nullopt when refused
+// (the refusal was told), with the check in `check`.
+std::optional<GameSetupRequest> NextGameRequest(Program& p, int series, PlayoffGameCheck& check) {
   CalendarState& c = *p.calendar;
   const int bracket = c.PlayoffNumber;
-  if (bracket < 1 || bracket > kPlayoffBracketCount || series < 1 || series > kPlayoffSeriesCount)
-    return PlayoffGameCheck::OneTeam;
+  check = PlayoffGameCheck::OneTeam;
+  if (bracket < 1 || bracket > kPlayoffBracketCount || series < 1 || series > kPlayoffSeriesCount) return std::nullopt;
   // What the bracket's display repairs and orders before the game is chosen; the
   // game's commit writes the record with it.
   OrderLaterSeries(p, c.PlayoffTable[U(bracket)]);
   const PlayoffGameSides sides = CheckPlayoffGame(p, bracket, series);
-  if (sides.check != PlayoffGameCheck::Ready) return sides.check;
+  check = sides.check;
+  if (sides.check != PlayoffGameCheck::Ready) return std::nullopt;
   const PlayoffStateRecord& r = c.PlayoffTable[U(bracket)];
   const std::size_t e = U(PlayoffGameEntry(series, sides.game));
   GameSetupRequest request;
@@ -95,9 +101,36 @@ PlayoffGameCheck PlayoffAutoCommand(Program& p, int series) {
   request.day = r.PlayoffGameDay[e];
   request.dayNight = r.GameNightFlag[e] == 0 ? 'D' : 'N';
   request.playoffSeries = series;
+  return request;
+}
+
+}  // namespace
+
+PlayoffGameCheck PlayoffPlayCommand(Program& p, int series) {
+  CalendarState& c = *p.calendar;
+  PlayoffGameCheck check = PlayoffGameCheck::Ready;
+  std::optional<GameSetupRequest> request = NextGameRequest(p, series, check);
+  if (!request) return check;
+  request->shown = true;
+  c.PlayoffReloadBlocked = 1;
+  const GameSetupResult set = SetUpGame(p, *request);
+  c.PlayoffReloadBlocked = 0;
+  if (set != GameSetupResult::Ready) {
+    p.session.GameInProgress = "N";
+    return PlayoffGameCheck::TooFewPlayers;
+  }
+  return PlayoffGameCheck::Ready;
+}
+
+PlayoffGameCheck PlayoffAutoCommand(Program& p, int series) {
+  CalendarState& c = *p.calendar;
+  PlayoffGameCheck check = PlayoffGameCheck::Ready;
+  const std::optional<GameSetupRequest> request = NextGameRequest(p, series, check);
+  if (!request) return check;
+  const int bracket = c.PlayoffNumber;
   // The teams load without the bracket being read back over the one in memory.
   c.PlayoffReloadBlocked = 1;
-  SetUpGame(p, request);
+  SetUpGame(p, *request);
   c.PlayoffReloadBlocked = 0;
   if (!PlayStartedQuickGame(p)) {
     p.session.GameInProgress = "N";

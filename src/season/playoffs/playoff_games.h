@@ -14,6 +14,7 @@ enum class PlayoffGameCheck {
   NoLength,       // "You have not specifed the number of games per series for this round!"
   OneTeam,        // "Only one team is listed for this game!"
   SeriesPlayed,   // "This series has been played!"
+  TooFewPlayers,  // a team of a shown game has too few players (the set-up told it)
 };
 
 // The next game of series `series`: games played so far + 1.
@@ -37,6 +38,12 @@ PlayoffGameSides CheckPlayoffGame(Program& p, int bracket, int series);
 // end and posted (both teams, the series' result and the bracket) in one commit.
 // The bracket is not read back from disk while the game loads or after it.
 PlayoffGameCheck PlayoffAutoCommand(Program& p, int series);
+
+// "Play" on series `series`: the next game set up for the game screen, both sides
+// managed by a person, not underway, its preferences not yet confirmed (the game
+// screen's start shows them, then the weather and the lineups follow). Ready when
+// the game screen may open; otherwise no game is left in progress.
+PlayoffGameCheck PlayoffPlayCommand(Program& p, int series);
 
 // Plays the bracket's games by date: each time the series whose next game has the
 // earliest date, until no series can play. Returns the games played.

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/scroll_content_qt.h"
 #include "platform/colour_qt.h"
 #include "platform/numbers.h"
 #include "game/game_screen_model.h"
@@ -64,7 +65,8 @@ PlayoffsWindow::PlayoffsWindow(Program& p, QWidget* parent) : QDialog(parent), p
   setWindowTitle("Varnix! PC Baseball Playoffs");
   setObjectName("ZTPLAYOFFS");
   if (parent) setWindowIcon(parent->window()->windowIcon());
-  auto* layout = new QHBoxLayout(this);
+  // The bracket scrolls where the screen is smaller than it.
+  auto* layout = new QHBoxLayout(ScrollingContent(*this, "PlayoffsScroll"));
   layout->addWidget(BuildSeedings());
   layout->addWidget(BuildBracket(), 1);
   BuildDetailFrame();
@@ -166,6 +168,7 @@ QWidget* PlayoffsWindow::BuildBracket() {
     autoButtons_[U(s)] = button(QString("AutoPlayCommand%1").arg(s), "Auto");
     connect(detailButtons_[U(s)], &QPushButton::clicked, this, [this, s] { DetailCommand(s); });
     connect(autoButtons_[U(s)], &QPushButton::clicked, this, [this, s] { AutoCommand(s); });
+    connect(playButtons_[U(s)], &QPushButton::clicked, this, [this, s] { PlayCommand(s); });
     cell->addWidget(visitorLabels_[U(s)], 0, 0, 1, 3);
     cell->addWidget(homeLabels_[U(s)], 1, 0, 1, 3);
     cell->addWidget(detailButtons_[U(s)], 2, 0);
@@ -381,6 +384,18 @@ void PlayoffsWindow::AutoCommand(int series) {
   ShowDetailFrame();
 }
 
+void PlayoffsWindow::PlayCommand(int series) {
+  if (!PlayoffPlay(p_, state_, series)) {
+    Redisplay();
+    return;
+  }
+  handedOver_ = true;
+  state_.detailShown = false;
+  detailFrame_->hide();
+  hide();
+  done(QDialog::Accepted);
+}
+
 void PlayoffsWindow::BoxListDoubleClicked(int line) { ShowPlayoffGameBox(p_, state_, line); }
 
 void PlayoffsWindow::mousePressEvent(QMouseEvent* e) {
@@ -394,9 +409,10 @@ void PlayoffsWindow::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void OpenPlayoffsWindow(Program& p, QWidget* parent) {
+bool OpenPlayoffsWindow(Program& p, QWidget* parent) {
   PlayoffsWindow window(p, parent);
   window.exec();
+  return window.GameHandedOver();
 }
 
 }  // namespace bb

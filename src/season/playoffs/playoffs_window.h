@@ -40,6 +40,11 @@ class PlayoffsWindow : public QDialog {
   void ExitCommand();
   void DetailCommand(int series);
   void AutoCommand(int series);
+  // "Play": the series' next game is set up and handed to the game screen; the
+  // window closes for it.
+  void PlayCommand(int series);
+  // The game handed to the game screen by "Play" (false when none).
+  bool GameHandedOver() const { return handedOver_; }
   void BoxListDoubleClicked(int line);
 
   const PlayoffBracketView& View() const { return view_; }
@@ -95,9 +100,11 @@ class PlayoffsWindow : public QDialog {
   std::array<QLabel*, 10> gameLabels_{};
   std::array<QComboBox*, 10> monthLists_{}, dayLists_{}, dayNightLists_{};
   QCheckBox* allSeriesCheck_ = nullptr;
+  bool handedOver_ = false;
 };
 
-// Shows the window modally over `parent` (the main menu's "Playoff Game").
-void OpenPlayoffsWindow(Program& p, QWidget* parent);
+// Shows the window modally over `parent` (the main menu's "Playoff Game"). True when
+// "Play" set a game up for the game screen, which the caller then opens.
+bool OpenPlayoffsWindow(Program& p, QWidget* parent);
 
 }  // namespace bb

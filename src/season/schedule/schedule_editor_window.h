@@ -28,6 +28,8 @@ struct Program;
 class ScheduleFilePicker;
 
 class ScheduleEditorWindow : public QDialog {
+  Q_OBJECT
+
  public:
   ScheduleEditorWindow(Program& p, QWidget* parent);
 

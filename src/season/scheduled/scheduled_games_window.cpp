@@ -32,6 +32,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "game/control/preference_handlers.h"
+#include "platform/scroll_content_qt.h"
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
 #include "platform/bytes.h"
@@ -93,7 +94,10 @@ ScheduledGamesWindow::ScheduledGamesWindow(Program& p, ScheduledWindowOpeners op
 }
 
 void ScheduledGamesWindow::BuildControls() {
-  auto* outer = new QVBoxLayout(this);
+  // Everything scrolls inside the window, which fits the screen: the day's tiles
+  // and the leader tables need more height than a 1280x800 screen has.
+  QWidget* content = ScrollingContent(*this, "ScheduledGamesScroll");
+  auto* outer = new QVBoxLayout(content);
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
 
@@ -515,8 +519,10 @@ void ScheduledGamesWindow::Redisplay() {
   dateLabel_->setText(Q(day_.dateLabel));
   if (day_.dateOnly) return;
   s_.CalendarSyncFlag = 1;
-  calendar_->setSelectedDate(QDate(calendar_->selectedDate().isValid() ? calendar_->selectedDate().year() : 2000,
-                                   day_.month, day_.day));
+  // The season's own year, so the calendar's weekdays are the schedule's.
+  int year = CalendarSeasonYear(p_);
+  if (year == 0) year = calendar_->selectedDate().isValid() ? calendar_->selectedDate().year() : 2000;
+  calendar_->setSelectedDate(QDate(year, day_.month, day_.day));
   s_.CalendarSyncFlag = 0;
   for (int i = 1; i <= 3; ++i) dayButtons_[U(i)]->setText(Q(day_.dayButtons[U(i - 1)]));
   if (static_cast<int>(day_.tiles.size()) != TileCount()) RebuildTiles(static_cast<int>(day_.tiles.size()));
@@ -577,6 +583,7 @@ void ScheduledGamesWindow::RebuildTiles(int count) {
     t.play = new QPushButton("Play", t.frame);
     t.autoPlay = new QPushButton("Auto", t.frame);
     t.box = new QPushButton("Box", t.frame);
+    t.box->setToolTip(" View the box score of this game. ");
     for (QPushButton* b : {t.dayNight, t.play, t.autoPlay, t.box}) row->addWidget(b);
     g->addLayout(row, 3, 0, 1, 4);
     connect(t.dayNight, &QPushButton::clicked, this, [this, k] { TileDayNight(k); });

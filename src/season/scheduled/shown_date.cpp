@@ -58,6 +58,14 @@ int ShowTeamSeasonYears(Program& p) {
   return years.size() > 1 ? 1 : 0;
 }
 
+int CalendarSeasonYear(Program& p) {
+  for (int t : TeamsInUse(p)) {
+    const int year = Team(p, t).TeamSeasonYear;
+    if (year >= 1850 && year <= 2100) return year;
+  }
+  return 0;
+}
+
 void SetMonthDate(Program& p, ScheduledGamesState& s, int leagueChoice) {
   if (s.GameInDisplay.size() < U(Count(p) + 1)) s.GameInDisplay.resize(U(Count(p) + 1), 0);
   int minimum = 99999;

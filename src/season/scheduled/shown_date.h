@@ -15,6 +15,10 @@ struct AutoPlayRun;
 
 // 1 when the teams in use come from more than one season year.
 int ShowTeamSeasonYears(Program& p);
+// The year the window's calendar shows, so that its weekdays are the season's: the
+// season year of the first team in use (when it is 1850..2100), else 0 (the calendar
+// keeps its own).
+int CalendarSeasonYear(Program& p);
 
 // Marks GameInDisplay by the league choice (an entry of choice 1 has a team numbered
 // 40 or less, of choice 2 one above 40), moves the shown date to the earliest entry

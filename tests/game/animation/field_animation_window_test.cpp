@@ -199,6 +199,8 @@ ShownGame PlayShownGame(bool chalkboard, int iconMode = 0, bool photos = false) 
   p.settings->record.Set(setting::VideoSpeed, 80);
   p.settings->record.Set(setting::ChalkboardIconStyle, static_cast<std::uint8_t>(iconMode));
   if (chalkboard) tp.prompts().ExpectMessage("Video Replay Not Available!");
+  // The person is told of the computer's changes (the notification preference is on).
+  p.settings->record.Set(setting::NotifyComputerLineupChanges, std::uint8_t{1});
   for (int change = 0; change < kPitchingChanges; ++change) tp.prompts().ExpectMessage(" is now ");
   GameWindow window(p);
   // The final score box and the window after the game are the end's own; here the

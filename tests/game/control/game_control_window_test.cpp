@@ -30,6 +30,11 @@
 #include "game/control_qt/game_aids_dialog.h"
 #include "game/control_qt/opponent_side_dialog.h"
 #include "game/control_qt/single_game_window.h"
+#include "game/start/team_choice.h"
+#include "program/directory_state.h"
+#include "records/team_record.h"
+#include "season/schedule/schedule_editor_window.h"
+#include "store/team/team_io.h"
 #include "game/game_preferences.h"
 #include "game/game_window.h"
 #include "game/play_presentation.h"
@@ -167,6 +172,61 @@ TEST_F(ControlWindowTest, TheSingleGameWindowSetsUpAnExhibition) {
   EXPECT_EQ(p.session.GameInProgress, "Y");
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+// Escape does what "&Cancel" does: no game is left in progress to lock the main
+// window. The roster picture lists the pitchers beside the position players, and a
+// season from before night baseball defaults to a day game.
+TEST_F(ControlWindowTest, TheTeamChoiceCancelsOnEscapeListsPitchersAndPlaysByDayBeforeNightBaseball) {
+  p.session.GameKind = "E";
+  // The teams go to the league files, where a choice in the list loads them from.
+  for (int slot = 1; slot <= 2; ++slot) {
+    p.working->TeamSlot = slot;
+    p.working->CurrentTeam = slot;
+    SaveTeam(p);
+  }
+  p.directory->TeamTable[1].TeamSeasonYear = 1890;
+  SingleGameWindow window(p);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.Calendar()->selectedDate().year(), 1890);
+  EXPECT_TRUE(window.DayOption()->isChecked());
+  window.TeamList(1)->setCurrentRow(0);
+  TeamChoice panel;
+  FillTeamRosterPanel(p, 1, panel);
+  ASSERT_FALSE(panel.right.empty());
+  const QString roster = window.findChild<QLabel*>("TeamRosterPicture1")->text();
+  for (const std::string& pitcher : panel.right) EXPECT_TRUE(roster.contains(QString::fromStdString(pitcher))) << pitcher;
+  // A game was being chosen: Escape leaves none in progress.
+  p.session.GameInProgress = "Y";
+  p.session.BusyFlag = 1;
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&window, &escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(p.session.BusyFlag, 0);
+  // A season of night baseball starts with a night game.
+  p.directory->TeamTable[1].TeamSeasonYear = 1985;
+  window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(window.DayOption()->isChecked());
+}
+
+// "Schedule" finds its own window among the main window's dialogs, not the team
+// choice that an exhibition left behind.
+TEST_F(ControlWindowTest, TheScheduleEditorIsFoundAmongTheMainWindowsDialogs) {
+  QWidget main;
+  p.session.GameKind = "E";
+  auto* choice = new SingleGameWindow(p, &main);
+  choice->show();
+  choice->hide();
+  EXPECT_EQ(main.findChild<ScheduleEditorWindow*>(), nullptr);
+  QTimer::singleShot(0, [&main] {
+    if (auto* editor = main.findChild<ScheduleEditorWindow*>()) editor->reject();
+  });
+  OpenScheduleEditor(p, &main);
+  EXPECT_NE(main.findChild<ScheduleEditorWindow*>(), nullptr);
+  EXPECT_FALSE(choice->isVisible());
 }
 
 TEST_F(ControlWindowTest, EachPreferencesTabIsShown) {

@@ -72,6 +72,9 @@ class ScreenLayoutWindowTest : public ::testing::Test {
     Pref(setting::BatterStatBoxLocation, 2);
     Pref(setting::PitcherStatBoxLocation, 3);
     Pref(setting::ShowFenceDistances, 1);
+    // The screen's tips have been seen in this edition.
+    for (I16Field tip : {setting::OutcomeBoxTipEdition, setting::StatBoxTipEdition, setting::RightClickTipEdition})
+      Pref(tip, p.session.EditionYear);
   }
   void Pref(U8Field f, int v) { p.settings->record.Set(f, static_cast<std::uint8_t>(v)); }
   void Pref(I16Field f, int v) { p.settings->record.Set(f, static_cast<std::int16_t>(v)); }

@@ -139,6 +139,10 @@ TEST_F(ScreenRefreshTest, TheCaptionNamesTeamsDateParkWeatherAndParkEffects) {
   // A playoff game shows no records.
   g.PlayoffGameFlag = "Y";
   g.GamePlayoffSeries = 3;
+  // The third game of its series: two played.
+  p.calendar->PlayoffNumber = 1;
+  p.calendar->PlayoffTable[1].SeriesHomeWins[3] = 1;
+  p.calendar->PlayoffTable[1].SeriesOtherWins[3] = 1;
   EXPECT_EQ(GameScreenCaption(p).rfind(" Boston @  Chicago  June 15 - Night  PLAYOFF - GAME 3  ", 0), 0u);
 }
 
@@ -153,6 +157,7 @@ TEST_F(ScreenRefreshTest, ADoubleheaderNamesItsGameAndTheSecondTellsTheFirstsRes
   EXPECT_EQ(GameScreenCaption(p).rfind("Game 1   Boston @  Chicago", 0), 0u);
   g.CurrentScheduleGame = 2;
   g.CurrentGameOfDay = 2;
+  g.Weather.Temperature = 72;  // the weather follows the result
   struct Case {
     int visitorRuns, homeRuns;
     std::string result;

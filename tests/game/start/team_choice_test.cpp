@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/bytes.h"
+
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -126,6 +131,36 @@ TEST_F(TeamChoiceTest, APositionNobodyPlayedPrintsItsAbbreviationAlone) {
   TeamChoice c = ApplyLoadedTeamChoice(p, 1);
   ASSERT_GE(c.left.size(), 6u);
   EXPECT_EQ(c.left[5], "2B ");  // heading lines, C, 1B, then 2B
+}
+
+// A season whose fielding is kept as outfield games alone credits each outfielder
+// with the same games at left, centre and right: the panel still names three
+// outfielders, the one with the most games first, each once.
+TEST_F(TeamChoiceTest, OutfieldersKeptAsOneOutfieldArePrintedOnceEach) {
+  const int lf = FieldingIndex(1, 7), cf = FieldingIndex(1, 8), rf = FieldingIndex(1, 9);
+  std::vector<int> outfielders;
+  for (int i = 1; i <= 25; ++i) {
+    auto& f = Player(1, i).FieldingByPosition;
+    const int of = f[lf].GamesAtPosition + f[cf].GamesAtPosition + f[rf].GamesAtPosition;
+    if (of > 0) outfielders.push_back(i);
+    for (int at : {lf, cf, rf}) f[at].GamesAtPosition = static_cast<std::int16_t>(of);
+  }
+  ASSERT_GE(outfielders.size(), 3u);
+  TeamChoice c = ApplyLoadedTeamChoice(p, 1);
+  ASSERT_GE(c.left.size(), 11u);
+  // Heading lines, then C, 1B, 2B, 3B, SS, LF, CF, RF.
+  std::vector<std::string> names;
+  for (std::size_t line = 8; line <= 10; ++line) {
+    const std::string name = c.left[line].substr(3, 13);
+    EXPECT_NE(Trim(name), "") << c.left[line];
+    names.push_back(name);
+  }
+  EXPECT_NE(names[0], names[1]);
+  EXPECT_NE(names[0], names[2]);
+  EXPECT_NE(names[1], names[2]);
+  // Nobody named at another position comes back in the outfield.
+  for (std::size_t line = 3; line <= 7; ++line)
+    for (const std::string& name : names) EXPECT_NE(c.left[line].substr(3, 13), name);
 }
 
 }  // namespace

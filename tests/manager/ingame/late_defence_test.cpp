@@ -24,7 +24,7 @@ constexpr int kGlove = test::kFirstBenchPlace;  // the bench glove made strong i
 class CountingPort : public ComputerManager {
  public:
   CountingPort(int* asked, bool answer) : asked_(asked), answer_(answer) {}
-  bool AllowComputerChange(Program&, int, const std::string&) override {
+  bool AllowComputerChange(Program&, int, ComputerChange, const std::string&) override {
     ++*asked_;
     return answer_;
   }

@@ -26,7 +26,7 @@ using test::kVisitors;
 class CountingPort : public ComputerManager {
  public:
   CountingPort(int* asked, bool allow) : asked_(asked), allow_(allow) {}
-  bool AllowComputerChange(Program&, int, const std::string& question) override {
+  bool AllowComputerChange(Program&, int, ComputerChange, const std::string& question) override {
     ++*asked_;
     last = question;
     return allow_;

@@ -21,7 +21,7 @@ constexpr int kFast = test::kFirstBenchPlace;  // the bench player made fast in 
 class CountingPort : public ComputerManager {
  public:
   CountingPort(int* asked, bool answer) : asked_(asked), answer_(answer) {}
-  bool AllowComputerChange(Program&, int, const std::string&) override {
+  bool AllowComputerChange(Program&, int, ComputerChange, const std::string&) override {
     ++*asked_;
     return answer_;
   }

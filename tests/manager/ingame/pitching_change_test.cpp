@@ -31,7 +31,7 @@ constexpr int kLastReliever = 25;
 class DecliningPort : public ComputerManager {
  public:
   explicit DecliningPort(int* asked) : asked_(asked) {}
-  bool AllowComputerChange(Program&, int, const std::string&) override {
+  bool AllowComputerChange(Program&, int, ComputerChange, const std::string&) override {
     ++*asked_;
     return false;
   }
@@ -43,7 +43,10 @@ class DecliningPort : public ComputerManager {
 class NoticeView : public GameView {
  public:
   explicit NoticeView(std::vector<std::string>* notices) : notices_(notices) {}
-  void ShowNotice(const std::string& text) override { notices_->push_back(text); }
+  void ShowComputerChange(const std::string& text, const std::string& title) override {
+    notices_->push_back(text);
+    EXPECT_EQ(title, "Pitching Change!");
+  }
 
  private:
   std::vector<std::string>* notices_;

@@ -117,7 +117,7 @@ TEST(SetBothComputerLineups, HumanSideChoosesThroughThePort) {
   EXPECT_EQ(calls, expected);
   // The default answers as the computer would: the human side is ready to play.
   ExpectCompleteLineup(p, 2, false);
-  EXPECT_TRUE(p.Manager().AllowComputerChange(p, 1, "Allow Sam Abbott to pitch?"));
+  EXPECT_TRUE(p.Manager().AllowComputerChange(p, 1, ComputerChange::PitchingChange, "Allow Sam Abbott to pitch?"));
 }
 
 // Pinch hitters or runners for the players in places 2 and 6 of the batting side,

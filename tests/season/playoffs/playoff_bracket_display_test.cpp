@@ -112,7 +112,7 @@ TEST_F(PlayoffDisplay, TheBracketShowsTeamsWinsAndWhatMayBePressed) {
   EXPECT_EQ(s9.homeBack, 101);
   EXPECT_TRUE(s9.detailEnabled);
   EXPECT_TRUE(s9.autoEnabled);
-  EXPECT_FALSE(s9.playEnabled);
+  EXPECT_TRUE(s9.playEnabled);  // a game of the series may be played on the screen
   EXPECT_TRUE(v.series[13].detailEnabled);  // no team yet: the frame may still be opened
   EXPECT_TRUE(v.series[13].homeText.empty());
   EXPECT_EQ(v.series[13].homeBack, kWhiteColour);

@@ -13,7 +13,22 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_start.h"
+#include "app/main_menu.h"
 #include "app/menu_targets_qt.h"
+#include "game/game_preferences.h"
+#include "store/settings/settings.h"
+#include "engine/session/game_state.h"
+#include "game/game_window.h"
+#include "game/start/game_preferences_dialog.h"
+#include "platform/computer_date.h"
+#include "platform/media_port.h"
+#include "platform/prompt.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "season/playoffs/playoff_bracket_display.h"
+#include "store/league/game_results.h"
+#include "support/fixture_league.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -89,7 +104,7 @@ TEST_F(PlayoffsWindowTest, ShowsTheBracketAndASeriesDetail) {
   EXPECT_EQ(w.RoundList(2)->currentText(), "Best Of 7");
   EXPECT_FALSE(w.DetailButton(1)->isEnabled());
   EXPECT_TRUE(w.AutoButton(9)->isEnabled());
-  EXPECT_FALSE(w.PlayButton(9)->isEnabled());
+  EXPECT_TRUE(w.PlayButton(9)->isEnabled());
   EXPECT_FALSE(w.LeadersButton()->isEnabled());
   EXPECT_FALSE(w.ReseedCheck()->isEnabled());
   EXPECT_FALSE(w.DetailFrame()->isVisible());
@@ -142,6 +157,108 @@ TEST_F(PlayoffsWindowTest, TheSeriesFormatsWindow) {
   EXPECT_EQ(r.TravelDaysOff, 3);
   w.OkCommand();
   EXPECT_FALSE(w.isVisible());
+}
+
+// Answers every message with OK or Yes, keeping their texts.
+class AnsweringPrompter : public ScriptedPrompter {
+ public:
+  PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons, PromptIcon) override {
+    shown.push_back(title + ": " + text);
+    return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Yes;
+  }
+  std::vector<std::string> shown;
+};
+
+// "Play" of a series opens its next game on the game screen: from the main menu's
+// "Playoff Game", the window hands the game over and closes, the game screen opens
+// on it, both sides a person's; played there to its end, the game is the series'
+// first win.
+TEST(PlayoffsWindowPlay, PlayOpensTheSeriesNextGameOnTheGameScreenAndItsEndCountsInTheSeries) {
+  FixComputerDate(CivilDate{2024, 6, 5});
+  test::TestProgram t(777);
+  Program& p = t.p();
+  test::WriteFixtureLeague(p, 12);
+  p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+  p.rules->LeagueRules.SaveComputerGameFilms = 0;
+  p.settings->tables.MonthNames = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  t.SaveSettingsForThisLeague();
+  for (auto tip : {setting::StatBoxTipEdition, setting::OutcomeBoxTipEdition, setting::RightClickTipEdition})
+    p.settings->record.Set(tip, static_cast<std::int16_t>(p.session.EditionYear));
+  p.settings->record.Set(setting::PlayByPlaySpeed, 0);
+  SaveSetupFile(p);
+  LoadGameScores(p);
+  p.calendar->PlayoffNumber = 1;
+  LoadPlayoffs(p);
+  PlayoffStateRecord& r = p.calendar->PlayoffTable[1];
+  r.TravelDaysOff = 1;
+  r.DaysOffBetweenRounds = 1;
+  r.RoundWinsNeeded = {0, 3, 3, 3, 3, 0};
+  r.SeedTeams[1] = 1;
+  r.SeedTeams[9] = 7;
+  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  SavePlayoffs(p);
+  auto answering = std::make_unique<AnsweringPrompter>();
+  AnsweringPrompter& prompts = *answering;
+  t.SetPrompter(std::move(answering));
+
+  QWidget main;
+  MenuTargets targets = DefaultMenuTargets();
+  bool playEnabled = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* w = qobject_cast<PlayoffsWindow*>(modal)) {
+      playEnabled = w->PlayButton(15)->isEnabled();
+      w->PlayButton(15)->click();
+    } else if (auto* d = qobject_cast<GamePreferencesDialog*>(modal)) {
+      d->Confirm();
+    }
+  });
+  answer.start(10);
+  ASSERT_EQ(RunMenuCommand(p, MenuCommand::PlayoffGame).target, MenuTarget::Playoffs);
+  targets.Open(MenuTarget::Playoffs, p, &main, MenuCommand::PlayoffGame);
+  AfterMenuTarget(p, MenuCommand::PlayoffGame);
+  EXPECT_TRUE(playEnabled);
+  auto windows = main.findChildren<GameWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  GameWindow& window = *windows[0];
+  GameState& g = *p.game;
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(g.PlayoffGameFlag, "Y");
+  EXPECT_EQ(g.GamePlayoffSeries, 15);
+  EXPECT_EQ(g.QuickPlayMode, 0);
+  EXPECT_EQ(p.session.GameInProgress, "Y");
+  EXPECT_EQ(g.SideManagerKind[1], "H");
+  EXPECT_EQ(g.SideManagerKind[2], "H");
+  const std::array<int, 2> teams{p.working->SlotTeamNumber[1], p.working->SlotTeamNumber[2]};
+  EXPECT_TRUE((teams == std::array<int, 2>{1, 7}) || (teams == std::array<int, 2>{7, 1})) << teams[0] << " " << teams[1];
+
+  // The game screen's start: the preferences, the lineups, the first call.
+  window.SetMedia(std::make_unique<SilentMediaPort>());
+  window.scriptWait = [](int) {};
+  window.showGameOver = [] {};
+  window.showGameDone = [] {};
+  for (int i = 0; i < 4 && window.Model().playCall.PlayList.empty(); ++i) {
+    window.Activate();
+    QApplication::processEvents();
+  }
+  answer.stop();
+  ASSERT_FALSE(window.Model().playCall.PlayList.empty());
+  int calls = 0;
+  while (p.session.GameOver != "Y" && calls < 3000) {
+    if (!window.PlayPending()) {
+      window.CallNumber(1);
+      ++calls;
+    }
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    window.FinishScript();
+  }
+  ASSERT_EQ(p.session.GameOver, "Y");
+  EXPECT_EQ(g.GamePosted, "Y");
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(r.SeriesHomeWins[15] + r.SeriesOtherWins[15], 1);
+  delete &window;
+  FixComputerDate(std::nullopt);
 }
 
 }  // namespace

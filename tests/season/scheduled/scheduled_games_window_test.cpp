@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <QCalendarWidget>
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
@@ -123,6 +125,41 @@ TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
   EXPECT_EQ(OnDiskCount(p, 'P'), 2);
   EXPECT_EQ(OnDiskCount(p, 'U'), 4);
   EXPECT_EQ(OnDiskCount(p, 'N'), 0);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// An 1890 season's calendar is 1890's, so its weekdays are the schedule's; a played
+// game's "Box" shows its box score.
+TEST_F(WindowRun, TheCalendarShowsTheSeasonsYearAndTheBoxButtonsSayWhatTheyDo) {
+  for (auto& team : p.directory->TeamTable)
+    if (team.TeamInUse == 1) team.TeamSeasonYear = 1890;
+  SaveTeamDirectory(p);
+  std::vector<std::vector<std::string>> reportsShown;
+  ScheduledWindowOpeners openers;
+  openers.report = [&] { reportsShown.push_back(ReadLines(p.LeagueFile("VPC.txt"))); };
+  ScheduledGamesWindow w(p, openers);
+  w.Activate();
+  w.show();
+  auto* calendar = w.findChild<QCalendarWidget*>();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->selectedDate(), QDate(1890, 5, 1));
+  // The day's games played: every played tile's "Box" hands its game's box score to
+  // the report output.
+  p.rules->LeagueRules.PauseHitsList = 0;
+  t.prompts().ExpectMessage("All requested games have been played.");
+  w.PlayDay(1);
+  RunUntilStopped(w);
+  ASSERT_GT(OnDiskCount(p, 'P'), 0);
+  int boxes = 0;
+  for (QPushButton* b : w.findChildren<QPushButton*>()) {
+    if (b->text() != "Box" || b->parentWidget() == nullptr || b->parentWidget()->objectName() != "tile" || b->isHidden()) continue;
+    ++boxes;
+    EXPECT_EQ(b->toolTip(), " View the box score of this game. ");
+    b->click();
+    ASSERT_EQ(reportsShown.size(), static_cast<std::size_t>(boxes));
+    EXPECT_FALSE(reportsShown.back().empty());
+  }
+  EXPECT_GT(boxes, 0);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 

@@ -1,0 +1,118 @@
+#include "app/window_fit_qt.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+namespace bb {
+
+namespace {
+
+// The frame a window manager puts around a window, before the window has one to
+// measure: a title bar and thin borders.
+constexpr int kAssumedTitle = 32, kAssumedBorder = 4;
+
+bool FittedKind(const QWidget& w) {
+  if (!w.isWindow()) return false;
+  const Qt::WindowType type = w.windowType();
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+class WindowFitter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || !FittedKind(*w)) return false;
+    GrowToContentOnFirstShow(*w);
+    FitToScreen(*w);
+    // In front once the window system has it.
+    QPointer<QWidget> shown(w);
+    QTimer::singleShot(0, w, [shown] {
+      if (!shown || !shown->isVisible()) return;
+      shown->raise();
+      shown->activateWindow();
+    });
+    return false;
+  }
+};
+
+}  // namespace
+
+namespace {
+
+// The free area of the window's screen and the room a window has in it, less its
+// frame (or the frame a window manager will likely put around it).
+bool RoomOf(const QWidget& window, QRect& area, QSize& room, int& frameW, int& frameH) {
+  QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return false;
+  area = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  frameW = frame.width() - inner.width();
+  frameH = frame.height() - inner.height();
+  // Before the window manager has framed the window (it is being shown) its frame is
+  // not known yet; a framed window will have one.
+  if (frameW <= 0 && frameH <= 0 && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    frameW = 2 * kAssumedBorder;
+    frameH = kAssumedTitle + kAssumedBorder;
+  }
+  room = QSize(std::max(1, area.width() - frameW), std::max(1, area.height() - frameH));
+  return true;
+}
+
+constexpr const char* kGrownProperty = "bbGrownToContent";
+
+}  // namespace
+
+void GrowToContentOnFirstShow(QWidget& window) {
+  if (window.property(kGrownProperty).toBool()) return;
+  window.setProperty(kGrownProperty, true);
+  // Qt clears this after sizing a window itself; it stays set when the program did.
+  if (window.testAttribute(Qt::WA_Resized) || window.layout() == nullptr) return;
+  QRect area;
+  QSize room;
+  int frameW = 0, frameH = 0;
+  if (!RoomOf(window, area, room, frameW, frameH)) return;
+  const QSize wanted = window.size().expandedTo(window.sizeHint()).boundedTo(room).boundedTo(window.maximumSize());
+  if (wanted == window.size()) return;
+  // Grown about its centre, where Qt placed it (over its parent, or mid-screen).
+  const QPoint centre = window.geometry().center();
+  window.resize(wanted);
+  window.move(window.pos() + centre - window.geometry().center());
+}
+
+bool FitToScreen(QWidget& window) {
+  QRect area;
+  QSize room;
+  int frameW = 0, frameH = 0;
+  if (!RoomOf(window, area, room, frameW, frameH)) return true;
+  QRect frame;
+  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+  QSize size = window.size();
+  if (size.width() > room.width() || size.height() > room.height()) {
+    size = size.boundedTo(room).expandedTo(window.minimumSize());
+    window.resize(size);
+  }
+  // The frame inside the free area, where it fits.
+  frame = QRect(window.pos(), QSize(size.width() + frameW, size.height() + frameH));
+  QPoint at = frame.topLeft();
+  if (frame.right() > area.right()) at.setX(area.right() - frame.width() + 1);
+  if (frame.bottom() > area.bottom()) at.setY(area.bottom() - frame.height() + 1);
+  at.setX(std::max(at.x(), area.left()));
+  at.setY(std::max(at.y(), area.top()));
+  if (at != frame.topLeft()) window.move(at);
+  return minimum.width() <= room.width() && minimum.height() <= room.height();
+}
+
+void InstallWindowFitter(QApplication& app) { app.installEventFilter(new WindowFitter(&app)); }
+
+}  // namespace bb
