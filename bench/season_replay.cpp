@@ -184,6 +184,9 @@ struct PlayerFigures {
   LeagueCounts realBatting, replayBatting;  // replay summed over the seeds
   int realStarts = 0, realOuts = 0, replayStarts = 0, replayOuts = 0;
   double realOutfieldAssists = 0;
+  // Relief appearances (games less starts), complete games and saves: real, and
+  // replay summed over the seeds.
+  std::array<double, 3> realUse{}, replayUse{};
   bool realRead = false, pitchingRead = false;
 };
 
@@ -457,6 +460,15 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
       f.realOuts = r.PitchingTotals[kRealKind - 1].OutsPitched;
       for (int pos = 7; pos <= 9; ++pos)
         f.realOutfieldAssists += r.FieldingByPosition[U(FieldingIndex(kRealKind, pos))].Assists;
+      const PitchingTotalsLine& t = r.PitchingTotals[kRealKind - 1];
+      f.realUse = {static_cast<double>(t.GamesPitched - t.GamesStarted), static_cast<double>(t.CompleteGames),
+                   static_cast<double>(t.Saves)};
+    }
+    {
+      const PitchingTotalsLine& t = r.PitchingTotals[kReplayKind - 1];
+      f.replayUse[0] += t.GamesPitched - t.GamesStarted;
+      f.replayUse[1] += t.CompleteGames;
+      f.replayUse[2] += t.Saves;
     }
     AddLine(f.replayBatting, bat);
     AddSplitPromise(out.batting, r.SplitBattingLines);
@@ -782,6 +794,7 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   std::vector<double> replayOps, realOps, replayInnings, realInnings;
   double replayStarts = 0, realStarts = 0, realIp = 0, replayIp = 0;
   std::size_t regulars = 0, regularsSat = 0;
+  std::array<double, 3> realUse{}, replayUse{};
   auto plateAppearances = [](const LeagueCounts& c) { return c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies; };
   for (const auto& [number, f] : s.players) {
     const auto club = shareOfTeam.find(f.team);
@@ -795,6 +808,10 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
       } else {
         ++regularsSat;
       }
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      realUse[k] += f.realUse[k] * share;
+      replayUse[k] += f.replayUse[k] / seeds;
     }
     if (f.realStarts >= kStarterStarts) {
       realInnings.push_back(f.realOuts / 3.0 * share);
@@ -823,6 +840,14 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
               kStarterStarts, realInnings.size(), replayIp, realIp, inningsPercent, inningsCorrelation,
               replayStarts > 0 ? replayIp / replayStarts : 0.0, realStarts > 0 ? realIp / realStarts : 0.0,
               inningsMiss ? "   MISS: beyond 10 %" : "");
+  {
+    const double games = realScoring.games;
+    auto per = [&](double v) { return games > 0 ? v / games : 0.0; };
+    std::printf("    per team-game, replay (real): relief appearances %.2f (%.2f), complete games %.3f (%.3f),"
+                " saves %.3f (%.3f)\n",
+                per(replayUse[0]), per(realUse[0]), per(replayUse[1]), per(realUse[1]), per(replayUse[2]),
+                per(realUse[2]));
+  }
   row.inningsPercent = inningsPercent;
   row.opsCorrelation = opsCorrelation;
   row.regulars = regulars;
