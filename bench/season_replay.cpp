@@ -181,6 +181,7 @@ struct ClubReplay {
 
 struct PlayerFigures {
   int team = 0;  // the team number the record plays for
+  std::string name;
   LeagueCounts realBatting, replayBatting;  // replay summed over the seeds
   int realStarts = 0, realOuts = 0, replayStarts = 0, replayOuts = 0;
   double realOutfieldAssists = 0;
@@ -442,6 +443,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     playerBattersHit += pit.HitByPitch;
     PlayerFigures& f = out.players[static_cast<int>(n)];
     f.team = r.PlayerTeamNumber;
+    if (f.name.empty()) f.name = Trim(r.FirstName) + " " + Trim(r.LastName);
     for (int pos = 1; pos <= 9; ++pos)
       out.replayFielding[U(pos)].Add(r.FieldingByPosition[U(FieldingIndex(kReplayKind, pos))]);
     double outfieldAssists = 0;
@@ -794,6 +796,7 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   std::vector<double> replayOps, realOps, replayInnings, realInnings;
   double replayStarts = 0, realStarts = 0, realIp = 0, replayIp = 0;
   std::size_t regulars = 0, regularsSat = 0;
+  std::string whoSat;
   std::array<double, 3> realUse{}, replayUse{};
   auto plateAppearances = [](const LeagueCounts& c) { return c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies; };
   for (const auto& [number, f] : s.players) {
@@ -807,6 +810,10 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
         replayOps.push_back(RateOf(f.replayBatting, Rate::OnBase) + RateOf(f.replayBatting, Rate::Slugging));
       } else {
         ++regularsSat;
+        const auto club = s.clubs.find(f.team);
+        whoSat += "      " + f.name + " (" + (club == s.clubs.end() ? std::string("?") : club->second.id) + "): " +
+                  Fixed(plateAppearances(f.replayBatting) / seeds, 0) + " PA per replay, " + Fixed(realPa, 0) +
+                  " real\n";
       }
     }
     for (std::size_t k = 0; k < 3; ++k) {
@@ -832,6 +839,7 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
               " over the %zu who played OPS correlation %.3f, mean OPS replay %.3f real %.3f%s\n",
               kRegularPlateAppearances, regulars, regularsSat, realOps.size(), opsCorrelation, mean(replayOps),
               mean(realOps), opsCorrelation < kRegularsOpsCorrelation ? "   MISS: below 0.9" : "");
+  std::printf("%s", whoSat.c_str());
   const double inningsCorrelation = Correlation(replayInnings, realInnings);
   const double inningsPercent = realIp > 0 ? 100.0 * replayIp / realIp : 0.0;
   const bool inningsMiss = std::fabs(inningsPercent - 100) > kStarterInningsBand;
