@@ -3,6 +3,7 @@
 // hitters as equal.
 #include <gtest/gtest.h>
 
+#include "engine/driver/driver_tools.h"
 #include "manager/in_game_decisions.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
