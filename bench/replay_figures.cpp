@@ -22,6 +22,9 @@ void LeagueCounts::Add(const LeagueCounts& o, double w) {
   sacrificeFlies += w * o.sacrificeFlies;
   stolenBases += w * o.stolenBases;
   errors += w * o.errors;
+  caughtStealing += w * o.caughtStealing;
+  doublePlays += w * o.doublePlays;
+  outfieldAssists += w * o.outfieldAssists;
 }
 
 LeagueCounts LeagueCounts::Per(double n) const {
@@ -41,8 +44,15 @@ std::string_view RateName(Rate rate) {
     case Rate::HomeRuns: return "HR/1000AB";
     case Rate::Walks: return "BB/1000AB";
     case Rate::Strikeouts: return "SO/1000AB";
+    case Rate::HomeRunsPerPa: return "HR/1000PA";
+    case Rate::WalksPerPa: return "BB/1000PA";
+    case Rate::StrikeoutsPerPa: return "SO/1000PA";
+    case Rate::HitByPitchPerPa: return "HBP/1000PA";
     case Rate::StolenBases: return "SB/G";
+    case Rate::CaughtStealing: return "CS/G";
+    case Rate::DoublePlays: return "DP/G";
     case Rate::Errors: return "E/G";
+    case Rate::OutfieldAssists: return "OFA/G";
   }
   return "?";
 }
@@ -54,7 +64,10 @@ int RateDecimals(Rate rate) {
     case Rate::Slugging: return 3;
     case Rate::RunsPerGame:
     case Rate::StolenBases:
-    case Rate::Errors: return 2;
+    case Rate::CaughtStealing:
+    case Rate::DoublePlays:
+    case Rate::Errors:
+    case Rate::OutfieldAssists: return 2;
     default: return 1;
   }
 }
@@ -65,14 +78,34 @@ double Ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
 
 double PlateAppearances(const LeagueCounts& c) { return c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies; }
 
-// The count a rate per 1000 at-bats is made of.
+// The count a rate per 1000 at-bats or plate appearances is made of.
 double PerAtBatCount(const LeagueCounts& c, Rate rate) {
   switch (rate) {
     case Rate::Doubles: return c.doubles;
     case Rate::Triples: return c.triples;
-    case Rate::HomeRuns: return c.homeRuns;
-    case Rate::Walks: return c.walks;
+    case Rate::HomeRuns:
+    case Rate::HomeRunsPerPa: return c.homeRuns;
+    case Rate::Walks:
+    case Rate::WalksPerPa: return c.walks;
+    case Rate::HitByPitchPerPa: return c.hitByPitch;
     default: return c.strikeouts;
+  }
+}
+
+bool PerPlateAppearance(Rate rate) {
+  return rate == Rate::HomeRunsPerPa || rate == Rate::WalksPerPa || rate == Rate::StrikeoutsPerPa ||
+         rate == Rate::HitByPitchPerPa;
+}
+
+// The count of a figure per team-game; negative for a rate that is not one.
+double PerGameCount(const LeagueCounts& c, Rate rate) {
+  switch (rate) {
+    case Rate::StolenBases: return c.stolenBases;
+    case Rate::CaughtStealing: return c.caughtStealing;
+    case Rate::DoublePlays: return c.doublePlays;
+    case Rate::Errors: return c.errors;
+    case Rate::OutfieldAssists: return c.outfieldAssists;
+    default: return -1;
   }
 }
 
@@ -89,10 +122,11 @@ double RateOf(const LeagueCounts& c, Rate rate) {
       const double singles = c.hits - c.doubles - c.triples - c.homeRuns;
       return Ratio(singles + 2 * c.doubles + 3 * c.triples + 4 * c.homeRuns, c.atBats);
     }
-    case Rate::StolenBases: return Ratio(c.stolenBases, c.games);
-    case Rate::Errors: return Ratio(c.errors, c.games);
-    default: return 1000.0 * Ratio(PerAtBatCount(c, rate), c.atBats);
+    default: break;
   }
+  if (const double count = PerGameCount(c, rate); count >= 0) return Ratio(count, c.games);
+  const double chances = PerPlateAppearance(rate) ? PlateAppearances(c) : c.atBats;
+  return 1000.0 * Ratio(PerAtBatCount(c, rate), chances);
 }
 
 double StandardError(const LeagueCounts& c, Rate rate) {
@@ -115,10 +149,11 @@ double StandardError(const LeagueCounts& c, Rate rate) {
       const double mean = RateOf(c, rate);
       return std::sqrt(std::max(0.0, squares - mean * mean) / c.atBats);
     }
-    case Rate::StolenBases: return c.games > 0 ? std::sqrt(c.stolenBases) / c.games : 0.0;
-    case Rate::Errors: return c.games > 0 ? std::sqrt(c.errors) / c.games : 0.0;
-    default: return 1000.0 * Binomial(Ratio(PerAtBatCount(c, rate), c.atBats), c.atBats);
+    default: break;
   }
+  if (const double count = PerGameCount(c, rate); count >= 0) return c.games > 0 ? std::sqrt(count) / c.games : 0.0;
+  const double chances = PerPlateAppearance(rate) ? PlateAppearances(c) : c.atBats;
+  return 1000.0 * Binomial(Ratio(PerAtBatCount(c, rate), chances), chances);
 }
 
 Comparison Compare(const LeagueCounts& replay, const LeagueCounts& oneReplay, const LeagueCounts& real, Rate rate) {
@@ -130,6 +165,19 @@ Comparison Compare(const LeagueCounts& replay, const LeagueCounts& oneReplay, co
   out.differencePercent = out.real != 0 ? 100.0 * gap / out.real : 0.0;
   out.differenceInErrors = out.standardError > 0 ? gap / out.standardError : 0.0;
   return out;
+}
+
+double Tolerance(Rate rate, const Comparison& c) {
+  double band = 0;
+  switch (rate) {
+    case Rate::RunsPerGame: band = 0.02 * std::fabs(c.real); break;
+    case Rate::Average: band = 0.003; break;
+    case Rate::HomeRunsPerPa:
+    case Rate::WalksPerPa:
+    case Rate::StrikeoutsPerPa: band = 0.05 * std::fabs(c.real); break;
+    default: break;
+  }
+  return std::max(3 * c.standardError, band);
 }
 
 std::vector<double> Ranks(const std::vector<double>& values) {

@@ -18,6 +18,9 @@ struct LeagueCounts {
   double atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0;
   double walks = 0, strikeouts = 0, hitByPitch = 0, sacrificeFlies = 0;
   double stolenBases = 0, errors = 0;
+  // Per team-game figures of the field and the bases: caught stealing, double plays
+  // turned and the outfielders' assists.
+  double caughtStealing = 0, doublePlays = 0, outfieldAssists = 0;
 
   // Adds `weight` times every count of `other`.
   void Add(const LeagueCounts& other, double weight = 1.0);
@@ -35,12 +38,21 @@ enum class Rate {
   HomeRuns,    // per 1000 at-bats
   Walks,       // per 1000 at-bats
   Strikeouts,  // per 1000 at-bats
-  StolenBases,  // per team-game
-  Errors,       // per team-game
+  HomeRunsPerPa,    // per 1000 plate appearances
+  WalksPerPa,       // per 1000 plate appearances
+  StrikeoutsPerPa,  // per 1000 plate appearances
+  HitByPitchPerPa,  // per 1000 plate appearances
+  StolenBases,      // per team-game
+  CaughtStealing,   // per team-game
+  DoublePlays,      // per team-game
+  Errors,           // per team-game
+  OutfieldAssists,  // per team-game
 };
-inline constexpr std::array<Rate, 11> kRates{Rate::RunsPerGame, Rate::Average,  Rate::OnBase,      Rate::Slugging,
-                                             Rate::Doubles,     Rate::Triples,  Rate::HomeRuns,    Rate::Walks,
-                                             Rate::Strikeouts,  Rate::StolenBases, Rate::Errors};
+inline constexpr std::array<Rate, 18> kRates{
+    Rate::RunsPerGame,   Rate::Average,       Rate::OnBase,          Rate::Slugging,        Rate::Doubles,
+    Rate::Triples,       Rate::HomeRuns,      Rate::Walks,           Rate::Strikeouts,      Rate::HomeRunsPerPa,
+    Rate::WalksPerPa,    Rate::StrikeoutsPerPa, Rate::HitByPitchPerPa, Rate::StolenBases, Rate::CaughtStealing,
+    Rate::DoublePlays,   Rate::Errors,        Rate::OutfieldAssists};
 
 // The label of a rate in the tables ("R/G", "AVG", "2B/1000AB", ...).
 std::string_view RateName(Rate rate);
@@ -54,7 +66,7 @@ double RateOf(const LeagueCounts& c, Rate rate);
 // again. Rates per at-bat or per plate appearance are binomial; slugging takes the
 // spread of total bases per at-bat from the hit counts; runs per game take the spread
 // of the team-games' runs (runsSquared), or a Poisson count when that is unknown;
-// steals and errors per game are Poisson counts.
+// the other figures per game are Poisson counts.
 double StandardError(const LeagueCounts& c, Rate rate);
 
 // One line of a replay table: the replay's rate against the real one.
@@ -67,6 +79,15 @@ struct Comparison {
 // `oneReplay` gives the standard error (the counts of a single replay); `replay` the
 // rate (all replays together, or the same single one).
 Comparison Compare(const LeagueCounts& replay, const LeagueCounts& oneReplay, const LeagueCounts& real, Rate rate);
+
+// How far a replayed rate may stand from the real one and still give the real season:
+// three standard errors of one replay, or a band where a rate's noise is below what
+// matters to a user (runs per game 2 %, the average .003, home runs, walks and
+// strikeouts per plate appearance 5 %), whichever is larger.
+double Tolerance(Rate rate, const Comparison& c);
+inline bool WithinTolerance(Rate rate, const Comparison& c) {
+  return c.replay - c.real <= Tolerance(rate, c) && c.real - c.replay <= Tolerance(rate, c);
+}
 
 // Ranks from 1 (smallest); tied values share the mean of their ranks.
 std::vector<double> Ranks(const std::vector<double>& values);

@@ -11,7 +11,9 @@
 //     lines weighted by the games each club replayed), with the difference in per
 //     cent and in standard errors of one replay;
 //   - the rank correlation of replayed and real winning percentages, the correlation
-//     of replayed and real OPS of the regulars and the starters' innings.
+//     of replayed and real OPS of the regulars who played (and how many sat) and the
+//     starters' innings, clubs weighted as the rates are.
+// With `markdown FILE` the seasons' main figures are written as a table as well.
 #include "season_replay.h"
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <sys/resource.h>
 
@@ -86,6 +89,7 @@ struct RealClub {
   LeagueCounts counts;
   // Columns the table leaves blank for this club.
   bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
+  bool noCaughtStealing = false, noDoublePlays = false;
   // For the run-scoring figures: caught stealing, earned runs allowed, double plays
   // turned and outs pitched (negative when the table leaves the column blank).
   double caughtStealing = -1, earnedRuns = -1, doublePlays = -1, outs = -1;
@@ -129,6 +133,8 @@ bool ReadRealClubs(const fs::path& lahman, std::map<std::string, RealClub>& club
     k.hitByPitch = at(25).value_or(0);
     k.sacrificeFlies = at(26).value_or(0);
     k.errors = at(38).value_or(0);
+    k.caughtStealing = at(24).value_or(0);
+    k.doublePlays = at(39).value_or(0);
     c.caughtStealing = at(24).value_or(-1);
     c.earnedRuns = at(28).value_or(-1);
     c.doublePlays = at(39).value_or(-1);
@@ -137,6 +143,8 @@ bool ReadRealClubs(const fs::path& lahman, std::map<std::string, RealClub>& club
     c.noSteals = !at(23);
     c.noHitByPitch = !at(25);
     c.noSacrificeFlies = !at(26);
+    c.noCaughtStealing = !at(24);
+    c.noDoublePlays = !at(39);
     clubs[ClubKey(static_cast<int>(at(1).value_or(0)), r[2])] = c;
   }
   return problem.empty();
@@ -172,8 +180,14 @@ struct ClubReplay {
 };
 
 struct PlayerFigures {
+  int team = 0;  // the team number the record plays for
+  std::string name;
   LeagueCounts realBatting, replayBatting;  // replay summed over the seeds
   int realStarts = 0, realOuts = 0, replayStarts = 0, replayOuts = 0;
+  double realOutfieldAssists = 0;
+  // Relief appearances (games less starts), complete games and saves: real, and
+  // replay summed over the seeds.
+  std::array<double, 3> realUse{}, replayUse{};
   bool realRead = false, pitchingRead = false;
 };
 
@@ -363,6 +377,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
   // The clubs.
   long long runsScored = 0, runsAllowed = 0, teamHits = 0, teamHitsAllowed = 0, teamErrors = 0, teamPassedBalls = 0;
   long long decisions = 0;
+  long long teamHitBatters = 0, teamBattersHit = 0;  // batters' and pitchers' side
   for (int team : AllTeamNumbers()) {
     if (p.directory->TeamTable[U(team)].TeamInUse != 1) continue;
     const TeamRecord t = ReadTeamRecord(p, team);
@@ -378,6 +393,11 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     k.runs = t.TeamRunTotals[1].RunsScored;
     k.stolenBases = t.TeamRunTotals[1].StolenBases;
     k.errors = t.TeamFieldingTotals[1].Errors;
+    k.caughtStealing = t.TeamRunTotals[1].CaughtStealing;
+    k.doublePlays = t.TeamFieldingTotals[1].DoublePlays;
+    for (int hand = 1; hand <= 2; ++hand)
+      teamBattersHit += t.TeamPitchingLines[U(TeamLineIndex(hand, kReplayKind))].HitByPitch;
+    teamHitBatters += static_cast<long long>(k.hitByPitch);
     c.counts.Add(k);
     out.league.Add(k);
     RunScoring& rs = out.scoring;
@@ -407,7 +427,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
 
   // The players.
   long long playerRuns = 0, playerHits = 0, playerHitsAllowed = 0, playerHomeRuns = 0;
-  long long playerRunsCharged = 0, playerPassedBalls = 0;
+  long long playerRunsCharged = 0, playerPassedBalls = 0, playerHitBatters = 0, playerBattersHit = 0;
   const std::int64_t count = PlayerRecordCount(p);
   for (std::int64_t n = 1; n <= count; ++n) {
     const PlayerRecord r = ReadPlayerRecord(p, n);
@@ -419,9 +439,18 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     playerHitsAllowed += pit.BaseHits;
     playerRunsCharged += r.PitchingTotals[kReplayKind - 1].PitcherRunsAllowed;
     playerPassedBalls += r.PassedBalls[kReplayKind - 1];
+    playerHitBatters += bat.HitByPitch;
+    playerBattersHit += pit.HitByPitch;
     PlayerFigures& f = out.players[static_cast<int>(n)];
+    f.team = r.PlayerTeamNumber;
+    if (f.name.empty()) f.name = Trim(r.FirstName) + " " + Trim(r.LastName);
     for (int pos = 1; pos <= 9; ++pos)
       out.replayFielding[U(pos)].Add(r.FieldingByPosition[U(FieldingIndex(kReplayKind, pos))]);
+    double outfieldAssists = 0;
+    for (int pos = 7; pos <= 9; ++pos) outfieldAssists += r.FieldingByPosition[U(FieldingIndex(kReplayKind, pos))].Assists;
+    out.league.outfieldAssists += outfieldAssists;
+    if (auto club = out.clubs.find(r.PlayerTeamNumber); club != out.clubs.end())
+      club->second.counts.outfieldAssists += outfieldAssists;
     out.replayIntentionalWalks += bat.IntentionalWalks;
     if (!f.realRead) {
       f.realRead = true;
@@ -431,6 +460,17 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
       AddLine(f.realBatting, CombinedLine(r.SplitBattingLines, kRealKind));
       f.realStarts = r.PitchingTotals[kRealKind - 1].GamesStarted;
       f.realOuts = r.PitchingTotals[kRealKind - 1].OutsPitched;
+      for (int pos = 7; pos <= 9; ++pos)
+        f.realOutfieldAssists += r.FieldingByPosition[U(FieldingIndex(kRealKind, pos))].Assists;
+      const PitchingTotalsLine& t = r.PitchingTotals[kRealKind - 1];
+      f.realUse = {static_cast<double>(t.GamesPitched - t.GamesStarted), static_cast<double>(t.CompleteGames),
+                   static_cast<double>(t.Saves)};
+    }
+    {
+      const PitchingTotalsLine& t = r.PitchingTotals[kReplayKind - 1];
+      f.replayUse[0] += t.GamesPitched - t.GamesStarted;
+      f.replayUse[1] += t.CompleteGames;
+      f.replayUse[2] += t.Saves;
     }
     AddLine(f.replayBatting, bat);
     AddSplitPromise(out.batting, r.SplitBattingLines);
@@ -471,6 +511,9 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
       {"hits = hits allowed (clubs)", teamHits, teamHitsAllowed},
       {"hits = hits allowed (player lines)", playerHits, playerHitsAllowed},
       {"hits in the played-games file = hits of the player lines", fileHits, playerHits},
+      {"batters hit by a pitch = batters the pitchers hit (clubs)", teamHitBatters, teamBattersHit},
+      {"batters hit by a pitch = batters the pitchers hit (player lines)", playerHitBatters, playerBattersHit},
+      {"batters hit by a pitch: clubs = player lines", teamHitBatters, playerHitBatters},
       {"home runs in the played-games file = home runs of the player lines", fileHomeRuns, playerHomeRuns},
       {"errors in the played-games file = errors of the clubs", fileErrors, teamErrors},
       {"wins + losses of the clubs = team-games in the file", decisions, 2LL * leagueGames},
@@ -491,16 +534,60 @@ struct Miss {
   std::string why;
 };
 
-// Why a rate counts as missing the real one; empty when it does not.
+// Why a rate counts as missing the real one; empty when it does not. Runs per game,
+// the average and home runs, walks and strikeouts per plate appearance have a band
+// besides the three standard errors (see Tolerance).
 std::string MissOf(Rate rate, const Comparison& c) {
-  std::string why;
-  auto add = [&](const std::string& s) { why += (why.empty() ? "" : ", ") + s; };
-  if (std::fabs(c.differenceInErrors) > 3) add("beyond 3 SE");
-  if (rate == Rate::RunsPerGame && std::fabs(c.differencePercent) > 10) add("R/G beyond 10 %");
-  if (rate == Rate::Average && std::fabs(c.replay - c.real) > 0.010) add("AVG beyond .010");
-  if (rate == Rate::HomeRuns && std::fabs(c.differencePercent) > 25) add("HR beyond 25 %");
-  return why;
+  if (WithinTolerance(rate, c)) return "";
+  switch (rate) {
+    case Rate::RunsPerGame: return "beyond 3 SE and 2 %";
+    case Rate::Average: return "beyond 3 SE and .003";
+    case Rate::HomeRunsPerPa:
+    case Rate::WalksPerPa:
+    case Rate::StrikeoutsPerPa: return "beyond 3 SE and 5 %";
+    default: return "beyond 3 SE";
+  }
 }
+
+// The count behind a rate judged against the players' lines: strikeouts or assists.
+double PerGameCountOrLine(const LeagueCounts& c, Rate rate) {
+  return rate == Rate::OutfieldAssists ? c.outfieldAssists : c.strikeouts;
+}
+
+// The figures a replay must meet to give its real season.
+bool GoalRate(Rate rate) {
+  switch (rate) {
+    case Rate::RunsPerGame:
+    case Rate::Average:
+    case Rate::HomeRunsPerPa:
+    case Rate::WalksPerPa:
+    case Rate::StrikeoutsPerPa:
+    case Rate::DoublePlays:
+    case Rate::Errors: return true;
+    default: return false;
+  }
+}
+constexpr double kStarterInningsBand = 10;  // per cent
+constexpr double kRegularsOpsCorrelation = 0.9;
+
+// A text item of the CSV file, quoted, its quotes doubled.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    if (ch == '"') out += '"';
+    out += ch;
+  }
+  return out + "\"";
+}
+
+// One season's row of the markdown table.
+struct SummaryRow {
+  std::string season;
+  std::vector<std::pair<Rate, Comparison>> rates;
+  double inningsPercent = 0, opsCorrelation = 0;
+  std::size_t regulars = 0, regularsSat = 0;
+  std::vector<std::string> misses;  // the goal's figures this season misses
+};
 
 std::string Fixed(double v, int decimals) {
   char buf[64];
@@ -546,15 +633,18 @@ void PrintFieldingByPosition(const SeasonReplay& s, double realTeamGames) {
 }
 
 void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& realClubs, std::FILE* csv,
-                 std::vector<Miss>& misses) {
+                 std::vector<Miss>& misses, SummaryRow& row) {
   const double seeds = static_cast<double>(s.runs.size());
   const std::string title = std::to_string(s.season.year) + " " + std::string(s.season.leagueName);
+  row.season = title;
 
   // The real league, each club weighted by the share of its games the replay played.
   LeagueCounts real;
   RunScoring realScoring;
   bool realEarnedKnown = true, realCaughtKnown = true, realDoublePlaysKnown = true, realOutsKnown = true;
   bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
+  bool noCaughtStealing = false, noDoublePlays = false;
+  std::map<int, double> shareOfTeam;  // the share of each club's real games the replay played
   std::vector<double> replayWinShare, realWinShare;
   std::vector<std::string> unmatched;
   double realTeamGames = 0;  // the clubs' whole real seasons, for the players' real lines
@@ -567,6 +657,7 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
     const RealClub& rc = it->second;
     realTeamGames += rc.games;
     const double share = (club.games / seeds) / rc.games;
+    shareOfTeam[team] = share;
     real.Add(rc.counts, share);
     realScoring.games += rc.games * share;
     realScoring.runs += rc.counts.runs * share;
@@ -585,6 +676,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
     noSteals = noSteals || rc.noSteals;
     noHitByPitch = noHitByPitch || rc.noHitByPitch;
     noSacrificeFlies = noSacrificeFlies || rc.noSacrificeFlies;
+    noCaughtStealing = noCaughtStealing || rc.noCaughtStealing;
+    noDoublePlays = noDoublePlays || rc.noDoublePlays;
     if (club.wins + club.losses > 0 && rc.wins + rc.losses > 0) {
       replayWinShare.push_back(static_cast<double>(club.wins) / (club.wins + club.losses));
       realWinShare.push_back(static_cast<double>(rc.wins) / (rc.wins + rc.losses));
@@ -595,6 +688,22 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   if (noHitByPitch) replay.hitByPitch = real.hitByPitch = 0;
   if (noSacrificeFlies) replay.sacrificeFlies = real.sacrificeFlies = 0;
   const LeagueCounts one = replay.Per(seeds);
+  // The players' real lines, each club weighted as above: the lines the engine plays
+  // from. Strikeouts are judged against them (a season's teams table can disagree with
+  // its player lines, and the import fills a season's missing strikeouts into the
+  // lines), the outfield assists too (the teams table has none).
+  LeagueCounts realLines;
+  realLines.games = realScoring.games;
+  for (const auto& [number, f] : s.players) {
+    auto it = shareOfTeam.find(f.team);
+    if (it == shareOfTeam.end()) continue;
+    LeagueCounts line = f.realBatting;
+    line.games = 0;
+    line.outfieldAssists = f.realOutfieldAssists;
+    realLines.Add(line, it->second);
+  }
+  if (noHitByPitch) realLines.hitByPitch = 0;
+  if (noSacrificeFlies) realLines.sacrificeFlies = 0;
 
   std::printf("\n%s: rates over %d replay%s against the real season (clubs weighted by replayed games)\n",
               title.c_str(), static_cast<int>(seeds), seeds > 1 ? "s" : "");
@@ -605,29 +714,39 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   }
   std::printf("  %-10s %9s %9s %8s %8s %8s\n", "rate", "replay", "real", "diff %", "SE(1)", "diff/SE");
   for (Rate rate : kRates) {
-    const bool unknown = (rate == Rate::Strikeouts && noStrikeouts) || (rate == Rate::StolenBases && noSteals);
-    const Comparison c = Compare(replay, one, real, rate);
+    const bool fromLines =
+        rate == Rate::Strikeouts || rate == Rate::StrikeoutsPerPa || rate == Rate::OutfieldAssists;
+    const bool unknown = (fromLines && PerGameCountOrLine(realLines, rate) <= 0) ||
+                         (rate == Rate::StolenBases && noSteals) ||
+                         (rate == Rate::HitByPitchPerPa && noHitByPitch) ||
+                         (rate == Rate::CaughtStealing && noCaughtStealing) ||
+                         (rate == Rate::DoublePlays && noDoublePlays);
+    const Comparison c = Compare(replay, one, fromLines ? realLines : real, rate);
     const int d = RateDecimals(rate);
     std::string name(RateName(rate));
     if (rate == Rate::OnBase && (noHitByPitch || noSacrificeFlies))
       name += noHitByPitch && noSacrificeFlies ? "~" : noHitByPitch ? "-" : "'";
     if (unknown) {
-      std::printf("  %-10s %9s %9s %8s %8s %8s   (not in the teams table)\n", name.c_str(),
-                  Fixed(c.replay, d).c_str(), "n/a", "", Fixed(c.standardError, d + 1).c_str(), "");
+      std::printf("  %-10s %9s %9s %8s %8s %8s   (%s)\n", name.c_str(), Fixed(c.replay, d).c_str(), "n/a", "",
+                  Fixed(c.standardError, d + 1).c_str(), "",
+                  fromLines ? "not in the players' real lines" : "not in the teams table");
       if (csv)
-        std::fprintf(csv, "%d,%s,%s,%.6f,,,%.6f,,\n", s.season.year, std::string(s.season.leagueCode).c_str(),
-                     std::string(RateName(rate)).c_str(), c.replay, c.standardError);
+        std::fprintf(csv, "%d,%s,%s,%.6f,,,%.6f,,\n", s.season.year, Quoted(s.season.leagueCode).c_str(),
+                     Quoted(RateName(rate)).c_str(), c.replay, c.standardError);
       continue;
     }
     const std::string why = MissOf(rate, c);
-    std::printf("  %-10s %9s %9s %+8.1f %8s %+8.1f%s%s\n", name.c_str(), Fixed(c.replay, d).c_str(),
+    std::printf("  %-10s %9s %9s %+8.1f %8s %+8.1f%s%s%s\n", name.c_str(), Fixed(c.replay, d).c_str(),
                 Fixed(c.real, d).c_str(), c.differencePercent, Fixed(c.standardError, d + 1).c_str(),
-                c.differenceInErrors, why.empty() ? "" : "   MISS: ", why.c_str());
+                c.differenceInErrors, fromLines ? "  (players' real lines)" : "", why.empty() ? "" : "   MISS: ",
+                why.c_str());
     if (!why.empty()) misses.push_back({title, name, c, why});
+    row.rates.emplace_back(rate, c);
+    if (GoalRate(rate) && !why.empty()) row.misses.push_back(name);
     if (csv)
       std::fprintf(csv, "%d,%s,%s,%.6f,%.6f,%.4f,%.6f,%.4f,%s\n", s.season.year,
-                   std::string(s.season.leagueCode).c_str(), std::string(RateName(rate)).c_str(), c.replay, c.real,
-                   c.differencePercent, c.standardError, c.differenceInErrors, why.c_str());
+                   Quoted(s.season.leagueCode).c_str(), Quoted(RateName(rate)).c_str(), c.replay, c.real,
+                   c.differencePercent, c.standardError, c.differenceInErrors, Quoted(why).c_str());
   }
   if (noHitByPitch || noSacrificeFlies)
     std::printf("  (OBP%s: the teams table has no %s for this season; left out of both sides)\n",
@@ -670,19 +789,43 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
               replayWinShare.size());
 
   // Regulars and starters.
+  // A regular played when he came to the plate at least half as often per replay as in
+  // life; the OPS correlation is taken over those, the rest are counted as having sat.
+  // The starters' real innings and starts are weighted by their club's share of real
+  // games replayed, as the rates are.
   std::vector<double> replayOps, realOps, replayInnings, realInnings;
-  double replayStarts = 0, realStarts = 0;
+  double replayStarts = 0, realStarts = 0, realIp = 0, replayIp = 0;
+  std::size_t regulars = 0, regularsSat = 0;
+  std::string whoSat;
+  std::array<double, 3> realUse{}, replayUse{};
+  auto plateAppearances = [](const LeagueCounts& c) { return c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies; };
   for (const auto& [number, f] : s.players) {
-    const double realPa =
-        f.realBatting.atBats + f.realBatting.walks + f.realBatting.hitByPitch + f.realBatting.sacrificeFlies;
-    if (realPa >= kRegularPlateAppearances && f.replayBatting.atBats > 0) {
-      realOps.push_back(RateOf(f.realBatting, Rate::OnBase) + RateOf(f.realBatting, Rate::Slugging));
-      replayOps.push_back(RateOf(f.replayBatting, Rate::OnBase) + RateOf(f.replayBatting, Rate::Slugging));
+    const auto club = shareOfTeam.find(f.team);
+    const double share = club == shareOfTeam.end() ? 1.0 : club->second;
+    const double realPa = plateAppearances(f.realBatting);
+    if (realPa >= kRegularPlateAppearances) {
+      ++regulars;
+      if (plateAppearances(f.replayBatting) / seeds >= 0.5 * realPa * share) {
+        realOps.push_back(RateOf(f.realBatting, Rate::OnBase) + RateOf(f.realBatting, Rate::Slugging));
+        replayOps.push_back(RateOf(f.replayBatting, Rate::OnBase) + RateOf(f.replayBatting, Rate::Slugging));
+      } else {
+        ++regularsSat;
+        const auto club = s.clubs.find(f.team);
+        whoSat += "      " + f.name + " (" + (club == s.clubs.end() ? std::string("?") : club->second.id) + "): " +
+                  Fixed(plateAppearances(f.replayBatting) / seeds, 0) + " PA per replay, " + Fixed(realPa, 0) +
+                  " real\n";
+      }
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      realUse[k] += f.realUse[k] * share;
+      replayUse[k] += f.replayUse[k] / seeds;
     }
     if (f.realStarts >= kStarterStarts) {
-      realInnings.push_back(f.realOuts / 3.0);
+      realInnings.push_back(f.realOuts / 3.0 * share);
       replayInnings.push_back(f.replayOuts / 3.0 / seeds);
-      realStarts += f.realStarts;
+      realIp += f.realOuts / 3.0 * share;
+      replayIp += f.replayOuts / 3.0 / seeds;
+      realStarts += f.realStarts * share;
       replayStarts += f.replayStarts / seeds;
     }
   }
@@ -692,17 +835,33 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
     return v.empty() ? 0.0 : t / static_cast<double>(v.size());
   };
   const double opsCorrelation = Correlation(replayOps, realOps);
-  std::printf("  regulars (%d+ real PA): %zu players, OPS correlation %.3f, mean OPS replay %.3f real %.3f\n",
-              kRegularPlateAppearances, realOps.size(), opsCorrelation, mean(replayOps), mean(realOps));
-  double realIp = 0, replayIp = 0;
-  for (double x : realInnings) realIp += x;
-  for (double x : replayInnings) replayIp += x;
+  std::printf("  regulars (%d+ real PA): %zu players, %zu sat (under half their real PA per replay);"
+              " over the %zu who played OPS correlation %.3f, mean OPS replay %.3f real %.3f%s\n",
+              kRegularPlateAppearances, regulars, regularsSat, realOps.size(), opsCorrelation, mean(replayOps),
+              mean(realOps), opsCorrelation < kRegularsOpsCorrelation ? "   MISS: below 0.9" : "");
+  std::printf("%s", whoSat.c_str());
   const double inningsCorrelation = Correlation(replayInnings, realInnings);
-  std::printf("  starters (%d+ real starts): %zu pitchers, innings replay %.0f real %.0f (%.0f %%), correlation %.3f,"
-              " innings per start replay %.2f real %.2f\n",
-              kStarterStarts, realInnings.size(), replayIp, realIp, realIp > 0 ? 100.0 * replayIp / realIp : 0.0,
-              inningsCorrelation, replayStarts > 0 ? replayIp / replayStarts : 0.0,
-              realStarts > 0 ? realIp / realStarts : 0.0);
+  const double inningsPercent = realIp > 0 ? 100.0 * replayIp / realIp : 0.0;
+  const bool inningsMiss = std::fabs(inningsPercent - 100) > kStarterInningsBand;
+  std::printf("  starters (%d+ real starts): %zu pitchers, innings replay %.0f real %.0f (%.1f %%, clubs weighted),"
+              " correlation %.3f, innings per start replay %.2f real %.2f%s\n",
+              kStarterStarts, realInnings.size(), replayIp, realIp, inningsPercent, inningsCorrelation,
+              replayStarts > 0 ? replayIp / replayStarts : 0.0, realStarts > 0 ? realIp / realStarts : 0.0,
+              inningsMiss ? "   MISS: beyond 10 %" : "");
+  {
+    const double games = realScoring.games;
+    auto per = [&](double v) { return games > 0 ? v / games : 0.0; };
+    std::printf("    per team-game, replay (real): relief appearances %.2f (%.2f), complete games %.3f (%.3f),"
+                " saves %.3f (%.3f)\n",
+                per(replayUse[0]), per(realUse[0]), per(replayUse[1]), per(realUse[1]), per(replayUse[2]),
+                per(realUse[2]));
+  }
+  row.inningsPercent = inningsPercent;
+  row.opsCorrelation = opsCorrelation;
+  row.regulars = regulars;
+  row.regularsSat = regularsSat;
+  if (inningsMiss) row.misses.push_back("starters' IP");
+  if (opsCorrelation < kRegularsOpsCorrelation) row.misses.push_back("OPS r");
   std::printf("    starts by these pitchers per seed: replay %.0f real %.0f\n", replayStarts, realStarts);
 
   // Who pitched: the at-bats against pitchers grouped by their real at-bats against.
@@ -730,25 +889,71 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
               promise(s.batting, 0), promise(s.batting, 1), promise(s.batting, 2), promise(s.batting, 3),
               promise(s.pitching, 0), promise(s.pitching, 1), promise(s.pitching, 2), promise(s.pitching, 3));
   if (csv) {
-    const std::string lead = std::to_string(s.season.year) + "," + std::string(s.season.leagueCode) + ",";
-    std::fprintf(csv, "%spitcher usage hits effect,%.6f,,,,,\n", lead.c_str(), usageEffect);
-    std::fprintf(csv, "%ssplit lines batters HR,%.6f,,,,,\n", lead.c_str(), promise(s.batting, 3));
-    std::fprintf(csv, "%ssplit lines batters 3B,%.6f,,,,,\n", lead.c_str(), promise(s.batting, 2));
-    std::fprintf(csv, "%ssplit lines pitchers HR,%.6f,,,,,\n", lead.c_str(), promise(s.pitching, 3));
-    std::fprintf(csv, "%swin%% rank correlation,%.6f,,,,,\n", lead.c_str(), winRank);
-    std::fprintf(csv, "%sregulars OPS correlation,%.6f,,,,,\n", lead.c_str(), opsCorrelation);
-    std::fprintf(csv, "%sregulars mean OPS,%.6f,%.6f,,,,\n", lead.c_str(), mean(replayOps), mean(realOps));
-    std::fprintf(csv, "%sstarters innings correlation,%.6f,,,,,\n", lead.c_str(), inningsCorrelation);
-    std::fprintf(csv, "%sstarters innings,%.3f,%.3f,,,,\n", lead.c_str(), replayIp, realIp);
+    const std::string lead = std::to_string(s.season.year) + "," + Quoted(s.season.leagueCode) + ",";
+    auto item = [&](const char* figure, double replayValue, std::optional<double> realValue) {
+      std::fprintf(csv, "%s%s,%.6f,%s,,,,\n", lead.c_str(), Quoted(figure).c_str(), replayValue,
+                   realValue ? Fixed(*realValue, 6).c_str() : "");
+    };
+    item("pitcher usage hits effect", usageEffect, std::nullopt);
+    item("split lines batters HR", promise(s.batting, 3), std::nullopt);
+    item("split lines batters 3B", promise(s.batting, 2), std::nullopt);
+    item("split lines pitchers HR", promise(s.pitching, 3), std::nullopt);
+    item("win% rank correlation", winRank, std::nullopt);
+    item("regulars OPS correlation", opsCorrelation, std::nullopt);
+    item("regulars mean OPS", mean(replayOps), mean(realOps));
+    item("regulars", static_cast<double>(regulars), std::nullopt);
+    item("regulars who sat", static_cast<double>(regularsSat), std::nullopt);
+    item("starters innings correlation", inningsCorrelation, std::nullopt);
+    item("starters innings", replayIp, realIp);
   }
 }
 
 // ---------------------------------------------------------------------------
 
+// The table of the seasons' main figures: each replayed rate with the real one and the
+// difference in standard errors of one replay, a star where it misses.
+bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows, std::size_t seeds) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return false;
+  static constexpr Rate kShown[] = {Rate::RunsPerGame,  Rate::Average,     Rate::OnBase,
+                                    Rate::HomeRunsPerPa, Rate::WalksPerPa, Rate::StrikeoutsPerPa,
+                                    Rate::DoublePlays,  Rate::Errors,      Rate::StolenBases,
+                                    Rate::OutfieldAssists};
+  std::fprintf(out, "| season |");
+  for (Rate rate : kShown) std::fprintf(out, " %s |", std::string(RateName(rate)).c_str());
+  std::fprintf(out, " starters' IP | regulars' OPS r | regulars sat | goal |\n|---|");
+  for (std::size_t i = 0; i < std::size(kShown) + 4; ++i) std::fprintf(out, "---|");
+  std::fprintf(out, "\n");
+  for (const SummaryRow& row : rows) {
+    std::fprintf(out, "| %s |", row.season.c_str());
+    for (Rate rate : kShown) {
+      auto it = std::find_if(row.rates.begin(), row.rates.end(), [&](const auto& rc) { return rc.first == rate; });
+      if (it == row.rates.end()) {
+        std::fprintf(out, " n/a |");
+        continue;
+      }
+      const Comparison& c = it->second;
+      const int d = RateDecimals(rate);
+      std::fprintf(out, " %s (%s) %+.1f%s |", Fixed(c.replay, d).c_str(), Fixed(c.real, d).c_str(),
+                   c.differenceInErrors, MissOf(rate, c).empty() ? "" : " *");
+    }
+    std::fprintf(out, " %.1f %%%s | %.3f%s | %zu of %zu | %s |\n", row.inningsPercent,
+                 std::fabs(row.inningsPercent - 100) > kStarterInningsBand ? " *" : "", row.opsCorrelation,
+                 row.opsCorrelation < kRegularsOpsCorrelation ? " *" : "", row.regularsSat, row.regulars,
+                 row.misses.empty() ? "met" : "missed");
+  }
+  std::fprintf(out, "\nEach rate: replay (real) and the difference in standard errors of one replay, over %zu"
+                    " seed%s; * misses (3 SE, or R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%, starters' innings"
+                    " 10 %%, OPS correlation 0.9).\n",
+               seeds, seeds == 1 ? "" : "s");
+  return std::fclose(out) == 0;
+}
+
 struct Options {
   std::vector<LahmanSeason> seasons;
   std::vector<std::uint64_t> seeds;
   std::string csv;
+  std::string markdown;
 };
 
 bool MatchesSeason(const LahmanSeason& s, std::string word) {
@@ -781,6 +986,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.seeds.push_back(std::strtoull(v.c_str(), nullptr, 10));
     } else if (a == "csv") {
       o.csv = v;
+    } else if (a == "markdown") {
+      o.markdown = v;
     } else {
       return false;
     }
@@ -820,7 +1027,8 @@ bool CopyFolder(const fs::path& from, const fs::path& to) {
 int RunSeasonReplay(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>]... [csv <file>]\n");
+    std::fprintf(stderr, "usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>]... [csv <file>]"
+                 " [markdown <file>]\n");
     return 1;
   }
   BenchProgram league("replay", o.seeds.front());
@@ -860,6 +1068,7 @@ int RunSeasonReplay(int argc, char** argv) {
   }
 
   std::vector<Miss> misses;
+  std::vector<SummaryRow> summary;
   int failedChecks = 0;
   double allSeconds = 0, allPlaySeconds = 0;
   int allGames = 0;
@@ -913,7 +1122,9 @@ int RunSeasonReplay(int argc, char** argv) {
       std::fflush(stdout);
       s.runs.push_back(std::move(run));
     }
-    PrintSeason(s, realClubs, csv, misses);
+    SummaryRow row;
+    PrintSeason(s, realClubs, csv, misses, row);
+    summary.push_back(std::move(row));
     std::fflush(stdout);
   }
   if (csv) std::fclose(csv);
@@ -923,13 +1134,28 @@ int RunSeasonReplay(int argc, char** argv) {
               allGames, allSeconds, allSeconds > 0 ? allGames / allSeconds : 0.0, allPlaySeconds,
               allPlaySeconds > 0 ? allGames / allPlaySeconds : 0.0, PeakMegabytes());
   std::printf("identities failed: %d\n", failedChecks);
-  std::printf("league rates missing the real ones (3 SE of one replay, R/G 10 %%, AVG .010, HR 25 %%): %zu\n",
+  std::printf("league rates missing the real ones (3 SE of one replay; R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%):"
+              " %zu\n",
               misses.size());
   for (const Miss& m : misses) {
     const int d = 3;
     std::printf("  %-28s %-10s replay %s real %s (%+.1f %%, %+.1f SE): %s\n", m.season.c_str(), m.rate.c_str(),
                 Fixed(m.c.replay, d).c_str(), Fixed(m.c.real, d).c_str(), m.c.differencePercent,
                 m.c.differenceInErrors, m.why.c_str());
+  }
+  int seasonsMet = 0;
+  for (const SummaryRow& row : summary) seasonsMet += row.misses.empty() ? 1 : 0;
+  std::printf("seasons meeting every goal (R/G, AVG, HR/BB/SO per PA, DP and E, starters' innings, OPS r): %d of %zu\n",
+              seasonsMet, summary.size());
+  for (const SummaryRow& row : summary) {
+    if (row.misses.empty()) continue;
+    std::printf("  %-28s misses", row.season.c_str());
+    for (const std::string& m : row.misses) std::printf(" %s", m.c_str());
+    std::printf("\n");
+  }
+  if (!o.markdown.empty() && !WriteMarkdown(o.markdown, summary, o.seeds.size())) {
+    std::fprintf(stderr, "cannot write %s\n", o.markdown.c_str());
+    return 1;
   }
   return failedChecks == 0 ? 0 : 2;
 }

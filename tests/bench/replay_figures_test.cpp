@@ -11,7 +11,8 @@ namespace {
 
 // Four team-games scoring 1, 3, 7 and 9 runs; 100 at-bats with 30 hits (20 singles,
 // 5 doubles, 2 triples, 3 home runs), 10 walks, 20 strikeouts, 2 hit batters and
-// 3 sacrifice flies; 6 steals and 8 errors.
+// 3 sacrifice flies (115 plate appearances); 6 steals, 4 caught stealing, 3 double
+// plays, 8 errors and 2 outfield assists.
 LeagueCounts HandTable() {
   LeagueCounts c;
   c.games = 4;
@@ -28,6 +29,9 @@ LeagueCounts HandTable() {
   c.sacrificeFlies = 3;
   c.stolenBases = 6;
   c.errors = 8;
+  c.caughtStealing = 4;
+  c.doublePlays = 3;
+  c.outfieldAssists = 2;
   return c;
 }
 
@@ -50,8 +54,15 @@ TEST(ReplayFigures, RatesAndStandardErrorsOfAHandWorkedTable) {
       {Rate::HomeRuns, 30.0, 1000 * std::sqrt(0.03 * 0.97 / 100)},
       {Rate::Walks, 100.0, 1000 * std::sqrt(0.1 * 0.9 / 100)},
       {Rate::Strikeouts, 200.0, 1000 * std::sqrt(0.2 * 0.8 / 100)},
+      {Rate::HomeRunsPerPa, 3000.0 / 115, 1000 * std::sqrt((3.0 / 115) * (112.0 / 115) / 115)},
+      {Rate::WalksPerPa, 10000.0 / 115, 1000 * std::sqrt((10.0 / 115) * (105.0 / 115) / 115)},
+      {Rate::StrikeoutsPerPa, 20000.0 / 115, 1000 * std::sqrt((20.0 / 115) * (95.0 / 115) / 115)},
+      {Rate::HitByPitchPerPa, 2000.0 / 115, 1000 * std::sqrt((2.0 / 115) * (113.0 / 115) / 115)},
       {Rate::StolenBases, 1.5, std::sqrt(6.0) / 4},
+      {Rate::CaughtStealing, 1.0, std::sqrt(4.0) / 4},
+      {Rate::DoublePlays, 0.75, std::sqrt(3.0) / 4},
       {Rate::Errors, 2.0, std::sqrt(8.0) / 4},
+      {Rate::OutfieldAssists, 0.5, std::sqrt(2.0) / 4},
   };
   ASSERT_EQ(std::size(rows), kRates.size());
   for (const Row& r : rows) {
@@ -101,6 +112,41 @@ TEST(ReplayFigures, RealClubsAreWeightedByTheGamesTheReplayPlayed) {
   EXPECT_NEAR(avg.differenceInErrors, 0.04 / std::sqrt(0.21 / 100), 1e-9);
   // A real rate of 0 gives no percentage.
   EXPECT_EQ(Compare(three, one, LeagueCounts{}, Rate::Average).differencePercent, 0.0);
+}
+
+TEST(ReplayFigures, ToleranceIsThreeErrorsOrTheRatesBand) {
+  struct Row {
+    Rate rate;
+    double replay, real, error;
+    bool within;
+  };
+  const Row rows[] = {
+      // Runs per game: 2 % of 5.00 is 0.10, above three errors of 0.02.
+      {Rate::RunsPerGame, 5.09, 5.0, 0.02, true},
+      {Rate::RunsPerGame, 4.89, 5.0, 0.02, false},
+      // Three errors of 0.05 beat the band.
+      {Rate::RunsPerGame, 5.14, 5.0, 0.05, true},
+      {Rate::RunsPerGame, 5.16, 5.0, 0.05, false},
+      // The average: .003 either way when the error is small.
+      {Rate::Average, 0.2629, 0.260, 0.0005, true},
+      {Rate::Average, 0.2569, 0.260, 0.0005, false},
+      // Walks per plate appearance: 5 % of 80 is 4.
+      {Rate::WalksPerPa, 83.9, 80, 0.5, true},
+      {Rate::WalksPerPa, 75.9, 80, 0.5, false},
+      // Per at-bat and per game figures have no band: three errors only.
+      {Rate::Walks, 81.4, 80, 0.5, true},
+      {Rate::Walks, 81.6, 80, 0.5, false},
+      {Rate::DoublePlays, 0.71, 0.85, 0.05, true},
+      {Rate::DoublePlays, 0.69, 0.85, 0.05, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(RateName(r.rate)) + " " + std::to_string(r.replay));
+    Comparison c;
+    c.replay = r.replay;
+    c.real = r.real;
+    c.standardError = r.error;
+    EXPECT_EQ(WithinTolerance(r.rate, c), r.within);
+  }
 }
 
 TEST(ReplayFigures, RanksAndCorrelations) {

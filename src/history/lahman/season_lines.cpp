@@ -9,10 +9,14 @@
 namespace bb {
 namespace {
 
-// The whole part of total x share; the count against right-handers is the rest.
+// Total x share rounded to the nearest count; the count against right-handers is the
+// rest. Rounding down would leave every fraction with the right-handers: a batter's
+// few home runs and triples would all fall in their line, whose at-bats are only the
+// larger share, and raise his rate against right-handers (most of what he faces) by
+// half a count over that share's at-bats.
 template <class Count>
 void Divide(Count total, double share, Count& left, Count& right) {
-  long long l = IntFloor(static_cast<double>(total) * share);
+  long long l = IntFloor(static_cast<double>(total) * share + 0.5);
   if (l < 0) l = 0;
   if (l > total) l = total;
   left = static_cast<Count>(l);

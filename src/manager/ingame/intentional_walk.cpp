@@ -163,16 +163,21 @@ bool WalkWanted(WalkCall<Draws>& c) {
   double rc = RunsCreatedVs(g, b, hand);
   const double ba = AverageVs(b, hand);
   if (SameHand(b.Bats, throws) && rc < 2) return false;
-  if (era.EraHits < 250) rc += 0.3;
-  if (era.EraHits < 260) rc += 0.3;
-  if (era.EraHomeRuns < 20) rc += 0.3;
-  if (era.EraHomeRuns < 15) rc += 0.3;
-  if (b.StatYear == 1967) rc += 1;
+  // A run is worth more where runs are scarce: the raise lifts the whole league, so
+  // the next batter, who is weighed against this one, is raised by the same amount
+  // (raising one side only would walk ordinary hitters ahead of ordinary hitters).
+  double eraRaise = 0;
+  if (era.EraHits < 250) eraRaise += 0.3;
+  if (era.EraHits < 260) eraRaise += 0.3;
+  if (era.EraHomeRuns < 20) eraRaise += 0.3;
+  if (era.EraHomeRuns < 15) eraRaise += 0.3;
+  if (b.StatYear == 1967) eraRaise += 1;
+  rc += eraRaise;
   const int place = g.CurrentBattingPlace[side];
   const int nextPlace = place >= 9 ? 1 : place + 1;
   const int next = g.BattingOrder[side][nextPlace];
   const PlayerRecord* nextRec = next > 0 ? &SidePlayer(p, side, next) : nullptr;
-  const double rcNext = nextRec != nullptr ? RunsCreatedVs(g, *nextRec, hand) : 0.0;
+  const double rcNext = nextRec != nullptr ? RunsCreatedVs(g, *nextRec, hand) + eraRaise : 0.0;
 
   const int ibb = CombinedRealIntentionalWalks(b);
   const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);

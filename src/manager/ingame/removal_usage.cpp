@@ -32,8 +32,18 @@ R OpenerRule(const RemovalContext& c) {
   }
 }
 
+// Until relief became a role (seasons to 1905, as the later keep rule for such
+// starters has it), a starter who finished his starts in life stayed in through a bad
+// day: the hard limits on pitches, hits and runs below do not pull him while he has
+// pitches left by that rule's measure (at least -24) and the surest form of its
+// complete-game test holds. His card's own run limit still applies.
+bool OldTimeFinisher(const RemovalContext& c) {
+  return c.starter && c.Y < 1906 && c.C > 0.35 && c.L >= -24;
+}
+
 R PitchCountAndHits(const RemovalContext& c) {
   if (c.H <= 0) return R::None;
+  if (OldTimeFinisher(c)) return R::None;
   if (c.PC > 140 && c.EPC + 10 < c.PC && (c.B > 1 || c.I < 9 || c.O < 2)) return R::Pull;
   if (c.PC > 100 && c.EPC + 20 < c.PC) return R::PullForced;
   if (c.PC > 100 && c.EPC + 10 < c.PC && c.O < 2) return R::PullForced;
@@ -45,7 +55,7 @@ R RunsAllowed(const RemovalContext& c) {
   const PlayerRecord& r = *c.rec;
   if (c.starter) {
     if (r.PullStarterSetting > 0 && c.ER >= r.PullStarterSetting) return R::PullForced;
-    if (c.ER >= 8) return R::Pull;
+    if (c.ER >= 8 && !OldTimeFinisher(c)) return R::Pull;
     return R::None;
   }
   if ((!c.Tied() || c.I <= c.N) && r.PullRelieverSetting > 0 && c.ER >= r.PullRelieverSetting) return R::PullForced;

@@ -1,6 +1,9 @@
 // The computer's starting pitcher: rested pitchers by rotation place, real starts
 // and recent pitch counts; then, once the opposing starter is known, the saved,
 // daily or built lineup against his hand.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
@@ -56,6 +59,16 @@ struct StarterInputs {
   int gameOfDay = 1;
   bool oneRealClub = false;  // the pitcher and the top of the order all from the home park
 };
+
+// The number of starters the club's real season divided its starts among evenly: the
+// square of its starts over the sum of its pitchers' starts squared. Five pitchers
+// with 32 starts each make 5; one ace with 73 of 112 starts and a second man with the
+// rest make about 2. The turns of a rotation go round no more men than that, so an
+// ace of a two-man staff is not held back for a four-man turn that club never had.
+int ClubRotationSize(double starts, double startsSquared) {
+  if (startsSquared <= 0) return kRosterPlaces;  // no real starts: no bound
+  return static_cast<int>(std::lround(starts * starts / startsSquared));
+}
 
 double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   const GameState& g = *p.game;
@@ -154,9 +167,17 @@ int BestStarter(Program& p, int side) {
   in.gameOfDay = GameNumberToday(p);
   in.oneRealClub = TopOfOrderFromHomePark(p, side);
   const TeamRoster team = TeamRosterOf(p, side);
+  double starts = 0, startsSquared = 0;
   for (const int r : team) {
-    if (p.working->PlayerUnavailable[side][r] == 0 && SidePlayer(p, side, r).RotationSlot > 8) ++in.rotationCount;
+    const PlayerRecord& rec = SidePlayer(p, side, r);
+    if (p.working->PlayerUnavailable[side][r] == 0 && rec.RotationSlot > 8) ++in.rotationCount;
+    if (TeamPlayer(p, side, r)) {
+      const double gs = RealGamesStarted(rec);
+      starts += gs;
+      startsSquared += gs * gs;
+    }
   }
+  in.rotationCount = std::min(in.rotationCount, ClubRotationSize(starts, startsSquared));
   int best = 0;
   double bestValue = 0;
   for (const int r : team) {

@@ -59,7 +59,10 @@ double DepthWeight(Program& p, int slot, int r, const PlayerRecord& rec, const D
   double v = 0, fieldGames = f.fieldGames;
   if (pos <= 9) {
     v = gp;
-    if (!quality && gp > 29 && played > 119) v = played;
+    // A player of 120 games or more counts them all at the position he mostly played,
+    // not at one he filled in at: a third baseman's 42 games at short do not make him
+    // the 98-game shortstop's equal there.
+    if (!quality && gp > 29 && played > 119 && 2 * gp > fieldGames) v = played;
     if (quality && gp > 9) v = 162;
   } else {
     v = f.dhFigure;

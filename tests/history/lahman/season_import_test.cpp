@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "history/lahman/lahman_tables.h"
@@ -383,13 +385,13 @@ TEST_F(SeasonImport, UnknownHandsGetTheirOwnSharesAndShortSeasonsTheirOutfield) 
   ASSERT_TRUE(Import().ok);
   auto alpha = LoadTeamPlayers(1);
   const PlayerRecord& lefty = alpha["Unknown"].at(0);
-  // s = 0.26 of 240 at-bats, t = 0.264 of 60 hits.
+  // s = 0.26 of 240 at-bats, t = 0.264 of 60 hits, each to the nearest count (62.4, 15.84).
   EXPECT_EQ(RealBatting(lefty, 1).AtBats, 62);
-  EXPECT_EQ(RealBatting(lefty, 1).BaseHits, 15);
+  EXPECT_EQ(RealBatting(lefty, 1).BaseHits, 16);
   // His pitching (for the other team) is split 0.3 / 0.3 after a left-hander's.
   auto beta = LoadTeamPlayers(2);
   const PlayerRecord& pitcher = beta["Unknown"].at(0);
-  EXPECT_EQ(RealPitching(pitcher, 1).AtBats, static_cast<int>(pitcher.CombinedPitchingLine.AtBats * 0.3));
+  EXPECT_EQ(RealPitching(pitcher, 1).AtBats, static_cast<int>(std::floor(pitcher.CombinedPitchingLine.AtBats * 0.3 + 0.5)));
   EXPECT_EQ(RealPitching(pitcher, 1).BaseHits, 27);
   // Sixty outfield games of an eighty-game season: twenty in each field.
   const PlayerRecord& outer = alpha["Fieldsworth-Lon"].at(0);

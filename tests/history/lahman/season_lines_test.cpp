@@ -25,22 +25,23 @@ struct ShareCase {
 
 TEST(SeasonLines, BatterSharesFollowHandAndAtBatsPerGame) {
   const ShareCase cases[] = {
-      // g = 500 / 121 >= 3.5: s = 0.315, t = 0.328
-      {'R', 500, 120, 157, 49},
-      // g = 500 / 201 < 3: s = 0.32, t = 0.338
-      {'R', 500, 200, 160, 50},
-      // between 3 and 3.5: s = 0.31, t = 0.323
+      // Each count against left-handers is total x share to the nearest whole number.
+      // g = 500 / 121 >= 3.5: s = 0.315, t = 0.328 (157.5 and 49.2)
+      {'R', 500, 120, 158, 49},
+      // g = 500 / 201 < 3: s = 0.32, t = 0.338 (160 and 50.7)
+      {'R', 500, 200, 160, 51},
+      // between 3 and 3.5: s = 0.31, t = 0.323 (155 and 48.45)
       {'R', 500, 155, 155, 48},
-      // 'L', g >= 3.5: s = 0.245, t = 0.232
-      {'L', 500, 120, 122, 34},
-      // 'L', g < 3: s = 0.23, t = 0.212
-      {'L', 500, 200, 115, 31},
+      // 'L', g >= 3.5: s = 0.245, t = 0.232 (122.5 and 34.8)
+      {'L', 500, 120, 123, 35},
+      // 'L', g < 3: s = 0.23, t = 0.212 (115 and 31.8)
+      {'L', 500, 200, 115, 32},
       // switch hitters and unknown hands alike: s = 0.26, t = 0.264, whatever the games
-      {'S', 500, 120, 130, 39},
-      {' ', 500, 120, 130, 39},
-      {' ', 500, 200, 130, 39},
+      {'S', 500, 120, 130, 40},
+      {' ', 500, 120, 130, 40},
+      {' ', 500, 200, 130, 40},
       // no games: g = at-bats / 1
-      {'R', 500, 0, 157, 49},
+      {'R', 500, 0, 158, 49},
   };
   for (const ShareCase& c : cases) {
     SCOPED_TRACE(std::string(1, c.bats) + " " + std::to_string(c.games));
@@ -51,6 +52,35 @@ TEST(SeasonLines, BatterSharesFollowHandAndAtBatsPerGame) {
     EXPECT_EQ(left.BaseHits, c.leftHits);
     EXPECT_EQ(left.BaseHits + right.BaseHits, 150);
   }
+}
+
+TEST(SeasonLines, FewCountsDoNotAllFallAgainstRightHanders) {
+  // A right-handed regular (s = 0.315, t = 0.328) with a handful of extra-base hits:
+  // rounding down would give every one of them to the right-handers' line, whose
+  // at-bats are only 69 % of his, and raise his rate against them by up to half.
+  StatLine total = Line(500, 150, 60, 40);
+  total.Triples = static_cast<std::uint8_t>(3);  // 0.98 against left-handers
+  total.HomeRuns = static_cast<std::uint8_t>(2);  // 0.66
+  total.Doubles = static_cast<std::uint8_t>(1);  // 0.33
+  StatLine left, right;
+  SplitSeasonLine(total, BatterSplitShares('R', 500, 120), left, right);
+  EXPECT_EQ(left.Triples, 1);
+  EXPECT_EQ(right.Triples, 2);
+  EXPECT_EQ(left.HomeRuns, 1);
+  EXPECT_EQ(right.HomeRuns, 1);
+  EXPECT_EQ(left.Doubles, 0);
+  EXPECT_EQ(right.Doubles, 1);
+  // Over many such players the right-handers' line keeps the whole line's rate: the
+  // home runs of 1 to 9 per player against 500 at-bats.
+  double rightHomeRuns = 0, rightAtBats = 0, wholeHomeRuns = 0;
+  for (int hr = 1; hr <= 9; ++hr) {
+    total.HomeRuns = static_cast<std::uint8_t>(hr);
+    SplitSeasonLine(total, BatterSplitShares('R', 500, 120), left, right);
+    rightHomeRuns += right.HomeRuns;
+    rightAtBats += right.AtBats;
+    wholeHomeRuns += hr;
+  }
+  EXPECT_NEAR(rightHomeRuns / rightAtBats, wholeHomeRuns / (9 * 500.0), 0.1 * wholeHomeRuns / (9 * 500.0));
 }
 
 TEST(SeasonLines, AnUnknownHandNeverTakesThePreviousPlayersShares) {
@@ -70,14 +100,14 @@ TEST(SeasonLines, PitcherSplitsKeepTheRoundingOfEachStep) {
   StatLine total = Line(300, 80, 30, 50);
   total.IntentionalWalks = 5;
   SplitSeasonLine(total, PitcherSplitShares('L'), left, right);
-  // 0.3 - 0.02 lies just below 0.28, so 300 x s is just below 84.
-  EXPECT_EQ(left.AtBats, 83);
-  EXPECT_EQ(right.AtBats, 217);
+  // 0.3 - 0.02 lies just below 0.28: 300 x s is just below 84 and rounds to it.
+  EXPECT_EQ(left.AtBats, 84);
+  EXPECT_EQ(right.AtBats, 216);
   EXPECT_EQ(left.IntentionalWalks, 0);
   EXPECT_EQ(right.IntentionalWalks, 0);
   SplitSeasonLine(total, PitcherSplitShares('R'), left, right);
   EXPECT_EQ(left.AtBats, 120);  // s = 0.4
-  EXPECT_EQ(left.BaseHits, 32);  // t = 0.41
+  EXPECT_EQ(left.BaseHits, 33);  // t = 0.41: 32.8
 }
 
 TEST(SeasonLines, PitcherAtBatsAgainst) {

@@ -93,6 +93,21 @@ const RuleCase kCases[] = {
      [](RemovalContext& c, PlayerRecord&) { c.PC = 101; c.EPC = 80; }, R::PullForced},
     {"101 pitches against 80 without a hit", UsageAndLimitRules,
      [](RemovalContext& c, PlayerRecord&) { c.PC = 101; c.EPC = 80; c.H = 0; }, R::None},
+    // Before 1906 a starter who finished his starts is not pulled by the hard limits
+    // while he has pitches left by the old-time rule's measure; his card still counts.
+    {"1885 finisher with 8 earned runs", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.9; c.ER = 8; }, R::None},
+    {"1885 finisher, 150 pitches against 110", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.9; c.PC = 150; c.EPC = 110; c.L = -20; }, R::None},
+    {"1885 finisher spent, 8 earned runs", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.9; c.ER = 8; c.L = -25; }, R::Pull},
+    {"1885 finisher past his card's run limit", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord& r) { c.Y = 1885; c.C = 0.9; c.ER = 9; r.PullStarterSetting = 9; },
+     R::PullForced},
+    {"1885 starter who seldom finished, 8 earned runs", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.3; c.ER = 8; }, R::Pull},
+    {"1906 finisher with 8 earned runs", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.Y = 1906; c.C = 0.9; c.ER = 8; }, R::Pull},
     {"big inning, no complete-game habit", UsageAndLimitRules,
      [](RemovalContext& c, PlayerRecord&) {
        c.ER = 5;

@@ -108,6 +108,37 @@ TEST(ChooseComputerStartingPitcher, StartsPaceHoldsBackAnOverusedStarter) {
   }
 }
 
+// Five rotation places, the ace rested but two days off his last start, the others
+// without a pitch in four days. Where the five shared the starts evenly, the turn goes
+// to the next man; where the ace made 73 of the club's 112 starts (the starts spread
+// over about two men), nobody is owed a turn and the rested ace starts again.
+TEST(ChooseComputerStartingPitcher, TheClubsRealStartsBoundTheRotation) {
+  struct Case {
+    const char* name;
+    std::array<int, 5> starts;
+    int chosen;
+  };
+  const Case cases[] = {
+      {"five even starters", {32, 32, 32, 32, 32}, kSecond},
+      {"an ace and a second man", {73, 24, 5, 5, 5}, kAce},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p);
+    for (int k = 0; k < 5; ++k) {
+      const int r = kAce + k;
+      PitcherDay d = Slot(14 - k);
+      d.epc = 110;
+      if (r == kAce) d.recent[2] = 130;
+      Apply(p, r, d);
+      PitchingTotalsLine& real = test::Player(p, 1, r).PitchingTotals[kRealKind - 1];
+      real.GamesStarted = real.GamesPitched = static_cast<std::uint8_t>(c.starts[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
+  }
+}
+
 TEST(ChooseComputerStartingPitcher, EveryPitcherRestingMeansNobodyStarts) {
   test::TestProgram t;
   Program& p = t.p();

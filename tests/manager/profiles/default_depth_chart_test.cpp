@@ -50,6 +50,12 @@ TEST(DefaultDepthChart, WeightsOfACase) {
        [](ProfileTeam& t) { t.p().working->PlayerSeasonGames[1][kPlayer] = 81; }},
       {"range 2 at catcher", 130, 140, 2, 2, 182 * 12.0 / 15, [](ProfileTeam& t) { t.Player(kPlayer).FieldingRange[1] = 2; }},
       {"one game at third is at least 1", 130, 140, 2, 5, 1, [](ProfileTeam& t) { t.SetGamesAt(kPlayer, 5, 1); }},
+      // A 140-game player, 100 of them behind the plate and 40 at third: his games
+      // played count where he mostly played, his 40 where he filled in.
+      {"filling in at third: his 40 games there, times 1.2", 100, 140, 2, 5, 48,
+       [](ProfileTeam& t) { t.SetGamesAt(kPlayer, 5, 40); }},
+      {"and at catcher his games played, times 1.1", 100, 140, 2, 2, 154,
+       [](ProfileTeam& t) { t.SetGamesAt(kPlayer, 5, 40); }},
       {"no games at a position: nothing", 130, 140, 2, 3, 0, nullptr},
       {"a pure designated hitter: 457.5 held to 255", 0, 150, 1, 10, 255, nullptr},
       {"a pure designated hitter has no place in the field", 0, 150, 1, 7, 0, nullptr},
