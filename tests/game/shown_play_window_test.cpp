@@ -292,7 +292,7 @@ TEST_F(ShownPlayTest, AnIntentionalWalkAfterAZoomIsConfirmedAndWalksTheBatter) {
   const int batter = g.BatterIndex;
   prompts->shown.clear();
   // The bases are empty at the start of the inning: the call is confirmed.
-  ASSERT_TRUE(g.BasesOccupied.empty());
+  ASSERT_TRUE(g.BasesOccupied.Empty());
   window->CallNumber(4);
   ASSERT_EQ(prompts->Count("Confirm Choice!: Please Confirm: Intentional Walk?"), 1);
   Pump();

@@ -62,7 +62,7 @@ int WalksAgainst(int nextHits, int nextExtraBases) {
   int walks = 0;
   for (int call = 0; call < 300; ++call) {
     DecideIntentionalWalk(p);
-    if (g.IntentionalWalkOn == "Y") ++walks;
+    if (g.IntentionalWalkOn) ++walks;
   }
   return walks;
 }
