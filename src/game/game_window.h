@@ -149,8 +149,8 @@ class GameWindow : public QMainWindow {
   // The Reports menu's leaders and the ticker's menu item.
   void ShowLeaders(bool pitching);
   void ToggleTickerPanel();
-  // In the middle of a play (the engine is working it out): the part of its script
-  // presented so far is played at once, waiting without taking the person's input,
+  // In the middle of a play (the engine is working it out): what of its script has
+  // been presented so far is played at once, waiting without taking the person's input,
   // and the screen is drawn for where the game stands; a notice or question then
   // comes after what it is about. Nothing outside a play.
   void ShowPlaySoFar();

@@ -12,14 +12,14 @@
 #include <string>
 
 #include "game/game_screen_model.h"
-#include "platform/media_files.h"
+#include "platform/media/media_files.h"
 #include "records/settings_record.h"
 
 namespace bb {
 
 struct Program;
 
-// The game's picture tests (the test itself is platform/media_files.h).
+// The game's picture tests (the test itself is platform/media/media_files.h).
 inline constexpr PictureTestOptions kPlayerPhotoTest{};
 inline constexpr PictureTestOptions kFielderPhotoTest{.acceptWmf = false};
 inline constexpr PictureTestOptions kTeamLogoTest{.minBytes = 50};

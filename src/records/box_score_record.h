@@ -20,7 +20,7 @@
 
 #include "platform/bytes.h"
 #include "records/field_span.h"
-#include "records/game_identity.h"
+#include "records/game/game_identity.h"
 #include "records/play_log_entry.h"
 
 namespace bb {

@@ -12,7 +12,7 @@
 
 #include "platform/bytes.h"
 #include "records/field_span.h"
-#include "records/game_identity.h"
+#include "records/game/game_identity.h"
 
 namespace bb {
 

@@ -9,7 +9,7 @@
 #include "engine/session/game_state.h"
 #include "game/text/report_output.h"
 #include "platform/bytes.h"
-#include "platform/media_files.h"
+#include "platform/media/media_files.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"

@@ -22,7 +22,7 @@
 #include "game/game_screen_model.h"
 #include "game/wmf_image_qt.h"
 #include "platform/colour_qt.h"
-#include "platform/number_text.h"
+#include "platform/grid/number_text.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"

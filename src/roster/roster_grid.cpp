@@ -8,7 +8,7 @@
 #include "engine/picker/usage_penalties.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
-#include "platform/number_text.h"
+#include "platform/grid/number_text.h"
 #include "platform/prompt.h"
 #include "platform/trimmed.h"
 #include "program/calendar_state.h"
@@ -392,7 +392,8 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
   g.SetColumnHidden(0, true);
   g.SetRowHidden(0, true);
 
-  // The penalty thresholds: the part in force and the regular season's.
+  // The penalty thresholds: those of the table in force (regular season or playoffs)
+  // and the regular season's.
   const bool playoffs = out.InPlayoffs == 1;
   out.thresholds.batting = FirstPenaltyPercent(rules.BattingUsageLevels, playoffs);
   out.thresholds.pitching = FirstPenaltyPercent(rules.PitchingUsageLevels, playoffs);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 
 namespace bb {
 
@@ -32,12 +32,12 @@ struct RosterGridInputs {
   double fontSize = 8.25;              // the grid's font size; widths scale by it / 8.3
 };
 
-// The lowest usage percentage with a penalty in a table part (-1: none).
+// The lowest usage percentage with a penalty in one half of a usage table (-1: none).
 struct UsageThresholds {
-  int batting = -1, pitching = -1, starts = -1;               // the part in force
+  int batting = -1, pitching = -1, starts = -1;               // the table in force
   int regularBatting = -1, regularPitching = -1, regularStarts = -1;
 };
-// The lowest p whose level is non-zero in part `playoffs` of a 602-level table.
+// The lowest p whose level is non-zero in the half `playoffs` picks of a 602-level table.
 int FirstPenaltyPercent(const std::array<std::uint8_t, 602>& levels, bool playoffs);
 
 struct RosterGridResult {

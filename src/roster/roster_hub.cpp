@@ -6,8 +6,8 @@
 
 #include "engine/session/game_state.h"
 #include "game/game_screen_model.h"
-#include "platform/exchange_sort.h"
-#include "platform/number_text.h"
+#include "platform/grid/exchange_sort.h"
+#include "platform/grid/number_text.h"
 #include "platform/prompt.h"
 #include "platform/trimmed.h"
 #include "program/calendar_state.h"

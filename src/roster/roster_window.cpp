@@ -25,7 +25,7 @@
 #include "engine/session/game_state.h"
 #include "platform/colour_qt.h"
 #include "platform/text_encoding.h"
-#include "platform/text_grid_model_qt.h"
+#include "platform/grid/text_grid_model_qt.h"
 #include "platform/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/session/game_state.h"
-#include "platform/exchange_sort.h"
-#include "platform/number_text.h"
+#include "platform/grid/exchange_sort.h"
+#include "platform/grid/number_text.h"
 #include "platform/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"

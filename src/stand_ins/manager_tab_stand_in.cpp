@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/number_text.h"
+#include "platform/grid/number_text.h"
 #include "platform/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"

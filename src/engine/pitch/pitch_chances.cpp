@@ -413,11 +413,11 @@ void FinishPitchChances(Program& p, const PitchChanceInputs& in, const MatchupPa
   });
 }
 
-// Who the part was worked out for: the two players by side and roster place, their
+// Who the matchup chances were worked out for: the two players by side and roster place, their
 // splits, the teams' seasons, the game's era and the normalising season. What it reads
 // of their records (the real lines, the seasons and parks), the era rows and the pitch
 // data stay as they are through a game; the pitch data is set at a team load, which
-// drops the part, and the memos are dropped when a game is set up.
+// drops the kept chances, and the memos are dropped when a game is set up.
 struct MatchupOf {
   int BattingSide = 0, BatterIndex = 0, FieldingSide = 0, PitcherIndex = 0;
   int BatterSplit = 0, PitcherSplit = 0, BatterTeamYear = 0, PitcherTeamYear = 0, GameEra = 0;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 
 namespace bb {
 

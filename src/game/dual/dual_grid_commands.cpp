@@ -5,7 +5,7 @@
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
 #include "game/play_presentation.h"
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 #include "manager/person/person_changes.h"
 #include "platform/prompt.h"
 #include "program/program.h"

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/text_grid.h"
-#include "platform/text_grid_model_qt.h"
+#include "platform/grid/text_grid.h"
+#include "platform/grid/text_grid_model_qt.h"
 #include "platform/text_encoding.h"
 #include "game/dual/dual_grid_commands.h"
 #include "game/dual/dual_report_tabs.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/posting/posting_common.h"
-#include "platform/exchange_sort.h"
+#include "platform/grid/exchange_sort.h"
 #include "platform/numbers.h"
 #include "store/league/record_book.h"
 #include "records/posting_records.h"

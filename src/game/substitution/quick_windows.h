@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 #include "records/settings_record.h"
 
 namespace bb {

@@ -14,7 +14,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include "platform/text_grid_model_qt.h"
+#include "platform/grid/text_grid_model_qt.h"
 #include <QVBoxLayout>
 
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 
 class QCheckBox;
 class QComboBox;

@@ -13,7 +13,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include "platform/text_grid_model_qt.h"
+#include "platform/grid/text_grid_model_qt.h"
 #include <QVBoxLayout>
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The text conventions of the game reports (line score, box score, score sheet,
-// play-by-play, recap): the number forms of platform/number_text.h, fixed-width
+// play-by-play, recap): the number forms of platform/grid/number_text.h, fixed-width
 // cells and a line builder that pads to a column. Lines are 8-bit text kept in memory; they reach a file only
 // through WriteReportLines, with CR LF endings and every byte as it stands.
 #pragma once
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/number_text.h"
+#include "platform/grid/number_text.h"
 
 namespace bb {
 

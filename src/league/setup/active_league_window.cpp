@@ -18,6 +18,7 @@
 
 #include "league/setup/active_league.h"
 #include "league/setup/season_install_window.h"
+#include "league/setup/folder_tree_qt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"
@@ -57,25 +58,10 @@ void ActiveLeagueWindow::Build() {
   playerDirLabel2_->setFrameShape(QFrame::Panel);
   playerDirLabel2_->setFrameShadow(QFrame::Sunken);
   playerDirLabel2_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  drive1_ = new QComboBox(this);
-  drive1_->setObjectName("Drive1");
-  for (const std::string& drive : p_.paths.Drives()) {
-    const QString text = QString::fromStdString(drive) + "  [" + Native(p_.paths.DriveFolder(drive)) + "]";
-    drive1_->addItem(text, QString::fromStdString(drive));
-  }
-  folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  folders_->setRootPath("/");
-  dir1_ = new QTreeView(this);
-  dir1_->setObjectName("Dir1");
-  dir1_->setModel(folders_);
-  for (int c = 1; c < folders_->columnCount(); ++c) dir1_->hideColumn(c);
-  dir1_->setHeaderHidden(true);
-  // The tree fills in as its folders are read: the folder pointed at is brought into
-  // view again each time one more is there.
-  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
-    if (dir1_->currentIndex().isValid()) dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
-  });
+  const FolderTree folderTree = MakeFolderTree(p_, this, this);
+  drive1_ = folderTree.drives;
+  folders_ = folderTree.folders;
+  dir1_ = folderTree.tree;
   playerDirLabel_ = Caption(QString(), "PlayerDirLabel", this);
   playerDirLabel_->setFrameShape(QFrame::Panel);
   playerDirLabel_->setFrameShadow(QFrame::Sunken);

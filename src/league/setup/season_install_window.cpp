@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "league/setup/season_install.h"
+#include "league/setup/folder_tree_qt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/settings/settings.h"
@@ -51,25 +52,10 @@ void SeasonInstallWindow::Build() {
   frame->setObjectName("Frame1");
   auto* driveLabel = new QLabel("Drive:", frame);
   driveLabel->setObjectName("Label3");
-  drive1_ = new QComboBox(frame);
-  drive1_->setObjectName("Drive1");
-  for (const std::string& drive : p_.paths.Drives()) {
-    const QString text = QString::fromStdString(drive) + "  [" + Native(p_.paths.DriveFolder(drive)) + "]";
-    drive1_->addItem(text, QString::fromStdString(drive));
-  }
-  folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  folders_->setRootPath("/");
-  dir1_ = new QTreeView(frame);
-  dir1_->setObjectName("Dir1");
-  dir1_->setModel(folders_);
-  for (int c = 1; c < folders_->columnCount(); ++c) dir1_->hideColumn(c);
-  dir1_->setHeaderHidden(true);
-  // The tree fills in as its folders are read: the folder pointed at is brought into
-  // view again each time one more is there.
-  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
-    if (dir1_->currentIndex().isValid()) dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
-  });
+  const FolderTree folderTree = MakeFolderTree(p_, frame, this);
+  drive1_ = folderTree.drives;
+  folders_ = folderTree.folders;
+  dir1_ = folderTree.tree;
   auto* game = new QPushButton("Look In Game Folder", frame);
   game->setObjectName("LookInGameCommand");
   auto* downloads = new QPushButton("Look In Downloads Folder", frame);

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/scroll_content_qt.h"
+#include "platform/widgets/scroll_content_qt.h"
 #include "manager/default_manager.h"
 #include "manager/settings/manager_export.h"
 #include "manager/settings/manager_lists.h"

@@ -18,7 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "platform/scroll_content_qt.h"
+#include "platform/widgets/scroll_content_qt.h"
 #include "platform/colour_qt.h"
 #include "platform/numbers.h"
 #include "game/game_screen_model.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "game/text/report_output.h"
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 #include "game/text/report_text.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"

@@ -20,7 +20,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 #include "reports/report_viewer.h"
 #include "manager/settings/manager_settings.h"
 #include "platform/prompt.h"

@@ -32,7 +32,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "game/control/preference_handlers.h"
-#include "platform/scroll_content_qt.h"
+#include "platform/widgets/scroll_content_qt.h"
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
 #include "platform/bytes.h"

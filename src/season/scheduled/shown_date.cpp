@@ -6,7 +6,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "platform/exchange_sort.h"
+#include "platform/grid/exchange_sort.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "manager/settings/manager_settings.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "manager/settings/manager_settings.h"
-#include "platform/exchange_sort.h"
+#include "platform/grid/exchange_sort.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/calendar_state.h"

@@ -1,4 +1,4 @@
-#include "platform/scroll_content_qt.h"
+#include "platform/widgets/scroll_content_qt.h"
 
 #include <QFrame>
 #include <QScrollArea>

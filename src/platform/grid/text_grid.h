@@ -3,7 +3,7 @@
 // strings, column widths in twips, row heights, the fixed rows' colours, rows and
 // columns that are kept but not shown, colours of single cells, and the sorts the
 // grids offer. Engine code fills it; a window shows it through one table model
-// (platform/text_grid_model_qt.h), and tests read the cells.
+// (platform/grid/text_grid_model_qt.h), and tests read the cells.
 //
 // The vectors beside `cells` (hidden rows, cell colours) may be shorter than the
 // grid: what they do not cover is shown in the grid's own colours. Code that pushes

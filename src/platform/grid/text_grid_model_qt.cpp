@@ -1,4 +1,4 @@
-#include "platform/text_grid_model_qt.h"
+#include "platform/grid/text_grid_model_qt.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 
 class QTableView;
 

@@ -1,0 +1,37 @@
+#include "league/setup/folder_tree_qt.h"
+
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QTreeView>
+
+#include "program/program.h"
+
+namespace bb {
+
+FolderTree MakeFolderTree(const Program& p, QWidget* parent, QWidget* owner) {
+  FolderTree t;
+  t.drives = new QComboBox(parent);
+  t.drives->setObjectName("Drive1");
+  for (const std::string& drive : p.paths.Drives()) {
+    const QString text =
+        QString::fromStdString(drive) + "  [" + QString::fromStdString(p.paths.DriveFolder(drive).string()) + "]";
+    t.drives->addItem(text, QString::fromStdString(drive));
+  }
+  t.folders = new QFileSystemModel(owner);
+  t.folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  t.folders->setRootPath("/");
+  t.tree = new QTreeView(parent);
+  t.tree->setObjectName("Dir1");
+  t.tree->setModel(t.folders);
+  for (int c = 1; c < t.folders->columnCount(); ++c) t.tree->hideColumn(c);
+  t.tree->setHeaderHidden(true);
+  // The tree fills in as its folders are read: the folder pointed at is brought into
+  // view again each time one more is there.
+  QTreeView* tree = t.tree;
+  QObject::connect(t.folders, &QFileSystemModel::directoryLoaded, tree, [tree] {
+    if (tree->currentIndex().isValid()) tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
+  return t;
+}
+
+}  // namespace bb
