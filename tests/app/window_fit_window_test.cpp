@@ -47,7 +47,7 @@
 #include "manager/settings/manager_window.h"
 #include "manager/settings/rename_lineups_window.h"
 #include "platform/random_source.h"
-#include "platform/scroll_content_qt.h"
+#include "platform/widgets/scroll_content_qt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"

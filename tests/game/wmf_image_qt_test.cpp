@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/media_files.h"
+#include "platform/media/media_files.h"
 #include "support/test_program.h"
 
 namespace bb::test {

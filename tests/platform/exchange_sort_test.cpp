@@ -1,4 +1,4 @@
-#include "platform/exchange_sort.h"
+#include "platform/grid/exchange_sort.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/media_files.h"
+#include "platform/media/media_files.h"
 
 #include <fstream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 
 #include <algorithm>
 #include <string>

@@ -20,7 +20,7 @@
 #include "app/main_window.h"
 #include "game/field_canvas_widget.h"
 #include "platform/prompt.h"
-#include "platform/text_grid_model_qt.h"
+#include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "roster/roster_window.h"

@@ -14,7 +14,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/play_log.h"
 #include "engine/substitution/substitution.h"
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 #include "manager/computer_manager.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text_grid.h"
+#include "platform/grid/text_grid.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
