@@ -1,6 +1,6 @@
 // What the roster window calls of its manager tab: the display date the tab's
-// calendar picks and takes, and the tab's own filling and its list of the team's
-// games (those two belong to the manager tab's own code).
+// calendar picks and takes, and the list of the team's played games for the box
+// scores (that one belongs to the box-score list's own code).
 #pragma once
 
 #include <string>
@@ -26,8 +26,6 @@ CalendarDate PickDisplayDate(Program& p, int team, CalendarDate today);
 // captions and grid (not while the window is loading).
 bool UpdateCalendarDates(Program& p, RosterScreenState& s, int team, CalendarDate calendar);
 
-// The manager tab's contents for the team in slot TeamSlot: lines of a summary.
-std::vector<std::string> DisplayManagerTab(Program& p);
 // The team's games for the box-score list: the lines, and the played-games index
 // behind each (0 for a separator line).
 struct TeamGamesList {

@@ -1,6 +1,7 @@
 #include "roster/roster_window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,10 +33,13 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "game/generic_figures_qt.h"
+#include "roster/daily_lineups.h"
 #include "roster/manager_tab.h"
 #include "roster/roster_window_model.h"
 #include "store/league/roster_limits.h"
 #include "store/settings/settings.h"
+#include "store/settings/text_tables.h"
 #include "store/team/position_depth.h"
 #include "store/team/team_io.h"
 
@@ -79,6 +83,7 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   exitRoster->setObjectName("ExitRosterMenu");
   connect(exitRoster, &QAction::triggered, this, [this] {
     if (p_.session.GameInProgress != "Y") SaveTeam(p_);
+    DropOpponentLineups(screen_);
     hide();
     accept();
   });
@@ -168,41 +173,10 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     teamGrids_[i]->hide();
   }
 
-  // The manager tab set: its lists and calendar (its own work is the manager tab's).
+  // The manager tab set: its charts, lineup card, lists and calendar.
   managerTabs_ = new QTabWidget(this);
   managerTabs_->setObjectName("SSTab2");
-  auto* lineupPage = new QWidget;
-  saveLineupList_ = new QListWidget(lineupPage);
-  saveLineupList_->setObjectName("SAVELINEUPList");
-  loadLineupList_ = new QListWidget(lineupPage);
-  loadLineupList_->setObjectName("LOADLINEUPList");
-  managerSummary_ = new QListWidget(lineupPage);
-  managerSummary_->setObjectName("ManagerSummary");
-  calendar_ = new QCalendarWidget(lineupPage);
-  calendar_->setObjectName("MonthView");
-  calendar_->setGridVisible(true);
-  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { DateChosen(d.month(), d.day()); });
-  dailyLineups_ = new QFrame(lineupPage);
-  dailyLineups_->setObjectName("DailyLineupsFrame");
-  dailyLineups_->setFrameShape(QFrame::StyledPanel);
-  dailyLineupsDate_ = new QLabel(dailyLineups_);
-  loadDate_ = new QPushButton(dailyLineups_);
-  loadDate_->setObjectName("LoadDateCommand");
-  loadDate_->setEnabled(false);
-  saveDate_ = new QPushButton(dailyLineups_);
-  saveDate_->setObjectName("SaveDateCommand");
-  saveDate_->setEnabled(false);
-  managerTabs_->addTab(lineupPage, "Lineup");
-  // The daily-lineup frame belongs to the lineup pages.
-  connect(managerTabs_, &QTabWidget::currentChanged, this, [this](int i) {
-    const QString c = managerTabs_->tabText(i);
-    dailyLineups_->setVisible(c == "Lineup" || c == "Daily Lineups" || c == "Daily Starters");
-  });
-  for (const char* caption : {"Rotation", "Bullpen", "Pos Depth", "Daily Starters", "Daily Lineups"}) {
-    auto* page = new QWidget;
-    page->setEnabled(false);
-    managerTabs_->addTab(page, caption);
-  }
+  BuildManagerPages();
 
   // Sized by the screen: 0.95 of its height on a screen of ordinary proportions.
   const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
@@ -266,23 +240,15 @@ void RosterWindow::LayOut() {
     teamGrids_[i]->setGeometry(10 + static_cast<int>(i) * (third + 10), gridTop, third, gridHeight);
   const int managerTop = gridTop + gridHeight + 8;
   managerTabs_->setGeometry(10, managerTop, w - 20, h - managerTop - 8);
-  const int pageHeight = h - managerTop - 40;
-  saveLineupList_->setGeometry(8, 8, 200, pageHeight - 16);
-  loadLineupList_->setGeometry(216, 8, 220, pageHeight - 16);
-  managerSummary_->setGeometry(444, 8, 240, 60);
-  dailyLineups_->setGeometry(444, 76, 240, std::max(60, pageHeight - 84));
-  dailyLineupsDate_->setGeometry(8, 6, 224, 20);
-  loadDate_->setGeometry(8, 30, 224, 26);
-  saveDate_->setGeometry(8, 60, 224, 26);
-  calendar_->setGeometry(700, 8, std::min(320, w - 740), pageHeight - 16);
+  LayOutManagerPages(w - 24, h - managerTop - 8 - managerTabs_->tabBar()->sizeHint().height() - 6);
 }
 
 void RosterWindow::Activate() {
   WorkingSet& w = *p_.working;
   const bool inGame = p_.session.GameInProgress == "Y";
   if (!inGame) ResetDate(p_, screen_);
-  managerSummary_->clear();
-  for (const std::string& line : DisplayManagerTab(p_)) managerSummary_->addItem(Shown(line));
+  // Whatever happened while the window was away, the opponents' files are read anew.
+  DropOpponentLineups(screen_);
   if (w.TeamSlot == 3) return;
   p_.session.AutoPlayRunning = "N";
   if (screen_.RosterReturnQuickRefresh == 1) {
@@ -410,6 +376,7 @@ void RosterWindow::TeamChosen(int entry) {
   if (entry < 0 || entry >= static_cast<int>(screen_.TeamListTeams.size())) return;
   WorkingSet& w = *p_.working;
   SaveTeam(p_);
+  DropOpponentLineups(screen_);
   w.CurrentTeam = screen_.TeamListTeams[static_cast<std::size_t>(entry)];
   w.TeamSlot = 1;
   w.SlotTeamNumber[1] = w.CurrentTeam;
@@ -462,6 +429,7 @@ void RosterWindow::ShowRosterGrid() {
   in.fontSize = 8.3 * std::max(1.0, digit / 6.0);
   last_ = BuildRosterGrid(p_, screen_, in);
   if (!last_.built) return;
+  RedrawManagerTab();
   if (last_.replayForced) {
     QSignalBlocker block(zlist_);
     zlist_->setCurrentIndex(1);
@@ -479,6 +447,261 @@ void RosterWindow::ShowRosterGrid() {
   ShowTextGridLayout(grid_, model_->Grid());
   countLabel_->setText(QString("Players: %1").arg(last_.RosterRowCount));
   ShowRosterGridTips(p_, p_.working->CurrentTeam, in.tabCaption);
+}
+
+namespace {
+
+QTableView* ChartView(QWidget* page, const char* name, TextGridModel*& model) {
+  auto* view = new QTableView(page);
+  view->setObjectName(name);
+  model = new TextGridModel(view);
+  view->setModel(model);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->verticalHeader()->setDefaultSectionSize(17);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setFont(QFont("Arial", 8));
+  view->setStyleSheet("QTableView::item { padding: 0px 1px; }");
+  view->setTextElideMode(Qt::ElideNone);
+  return view;
+}
+
+QListWidget* LineList(QWidget* page, const char* name) {
+  auto* list = new QListWidget(page);
+  list->setObjectName(name);
+  QFont mono("Monospace", 8);
+  mono.setStyleHint(QFont::TypeWriter);
+  list->setFont(mono);
+  return list;
+}
+
+QLabel* PhotoLabel(QWidget* page, const QString& name) {
+  auto* image = new QLabel(page);
+  image->setObjectName(name);
+  image->setAlignment(Qt::AlignCenter);
+  image->setFrameShape(QFrame::Box);
+  return image;
+}
+
+void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
+  // The rows are rewritten where they are, so a redraw keeps the list's scroll.
+  while (list->count() > static_cast<int>(lines.size())) delete list->takeItem(list->count() - 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString text = Shown(lines[i]);
+    if (static_cast<int>(i) < list->count()) {
+      if (list->item(static_cast<int>(i))->text() != text) list->item(static_cast<int>(i))->setText(text);
+    } else {
+      list->addItem(text);
+    }
+  }
+}
+
+void Colour(QLabel* label, std::int32_t fore, std::int32_t back) {
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::Window, ToQColor(back));
+  pal.setColor(QPalette::WindowText, ToQColor(fore));
+  label->setAutoFillBackground(true);
+  label->setPalette(pal);
+}
+
+// The twips of a view's inner width.
+int Twips(const QTableView* view) { return std::max(1, view->viewport()->width() > 0 ? view->width() - 4 : view->width()) * 15; }
+
+}  // namespace
+
+void RosterWindow::BuildManagerPages() {
+  const char* captions[] = {"Lineup", "Rotation", "Bullpen", "Pos Depth", "Daily Starters", "Daily Lineups"};
+  for (std::size_t i = 0; i < managerPages_.size(); ++i) {
+    managerPages_[i] = new QWidget;
+    managerTabs_->addTab(managerPages_[i], captions[i]);
+  }
+  QWidget* lineupPage = managerPages_[0];
+  lineupList_ = LineList(lineupPage, "LINEUPList");
+  positionPick_ = LineList(lineupPage, "POSITIONList");
+  lineupValue_ = new QLabel("RC/27", lineupPage);
+  lineupValue_->setObjectName("LineupValueLabel");
+  oppPitcher_ = new QLabel(lineupPage);
+  oppPitcher_->setObjectName("OppPitcherLabel");
+  saveLineupList_ = new QListWidget(lineupPage);
+  saveLineupList_->setObjectName("SAVELINEUPList");
+  loadLineupList_ = new QListWidget(lineupPage);
+  loadLineupList_->setObjectName("LOADLINEUPList");
+  calendar_ = new QCalendarWidget(lineupPage);
+  calendar_->setObjectName("MonthView");
+  calendar_->setGridVisible(true);
+  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { DateChosen(d.month(), d.day()); });
+  dailyLineups_ = new QFrame(lineupPage);
+  dailyLineups_->setObjectName("DailyLineupsFrame");
+  dailyLineups_->setFrameShape(QFrame::StyledPanel);
+  dailyLineupsDate_ = new QLabel(dailyLineups_);
+  loadDate_ = new QPushButton(dailyLineups_);
+  loadDate_->setObjectName("LoadDateCommand");
+  loadDate_->setEnabled(false);
+  saveDate_ = new QPushButton(dailyLineups_);
+  saveDate_->setObjectName("SaveDateCommand");
+  saveDate_->setEnabled(false);
+  // The daily-lineup frame belongs to the lineup pages.
+  connect(managerTabs_, &QTabWidget::currentChanged, this, [this](int i) {
+    const QString c = managerTabs_->tabText(i);
+    dailyLineups_->setVisible(c == "Lineup" || c == "Daily Lineups" || c == "Daily Starters");
+  });
+
+  const char* names[kCharts] = {"PitcherXChoiceGrid", "MiscGrid",     "CloserGrid", "SetupGrid",     "PinchGrid",
+                                "DepthGrid",          "RotationGrid", "SpotGrid",   "DailyStartGrid"};
+  QWidget* owners[kCharts] = {managerPages_[2], managerPages_[2], managerPages_[2], managerPages_[2], managerPages_[2],
+                              managerPages_[3], managerPages_[1], managerPages_[1], managerPages_[4]};
+  for (int i = 0; i < kCharts; ++i) charts_[static_cast<std::size_t>(i)] = ChartView(owners[i], names[i], chartModels_[static_cast<std::size_t>(i)]);
+  for (int k = 1; k <= 7; ++k) starterImages_[static_cast<std::size_t>(k)] = PhotoLabel(managerPages_[1], QString("StarterImage%1").arg(k));
+  for (int k = 1; k <= 2; ++k) depthImages_[static_cast<std::size_t>(k)] = PhotoLabel(managerPages_[3], QString("DepthChartImage%1").arg(k));
+
+  scoreList_ = new QComboBox(managerPages_[2]);
+  scoreList_->setObjectName("ScoreList");
+  for (const char* c : kScoreSituations) scoreList_->addItem(c);
+  inningList_ = new QComboBox(managerPages_[2]);
+  inningList_->setObjectName("InningList");
+  for (const char* c : kInningGroups) inningList_->addItem(c);
+  depthList_ = new QComboBox(managerPages_[3]);
+  depthList_->setObjectName("DepthList");
+  for (int pos = 2; pos <= 10; ++pos) depthList_->addItem(Shown(std::string(TableText(p_.settings->tables.PositionAbbreviations, pos))));
+  onlyPosition_ = new QCheckBox(managerPages_[3]);
+  onlyPosition_->setObjectName("DisplayOnlyPositionCheck");
+
+  dailyGameList_ = LineList(managerPages_[5], "DailyLineupGameList");
+  dailyLineupList_ = LineList(managerPages_[5], "DailyLineupList");
+  dailyPositionList_ = LineList(managerPages_[5], "DailyPositionList");
+  presetLineupList_ = LineList(managerPages_[5], "PresetLineupList");
+  presetPositionList_ = LineList(managerPages_[5], "PreSetPositionList");
+  PrepareGenericFigures();
+}
+
+void RosterWindow::LayOutManagerPages(int w, int h) {
+  const int x = 6, top = 6;
+  const int body = std::max(60, h - 2 * top);
+  // Lineup: the card with its labels, the position list, the saved lineups, the
+  // daily-lineup frame and the calendar.
+  lineupList_->setGeometry(x, top, 330, body - 46);
+  lineupValue_->setGeometry(x, top + body - 42, 330, 20);
+  oppPitcher_->setGeometry(x, top + body - 20, 330, 20);
+  positionPick_->setGeometry(x + 336, top, 46, body);
+  saveLineupList_->setGeometry(x + 388, top, 170, body);
+  loadLineupList_->setGeometry(x + 564, top, 190, body);
+  dailyLineups_->setGeometry(x + 760, top, 200, std::min(body, 100));
+  dailyLineupsDate_->setGeometry(6, 4, 188, 20);
+  loadDate_->setGeometry(6, 28, 188, 26);
+  saveDate_->setGeometry(6, 58, 188, 26);
+  calendar_->setGeometry(x + 966, top, std::max(120, w - x - 972), body);
+  // Rotation: the two grids and the seven starters' photos.
+  const int rotationWidth = 330;
+  charts_[6]->setGeometry(x, top, rotationWidth, 7 * 17 + 4);
+  charts_[7]->setGeometry(x + rotationWidth + 8, top, rotationWidth, 7 * 17 + 4);
+  const int photoLeft = x + 2 * rotationWidth + 20;
+  const int photoWidth = std::max(30, std::min(70, (w - photoLeft - 6) / 7 - 6));
+  for (int k = 1; k <= 7; ++k)
+    starterImages_[static_cast<std::size_t>(k)]->setGeometry(photoLeft + (k - 1) * (photoWidth + 6), top, photoWidth,
+                                                              static_cast<int>(photoWidth * 1.5));
+  // Bullpen: long relief and closers, set-up men and the preferred relievers, pinch hitters.
+  const int reliefWidth = 320, reliefHeight = std::min(6 * 17 + 4, body / 2 - 3);
+  charts_[1]->setGeometry(x, top, reliefWidth, reliefHeight);
+  charts_[2]->setGeometry(x, top + reliefHeight + 6, reliefWidth, reliefHeight);
+  charts_[3]->setGeometry(x + reliefWidth + 8, top, reliefWidth, reliefHeight);
+  scoreList_->setGeometry(x + reliefWidth + 8, top + reliefHeight + 6, 130, 22);
+  inningList_->setGeometry(x + reliefWidth + 144, top + reliefHeight + 6, 176, 22);
+  charts_[0]->setGeometry(x + reliefWidth + 8, top + reliefHeight + 32, reliefWidth, 3 * 17 + 4);
+  charts_[4]->setGeometry(x + 2 * reliefWidth + 16, top, std::min(380, w - 2 * reliefWidth - 28), body);
+  // Position depth: the position, the chart and its two starters' photos.
+  depthList_->setGeometry(x, top, 70, 22);
+  onlyPosition_->setGeometry(x + 80, top, 200, 22);
+  charts_[5]->setGeometry(x, top + 28, 560, std::min(8 * 17 + 4, body - 28));
+  for (int k = 1; k <= 2; ++k)
+    depthImages_[static_cast<std::size_t>(k)]->setGeometry(x + 570 + (k - 1) * 110, top, 100, std::min(140, body));
+  // Daily starters and daily lineups.
+  charts_[8]->setGeometry(x, top, std::min(620, w - 12), body);
+  dailyGameList_->setGeometry(x, top, 220, body);
+  dailyLineupList_->setGeometry(x + 226, top, 330, body);
+  dailyPositionList_->setGeometry(x + 562, top, 46, body);
+  presetLineupList_->setGeometry(x + 614, top, 300, body);
+  presetPositionList_->setGeometry(x + 920, top, 46, body);
+}
+
+void RosterWindow::ShowChart(int chart, const TextGrid& grid) {
+  TextGrid g = grid;
+  g.fixedForeColor = 0xFFFFFF;
+  g.fixedBackColor = 0x5A3214;
+  chartModels_[static_cast<std::size_t>(chart)]->Set(std::move(g));
+  ShowTextGridLayout(charts_[static_cast<std::size_t>(chart)], chartModels_[static_cast<std::size_t>(chart)]->Grid());
+}
+
+void RosterWindow::ShowPhoto(QLabel* image, const PlayerPhotoShown& photo, const std::string& tip) {
+  image->setToolTip(Shown(tip));
+  image->clear();
+  if (photo.rosterIndex == 0) return;
+  QPixmap picture;
+  if (!photo.file.empty()) {
+    const QString path = QString::fromStdString(photo.file.string());
+    const QDateTime time = QFileInfo(path).lastModified();
+    auto kept = photoCache_.find(path);
+    if (kept == photoCache_.end() || kept->second.first != time) {
+      QPixmap read(path);
+      kept = photoCache_.insert_or_assign(path, std::make_pair(time, read)).first;
+    }
+    picture = kept->second.second;
+  }
+  if (picture.isNull()) picture = QPixmap::fromImage(GenericFigure(GenericRoleName(photo.generic.role), photo.generic.mirrored));
+  image->setPixmap(picture.scaled(image->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void RosterWindow::RedrawManagerTab() {
+  DepthChartsInputs in;
+  in.windowVisible = isVisible();
+  in.depthListIndex = std::max(0, depthList_->currentIndex());
+  in.pitcherGridWidth = Twips(charts_[1]);
+  in.pinchGridWidth = Twips(charts_[4]);
+  in.depthGridWidth = Twips(charts_[5]);
+  in.rotationGridWidth = Twips(charts_[6]);
+  in.choiceGridWidth = Twips(charts_[0]);
+  in.teamGamesGridWidth = Twips(charts_[8]);
+  DepthChartsDisplay d = ShowDepthCharts(p_, screen_, in);
+  if (d.drawn) {
+    charted_ = std::move(d);
+    const DepthChartsDisplay& c = charted_;
+    const TextGrid* grids[kCharts] = {&c.PitcherXChoiceGrid, &c.MiscGrid,     &c.CloserGrid, &c.SetupGrid, &c.PinchGrid,
+                                      &c.DepthGrid,          &c.RotationGrid, &c.SpotGrid,   nullptr};
+    for (int i = 0; i < kCharts - 1; ++i) ShowChart(i, *grids[i]);
+    ShowChart(0, ShowPitcherChoiceHeaders(p_, scoreList_->currentIndex(), inningList_->currentIndex(), in.choiceGridWidth));
+    if (c.teamGamesDrawn) ShowChart(8, c.DailyStartGrid);
+    if (c.gameListDrawn) {
+      SetLines(dailyGameList_, c.gameListLines);
+      dailyLineupList_->clear();
+      dailyGameList_->setEnabled(c.gameListsEnabled);
+      dailyLineupList_->setEnabled(c.gameListsEnabled);
+    }
+    onlyPosition_->setText(Shown(c.onlyPositionCaption));
+    for (int k = 1; k <= 2; ++k)
+      ShowPhoto(depthImages_[static_cast<std::size_t>(k)], c.depthPhotos[static_cast<std::size_t>(k)], "");
+    for (int k = 1; k <= 7; ++k)
+      ShowPhoto(starterImages_[static_cast<std::size_t>(k)], c.rotationPhotos[static_cast<std::size_t>(k)],
+                c.rotationTips[static_cast<std::size_t>(k)]);
+  }
+  SetLines(presetLineupList_, ListPresetLineup(p_, screen_.PresetLineupNumber));
+  if (screen_.DailyLineupMonth != 0) SetLines(dailyLineupList_, ListDailyStarters(p_, screen_));
+
+  LineupCard card = ShowLineupCard(p_, screen_, isVisible(), 0);
+  if (!card.drawn) return;
+  card_ = std::move(card);
+  {
+    QSignalBlocker block(displayCheck_);
+    displayCheck_->setChecked(card_.displayAll);
+  }
+  SetLines(lineupList_, card_.lines);
+  if (card_.highlightRow >= 0) lineupList_->setCurrentRow(card_.highlightRow);
+  for (QListWidget* list : {positionPick_, dailyPositionList_, presetPositionList_}) SetLines(list, card_.positionItems);
+  lineupValue_->setText(Shown(card_.valueText));
+  lineupValue_->setVisible(card_.valueVisible);
+  Colour(lineupValue_, card_.valueFore, card_.valueBack);
+  oppPitcher_->setText(Shown(card_.opponentText));
+  oppPitcher_->setToolTip(Shown(card_.opponentTip));
+  Colour(oppPitcher_, card_.opponentFore, card_.opponentBack);
 }
 
 void RosterWindow::HeadingClicked(int column) {

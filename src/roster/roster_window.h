@@ -6,10 +6,16 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <vector>
+
+#include <QDateTime>
+#include <QPixmap>
 
 #include <QDialog>
 
+#include "roster/depth_charts.h"
+#include "roster/lineup_card.h"
 #include "roster/roster_grid.h"
 #include "roster/roster_screen_state.h"
 
@@ -50,6 +56,9 @@ class RosterWindow : public QDialog {
   QComboBox* TeamList() const { return teamList_; }
   QLabel* DateLabel() const { return todaysDate_; }
   RosterScreenState& Screen() { return screen_; }
+  QTabWidget* ManagerTabs() const { return managerTabs_; }
+  const DepthChartsDisplay& Charted() const { return charted_; }
+  const LineupCard& Card() const { return card_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -63,6 +72,12 @@ class RosterWindow : public QDialog {
   void FillTeamList();
   void HeadingClicked(int column);
   void LayOut();
+  void LayOutManagerPages(int width, int height);
+  void BuildManagerPages();
+  // The manager tab's charts, lineup card and lists drawn again (display only).
+  void RedrawManagerTab();
+  void ShowChart(int chart, const TextGrid& grid);
+  void ShowPhoto(QLabel* image, const PlayerPhotoShown& photo, const std::string& tip);
 
   Program& p_;
   RosterScreenState screen_;
@@ -84,7 +99,31 @@ class RosterWindow : public QDialog {
   QListWidget* boxList_ = nullptr;
   std::array<QTableView*, 3> teamGrids_{};
   QTabWidget* managerTabs_ = nullptr;  // SSTab2
-  QListWidget* managerSummary_ = nullptr;
+  // The manager tab's grids: PitcherXChoiceGrid, MiscGrid, CloserGrid, SetupGrid,
+  // PinchGrid, DepthGrid, RotationGrid, SpotGrid, DailyStartGrid.
+  static constexpr int kCharts = 9;
+  std::array<QTableView*, kCharts> charts_{};
+  std::array<TextGridModel*, kCharts> chartModels_{};
+  QListWidget* lineupList_ = nullptr;         // LINEUPList
+  QListWidget* positionPick_ = nullptr;       // POSITIONList
+  QListWidget* dailyPositionList_ = nullptr;  // DailyPositionList
+  QListWidget* presetPositionList_ = nullptr; // PreSetPositionList
+  QListWidget* dailyGameList_ = nullptr;      // DailyLineupGameList
+  QListWidget* dailyLineupList_ = nullptr;    // DailyLineupList
+  QListWidget* presetLineupList_ = nullptr;   // PresetLineupList
+  QLabel* lineupValue_ = nullptr;             // LineupValueLabel
+  QLabel* oppPitcher_ = nullptr;              // OppPitcherLabel
+  QComboBox* depthList_ = nullptr;
+  QComboBox* scoreList_ = nullptr;
+  QComboBox* inningList_ = nullptr;
+  QCheckBox* onlyPosition_ = nullptr;         // DisplayOnlyPositionCheck
+  std::array<QLabel*, 3> depthImages_{};      // DepthChartImage 1..2
+  std::array<QLabel*, 8> starterImages_{};    // StarterImage 1..7
+  std::array<QWidget*, 6> managerPages_{};
+  // Photos read from their files, by path with the file's time when read.
+  std::map<QString, std::pair<QDateTime, QPixmap>> photoCache_;
+  DepthChartsDisplay charted_;
+  LineupCard card_;
   QCalendarWidget* calendar_ = nullptr;
   QFrame* dailyLineups_ = nullptr;
   QLabel* dailyLineupsDate_ = nullptr;

@@ -1,5 +1,5 @@
-// Stand-in until the manager tab is built: the tab names the team's manager and its
-// game list holds the team's played games, one plain line each.
+// Stand-in until the box-score list is built: the team's played games, one plain
+// line each.
 #include "roster/manager_tab.h"
 
 #include <algorithm>
@@ -13,13 +13,6 @@
 #include "program/working_set.h"
 
 namespace bb {
-
-std::vector<std::string> DisplayManagerTab(Program& p) {
-  const int team = p.working->SlotTeamNumber[static_cast<std::size_t>(p.working->TeamSlot)];
-  if (!IsTeamNumber(team)) return {};
-  const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
-  return {"Manager: " + std::string(TrimmedView(t.TeamManagerName))};
-}
 
 TeamGamesList DisplayGames(Program& p) {
   TeamGamesList out;
