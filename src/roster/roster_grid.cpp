@@ -19,6 +19,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "roster/roster_screen_state.h"
+#include "roster/usage.h"
 #include "store/gameday/fielding_positions.h"
 #include "store/gameday/pitcher_rest.h"
 #include "store/settings/settings.h"
@@ -378,17 +379,22 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
   // Columns: the view's headings and widths, scaled by the grid's font.
   TextGrid& g = out.grid;
   const bool batters = caption == "Batters";
-  const int columns = batters ? 27 : caption == "Pitchers" ? 23 : caption == "Status" ? 16 : 5;
+  const std::vector<UsageColumn> usage = UsageColumns(p, caption);
+  const int columns = batters ? 27 : caption == "Pitchers" ? 23 : caption == "Status" ? 16
+                                   : !usage.empty() ? static_cast<int>(usage.size()) : 5;
   g.Reset(1, columns);
   for (int col = 0; col < columns; ++col) {
     int width = col == 0 ? 0 : col == 1 ? 720 : col == 2 ? 1560 : 450;
     if (batters) {
       width = kBattersColumns[col].width;
       g.Cell(0, col) = kBattersColumns[col].heading;
+    } else if (!usage.empty()) {
+      width = usage[static_cast<std::size_t>(col)].width;
+      g.Cell(0, col) = usage[static_cast<std::size_t>(col)].heading;
     }
     g.columnWidths[static_cast<std::size_t>(col)] = static_cast<int>(std::nearbyint(width * in.fontSize / 8.3));
   }
-  if (!batters) g.Cell(0, 2) = caption;
+  if (!batters && usage.empty()) g.Cell(0, 2) = caption;
   g.SetColumnHidden(0, true);
   g.SetRowHidden(0, true);
 
@@ -410,6 +416,23 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
   }
   out.StatSet = statSet;
   const bool exhibition = inGame && p.session.GameKind == "E";
+
+  // The usage views' rules frame and what their rows read.
+  UsageContext usageContext;
+  usageContext.thresholds = out.thresholds;
+  usageContext.InPlayoffs = out.InPlayoffs;
+  usageContext.TeamSeasonGames = out.TeamSeasonGames;
+  usageContext.PlayoffGamesScheduled = out.PlayoffGamesScheduled;
+  usageContext.PositionNumber = in.depthListIndex + 2;
+  if (IsTeamNumber(team)) {
+    const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    usageContext.TeamGamesPlayed = t.ReplayWins + t.ReplayLosses;
+  }
+  if (!usage.empty()) {
+    const UsageLabels labels = UsageViewLabels(p, team, usageContext);
+    out.usageFrameShown = true;
+    out.usageLabels = {labels.batting, labels.pitching, labels.starts, labels.scheduled};
+  }
 
   for (int index = 1; index <= kRosterPlaces; ++index) {
     const auto ii = static_cast<std::size_t>(index);
@@ -442,6 +465,7 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
                                   &out.catcherRestLegend);
     g.Cell(row, 2) = Trim(r.LastName) + ", " + Trim(r.FirstName);
     if (batters) FillBattersRow(p, slot, index, statSet, g, row);
+    if (!usage.empty()) FillUsageRow(p, usageContext, caption, slot, index, g, row);
   }
   w.StatSet = statSet;
 

@@ -56,6 +56,10 @@ struct RosterGridResult {
   int PlayoffGamesScheduled = 0;
   UsageThresholds thresholds;
   int sortColumn = 0, sortOrder = 0;
+  // The usage views' rules frame: shown, and its batting, pitching, starts and
+  // scheduled-games labels.
+  bool usageFrameShown = false;
+  std::array<std::string, 4> usageLabels;
 };
 
 // ShowRosterGrid's build for the working slot. The remembered sort of the tab is

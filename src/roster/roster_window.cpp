@@ -36,6 +36,7 @@
 #include "game/generic_figures_qt.h"
 #include "roster/daily_lineups.h"
 #include "roster/manager_tab.h"
+#include "roster/usage.h"
 #include "roster/roster_window_model.h"
 #include "store/league/roster_limits.h"
 #include "store/settings/settings.h"
@@ -57,6 +58,10 @@ struct MenuSpec {
   std::vector<const char*> items;
 };
 
+}  // namespace
+
+namespace {
+QLabel* PhotoLabel(QWidget* page, const QString& name);
 }  // namespace
 
 RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
@@ -173,6 +178,51 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     teamGrids_[i]->hide();
   }
 
+  // Under the grid: the usage rules frame and the photo strip.
+  usageFrame_ = new QFrame(this);
+  usageFrame_->setObjectName("UsageDetailsFrame");
+  usageFrame_->setFrameShape(QFrame::StyledPanel);
+  usageFrame_->hide();
+  auto* usageCaption = new QLabel("League Usage Rules", usageFrame_);
+  usageCaption->setGeometry(6, 2, 200, 16);
+  QFont bold("Arial", 8);
+  bold.setBold(true);
+  usageCaption->setFont(bold);
+  const char* legends[] = {"To Go: Remaining PA/AB, IP/BF, or GS before penalties start.",
+                           "U! = Current pace will exceed usage penalties.",
+                           "Real %: Replay usage percentage of real life.",
+                           "Pace %: Replay pace based on schedule length and usage rules.",
+                           "Note: Batters may be subject to Left/Right usage penalties."};
+  for (int i = 0; i < 5; ++i) {
+    auto* legend = new QLabel(legends[i], usageFrame_);
+    legend->setFont(QFont("Arial", 8));
+    legend->setGeometry(6, 18 + i * 15, 380, 15);
+  }
+  const char* usageNames[] = {"BattingUsagePenaltiesStartLabel", "PitchingUsagePenaltiesStartLabel",
+                              "PitchingUsageGamesStartedPenaltyLabel", "ScheduledGamesForThisTeamLabel"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    usageLabels_[i] = new QLabel(usageFrame_);
+    usageLabels_[i]->setObjectName(usageNames[i]);
+    usageLabels_[i]->setFont(QFont("Arial", 8));
+    usageLabels_[i]->setGeometry(400, 18 + static_cast<int>(i) * 15, 440, 15);
+  }
+  playoffUsage_ = new QLabel(" Playoffs ", usageFrame_);
+  playoffUsage_->setObjectName("PlayoffUsageLabel");
+  playoffUsage_->setGeometry(400, 78, 80, 15);
+  playoffUsage_->hide();
+  photoBox_ = new QFrame(this);
+  photoBox_->setObjectName("PlayerPhotoBox");
+  photoBox_->hide();
+  for (std::size_t i = 0; i < stripImages_.size(); ++i) {
+    stripImages_[i] = PhotoLabel(photoBox_, QString("PlayerImage%1").arg(i + 1));
+    stripImages_[i]->setFrameShape(QFrame::NoFrame);
+    stripLabels_[i] = new QLabel(photoBox_);
+    stripLabels_[i]->setObjectName(QString("PlayerImageLabel%1").arg(i + 1));
+    stripLabels_[i]->setAlignment(Qt::AlignCenter);
+    stripLabels_[i]->setFont(QFont("Arial", 7));
+    stripLabels_[i]->setAutoFillBackground(true);
+  }
+
   // The manager tab set: its charts, lineup card, lists and calendar.
   managerTabs_ = new QTabWidget(this);
   managerTabs_->setObjectName("SSTab2");
@@ -233,7 +283,10 @@ void RosterWindow::LayOut() {
   tabs_->setGeometry(10, tabsTop, w - 20, 26);
   const int gridTop = tabsTop + 26;
   const int gridHeight = static_cast<int>((h - gridTop) * 0.55);
-  grid_->setGeometry(10, gridTop, w - 20, gridHeight);
+  const int under = usageFrame_->isVisible() ? 100 : photoBox_->isVisible() ? 96 : 0;
+  grid_->setGeometry(10, gridTop, w - 20, gridHeight - under);
+  usageFrame_->setGeometry(10, gridTop + gridHeight - under + 4, w - 20, under - 4);
+  photoBox_->setGeometry(10, gridTop + gridHeight - under + 2, w - 20, under - 2);
   boxList_->setGeometry(10, gridTop, w - 20, gridHeight);
   const int third = (w - 40) / 3;
   for (std::size_t i = 0; i < 3; ++i)
@@ -445,7 +498,7 @@ void RosterWindow::ShowRosterGrid() {
   g.fixedBackColor = 0x5A3214;
   model_->Set(std::move(g));
   ShowTextGridLayout(grid_, model_->Grid());
-  countLabel_->setText(QString("Players: %1").arg(last_.RosterRowCount));
+  ShowUnderGrid();
   ShowRosterGridTips(p_, p_.working->CurrentTeam, in.tabCaption);
 }
 
@@ -649,6 +702,37 @@ void RosterWindow::ShowPhoto(QLabel* image, const PlayerPhotoShown& photo, const
   }
   if (picture.isNull()) picture = QPixmap::fromImage(GenericFigure(GenericRoleName(photo.generic.role), photo.generic.mirrored));
   image->setPixmap(picture.scaled(image->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void RosterWindow::ShowUnderGrid() {
+  const bool usage = last_.usageFrameShown;
+  const int tab = tabs_->currentIndex();
+  const int places = PhotoStripSlots(photoBox_->width() > 0 ? photoBox_->width() : width() - 20, 60, 4);
+  const PhotoStrip strip = BuildPhotoStrip(p_, last_.grid, tab, places);
+  const bool layoutChanged = usage != usageFrame_->isVisible() || (strip.visible && !usage) != photoBox_->isVisible();
+  usageFrame_->setVisible(usage);
+  photoBox_->setVisible(strip.visible && !usage);
+  if (layoutChanged) LayOut();
+  for (std::size_t i = 0; i < 4; ++i) usageLabels_[i]->setText(Shown(last_.usageLabels[i]));
+  playoffUsage_->setVisible(last_.PlayoffGamesScheduled > 0);
+  for (std::size_t i = 0; i < stripImages_.size(); ++i) {
+    const bool shown = photoBox_->isVisible() && i < strip.photos.size();
+    stripImages_[i]->setVisible(shown);
+    stripLabels_[i]->setVisible(shown);
+    if (!shown) continue;
+    const int left = 4 + static_cast<int>(i) * 66;
+    stripLabels_[i]->setGeometry(left, photoBox_->height() - 28, 62, 26);
+    stripImages_[i]->setGeometry(left + 8, 2, 46, photoBox_->height() - 32);
+    QString text = Shown(strip.photos[i].label);
+    text.replace('\r', '\n');
+    stripLabels_[i]->setText(text);
+    Colour(stripLabels_[i], 0xFFFFFF, 0x5A3214);
+    ShowPhoto(stripImages_[i], strip.photos[i].photo, "");
+  }
+  const PlayerCountText count = PlayerCountLabel(p_, p_.working->TeamSlot);
+  countLabel_->setText(Shown(count.text));
+  if (count.warning) Colour(countLabel_, 0xFFFFFF, 0x0000FF);
+  else Colour(countLabel_, 0x000000, 0xFFFFFF);
 }
 
 void RosterWindow::RedrawManagerTab() {

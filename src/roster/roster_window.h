@@ -122,6 +122,14 @@ class RosterWindow : public QDialog {
   std::array<QWidget*, 6> managerPages_{};
   // Photos read from their files, by path with the file's time when read.
   std::map<QString, std::pair<QDateTime, QPixmap>> photoCache_;
+  // Under the grid: the usage views' rules frame and the photo strip.
+  QFrame* usageFrame_ = nullptr;                 // UsageDetailsFrame
+  std::array<QLabel*, 4> usageLabels_{};         // batting, pitching, starts, scheduled games
+  QLabel* playoffUsage_ = nullptr;               // PlayoffUsageLabel
+  QFrame* photoBox_ = nullptr;                   // PlayerPhotoBox
+  std::array<QLabel*, 20> stripImages_{};        // PlayerImage
+  std::array<QLabel*, 20> stripLabels_{};        // PlayerImageLabel
+  void ShowUnderGrid();
   DepthChartsDisplay charted_;
   LineupCard card_;
   QCalendarWidget* calendar_ = nullptr;
