@@ -47,7 +47,8 @@ std::string PenaltyLabel(const Program& p, const UsageContext& c, int inForce, i
 struct Measure {
   double real = 0, replay = 0, regularReplay = 0;
   int threshold = -1, regularThreshold = -1, start = 0;
-  bool exempt = false;   // an exemption rule takes the player out of the penalties
+  bool exempt = false;      // an exemption takes the pace warning away
+  bool exemptToGo = false;  // ... and the count to go
   bool floorReal = false;  // the real count is taken as at least 1 in the divisions
 };
 
@@ -90,7 +91,7 @@ bool FillBlock(const Program& p, const UsageContext& c, const Measure& m, double
     } else {
       g.Cell(row, first + 5) = BareText(std::max(0LL, static_cast<long long>(allowed - replay + carry)));
     }
-    if (m.exempt) g.Cell(row, first + 5) = "    N/A";
+    if (m.exemptToGo) g.Cell(row, first + 5) = "    N/A";
   }
   return over;
 }
@@ -188,7 +189,7 @@ void FillUsageRow(Program& p, const UsageContext& c, const std::string& caption,
       const std::array<double, 3> ops = CalcBatterOps(p, slot, index, 1);
       byOps = ops[0] < rules.UsageExemptOps && ops[1] < rules.UsageExemptOps && ops[2] < rules.UsageExemptOps;
     }
-    m.exempt = byAtBats || byOps;
+    m.exempt = m.exemptToGo = byAtBats || byOps;
     const bool over = FillBlock(p, c, m, fraction, g, row, 4, true);
     if (over && g.Cell(row, 1).empty() && m.real < rules.UsageExemptAtBats && position != 1) g.Cell(row, 1) = "Usage!";
     g.Cell(row, 10) = ConsecutiveText(p, slot, index);
@@ -212,6 +213,7 @@ void FillUsageRow(Program& p, const UsageContext& c, const std::string& caption,
   m.regularThreshold = c.thresholds.regularPitching;
   m.start = c.PitchingPenaltyStart;
   m.exempt = byInnings || byWhip;
+  m.exemptToGo = byInnings;
   FillBlock(p, c, m, fraction, g, row, 4, false);
   g.Cell(row, 10).clear();
   Measure s;
@@ -223,6 +225,7 @@ void FillUsageRow(Program& p, const UsageContext& c, const std::string& caption,
   s.regularThreshold = c.thresholds.regularStarts;
   s.start = c.StartsPenaltyStart;
   s.exempt = byInnings || byWhip;
+  s.exemptToGo = byInnings;
   FillBlock(p, c, s, fraction, g, row, 11, false);
   // The heading "Consec" names the same days in a row as the batting view's column.
   g.Cell(row, 17) = ConsecutiveText(p, slot, index);
