@@ -14,8 +14,36 @@
 # (StartHeadlessGame and PlayHeadlessGame; loading the fixture teams is left out), and prints the count
 # per game. With `top` above 0 it also prints that many functions of each profile,
 # by their own instructions. Needs valgrind.
+#
+#   bench/count_instructions.sh [build-dir] roster [redraws]
+#
+# counts instead the roster window's redraw (bb_roster_redraw_count): one callgrind
+# run, the redraws with the opponents' records kept against those reading them
+# afresh, each per redraw, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
+if [[ "${2:-}" == roster ]]; then
+  redraws=${3:-20}
+  exe="$build/bench/bb_roster_redraw_count"
+  if [[ ! -x "$exe" ]]; then
+    echo "no $exe: build the bb_roster_redraw_count target first" >&2
+    exit 2
+  fi
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+  valgrind --tool=callgrind --callgrind-out-file="$out/roster.out" "$exe" "$redraws" >"$out/roster.txt" 2>"$out/roster.log"
+  inclusive() {
+    callgrind_annotate --inclusive=yes "$out/roster.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+      awk '{gsub(",", "", $1); print $1}'
+  }
+  cached=$(inclusive RedrawCached)
+  uncached=$(inclusive RedrawUncached)
+  printf '%s\n' "$(cat "$out/roster.txt")"
+  printf 'cached   instructions/redraw %.3f M\n' "$(echo "$cached / $redraws / 1000000" | bc -l)"
+  printf 'uncached instructions/redraw %.3f M\n' "$(echo "$uncached / $redraws / 1000000" | bc -l)"
+  printf 'uncached / cached %.3f\n' "$(echo "$uncached / $cached" | bc -l)"
+  exit 0
+fi
 games=${2:-50}
 top=${3:-0}
 exe="$build/bench/bb_game_count"
