@@ -19,6 +19,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "roster/roster_screen_state.h"
+#include "roster/roster_views.h"
 #include "roster/usage.h"
 #include "store/gameday/fielding_positions.h"
 #include "store/gameday/pitcher_rest.h"
@@ -380,7 +381,8 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
   TextGrid& g = out.grid;
   const bool batters = caption == "Batters";
   const std::vector<UsageColumn> usage = UsageColumns(p, caption);
-  const int columns = batters ? 27 : caption == "Pitchers" ? 23 : caption == "Status" ? 16
+  const std::vector<ViewColumn> view = RosterViewColumns(caption, out.RecentDateMonth, out.RecentDateDay);
+  const int columns = batters ? 27 : !view.empty() ? static_cast<int>(view.size()) : caption == "Status" ? 16
                                    : !usage.empty() ? static_cast<int>(usage.size()) : 5;
   g.Reset(1, columns);
   for (int col = 0; col < columns; ++col) {
@@ -391,10 +393,13 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
     } else if (!usage.empty()) {
       width = usage[static_cast<std::size_t>(col)].width;
       g.Cell(0, col) = usage[static_cast<std::size_t>(col)].heading;
+    } else if (!view.empty()) {
+      width = view[static_cast<std::size_t>(col)].width;
+      g.Cell(0, col) = view[static_cast<std::size_t>(col)].heading;
     }
     g.columnWidths[static_cast<std::size_t>(col)] = static_cast<int>(std::nearbyint(width * in.fontSize / 8.3));
   }
-  if (!batters && usage.empty()) g.Cell(0, 2) = caption;
+  if (!batters && usage.empty() && view.empty()) g.Cell(0, 2) = caption;
   g.SetColumnHidden(0, true);
   g.SetRowHidden(0, true);
 
@@ -466,6 +471,8 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
     g.Cell(row, 2) = Trim(r.LastName) + ", " + Trim(r.FirstName);
     if (batters) FillBattersRow(p, slot, index, statSet, g, row);
     if (!usage.empty()) FillUsageRow(p, usageContext, caption, slot, index, g, row);
+    if (!view.empty())
+      FillRosterViewRow(p, caption, slot, index, statSet, out.RecentPitchCounts[ii], g, row, &out.shortRestLegend);
   }
   w.StatSet = statSet;
 

@@ -1,0 +1,245 @@
+#include "roster/roster_views.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/stats/batter_rates.h"
+#include "engine/stats/pitcher_rates.h"
+#include "platform/grid/number_text.h"
+#include "platform/trimmed.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "records/player_record.h"
+#include "roster/roster_grid.h"
+#include "store/settings/text_tables.h"
+
+namespace bb {
+namespace {
+
+std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
+double Value(const std::string& s) { return std::atof(Trim(s).c_str()); }
+
+bool HidesRealStats(const Program& p) {
+  return p.rules->LeagueRules.LeagueRuleOptions[rule_option::kHideRealStats] == 1;
+}
+
+int RealGamesAt(const PlayerRecord& r, int position) {
+  return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))].GamesAtPosition;
+}
+
+std::vector<ViewColumn> Frame(const char* name, int mark, int nameWidth) {
+  return {{"", 0}, {"", mark}, {name, nameWidth}};
+}
+
+// "Real vs Replay" headings: the replay column reads " Rp", after three blanks when wide.
+void AddPair(std::vector<ViewColumn>& c, const char* real, int width) {
+  c.push_back({real, width});
+  c.push_back({width > 450 ? "    Rp" : " Rp", width});
+}
+
+std::string Count(long long n) { return BareText(n); }
+
+struct PitchingFigures {
+  PitcherRateStats rates;
+  const PitchingTotalsLine* totals;
+  StatLine both;
+};
+PitchingFigures Pitching(Program& p, int slot, int index, int kind) {
+  const PlayerRecord& r = p.working->PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
+  p.working->StatSet = kind;
+  return {CalcPitcherRateStats(p, slot, index, kind), &r.PitchingTotals[static_cast<std::size_t>(kind - 1)],
+          CombinedLine(r.SplitPitchingLines, kind)};
+}
+
+std::string PerNine(int count, double innings) { return MaskText(innings > 0 ? count * 9 / innings : 0, "#0.0"); }
+
+}  // namespace
+
+std::vector<ViewColumn> RosterViewColumns(const std::string& caption, const std::array<int, 5>& recentMonth,
+                                          const std::array<int, 5>& recentDay) {
+  std::vector<ViewColumn> c;
+  if (caption == "Bat L/R") {
+    c = Frame("Bat L/R", 720, 1560);
+    c.push_back({"", 300});
+    c.push_back({"B", 190});
+    for (const char* hand : {"L", "R"}) {
+      c.push_back({std::string("Avg/") + hand, 530});
+      c.push_back({std::string(hand[0] == 'L' ? " Ob/" : "Ob/") + hand, 530});
+      c.push_back({std::string("Slg/") + hand, 530});
+      c.push_back({std::string("OPS/") + hand, 630});
+      c.push_back({std::string("RC/") + hand, 480});
+    }
+    c.push_back({"Positions", 2000});
+  } else if (caption == "Batting Real/Rep") {
+    c = Frame("Real vs Replay", 600, 1400);
+    c.push_back({"", 300});
+    c.push_back({"B", 200});
+    AddPair(c, "  G", 330);
+    AddPair(c, " AB", 345);
+    AddPair(c, " 2B", 330);
+    AddPair(c, " 3B", 330);
+    AddPair(c, "HR", 330);
+    AddPair(c, "Rbi", 330);
+    AddPair(c, " SB", 330);
+    AddPair(c, "  OPS", 500);
+    AddPair(c, "   Avg", 500);
+  } else if (caption == "Pitchers") {
+    c = Frame("Pitchers", 720, 1560);
+    const ViewColumn rest[] = {{"T", 190},   {" W", 290},   {"  L", 290},  {"  ERA", 500}, {"  G", 290},
+                               {"GS", 300},  {"CG", 300},   {"Sv", 300},   {"     IP", 480}, {" H/9", 400},
+                               {"HR/9", 460}, {" W/9", 400}, {" K/9", 400}, {"WHIP", 510},   {"  Avg", 450},
+                               {"EPC", 420}};
+    c.insert(c.end(), std::begin(rest), std::end(rest));
+    for (int i = 1; i <= 4; ++i)
+      c.push_back({BareText(recentMonth[static_cast<std::size_t>(i)]) + "/" + BareText(recentDay[static_cast<std::size_t>(i)]),
+                   465});
+  } else if (caption == "Pitch L/R") {
+    c = Frame("Pitch L/R", 720, 1560);
+    const ViewColumn rest[] = {{"T", 190},    {"Avg/L", 530}, {"Ob/L", 530}, {"Slg/L", 530},
+                               {"Avg/R", 530}, {"Ob/R", 530}, {"Slg/R", 530}};
+    c.insert(c.end(), std::begin(rest), std::end(rest));
+  } else if (caption == "Pitch Real/Rep") {
+    c = Frame("Real vs Replay", 600, 1400);
+    c.push_back({"T", 200});
+    AddPair(c, "   G", 330);
+    AddPair(c, "     IP", 500);
+    AddPair(c, "BB", 330);
+    AddPair(c, "  K", 330);
+    AddPair(c, "  W", 330);
+    AddPair(c, "   L", 330);
+    AddPair(c, " Sv", 330);
+    AddPair(c, "  Avg", 500);
+    AddPair(c, "  ERA", 500);
+  }
+  return c;
+}
+
+std::string PositionsText(const Program& p, int slot, int index) {
+  const PlayerRecord& r = p.working->PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
+  const bool hidden = HidesRealStats(p);
+  const auto& abbreviations = p.settings->tables.PositionAbbreviations;
+  std::string list;
+  for (int range = 11; range >= 0; --range) {
+    for (int pos = 2; pos <= 9; ++pos) {
+      const int value = r.FieldingRange[static_cast<std::size_t>(pos - 1)];
+      if ((RealGamesAt(r, pos) == 0 && value <= 0) || value != range) continue;
+      list += TableText(abbreviations, pos);
+      if (!hidden) list += "-" + BareText(value);
+      list += "  ";
+    }
+  }
+  return " " + Trim(list);
+}
+
+void FillRosterViewRow(Program& p, const std::string& caption, int slot, int index, int statSet,
+                       const std::array<int, 5>& recentPitches, TextGrid& g, int row, bool* shortRestShown) {
+  WorkingSet& w = *p.working;
+  const auto si = static_cast<std::size_t>(slot), ii = static_cast<std::size_t>(index);
+  const PlayerRecord& r = w.PlayerTable[si][ii];
+  if (caption == "Bat L/R") {
+    RateStatContext ctx;
+    ctx.RosterGridShowing = true;
+    const BatterRateTexts t = CalcBatterRateStats(p, slot, index, statSet, ctx);
+    g.Cell(row, 3) = PrimaryPositionText(p, r, 1, true);
+    g.Cell(row, 4) = std::string(1, r.Bats);
+    for (int hand = 1; hand <= 2; ++hand) {
+      const auto h = static_cast<std::size_t>(hand);
+      const int col = hand == 1 ? 5 : 10;
+      g.Cell(row, col) = MaskText(Value(t.SplitAvgText[h]), "#.000");
+      g.Cell(row, col + 1) = MaskText(Value(t.SplitObpText[h]), "#.000");
+      g.Cell(row, col + 2) = MaskText(Value(t.SplitSlgText[h]), "#.000");
+      g.Cell(row, col + 3) = MaskText(Value(t.SplitObpText[h]) + Value(t.SplitSlgText[h]), "#.000");
+      g.Cell(row, col + 4) = MaskText(Value(t.SplitRcText[h]), "##0.0");
+    }
+    g.Cell(row, 15) = PositionsText(p, slot, index);
+  } else if (caption == "Batting Real/Rep") {
+    g.Cell(row, 3) = TableText(p.settings->tables.PositionAbbreviations, PrimaryPosition(r, 2, false));
+    g.Cell(row, 4) = std::string(1, r.Bats);
+    for (int kind : {kReplayKind, kRealKind}) {
+      const StatLine both = CombinedLine(r.SplitBattingLines, kind);
+      const bool any = kind == kReplayKind ? both.AtBats + both.BasesOnBalls > 0 : PlateAppearances(both) > 0;
+      if (!any) continue;
+      RateStatContext ctx;
+      ctx.RosterGridShowing = true;
+      w.StatSet = kind;
+      const BatterRateTexts t = CalcBatterRateStats(p, slot, index, kind, ctx);
+      const BattingExtraLine& extra = r.BattingExtrasByKind[static_cast<std::size_t>(kind - 1)];
+      const int off = kind == kReplayKind ? 1 : 0;
+      g.Cell(row, 5 + off) = Count(extra.GamesPlayed);
+      g.Cell(row, 7 + off) = Count(both.AtBats);
+      g.Cell(row, 9 + off) = Count(both.Doubles);
+      g.Cell(row, 11 + off) = Count(both.Triples);
+      g.Cell(row, 13 + off) = Count(both.HomeRuns);
+      g.Cell(row, 15 + off) = Count(both.RunsBattedIn);
+      g.Cell(row, 17 + off) = Count(extra.StolenBases);
+      g.Cell(row, 19 + off) = MaskText(Value(t.SplitObpText[3]) + Value(t.SplitSlgText[3]), "#.000");
+      g.Cell(row, 21 + off) = MaskText(Value(t.SplitAvgText[3]), "#.000");
+    }
+    w.StatSet = statSet;
+  } else if (caption == "Pitchers") {
+    const PitchingFigures f = Pitching(p, slot, index, statSet);
+    const PitchingTotalsLine& t = *f.totals;
+    const double innings = t.OutsPitched / 3.0;
+    g.Cell(row, 3) = std::string(1, r.Throws);
+    g.Cell(row, 4) = Count(t.Wins);
+    g.Cell(row, 5) = Count(t.Losses);
+    g.Cell(row, 6) = MaskText(Value(f.rates.FormulaResultText), "##0.00");
+    g.Cell(row, 7) = Count(t.GamesPitched);
+    g.Cell(row, 8) = Count(t.GamesStarted);
+    g.Cell(row, 9) = Count(t.CompleteGames);
+    g.Cell(row, 10) = Count(t.Saves);
+    g.Cell(row, 11) = Trim(f.rates.StatColumnText);
+    g.Cell(row, 12) = PerNine(f.both.BaseHits, innings);
+    g.Cell(row, 13) = PerNine(f.both.HomeRuns, innings);
+    g.Cell(row, 14) = PerNine(f.both.BasesOnBalls, innings);
+    g.Cell(row, 15) = PerNine(f.both.Strikeouts, innings);
+    g.Cell(row, 16) = MaskText(innings > 0 ? (f.both.BasesOnBalls + f.both.BaseHits) / innings : 0, "#####.000");
+    g.Cell(row, 17) =
+        MaskText(f.both.AtBats > 0 ? static_cast<double>(f.both.BaseHits) / f.both.AtBats : 0, "#.000");
+    const int epc = w.EstimatedPitchCount[si][ii];
+    if (p.rules->LeagueRules.ShowPitcherEpc == 1 || epc < 1) {
+      g.Cell(row, 18) = BareText(epc);
+      if (w.ShortRestFlag[si][ii] == 1) {
+        g.Cell(row, 18) += "-s";
+        if (shortRestShown != nullptr) *shortRestShown = true;
+      }
+    }
+    for (int i = 1; i <= 4; ++i) {
+      const int pitches = recentPitches[static_cast<std::size_t>(i)];
+      g.Cell(row, 18 + i) = pitches != 0 ? BareText(pitches) : "";
+    }
+  } else if (caption == "Pitch L/R") {
+    const PitchingFigures f = Pitching(p, slot, index, statSet);
+    g.Cell(row, 3) = std::string(1, r.Throws);
+    for (int hand = 1; hand <= 2; ++hand) {
+      const auto h = static_cast<std::size_t>(hand);
+      const int col = hand == 1 ? 4 : 7;
+      g.Cell(row, col) = MaskText(Value(f.rates.OppAvgText[h]), "#.000");
+      g.Cell(row, col + 1) = MaskText(Value(f.rates.OppObpText[h]), "#.000");
+      g.Cell(row, col + 2) = MaskText(Value(f.rates.OppSlgText[h]), "##.000");
+    }
+  } else if (caption == "Pitch Real/Rep") {
+    g.Cell(row, 3) = std::string(1, r.Throws);
+    for (int kind : {kRealKind, kReplayKind}) {
+      const PitchingTotalsLine& t = r.PitchingTotals[static_cast<std::size_t>(kind - 1)];
+      const int off = kind == kReplayKind ? 1 : 0;
+      if (t.GamesPitched > 0) g.Cell(row, 4 + off) = Count(t.GamesPitched);
+      if (kind == kRealKind && t.GamesPitched == 0) continue;
+      const PitchingFigures f = Pitching(p, slot, index, kind);
+      g.Cell(row, 6 + off) = Trim(f.rates.StatColumnText);
+      g.Cell(row, 18 + off) = Trim(f.rates.OppAvgText[3]);
+      g.Cell(row, 20 + off) = MaskText(Value(f.rates.FormulaResultText), "##0.00");
+      if (t.GamesPitched == 0) continue;
+      g.Cell(row, 8 + off) = Count(f.both.BasesOnBalls);
+      g.Cell(row, 10 + off) = Count(f.both.Strikeouts);
+      g.Cell(row, 12 + off) = Count(t.Wins);
+      g.Cell(row, 14 + off) = Count(t.Losses);
+      g.Cell(row, 16 + off) = Count(t.Saves);
+    }
+    w.StatSet = statSet;
+  }
+}
+
+}  // namespace bb
