@@ -381,7 +381,7 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
   TextGrid& g = out.grid;
   const bool batters = caption == "Batters";
   const std::vector<UsageColumn> usage = UsageColumns(p, caption);
-  const std::vector<ViewColumn> view = RosterViewColumns(caption, out.RecentDateMonth, out.RecentDateDay);
+  const std::vector<ViewColumn> view = RosterViewColumns(caption, out.RecentDateMonth, out.RecentDateDay, in.gridWidth);
   const int columns = batters ? 27 : !view.empty() ? static_cast<int>(view.size()) : caption == "Status" ? 16
                                    : !usage.empty() ? static_cast<int>(usage.size()) : 5;
   g.Reset(1, columns);
@@ -402,6 +402,7 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
   if (!batters && usage.empty() && view.empty()) g.Cell(0, 2) = caption;
   g.SetColumnHidden(0, true);
   g.SetRowHidden(0, true);
+  if (caption == "Status") g.SetSortKey(14, 15);
 
   // The penalty thresholds: those of the table in force (regular season or playoffs)
   // and the regular season's.
@@ -445,6 +446,9 @@ RosterGridResult BuildRosterGrid(Program& p, RosterScreenState& s, const RosterG
     if (r.PlayerTeamNumber != team) continue;
     if (inGame && r.PitchingTotals[2].GamesPitched == 0) p.game->GamePitchCount[si][ii] = 0;
     if (HidesRealStats(p) && (caption == "Batting Real/Rep" || caption == "Pitch Real/Rep" || caption == "Usage Batting"))
+      continue;
+    if ((caption == "Career Batting" || caption == "Career Pitching") &&
+        !ListedInCareerView(p, caption, r.PlayerRecordNumber))
       continue;
     if (r.PlayerRecordNumber == 0) continue;
     if (r.Bats == 'B') r.Bats = 'S';

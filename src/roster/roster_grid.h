@@ -30,6 +30,7 @@ struct RosterGridInputs {
   bool onlyRelief = false;             // "Display Only Relief Pitchers"
   bool onlyPosition = false;           // "Only Display ..."
   double fontSize = 8.25;              // the grid's font size; widths scale by it / 8.3
+  int gridWidth = 15000;               // the grid's width in twips (some views' columns share it)
 };
 
 // The lowest usage percentage with a penalty in one half of a usage table (-1: none).

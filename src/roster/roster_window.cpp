@@ -480,6 +480,7 @@ void RosterWindow::ShowRosterGrid() {
   // its 8.3 points; the grid's font scales them by its own digits.
   const double digit = QFontMetricsF(grid_->font()).horizontalAdvance(QStringLiteral("0000000000")) / 10.0;
   in.fontSize = 8.3 * std::max(1.0, digit / 6.0);
+  in.gridWidth = std::max(1, grid_->width() - 20) * 15;
   last_ = BuildRosterGrid(p_, screen_, in);
   if (!last_.built) return;
   RedrawManagerTab();

@@ -17,6 +17,7 @@
 #include "records/player_record.h"
 #include "roster/roster_grid.h"
 #include "roster/roster_screen_state.h"
+#include "store/league/career_totals.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
@@ -169,6 +170,140 @@ TEST_F(RosterViewsTest, PitchRealReplayForARelieverWithoutReplayGames) {
   const TextGrid lr = Row("Pitch L/R", 20);
   EXPECT_EQ(lr.Cell(1, 3), std::string(1, r.Throws));
   EXPECT_FALSE(lr.Cell(1, 4).empty());
+}
+
+TEST_F(RosterViewsTest, StatusInjuryRestSalaryAndPosition) {
+  PlayerRecord& r = Player(4);
+  PlayerExtraRecord& x = w().PlayerExtraTable[1][4];
+  struct Case {
+    int month, day, injury;
+    std::string text;
+  };
+  const std::string may = p().settings->tables.MonthNames[5];
+  const std::string name = p().settings->tables.InjuryNames.size() > 3 ? p().settings->tables.InjuryNames[3] : "";
+  const Case cases[] = {
+      {0, 0, 0, "No"},       {5, 12, 0, may + " 12"}, {5, 12, 3, may + " 12(" + name + ")"},
+      {99, 1, 0, "Rest?"},   {102, 1, 0, "Rest?"},    {103, 1, 0, "Rest!"},
+      {5, 0, 0, "No"},       {5, 12, 250, may + " 12()"},
+  };
+  for (const Case& k : cases) {
+    r.InjuredUntilMonth = static_cast<std::uint8_t>(k.month);
+    r.InjuredUntilDay = static_cast<std::uint8_t>(k.day);
+    x.InjuryType = static_cast<std::uint8_t>(k.injury);
+    EXPECT_EQ(Row("Status", 4).Cell(1, 9), k.text) << k.month << "/" << k.day << " " << k.injury;
+  }
+  r.InjuredUntilMonth = 0;
+  p().rules->LeagueRules.SalaryValueRule = 1;
+  x.Salary = 1234567890;
+  TextGrid g = Row("Status", 4);
+  EXPECT_EQ(g.Cell(1, 14), "999,999,999");
+  EXPECT_EQ(g.Cell(1, 15), "999999999");
+  EXPECT_EQ(x.Salary, 1234567890);  // the record keeps its amount
+  x.Salary = 45000;
+  EXPECT_EQ(Row("Status", 4).Cell(1, 14), "45,000");
+  p().rules->LeagueRules.LeagueRuleOptions[rule_option::kHideRealStats] = 1;
+  EXPECT_EQ(Row("Status", 4).Cell(1, 14), "");
+  p().rules->LeagueRules.LeagueRuleOptions[rule_option::kHideRealStats] = 0;
+  r.AvailableFromMonth = 4;
+  r.AvailableFromDay = 5;
+  r.AvailableToMonth = 0;
+  g = Row("Status", 4);
+  EXPECT_EQ(g.Cell(1, 7), p().settings->tables.MonthNames[4] + " 5");
+  EXPECT_EQ(g.Cell(1, 8), " 0");  // a month no table names reads empty before the day
+
+  // No fielding games: "PH" before 1973, "DH" after, "PR" for a runner in "Status".
+  for (auto& f : r.FieldingByPosition) f.GamesAtPosition = 0;
+  r.StatYear = 1970;
+  EXPECT_EQ(Row("Status", 4).Cell(1, 3), p().settings->tables.PositionAbbreviations[11]);
+  r.StatYear = 1985;
+  EXPECT_EQ(Row("Bio", 4).Cell(1, 5), p().settings->tables.PositionAbbreviations[10]);
+  r.CombinedBattingLine.AtBats = 0;
+  r.BattingExtrasByKind[0].StolenBases = 11;
+  EXPECT_EQ(Row("Status", 4).Cell(1, 3), "PR");
+  EXPECT_EQ(Row("Notes", 4).Cell(1, 3), p().settings->tables.PositionAbbreviations[10]);
+
+  // Sorting on the salary heading orders by the amount.
+  RosterGridInputs in;
+  in.tabIndex = 6;
+  in.tabCaption = "Status";
+  in.displayAll = true;
+  const RosterGridResult built = BuildRosterGrid(p(), screen, in);
+  EXPECT_EQ(built.grid.SortKeyOf(14), 15);
+}
+
+TEST_F(RosterViewsTest, BioTeamParkAndNotes) {
+  PlayerRecord& r = Player(6);
+  r.OriginalTeam = "   ";
+  TextGrid g = Row("Bio", 6);
+  EXPECT_EQ(g.Cell(1, 8), " " + p().directory->TeamTable[kClub].TeamAbbreviation);
+  r.OriginalTeam = "NYA";
+  EXPECT_EQ(Row("Bio", 6).Cell(1, 8), " NYA");
+  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 3))].GamesAtPosition = 500;
+  EXPECT_EQ(Row("Bio", 6).Cell(1, 5), " " + p().settings->tables.PositionAbbreviations[3]);
+  w().PlayerExtraTable[1][6].PlayerNotes = "  Good glove.   ";
+  EXPECT_EQ(Row("Notes", 6).Cell(1, 4), "Good glove.");
+  const std::vector<ViewColumn> notes = RosterViewColumns("Notes", {}, {}, 12000);
+  ASSERT_EQ(notes.size(), 5u);
+  EXPECT_EQ(notes[4].width, 12000);
+  EXPECT_EQ(RosterViewColumns("Bio", {}, {}, 12000)[9].width, 3600);
+  EXPECT_EQ(RosterViewColumns("Status", {}, {}).size(), 17u);
+}
+
+TEST_F(RosterViewsTest, CareerCellsWithAndWithoutTheCurrentSeason) {
+  PlayerRecord& r = Player(3);
+  r.StatYear = 1985;
+  CareerTotals c;
+  c.CareerGames = 1000;
+  c.CareerAtBats = 3000;
+  c.CareerHits = 900;
+  c.CareerStolenBases = 20;
+  c.CareerCaughtStealing = 10;
+  c.CareerGamesByPosition[5] = 800;  // shortstop
+  const StatLine season = CombinedLine(r.SplitBattingLines, kReplayKind);
+  BattingExtraLine& extra = r.BattingExtrasByKind[1];
+  extra.StolenBases = 10;
+  extra.CaughtStealing = 0;
+  const auto cells = [&](const std::string& caption) {
+    TextGrid g;
+    g.Reset(2, caption == "Career Batting" ? 21 : 22);
+    FillCareerCells(p(), caption, r, c, g, 1);
+    return g;
+  };
+  TextGrid g = cells("Career Batting");
+  EXPECT_EQ(g.Cell(1, 6), std::to_string(3000 + season.AtBats));
+  EXPECT_EQ(g.Cell(1, 18), "75.0");  // 30 of 40
+  EXPECT_EQ(g.Cell(1, 3), p().settings->tables.PositionAbbreviations[6]);
+  c.CareerSeasonFlags[1985 - 1870] = 1;  // the season is in the totals already
+  g = cells("Career Batting");
+  EXPECT_EQ(g.Cell(1, 6), "3000");
+  EXPECT_EQ(g.Cell(1, 18), "66.7");
+  EXPECT_EQ(g.Cell(1, 20), ".300");
+  c.CareerOutsPitched = 2;
+  c.CareerEarnedRuns = 1;
+  g = cells("Career Pitching");
+  EXPECT_EQ(g.Cell(1, 12), "0.2");
+  EXPECT_EQ(g.Cell(1, 6), "13.50");
+  EXPECT_EQ(g.Cell(1, 21), ".000");
+  c.CareerOutsPitched = 3700;
+  EXPECT_EQ(cells("Career Pitching").Cell(1, 12), "1233.1");
+  // Career widths by heading.
+  const std::vector<ViewColumn> batting = RosterViewColumns("Career Batting", {}, {});
+  ASSERT_EQ(batting.size(), 21u);
+  EXPECT_EQ(batting[1].width, 0);
+  EXPECT_EQ(batting[2].width, 1800);
+  EXPECT_EQ(batting[5].width, 520);
+  EXPECT_EQ(batting[15].width, 420);
+  EXPECT_EQ(batting[19].width, 485);
+  const std::vector<ViewColumn> pitching = RosterViewColumns("Career Pitching", {}, {});
+  ASSERT_EQ(pitching.size(), 22u);
+  EXPECT_EQ(pitching[3].width, 0);
+  EXPECT_EQ(pitching[6].width, 590);
+  EXPECT_EQ(pitching[12].width, 630);
+  EXPECT_EQ(pitching[11].width, 390);
+  EXPECT_EQ(pitching[13].width, 450);
+  // Without a career record nobody is listed.
+  p().rules->LeagueRules.DisplayCareerStats = 1;
+  EXPECT_FALSE(ListedInCareerView(p(), "Career Batting", r.PlayerRecordNumber));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A player's career totals as the league's career encyclopedia keeps them, looked up
-// by his player record number. Only the totals the narrators and the game screen's
-// player card quote are here.
+// by his player record number: the totals the narrators, the game screen's player
+// card and the roster grid's career views read.
 #pragma once
 
 #include <array>
@@ -23,6 +23,31 @@ struct CareerTotals {
   int CareerLosses = 0;
   int CareerOutsPitched = 0;
   int CareerEarnedRuns = 0;
+  // Batting.
+  int CareerGames = 0;
+  int CareerWalks = 0;
+  int CareerStrikeouts = 0;
+  int CareerSacrificeHits = 0;
+  int CareerSacrificeFlies = 0;
+  int CareerRuns = 0;
+  int CareerStolenBases = 0;
+  int CareerCaughtStealing = 0;
+  int CareerHitByPitch = 0;
+  int CareerGidp = 0;
+  int CareerReachedOnInterference = 0;
+  std::array<int, 9> CareerGamesByPosition{};  // positions 1..9 at 0..8
+  // Pitching.
+  int CareerGamesStarted = 0;
+  int CareerCompleteGames = 0;
+  int CareerShutouts = 0;
+  int CareerHitsAllowed = 0;
+  int CareerAtBatsAgainst = 0;
+  int CareerHomeRunsAllowed = 0;
+  int CareerWalksAllowed = 0;
+  int CareerStrikeoutsPitched = 0;
+  int CareerRunsAllowed = 0;
+  int CareerHitBatters = 0;
+  int CareerWildPitches = 0;
   // By season year - 1870: above 0 when that season is already counted in the totals.
   std::array<std::int16_t, 232> CareerSeasonFlags{};
   // True when the season `year` is part of the career record.
