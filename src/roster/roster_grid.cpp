@@ -522,20 +522,4 @@ void ShowRosterGridTips(Program& p, int team, const std::string& caption) {
   }
 }
 
-void ClickRosterHeading(Program& p, RosterScreenState& s, int tabIndex, int column) {
-  SettingsRecord& settings = p.settings->record;
-  const std::size_t key = static_cast<std::size_t>(std::clamp(tabIndex, 0, 20));
-  int c = column;
-  if (tabIndex == 6 && c == 14) c = 15;  // the salary sorts by its plain digits
-  if (c == s.CurrentSortColumn) {
-    Set(settings, setting::RosterSortOrder, key, Get(settings, setting::RosterSortOrder, key) == 1 ? 2 : 1);
-  } else {
-    s.CurrentSortColumn = c;
-  }
-  Set(settings, setting::RosterSortColumn, key, static_cast<std::uint8_t>(s.CurrentSortColumn));
-  SaveSetupFile(p);
-  p.working->RosterIndex = 0;
-  s.SelectedPlayerIndex = 0;
-}
-
 }  // namespace bb
