@@ -36,6 +36,7 @@
 #include "game/generic_figures_qt.h"
 #include "roster/daily_lineups.h"
 #include "roster/manager_tab.h"
+#include "roster/roster_sort_print.h"
 #include "roster/usage.h"
 #include "roster/roster_window_model.h"
 #include "store/league/roster_limits.h"
@@ -73,7 +74,7 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   const MenuSpec menus[] = {
       {"Players", {"Create Player", "Copy Player", "Import Player", "Move Multiple Players", "Set All Players Active"}},
       {"Edit", {"Edit", "Edit Player Statistics", "Edit Batter/Pitcher &Display"}},
-      {"Reports", {"Print Player Cards", "View Transactions", "Roster Printout"}},
+      {"Reports", {"Print Player Cards", "View Transactions", "View/Print Roster"}},
       {"Roster Tools", {"Reset Stats", "Release All Players", "Player &Usage And Availability",
                         "Player Photos, Nicknames, Uniforms", "Opening Day Limit", "September 1st Limit"}},
       {"Manager", {"Manager Preferences", "Generate Default Manager", "Email Manager", "Export Manager",
@@ -82,7 +83,18 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   };
   for (const MenuSpec& m : menus) {
     QMenu* menu = menuBar_->addMenu(m.menu);
-    for (const char* item : m.items) menu->addAction(item)->setEnabled(false);
+    for (const char* item : m.items) {
+      QAction* action = menu->addAction(item);
+      action->setEnabled(false);
+      if (std::string_view(item) == "View/Print Roster") {
+        // The grid as shown, in its current order, as a report.
+        action->setObjectName("VIEWROSTERMENU");
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this] {
+          if (last_.gridShown) PrintRosterGrid(p_, last_.grid, tabs_->tabText(tabs_->currentIndex()).toStdString());
+        });
+      }
+    }
   }
   QAction* exitRoster = menuBar_->addAction("Exit Roster");
   exitRoster->setObjectName("ExitRosterMenu");

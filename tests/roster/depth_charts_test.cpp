@@ -114,7 +114,7 @@ TEST_F(DepthChartsTest, RotationSpotStartersAndEraCells) {
 TEST_F(DepthChartsTest, DepthChartRangesArmsAndTheDesignatedHitter) {
   Player(1).DepthChartChoice[0] = 7;   // catcher vs left, the starter
   Player(2).DepthChartChoice[9] = 6;   // catcher vs right, second
-  Player(3).DepthChartChoice[9] = 7;   // designated hitter vs left
+  Player(3).DepthChartChoice[8] = 7;   // designated hitter vs left
   Player(4).DepthChartChoice[18 - 1] = 7;  // designated hitter vs right
   Player(5).DepthChartChoice[0] = 9;   // out of range: passed over and kept
   Player(1).CatcherArm = 6;

@@ -381,7 +381,9 @@ TEST_F(RosterGridTest, TheRememberedSort) {
   };
   Set(p().settings->record, setting::RosterSortColumn, 0, 0);
   Set(p().settings->record, setting::RosterSortOrder, 0, 0);
-  // The first click on a heading remembers it, the second sorts ascending, the third descending.
+  // The first click on a heading remembers it, the second sorts ascending, the third
+  // descending; the first click of an edition tells how sorting works.
+  t.prompts().ExpectMessage("You can left-click a roster heading to sort");
   ClickRosterHeading(p(), screen, 0, 7);
   RosterGridResult g = Build(in);
   EXPECT_EQ(g.sortColumn, 7);

@@ -207,9 +207,10 @@ TEST_F(RosterViewsTest, StatusInjuryRestSalaryAndPosition) {
   r.AvailableFromMonth = 4;
   r.AvailableFromDay = 5;
   r.AvailableToMonth = 0;
+  r.AvailableToDay = 9;
   g = Row("Status", 4);
   EXPECT_EQ(g.Cell(1, 7), p().settings->tables.MonthNames[4] + " 5");
-  EXPECT_EQ(g.Cell(1, 8), " 0");  // a month no table names reads empty before the day
+  EXPECT_EQ(g.Cell(1, 8), " 9");  // a month no table names reads empty before the day
 
   // No fielding games: "PH" before 1973, "DH" after, "PR" for a runner in "Status".
   for (auto& f : r.FieldingByPosition) f.GamesAtPosition = 0;

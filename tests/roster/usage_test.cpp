@@ -123,6 +123,7 @@ TEST_F(UsageTest, PlayoffCarryOverAddsTheUnusedRegularAllowance) {
   c.PlayoffGamesScheduled = 7;
   c.thresholds.pitching = 10;
   c.thresholds.regularPitching = 100;
+  p().rules->LeagueRules.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] = 0;
   TextGrid plain = Row("Usage Pitching", 14);
   p().rules->LeagueRules.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] = 1;
   TextGrid carried = Row("Usage Pitching", 14);
