@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench_program.h"
+#include "engine/session/game_state.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"

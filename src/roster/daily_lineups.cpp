@@ -91,25 +91,26 @@ OpponentLineup ReadOpponent(const Program& p, int team) {
 
 void EraseTables(TeamGameTables& t) { t = TeamGameTables{}; }
 
-}  // namespace
-
 // The files' look when their records were read: a save elsewhere changes it.
-struct FileLook {
+struct OpponentFileLook {
   std::uintmax_t size = 0;
   std::filesystem::file_time_type time{};
-  bool operator==(const FileLook&) const = default;
+  bool operator==(const OpponentFileLook&) const = default;
 };
+
+}  // namespace
+
 struct OpponentLineups {
   std::filesystem::path folder;  // the league folder the records came from
-  std::array<FileLook, 3> looks;
+  std::array<OpponentFileLook, 3> looks;
   std::map<int, OpponentLineup> teams;
 };
 void OpponentLineupsDrop::operator()(OpponentLineups* o) const { delete o; }
 
 namespace {
 
-std::array<FileLook, 3> LooksOf(const Program& p) {
-  std::array<FileLook, 3> out;
+std::array<OpponentFileLook, 3> LooksOf(const Program& p) {
+  std::array<OpponentFileLook, 3> out;
   const char* names[] = {kTeamFileName, kPlayerFileName, "ZTManager"};
   for (std::size_t i = 0; i < 3; ++i) {
     std::error_code ec;
@@ -123,7 +124,7 @@ std::array<FileLook, 3> LooksOf(const Program& p) {
 
 // The kept records, made afresh when the league or its files changed.
 OpponentLineups& KeptOpponents(const Program& p, RosterScreenState& s) {
-  const std::array<FileLook, 3> looks = LooksOf(p);
+  const std::array<OpponentFileLook, 3> looks = LooksOf(p);
   if (!s.KeptOpponents || s.KeptOpponents->folder != p.folders.ActiveLeagueFolder || s.KeptOpponents->looks != looks) {
     s.KeptOpponents.reset(new OpponentLineups);
     s.KeptOpponents->folder = p.folders.ActiveLeagueFolder;

@@ -63,6 +63,7 @@ struct MenuSpec {
 
 namespace {
 QLabel* PhotoLabel(QWidget* page, const QString& name);
+void Colour(QLabel* label, std::int32_t fore, std::int32_t back);
 }  // namespace
 
 RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
@@ -289,8 +290,8 @@ void RosterWindow::LayOut() {
   zlist_->setGeometry(w - 330, top, 130, 24);
   positionList_->setGeometry(w - 190, top, 80, 24);
   photosCheck_->setGeometry(w - 100, top, 90, 24);
-  displayCheck_->setGeometry(w - 330, top + 28, 160, 22);
-  countLabel_->setGeometry(w - 160, top + 28, 150, 22);
+  displayCheck_->setGeometry(w - 170, top + 28, 160, 22);
+  countLabel_->setGeometry(w - 560, top + 28, 385, 22);
   const int tabsTop = top + 54;
   tabs_->setGeometry(10, tabsTop, w - 20, 26);
   const int gridTop = tabsTop + 26;
@@ -386,10 +387,7 @@ void RosterWindow::SetDateCaptions(bool switched) {
   const DayLabel label = TodaysDateLabel(p_, team, month, day, p_.session.GameInProgress == "Y",
                                          p_.game->CurrentGameOfDay, switched);
   todaysDate_->setText(Shown(label.caption.empty() ? " " + RosterDateText(p_, month, day, switched) + " " : label.caption));
-  QPalette pal = todaysDate_->palette();
-  pal.setColor(QPalette::Window, ToQColor(label.back));
-  pal.setColor(QPalette::WindowText, ToQColor(label.fore));
-  todaysDate_->setPalette(pal);
+  Colour(todaysDate_, label.fore, label.back);
 }
 
 void RosterWindow::FillTeamList() {
@@ -530,6 +528,8 @@ QTableView* ChartView(QWidget* page, const char* name, TextGridModel*& model) {
   view->setFont(QFont("Arial", 8));
   view->setStyleSheet("QTableView::item { padding: 0px 1px; }");
   view->setTextElideMode(Qt::ElideNone);
+  // The columns share the view's width: no sideways scrolling.
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return view;
 }
 
@@ -564,6 +564,11 @@ void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
 }
 
 void Colour(QLabel* label, std::int32_t fore, std::int32_t back) {
+  // A team without colours of its own (both the same) reads black on white.
+  if (fore == back) {
+    fore = 0x000000;
+    back = 0xFFFFFF;
+  }
   QPalette pal = label->palette();
   pal.setColor(QPalette::Window, ToQColor(back));
   pal.setColor(QPalette::WindowText, ToQColor(fore));
@@ -571,8 +576,8 @@ void Colour(QLabel* label, std::int32_t fore, std::int32_t back) {
   label->setPalette(pal);
 }
 
-// The twips of a view's inner width.
-int Twips(const QTableView* view) { return std::max(1, view->viewport()->width() > 0 ? view->width() - 4 : view->width()) * 15; }
+// The twips of a chart's inner width, a vertical scroll bar's room left aside.
+int Twips(const QTableView* view) { return std::max(1, view->width() - 2 * view->frameWidth() - 18) * 15; }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "game/field_canvas_widget.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
@@ -153,6 +154,7 @@ TEST_F(RosterChartsWindowTest, EveryGridViewAndTheManagerTabFromTheHub) {
   QApplication::processEvents();
   t.prompts().ExpectMessage("You can right-click a team or blank team slot");
   t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
   bool ran = false;
   QTimer::singleShot(0, [&] {
     RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
