@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -179,6 +180,19 @@ TEST_F(RosterChartsWindowTest, EveryGridViewAndTheManagerTabFromTheHub) {
         EXPECT_TRUE(roster->rect().contains(roster->Grid()->geometry()));
         Save(roster, "roster_view_" + std::to_string(tab) + "_" + FileName(caption) + ".png");
       }
+      // A redraw of the same view updates the grid's model in place; another view's
+      // columns make it afresh.
+      roster->SelectTab(0);
+      int resets = 0, changes = 0;
+      QObject::connect(roster->Grid()->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+      QObject::connect(roster->Grid()->model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+      roster->Grid()->verticalScrollBar()->setValue(3);
+      roster->ShowRosterGrid();
+      EXPECT_EQ(resets, 0);
+      EXPECT_GT(changes, 0);
+      EXPECT_EQ(roster->Grid()->model()->rowCount(), roster->LastGrid().RosterRowCount + 1);
+      roster->SelectTab(1);
+      EXPECT_EQ(resets, 1);
       auto* usageFrame = roster->findChild<QWidget*>("UsageDetailsFrame");
       roster->SelectTab(7);
       EXPECT_TRUE(usageFrame->isVisible());

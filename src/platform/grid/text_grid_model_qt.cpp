@@ -1,5 +1,7 @@
 #include "platform/grid/text_grid_model_qt.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -16,9 +18,28 @@ int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 }  // namespace
 
 void TextGridModel::Set(TextGrid grid) {
-  beginResetModel();
-  grid_ = std::move(grid);
-  endResetModel();
+  // A grid of the same columns is taken over in place (rows added or taken away at
+  // the end, the rest told as changed), so a redraw keeps the view's scroll and pick.
+  const int oldRows = grid_.Rows(), rows = grid.Rows(), columns = grid.Columns();
+  if (columns != grid_.Columns()) {
+    beginResetModel();
+    grid_ = std::move(grid);
+    endResetModel();
+    return;
+  }
+  if (rows > oldRows) {
+    beginInsertRows({}, oldRows, rows - 1);
+    grid_ = std::move(grid);
+    endInsertRows();
+  } else if (rows < oldRows) {
+    beginRemoveRows({}, rows, oldRows - 1);
+    grid_ = std::move(grid);
+    endRemoveRows();
+  } else {
+    grid_ = std::move(grid);
+  }
+  const int kept = std::min(rows, oldRows);
+  if (kept > 0 && columns > 0) emit dataChanged(index(0, 0), index(kept - 1, columns - 1));
 }
 
 void TextGridModel::SetDefaultColours(std::int32_t fore, std::int32_t back) {
