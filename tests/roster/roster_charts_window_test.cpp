@@ -187,8 +187,10 @@ TEST_F(RosterChartsWindowTest, EveryGridViewAndTheManagerTabFromTheHub) {
       QObject::connect(roster->Grid()->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
       QObject::connect(roster->Grid()->model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
       roster->Grid()->verticalScrollBar()->setValue(3);
+      const int scrolled = roster->Grid()->verticalScrollBar()->value();
       roster->ShowRosterGrid();
       EXPECT_EQ(resets, 0);
+      EXPECT_EQ(roster->Grid()->verticalScrollBar()->value(), scrolled);
       EXPECT_GT(changes, 0);
       EXPECT_EQ(roster->Grid()->model()->rowCount(), roster->LastGrid().RosterRowCount + 1);
       roster->SelectTab(1);
