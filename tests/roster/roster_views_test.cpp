@@ -78,6 +78,9 @@ TEST_F(RosterViewsTest, ColumnsAndWidthsAtTwoFontSizes) {
       {"Pitchers", 1, 23, 11, "     IP", 480},      {"Pitchers", 1, 23, 16, "WHIP", 510},
       {"Pitchers", 1, 23, 18, "EPC", 420},          {"Pitch L/R", 3, 10, 9, "Slg/R", 530},
       {"Pitch Real/Rep", 5, 22, 7, "    Rp", 500},  {"Pitch Real/Rep", 5, 22, 17, " Rp", 330},
+      {"Status", 6, 17, 9, "Inj", 1500},            {"Status", 6, 17, 15, "Hidden Salary so we sort by this one", 0},
+      {"Usage Batting", 7, 11, 8, "        %", 723}, {"Usage Pitching", 8, 18, 17, "Consec", 700},
+      {"Bio", 9, 11, 9, "Real Home Park", 4500},    {"Notes", 10, 5, 4, "Player Notes", 15000},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.caption) + " " + std::to_string(k.column));
