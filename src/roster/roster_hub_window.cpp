@@ -277,10 +277,13 @@ void RosterHubWindow::LayOut() {
   label4_->setGeometry(10, footTop + 24, 150, 22);
   // The recent list ends short of the brand picture's frame.
   const HubGeometry g = Geometry();
-  const int frameLeft = TwipsToPixels(PlaceBrandPicture(g.windowWidth, g.brandTop, g.brandHeight).frame.left);
+  const HubRect frame = PlaceBrandPicture(g.windowWidth, g.brandTop, g.brandHeight).frame;
+  const int frameLeft = TwipsToPixels(frame.left), frameRight = TwipsToPixels(frame.left + frame.width);
   recentList_->setGeometry(160, footTop + 24, std::max(80, std::min(420, frameLeft - 12 - 160)), 24);
-  openSlotsCheck_->setGeometry(w - 330, footTop, 150, 22);
-  openingCheck_->setGeometry(w - 170, footTop, 150, 22);
+  // The checks keep to the right edge, and right of the frame in a narrow window.
+  const int checksLeft = std::max(w - 330, frameRight + 12);
+  openSlotsCheck_->setGeometry(checksLeft, footTop, 150, 22);
+  openingCheck_->setGeometry(checksLeft + 160, footTop, 150, 22);
   const int count = static_cast<int>(buttons_.size());
   const int bw = std::min(120, (w - 20) / count - 8);
   const int left = (w - count * (bw + 8)) / 2;

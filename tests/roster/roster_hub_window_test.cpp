@@ -231,7 +231,9 @@ TEST_F(RosterHubWindowTest, AMissingOrUnreadableTextureLeavesTheWindowsOwnBackgr
   FromTheMenu([&](RosterHubWindow& hub) {
     EXPECT_TRUE(hub.palette().brush(QPalette::Window).texture().isNull());
     EXPECT_TRUE(hub.Model().Find("QVTImage", 0)->visible);
-    EXPECT_TRUE(hub.View().Boxes[1].visible);
+    int shown = 0;
+    for (int b : AllTeamNumbers()) shown += hub.View().Boxes[static_cast<std::size_t>(b)].visible ? 1 : 0;
+    EXPECT_EQ(shown, 3);
   });
   // A file of that name that holds no picture, and no name at all.
   const std::string junk = "not a picture";
