@@ -59,10 +59,19 @@ function(bb_collect_sources)
   endforeach()
 endfunction()
 
-# The include root of a layer: a folder of the build whose entries link to the source
-# folders of that layer and every layer under it.
+# The include root of a layer: a folder whose entries link to the source folders of that
+# layer and every layer under it. It lies in the build folder, except for the two builds
+# of a profile-fed program: they share one set beside their profile, so that a header
+# has the same path in both. The compiler checks each function's recorded profile
+# against the file it was read from, and refuses a header's inline function whose path
+# changed.
+if(BB_PGO)
+  set(BB_LAYER_ROOTS "${BB_PGO_DATA}-layers")
+else()
+  set(BB_LAYER_ROOTS "${CMAKE_BINARY_DIR}/layers")
+endif()
 function(bb_layer_include_root layer out)
-  set(root "${CMAKE_BINARY_DIR}/layers/${layer}")
+  set(root "${BB_LAYER_ROOTS}/${layer}")
   file(MAKE_DIRECTORY "${root}")
   foreach(below IN LISTS BB_LAYERS)
     if(NOT EXISTS "${root}/${below}")

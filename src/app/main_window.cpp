@@ -23,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QTimer>
 
+#include "platform/background_picture_qt.h"
 #include "platform/colour_qt.h"
 #include "store/league/data_folders.h"
 #include "program/program.h"
@@ -69,13 +70,7 @@ MainWindow::MainWindow(Program& p, QWidget* parent)
   central->installEventFilter(this);
   setCentralWidget(central);
   // The window's texture, when the program folder has one.
-  QPixmap texture(QString::fromStdString(p_.ProgramFile("BaseballTexture.jpg").string()));
-  if (!texture.isNull()) {
-    QPalette pal = central->palette();
-    pal.setBrush(QPalette::Window, QBrush(texture));
-    central->setPalette(pal);
-    central->setAutoFillBackground(true);
-  }
+  SetBackgroundPicture(*central, p_.folders.BackgroundPictureFile);
 
   BuildMenus();
   link_.redraw = [this](const LinkDisplay& link) { DrawLink(link); };

@@ -129,6 +129,7 @@ void PickSplashPlayers(Program& p, SplashContent& c) {
 void BeginStartup(Program& p, const fs::path& programFolder) {
   p.session.EditionYear = 2024;
   p.folders.ProgramFolder = programFolder;
+  p.folders.BackgroundPictureFile = p.ProgramFile("BaseballTexture.jpg");
 }
 
 void PrepareMainWindowData(Program& p) {

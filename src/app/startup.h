@@ -11,7 +11,8 @@ namespace bb {
 
 struct Program;
 
-// Fixes the edition and the program folder (the folder holding the program).
+// Fixes the edition, the program folder (the folder holding the program) and the
+// windows' background picture in it.
 void BeginStartup(Program& p, const std::filesystem::path& programFolder);
 
 // What the main window's loading needs of the engine: the data folders, the

@@ -1,7 +1,10 @@
 #include "game/generic_figures_qt.h"
 
 #include <QPainter>
+#include <QLinearGradient>
 #include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -167,6 +170,70 @@ QImage DrawWeather(int n) {
   return image;
 }
 
+// The program's own mark: a ball with its seams beside the program's name, on a
+// night-blue band 3.1762557077625573 times as wide as it is high.
+QImage DrawBrand() {
+  constexpr int kHeight = 160;
+  const int width = static_cast<int>(kHeight * 3.1762557077625573 + 0.5);
+  QImage image(width, kHeight, QImage::Format_ARGB32_Premultiplied);
+  QPainter g(&image);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient sky(0, 0, 0, kHeight);
+  sky.setColorAt(0, QColor(28, 52, 110));
+  sky.setColorAt(1, QColor(10, 22, 54));
+  g.fillRect(image.rect(), sky);
+  // The ball, lit from the upper left, with its two seams.
+  const QPointF ball(82, 80);
+  const double r = 58;
+  QRadialGradient leather(ball - QPointF(18, 18), r * 1.4);
+  leather.setColorAt(0, QColor(255, 255, 255));
+  leather.setColorAt(1, QColor(205, 200, 188));
+  g.setPen(QPen(QColor(60, 60, 60), 2));
+  g.setBrush(leather);
+  g.drawEllipse(ball, r, r);
+  g.setBrush(Qt::NoBrush);
+  for (int side : {-1, 1}) {
+    QPainterPath seam;
+    const double x = ball.x() + side * r * 0.62;
+    seam.moveTo(x, ball.y() - r * 0.78);
+    seam.cubicTo(x - side * r * 0.42, ball.y() - r * 0.3, x - side * r * 0.42, ball.y() + r * 0.3, x, ball.y() + r * 0.78);
+    g.setPen(QPen(QColor(200, 30, 36), 3));
+    g.drawPath(seam);
+    // The stitches across the seam.
+    g.setPen(QPen(QColor(200, 30, 36), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 1; i < 10; ++i) {
+      const QPointF at = seam.pointAtPercent(i / 10.0);
+      const double angle = seam.angleAtPercent(i / 10.0) * 3.14159265358979 / 180.0;
+      const QPointF across(std::sin(angle) * 6, std::cos(angle) * 6);
+      g.drawLine(at - across, at + across);
+    }
+  }
+  // The name, and under it the kind of game in gold.
+  QFont name("Liberation Sans");
+  name.setStyleHint(QFont::SansSerif);
+  name.setPixelSize(74);
+  name.setBold(true);
+  name.setItalic(true);
+  g.setFont(name);
+  g.setPen(QColor(0, 0, 0, 120));
+  const QRect nameBox(156, 10, width - 166, 96);
+  g.drawText(nameBox.translated(3, 3), Qt::AlignHCenter | Qt::AlignBottom, "Varnix!");
+  g.setPen(QColor(250, 250, 250));
+  g.drawText(nameBox, Qt::AlignHCenter | Qt::AlignBottom, "Varnix!");
+  QFont kind("Liberation Sans");
+  kind.setStyleHint(QFont::SansSerif);
+  kind.setPixelSize(28);
+  kind.setBold(true);
+  kind.setLetterSpacing(QFont::AbsoluteSpacing, 5);
+  g.setFont(kind);
+  g.setPen(QColor(232, 190, 72));
+  g.drawText(QRect(156, 108, width - 166, 40), Qt::AlignHCenter | Qt::AlignVCenter, "PC BASEBALL");
+  g.setPen(QPen(QColor(232, 190, 72), 2));
+  g.drawLine(170, 106, width - 24, 106);
+  return image;
+}
+
 using Cache = std::map<std::pair<std::string, bool>, QImage>;
 
 Cache& Figures() {
@@ -192,6 +259,9 @@ void PrepareGenericFigures() {
     cache[{WeatherIconName(n), false}] = icon;
     cache[{WeatherIconName(n), true}] = icon;
   }
+  const QImage brand = DrawBrand();
+  cache[{"brand", false}] = brand;
+  cache[{"brand", true}] = brand;
 }
 
 const QImage& GenericFigure(const std::string& name, bool mirrored) {

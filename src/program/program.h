@@ -44,6 +44,9 @@ struct ProgramFolders {
   // The person's downloads folder, where packages fetched from the web arrive; the
   // application sets it from the desktop's own (empty headless until set).
   std::filesystem::path DownloadsFolder;
+  // The texture picture windows lay under their controls: "BaseballTexture.jpg" of
+  // the program folder, fixed at start-up (empty until then: no texture).
+  std::filesystem::path BackgroundPictureFile;
 };
 
 // Game and session flags ("Y"/"N" as the league files keep them).

@@ -273,7 +273,39 @@ void LayOutHubBoxes(const TeamHubView& v, const HubGeometry& g, GameScreenModel&
     const int lineHeight = model.Measure().HeightTwips(label.font);
     label.rect = TwipRect{left + 30, top + (g.boxHeight - lineHeight) / 2, width - 60, lineHeight};
   }
+  DisplayItem& frame = model.Item("QvtShape", 0, ItemKind::Shape);
+  DisplayItem& picture = model.Item("QVTImage", 0, ItemKind::Picture);
+  frame.visible = picture.visible = g.brandHeight > 0;
+  if (frame.visible) {
+    const BrandPicturePlace place = PlaceBrandPicture(g.windowWidth, g.brandTop, g.brandHeight);
+    const auto rect = [](const HubRect& r) { return TwipRect{r.left, r.top, r.width, r.height}; };
+    picture.rect = rect(place.picture);
+    frame.rect = rect(place.frame);
+    picture.picture = PictureSource{PictureSource::Kind::Generic, "", kBrandFigure, false};
+    frame.filled = true;
+    frame.backColor = 0x37AFD4;    // gold
+    frame.borderColor = 0x402010;  // dark blue
+    frame.borderWidth = 1;
+    frame.z = 1;
+    picture.z = 2;
+  }
   model.Touch();
+}
+
+BrandPicturePlace PlaceBrandPicture(int windowWidth, int top, int height) {
+  BrandPicturePlace place;
+  HubRect& pic = place.picture;
+  pic.height = height;
+  pic.width = static_cast<int>(std::lround(kBrandPictureRatio * height));
+  pic.top = top;
+  pic.left = static_cast<int>(std::lround((windowWidth - pic.width) / 2.0));
+  // The frame is centred on the picture's own centre, so it stands out evenly all round.
+  HubRect& f = place.frame;
+  f.width = static_cast<int>(std::lround(1.05 * pic.width));
+  f.height = static_cast<int>(std::lround(1.05 * pic.height));
+  f.left = static_cast<int>(std::lround(pic.left + pic.width / 2.0 - f.width / 2.0));
+  f.top = static_cast<int>(std::lround(pic.top + pic.height / 2.0 - f.height / 2.0));
+  return place;
 }
 
 int BoxOfItem(const std::string& name, int index) {

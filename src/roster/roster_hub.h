@@ -88,7 +88,8 @@ TeamHubView BuildTeamList(Program& p);
 std::string RecentFolderText(const std::string& folder);
 
 // The hub's boxes as a display list: for each box b the shape "TeamLabelShape" and
-// the caption "TeamLabel" with index b, placed under their division's header.
+// the caption "TeamLabel" with index b, placed under their division's header; and
+// the brand picture in its frame.
 struct HubGeometry {
   int leagueBoxWidth = 9000;   // W: the width of each league-name box (twips)
   int leagueBoxTop = 0;        // LT
@@ -96,12 +97,30 @@ struct HubGeometry {
   std::array<int, 3> sideLeft{};  // the left edges of the two league-name boxes
   int headerHeight = 300;
   int boxHeight = 450;
+  // The brand picture: the window's width, and the picture's top and height (no
+  // picture while the height is 0).
+  int windowWidth = 0;
+  int brandTop = 0;
+  int brandHeight = 0;
 };
 // The left and top of division k's header (twips).
 int HeaderLeft(const TeamHubView& v, const HubGeometry& g, int division);
 int HeaderTop(const HubGeometry& g);
 int HeaderWidth(const TeamHubView& v, const HubGeometry& g);
 void LayOutHubBoxes(const TeamHubView& v, const HubGeometry& g, GameScreenModel& model);
+// The brand picture "QVTImage" and its frame "QvtShape" (twips): the picture
+// 3.1762557077625573 times as wide as it is high and centred across the window, the
+// frame 1.05 times the picture's width and height and centred on it.
+struct HubRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+struct BrandPicturePlace {
+  HubRect picture, frame;
+};
+inline constexpr double kBrandPictureRatio = 3.1762557077625573;
+BrandPicturePlace PlaceBrandPicture(int windowWidth, int top, int height);
+// The figure the brand picture shows (drawn by the windows).
+inline constexpr const char* kBrandFigure = "brand";
 // The box (1..80, 201..240) an item of that display list stands for, or 0.
 int BoxOfItem(const std::string& name, int index);
 

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "game/field_canvas_widget.h"
+#include "platform/background_picture_qt.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "platform/trimmed.h"
@@ -36,6 +37,10 @@ QString Shown(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8
 std::string Record(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
 
 constexpr int kMenuHeight = 24;
+// The foot of the window: the hint and the recent list on the left, the brand
+// picture in the middle, the checks on the right, and the buttons under them.
+constexpr int kFootHeight = 90;
+constexpr int kBrandHeight = 40;  // pixels; the picture's top is 3 below the foot's
 
 }  // namespace
 
@@ -43,6 +48,8 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
     : QDialog(parent), p_(p), targets_(std::move(targets)), openRoster_(std::move(openRoster)) {
   setObjectName("ZTRosters2023");
   setWindowTitle("Team Rosters");
+  // The program's texture behind everything; without one the window keeps its own colour.
+  SetBackgroundPicture(*this, p_.folders.BackgroundPictureFile);
 
   // The canvas lies under every other control.
   canvas_ = new FieldCanvasWidget(model_, this);
@@ -247,6 +254,9 @@ HubGeometry RosterHubWindow::Geometry() const {
   const int foot = height() - 96;
   const double room = foot - headerTop - 1.15 * headerHeight;
   g.boxHeight = PixelsToTwips(std::max(16, static_cast<int>(room / (1.15 * 9 + 1))));
+  g.windowWidth = PixelsToTwips(width());
+  g.brandTop = PixelsToTwips(height() - kFootHeight + 3);
+  g.brandHeight = PixelsToTwips(kBrandHeight);
   return g;
 }
 
@@ -262,12 +272,18 @@ void RosterHubWindow::LayOut() {
   leagueText_[1]->setGeometry(10, kMenuHeight + 52, side, 28);
   leagueText_[2]->setGeometry(20 + side, kMenuHeight + 52, side, 28);
   // The foot: the hint, the recent list, the checks and the buttons.
-  const int footTop = h - 90;
+  const int footTop = h - kFootHeight;
   label1_->setGeometry(10, footTop, 220, 20);
   label4_->setGeometry(10, footTop + 24, 150, 22);
-  recentList_->setGeometry(160, footTop + 24, std::min(420, w / 3), 24);
-  openSlotsCheck_->setGeometry(w - 330, footTop, 150, 22);
-  openingCheck_->setGeometry(w - 170, footTop, 150, 22);
+  // The recent list ends short of the brand picture's frame.
+  const HubGeometry g = Geometry();
+  const HubRect frame = PlaceBrandPicture(g.windowWidth, g.brandTop, g.brandHeight).frame;
+  const int frameLeft = TwipsToPixels(frame.left), frameRight = TwipsToPixels(frame.left + frame.width);
+  recentList_->setGeometry(160, footTop + 24, std::max(80, std::min(420, frameLeft - 12 - 160)), 24);
+  // The checks keep to the right edge, and right of the frame in a narrow window.
+  const int checksLeft = std::max(w - 330, frameRight + 12);
+  openSlotsCheck_->setGeometry(checksLeft, footTop, 150, 22);
+  openingCheck_->setGeometry(checksLeft + 160, footTop, 150, 22);
   const int count = static_cast<int>(buttons_.size());
   const int bw = std::min(120, (w - 20) / count - 8);
   const int left = (w - count * (bw + 8)) / 2;

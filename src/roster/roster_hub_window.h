@@ -53,6 +53,7 @@ class RosterHubWindow : public QDialog {
 
   const TeamHubView& View() const { return view_; }
   FieldCanvasWidget* Canvas() const { return canvas_; }
+  const GameScreenModel& Model() const { return model_; }
   QMenu* SingleTeamMenu() const { return singleTeam_; }
   // Where box `box` stands on the canvas, in pixels (its centre).
   QPoint BoxCentre(int box) const;

@@ -45,6 +45,23 @@ TEST(Startup, TheLoadersReadTheSettingsAndFillTheTables) {
   EXPECT_TRUE(FileExists(t.p().ProgramFile("Baseball-Era.dat")));
 }
 
+TEST(Startup, TheBackgroundPictureIsTheProgramFoldersTextureWhateverItsCase) {
+  test::TempDir dir;
+  const fs::path folder = dir.path() / "program";
+  fs::create_directories(folder);
+  {
+    Program p;
+    BeginStartup(p, folder);
+    // None there yet: the name it would have, which a window then fails to load.
+    EXPECT_EQ(p.folders.BackgroundPictureFile, folder / "BaseballTexture.jpg");
+    EXPECT_FALSE(FileExists(p.folders.BackgroundPictureFile));
+  }
+  WriteBytes(folder / "baseballtexture.JPG", 10);
+  Program p;
+  BeginStartup(p, folder);
+  EXPECT_EQ(p.folders.BackgroundPictureFile, folder / "baseballtexture.JPG");
+}
+
 TEST(Startup, TheFirstStartWritesTheShippedPhrasesAndLaterStartsKeepThem) {
   test::TestProgram t;
   Program& p = t.p();

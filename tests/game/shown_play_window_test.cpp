@@ -387,6 +387,29 @@ TEST_F(ShownPlayTest, AResizeRedrawsTheFieldersLabelsAtOnce) {
   for (const std::string& label : labels()) EXPECT_FALSE(label.empty());
 }
 
+// The fielders' names stand centred in their labels before the first play as after
+// one: the play's animation centres them, and the first layout does too.
+TEST_F(ShownPlayTest, TheFieldersNamesAreCentredBeforeTheFirstPlayAsAfterIt) {
+  g.SideManagerKind[1] = "H";
+  g.SideManagerKind[2] = "C";
+  auto window = Open();
+  auto expectCentred = [&](const char* when) {
+    for (int k = 1; k <= 9; ++k) {
+      const DisplayItem& name = window->Model().Item("Dlab2", k);
+      ASSERT_FALSE(name.caption.empty()) << when << " " << k;
+      EXPECT_TRUE(name.visible) << when << " " << k;
+      EXPECT_EQ(name.align, TextAlign::Center) << when << " " << k;
+    }
+  };
+  expectCentred("before the first play");
+  for (int call = 0; call < 3 && p.session.GameOver != "Y"; ++call) {
+    if (!window->PlayPending()) window->CallNumber(1);
+    Pump();
+    window->FinishScript();
+  }
+  expectCentred("after three plays");
+}
+
 // The runs of a side as the scoreboard shows them ("R" column), -1 when it shows none.
 int ScoreboardRuns(const GameScreenModel& m, int side) {
   const DisplayItem* grid = m.Find("ScoreGrid");

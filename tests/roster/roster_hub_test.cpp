@@ -1,5 +1,6 @@
 #include "roster/roster_hub.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -240,6 +241,57 @@ TEST(RosterHub, BoxesLieUnderTheirHeaders) {
   EXPECT_EQ(BoxOfItem("TeamLabelShape", 201), 201);
   EXPECT_EQ(BoxOfItem("DivLabel", 1), 0);
   EXPECT_EQ(BoxOfItem("TeamLabel", 100), 0);
+}
+
+TEST(RosterHub, TheBrandPictureIsCentredAcrossTheWindowInsideItsFrame) {
+  struct Case {
+    int windowWidth, top, height;
+  };
+  // Even and odd widths and heights, and a picture wider than a narrow window.
+  for (const Case c : {Case{17085, 8445, 600}, Case{23070, 12000, 601}, Case{14400, 0, 1000}, Case{2000, 50, 1000}}) {
+    SCOPED_TRACE(c.windowWidth);
+    const BrandPicturePlace b = PlaceBrandPicture(c.windowWidth, c.top, c.height);
+    EXPECT_EQ(b.picture.height, c.height);
+    EXPECT_EQ(b.picture.top, c.top);
+    EXPECT_NEAR(b.picture.width, 3.1762557077625573 * c.height, 0.5);
+    // Centred: as much room on the left as on the right, to the twip.
+    EXPECT_LE(std::abs(b.picture.left - (c.windowWidth - b.picture.left - b.picture.width)), 1);
+    EXPECT_NEAR(b.frame.width, 1.05 * b.picture.width, 0.5);
+    EXPECT_NEAR(b.frame.height, 1.05 * c.height, 0.5);
+    // The frame shares the picture's centre and stands out on every side.
+    EXPECT_LE(std::abs(2 * b.frame.left + b.frame.width - (2 * b.picture.left + b.picture.width)), 1);
+    EXPECT_LE(std::abs(2 * b.frame.top + b.frame.height - (2 * b.picture.top + b.picture.height)), 1);
+    EXPECT_LT(b.frame.left, b.picture.left);
+    EXPECT_LT(b.frame.top, b.picture.top);
+    EXPECT_GT(b.frame.left + b.frame.width, b.picture.left + b.picture.width);
+    EXPECT_GT(b.frame.top + b.frame.height, b.picture.top + b.picture.height);
+  }
+
+  // In the display list: the picture over its frame, and neither without a height.
+  test::TestProgram t;
+  PutTeam(t.p(), 1, 2, 1);
+  const TeamHubView v = BuildTeamList(t.p());
+  HubGeometry g;
+  g.windowWidth = 17085;
+  g.brandTop = 8445;
+  g.brandHeight = 600;
+  GameScreenModel model;
+  LayOutHubBoxes(v, g, model);
+  const DisplayItem* picture = model.Find("QVTImage", 0);
+  const DisplayItem* frame = model.Find("QvtShape", 0);
+  ASSERT_TRUE(picture && frame);
+  const BrandPicturePlace b = PlaceBrandPicture(g.windowWidth, g.brandTop, g.brandHeight);
+  EXPECT_EQ(picture->rect, (TwipRect{b.picture.left, b.picture.top, b.picture.width, b.picture.height}));
+  EXPECT_EQ(frame->rect, (TwipRect{b.frame.left, b.frame.top, b.frame.width, b.frame.height}));
+  EXPECT_EQ(picture->kind, ItemKind::Picture);
+  EXPECT_EQ(picture->picture.kind, PictureSource::Kind::Generic);
+  EXPECT_EQ(picture->picture.generic, kBrandFigure);
+  EXPECT_GT(picture->z, frame->z);
+  EXPECT_TRUE(picture->visible && frame->visible);
+  g.brandHeight = 0;
+  LayOutHubBoxes(v, g, model);
+  EXPECT_FALSE(model.Find("QVTImage", 0)->visible);
+  EXPECT_FALSE(model.Find("QvtShape", 0)->visible);
 }
 
 TEST(RosterHub, RecentFolderTexts) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/main_window.h"
 #include "game/field_canvas_widget.h"
 #include "platform/prompt.h"
+#include "platform/record_file.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
@@ -181,6 +183,68 @@ TEST_F(RosterHubWindowTest, SixDivisionColumns) {
     EXPECT_TRUE(hub.SingleTeamMenu()->isVisible());
     hub.SingleTeamMenu()->close();
   });
+}
+
+TEST_F(RosterHubWindowTest, TheTextureLiesBehindAndTheBrandPictureSitsCentredInTheFoot) {
+  League({1, 2, 11, 21, 41, 51});
+  // A texture of the program folder's own, as start-up names it.
+  QImage texture(24, 24, QImage::Format_RGB32);
+  texture.fill(QColor(196, 170, 120));
+  for (int i = 0; i < 24; i += 3) texture.setPixelColor(i, (i * 7) % 24, QColor(150, 120, 80));
+  t.p().folders.BackgroundPictureFile = t.p().ProgramFile("BaseballTexture.jpg");
+  ASSERT_TRUE(texture.save(QString::fromStdString(t.p().folders.BackgroundPictureFile.string()), "JPG"));
+  FromTheMenu([&](RosterHubWindow& hub) {
+    EXPECT_FALSE(hub.palette().brush(QPalette::Window).texture().isNull());
+    const DisplayItem* picture = hub.Model().Find("QVTImage", 0);
+    const DisplayItem* frame = hub.Model().Find("QvtShape", 0);
+    ASSERT_TRUE(picture && frame);
+    EXPECT_TRUE(picture->visible && frame->visible);
+    const QRect pic(TwipsToPixels(picture->rect.left), TwipsToPixels(picture->rect.top), TwipsToPixels(picture->rect.width),
+                    TwipsToPixels(picture->rect.height));
+    const QRect box(TwipsToPixels(frame->rect.left), TwipsToPixels(frame->rect.top), TwipsToPixels(frame->rect.width),
+                    TwipsToPixels(frame->rect.height));
+    EXPECT_LE(std::abs(pic.left() + pic.width() / 2 - hub.width() / 2), 1);
+    EXPECT_TRUE(hub.rect().contains(box));
+    // Nothing of the foot lies on the frame, and the frame lies under every box.
+    for (const char* name : {"RecentList", "Label1", "Label4", "DisplayOpenSlotsCheck", "OpeningCheck", "PlayCommand",
+                             "ExhibitionCommand", "ScheduleCommand", "RulesCommand", "LeagueResetCommand",
+                             "FreeAgentsCommand", "Command4"}) {
+      auto* w = hub.findChild<QWidget*>(name);
+      ASSERT_NE(w, nullptr) << name;
+      EXPECT_FALSE(w->geometry().intersects(box)) << name;
+    }
+    for (int b : AllTeamNumbers()) {
+      if (!hub.View().Boxes[static_cast<std::size_t>(b)].visible) continue;
+      EXPECT_LT(hub.BoxCentre(b).y(), box.top()) << b;
+    }
+    // The picture is drawn: the canvas shows more than the window's own colour there.
+    const QImage shown = hub.Canvas()->Render();
+    EXPECT_NE(shown.pixelColor(pic.center()), shown.pixelColor(pic.left() + 2, pic.top() + 2));
+    Save(&hub, "roster_hub_texture_and_brand.png");
+  });
+}
+
+TEST_F(RosterHubWindowTest, AMissingOrUnreadableTextureLeavesTheWindowsOwnBackground) {
+  League({1, 2, 41});
+  t.p().folders.BackgroundPictureFile = t.p().ProgramFile("BaseballTexture.jpg");
+  std::filesystem::remove(t.p().folders.BackgroundPictureFile);
+  FromTheMenu([&](RosterHubWindow& hub) {
+    EXPECT_TRUE(hub.palette().brush(QPalette::Window).texture().isNull());
+    EXPECT_TRUE(hub.Model().Find("QVTImage", 0)->visible);
+    int shown = 0;
+    for (int b : AllTeamNumbers()) shown += hub.View().Boxes[static_cast<std::size_t>(b)].visible ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+  });
+  // A file of that name that holds no picture, and no name at all.
+  const std::string junk = "not a picture";
+  WriteWholeFile(t.p().folders.BackgroundPictureFile, Bytes(junk.begin(), junk.end()));
+  {
+    RosterHubWindow hub(t.p(), MenuTargets{}, nullptr);
+    EXPECT_TRUE(hub.palette().brush(QPalette::Window).texture().isNull());
+  }
+  t.p().folders.BackgroundPictureFile.clear();
+  RosterHubWindow hub(t.p(), MenuTargets{}, nullptr);
+  EXPECT_TRUE(hub.palette().brush(QPalette::Window).texture().isNull());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/dual/dual_report_tabs.h"
 #include "game/text/league_report_texts.h"
 #include "engine/session/game_state.h"
+#include "platform/background_picture_qt.h"
 #include "platform/colour_qt.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
@@ -91,13 +92,7 @@ ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWind
   openCard = [this](const PlayerCardRequest& card) { ShowPlayerCardWindow(p_, this, card); };
   if (gameWindow != nullptr) setWindowIcon(gameWindow->windowIcon());
   // The shared texture behind the window; a picture that cannot be read is ignored.
-  QPixmap texture(QString::fromStdString(p_.ProgramFile("BaseballTexture.jpg").string()));
-  if (!texture.isNull()) {
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(texture));
-    setPalette(pal);
-    setAutoFillBackground(true);
-  }
+  SetBackgroundPicture(*this, p_.folders.BackgroundPictureFile);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   tabs_ = new QTabWidget(this);

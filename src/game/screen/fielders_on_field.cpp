@@ -208,6 +208,9 @@ void PlaceFielderLabels(Program& p, GameScreenModel& m, const Frame& f, const Pa
     shape.borderWidth = 1;
     shape.shape = LabelShape(style);
     dlab2.font.points = dlab.font.points;
+    // The name is centred in its shape from the first pitch on, as the play's
+    // animation leaves it.
+    dlab2.align = TextAlign::Center;
 
     int small = kChalkboardNumbers == 1 ? 200 : Twips(width);
     dlab.rect.width = small;

@@ -22,6 +22,7 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
@@ -810,13 +811,16 @@ void GamePreferencesDialog::Activate() {
   tabs_->show();
   state_.FillingControls = 0;
   SaveSettings();
-  if (r.Get(setting::StatBoxTipEdition) != p_.session.EditionYear) {
-    r.Set(setting::StatBoxTipEdition, static_cast<std::int16_t>(p_.session.EditionYear));
-    SaveSetupFile(p_);
-    p_.Prompt().Message(
-        "Batter/Pitcher stat displays may be edited by clicking 'Batter/Pitcher Stat Box Layouts'(Lower Left).",
-        "Did You Know?");
-  }
+}
+
+void GamePreferencesDialog::TellStatBoxTipOnce() {
+  SettingsRecord& r = p_.settings->record;
+  if (r.Get(setting::StatBoxTipEdition) == p_.session.EditionYear) return;
+  r.Set(setting::StatBoxTipEdition, static_cast<std::int16_t>(p_.session.EditionYear));
+  SaveSetupFile(p_);
+  p_.Prompt().Message(
+      "Batter/Pitcher stat displays may be edited by clicking 'Batter/Pitcher Stat Box Layouts'(Lower Left).",
+      "Did You Know?");
 }
 
 void GamePreferencesDialog::Confirm() {
@@ -860,11 +864,17 @@ void GamePreferencesDialog::DefaultAllClicked() {
   if (!DefaultAllGamePreferences(p_)) return;
   if (refreshOpeningPage) refreshOpeningPage();
   Activate();
+  TellStatBoxTipOnce();
 }
 
 void GamePreferencesDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Activate();
+  // The tip waits until the window is on the screen: a message box's own loop run
+  // from here would hold the window back, unshown, until the box was closed.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) TellStatBoxTipOnce();
+  });
 }
 
 int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage, int tab) {

@@ -36,6 +36,8 @@ class GamePreferencesDialog : public QDialog {
 
   // Fills every control from the settings and the game being set up, then saves once.
   void Activate();
+  // The one-time tip of this edition about the stat box layouts.
+  void TellStatBoxTipOnce();
   // Carries the controls into the settings (the engine's saving), with its messages.
   SaveResult SaveSettings();
   // The &Ok button: confirms the game's managers and saves; the window is hidden.

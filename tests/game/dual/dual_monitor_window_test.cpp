@@ -53,6 +53,8 @@ class DualMonitorWindowTest : public ::testing::Test {
     g.driver.PlayCallSide = "DEFENSE";
     p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
     p.session.GameInProgress = "Y";
+    // The texture start-up names in the program folder.
+    p.folders.BackgroundPictureFile = p.ProgramFile("BaseballTexture.jpg");
   }
   void Option(int on) { p.settings->record.Set(setting::DualMonitorDisplay, static_cast<std::int16_t>(on)); }
   void Redraw(GameWindow& w) {

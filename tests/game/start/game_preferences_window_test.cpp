@@ -13,8 +13,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
@@ -27,6 +30,7 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "platform/prompt.h"
 #include "program/settings_state.h"
 #include "records/ballpark_record.h"
 #include "records/team_record.h"
@@ -99,6 +103,49 @@ QString TabOf(const GamePreferencesDialog& dialog, const QWidget* control) {
     if (index >= 0) return dialog.Tabs()->tabText(index);
   }
   return "";
+}
+
+// Notes how the window stands each time a message is asked.
+class NotingPrompter : public ScriptedPrompter {
+ public:
+  std::function<void()> onMessage;
+  PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons,
+                       PromptIcon icon) override {
+    if (onMessage) onMessage();
+    return ScriptedPrompter::Message(text, title, buttons, icon);
+  }
+};
+
+// The one-time tip is asked once the window is on the screen with its controls
+// filled, not from inside its showing: a message box's loop run there kept the
+// window itself from being put on the screen until the box was closed.
+TEST_F(GamePreferencesWindowTest, TheStatBoxTipIsAskedOnceTheWindowIsOnTheScreen) {
+  auto owned = std::make_unique<NotingPrompter>();
+  NotingPrompter& prompts = *owned;
+  tp.SetPrompter(std::move(owned));
+  p.settings->record.Set(setting::StatBoxTipEdition, 0);
+  GamePreferencesDialog dialog(p);
+  int asked = 0;
+  bool onScreen = false, filled = false;
+  prompts.onMessage = [&] {
+    ++asked;
+    onScreen = dialog.windowHandle() != nullptr && dialog.windowHandle()->isVisible();
+    filled = dialog.Tabs()->isVisible();
+  };
+  prompts.ExpectMessage("Batter/Pitcher stat displays may be edited");
+  dialog.show();
+  EXPECT_EQ(asked, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(onScreen);
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(p.settings->record.Get(setting::StatBoxTipEdition), p.session.EditionYear);
+  // Once an edition: shown again, the window asks nothing.
+  dialog.hide();
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(prompts.Failures().empty());
 }
 
 TEST_F(GamePreferencesWindowTest, SevenTabsEachHoldingItsControls) {
