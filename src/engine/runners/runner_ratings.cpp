@@ -83,7 +83,15 @@ double EraStealShare(Program& p, int league, int year) {
   return e.EraStolenBases / (e.EraHits + e.EraWalks + 1);
 }
 
-// Old seasons without stolen-base counts for the whole team.
+}  // namespace
+
+// Old seasons without stolen-base counts for the whole team. The era's steals per
+// time on base are handed to the runner's own times on base, at the league's rate
+// for a runner of middling speed (rating 5) and in proportion to his rating. Taken
+// over his plate appearances and a full-scale rating instead, an average runner
+// was given about twice the steals of the season the rate comes from, and the
+// replays of the seasons before the counts began stole two and a half times as
+// often as the first season that counted them.
 double EstimatedOldSteals(Program& p, const PlayerRecord& r) {
   int year = std::max<int>(r.StatYear, 1876);
   int league = (r.StatLeague >= 1 && r.StatLeague <= 5) ? r.StatLeague : 1;
@@ -93,8 +101,10 @@ double EstimatedOldSteals(Program& p, const PlayerRecord& r) {
   double q = s / (e.EraHits + e.EraWalks + 1);
   if (year < 1900 && (e.EraStolenBases < 1 || e.EraStolenBases > 100)) q = EraStealShare(p, league, 1890);
   const StatLine& c = r.CombinedBattingLine;
-  return (c.AtBats + c.BasesOnBalls) * q * r.BaseRunningRating / 10.0;
+  return (c.BaseHits + c.BasesOnBalls) * q * r.BaseRunningRating / 5.0;
 }
+
+namespace {
 
 bool TeamHasStealCounts(Program& p, const GameState& g) {
   for (std::size_t place = 1; place <= 9; ++place) {

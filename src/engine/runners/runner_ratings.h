@@ -10,6 +10,7 @@
 namespace bb {
 
 struct Program;
+struct PlayerRecord;
 
 // Fills StealSuccessChance and StealGoFlag for bases 1..3.
 void RateRunnersOnBase(Program& p);
@@ -18,6 +19,10 @@ void RateRunnersOnBase(Program& p);
 // runner with steals and no caught stealing is taken to have tried
 // SB / r * 1.1 + 1 times, r rising with his steals; at least 1.
 double EstimatedStealAttempts(double stolenBases, double caughtStealing, int statYear);
+// The real stolen bases assumed for a runner of an old season whose team has no
+// stolen-base counts: his times on base (hits and walks) times the era's steals per
+// time on base, times his BaseRunningRating over 5.
+double EstimatedOldSteals(Program& p, const PlayerRecord& r);
 // The league's typical stolen-base rate level of an era (the N of the attempt
 // rate's era weight).
 int StealEraLevel(int statYear);

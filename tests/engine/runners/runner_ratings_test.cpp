@@ -122,11 +122,12 @@ TEST(RateRunnersOnBase, OldSeasonsEstimateStealsFromTheEra) {
   for (int i = 1; i <= 12; ++i) f.Player(1, i).StatYear = 1905;
   PlayerRecord& r = f.Player(1, 2);
   r.CombinedBattingLine.AtBats = 550;
+  r.CombinedBattingLine.BaseHits = 160;
   r.CombinedBattingLine.BasesOnBalls = 50;
   r.BaseRunningRating = 9;
   BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats = 550;
   f.PutRunner(1, 2);
-  // No one on the team has a stolen-base count: about 600 * 80 / 321 * 9 / 10 = 135
+  // No one on the team has a stolen-base count: about 210 * 80 / 321 * 9 / 5 = 94
   // steals are assumed, so the fast runner goes often.
   int goes = 0;
   for (int i = 0; i < 200; ++i) {
@@ -134,6 +135,50 @@ TEST(RateRunnersOnBase, OldSeasonsEstimateStealsFromTheEra) {
     goes += f.g.StealGoFlag[1];
   }
   EXPECT_GT(goes, 100);
+}
+
+// The estimate gives an average runner the era's own steals per time on base: a
+// league of 80 steals, 250 hits and 70 walks per 1000 at-bats steals 80 times in
+// 321 times on base.
+TEST(EstimatedOldSteals, TheEraRateOverTimesOnBaseBySpeed) {
+  GameFixture f(8);
+  EraRecord& e = f.p.era->EraTable(1, 1905);
+  e.EraStolenBases = 80;
+  e.EraHits = 250;
+  e.EraWalks = 70;
+  struct Case {
+    int atBats, hits, walks, speed;
+    double steals;
+  };
+  const Case cases[] = {
+      {1000, 250, 70, 5, 320 * 80.0 / 321},  // the league's own line, middling speed
+      {1000, 250, 70, 10, 640 * 80.0 / 321},
+      {550, 160, 50, 9, 210 * 80.0 / 321 * 9 / 5},
+      {550, 0, 0, 9, 0},  // never on base
+      {550, 160, 50, 0, 0},
+  };
+  PlayerRecord& r = f.Player(1, 2);
+  r.StatYear = 1905;
+  r.StatLeague = 1;
+  for (const Case& c : cases) {
+    r.CombinedBattingLine.AtBats = static_cast<std::int16_t>(c.atBats);
+    r.CombinedBattingLine.BaseHits = static_cast<std::int16_t>(c.hits);
+    r.CombinedBattingLine.BasesOnBalls = static_cast<std::int16_t>(c.walks);
+    r.BaseRunningRating = static_cast<std::uint8_t>(c.speed);
+    EXPECT_NEAR(EstimatedOldSteals(f.p, r), c.steals, 1e-9) << c.atBats << " " << c.hits << " " << c.speed;
+  }
+  // Before 1900 a league row without a usable count takes 1890's rate.
+  EraRecord& old = f.p.era->EraTable(1, 1885);
+  old.EraStolenBases = 0;
+  EraRecord& later = f.p.era->EraTable(1, 1890);
+  later.EraStolenBases = 60;
+  later.EraHits = 260;
+  later.EraWalks = 80;
+  r.StatYear = 1885;
+  r.CombinedBattingLine.BaseHits = 150;
+  r.CombinedBattingLine.BasesOnBalls = 40;
+  r.BaseRunningRating = 5;
+  EXPECT_NEAR(EstimatedOldSteals(f.p, r), 190 * 60.0 / 341, 1e-9);
 }
 
 }  // namespace
