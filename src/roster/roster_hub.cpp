@@ -321,6 +321,9 @@ void ActivateHub(Program& p) {
   WorkingSet& w = *p.working;
   w.CurrentTeam = 0;
   w.SlotTeamNumber[1] = w.SlotTeamNumber[2] = 0;
+}
+
+void TellRostersTipOnce(Program& p) {
   SettingsRecord& s = p.settings->record;
   if (s.Get(setting::RostersTipEdition) != p.session.EditionYear) {
     s.Set(setting::RostersTipEdition, static_cast<std::int16_t>(p.session.EditionYear));

@@ -127,8 +127,11 @@ int BoxOfItem(const std::string& name, int index);
 // ---- Window life ----
 
 // The activation: the address book is read, GameInProgress "N", CurrentTeam 0, the
-// first two slots emptied. Shows the one-time tip once per edition year.
+// first two slots emptied.
 void ActivateHub(Program& p);
+// The one-time tip, once per edition year. The window asks it once it is on the screen:
+// a message box's own loop run from the show would hold the window back, unshown.
+void TellRostersTipOnce(Program& p);
 // "Exit": saves the address book and the league rules.
 void LeaveHub(Program& p);
 

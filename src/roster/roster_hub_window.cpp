@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <cmath>
 #include <optional>
@@ -299,6 +300,9 @@ void RosterHubWindow::resizeEvent(QResizeEvent* e) {
 void RosterHubWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   Activate();
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) TellRostersTipOnce(p_);
+  });
 }
 
 void RosterHubWindow::closeEvent(QCloseEvent* e) {

@@ -68,6 +68,12 @@ std::string FileName(const QString& caption) {
   return s;
 }
 
+// The hub asks its one-time tip by a call queued when it is shown; a step queued the same
+// way before the hub opened would run ahead of it, so it is queued once more.
+void AfterTheHubShows(std::function<void()> step) {
+  QTimer::singleShot(0, [step = std::move(step)] { QTimer::singleShot(0, step); });
+}
+
 class RosterChartsWindowTest : public ::testing::Test {
  protected:
   static constexpr int kClub = 1;
@@ -157,7 +163,7 @@ TEST_F(RosterChartsWindowTest, EveryGridViewAndTheManagerTabFromTheHub) {
   t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
   t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
   bool ran = false;
-  QTimer::singleShot(0, [&] {
+  AfterTheHubShows([&] {
     RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
     ASSERT_NE(hub, nullptr);
     int box = 0;

@@ -435,14 +435,15 @@ TEST_F(HubCommands, ScheduleWarningAndTheOneTimeTip) {
   p().working->SlotTeamNumber[2] = 4;
   t.prompts().ExpectMessage("You can right-click a team or blank team slot");
   ActivateHub(p());
+  TellRostersTipOnce(p());
   EXPECT_EQ(p().working->CurrentTeam, 0);
   EXPECT_EQ(p().working->SlotTeamNumber[2], 0);
-  ActivateHub(p());
+  TellRostersTipOnce(p());
   LoadSetupFile(p());
-  ActivateHub(p());
+  TellRostersTipOnce(p());
   p().session.EditionYear = 2025;
   t.prompts().ExpectMessage("You can right-click a team or blank team slot");
-  ActivateHub(p());
+  TellRostersTipOnce(p());
 }
 
 TEST_F(HubCommands, CreateNamesTheTeamBySlot) {

@@ -55,6 +55,12 @@ void PressAt(QWidget* w, QPoint at, Qt::MouseButton button) {
   QApplication::sendEvent(w, &release);
 }
 
+// The hub asks its one-time tip by a call queued when it is shown; a step queued the same
+// way before the hub opened would run ahead of it, so it is queued once more.
+void AfterTheHubShows(std::function<void()> step) {
+  QTimer::singleShot(0, [step = std::move(step)] { QTimer::singleShot(0, step); });
+}
+
 class RosterHubWindowTest : public ::testing::Test {
  protected:
   // A league of the fixture teams in their own colours, with named leagues and divisions.
@@ -90,7 +96,7 @@ class RosterHubWindowTest : public ::testing::Test {
     QApplication::processEvents();
     t.prompts().ExpectMessage("You can right-click a team or blank team slot");
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    AfterTheHubShows([&] {
       RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
       ASSERT_NE(hub, nullptr);
       inHub(*hub);
