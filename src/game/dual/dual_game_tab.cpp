@@ -13,6 +13,7 @@
 #include "game/screen/panel_tools.h"
 #include "game/screen/screen_tools.h"
 #include "program/settings_state.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
@@ -24,7 +25,6 @@ using screen::Str;
 constexpr int kLineScoreColumns = 17;
 constexpr std::array<int, 9> kInningColumns = {1, 2, 3, 5, 6, 7, 9, 10, 11};
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 int Widths(double fraction, int width) { return screen::Twips(fraction * width); }
 

@@ -27,11 +27,11 @@
 #include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr std::size_t kRecapFileTypeAt = 26673;
 constexpr std::size_t kBoxLineWidth = 150;

@@ -22,6 +22,7 @@
 #include "records/player_satellites.h"
 #include "records/playoff_record.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
@@ -30,7 +31,6 @@ namespace {
 using screen::Num;
 using screen::Str;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 int Draw(RandomSource& rng, int n) {
   double x = rng.Uniform() * static_cast<double>(n) + 1.0;

@@ -36,12 +36,12 @@
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 CalendarState& Cal(Program& p) { return *p.calendar; }
 int Count(Program& p) { return p.calendar->ScheduledGameCount; }

@@ -16,12 +16,12 @@
 #include "season/playoffs/playoff_formats.h"
 #include "records/playoff_record.h"
 #include "store/team/kept_team_files.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 int WinsNeededOf(const PlayoffStateRecord& r, int series) {
   const int round = PlayoffRoundOfSeries(series);
