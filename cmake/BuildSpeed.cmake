@@ -99,7 +99,7 @@ endfunction()
 # start in the first column inside their namespaces, the bodies are indented.
 function(bb_file_level_names file out)
   file(STRINGS "${file}" lines REGEX
-    "^([A-Za-z_#].*[A-Za-z_0-9] *\\(|(struct|class|union|enum) [A-Za-z_]|using [A-Za-z_0-9]+ =|#define |(static |inline )*(constexpr|const) [^=(]* [A-Za-z_][A-Za-z_0-9]*( *\\[[^]]*\\])* *[={;])")
+    "^([A-Za-z_#].*[A-Za-z_0-9] *\\(|(struct|class|union|enum) [A-Za-z_]|using [A-Za-z_0-9]+ =|using [A-Za-z_0-9:]+::[A-Za-z_0-9]+;|#define |(static |inline )*(constexpr|const) [^=(]* [A-Za-z_][A-Za-z_0-9]*( *\\[[^]]*\\])* *[={;])")
   set(names "")
   foreach(line IN LISTS lines)
     set(name "")
@@ -110,6 +110,8 @@ function(bb_file_level_names file out)
     elseif(line MATCHES "^(struct|class|union|enum class|enum) ([A-Za-z_][A-Za-z_0-9]*)")
       set(name "${CMAKE_MATCH_2}")
     elseif(line MATCHES "^using ([A-Za-z_][A-Za-z_0-9]*) =")
+      set(name "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^using [A-Za-z_0-9:]+::([A-Za-z_][A-Za-z_0-9]*);")
       set(name "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^[^(=]*[^A-Za-z_0-9:~]([A-Za-z_][A-Za-z_0-9]*) *\\(")
       # A function, or a variable made with parentheses; an operator or a member
@@ -182,9 +184,9 @@ function(bb_share_a_name a b out)
 endfunction()
 
 # Groups a target's sources into unity batches so that no file of a batch sees a
-# file-local name of another: a file's own names (those that no header it includes
-# declares) may appear neither among the other files' own names nor among the names
-# of the headers they include. Each file's file-local helpers are then seen by that
+# file-local name of another: a name two files declare, or a file's own name (one that
+# no header it includes declares) among the names of the headers another includes,
+# keeps them in different batches. Each file's file-local helpers are then seen by that
 # file alone, as in a build file by file: a clash cannot turn into a compile error,
 # and a neighbour's helper cannot be picked up in silence as a better overload.
 # Neighbouring files (the sources in sorted order) fill a batch first; a file that
@@ -214,14 +216,21 @@ function(bb_unity_groups target)
     if(skip)
       continue()
     endif()
-    bb_file_level_names("${path}" own)
+    bb_file_level_names("${path}" all)
     bb_included_names("${path}" seen)
+    set(own ${all})
     if(own AND seen)
       list(REMOVE_ITEM own ${seen})
     endif()
     set(chosen "")
     foreach(b IN LISTS open)
-      bb_share_a_name("${own}" "${own_${b}};${seen_${b}}" clash)
+      # Two files that declare a name (even one a header declares too: two helpers of
+      # one name in two files' unnamed namespaces), or one's own name among the
+      # names the other's headers declare.
+      bb_share_a_name("${all}" "${all_${b}}" clash)
+      if(NOT clash)
+        bb_share_a_name("${own}" "${seen_${b}}" clash)
+      endif()
       if(NOT clash)
         bb_share_a_name("${own_${b}}" "${seen}" clash)
       endif()
@@ -235,14 +244,16 @@ function(bb_unity_groups target)
       math(EXPR next "${next} + 1")
       list(APPEND open ${chosen})
       set(count_${chosen} 0)
+      set(all_${chosen} "")
       set(own_${chosen} "")
       set(seen_${chosen} "")
       # A few batches stay open, so that a clash does not scatter a folder's files.
       list(LENGTH open n_open)
-      if(n_open GREATER 3)
+      if(n_open GREATER 8)
         list(POP_FRONT open)
       endif()
     endif()
+    list(APPEND all_${chosen} ${all})
     list(APPEND own_${chosen} ${own})
     list(APPEND seen_${chosen} ${seen})
     list(REMOVE_DUPLICATES seen_${chosen})

@@ -8,6 +8,7 @@
 #include "game/resume/rebuild_stats.h"
 #include "game/text/box_report.h"
 #include "game/text/game_recap.h"
+#include "game/text/report_output.h"
 #include "game/text/report_text.h"
 #include "platform/bytes.h"
 #include "platform/computer_date.h"
@@ -194,20 +195,6 @@ RecapReport CreateRecapReport(Program& p, const RecapRequest& r) {
     return {RecapOutcome::InvalidName, {}};
   }
   return {RecapOutcome::Written, file};
-}
-
-std::string HtmlEscaped(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace bb

@@ -113,9 +113,9 @@ PlayoffGameCheck PlayoffPlayCommand(Program& p, int series) {
   if (!request) return check;
   request->shown = true;
   c.PlayoffReloadBlocked = 1;
-  const GameSetupResult set = SetUpGame(p, *request);
+  const GameSetupOutcome set = SetUpGame(p, *request);
   c.PlayoffReloadBlocked = 0;
-  if (set != GameSetupResult::Ready) {
+  if (set != GameSetupOutcome::Ready) {
     p.session.GameInProgress = "N";
     return PlayoffGameCheck::TooFewPlayers;
   }
