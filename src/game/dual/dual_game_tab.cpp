@@ -81,7 +81,7 @@ bool AtAPosition(const GameState& g, int side, int index) {
 // Not on the inactive list, not held out today and not yet in this game.
 bool FreeToEnter(Program& p, int side, int index, const PlayerRecord& r) {
   const GameState& g = *p.game;
-  return r.PlayerTeamNumber == screen::TeamOf(p, side) && r.ActiveFlag == 0 &&
+  return r.PlayerTeamNumber == screen::TeamNumberOfSide(p, side) && r.ActiveFlag == 0 &&
          p.working->PlayerUnavailable[At(side)][At(index)] == 0 && g.LineupSpotCode[At(side)][At(index)] == 0;
 }
 
