@@ -28,6 +28,11 @@ if(BB_FAST_BUILD)
   # Set before any target is made: every target made afterwards is built in batches.
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${BB_UNITY_BATCH_SIZE})
+  # A batch includes its files, so a type a file defines with a member of its own
+  # unnamed namespace's type looks to the compiler as if a header defined it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
   include(CheckLinkerFlag)
   check_linker_flag(CXX "-fuse-ld=lld" BB_HAVE_LLD)
   if(BB_HAVE_LLD)
