@@ -17,10 +17,13 @@ cleanup() { [[ "${BB_KEEP:-0}" == 1 ]] || rm -rf "$work"; }
 trap cleanup EXIT
 
 git clone -q "$top" "$work/checkout"
-# The build reads the public tables beside the checkout.
-if [[ ! -e "$work/shared" && -d "$top/../shared" ]]; then
-  ln -s "$(cd "$top/../shared" && pwd)" "$work/shared"
-fi
+# The build reads the public tables beside the checkout (or one level further up, for a
+# worktree under wt/<name>), as the build itself looks for them.
+for shared in "$top/../shared" "$top/../../shared"; do
+  if [[ ! -e "$work/shared" && -d "$shared/data" ]]; then
+    ln -s "$(cd "$shared" && pwd)" "$work/shared"
+  fi
+done
 cpus="0-$((cores - 1))"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); ${cores} core(s) (${cpus})"
 start=$(date +%s)
