@@ -273,31 +273,37 @@ endfunction()
 
 # Gives every compiled target its kind's precompiled headers: the first target of a
 # kind compiles them, the others reuse them. The kinds follow the compile flags: the
-# engine's, the tests' (the test framework's definitions), the windows' (Qt's
+# engine's (with the test support library and every other program), the test
+# programs' (the test framework's definitions, no optimisation), the windows' (Qt's
 # definitions and position-independent code) and the window tests' (Qt Test's too).
+#
+# The test programs' own files are compiled without optimisation: nearly all of their
+# compile time went to optimising the expanded checks, while their running time is
+# spent in the engine, which keeps the build's optimisation. The sanitizers check
+# them as before.
 function(bb_share_precompiled_headers)
   if(NOT BB_FAST_BUILD)
     return()
   endif()
   bb_compiled_targets("${CMAKE_SOURCE_DIR}" targets)
-  # The owners first, so that each kind's headers exist before a target reuses them.
   set(owner_core bb_platform)
   set(owner_test "")
   set(owner_qt "")
   set(owner_qt_test "")
-  if(TARGET bb_test_support)
-    set(owner_test bb_test_support)
-  endif()
   if(TARGET bb_windows)
     set(owner_qt bb_windows)
   endif()
   foreach(t IN LISTS targets)
     bb_unity_groups(${t})
+    get_target_property(type ${t} TYPE)
     bb_links(${t} bb_windows qt)
     if(t STREQUAL "bb_windows")
       set(qt TRUE)
     endif()
-    bb_links(${t} GTest::gtest test)
+    set(test FALSE)
+    if(type STREQUAL "EXECUTABLE")
+      bb_links(${t} GTest::gtest test)
+    endif()
     if(qt AND test)
       set(kind qt_test)
       set(headers ${BB_PCH_STD} ${BB_PCH_TEST} ${BB_PCH_QT} <QTest>)
@@ -310,6 +316,9 @@ function(bb_share_precompiled_headers)
     else()
       set(kind core)
       set(headers ${BB_PCH_STD})
+    endif()
+    if(test)
+      target_compile_options(${t} PRIVATE -O0)
     endif()
     if(NOT owner_${kind})
       set(owner_${kind} ${t})
