@@ -280,7 +280,7 @@ endfunction()
 # The test programs' own files are compiled without optimisation: nearly all of their
 # compile time went to optimising the expanded checks, while their running time is
 # spent in the engine, which keeps the build's optimisation. The sanitizers check
-# them as before.
+# them as before. The test programs are linked at a fixed address (below).
 function(bb_share_precompiled_headers)
   if(NOT BB_FAST_BUILD)
     return()
@@ -319,6 +319,10 @@ function(bb_share_precompiled_headers)
     endif()
     if(test)
       target_compile_options(${t} PRIVATE -O0)
+      # Each test runs as a process of its own, thousands of them: a position-
+      # independent test program spent a third of its start relocating the
+      # sanitizers' millions of pointers to their globals' descriptions.
+      target_link_options(${t} PRIVATE -no-pie)
     endif()
     if(NOT owner_${kind})
       set(owner_${kind} ${t})
