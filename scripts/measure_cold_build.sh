@@ -4,9 +4,10 @@
 #
 #   scripts/measure_cold_build.sh [cores] [work-folder]
 #
-# Prints the wall time of the build and of the tests, the processor time of the build
-# (from the build log) and its ten slowest files, and the machine's load before and
-# after. The clone and its cache are removed at the end unless BB_KEEP=1.
+# Prints the wall time and the processor time (user+sys) of the build and of the
+# tests as scripts/test.sh counts them, the build's files' summed wall time and its
+# ten slowest files (from the build log), and the machine's load before and after.
+# The clone and its cache are removed at the end unless BB_KEEP=1.
 set -euo pipefail
 cores=${1:-2}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,10 +17,13 @@ cleanup() { [[ "${BB_KEEP:-0}" == 1 ]] || rm -rf "$work"; }
 trap cleanup EXIT
 
 git clone -q "$top" "$work/checkout"
-# The build reads the public tables beside the checkout.
-if [[ ! -e "$work/shared" && -d "$top/../shared" ]]; then
-  ln -s "$(cd "$top/../shared" && pwd)" "$work/shared"
-fi
+# The build reads the public tables beside the checkout (or one level further up, for a
+# worktree under wt/<name>), as the build itself looks for them.
+for shared in "$top/../shared" "$top/../../shared"; do
+  if [[ ! -e "$work/shared" && -d "$shared/data" ]]; then
+    ln -s "$(cd "$shared" && pwd)" "$work/shared"
+  fi
+done
 cpus="0-$((cores - 1))"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); ${cores} core(s) (${cpus})"
 start=$(date +%s)
@@ -33,9 +37,9 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "exit status: $status (log: $work/run.log)"
 echo "whole run: $(( (end - start) / 60 )) min $(( (end - start) % 60 )) s"
 if [[ -f "$log" ]]; then
-  awk 'NR > 1 { s += $2 - $1 } END { printf "build processor time: %.1f min (summed over the build log)\n", s / 60000 }' "$log"
+  awk 'NR > 1 { s += $2 - $1 } END { printf "build steps summed: %.1f min (wall time of each step, from the build log)\n", s / 60000 }' "$log"
   echo "ten slowest files (s):"
   awk 'NR > 1 { printf "%8.1f %s\n", ($2 - $1) / 1000, $4 }' "$log" | sort -rn | head -10
 fi
-grep -E '^[0-9]+% tests passed|Total Test time' "$work/run.log" || true
+grep -E '^(build|tests): |^[0-9]+% tests passed|Total Test time' "$work/run.log" || true
 exit "$status"

@@ -10,10 +10,26 @@ jobs=$(nproc)
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBB_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
+start=$SECONDS
 cmake --build "$build" -j "$jobs"
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+# Wall time and the processor time of everything run so far (children of this shell).
+report_times() {
+  local cpu
+  times >"$times_file"
+  cpu=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/)
+    printf "%.0f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$times_file")
+  echo "$1: $((SECONDS - start)) s wall; processor time so far ${cpu} s (user+sys)"
+}
+report_times "build"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600
+start=$SECONDS
+status=0
+ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
+report_times "tests"
+exit "$status"

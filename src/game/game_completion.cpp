@@ -36,11 +36,11 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 bool Playoff(const Program& p) { return p.game->PlayoffGameFlag == "Y"; }

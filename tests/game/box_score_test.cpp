@@ -16,11 +16,11 @@
 #include "records/box_score_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 class BoxScoreTest : public ::testing::Test {
  protected:

@@ -47,13 +47,13 @@
 #include "support/one_game_schedule.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The fixture teams with a one-game schedule (entry 1: visitors at home on June 15)
 // in the league folder.

@@ -32,11 +32,11 @@
 #include "support/fixture_league.h"
 #include "support/played_game_checks.h"
 #include "support/test_program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 int GamesToPlay(int usual) {
   const char* n = std::getenv("BB_PLAYED_GAMES");

@@ -16,11 +16,11 @@
 #include "records/player_satellites.h"
 #include "records/posting_records.h"
 #include "store/league/game_results.h"
+#include "platform/index_cast.h"
 
 namespace bb::test {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr std::size_t kGame = kGameKind - 1;
 
 int Count(std::string_view text, std::string_view part) {

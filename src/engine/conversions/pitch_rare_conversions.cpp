@@ -8,12 +8,12 @@
 #include "engine/session/game_state.h"
 #include "engine/conversions/rare_conversions.h"
 #include "program/rules_state.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // No error and no passed ball charged to the fielding side yet in this inning, and
 // the batter's scoresheet cell for this turn still short.

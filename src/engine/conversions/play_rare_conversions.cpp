@@ -7,12 +7,12 @@
 #include "engine/session/game_state.h"
 #include "engine/conversions/rare_conversions.h"
 #include "program/rules_state.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 InterruptionPlay InterruptionOf(Program& p) {
   GameState& g = *p.game;

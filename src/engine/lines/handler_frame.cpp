@@ -16,11 +16,11 @@
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool ValidPosition(int position) { return position >= 1 && position <= 9; }
 bool Playoff(const GameState& g) { return g.PlayoffGameFlag == "Y"; }
 

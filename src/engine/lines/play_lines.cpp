@@ -14,11 +14,11 @@
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // Phrase `entry` in a drawn variant as PhraseText reads it, in place: a view of the
 // table's cell without its trailing blanks and NULs, or of `defaultText`.

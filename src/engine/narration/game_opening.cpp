@@ -26,11 +26,11 @@
 #include "records/playoff_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 std::string D(long long n) { return std::to_string(n); }
 
 // The older names two parks went by (invented): park 10 always goes by one of

@@ -24,11 +24,11 @@
 #include "records/ballpark_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // ---- The park entertainment table (invented parks and names; a key is the first
 //      five characters of the park's name and of its city, blanks kept).

@@ -20,13 +20,13 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 int R(Program& p, int n) { return RandomInt(p, n); }
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 std::string City(Program& p, int side) { return ColourCity(p, side); }
 

@@ -18,6 +18,7 @@
 #include "store/catalog/phrases.h"
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kPhraseExtension = ".ZTp";
 constexpr int kKicksAndThrowsEntry = 83;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 std::string* VariantSlot(Program& p, int entry, int variant) {
   auto& table = p.catalog->PlayByPlayPhrase;

@@ -26,11 +26,11 @@
 #include "records/player_record.h"
 #include "records/playoff_record.h"
 #include "records/settings_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // Upper-case names of the specialty pitches by SpecialtyPitch - 100.
 constexpr const char* kSpecialtyNames[] = {"FASTBALL", "CHANGE", "CURVE",  "KNUCKLE",  "SCREW",   "SLIDER",

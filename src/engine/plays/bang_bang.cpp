@@ -18,11 +18,11 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "program/working_set.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool IsBunt(const GameState& g) { return g.BuntOn; }
 

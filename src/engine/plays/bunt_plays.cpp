@@ -14,11 +14,11 @@
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/short_pickers.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool Occupied(const GameState& g, int base) { return g.Runners.slot[At(base)].RunnerOnBase != 0; }
 

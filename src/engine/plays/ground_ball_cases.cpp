@@ -15,11 +15,11 @@
 #include "platform/bytes.h"
 #include "records/player_record.h"
 #include "program/working_set.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 enum class FirstBaseCase { BasesEmpty, RunnerOnThird, SecondAndThird };
 

@@ -15,11 +15,11 @@
 #include "platform/trimmed.h"
 #include "program/era_state.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The season every player is measured against (era setting 2 and above name it).
 void RecomputeNormSeason(GameState& g) {

@@ -12,11 +12,11 @@
 #include "platform/numbers.h"
 #include "program/working_set.h"
 #include "engine/narration/narration_tools.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A line that begins with "he" loses it half the time ("he throws to first" becomes
 // "throws to first").

@@ -18,13 +18,13 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 int R(Program& p, int n) { return RandomInt(p, n); }
 int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A manager's tendency as it enters a threshold: k * (tendency - 3).
 int TendencyTerm(int k, int tendency) { return k * (tendency - 3); }

@@ -24,11 +24,11 @@
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool Occupied(const GameState& g, int base) { return g.Runners.RunnerOnBase(base) != 0; }
 

@@ -18,11 +18,11 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 int StealChance(const GameState& g, int base) { return g.StealSuccessChance[At(base)]; }
 

@@ -29,11 +29,11 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
 bool DrawnInAt(const std::string& d, int f) {

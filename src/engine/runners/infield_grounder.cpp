@@ -23,11 +23,11 @@
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The fielder's range rating at the position he plays (higher is better).
 int PlayerRangeAt(Program& p, int position) {

@@ -14,13 +14,13 @@
 #include "program/random_draws.h"
 #include "program/program.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 int R(Program& p, int n) { return RandomInt(p, n); }
 double F(Program& p) { return UniformDraw(p); }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool Over(Program& p) { return IsYes(p.session.GameOver); }
 bool WalkOffScored(const GameState& g) { return g.play.WalkOffRunScored == 1; }

@@ -18,11 +18,11 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 std::size_t Side(int side) { return At(side < 1 ? 1 : side > 2 ? 2 : side); }
 std::size_t Roster(int idx) { return At(idx < 0 ? 0 : idx > 100 ? 100 : idx); }
 

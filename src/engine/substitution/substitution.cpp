@@ -13,12 +13,12 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 void RegisterOne(GameState& g, int side, int place, int player, int& count, EntryCount mode) {
   if (player <= 0 || g.LineupSpotCode[side][player] != 0) return;

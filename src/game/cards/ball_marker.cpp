@@ -7,12 +7,12 @@
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "game/screen/screen_tools.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 using screen::ScreenRandomInt;
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The "Post-Play Outcome Icons" entries.
 enum Outcome { kAll = 0, kHrDistance, kExtraBases, kAllHits, kWalks, kStrikeouts, kSafeOut, kBallStrike };

@@ -9,6 +9,7 @@
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "store/league/career_totals.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 using screen::SumLines;
 using screen::SumPair;
 
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 const PitchingTotalsLine& Totals(const PlayerRecord& r, int kind) { return r.PitchingTotals[At(kind - 1)]; }
 const BattingExtraLine& Extras(const PlayerRecord& r, int kind) { return r.BattingExtrasByKind[At(kind - 1)]; }

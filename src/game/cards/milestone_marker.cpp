@@ -11,11 +11,11 @@
 #include "program/settings_state.h"
 #include "game/screen/screen_tools.h"
 #include "store/league/career_totals.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr const char* CR = "\r";
 
 // The "Post-Play Player Cards" choices.

@@ -15,13 +15,13 @@
 #include "store/league/career_totals.h"
 #include "records/player_satellites.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 using screen::Twips;
 constexpr const char* kPanel = "CardPicture";
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The card's design sizes at the reference window: the name bar's and the team
 // bar's fonts, and the bars' height.

@@ -33,12 +33,12 @@
 #include "program/settings_state.h"
 #include "store/league/schedule.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 bool BothComputer(const GameState& g) { return g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C"; }
 

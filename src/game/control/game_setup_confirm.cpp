@@ -23,11 +23,11 @@
 #include "records/ballpark_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 
 // The host sends the game to the opponent, strictly in this order, while the main

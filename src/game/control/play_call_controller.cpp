@@ -19,6 +19,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
@@ -29,7 +30,6 @@ const char* const kPositionNames[] = {"",          "Pitcher",      "Catcher",   
                                       "Second Baseman", "Third Baseman", "Shortstop",  "Left Fielder",
                                       "Center Fielder", "Right Fielder"};
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 void Hide(GameScreenModel& m, const char* name, int index = 0) {
   if (DisplayItem* item = m.Find(name, index)) item->visible = false;

@@ -23,12 +23,12 @@
 #include "records/ballpark_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -22,11 +22,11 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // The active league is put back however the handler ends.
 struct ActiveLeagueKept {

@@ -13,6 +13,7 @@
 #include "game/screen/panel_tools.h"
 #include "game/screen/screen_tools.h"
 #include "program/settings_state.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
@@ -24,7 +25,6 @@ using screen::Str;
 constexpr int kLineScoreColumns = 17;
 constexpr std::array<int, 9> kInningColumns = {1, 2, 3, 5, 6, 7, 9, 10, 11};
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 int Widths(double fraction, int width) { return screen::Twips(fraction * width); }
 
@@ -81,7 +81,7 @@ bool AtAPosition(const GameState& g, int side, int index) {
 // Not on the inactive list, not held out today and not yet in this game.
 bool FreeToEnter(Program& p, int side, int index, const PlayerRecord& r) {
   const GameState& g = *p.game;
-  return r.PlayerTeamNumber == screen::TeamOf(p, side) && r.ActiveFlag == 0 &&
+  return r.PlayerTeamNumber == screen::TeamNumberOfSide(p, side) && r.ActiveFlag == 0 &&
          p.working->PlayerUnavailable[At(side)][At(index)] == 0 && g.LineupSpotCode[At(side)][At(index)] == 0;
 }
 

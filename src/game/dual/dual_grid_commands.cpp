@@ -10,11 +10,11 @@
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 int RowPlayer(const TextGrid& cells, int row) {
   if (row < 1 || row >= cells.Rows() || cells.Columns() < 2) return 0;

@@ -29,11 +29,11 @@
 #include "records/player_record.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 int Runs(Program& p, int side) { return p.game->RunsBySide[U(side)]; }
 

@@ -26,11 +26,11 @@
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 bool IsHost(const Program& p) { return p.session.InternetHostFlag == "Y"; }
 bool IsClient(const Program& p) { return p.session.InternetClientFlag == "Y"; }

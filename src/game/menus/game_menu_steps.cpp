@@ -17,11 +17,11 @@
 #include "program/settings_state.h"
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 

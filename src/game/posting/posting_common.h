@@ -9,6 +9,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
@@ -59,7 +60,5 @@ int WinningSide(const Program& p);
 bool DivisionGame(const Program& p);
 // Trimmed text of the first 15 characters of a team's city.
 std::string CityOf(Program& p, int team);
-
-inline std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace bb

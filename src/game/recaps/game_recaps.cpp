@@ -8,6 +8,7 @@
 #include "game/resume/rebuild_stats.h"
 #include "game/text/box_report.h"
 #include "game/text/game_recap.h"
+#include "game/text/report_output.h"
 #include "game/text/report_text.h"
 #include "platform/bytes.h"
 #include "platform/computer_date.h"
@@ -27,11 +28,11 @@
 #include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr std::size_t kRecapFileTypeAt = 26673;
 constexpr std::size_t kBoxLineWidth = 150;
@@ -194,20 +195,6 @@ RecapReport CreateRecapReport(Program& p, const RecapRequest& r) {
     return {RecapOutcome::InvalidName, {}};
   }
   return {RecapOutcome::Written, file};
-}
-
-std::string HtmlEscaped(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace bb

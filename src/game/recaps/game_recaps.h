@@ -65,7 +65,4 @@ struct RecapReport {
 // program's prompter.
 RecapReport CreateRecapReport(Program& p, const RecapRequest& r);
 
-// Text put into an HTML page: &, < and > escaped.
-std::string HtmlEscaped(const std::string& s);
-
 }  // namespace bb

@@ -9,11 +9,11 @@
 #include "program/working_set.h"
 #include "records/box_score_record.h"
 #include "store/team/team_io.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 StatLine FromBox(const BoxBattingLine& b) {
   StatLine s;

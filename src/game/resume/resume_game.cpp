@@ -27,11 +27,11 @@
 #include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 std::string City(const Program& p, int team) {
   const auto& t = p.directory->TeamTable;

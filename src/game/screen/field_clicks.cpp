@@ -23,13 +23,13 @@
 #include "records/team_record.h"
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 constexpr std::int32_t kRedMarker = 0x0000FF;
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // The control marker is red while the other side of an internet game decides.
 bool Locked(const GameScreenModel& m) {

@@ -46,16 +46,16 @@ inline bool EndsWith(const std::string& s, const std::string& tail) {
 inline PlayerRecord* PlayerOf(Program& p, int side, int index) {
   return side == 1 || side == 2 ? GamePlayer(p, side, index) : nullptr;
 }
-inline int TeamOf(Program& p, int side) { return side == 1 || side == 2 ? SlotTeamNumberOf(p, side) : 0; }
+inline int TeamNumberOfSide(Program& p, int side) { return side == 1 || side == 2 ? SlotTeamNumberOf(p, side) : 0; }
 inline const TeamRecord& TeamRecordOf(Program& p, int side) {
   static const TeamRecord kNone;
-  int team = TeamOf(p, side);
+  int team = TeamNumberOfSide(p, side);
   auto& table = p.directory->TeamTable;
   return team > 0 && team < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(team)] : kNone;
 }
 inline const ManagerRecord& ManagerRecordOf(Program& p, int side) {
   static const ManagerRecord kNone;
-  int team = TeamOf(p, side);
+  int team = TeamNumberOfSide(p, side);
   auto& table = p.directory->ManagerTable;
   return team > 0 && team < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(team)] : kNone;
 }

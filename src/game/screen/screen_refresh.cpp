@@ -71,7 +71,7 @@ void FooterCaptions(Program& p, GameScreenModel& m) {
 // The team fonts of both sides; false when a slot holds no team.
 bool TeamFonts(Program& p, GameScreenModel& m) {
   for (int side = 1; side <= 2; ++side) {
-    if (screen::TeamOf(p, side) == 0) return false;
+    if (screen::TeamNumberOfSide(p, side) == 0) return false;
     const std::string font = Trim(screen::ManagerRecordOf(p, side).TeamFontName);
     if (font.empty()) continue;
     m.Item("TeamHeader", side + 2).font.family = font;

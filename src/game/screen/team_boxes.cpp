@@ -57,7 +57,7 @@ bool StillAvailable(Program& p, int side, int index, const PlayerRecord& r) {
     if (g.PlayerAtPosition[side][static_cast<std::size_t>(k)] == index) return false;
     if (g.BattingOrder[side][static_cast<std::size_t>(k)] == index) return false;
   }
-  if (r.PlayerTeamNumber != screen::TeamOf(p, side) || r.ActiveFlag != 0) return false;
+  if (r.PlayerTeamNumber != screen::TeamNumberOfSide(p, side) || r.ActiveFlag != 0) return false;
   if (g.GamePitchCount[side][at] != 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0) return false;
   int last = g.PitchersUsedCount[side];
   if (last >= 1 && last < static_cast<int>(g.PitchersUsedList[side].size()) &&

@@ -21,12 +21,12 @@
 #include "store/catalog/park_config.h"
 #include "records/ballpark_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 std::string Num(int n) { return std::to_string(n); }
 
 std::vector<std::string> Numbered(int from, int to, const std::string& before, const std::string& after) {

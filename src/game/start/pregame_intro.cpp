@@ -22,6 +22,7 @@
 #include "records/player_satellites.h"
 #include "records/playoff_record.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
@@ -30,7 +31,6 @@ namespace {
 using screen::Num;
 using screen::Str;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 int Draw(RandomSource& rng, int n) {
   double x = rng.Uniform() * static_cast<double>(n) + 1.0;
@@ -307,7 +307,7 @@ std::string StartingPitchers(Program& p, RandomSource& rng, std::vector<std::str
     text += "He's made " + Num(gs) + (gs == 1 ? " start on the year" : " starts on the year");
     if (w + l > 0) text += " and is " + Num(w) + " and " + Num(l) + " " + "with an ERA of " + era + ". ";
     else text += ", with no decisions and an ERA of " + era + ". ";
-    const int opponent = screen::TeamOf(p, side == 1 ? 2 : 1);
+    const int opponent = screen::TeamNumberOfSide(p, side == 1 ? 2 : 1);
     const PlayerVsTeamRecord* vs = GamePlayerVsTeam(p, side, index);
     const int slot = VsTeamSlot(opponent);
     if (vs != nullptr && slot >= 0) {

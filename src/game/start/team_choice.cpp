@@ -14,12 +14,12 @@
 #include "program/working_set.h"
 #include "records/player_satellites.h"
 #include "store/team/team_load.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr const char* kHeading = "Ave HR Rbi                W  L   ERA";
 constexpr std::int32_t kRed = 0x0000FF, kWhite = 0xFFFFFF, kLightYellow = 0xC0FFFF;

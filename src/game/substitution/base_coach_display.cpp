@@ -23,12 +23,12 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 void FillRunnerLabels(Program& p, BaseCoachView& v) {
   const GameState& g = *p.game;

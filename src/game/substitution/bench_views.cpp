@@ -13,12 +13,12 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 bool HoldsBattingPlace(const GameState& g, int side, int r) {
   for (int place = 1; place <= 9; ++place)

@@ -26,12 +26,12 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 int Other(int side) { return side == 1 ? 2 : 1; }
 
 const char* const kPlayHeaders[] = {" Hit%", " 2B%", " 3B%", " HR%", " BB%", "  K%"};

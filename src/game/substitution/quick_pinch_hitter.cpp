@@ -16,12 +16,12 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 const char* const kPlayHeaders[] = {" Hit%", " 2B%", " 3B%", " HR%", " BB%", "   K%"};
 

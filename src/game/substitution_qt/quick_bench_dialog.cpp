@@ -38,6 +38,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
@@ -47,7 +48,6 @@ namespace {
 // where the matchup chances would be.
 bool MatchupChancesShown(const Program& p) { return p.rules->LeagueRules.BullpenScreensAnalysis != 0; }
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // The key batter's chances are laid out for the window's designed width (twips).
 constexpr int kKeyBatterDesignWidth = 20295;

@@ -15,12 +15,12 @@
 #include "program/working_set.h"
 #include "records/box_score_record.h"
 #include "records/settings_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 void AppendPart(std::vector<std::string>& out, const std::vector<std::string>& part) {
   out.insert(out.end(), 3, std::string());

@@ -12,11 +12,11 @@
 #include "store/settings/text_tables.h"
 #include "program/working_set.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 struct LineScoreShape {
   std::size_t cellColumn = 23;

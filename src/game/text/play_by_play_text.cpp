@@ -7,11 +7,11 @@
 #include "game/text/report_text.h"
 #include "program/program.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kMaxLogRows = 1000;
 constexpr std::size_t kTextColumn = 27;

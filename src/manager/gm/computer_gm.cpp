@@ -21,6 +21,7 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
@@ -37,7 +38,6 @@ int ReplayG(const PlayerRecord& r) { return r.PitchingTotals[kReplayKind - 1].Ga
 int RealGames(const PlayerRecord& r) { return r.BattingExtrasByKind[kRealKind - 1].GamesPlayed; }
 int ReplayGames(const PlayerRecord& r) { return r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed; }
 int RealPA(const PlayerRecord& r) { return r.CombinedBattingLine.AtBats + r.CombinedBattingLine.BasesOnBalls; }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The largest pitching staff a roster limit allows (0 = no cap).
 int PitcherCap(Program& p, int limit, int pitchers) {

@@ -20,11 +20,11 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool Playoff(const GameState& g) { return g.PlayoffGameFlag == "Y"; }
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 void Lower(int& v) { v = std::max(v - 1, 0); }

@@ -15,11 +15,11 @@
 #include "manager/in_game_decisions.h"
 #include "manager/replay_review.h"
 #include "program/program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 

@@ -15,11 +15,11 @@
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool Host(Program& p) { return IsYes(p.session.InternetHostFlag); }
 bool Client(Program& p) { return IsYes(p.session.InternetClientFlag); }

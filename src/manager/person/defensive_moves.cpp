@@ -20,12 +20,12 @@
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 bool InternetGame(Program& p) { return p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y"; }
 bool JoiningComputer(Program& p) { return p.session.InternetClientFlag == "Y"; }

@@ -18,12 +18,12 @@
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 const char* const kPositionNames[] = {"",           "Pitcher",        "Catcher",     "First Baseman",
                                       "Second Baseman", "Third Baseman", "Shortstop", "Left Fielder",

@@ -22,12 +22,12 @@
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "records/settings_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // A message box whose text is also its title.
 void Tell(Program& p, const std::string& text) { p.Prompt().Message(Cp1252ToUtf8(text), Cp1252ToUtf8(text)); }

@@ -13,12 +13,12 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 void EraseLineups(Program& p, int slot) {
   for (PlayerRecord& r : p.working->PlayerTable[At(slot)]) {

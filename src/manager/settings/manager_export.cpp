@@ -17,6 +17,7 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
@@ -24,7 +25,6 @@ namespace {
 
 constexpr const char* kUnableToSend = "Unable to send manager!";
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 std::uint8_t Capped(int v, int cap) { return static_cast<std::uint8_t>(std::clamp(v, 0, cap)); }
 
 void CopyPlayer(ManagerRecord& m, ManagerLineupRecord& l, int r, PlayerRecord& pl, const PlayerExtraRecord& extra) {

@@ -1,4 +1,5 @@
 #include "platform/grid/text_grid.h"
+#include "platform/index_cast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@ namespace bb {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 std::optional<double> NumberOf(const std::string& text) {
   const auto first = text.find_first_not_of(' ');

@@ -36,12 +36,12 @@
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 CalendarState& Cal(Program& p) { return *p.calendar; }
 int Count(Program& p) { return p.calendar->ScheduledGameCount; }
@@ -370,7 +370,7 @@ int ChooseNextScheduledGame(Program& p, RunSchedule& run) { return RunScheduleWa
 
 DoubleheaderFlags DoubleheaderFlagsOf(Program& p, int game) { return DoubleheaderFlagsAmong(p, game, nullptr); }
 
-GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
+GameSetupOutcome SetUpGame(Program& p, const GameSetupRequest& r) {
   GameState& g = Game(p);
   g.ScheduleMonth = r.month;
   g.ScheduleDay = r.day;
@@ -394,7 +394,7 @@ GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
         Message(p, Trim(p.directory->TeamTable[U(p.working->SlotTeamNumber[U(slot)])].TeamCity) +
                        " Does Not Have Enough Players!",
                 "Invalid Roster!");
-        return GameSetupResult::TooFewPlayers;
+        return GameSetupOutcome::TooFewPlayers;
       }
   // The park before the session: its configuration, layout and weather follow it,
   // and nothing of the last game's park stays.
@@ -417,13 +417,13 @@ GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
     p.session.GameSetupConfirmed = "N";
     p.working->TeamSlot = 1;
     p.working->CurrentTeam = r.visitor;
-    return GameSetupResult::Ready;
+    return GameSetupOutcome::Ready;
   }
   StartHeadlessGame(p, HeadlessGameSetup{r.month, r.day, "L", dayNight, r.scheduleGame});
   g.GamePosted = "N";
   MarkStarters(g);
   g.ChancesOnly = "N";
-  return GameSetupResult::Ready;
+  return GameSetupOutcome::Ready;
 }
 
 bool PlayStartedQuickGame(Program& p) { return PlayHeadlessGame(p).finished; }
@@ -576,7 +576,7 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   }
   // A shown game ends the run; the game screen plays it.
   p.session.AutoPlayRunning = "N";
-  if (SetUpGame(p, request) == GameSetupResult::TooFewPlayers) return AutoPlayStep::RosterRefused;
+  if (SetUpGame(p, request) == GameSetupOutcome::TooFewPlayers) return AutoPlayStep::RosterRefused;
   return AutoPlayStep::ShownGame;
 }
 

@@ -131,12 +131,12 @@ struct GameSetupRequest {
   // the caller has already looked; -1: SetUpGame looks in the schedule itself.
   int openerPlayed = -1;
 };
-enum class GameSetupResult { Ready, TooFewPlayers };
+enum class GameSetupOutcome { Ready, TooFewPlayers };
 // Loads both teams, checks a shown game's rosters, sets the park (and its
 // configuration) before the session so the layout and weather follow, the date's
 // roster limits, the pitchers' batting places and, for an instant game, the general
 // managers' moves, the computer's lineups and the starters' marks.
-GameSetupResult SetUpGame(Program& p, const GameSetupRequest& request);
+GameSetupOutcome SetUpGame(Program& p, const GameSetupRequest& request);
 
 // What choosing the next game came to.
 enum class AutoPlayStep {

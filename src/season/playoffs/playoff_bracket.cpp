@@ -16,12 +16,12 @@
 #include "store/league/playoffs.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // One place of the upper half's layout: series, home (true) or visitor, seed.
 struct Placement {

@@ -23,12 +23,12 @@
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr int kSeedPlaces = 16;
 constexpr int kLengthEntries = 5;
 constexpr std::size_t kResultWidth = 50;

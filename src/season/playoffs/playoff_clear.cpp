@@ -15,12 +15,12 @@
 #include "records/manager_record.h"
 #include "records/player_satellites.h"
 #include "records/playoff_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 bool Asked(Program& p, const char* text, PromptIcon icon) {
   return p.Prompt().Message(text, text, PromptButtons::YesNo, icon) == PromptAnswer::Yes;

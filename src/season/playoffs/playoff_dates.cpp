@@ -12,12 +12,12 @@
 #include "season/playoffs/playoff_formats.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 std::size_t Slot(int series, int game) { return U(series + 16 * game); }
 
 // The most games a series of the round can last.

@@ -12,12 +12,12 @@
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
 #include "records/playoff_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr int kLengths[] = {3, 5, 7, 9};
 constexpr int kMostDaysOff = 5;
 constexpr int kRosterLimitBase = 14;

@@ -16,12 +16,12 @@
 #include "season/playoffs/playoff_formats.h"
 #include "records/playoff_record.h"
 #include "store/team/kept_team_files.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 int WinsNeededOf(const PlayoffStateRecord& r, int series) {
   const int round = PlayoffRoundOfSeries(series);
@@ -113,9 +113,9 @@ PlayoffGameCheck PlayoffPlayCommand(Program& p, int series) {
   if (!request) return check;
   request->shown = true;
   c.PlayoffReloadBlocked = 1;
-  const GameSetupResult set = SetUpGame(p, *request);
+  const GameSetupOutcome set = SetUpGame(p, *request);
   c.PlayoffReloadBlocked = 0;
-  if (set != GameSetupResult::Ready) {
+  if (set != GameSetupOutcome::Ready) {
     p.session.GameInProgress = "N";
     return PlayoffGameCheck::TooFewPlayers;
   }

@@ -27,12 +27,12 @@
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_formats.h"
 #include "season/playoffs/playoff_format_window.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 QString Text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 

@@ -28,12 +28,12 @@
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 int Count(Program& p) { return p.calendar->ScheduledGameCount; }
 ScheduleGameRecord& Entry(Program& p, int i) { return p.calendar->ScheduleTable[U(i)]; }
 TeamRecord& Team(Program& p, int t) { return p.directory->TeamTable[U(t)]; }

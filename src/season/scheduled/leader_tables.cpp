@@ -23,12 +23,12 @@
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "store/league/league_records.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr const char* kMask = "*******************";
 
 bool Ticker(Program& p) { return p.rules->LeagueRules.TenMinuteTicker == 1; }

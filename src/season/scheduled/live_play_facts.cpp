@@ -7,12 +7,12 @@
 #include "program/working_set.h"
 #include "season/scheduled/pause_rules.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 StatLine Season(const PlayerRecord& r) { return CombinedLine(r.SplitBattingLines, kReplayKind); }
 StatLine InGame(const PlayerRecord& r) { return CombinedLine(r.SplitBattingLines, kGameKind); }

@@ -7,12 +7,12 @@
 
 #include "season/autoplay/auto_play.h"
 #include "store/league/league_rules.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // Batter milestone items (1-based, as the rules store them).
 enum BatterItem {

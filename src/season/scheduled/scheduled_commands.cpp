@@ -30,12 +30,12 @@
 #include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "store/team/team_io.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 int Count(Program& p) { return p.calendar->ScheduledGameCount; }
 ScheduleGameRecord& Entry(Program& p, int i) { return p.calendar->ScheduleTable[U(i)]; }
 bool InGame(Program& p) { return p.session.GameInProgress == "Y"; }

@@ -55,12 +55,12 @@
 #include "records/settings_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr double kTwipsPerPixel = 15.0;
 
 QString Q(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)).replace('\r', '\n'); }

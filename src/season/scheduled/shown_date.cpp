@@ -20,12 +20,12 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 int Count(Program& p) { return p.calendar->ScheduledGameCount; }
 ScheduleGameRecord& Entry(Program& p, int i) { return p.calendar->ScheduleTable[U(i)]; }
 bool TwoTeams(const ScheduleGameRecord& e) { return e.GameTeamNumbers[1] != 0 && e.GameTeamNumbers[2] != 0; }

@@ -19,12 +19,12 @@
 #include "records/settings_record.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr const char* kMask = "*******************";
 
 std::string Upper(std::string s) {

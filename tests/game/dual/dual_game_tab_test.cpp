@@ -17,11 +17,11 @@
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 struct Scene {
   Scene() {

@@ -19,11 +19,11 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // Says yes to the relief question and leaves the batting places as they are.
 class YesPort : public ComputerManager {

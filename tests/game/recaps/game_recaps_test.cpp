@@ -7,6 +7,7 @@
 #include "engine/session/headless_game.h"
 #include "game/game_completion.h"
 #include "game/recaps/game_recaps.h"
+#include "game/text/report_output.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"

@@ -17,11 +17,11 @@
 #include "records/play_log_entry.h"
 #include "records/player_record.h"
 #include "store/settings/settings.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // The fixture's game in the third inning on a laid-out screen: the visitors bat
 // (place 4 due up) against the home side's roster 1; both sides managed by a person,

@@ -11,11 +11,11 @@
 #include "program/settings_state.h"
 #include "store/settings/settings.h"
 #include "store/league/league_rules.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // The fixture's game: home (side 2) in the field with roster 1 pitching; roster
 // 10..12 of each side on the bench.

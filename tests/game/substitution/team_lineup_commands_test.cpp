@@ -8,11 +8,11 @@
 #include "game/game_screen_model.h"
 #include "game/screen/screen_layout.h"
 #include "game/substitution/quick_windows.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // The fixture's game on a laid-out screen: the visitors bat against roster 1, who
 // has faced batters; both sides are managed by a person.

@@ -17,11 +17,11 @@
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 void ProcessEvents() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -23,11 +23,11 @@
 #include "store/league/league_rules.h"
 #include "records/play_log_entry.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 void ProcessEvents() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -7,11 +7,11 @@
 #include "support/test_program.h"
 #include "game/text/text_fixture.h"
 #include "platform/bytes.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 class BoxText : public ::testing::Test {
  protected:

@@ -3,11 +3,11 @@
 #include "game/text/game_recap.h"
 #include "support/test_program.h"
 #include "game/text/text_fixture.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 class Recap : public ::testing::Test {
  protected:

@@ -34,11 +34,11 @@
 #include "support/fixture_league.h"
 #include "support/one_game_schedule.h"
 #include "support/test_program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 bool AtPlateAppearanceStart(const GameState& g) { return g.Balls == 0 && g.Strikes == 0; }
 

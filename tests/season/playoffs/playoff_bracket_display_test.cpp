@@ -25,11 +25,11 @@
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 struct PlayoffDisplay : ::testing::Test {
   test::TestProgram t{31};

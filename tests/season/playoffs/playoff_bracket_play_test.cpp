@@ -28,11 +28,11 @@
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 struct PlayoffBracketPlay : ::testing::Test {
   test::TestProgram t{777};

@@ -40,11 +40,11 @@
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 void Grab(QWidget& w, const char* name) {
   const char* dir = std::getenv("BB_RENDER_DIR");

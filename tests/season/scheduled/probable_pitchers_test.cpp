@@ -21,11 +21,11 @@
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
 #include "store/league/league_records.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 struct Cell {
   int team, month, day, game, line, roster, position;

@@ -14,11 +14,11 @@
 #include "program/settings_state.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A count raised by `by`, or taken back by a negative `by` (never below 0).
 template <class T>

@@ -18,11 +18,11 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 std::string Name(Program& p, int runner) { return Trim(PlayerDisplayName(p, GameOf(p).BattingSide, runner)); }
 

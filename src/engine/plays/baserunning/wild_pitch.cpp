@@ -26,11 +26,11 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The crowd on the next line: a cheer when the home side bats, a groan when it
 // fields, louder with the bases loaded.

@@ -26,11 +26,11 @@
 #include "program/program.h"
 #include "records/ballpark_record.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 struct BatterFacts {

@@ -20,11 +20,11 @@
 #include "engine/narration/play_narration.h"
 #include "program/program.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool HomeTrailsLate(const GameState& g) {
   return g.Inning > 8 && g.Outs == 2 && HomeBats(g) && g.RunsBySide[2] < g.RunsBySide[1];

@@ -20,11 +20,11 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool RootsForFielders(const GameState& g) { return g.NarratorFavoredSide == g.FieldingSide; }
 bool RootsForBatters(const GameState& g) { return g.NarratorFavoredSide == g.BattingSide; }

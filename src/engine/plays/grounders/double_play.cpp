@@ -20,11 +20,11 @@
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 struct DoublePlay {
   int base = 2;        // the lead out

@@ -15,11 +15,11 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool Loaded(const GameState& g) { return g.BasesOccupied == Bases{1, 2, 3}; }
 

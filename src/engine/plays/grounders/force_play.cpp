@@ -12,11 +12,11 @@
 #include "engine/narration/fielding_narration.h"
 #include "platform/bytes.h"
 #include "program/program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 struct Force {
   int relay = 1;

@@ -21,11 +21,11 @@
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 struct Misplay {
   int errors = 1;

@@ -11,11 +11,11 @@
 #include "engine/session/scoring.h"
 #include "platform/bytes.h"
 #include "program/program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 RunnerValues& Slot(GameState& g, int base) { return g.Runners.slot[At(base)]; }
 

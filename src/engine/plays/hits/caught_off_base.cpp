@@ -17,12 +17,12 @@
 #include "records/player_record.h"
 #include "platform/numbers.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 int R(Program& p, int n) { return RandomInt(p, n); }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 enum class CaughtOff { Out, OutNextBase, BackSafe, AdvanceBase };
 

@@ -16,11 +16,11 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 struct HitCounts {
   int today = 0, seasonHits = 0, seasonAtBats = 0;

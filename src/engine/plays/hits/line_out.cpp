@@ -23,12 +23,12 @@
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 int R(Program& p, int n) { return RandomInt(p, n); }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool DiveAndRiskyRule(Program& p) { return p.rules->LeagueRules.DiveAndRiskyPlayOptions == 1; }
 bool Infielder(int position) { return position >= 1 && position <= 6; }

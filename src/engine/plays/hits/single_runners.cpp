@@ -21,12 +21,12 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 int R(Program& p, int n) { return RandomInt(p, n); }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 bool IsKind(const HitPlayFlags& h, std::initializer_list<SingleKind> kinds) {

@@ -15,12 +15,12 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 constexpr std::size_t kMaxBoxNotesPerSide = 50;
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 

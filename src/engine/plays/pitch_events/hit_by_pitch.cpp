@@ -21,6 +21,7 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
@@ -29,7 +30,6 @@ constexpr std::size_t kMaxBoxNotesPerSide = 50;
 // Injury numbers of the places a pitch hits.
 constexpr int kElbow = 6, kNeck = 9, kHand = 10, kShoulder = 11, kArm = 12, kLeg = 19, kRibs = 21, kStomach = 53, kHead = 67;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 int DrawInjuryNumber(Program& p) {
   int injury = OneIn(p, 10) ? Roll(p, 6) : 7 + Roll(p, 13);

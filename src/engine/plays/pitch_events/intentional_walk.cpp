@@ -18,13 +18,13 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
 constexpr std::size_t kMaxBoxNotesPerSide = 50;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 void CountWideOnes(Program& p) {
   GameState& g = *p.game;

@@ -23,11 +23,11 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "platform/index_cast.h"
 
 namespace bb {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The strikeout of batter and pitcher without an out; the clutch game counter
 // only when `clutchCounter`.

@@ -22,7 +22,6 @@
 namespace bb {
 namespace {
 
-using outfield::At;
 using outfield::R;
 using outfield::Round;
 

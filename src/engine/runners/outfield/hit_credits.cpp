@@ -14,7 +14,6 @@
 namespace bb {
 namespace {
 
-using outfield::At;
 
 struct KindFields {
   std::uint8_t StatLine::*line = nullptr;

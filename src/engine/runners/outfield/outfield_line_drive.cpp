@@ -25,7 +25,6 @@
 namespace bb {
 namespace {
 
-using outfield::At;
 using outfield::R;
 using outfield::Rnd;
 using outfield::Round;

@@ -11,7 +11,6 @@
 
 namespace bb {
 
-using outfield::At;
 
 void AddShownLine(Program& p, const std::string& text) {
   AppendTextLine(p, text);

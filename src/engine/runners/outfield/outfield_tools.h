@@ -7,6 +7,7 @@
 #include <string>
 
 #include "program/random_draws.h"
+#include "platform/index_cast.h"
 #include "platform/numbers.h"
 
 namespace bb {
@@ -21,7 +22,6 @@ inline double Rnd(Program& p) { return UniformDraw(p); }
 // A chance times a factor, or plus a fraction: the nearest whole number, a half to
 // the even one.
 inline int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
-inline std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace outfield
 

@@ -26,7 +26,6 @@
 namespace bb {
 namespace {
 
-using outfield::At;
 using outfield::R;
 using outfield::Round;
 

@@ -19,7 +19,6 @@
 namespace bb {
 namespace {
 
-using outfield::At;
 using outfield::R;
 using outfield::Rnd;
 

@@ -30,7 +30,6 @@
 namespace bb {
 namespace {
 
-using outfield::At;
 using outfield::R;
 using outfield::Rnd;
 using outfield::Round;
