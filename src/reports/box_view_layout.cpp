@@ -1,0 +1,446 @@
+#include "reports/box_view_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/session/game_state.h"
+#include <cstdlib>
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "records/box_score_record.h"
+#include "records/settings_record.h"
+#include "records/team_record.h"
+#include "season/scheduled/shown_date.h"
+
+namespace bb {
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+int Count(const BoxTextLines* lines) { return lines == nullptr || lines->empty() ? 0 : static_cast<int>(lines->size()) - 1; }
+const std::string& LineOf(const BoxTextLines* lines, int n) {
+  static const std::string none;
+  return n >= 1 && n <= Count(lines) ? (*lines)[U(n)] : none;
+}
+
+std::string LeftTrim(const std::string& s) {
+  const auto at = s.find_first_not_of(' ');
+  return at == std::string::npos ? std::string() : s.substr(at);
+}
+
+double BattingWidth(const std::string& h) {
+  if (h == "E") return 0.016;
+  if (h == "H" || h == "R" || h == "K" || h == "W" || h == "A") return 0.021;
+  if (h == "PO" || h == "HR" || h == "AB") return 0.028;
+  if (h == "RBI" || h == "LOB") return 0.033;
+  if (h == "Avg") return 0.038;
+  if (h == "OPS") return 0.041;
+  return 0.025;
+}
+
+double PitchingWidth(const std::string& h) {
+  if (h == "EPC") return 0.065;
+  if (h == "Ct" || h == "S" || h == "ER" || h == "HR" || h == "BF") return 0.03;
+  if (h == "IP" || h == "Stf" || h == "GSc") return 0.035;
+  if (h == "ERA") return 0.047;
+  return 0.025;
+}
+
+// The drawing: the cell pool with its counter, the position of the next cell and
+// the row step.
+class Surface {
+ public:
+  Surface(const BoxViewInput& in, BoxDrawing& out) : in_(in), out_(out), W(in.surfaceWidth) {
+    out_.fontPoints = BoxFontPoints(W, in.fontSize);
+    out_.labelHeight = BoxLabelHeight(out_.fontPoints);
+    out_.lineHeight = out_.labelHeight + 30;
+    step = out_.lineHeight;
+  }
+
+  // The next cell of the pool (the counter stops at the pool's end, so later items
+  // of an overlong drawing write over the last cell).
+  BoxCell& Next() {
+    if (counter_ < kBoxCellCapacity) ++counter_;
+    if (U(counter_) > pool_.size()) pool_.resize(U(counter_));
+    out_.cellsUsed = std::max(out_.cellsUsed, counter_);
+    BoxCell& c = pool_[U(counter_ - 1)];
+    c = BoxCell{};
+    c.rect.height = out_.labelHeight;
+    return c;
+  }
+  // A cell placed at (left, top).
+  BoxCell& Put(double left, double width, const std::string& text, BoxAlign align) {
+    BoxCell& c = Next();
+    c.text = text;
+    c.rect.left = left;
+    c.rect.top = top;
+    c.rect.width = width;
+    c.align = align;
+    last_ = {left, width};
+    return c;
+  }
+  // A cell right of the one before, one gap away.
+  BoxCell& Beside(double width, const std::string& text, BoxAlign align) {
+    return Put(last_.first + last_.second + gap, width, text, align);
+  }
+  void Highlight(BoxCell& c, int side) {
+    c.role = BoxCellRole::Team;
+    c.side = side;
+    if (side >= 1 && side <= 2) BoxHighlightColours(in_.colourScheme, in_.teams[U(side - 1)], c.fore, c.back);
+  }
+  void Banner(const std::string& text) {
+    BoxCell& c = Put(0.01 * W, 0.98 * W, text, BoxAlign::Centre);
+    c.role = BoxCellRole::Banner;
+    c.fore = kBoxWhite;
+    c.back = kBoxBlack;
+  }
+  void Restart() { counter_ = 0; }
+  double HighestTop() const {
+    double t = 0;
+    for (int k = 0; k < counter_; ++k) t = std::max(t, pool_[U(k)].rect.top);
+    return t;
+  }
+  void Finish() {
+    out_.cells.assign(pool_.begin(), pool_.begin() + counter_);
+    for (BoxCell& c : out_.cells) {
+      const std::string t = TrimBlanks(c.text);
+      if (!t.empty() && t[0] == ',') c.text = "     " + LeftTrim(t.substr(1));
+      out_.contentBottom = std::max(out_.contentBottom, c.rect.top + 1.2 * c.rect.height);
+    }
+  }
+
+  const BoxViewInput& in_;
+  BoxDrawing& out_;
+  double W;
+  double top = 100;
+  double gap = 40;
+  double step = 0;
+
+ private:
+  std::vector<BoxCell> pool_;
+  int counter_ = 0;
+  std::pair<double, double> last_{0, 0};
+};
+
+void DrawBatting(Surface& s) {
+  const BoxBattingText t = ParseBoxBatting(*s.in_.lines);
+  const double W = s.W;
+  s.gap = 20;
+  const double rowTop = s.top;
+  const std::array<double, 2> leftEdge{0.01 * W, 0.505 * W};
+  std::array<std::vector<double>, 2> widths;
+  for (int side = 1; side <= 2; ++side) {
+    const BoxBattingSide& b = t.sides[U(side - 1)];
+    s.top = rowTop;
+    s.Highlight(s.Put(leftEdge[U(side - 1)], 0.12 * W, " " + s.in_.teams[U(side - 1)].city, BoxAlign::Left), side);
+    for (std::size_t k = 0; k < b.headings.size(); ++k) {
+      if (!b.room[k]) {
+        widths[U(side - 1)].push_back(0);
+        continue;
+      }
+      const double w = BattingWidth(b.trimmed[k]) * W;
+      widths[U(side - 1)].push_back(w);
+      s.Highlight(s.Beside(w, b.headings[k], BoxAlign::Right), side);
+    }
+  }
+  const double firstRow = rowTop + s.step;
+  for (int side = 1; side <= 2; ++side) {
+    const BoxBattingSide& b = t.sides[U(side - 1)];
+    s.top = firstRow;
+    for (const BoxTextRow& row : b.rows) {
+      s.Highlight(s.Put(leftEdge[U(side - 1)], 0.12 * W, row.name, BoxAlign::Left), side);
+      for (std::size_t k = 0; k < row.cells.size(); ++k) {
+        BoxCell& c = s.Beside(widths[U(side - 1)][k], row.cells[k], BoxAlign::Right);
+        if (row.totals) s.Highlight(c, side);
+      }
+      s.top += s.step;
+    }
+  }
+  s.gap = 45;
+}
+
+// Returns the line where the pitching rows ended.
+int DrawPitching(Surface& s) {
+  const BoxPitchingText t = ParseBoxPitching(*s.in_.lines);
+  const double W = s.W;
+  const double left = 0.168 * W;
+  for (int side = 1; side <= 2; ++side) {
+    const BoxPitchingSide& b = t.sides[U(side - 1)];
+    s.Highlight(s.Put(left, 0.16 * W, " " + s.in_.teams[U(side - 1)].city, BoxAlign::Left), side);
+    std::vector<double> widths;
+    for (std::size_t k = 0; k < b.headings.size(); ++k) {
+      widths.push_back(PitchingWidth(b.trimmed[k]) * W);
+      s.Highlight(s.Beside(widths.back(), b.headings[k], BoxAlign::Right), side);
+    }
+    s.top += s.step;
+    for (const BoxTextRow& row : b.rows) {
+      s.Highlight(s.Put(left, 0.16 * W, row.name, BoxAlign::Left), side);
+      for (std::size_t k = 0; k < row.cells.size(); ++k) {
+        BoxCell& c = s.Beside(widths[k], row.cells[k], BoxAlign::Right);
+        if (row.totals) s.Highlight(c, side);
+      }
+      s.top += s.step;
+    }
+    s.top += s.step;
+  }
+  return t.endLine;
+}
+
+void DrawNotes(Surface& s, int pitchingEndLine) {
+  const std::array<std::string, 2> abbreviations{s.in_.teams[0].abbreviation, s.in_.teams[1].abbreviation};
+  const BoxNotesText t = ParseBoxNotes(*s.in_.lines, pitchingEndLine, abbreviations);
+  const double W = s.W;
+  const double left = 0.175 * W;
+  for (const BoxNoteRow& row : t.rows) {
+    s.top += row.gapBefore * s.step;
+    BoxCell& code = s.Put(left, 0.07 * W, row.code, BoxAlign::Right);
+    code.role = BoxCellRole::Code;
+    code.fore = kBoxWhite;
+    code.back = kBoxBlack;
+    if (row.team != 0) {
+      s.Highlight(code, row.team);
+      code.role = BoxCellRole::Code;
+    }
+    s.Beside(0.6 * W, row.text, BoxAlign::Left);
+    s.top += s.step;
+  }
+}
+
+void DrawComplete(Surface& s) {
+  const std::vector<std::string> banners = BoxBanners(*s.in_.lines);
+  for (std::size_t k = 0; k < banners.size(); ++k) {
+    if (k > 0) s.top += s.step;
+    s.Banner(banners[k]);
+  }
+  s.top += 2 * s.step;
+  DrawBatting(s);
+  s.top = s.HighestTop() + 3 * s.step;
+  const int end = DrawPitching(s);
+  s.top += 2 * s.step;
+  DrawNotes(s, end);
+}
+
+}  // namespace
+
+std::array<std::string, 9> BoxButtonCaptions(const std::string& visitorAbbreviation, const std::string& homeAbbreviation) {
+  return {"Complete", "Batting", "Pitching", "Misc", "Scoresheet-" + TrimBlanks(visitorAbbreviation),
+          "Scoresheet-" + TrimBlanks(homeAbbreviation), "Recap", "Play-By-Play", "Film"};
+}
+
+void BoxHighlightColours(int scheme, const BoxTeamView& team, std::int32_t& fore, std::int32_t& back) {
+  switch (scheme) {
+    case 0:
+      fore = team.fore;
+      back = team.back;
+      return;
+    case 1:
+      fore = kBoxWhite;
+      back = kBoxBlack;
+      return;
+    case 2:
+      fore = kBoxWhite;
+      back = kBoxNavy;
+      return;
+    default:
+      return;
+  }
+}
+
+double BoxFontPoints(double surfaceWidth, int fontSize) {
+  if (fontSize > 2 || fontSize < 0) fontSize = 0;
+  return std::max(4.0, 9.6 * surfaceWidth / 14678 + 2 * fontSize - 2);
+}
+
+double BoxLabelHeight(double fontPoints) { return fontPoints * 23.75 * 1.1; }
+
+BoxDrawing DrawBoxView(const BoxViewInput& in) {
+  BoxDrawing out;
+  Surface s(in, out);
+  if (Count(in.lines) == 0) return out;
+  const std::string& caption = in.caption;
+  if (caption == "Complete") {
+    DrawComplete(s);
+  } else if (caption == "Batting") {
+    s.top += s.step;
+    DrawBatting(s);
+  } else if (caption == "Pitching") {
+    s.top += s.step;
+    DrawPitching(s);
+  } else if (caption == "Misc") {
+    // The notes begin where the pitching tables end, so those are laid out first
+    // and then drawn over.
+    const int end = DrawPitching(s);
+    s.Restart();
+    s.top = 100 + s.step;
+    DrawNotes(s, end);
+  } else if (caption == "Film") {
+    out.searchShown = true;
+  }
+  s.Finish();
+  return out;
+}
+
+BoxSurfaceSize BoxSurfaceFor(double contentBottom, double viewportHeight, double logoHeight) {
+  BoxSurfaceSize z;
+  const double h = logoHeight;
+  z.logoTop = contentBottom + 0.2 * h;
+  // A short page keeps the logo at the bottom of the viewport.
+  if (contentBottom + 1.4 * h < viewportHeight - 1.2 * h) z.logoTop = viewportHeight - 1.2 * h;
+  z.surfaceHeight = z.logoTop + 2 * h;
+  z.scrollMaximum = std::max(1, static_cast<int>(std::lround((z.surfaceHeight - viewportHeight) / 150)));
+  return z;
+}
+
+std::string BoxViewHeadline(const std::array<BoxTeamView, 2>& teams, const std::array<int, 2>& runs, bool mixedSeasons) {
+  std::string text;
+  for (int side = 0; side < 2; ++side) {
+    if (side == 1) text += " ";
+    if (mixedSeasons) text += std::to_string(teams[U(side)].seasonYear) + " ";
+    text += TrimBlanks(teams[U(side)].city) + " " + std::to_string(runs[U(side)]);
+  }
+  return TrimBlanks(text);
+}
+
+BoxHeaderBand BuildBoxHeaderBand(const BoxHeaderInput& in) {
+  BoxHeaderBand b;
+  b.headline = BoxViewHeadline(in.teams, in.runs, in.mixedSeasons);
+  for (int side = 0; side < 2; ++side) {
+    b.record[U(side)] = in.liveRecords ? in.liveRecordText[U(side)]
+                                       : LineScoreRecord(LineOf(in.lines, side + 2), in.teams[U(side)].city);
+    b.teamText[U(side)] = TrimBlanks(in.teams[U(side)].city) + "\n" + b.record[U(side)];
+  }
+  // Wider windows give the R, H and E headings more room in front.
+  const double shape = in.windowWidth / (in.windowHeight + 1);
+  const std::string lead = shape > 2.2 ? "   " : shape > 1.9 ? "  " : shape > 1.35 ? " " : "";
+  if (in.playoff) b.cornerText = "Playoff Game " + std::to_string(in.playoffGameIndex + 1);
+  const double scale = in.windowWidth / 26496;
+  BoxGridColumn teams;
+  std::string first = LeftTrim(Mid(LineOf(in.lines, 2), 1, 30));
+  teams.width = std::min(3800.0, 185.0 * static_cast<double>(first.size()));
+  for (int side = 0; side < 2; ++side) teams.cells[U(side)] = "  " + Mid(LeftTrim(LineOf(in.lines, side + 2)), 1, 29);
+  if (TrimBlanks(teams.cells[0]).empty())
+    for (int side = 0; side < 2; ++side) teams.cells[U(side)] = "  " + LeftTrim(Mid(LineOf(in.lines, side + 3), 1, 30));
+  teams.heading = b.cornerText;
+  b.grid.push_back(teams);
+  const int innings = std::clamp(in.savedInning, 0, 50);
+  for (int c = 1; c <= innings; ++c) {
+    BoxGridColumn col;
+    col.heading = std::to_string(c % 10);
+    for (int side = 0; side < 2; ++side) col.cells[U(side)] = " " + std::to_string(in.runsByInning[U(side)][U(c)]);
+    // The home team's last half not played: it led after the visitors' last turn.
+    if (c == innings && in.runsByInning[1][U(c)] == 0 && in.runs[1] > in.runs[0]) col.cells[1] = "-";
+    col.width = (c >= 4 && (c - 4) % 3 == 0) ? 500 : 350;
+    b.grid.push_back(col);
+  }
+  const std::array<std::pair<std::string, double>, 3> totals{{{"  R", 505}, {" H", 465}, {" E", 430}}};
+  const std::array<const std::array<int, 2>*, 3> values{&in.runs, &in.hits, &in.errors};
+  for (std::size_t k = 0; k < 3; ++k) {
+    BoxGridColumn col;
+    col.heading = lead + totals[k].first;
+    for (int side = 0; side < 2; ++side) col.cells[U(side)] = " " + std::to_string((*values[k])[U(side)]);
+    col.width = totals[k].second;
+    b.grid.push_back(col);
+  }
+  BoxGridColumn spacer;
+  spacer.width = 150;
+  b.grid.push_back(spacer);
+  for (BoxGridColumn& col : b.grid) {
+    col.width = std::nearbyint(col.width * scale);
+    b.gridWidth += col.width;
+  }
+  if (!in.monthName.empty()) b.dateText = in.monthName + " " + std::to_string(in.gameDay);
+  b.prevNextShown = in.rosterBoxTab;
+  return b;
+}
+
+BoxListMove BoxPrevNextMove(int sortOrder, bool previous, int entry, int entryCount) {
+  BoxListMove m;
+  m.entry = entry;
+  if (sortOrder != 0 && sortOrder != 1) return m;
+  // Order 0 lists the newest game first, so the previous game is further down.
+  const bool down = (sortOrder == 0) == previous;
+  const int next = down ? entry + 1 : entry - 1;
+  if (next < 0 || next >= entryCount) {
+    m.message = previous ? "This is the first game!" : "This is the last game!";
+    return m;
+  }
+  m.moves = true;
+  m.entry = next;
+  return m;
+}
+
+std::string BoxscoreInformationText(const BoxTextRecord& t) {
+  auto field = [](const std::string& s, std::size_t width) {
+    std::string f = s.substr(0, std::min(s.size(), width));
+    f.resize(width, ' ');
+    return f;
+  };
+  std::string completed = field(t.WrittenOnDate, 12);
+  std::string host = field(t.HostTeamName, 15);
+  std::string edition = field(t.VersionStamp, 40);
+  const std::string trimmedEdition = TrimBlanks(edition);
+  const std::string year = trimmedEdition.size() >= 4 ? trimmedEdition.substr(trimmedEdition.size() - 4) : trimmedEdition;
+  if (std::strtol(year.c_str(), nullptr, 10) < 2000) edition = "N/A";
+  if (TrimBlanks(host).size() < 3) host = "N/A";
+  if (t.IdentificationMarker != 99) host = edition = "N/A";
+  return "Game Completed: " + completed + "\r" + "Game Host: " + host + "\r" + "Game Edition: " + edition + "\r";
+}
+
+namespace {
+
+BoxTeamView TeamViewOf(Program& p, int side) {
+  BoxTeamView v;
+  const int number = p.working->SlotTeamNumber[U(side)];
+  const auto& teams = p.directory->TeamTable;
+  if (number < 1 || U(number) >= teams.size()) return v;
+  const TeamRecord& t = teams[U(number)];
+  v.city = t.TeamCity;
+  v.city.resize(15, ' ');
+  v.abbreviation = t.TeamAbbreviation;
+  v.seasonYear = t.TeamSeasonYear;
+  v.fore = t.HomeForeColor;
+  v.back = t.HomeBackColor;
+  return v;
+}
+
+}  // namespace
+
+BoxViewInput BoxViewInputFor(Program& p, const BoxTextLines& lines, double surfaceWidth) {
+  BoxViewInput in;
+  const SettingsRecord& s = p.settings->record;
+  in.lines = &lines;
+  in.surfaceWidth = surfaceWidth;
+  in.fontSize = s.Get(setting::BoxFontSize);
+  in.colourScheme = s.Get(setting::BoxColorScheme);
+  for (int side = 1; side <= 2; ++side) in.teams[U(side - 1)] = TeamViewOf(p, side);
+  const int tab = std::clamp<int>(s.Get(setting::BoxTab), 1, 9);
+  in.caption = BoxButtonCaptions(in.teams[0].abbreviation, in.teams[1].abbreviation)[U(tab - 1)];
+  return in;
+}
+
+BoxHeaderInput BoxHeaderInputFor(Program& p, const BoxTextLines& lines, double windowWidth, double windowHeight) {
+  BoxHeaderInput in;
+  const BoxScoreHeaderRecord& h = p.game->BoxSet.BoxHeaderRecord;
+  in.lines = &lines;
+  for (int side = 1; side <= 2; ++side) in.teams[U(side - 1)] = TeamViewOf(p, side);
+  in.mixedSeasons = ShowTeamSeasonYears(p) == 1;
+  for (int side = 0; side < 2; ++side) {
+    in.runs[U(side)] = h.Runs[U(side)];
+    in.hits[U(side)] = h.Hits[U(side)];
+    in.errors[U(side)] = h.Errors[U(side)];
+    for (int inning = 1; inning <= 50; ++inning) in.runsByInning[U(side)][U(inning)] = h.RunsByInning[BoxSideInning(side + 1, inning)];
+  }
+  in.savedInning = h.SavedInning;
+  in.playoff = h.PlayoffFlag.size() >= 1 && h.PlayoffFlag.back() == 'Y';
+  in.playoffGameIndex = h.PlayoffGamesPlayed;
+  const auto& months = p.settings->tables.MonthFullNames;
+  if (h.GameMonth >= 1 && h.GameMonth < months.size()) in.monthName = months[h.GameMonth];
+  in.gameDay = h.GameDay;
+  in.windowWidth = windowWidth;
+  in.windowHeight = windowHeight;
+  return in;
+}
+
+}  // namespace bb
