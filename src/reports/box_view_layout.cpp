@@ -5,8 +5,12 @@
 
 #include "engine/session/game_state.h"
 #include <cstdlib>
+#include <filesystem>
 #include "program/directory_state.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/box_score_record.h"
@@ -406,6 +410,33 @@ BoxTeamView TeamViewOf(Program& p, int side) {
 }
 
 }  // namespace
+
+void ReloadBoxTeams(Program& p) {
+  WorkingSet& w = *p.working;
+  auto& teams = p.directory->TeamTable;
+  const bool exhibition = p.session.GameInProgress == "Y" && p.session.GameKind == "E";
+  bool unreadable = false;
+  for (int side = 1; side <= 2; ++side) {
+    const int number = w.SlotTeamNumber[U(side)];
+    if (number >= 1 && U(number) < teams.size() && teams[U(number)].HomeForeColor == teams[U(number)].HomeBackColor)
+      unreadable = true;
+  }
+  if (!exhibition && !unreadable) return;
+  for (int side = 1; side <= 2; ++side) {
+    const int number = w.SlotTeamNumber[U(side)];
+    if (number < 1 || U(number) >= teams.size()) continue;
+    std::filesystem::path folder = p.folders.ActiveLeagueFolder;
+    if (exhibition) {
+      // Each side of an exhibition game may come from a league of its own.
+      std::string& own = p.reports->SideLeagueFolder[U(side)];
+      if (own.size() < 10) own = folder.string();
+      folder = own;
+    }
+    Bytes record;
+    if (ReadRecord(InFolder(folder, kTeamFileName), number, kTeamRecordLength, record) == kTeamRecordLength)
+      teams[U(number)] = DecodeTeamRecord(record);
+  }
+}
 
 BoxViewInput BoxViewInputFor(Program& p, const BoxTextLines& lines, double surfaceWidth) {
   BoxViewInput in;

@@ -158,6 +158,12 @@ inline constexpr const char* kBoxListMoveTitle = "Invalid Choice!";
 std::string BoxscoreInformationText(const BoxTextRecord& text);
 inline constexpr const char* kBoxscoreInformationTitle = "Boxscore Information";
 
+// Reads the two sides' team records again from their team file, once for a
+// drawing: during an exhibition game from each side's own league folder (a folder
+// name shorter than 10 characters stands for the active league's), and whenever a
+// team's text and back colours are equal (an unreadable label).
+void ReloadBoxTeams(Program& p);
+
 // The inputs of a drawing and of the band from the program: the box score read last
 // (or the game in progress), the teams of slots 1 and 2, the box preferences.
 BoxViewInput BoxViewInputFor(Program& p, const BoxTextLines& lines, double surfaceWidth);

@@ -25,6 +25,8 @@
 #include "platform/grid/number_text.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
+#include "engine/session/game_state.h"
+#include "reports/box_score_view_widget.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -211,6 +213,10 @@ ZTSTATREPORT::ZTSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   bar_->setRange(0, 1);
   body->addWidget(bar_);
   outer->addLayout(body, 1);
+  box_ = new BoxScoreView(p_, this);
+  box_->hide();
+  box_->onClose = [this] { HideStatReport(); };
+  outer->addWidget(box_, 1);
   connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
     if (settingBar_) return;
     p_.reports->RedrawLinesOnly = 1;
@@ -250,15 +256,41 @@ void ZTSTATREPORT::BuildMenus() {
     connect(pr, &QAction::triggered, this, [this, k] { ChoosePrinterFont(k); });
     printerFontEntries_.push_back(pr);
   }
-  for (const char* later : {"Box Score Font Size", "&Email League Members", "Report Header", "Boxscore Information"})
-    fileMenu_->addAction(later)->setEnabled(false);
+  boxFontMenu_ = fileMenu_->addMenu("Box Score Font Size");
+  boxFontMenu_->setObjectName("BoxScoreFontSizeMenu");
+  int size = 0;
+  for (const char* caption : {"Small", "Medium", "Large"}) {
+    QAction* a = boxFontMenu_->addAction(caption);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, size] { ChooseBoxFont(size); });
+    boxFontEntries_.push_back(a);
+    ++size;
+  }
+  for (const char* later : {"&Email League Members", "Report Header"}) fileMenu_->addAction(later)->setEnabled(false);
+  boxInformation_ = fileMenu_->addAction("Boxscore Information");
+  boxInformation_->setObjectName("BoxscoreInformationMenu");
+  connect(boxInformation_, &QAction::triggered, this, [this] { ShowBoxscoreInformation(); });
   QAction* exit = fileMenu_->addAction("E&xit");
   connect(exit, &QAction::triggered, this, [this] { HideStatReport(); });
   RenewFontMarks();
 }
 
+void ZTSTATREPORT::ChooseBoxFont(int size) {
+  p_.settings->record.Set(setting::BoxFontSize, static_cast<std::uint8_t>(size));
+  SaveSetupFile(p_);
+  RenewFontMarks();
+  if (IsViewerBoxKind(p_.reports->ReportKind) && p_.reports->BoxModeFlag == 1) box_->Open(lines_);
+}
+
+void ZTSTATREPORT::ShowBoxscoreInformation() {
+  const std::string text = BoxscoreInformationText(p_.game->BoxSet.BoxTextTable);
+  p_.Prompt().Message(text, kBoxscoreInformationTitle, PromptButtons::Ok, PromptIcon::Information);
+}
+
 void ZTSTATREPORT::RenewFontMarks() {
   const SettingsRecord& s = p_.settings->record;
+  for (std::size_t k = 0; k < boxFontEntries_.size(); ++k)
+    boxFontEntries_[k]->setChecked(static_cast<int>(k) == (s.Get(setting::BoxFontSize) > 2 ? 0 : s.Get(setting::BoxFontSize)));
   for (int k = 1; k <= 15; ++k) {
     reportFontEntries_[static_cast<std::size_t>(k - 1)]->setText(
         QString::fromStdString(FontSizeCaption(k, s.Get(setting::ReportFontSize))));
@@ -296,6 +328,11 @@ void ZTSTATREPORT::ActivateZtStatReport() {
   move(x(), Px(200));
   r.ViewerOpenFlag = 1;
   lines_ = ReadReportForViewer(ReportFilePath(p_));
+  // A box score in the tabbed style is drawn by the box-score view.
+  const bool box = IsViewerBoxKind(r.ReportKind);
+  r.BoxModeFlag = box && p_.settings->record.Get(setting::BoxScoreStyle) == 1 ? 1 : 0;
+  boxInformation_->setEnabled(box && p_.session.GameInProgress != "Y");
+  boxFontMenu_->setEnabled(box);
   topLine_ = 0;
   wheelItem_ = 0;
   settingBar_ = true;
@@ -315,6 +352,18 @@ void ZTSTATREPORT::ShowReport() {
     r.SkipNextActivate = 0;
     return;
   }
+  if (r.BoxModeFlag == 1) {
+    header_->hide();
+    area_->hide();
+    bar_->hide();
+    box_->show();
+    layout()->activate();
+    if (r.RedrawLinesOnly != 1) box_->Open(lines_);
+    return;
+  }
+  box_->hide();
+  area_->show();
+  bar_->show();
   ViewerInput in;
   in.lines = &lines_;
   in.topLine = topLine_;
@@ -378,7 +427,8 @@ void ZTSTATREPORT::showEvent(QShowEvent* e) {
 
 void ZTSTATREPORT::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  if (isVisible()) ShowReport();
+  // The box-score view follows the window's size by itself.
+  if (isVisible() && p_.reports->BoxModeFlag != 1) ShowReport();
 }
 
 void ZTSTATREPORT::closeEvent(QCloseEvent* e) {

@@ -34,6 +34,7 @@ namespace bb {
 struct Program;
 class ReportRowsWidget;
 class ReportHeaderWidget;
+class BoxScoreView;
 
 class ZTSTATREPORT : public QDialog {
   Q_OBJECT
@@ -60,6 +61,13 @@ class ZTSTATREPORT : public QDialog {
   QMenu* FileMenu() const { return fileMenu_; }
   QMenu* ReportFontMenu() const { return reportFontMenu_; }
   QMenu* PrinterFontMenu() const { return printerFontMenu_; }
+  QMenu* BoxFontMenu() const { return boxFontMenu_; }
+  QAction* BoxInformationAction() const { return boxInformation_; }
+  // The tabbed box-score view (shown while BoxModeFlag is 1).
+  BoxScoreView* BoxView() const { return box_; }
+  // The box-score view's menu commands.
+  void ChooseBoxFont(int size);
+  void ShowBoxscoreInformation();
   // The wheel list's selection (0..100), moved by the wheel and the keys.
   int WheelItem() const { return wheelItem_; }
   void SetWheelItem(int item);
@@ -97,6 +105,10 @@ class ZTSTATREPORT : public QDialog {
   QMenu* fileMenu_ = nullptr;
   QMenu* reportFontMenu_ = nullptr;
   QMenu* printerFontMenu_ = nullptr;
+  QMenu* boxFontMenu_ = nullptr;
+  QAction* boxInformation_ = nullptr;
+  std::vector<QAction*> boxFontEntries_;
+  BoxScoreView* box_ = nullptr;
   std::vector<QAction*> reportFontEntries_, printerFontEntries_;
   bool settingBar_ = false;
 };

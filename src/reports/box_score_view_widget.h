@@ -1,0 +1,75 @@
+// The tabbed box-score view inside the report viewer: the header band (headline,
+// line-score grid, team labels, date), one painted drawing surface in a scroll area
+// and the nine buttons along the bottom. Everything it paints comes from
+// box_view_layout.h; the cells are painted, never made into widgets.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reports/box_view_layout.h"
+
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QFrame;
+
+namespace bb {
+
+struct Program;
+class BoxSurfaceWidget;
+class BoxBandWidget;
+
+class BoxScoreView : public QWidget {
+ public:
+  BoxScoreView(Program& p, QWidget* parent);
+
+  // What a right-button press on the surface does (the viewer hides itself).
+  std::function<void()> onClose;
+
+  // Sets the view up for the report lines (element 0 empty) and draws the button
+  // the settings hold.
+  void Open(const std::vector<std::string>& lines);
+  // Draws the chosen button's view again (a font change, a new width).
+  void Redraw();
+  // A press of button 1..9; the selected button does nothing.
+  void PressButton(int index);
+
+  QPushButton* Button(int index) const { return buttons_[static_cast<std::size_t>(index - 1)]; }
+  QScrollArea* Area() const { return area_; }
+  QWidget* Surface() const;
+  QWidget* Band() const;
+  QFrame* SearchFrame() const { return searchFrame_; }
+  const BoxDrawing& Drawing() const { return drawing_; }
+  const BoxHeaderBand& HeaderBand() const { return band_; }
+  const std::string& Caption() const { return caption_; }
+  // The drawing surface's width in twips (W).
+  double SurfaceTwips() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void StyleButtons();
+  void SetupBand();
+
+  Program& p_;
+  std::vector<std::string> lines_;
+  BoxHeaderBand band_;
+  BoxDrawing drawing_;
+  std::string caption_;
+  std::array<std::string, 9> captions_;
+  BoxBandWidget* bandWidget_ = nullptr;
+  BoxSurfaceWidget* surface_ = nullptr;
+  QScrollArea* area_ = nullptr;
+  std::array<QPushButton*, 9> buttons_{};
+  QFrame* searchFrame_ = nullptr;
+  QLineEdit* searchText_ = nullptr;
+  int lastWidth_ = 0;
+};
+
+}  // namespace bb
