@@ -27,6 +27,8 @@
 #include "platform/text_encoding.h"
 #include "engine/session/game_state.h"
 #include "reports/box_score_view_widget.h"
+#include "reports/report_header_dialog.h"
+#include "reports/report_printer_qt.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -245,7 +247,9 @@ void ZTSTATREPORT::BuildMenus() {
   fileMenu_->setObjectName("FileMenu");
   // Printing, saving, mail, the header window and the box view's menus belong to
   // the report's later commands; they are shown, not yet usable.
-  for (const char* later : {"&Print", "&Disk", "&Html"}) fileMenu_->addAction(later)->setEnabled(false);
+  print_ = fileMenu_->addAction("&Print");
+  connect(print_, &QAction::triggered, this, [this] { PrintZTstatreport(); });
+  for (const char* later : {"&Disk", "&Html"}) fileMenu_->addAction(later)->setEnabled(false);
   reportFontMenu_ = fileMenu_->addMenu("Report Font Size");
   printerFontMenu_ = fileMenu_->addMenu("Printer Font Size");
   for (int k = 1; k <= 15; ++k) {
@@ -266,7 +270,9 @@ void ZTSTATREPORT::BuildMenus() {
     boxFontEntries_.push_back(a);
     ++size;
   }
-  for (const char* later : {"&Email League Members", "Report Header"}) fileMenu_->addAction(later)->setEnabled(false);
+  fileMenu_->addAction("&Email League Members")->setEnabled(false);
+  reportHeader_ = fileMenu_->addAction("Report Header");
+  connect(reportHeader_, &QAction::triggered, this, [this] { ShowReportHeader(); });
   boxInformation_ = fileMenu_->addAction("Boxscore Information");
   boxInformation_->setObjectName("BoxscoreInformationMenu");
   connect(boxInformation_, &QAction::triggered, this, [this] { ShowBoxscoreInformation(); });
@@ -280,6 +286,22 @@ void ZTSTATREPORT::ChooseBoxFont(int size) {
   SaveSetupFile(p_);
   RenewFontMarks();
   if (IsViewerBoxKind(p_.reports->ReportKind) && p_.reports->BoxModeFlag == 1) box_->Open(lines_);
+}
+
+void ZTSTATREPORT::PrintZTstatreport() {
+  const ReportState& r = *p_.reports;
+  const PrintPlan plan = PlanPrint(lines_, r.ReportKind, BoxPrintChoicesFromSettings(p_), r.ReportHeaderText,
+                                   r.ReportFooterText, p_.settings->record.Get(setting::PrinterFontSize));
+  if (!printer_) printer_ = std::make_unique<QtReportPrinter>();
+  std::string error;
+  if (!printer_->Print(plan, error)) p_.Prompt().Message(PrintFailedText(error), kPrintFailedTitle);
+  setFocus();
+}
+
+void ZTSTATREPORT::ShowReportHeader() {
+  ZTREPORTHEADER header(p_, this);
+  header.exec();
+  setFocus();
 }
 
 void ZTSTATREPORT::ShowBoxscoreInformation() {

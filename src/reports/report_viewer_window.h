@@ -17,10 +17,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/text/report_output.h"
+#include "reports/report_print.h"
 #include "reports/report_view_model.h"
 
 class QAction;
@@ -65,6 +67,14 @@ class ZTSTATREPORT : public QDialog {
   QAction* BoxInformationAction() const { return boxInformation_; }
   // The tabbed box-score view (shown while BoxModeFlag is 1).
   BoxScoreView* BoxView() const { return box_; }
+  // "&Print": the report to the printer (the default printer unless a test or a
+  // look at a page installs another); "Report Header" shows the header window.
+  void PrintZTstatreport();
+  void PrintReportAgain() { PrintZTstatreport(); }
+  void SetPrinter(std::unique_ptr<ReportPrinter> printer) { printer_ = std::move(printer); }
+  void ShowReportHeader();
+  QAction* PrintAction() const { return print_; }
+  QAction* ReportHeaderAction() const { return reportHeader_; }
   // The box-score view's menu commands.
   void ChooseBoxFont(int size);
   void ShowBoxscoreInformation();
@@ -109,6 +119,9 @@ class ZTSTATREPORT : public QDialog {
   QAction* boxInformation_ = nullptr;
   std::vector<QAction*> boxFontEntries_;
   BoxScoreView* box_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* reportHeader_ = nullptr;
+  std::unique_ptr<ReportPrinter> printer_;
   std::vector<QAction*> reportFontEntries_, printerFontEntries_;
   bool settingBar_ = false;
 };
