@@ -53,6 +53,9 @@ struct ReportState {
   // The league folder of each side's team (1..2) in an exhibition game, as the game
   // set-up took them; the box-score view reads each side's team file from it.
   std::array<std::string, 3> SideLeagueFolder;
+  // 1 while the box of the game being played or just finished is shown: the players'
+  // game lines are already the game's, and the pitchers of record the game's own.
+  int CurrentGameBox = 0;
 };
 
 // Raises BoxPhotosSuppressed for as long as a box score is being shown.

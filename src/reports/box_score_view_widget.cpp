@@ -280,8 +280,14 @@ void BoxScoreView::Open(const std::vector<std::string>& lines) {
 
 void BoxScoreView::Redraw() {
   ReloadBoxTeams(p_);
-  const BoxViewInput in = BoxViewInputFor(p_, lines_, SurfaceTwips());
+  BoxViewInput in = BoxViewInputFor(p_, lines_, SurfaceTwips());
   caption_ = in.caption;
+  // The recap is composed afresh for every drawing that shows it.
+  recap_.clear();
+  if (caption_ == "Recap" || caption_ == "Complete") {
+    recap_ = DisplayRecapLines(p_);
+    in.recap = &recap_;
+  }
   drawing_ = DrawBoxView(in);
   p_.reports->BoxLabelsUsed = std::max(p_.reports->BoxLabelsUsed, drawing_.cellsUsed);
   const double viewport = area_->viewport()->height() * kTwipsPerPixel;

@@ -61,6 +61,7 @@ class BoxScoreView : public QWidget {
   std::vector<std::string> lines_;
   BoxHeaderBand band_;
   BoxDrawing drawing_;
+  std::vector<RecapLine> recap_;
   std::string caption_;
   std::array<std::string, 9> captions_;
   BoxBandWidget* bandWidget_ = nullptr;

@@ -212,6 +212,38 @@ void DrawNotes(Surface& s, int pitchingEndLine) {
   }
 }
 
+// The recap in rows of cells: the heading, the half-inning and note rows (side,
+// inning and text), the batter and pitcher rows (side and text), each row a label
+// height less 7 below the one before, the sections set off by half a row.
+void DrawRecap(Surface& s) {
+  if (s.in_.recap == nullptr || s.in_.recap->empty()) return;
+  const double W = s.W, H = s.out_.labelHeight, x0 = 0.05 * W;
+  const std::vector<RecapLine>& lines = *s.in_.recap;
+  BoxCell& heading = s.Put(x0, 0.905 * W, lines.front().text, BoxAlign::Centre);
+  heading.role = BoxCellRole::Banner;
+  heading.fore = kBoxWhite;
+  heading.back = kBoxBlack;
+  bool firstInningRow = true, firstBatter = true;
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    const RecapLine& l = lines[k];
+    const bool inningRow = l.kind == RecapLine::Kind::HalfInning || l.kind == RecapLine::Kind::Note;
+    double step = H - 7;
+    if (inningRow && firstInningRow) step += H / 2, firstInningRow = false;
+    if (l.kind == RecapLine::Kind::Batter && firstBatter) step += H / 2, firstBatter = false;
+    if (l.kind == RecapLine::Kind::Winner) step = 1.5 * H - 7;
+    s.top += step;
+    const std::string abbreviation = l.side >= 1 && l.side <= 2 ? TrimBlanks(s.in_.teams[U(l.side - 1)].abbreviation) : "";
+    BoxCell& side = s.Put(x0, 0.04 * W, abbreviation, BoxAlign::Centre);
+    s.Highlight(side, l.side);
+    if (inningRow) {
+      BoxCell& inning = s.Put(x0 + 0.04 * W - 7, 0.035 * W, l.inningCell, BoxAlign::Right);
+      s.Put(inning.rect.left + inning.rect.width - 7, 0.83 * W, l.text, BoxAlign::Left);
+    } else {
+      s.Put(x0 + 0.04 * W, 0.865 * W, l.text, BoxAlign::Left);
+    }
+  }
+}
+
 void DrawComplete(Surface& s) {
   const std::vector<std::string> banners = BoxBanners(*s.in_.lines);
   for (std::size_t k = 0; k < banners.size(); ++k) {
@@ -224,6 +256,8 @@ void DrawComplete(Surface& s) {
   const int end = DrawPitching(s);
   s.top += 2 * s.step;
   DrawNotes(s, end);
+  s.top += 2 * s.step;
+  DrawRecap(s);
 }
 
 }  // namespace
@@ -279,6 +313,9 @@ BoxDrawing DrawBoxView(const BoxViewInput& in) {
     s.Restart();
     s.top = 100 + s.step;
     DrawNotes(s, end);
+  } else if (caption == "Recap") {
+    s.top += s.step;
+    DrawRecap(s);
   } else if (caption == "Film") {
     out.searchShown = true;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "reports/box_text_parser.h"
+#include "reports/game_recap_lines.h"
 
 namespace bb {
 
@@ -81,6 +82,8 @@ struct BoxViewInput {
   int colourScheme = 0;
   std::string caption = "Complete";     // the chosen button's caption
   std::array<BoxTeamView, 2> teams;
+  // The recap's lines for the "Recap" and "Complete" views (none: nothing drawn).
+  const std::vector<RecapLine>* recap = nullptr;
 };
 
 struct BoxDrawing {

@@ -27,6 +27,7 @@
 #include "platform/text_encoding.h"
 #include "engine/session/game_state.h"
 #include "reports/box_score_view_widget.h"
+#include "reports/game_recap_lines.h"
 #include "reports/report_header_dialog.h"
 #include "reports/report_printer_qt.h"
 #include "program/program.h"
@@ -290,8 +291,13 @@ void ZTSTATREPORT::ChooseBoxFont(int size) {
 
 void ZTSTATREPORT::PrintZTstatreport() {
   const ReportState& r = *p_.reports;
-  const PrintPlan plan = PlanPrint(lines_, r.ReportKind, BoxPrintChoicesFromSettings(p_), r.ReportHeaderText,
-                                   r.ReportFooterText, p_.settings->record.Get(setting::PrinterFontSize));
+  PrintPlan plan = PlanPrint(lines_, r.ReportKind, BoxPrintChoicesFromSettings(p_), r.ReportHeaderText,
+                             r.ReportFooterText, p_.settings->record.Get(setting::PrinterFontSize));
+  // A box score's recap after its lines, when asked for and not already there.
+  if (plan.recapAt >= 0) {
+    const std::vector<PrintLine> recap = PrintRecapLines(p_);
+    plan.lines.insert(plan.lines.begin() + plan.recapAt, recap.begin(), recap.end());
+  }
   if (!printer_) printer_ = std::make_unique<QtReportPrinter>();
   std::string error;
   if (!printer_->Print(plan, error)) p_.Prompt().Message(PrintFailedText(error), kPrintFailedTitle);
