@@ -101,6 +101,8 @@ class Surface {
     c.back = kBoxBlack;
   }
   void Restart() { counter_ = 0; }
+  // The top of the last cell drawn (the next row's top when none is).
+  double LastTop() const { return counter_ > 0 ? pool_[U(counter_ - 1)].rect.top : top; }
   double HighestTop() const {
     double t = 0;
     for (int k = 0; k < counter_; ++k) t = std::max(t, pool_[U(k)].rect.top);
@@ -212,6 +214,136 @@ void DrawNotes(Surface& s, int pitchingEndLine) {
   }
 }
 
+bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+bool Begins(const std::string& s, const std::string& with) { return !with.empty() && s.compare(0, with.size(), with) == 0; }
+bool EndsWith(const std::string& s, const std::string& with) {
+  return s.size() >= with.size() && s.compare(s.size() - with.size(), with.size(), with) == 0;
+}
+
+// The play-by-play log: a heading row, then a row per play (each cell carrying the
+// play's number, for the film) and the log's narration lines.
+void DrawPlayByPlay(Surface& s) {
+  const BoxTextLines& lines = *s.in_.lines;
+  const int count = Count(&lines);
+  int heading = 0;
+  for (int n = 1; n <= count; ++n)
+    if (Begins(TrimBlanks(lines[U(n)]), "Inn Out")) heading = n;
+  if (heading == 0) return;
+  const double W = s.W, left = 0.03 * W;
+  auto band = [&](BoxCell& c) {
+    c.role = BoxCellRole::Banner;
+    c.fore = kBoxWhite;
+    c.back = kBoxBlack;
+  };
+  band(s.Put(left, 0.03 * W, "Inn", BoxAlign::Centre));
+  for (const char* h : {"Out", "B-S", "On"}) band(s.Beside(0.03 * W, h, BoxAlign::Centre));
+  band(s.Beside(0.08 * W, TrimBlanks(s.in_.teams[0].abbreviation) + "-" + TrimBlanks(s.in_.teams[1].abbreviation), BoxAlign::Centre));
+  band(s.Beside(0.75 * W, " Play Result", BoxAlign::Left));
+  s.top += s.step;
+  int play = 0;
+  const std::string homeCity = TrimBlanks(s.in_.teams[1].city);
+  for (int n = heading + 1; n <= count; ++n) {
+    const std::string& line = lines[U(n)];
+    const std::string trimmed = TrimBlanks(line);
+    if (trimmed.empty()) break;
+    if (Begins(trimmed, "---")) continue;
+    if (!Blank(Mid(line, 1, 10))) {
+      ++play;
+      const std::array<std::pair<int, int>, 4> small{{{1, 2}, {6, 1}, {9, 4}, {13, 4}}};
+      bool first = true;
+      for (const auto& [c, n2] : small) {
+        const std::string text = TrimBlanks(Mid(line, c, n2)) + " ";
+        BoxCell& cell = first ? s.Put(left, 0.03 * W, text, BoxAlign::Centre) : s.Beside(0.03 * W, text, BoxAlign::Centre);
+        cell.playNumber = play;
+        first = false;
+      }
+      s.Beside(0.08 * W, TrimBlanks(Mid(line, 18, 8)) + " ", BoxAlign::Centre).playNumber = play;
+      s.Beside(0.75 * W, " " + TrimBlanks(Mid(line, 27, 120)) + " ", BoxAlign::Left).playNumber = play;
+    } else if (Begins(trimmed, ">")) {
+      s.Put(left + 0.2 * W + 5 * s.gap, 0.75 * W, " " + trimmed, BoxAlign::Left);
+    } else {
+      // A half-inning's heading, in the batting team's colours.
+      BoxCell& c = s.Put(left, 8 + 4 * s.gap + 0.2 * W, " " + trimmed, BoxAlign::Left);
+      s.Highlight(c, !homeCity.empty() && EndsWith(trimmed, homeCity) ? 2 : 1);
+    }
+    s.top += s.step;
+  }
+}
+
+// One side's score sheet, block by block, then both teams' pitcher lists.
+void DrawScoreSheet(Surface& s, int side) {
+  const BoxTextLines& lines = *s.in_.lines;
+  const int count = Count(&lines);
+  const double W = s.W, left = 0.1 * W;
+  const std::string name = TrimBlanks(s.in_.teams[U(side - 1)].city);
+  const std::string other = TrimBlanks(s.in_.teams[U(2 - side)].city);
+  auto named = [&](const std::string& line, const std::string& n) {
+    return !n.empty() && (Begins(TrimBlanks(line), n) || Mid(line, 6, static_cast<int>(n.size())) == n);
+  };
+  auto findStart = [&](const std::string& n) {
+    for (int k = 1; k <= count; ++k)
+      if (Mid(lines[U(k)], 24, 3) == "Ab1" && named(lines[U(k)], n)) return k;
+    return 0;
+  };
+  int start = findStart(name);
+  if (start == 0 && name.size() > 7) start = findStart(name.substr(0, 7));
+  if (start == 0) return;
+  int end = 0;
+  const std::string otherKey = other.substr(0, std::min<std::size_t>(13, other.size()));
+  for (int k = start + 1; k <= count && end == 0; ++k)
+    if (named(lines[U(k)], otherKey)) end = k - 1;
+  if (end == 0) return;
+  const double column = 0.13 * W;
+  for (int k = start; k <= end; ++k) {
+    const std::string& line = lines[U(k)];
+    const bool headingLine = named(line, name) || Begins(TrimBlanks(line), "Ab");
+    if (headingLine) {
+      if (Mid(line, 26, 1) != "1") s.top += s.step / 2;
+      s.Highlight(s.Put(left, column, " " + name, BoxAlign::Left), side);
+      for (int b = 1; b <= 6; ++b) {
+        const int at = 21 * (b - 1) + 24;
+        if (Mid(line, at, 2) == "Ab") s.Highlight(s.Put(left + b * (s.gap + column), column, "     " + Mid(line, at, 3), BoxAlign::Left), side);
+      }
+    } else if (!Blank(line)) {
+      s.Highlight(s.Put(left, column, " " + Mid(line, 1, 21), BoxAlign::Left), side);
+      for (int b = 1; b <= 6; ++b) {
+        const int at = 21 * (b - 1) + 24;
+        if (Blank(Mid(line, at - 1, 4))) continue;
+        const std::string cell = Mid(line, at - 2, 18);
+        const std::string t = TrimBlanks(cell);
+        const std::string lead = t.size() >= 2 && t[1] == '>' ? "" : "  ";
+        s.Put(left + b * (s.gap + column), column, lead + " " + cell, BoxAlign::Left);
+      }
+    }
+    s.top += s.step;
+  }
+  // The pitcher lists: the opponents' first, then the side's own.
+  for (int team : {3 - side, side}) {
+    const std::string city = TrimBlanks(s.in_.teams[U(team - 1)].city);
+    const std::string key = city.substr(0, std::min<std::size_t>(13, city.size()));
+    int heading = 0;
+    for (int k = 1; k <= count; ++k) {
+      const std::string t = TrimBlanks(lines[U(k)]);
+      if (!key.empty() && Begins(t, key) && EndsWith(t, "OUT")) heading = k;
+    }
+    if (heading == 0) return;
+    s.top += s.step / 2;
+    for (int k = heading; k <= count && !Blank(lines[U(k)]); ++k) {
+      const std::string& line = lines[U(k)];
+      if (k == heading) {
+        s.Highlight(s.Put(left, 0.11 * W, " " + city, BoxAlign::Left), team);
+        s.Highlight(s.Beside(0.07 * W, " IN", BoxAlign::Left), team);
+        s.Highlight(s.Beside(0.07 * W, " OUT", BoxAlign::Left), team);
+      } else {
+        s.Highlight(s.Put(left, 0.11 * W, " " + Mid(line, 1, 15), BoxAlign::Left), team);
+        s.Beside(0.07 * W, " " + TrimBlanks(Mid(line, 16, 7)), BoxAlign::Left);
+        s.Beside(0.07 * W, " " + TrimBlanks(Mid(line, 24, 7)), BoxAlign::Left);
+      }
+      s.top += s.step;
+    }
+  }
+}
+
 // The recap in rows of cells: the heading, the half-inning and note rows (side,
 // inning and text), the batter and pitcher rows (side and text), each row a label
 // height less 7 below the one before, the sections set off by half a row.
@@ -256,8 +388,14 @@ void DrawComplete(Surface& s) {
   const int end = DrawPitching(s);
   s.top += 2 * s.step;
   DrawNotes(s, end);
+  for (int side = 1; side <= 2; ++side) {
+    s.top += 2 * s.step;
+    DrawScoreSheet(s, side);
+  }
   s.top += 2 * s.step;
   DrawRecap(s);
+  s.top = s.LastTop() + 2 * s.step;
+  DrawPlayByPlay(s);
 }
 
 }  // namespace
@@ -313,6 +451,17 @@ BoxDrawing DrawBoxView(const BoxViewInput& in) {
     s.Restart();
     s.top = 100 + s.step;
     DrawNotes(s, end);
+  } else if (caption.rfind("Scoresheet-", 0) == 0) {
+    // Two teams of one abbreviation both show the visitors' sheet.
+    const auto captions = BoxButtonCaptions(in.teams[0].abbreviation, in.teams[1].abbreviation);
+    const int side = caption == captions[4] ? 1 : caption == captions[5] ? 2 : 0;
+    if (side != 0) {
+      s.top += s.step;
+      DrawScoreSheet(s, side);
+    }
+  } else if (caption == "Play-By-Play") {
+    s.top += s.step;
+    DrawPlayByPlay(s);
   } else if (caption == "Recap") {
     s.top += s.step;
     DrawRecap(s);

@@ -37,12 +37,20 @@ BoxTextLines AsReport(const std::vector<std::string>& lines) {
   return r;
 }
 
-// A finished fixture game's box text, with every option on or with the plain layout.
-BoxTextLines FixtureBox(int seed, bool allNotes) {
+// A finished fixture game's box text, with every option on or with the plain layout;
+// with `whole` the score sheet and the play-by-play follow, as a box report holds them.
+BoxTextLines FixtureBox(int seed, bool allNotes, bool whole = false) {
   test::TestProgram t(seed);
   Program& p = t.p();
   test::PlayFinishedTextGame(p, allNotes);
-  return AsReport(SaveBoxScoreText(p));
+  BoxTextLines lines = AsReport(SaveBoxScoreText(p));
+  if (whole) {
+    for (const auto& part : {SaveScoresheetText(p), SavePlayByPlayText(p)}) {
+      lines.insert(lines.end(), 3, std::string());
+      lines.insert(lines.end(), part.begin(), part.end());
+    }
+  }
+  return lines;
 }
 
 // Every batting and pitching cell of the writer's rows, read back by the view's
@@ -416,6 +424,98 @@ TEST(BoxViewInformation, FieldsAtFullWidthAndNotAvailable) {
   t.HostTeamName = "Riverton";
   t.VersionStamp = "Version: 24.1.0 2024";
   EXPECT_EQ(BoxscoreInformationText(t), "Game Completed: 06/05/2024  \rGame Host: N/A\rGame Edition: N/A\r");
+}
+
+// The play-by-play page: one row per play line of the writer's log, each of its
+// six cells carrying the play's number; the heading and narration carry none.
+TEST(BoxViewDrawing, PlayByPlayRowsCarryTheirPlayNumbers) {
+  const BoxTextLines lines = FixtureBox(2468, true, true);
+  int heading = 0, plays = 0;
+  for (std::size_t n = 1; n < lines.size(); ++n)
+    if (TrimBlanks(lines[n]).rfind("Inn Out", 0) == 0) heading = static_cast<int>(n);
+  ASSERT_GT(heading, 0);
+  for (std::size_t n = static_cast<std::size_t>(heading) + 1; n < lines.size() && !TrimBlanks(lines[n]).empty(); ++n)
+    if (!TrimBlanks(Mid(lines[n], 1, 10)).empty() && TrimBlanks(lines[n]).rfind("---", 0) != 0) ++plays;
+  ASSERT_GT(plays, 50);
+  const BoxDrawing d = DrawBoxView(ViewOf(lines, "Play-By-Play"));
+  std::vector<int> perPlay(static_cast<std::size_t>(plays) + 1, 0);
+  int unnumbered = 0;
+  for (const BoxCell& c : d.cells) {
+    if (c.playNumber == 0) {
+      ++unnumbered;
+      continue;
+    }
+    ASSERT_LE(c.playNumber, plays);
+    ++perPlay[static_cast<std::size_t>(c.playNumber)];
+  }
+  for (int k = 1; k <= plays; ++k) EXPECT_EQ(perPlay[static_cast<std::size_t>(k)], 6) << k;
+  EXPECT_GE(unnumbered, 6);  // the heading row and the half-inning headings
+  EXPECT_EQ(d.cells[0].text, "Inn");
+  EXPECT_EQ(d.cells[4].text, "RIV-LAK");
+  // A half-inning heading takes the batting team's colours.
+  const BoxCell* visitorsBat = Find(d, " 1-Riverton");
+  ASSERT_NE(visitorsBat, nullptr);
+  EXPECT_EQ(visitorsBat->side, 1);
+  // Without the log in the report the page stays empty.
+  EXPECT_TRUE(DrawBoxView(ViewOf(FixtureBox(2468, true), "Play-By-Play")).cells.empty());
+}
+
+// A score sheet: the batters' at-bats in their columns, then both pitcher lists (the
+// opponents' first); the "Complete" page shows both sheets, so each list twice.
+TEST(BoxViewDrawing, ScoreSheetsAndTheirPitcherLists) {
+  const BoxTextLines lines = FixtureBox(2468, true, true);
+  const BoxDrawing visitors = DrawBoxView(ViewOf(lines, "Scoresheet-RIV"));
+  const BoxDrawing home = DrawBoxView(ViewOf(lines, "Scoresheet-LAK"));
+  ASSERT_FALSE(visitors.cells.empty());
+  ASSERT_FALSE(home.cells.empty());
+  EXPECT_EQ(visitors.cells[0].text, " Riverton");
+  EXPECT_EQ(home.cells[0].text, " Lakeport");
+  EXPECT_EQ(visitors.cells[1].text, "     Ab1");
+  int ins = 0;
+  const BoxCell* firstIn = nullptr;
+  for (const BoxCell& c : visitors.cells)
+    if (c.text == " IN") {
+      if (++ins == 1) firstIn = &c;
+    }
+  EXPECT_EQ(ins, 2);
+  ASSERT_NE(firstIn, nullptr);
+  EXPECT_EQ(firstIn->side, 2);  // the home team's list first on the visitors' sheet
+  // Every at-bat text of the visitors' sheet is shown in its cell.
+  int atBats = 0;
+  for (const BoxCell& c : visitors.cells)
+    if (c.role == BoxCellRole::Plain && c.rect.left > 0.1 * 14678 + 1 && c.text.find('>') != std::string::npos) ++atBats;
+  EXPECT_GT(atBats, 3);
+  const BoxDrawing complete = DrawBoxView(ViewOf(lines, "Complete"));
+  int completeIns = 0;
+  for (const BoxCell& c : complete.cells) completeIns += c.text == " IN";
+  EXPECT_EQ(completeIns, 4);
+  // Two teams of one abbreviation: both buttons show the visitors' sheet.
+  BoxViewInput same = ViewOf(lines, "Scoresheet-RIV");
+  same.teams[1].abbreviation = "RIV";
+  EXPECT_EQ(DrawBoxView(same).cells[0].text, " Riverton");
+}
+
+TEST(BoxViewDrawing, ALaterBlockOfAtBatsStandsHalfARowLower) {
+  auto at = [&](std::string line, int column, const std::string& text) {
+    line.resize(200, ' ');
+    line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    return line;
+  };
+  std::string head1 = at("1985 Riverton", 24, "Ab1");
+  std::string head2 = at("1985 Riverton", 24, "Ab6");
+  std::string head3 = at("1985 Riverton", 24, "Ab11");
+  std::string batter = at("1 Holt RF", 24, "K");
+  const BoxTextLines lines{"", head1, batter, "", head2, batter, "", head3, batter, "", "1985 Lakeport", "Riverton         IN    OUT",
+                           "Lakeport         IN    OUT"};
+  BoxViewInput in = ViewOf(lines, "Scoresheet-RIV");
+  const BoxDrawing d = DrawBoxView(in);
+  std::vector<double> headingTops;
+  for (const BoxCell& c : d.cells)
+    if (c.text == " Riverton" && c.rect.width == 0.13 * 14678) headingTops.push_back(c.rect.top);
+  ASSERT_EQ(headingTops.size(), 3u);
+  const double step = d.lineHeight;
+  EXPECT_DOUBLE_EQ(headingTops[1] - headingTops[0], 3 * step + step / 2);
+  EXPECT_DOUBLE_EQ(headingTops[2] - headingTops[1], 3 * step);  // "Ab11" has its 1 at column 26
 }
 
 }  // namespace
