@@ -58,6 +58,19 @@ struct ReportState {
   int CurrentGameBox = 0;
 };
 
+// Raises CurrentGameBox while the box of the game being played or just finished is
+// shown.
+class CurrentGameBoxScope {
+ public:
+  explicit CurrentGameBoxScope(ReportState& r) : r_(r) { r_.CurrentGameBox = 1; }
+  ~CurrentGameBoxScope() { r_.CurrentGameBox = 0; }
+  CurrentGameBoxScope(const CurrentGameBoxScope&) = delete;
+  CurrentGameBoxScope& operator=(const CurrentGameBoxScope&) = delete;
+
+ private:
+  ReportState& r_;
+};
+
 // Raises BoxPhotosSuppressed for as long as a box score is being shown.
 class BoxPhotosSuppressedScope {
  public:

@@ -304,6 +304,7 @@ GameMenuResult BoxSoFar(Program& p) {
   if (GameAtFirstPitch(p)) return Beep();
   try {
     const BoxPhotosSuppressedScope noPhotos(*p.reports);
+    const CurrentGameBoxScope currentGame(*p.reports);
     PresentReport(p, GameBoxSoFarLines(p), "BOX");
   } catch (const std::exception&) {
     // The work set or the report file could not be written: nothing to show.
@@ -313,6 +314,7 @@ GameMenuResult BoxSoFar(Program& p) {
 }
 
 GameMenuResult PlayByPlay(Program& p) {
+  const CurrentGameBoxScope currentGame(*p.reports);
   PresentReport(p, SavePlayByPlayText(p), "PLAY-BY-PLAY");
   return Reply(GameMenuReply::Report);
 }
