@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/finish/game_films_window.h"
 #include "platform/colour_qt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
@@ -94,6 +95,7 @@ class BoxSurfaceWidget : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() == Qt::RightButton && view_->onClose) view_->onClose();
+    if (e->button() == Qt::LeftButton) view_->SurfaceClicked(e->position().toPoint().x(), e->position().toPoint().y());
   }
 
  private:
@@ -213,6 +215,10 @@ BoxScoreView::BoxScoreView(Program& p, QWidget* parent) : QWidget(parent), p_(p)
   searchText_ = new QLineEdit(searchFrame_);
   searchText_->setObjectName("SearchText");
   searchRow->addWidget(searchText_);
+  // The film's pages are searched again at every change of the text.
+  connect(searchText_, &QLineEdit::textChanged, this, [this] {
+    if (caption_ == "Film") Redraw();
+  });
   searchFrame_->hide();
   area_ = new QScrollArea(this);
   area_->setObjectName("BackgroundPicture");
@@ -288,6 +294,12 @@ void BoxScoreView::Redraw() {
     recap_ = DisplayRecapLines(p_);
     in.recap = &recap_;
   }
+  if (caption_ == "Film") {
+    film_ = LoadBoxFilm(p_);
+    in.film = &film_;
+    in.search = Utf8ToCp1252(searchText_->text().toStdString());
+    in.gridCentre = bandWidget_->GridRect().center().x() * kTwipsPerPixel;
+  }
   drawing_ = DrawBoxView(in);
   p_.reports->BoxLabelsUsed = std::max(p_.reports->BoxLabelsUsed, drawing_.cellsUsed);
   const double viewport = area_->viewport()->height() * kTwipsPerPixel;
@@ -302,6 +314,24 @@ void BoxScoreView::Redraw() {
                        bandWidget_->height() - searchFrame_->height() - Px(40));
   }
   lastWidth_ = area_->viewport()->width();
+}
+
+void BoxScoreView::SurfaceClicked(int x, int y) {
+  const BoxCell* cell = BoxCellAt(drawing_, x * kTwipsPerPixel, y * kTwipsPerPixel);
+  if (cell == nullptr || cell->playNumber <= 0) return;
+  const FilmToOpen film = FilmForPlay(p_, cell->playNumber);
+  if (film.fileName.empty()) return;
+  // The viewer's return must not redraw the report; here the report window is not
+  // activated again when the viewer closes, so the mark goes with the viewer.
+  p_.reports->SkipNextActivate = 1;
+  if (openFilm) {
+    openFilm(film.fileName, film.page);
+  } else {
+    int page = film.page;
+    GameFilmViewerWindow viewer(p_, ReadGameFilm(p_, film.fileName), page, this);
+    viewer.exec();
+  }
+  p_.reports->SkipNextActivate = 0;
 }
 
 void BoxScoreView::PressButton(int index) {

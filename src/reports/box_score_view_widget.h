@@ -49,6 +49,11 @@ class BoxScoreView : public QWidget {
   const std::string& Caption() const { return caption_; }
   // The drawing surface's width in twips (W).
   double SurfaceTwips() const;
+  // A left click on the surface at (x, y) in pixels: a play's cell opens the film
+  // at its page. How the film is shown (the viewer, modal) can be replaced by a test.
+  void SurfaceClicked(int x, int y);
+  std::function<void(const std::string& fileName, int page)> openFilm;
+  QLineEdit* SearchText() const { return searchText_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -62,6 +67,7 @@ class BoxScoreView : public QWidget {
   BoxHeaderBand band_;
   BoxDrawing drawing_;
   std::vector<RecapLine> recap_;
+  BoxFilm film_;
   std::string caption_;
   std::array<std::string, 9> captions_;
   BoxBandWidget* bandWidget_ = nullptr;

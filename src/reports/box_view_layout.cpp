@@ -101,6 +101,7 @@ class Surface {
     c.back = kBoxBlack;
   }
   void Restart() { counter_ = 0; }
+  int Counter() const { return counter_; }
   // The top of the last cell drawn (the next row's top when none is).
   double LastTop() const { return counter_ > 0 ? pool_[U(counter_ - 1)].rect.top : top; }
   double HighestTop() const {
@@ -376,6 +377,61 @@ void DrawRecap(Surface& s) {
   }
 }
 
+// The film's pages as text, in three columns of innings; a message when there is
+// no film to show.
+void DrawFilm(Surface& s) {
+  const BoxViewInput& in = s.in_;
+  const double W = s.W;
+  double left = 0.006 * W;
+  s.top = 100;
+  auto message = [&](const char* text) {
+    const double centre = in.gridCentre >= 0 ? in.gridCentre : W / 2;
+    BoxCell& c = s.Put(centre - 0.25 * W, 0.5 * W, text, BoxAlign::Centre);
+    c.role = BoxCellRole::Banner;
+    c.fore = kBoxWhite;
+    c.back = kBoxBlack;
+  };
+  if (in.film == nullptr) return;
+  if (in.film->state == BoxFilm::State::InGame) return message(kFilmInGameText);
+  if (in.film->state == BoxFilm::State::Missing) return message(kFilmMissingText);
+  const double step = s.out_.labelHeight - 7;
+  int side = 1, lastInning = 0, lastOuts = -1;
+  for (const FilmPageRecord& page : in.film->pages) {
+    if (!FilmPageMatches(page, in.search)) continue;
+    const FilmTitleFacts f = ReadFilmTitle(page.FilmPageTitle);
+    if (lastOuts == 2 && f.outs == 0) side = 3 - side;
+    const bool newInning = f.inning != lastInning;
+    if (newInning) side = 1;
+    if (newInning && FilmColumnBreak(f.inning, in.savedInning)) {
+      s.top = 100;
+      left += 0.006 * W + 0.325 * W;
+    }
+    lastInning = f.inning;
+    lastOuts = f.outs;
+    if (s.top > 300) s.top += 150;
+    if (s.Counter() >= kBoxFilmCellStop) return;
+    BoxCell& title = s.Put(left, 0.325 * W, " " + TrimBlanks(page.FilmPageTitle), BoxAlign::Centre);
+    title.role = BoxCellRole::Team;
+    title.side = side;
+    if (in.colourScheme == 0) {
+      title.fore = in.headerTeams[U(side - 1)].fore;
+      title.back = in.headerTeams[U(side - 1)].back;
+    } else {
+      title.fore = kBoxWhite;
+      title.back = kBoxBlack;
+    }
+    s.top += step;
+    for (int k = 0; k < 30 && k < static_cast<int>(page.FilmPageLines.size()); ++k) {
+      const std::string& line = page.FilmPageLines[U(k)];
+      const std::string t = TrimBlanks(line);
+      if (t.size() <= 2 || line.empty() || line[0] == ' ') continue;
+      if (s.Counter() >= kBoxFilmCellStop) return;
+      s.Put(left, 0.325 * W, " " + t, BoxAlign::Left);
+      s.top += step;
+    }
+  }
+}
+
 void DrawComplete(Surface& s) {
   const std::vector<std::string> banners = BoxBanners(*s.in_.lines);
   for (std::size_t k = 0; k < banners.size(); ++k) {
@@ -467,9 +523,17 @@ BoxDrawing DrawBoxView(const BoxViewInput& in) {
     DrawRecap(s);
   } else if (caption == "Film") {
     out.searchShown = true;
+    DrawFilm(s);
   }
   s.Finish();
   return out;
+}
+
+const BoxCell* BoxCellAt(const BoxDrawing& d, double x, double y) {
+  const BoxCell* hit = nullptr;
+  for (const BoxCell& c : d.cells)
+    if (x >= c.rect.left && x < c.rect.left + c.rect.width && y >= c.rect.top && y < c.rect.top + c.rect.height) hit = &c;
+  return hit;
 }
 
 BoxSurfaceSize BoxSurfaceFor(double contentBottom, double viewportHeight, double logoHeight) {
@@ -632,6 +696,15 @@ BoxViewInput BoxViewInputFor(Program& p, const BoxTextLines& lines, double surfa
   in.fontSize = s.Get(setting::BoxFontSize);
   in.colourScheme = s.Get(setting::BoxColorScheme);
   for (int side = 1; side <= 2; ++side) in.teams[U(side - 1)] = TeamViewOf(p, side);
+  const BoxScoreHeaderRecord& h = p.game->BoxSet.BoxHeaderRecord;
+  in.savedInning = h.SavedInning;
+  for (int side = 0; side < 2; ++side) {
+    const int number = h.TeamNumber[U(side)];
+    if (number >= 1 && U(number) < p.directory->TeamTable.size()) {
+      in.headerTeams[U(side)].fore = p.directory->TeamTable[U(number)].HomeForeColor;
+      in.headerTeams[U(side)].back = p.directory->TeamTable[U(number)].HomeBackColor;
+    }
+  }
   const int tab = std::clamp<int>(s.Get(setting::BoxTab), 1, 9);
   in.caption = BoxButtonCaptions(in.teams[0].abbreviation, in.teams[1].abbreviation)[U(tab - 1)];
   return in;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/box_film.h"
 #include "reports/box_text_parser.h"
 #include "reports/game_recap_lines.h"
 
@@ -84,6 +85,13 @@ struct BoxViewInput {
   std::array<BoxTeamView, 2> teams;
   // The recap's lines for the "Recap" and "Complete" views (none: nothing drawn).
   const std::vector<RecapLine>* recap = nullptr;
+  // The "Film" page: the film, the search box's text, the game's final inning, the
+  // header's team colours by side, and the grid's centre (its messages stand under it).
+  const BoxFilm* film = nullptr;
+  std::string search;
+  int savedInning = 9;
+  std::array<BoxTeamView, 2> headerTeams;
+  double gridCentre = -1;  // W / 2 when not given
 };
 
 struct BoxDrawing {
@@ -94,6 +102,9 @@ struct BoxDrawing {
   bool searchShown = false;    // the film's search box is shown
 };
 BoxDrawing DrawBoxView(const BoxViewInput& in);
+
+// The cell at a point of the surface (the last drawn of those there), or null.
+const BoxCell* BoxCellAt(const BoxDrawing& d, double x, double y);
 
 // The logo under the content and the surface's scroll range.
 struct BoxSurfaceSize {
