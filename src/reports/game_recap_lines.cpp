@@ -4,6 +4,7 @@
 
 #include "engine/session/game_state.h"
 #include "game/text/game_lines.h"
+#include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/random_source.h"
 #include "program/directory_state.h"
@@ -23,11 +24,8 @@ namespace bb {
 namespace {
 
 
-std::string TrimmedText(const std::string& s) {
-  const auto a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+// Names and texts of the records may be filled with blanks or NULs.
+std::string TrimmedText(const std::string& s) { return Trim(s); }
 
 std::string Ordinal(int n) { return OrdinalText(n); }
 

@@ -10,7 +10,8 @@
 // - the draws come from the program's generator here, from a generator seeded by
 //   the game in the text recap (which reads the same each time it is written);
 // - a note's score: the drawn form writes the visitors' abbreviation as it is, the
-//   printed form pads it to four characters, the text recap to three;
+//   printed form pads it to four characters, the text recap to three; both forms
+//   here write the runs as bare digits, the text recap with the sign's blank;
 // - the drawn form names every player of a side's team during an exhibition game,
 //   played or not.
 #pragma once

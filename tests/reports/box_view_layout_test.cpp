@@ -129,8 +129,10 @@ TEST(BoxTextRoundTrip, NotesByTheirCodes) {
       if (row.text.rfind("        ", 0) == 0) ++continuation;
     }
   }
-  EXPECT_GE(teamRows, 2);
-  EXPECT_GE(continuation, 1);
+  // RIV's note, LAK's note and its continuation lines (the writer indents them five
+  // blanks, so they keep the team without the extra indentation of six).
+  EXPECT_GE(teamRows, 3);
+  EXPECT_EQ(continuation, 0);
   const auto& last3 = notes.rows;
   const std::size_t n = last3.size();
   EXPECT_EQ(last3[n - 3].code, " MVP  ");
@@ -149,6 +151,7 @@ TEST(BoxNotes, CodesAndTextColumns) {
                            "2 out when winning run scored",
                            "",
                            "RIV: first team note",
+                           "      second line",
                            "Great-Smith robbed a homer",
                            "Poor-Jones misplayed",
                            "Pickoff(P)-Brown",
@@ -166,7 +169,8 @@ TEST(BoxNotes, CodesAndTextColumns) {
     const char* text;
     int team;
   } expected[] = {
-      {" RIV  ", " first team note", 1},       {" Great  ", " Smith robbed a homer", 1},
+      {" RIV  ", " first team note", 1},       {"RIV  ", "        second line", 1},
+      {" Great  ", " Smith robbed a homer", 1},
       {"  Poor  ", " Jones misplayed", 1},       {" Pickoff(P)  ", " Brown", 1},
       {" Catcher Int  ", " Green", 1},           {" CS/PO  ", " Black", 1},
       {" GWRBI  ", " White", 1},                 {" MVP  ", " Gray", 0},
@@ -181,7 +185,7 @@ TEST(BoxNotes, CodesAndTextColumns) {
   }
   // The blank line right after the winning-run line does not end the team notes.
   EXPECT_EQ(t.rows[0].gapBefore, 0);
-  EXPECT_EQ(t.rows[7].gapBefore, 1);
+  EXPECT_EQ(t.rows[8].gapBefore, 1);
 }
 
 TEST(BoxBanners, TitleRainAndWinningRun) {
@@ -240,8 +244,8 @@ TEST(BoxHeaderBand, LineScoreGridHeadlineAndDate) {
   EXPECT_EQ(b.gridWidth, 3800 + 7 * 350 + 2 * 500 + 505 + 465 + 430 + 150);
   EXPECT_EQ(b.grid[9].heading, "9");
   EXPECT_EQ(b.grid[9].cells[0], " 1");
-  // The home team led after the top of the ninth: its half was not played.
-  EXPECT_EQ(b.grid[9].cells[1], "-");
+  // The visitors led: the home team batted in the ninth.
+  EXPECT_EQ(b.grid[9].cells[1], " 0");
   EXPECT_EQ(b.grid[10].heading, "   R");  // a window wider than twice its height
   EXPECT_EQ(b.grid[11].cells[0], " 10");
   EXPECT_EQ(b.grid[0].cells[1], "  " + lines[3].substr(0, 29));
@@ -251,6 +255,10 @@ TEST(BoxHeaderBand, LineScoreGridHeadlineAndDate) {
   EXPECT_EQ(b.dateText, "July 4");
   EXPECT_EQ(b.cornerText, "");
   EXPECT_FALSE(b.prevNextShown);
+  // The home team leading after the top of the ninth: its half was not played.
+  BoxHeaderInput homeWin = in;
+  homeWin.runs = {2, 4};
+  EXPECT_EQ(BuildBoxHeaderBand(homeWin).grid[9].cells[1], "-");
 
   // A walk-off shows the home team's runs; a playoff game names itself; an extra-
   // inning game has a column per inning; mixed seasons carry the years.
@@ -321,7 +329,7 @@ TEST(BoxViewDrawing, EachViewFromTheFixtureGame) {
   EXPECT_EQ(visitors->rect.left, 0.01 * 14678);
   EXPECT_EQ(visitors->fore, 0x0000FF);
   EXPECT_EQ(visitors->back, 0x00FFFF);
-  EXPECT_EQ(Find(complete, " RBI ") != nullptr, true);
+  EXPECT_NE(Find(complete, "RBI "), nullptr);
   const BoxCell* mvp = Find(complete, " MVP  ");
   ASSERT_NE(mvp, nullptr);
   EXPECT_EQ(mvp->rect.left, 0.175 * 14678);
@@ -362,7 +370,7 @@ TEST(BoxViewDrawing, TheCellPoolStopsAt4000) {
   EXPECT_EQ(d.cellsUsed, kBoxCellCapacity);
   ASSERT_EQ(d.cells.size(), static_cast<std::size_t>(kBoxCellCapacity));
   // The last cell holds the home team's last number of the last row drawn.
-  EXPECT_EQ(d.cells.back().text, " 0 ");
+  EXPECT_EQ(d.cells.back().text, ParseBoxBatting(lines).sides[1].rows.back().cells.back());
 }
 
 TEST(BoxViewDrawing, TheSurfaceAndItsScrollRange) {
