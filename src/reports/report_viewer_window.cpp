@@ -198,9 +198,11 @@ ZTSTATREPORT::ZTSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   header_->setObjectName("HeaderShape");
   header_->hide();
   outer->addWidget(header_);
-  auto* body = new QHBoxLayout;
+  textBody_ = new QWidget(this);
+  auto* body = new QHBoxLayout(textBody_);
+  body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
-  area_ = new QScrollArea(this);
+  area_ = new QScrollArea(textBody_);
   area_->setObjectName("StatLabels");
   area_->setFrameShape(QFrame::NoFrame);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -211,11 +213,11 @@ ZTSTATREPORT::ZTSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   area_->setWidget(rows_);
   area_->viewport()->installEventFilter(this);
   body->addWidget(area_, 1);
-  bar_ = new QScrollBar(Qt::Vertical, this);
+  bar_ = new QScrollBar(Qt::Vertical, textBody_);
   bar_->setObjectName("VScroll1");
   bar_->setRange(0, 1);
   body->addWidget(bar_);
-  outer->addLayout(body, 1);
+  outer->addWidget(textBody_, 1);
   box_ = new BoxScoreView(p_, this);
   box_->hide();
   box_->onClose = [this] { HideStatReport(); };
@@ -382,16 +384,14 @@ void ZTSTATREPORT::ShowReport() {
   }
   if (r.BoxModeFlag == 1) {
     header_->hide();
-    area_->hide();
-    bar_->hide();
+    textBody_->hide();
     box_->show();
     layout()->activate();
     if (r.RedrawLinesOnly != 1) box_->Open(lines_);
     return;
   }
   box_->hide();
-  area_->show();
-  bar_->show();
+  textBody_->show();
   ViewerInput in;
   in.lines = &lines_;
   in.topLine = topLine_;

@@ -119,6 +119,7 @@ class ZTSTATREPORT : public QDialog {
   QAction* boxInformation_ = nullptr;
   std::vector<QAction*> boxFontEntries_;
   BoxScoreView* box_ = nullptr;
+  QWidget* textBody_ = nullptr;  // the rows and their scroll bar
   QAction* print_ = nullptr;
   QAction* reportHeader_ = nullptr;
   std::unique_ptr<ReportPrinter> printer_;

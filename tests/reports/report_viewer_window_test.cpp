@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -474,6 +475,9 @@ TEST_F(ViewerFromMenusTest, APlayedGamesTabbedBoxFromTheScheduledGamesWindow) {
   s.Set(setting::BoxTabMarker, std::uint8_t{0});
   s.Set(setting::BoxTab, std::uint8_t{4});
   SaveSetupFile(p);
+  // The game keeps its film, for the "Film" page and the plays that open it.
+  p.rules->LeagueRules.SaveComputerGameFilms = 1;
+  SaveLeagueRules(p);
   AutoPlayRun flags;
   flags.SuppressEndMessage = 1;
   ScheduledRun run;
@@ -538,6 +542,38 @@ TEST_F(ViewerFromMenusTest, APlayedGamesTabbedBoxFromTheScheduledGamesWindow) {
             Save(&v, "box_" + std::to_string(tab) + "_" + schemes[static_cast<std::size_t>(scheme)] + ".png");
           }
         }
+        // The film's pages, and a play of the log opening the film at its page.
+        s.Set(setting::BoxColorScheme, std::uint8_t{0});
+        view->PressButton(1);
+        view->PressButton(9);
+        // The top halves' pages in the visitors' colours.
+        EXPECT_EQ(view->Drawing().cells.front().back, p.directory->TeamTable[1].HomeBackColor);
+        ASSERT_FALSE(view->Drawing().cells.empty());
+        EXPECT_NE(view->Drawing().cells.front().text.find("Top"), std::string::npos) << view->Drawing().cells.front().text;
+        Save(&v, "box_film_pages.png");
+        view->SearchText()->setText("homer");
+        QApplication::processEvents();
+        Save(&v, "box_film_search.png");
+        view->SearchText()->clear();
+        view->PressButton(8);
+        std::string filmOpened;
+        int filmPage = 0;
+        view->openFilm = [&](const std::string& name, int page) {
+          filmOpened = name;
+          filmPage = page;
+        };
+        const BoxCell* play = nullptr;
+        for (const BoxCell& c : view->Drawing().cells)
+          if (c.playNumber == 7) {
+            play = &c;
+            break;
+          }
+        ASSERT_NE(play, nullptr);
+        view->SurfaceClicked(static_cast<int>(play->rect.left / 15) + 2, static_cast<int>(play->rect.top / 15) + 2);
+        EXPECT_FALSE(filmOpened.empty());
+        EXPECT_EQ(filmPage, 7);
+        EXPECT_EQ(p.reports->SkipNextActivate, 0);
+        view->openFilm = nullptr;
         // The font sizes: Large cells are 4 points larger than Small ones.
         view->PressButton(2);
         v.ChooseBoxFont(0);
