@@ -15,6 +15,9 @@
 #include <cmath>
 
 #include "game/finish/game_films_window.h"
+#include "game/picture_files.h"
+#include "game/resume/rebuild_stats.h"
+#include "game/wmf_image_qt.h"
 #include "platform/colour_qt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
@@ -26,8 +29,8 @@
 namespace bb {
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+constexpr double kBoxTwipsPerPixel = 15;
+int Px(double twips) { return static_cast<int>(std::lround(twips / kBoxTwipsPerPixel)); }
 QString Shown(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
 // The band's fill; the selected button's text takes it when the view is set up.
@@ -109,9 +112,14 @@ class BoxSurfaceWidget : public QWidget {
 class BoxBandWidget : public QWidget {
  public:
   explicit BoxBandWidget(QWidget* parent) : QWidget(parent) {}
-  void SetBand(const BoxHeaderBand* band, const std::array<BoxTeamView, 2>& teams) {
+  void SetBand(const BoxHeaderBand* band, const std::array<BoxTeamView, 2>& teams, const BoxPitcherLabels* pitchers,
+               const std::vector<BoxBatterPhoto>* batters, std::array<QPixmap, 2> logos, std::array<QColor, 4> labelColours) {
     band_ = band;
     teams_ = teams;
+    pitchers_ = pitchers;
+    batters_ = batters;
+    logos_ = std::move(logos);
+    labelColours_ = labelColours;
     update();
   }
   QRect GridRect() const { return grid_; }
@@ -188,12 +196,56 @@ class BoxBandWidget : public QWidget {
       painter.fillRect(r, ToQColor(back));
       painter.setPen(ToQColor(fore));
       painter.drawText(r, Qt::AlignCenter, text);
+      teamRects_[static_cast<std::size_t>(side)] = r;
+      // The team's logo under its label.
+      const QPixmap& logo = logos_[static_cast<std::size_t>(side)];
+      if (!logo.isNull()) {
+        const QRect box(r.left(), r.bottom() + Px(20), Px(1000), Px(1000));
+        painter.drawPixmap(box, logo.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      }
+    }
+    // The pitchers of record at the grid's two ends, the best batters' captions
+    // beside the team labels, in the pitcher labels' colours.
+    QFont small = CellFont(8, true);
+    painter.setFont(small);
+    const QFontMetrics sm(small);
+    const int boxHeight = 2 * sm.height() + 4;
+    auto box = [&](const QRect& r, const std::string& text, int side) {
+      painter.fillRect(r, labelColours_[static_cast<std::size_t>(2 * side - 2)]);
+      painter.setPen(labelColours_[static_cast<std::size_t>(2 * side - 1)]);
+      QString t = Shown(text);
+      t.replace('\r', '\n');
+      painter.drawText(r, Qt::AlignCenter, t);
+    };
+    if (pitchers_ != nullptr) {
+      const int w = std::max(Px(1400), static_cast<int>(0.4 * grid_.width()));
+      for (int side = 1; side <= 2; ++side) {
+        const std::string& text = pitchers_->text[static_cast<std::size_t>(side)];
+        if (text.empty()) continue;
+        const int left = side == 1 ? grid_.left() : grid_.right() - w;
+        box(QRect(left, grid_.bottom() + Px(30), w, boxHeight), text, side);
+      }
+    }
+    if (batters_ != nullptr) {
+      std::array<int, 3> placed{};
+      for (const BoxBatterPhoto& b : *batters_) {
+        const int k = placed[static_cast<std::size_t>(b.side)]++;
+        const int w = Px(1300);
+        const QRect team = teamRects_[static_cast<std::size_t>(b.side - 1)];
+        const int left = b.side == 1 ? team.right() + Px(100) + k * (w + Px(30)) : team.left() - Px(100) - (k + 1) * w - k * Px(30);
+        box(QRect(left, team.top(), w, boxHeight), b.caption, b.side);
+      }
     }
   }
 
  private:
   const BoxHeaderBand* band_ = nullptr;
   std::array<BoxTeamView, 2> teams_;
+  const BoxPitcherLabels* pitchers_ = nullptr;
+  const std::vector<BoxBatterPhoto>* batters_ = nullptr;
+  std::array<QPixmap, 2> logos_;
+  std::array<QColor, 4> labelColours_;
+  std::array<QRect, 2> teamRects_;
   QRect grid_;
 };
 
@@ -247,7 +299,7 @@ QWidget* BoxScoreView::Surface() const { return surface_; }
 QWidget* BoxScoreView::Band() const { return bandWidget_; }
 
 double BoxScoreView::SurfaceTwips() const {
-  return std::max(1, area_->viewport()->width()) * kTwipsPerPixel;
+  return std::max(1, area_->viewport()->width()) * kBoxTwipsPerPixel;
 }
 
 void BoxScoreView::StyleButtons() {
@@ -268,11 +320,37 @@ void BoxScoreView::SetupBand() {
     s.Set(setting::BoxTab, 1);
   }
   ReloadBoxTeams(p_);
-  const BoxHeaderInput in = BoxHeaderInputFor(p_, lines_, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+  const BoxHeaderInput in = BoxHeaderInputFor(p_, lines_, width() * kBoxTwipsPerPixel, height() * kBoxTwipsPerPixel);
   band_ = BuildBoxHeaderBand(in);
   const BoxViewInput view = BoxViewInputFor(p_, lines_, SurfaceTwips());
   captions_ = BoxButtonCaptions(view.teams[0].abbreviation, view.teams[1].abbreviation);
-  bandWidget_->SetBand(&band_, view.teams);
+  // The logos, whenever their files are usable.
+  std::array<QPixmap, 2> logos;
+  for (int side = 1; side <= 2; ++side) {
+    const PhotoChoice logo = FindTeamLogo(p_, side);
+    if (logo.found && logo.source.kind == PictureSource::Kind::File)
+      logos[static_cast<std::size_t>(side - 1)] = QPixmap::fromImage(LoadPictureImage(logo.source.file));
+  }
+  // The pitchers of record and the best batters, unless the photos are suppressed
+  // or a game is still being played.
+  pitchers_ = {};
+  batters_.clear();
+  const bool shown = p_.reports->BoxPhotosSuppressed != 1 && (p_.session.GameInProgress != "Y" || p_.session.GameOver == "Y");
+  if (shown) {
+    if (p_.session.InternetClientFlag != "Y" && p_.reports->CurrentGameBox != 1) RebuildStatsFromBox(p_, RebuildKind::View);
+    pitchers_ = BoxPitcherLabelsFor(p_, p_.session.GameScreenShown == 1 && p_.session.GameInProgress == "Y");
+    if (pitchers_.photos) batters_ = ChooseBoxBatterPhotos(p_);
+  }
+  // The pitcher labels' colours by the scheme: white on black or navy, or each
+  // side's own.
+  std::array<QColor, 4> colours{QColor(Qt::white), QColor(Qt::black), QColor(Qt::white), QColor(Qt::black)};
+  for (int side = 0; side < 2; ++side) {
+    std::int32_t fore = kBoxBlack, back = kBoxWhite;
+    BoxHighlightColours(view.colourScheme, view.headerTeams[static_cast<std::size_t>(side)], fore, back);
+    colours[static_cast<std::size_t>(2 * side)] = ToQColor(back);
+    colours[static_cast<std::size_t>(2 * side + 1)] = ToQColor(fore);
+  }
+  bandWidget_->SetBand(&band_, view.teams, shown ? &pitchers_ : nullptr, shown ? &batters_ : nullptr, std::move(logos), colours);
   StyleButtons();
 }
 
@@ -298,11 +376,11 @@ void BoxScoreView::Redraw() {
     film_ = LoadBoxFilm(p_);
     in.film = &film_;
     in.search = Utf8ToCp1252(searchText_->text().toStdString());
-    in.gridCentre = bandWidget_->GridRect().center().x() * kTwipsPerPixel;
+    in.gridCentre = bandWidget_->GridRect().center().x() * kBoxTwipsPerPixel;
   }
   drawing_ = DrawBoxView(in);
   p_.reports->BoxLabelsUsed = std::max(p_.reports->BoxLabelsUsed, drawing_.cellsUsed);
-  const double viewport = area_->viewport()->height() * kTwipsPerPixel;
+  const double viewport = area_->viewport()->height() * kBoxTwipsPerPixel;
   const BoxSurfaceSize size = BoxSurfaceFor(drawing_.contentBottom, viewport, kLogoTwips);
   surface_->SetDrawing(&drawing_, size.logoTop, size.surfaceHeight, area_->viewport()->width());
   // The film's search box stands centred under the grid.
@@ -317,7 +395,7 @@ void BoxScoreView::Redraw() {
 }
 
 void BoxScoreView::SurfaceClicked(int x, int y) {
-  const BoxCell* cell = BoxCellAt(drawing_, x * kTwipsPerPixel, y * kTwipsPerPixel);
+  const BoxCell* cell = BoxCellAt(drawing_, x * kBoxTwipsPerPixel, y * kBoxTwipsPerPixel);
   if (cell == nullptr || cell->playNumber <= 0) return;
   const FilmToOpen film = FilmForPlay(p_, cell->playNumber);
   if (film.fileName.empty()) return;

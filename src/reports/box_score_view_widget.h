@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/box_photos.h"
 #include "reports/box_view_layout.h"
 
 class QLineEdit;
@@ -46,6 +47,10 @@ class BoxScoreView : public QWidget {
   QFrame* SearchFrame() const { return searchFrame_; }
   const BoxDrawing& Drawing() const { return drawing_; }
   const BoxHeaderBand& HeaderBand() const { return band_; }
+  // The pitcher labels and the batters' captions the band shows (none while the
+  // photos are suppressed).
+  const BoxPitcherLabels& PitcherLabels() const { return pitchers_; }
+  const std::vector<BoxBatterPhoto>& BatterPhotos() const { return batters_; }
   const std::string& Caption() const { return caption_; }
   // The drawing surface's width in twips (W).
   double SurfaceTwips() const;
@@ -65,6 +70,8 @@ class BoxScoreView : public QWidget {
   Program& p_;
   std::vector<std::string> lines_;
   BoxHeaderBand band_;
+  BoxPitcherLabels pitchers_;
+  std::vector<BoxBatterPhoto> batters_;
   BoxDrawing drawing_;
   std::vector<RecapLine> recap_;
   BoxFilm film_;

@@ -574,6 +574,23 @@ TEST_F(ViewerFromMenusTest, APlayedGamesTabbedBoxFromTheScheduledGamesWindow) {
         EXPECT_EQ(filmPage, 7);
         EXPECT_EQ(p.reports->SkipNextActivate, 0);
         view->openFilm = nullptr;
+        // The band of a box shown by a window that does not suppress the photos: the
+        // pitchers of record and the best batters' captions.
+        EXPECT_EQ(view->PitcherLabels().text[1], "");
+        p.reports->BoxPhotosSuppressed = 0;
+        view->PressButton(1);
+        p.reports->RedrawLinesOnly = 0;
+        v.ShowReport();
+        const BoxPitcherLabels& labels = view->PitcherLabels();
+        const int winner = p.game->BoxSet.BoxHeaderRecord.WinningSide;
+        ASSERT_TRUE(winner == 1 || winner == 2);
+        EXPECT_EQ(labels.text[static_cast<std::size_t>(winner)].rfind("W: ", 0), 0u);
+        EXPECT_EQ(labels.text[static_cast<std::size_t>(3 - winner)].rfind("L: ", 0), 0u);
+        EXPECT_FALSE(view->BatterPhotos().empty());
+        Save(&v, "box_band_pitchers_and_batters.png");
+        p.reports->BoxPhotosSuppressed = 1;
+        p.reports->RedrawLinesOnly = 0;
+        v.ShowReport();
         // The font sizes: Large cells are 4 points larger than Small ones.
         view->PressButton(2);
         v.ChooseBoxFont(0);
