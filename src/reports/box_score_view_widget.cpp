@@ -209,7 +209,7 @@ class BoxBandWidget : public QWidget {
     QFont small = CellFont(8, true);
     painter.setFont(small);
     const QFontMetrics sm(small);
-    const int boxHeight = 2 * sm.height() + 4;
+    const int boxHeight = 2 * sm.height() + 2;
     auto box = [&](const QRect& r, const std::string& text, int side) {
       painter.fillRect(r, labelColours_[static_cast<std::size_t>(2 * side - 2)]);
       painter.setPen(labelColours_[static_cast<std::size_t>(2 * side - 1)]);
@@ -233,7 +233,7 @@ class BoxBandWidget : public QWidget {
         const int w = Px(1300);
         const QRect team = teamRects_[static_cast<std::size_t>(b.side - 1)];
         const int left = b.side == 1 ? team.right() + Px(100) + k * (w + Px(30)) : team.left() - Px(100) - (k + 1) * w - k * Px(30);
-        box(QRect(left, team.top(), w, boxHeight), b.caption, b.side);
+        box(QRect(left, Px(30), w, boxHeight), b.caption, b.side);
       }
     }
   }

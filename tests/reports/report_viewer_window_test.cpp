@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "engine/session/game_state.h"
 #include "game/text/report_output.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
