@@ -7,21 +7,14 @@
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/program.h"
+#include "program/settings_state.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
 #include "records/box_score_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-bool EndsIn(const std::string& s, const std::string& end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
 
 std::string Count(long long n, const char* what, bool oneAlone) {
   if (n == 1 && oneAlone) return std::string(" ") + what;
@@ -98,31 +91,57 @@ BoxPitcherLabels MakeBoxPitcherLabels(const BoxPitcherLabelInput& in) {
   return out;
 }
 
-GenericPicture GenericPictureFor(const std::array<int, 10>& games) {
-  int best = 0;
-  for (int position = 1; position <= 9; ++position)
-    if (games[static_cast<std::size_t>(position)] > (best == 0 ? 0 : games[static_cast<std::size_t>(best)])) best = position;
-  switch (best) {
-    case 1: return GenericPicture::Pitcher;
-    case 2: return GenericPicture::Catcher;
-    case 3: return GenericPicture::FirstBaseman;
-    case 4:
-    case 5:
-    case 6: return GenericPicture::Infielder;
-    default: return GenericPicture::Outfielder;
+BoxPhotoPicture BoxPlayerPicture(const PlayerRecord* player, const std::filesystem::path& photoFolder) {
+  BoxPhotoPicture out;
+  if (player == nullptr) return out;
+  out.shown = true;
+  out.tip = " " + Trim(player->FirstName) + " " + Trim(player->LastName) + " ";
+  if (auto file = PictureFileTest(photoFolder, player->PhotoFile, kBoxPhotoTest)) {
+    out.fromFile = true;
+    out.file = file->path;
+    return out;
   }
+  std::array<int, 10> games{};
+  for (int position = 1; position <= 9; ++position)
+    games[static_cast<std::size_t>(position)] =
+        player->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))].GamesAtPosition;
+  out.generic = GenericPictureFor(games, player->Throws);
+  return out;
 }
 
-bool BoxPhotoFileUsable(const std::string& name, std::uint64_t size) {
-  const std::string u = Upper(Trim(name));
-  const bool kind = EndsIn(u, ".BMP") || EndsIn(u, ".GIF") || EndsIn(u, ".JPG") || EndsIn(u, "JPEG");
-  return kind && size > 50;
+BoxPhotoPicture BoxPlayerPictureOf(Program& p, int side, int rosterIndex) {
+  if (side < 1 || side > 2 || rosterIndex < 1 || rosterIndex > 100) return {};
+  return BoxPlayerPicture(&p.working->PlayerTable[static_cast<std::size_t>(side)][static_cast<std::size_t>(rosterIndex)],
+                          p.settings->PlayerPhotoFolder);
 }
 
-bool BoxLogoFileUsable(const std::string& name, std::uint64_t size) {
-  const std::string u = Upper(name);
-  const bool kind = EndsIn(u, ".JPG") || EndsIn(u, ".BMP") || EndsIn(u, ".GIF") || EndsIn(u, ".WMF") || EndsIn(u, ".JPEG");
-  return kind && name.size() >= 6 && name[0] != ' ' && size >= 50;
+int BoxPitcherPhotoSlot(Program& p, int side) {
+  const GameState& g = *p.game;
+  const BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
+  if (p.session.GameKind == "E" || p.session.InternetClientFlag == "Y") return side == g.LeadingSide ? g.WinningPitcher : g.LosingPitcher;
+  return side == h.WinningSide ? h.WinningPitcherSlot : h.LosingPitcherSlot;
+}
+
+double BoxPhotoHeight(double width, int naturalWidth, int naturalHeight) {
+  if (naturalWidth <= 0 || naturalHeight <= 0) return 0;
+  return width * naturalHeight / naturalWidth;
+}
+
+BoxPhotoSize BoxBatterPhotoSize(double labelWidth, int naturalWidth, int naturalHeight, double maxHeight) {
+  BoxPhotoSize s{labelWidth, BoxPhotoHeight(labelWidth, naturalWidth, naturalHeight)};
+  if (maxHeight > 0 && s.height > maxHeight) {
+    s.width = s.width * maxHeight / s.height;
+    s.height = maxHeight;
+  }
+  return s;
+}
+
+BoxPhotoSize BoxPitcherPhotoSize(double windowWidth, int naturalWidth, int naturalHeight, double maxHeight) {
+  BoxPhotoSize s;
+  s.height = BoxPhotoHeight(975.0 / 26484.0 * windowWidth, naturalWidth, naturalHeight);
+  if (maxHeight > 0) s.height = std::min(s.height, maxHeight);
+  s.width = 0.666 * s.height;
+  return s;
 }
 
 std::vector<BoxBatterPhoto> ChooseBoxBatterPhotos(Program& p) {

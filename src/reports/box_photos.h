@@ -7,15 +7,18 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/text/recap_wording.h"
+#include "platform/media/media_files.h"
 
 namespace bb {
 
 struct Program;
+struct PlayerRecord;
 
 // Batter photos per side: 3; 2 beyond 13 innings, 1 beyond 15, none beyond 17.
 int BoxBatterPhotoCount(int savedInning);
@@ -52,16 +55,46 @@ struct BoxPitcherLabels {
 };
 BoxPitcherLabels MakeBoxPitcherLabels(const BoxPitcherLabelInput& in);
 
-// The generic picture of a player without a usable photo: by the position with the
-// most real-season games (ties to the lower; none: outfielder) and the throwing hand.
-enum class GenericPicture { Pitcher, Catcher, FirstBaseman, Infielder, Outfielder };
-GenericPicture GenericPictureFor(const std::array<int, 10>& gamesAtPosition);
+// A photo file is used when its name ends ".BMP", ".GIF", ".JPG" or "JPEG" (any
+// case) and the file is longer than 50 bytes and holds a picture of its kind;
+// anything else gets the generic picture of the player's main position and hand.
+inline constexpr PictureTestOptions kBoxPhotoTest{.acceptWmf = false,
+                                                  .checkUnderscore = false,
+                                                  .refuseLeadingBlank = false,
+                                                  .minNameLength = 0,
+                                                  .minBytes = 51};
 
-// A photo file is used when it is a ".BMP", ".GIF", ".JPG" or "JPEG" file longer
-// than 50 bytes; a logo when it is a ".JPG", ".BMP", ".GIF", ".WMF" or ".JPEG" name
-// of 6 characters or more, not beginning with a blank, of 50 bytes or more.
-bool BoxPhotoFileUsable(const std::string& name, std::uint64_t size);
-bool BoxLogoFileUsable(const std::string& name, std::uint64_t size);
+// What one photo of the band shows: nothing (no player), the player's photo file,
+// or the generic picture; and its tooltip, " First Last ".
+struct BoxPhotoPicture {
+  bool shown = false;
+  bool fromFile = false;
+  std::filesystem::path file;
+  GenericPictureChoice generic;
+  std::string tip;
+};
+// The picture of a player of the working slots (`rosterIndex` 0: no player), his
+// photo file looked for in `photoFolder`.
+BoxPhotoPicture BoxPlayerPicture(const PlayerRecord* player, const std::filesystem::path& photoFolder);
+BoxPhotoPicture BoxPlayerPictureOf(Program& p, int side, int rosterIndex);
+// The roster place of the side's pitcher of record whose photo the band shows: the
+// header's winner or loser, or the game's during an exhibition game and on the
+// internet client (0: none).
+int BoxPitcherPhotoSlot(Program& p, int side);
+
+// A photo keeps its width and takes the height that keeps its picture's proportions;
+// a picture without a size keeps no height.
+double BoxPhotoHeight(double width, int naturalWidth, int naturalHeight);
+struct BoxPhotoSize {
+  double width = 0, height = 0;
+};
+// A batter's photo, as wide as its caption: a picture higher than the band leaves
+// (`maxHeight`, 0 for no limit) is made smaller in both directions, so it keeps its
+// proportions and stays inside the band.
+BoxPhotoSize BoxBatterPhotoSize(double labelWidth, int naturalWidth, int naturalHeight, double maxHeight);
+// A pitcher's photo: 975 / 26484 of the window wide, its height by the picture (at
+// most `maxHeight` when that is above 0), then made 0.666 of its height wide.
+BoxPhotoSize BoxPitcherPhotoSize(double windowWidth, int naturalWidth, int naturalHeight, double maxHeight);
 
 // A side's chosen batters and their captions, from the players' game lines in the
 // working slots (every player of the side's team during an exhibition game).

@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 #include "game/finish/game_films_window.h"
+#include "game/generic_figures_qt.h"
 #include "game/picture_files.h"
 #include "game/resume/rebuild_stats.h"
 #include "game/wmf_image_qt.h"
@@ -37,6 +39,21 @@ QString Shown(const std::string& text) { return QString::fromStdString(Cp1252ToU
 const QColor kBandFill(214, 226, 240);
 // The program's mark under the content, and its height.
 constexpr double kLogoTwips = 240;
+// The band's design sizes: its height, the logo box's height and a batter photo's
+// label width (the photo is as wide).
+constexpr double kBandTwips = 2850;
+constexpr double kTeamLogoTwips = 1000;
+constexpr double kBatterLabelTwips = 1050;
+
+// A photo's picture: the player's file, or the generic figure of his position.
+QImage PhotoImage(const BoxPhotoPicture& pic) {
+  if (!pic.shown) return {};
+  if (pic.fromFile) {
+    QImage image = LoadPictureImage(pic.file.string());
+    if (!image.isNull()) return image;
+  }
+  return GenericFigure(GenericRoleName(pic.generic.role), pic.generic.mirrored);
+}
 
 QFont CellFont(double points, bool bold = false) {
   QFont f(QStringLiteral("Arial"));
@@ -96,6 +113,16 @@ class BoxSurfaceWidget : public QWidget {
     painter.setPen(QColor(150, 150, 150));
     painter.drawText(QRect(0, Px(logoTop_), width(), Px(kLogoTwips)), Qt::AlignCenter, QStringLiteral("Varnix! PC Baseball"));
   }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip && drawing_ != nullptr) {
+      auto* help = static_cast<QHelpEvent*>(e);
+      const BoxCell* c = BoxCellAt(*drawing_, help->pos().x() * kBoxTwipsPerPixel, help->pos().y() * kBoxTwipsPerPixel);
+      if (c != nullptr && !c->tip.empty()) QToolTip::showText(help->globalPos(), Shown(c->tip), this);
+      else QToolTip::hideText();
+      return true;
+    }
+    return QWidget::event(e);
+  }
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() == Qt::RightButton && view_->onClose) view_->onClose();
     if (e->button() == Qt::LeftButton) view_->SurfaceClicked(e->position().toPoint().x(), e->position().toPoint().y());
@@ -107,47 +134,87 @@ class BoxSurfaceWidget : public QWidget {
   double logoTop_ = 0;
 };
 
+// One photo of the band: its picture, tooltip and caption (a batter's two lines).
+struct BandPhoto {
+  QImage image;
+  QString tip;
+  QString caption;
+  int side = 0;
+  bool shown = false;
+};
+
 // The header band: the headline, the line-score grid, the team labels with their
-// records and the date.
+// records and logos, the date, the pitchers of record and the best batters with
+// their photos.
 class BoxBandWidget : public QWidget {
  public:
   explicit BoxBandWidget(QWidget* parent) : QWidget(parent) {}
   void SetBand(const BoxHeaderBand* band, const std::array<BoxTeamView, 2>& teams, const BoxPitcherLabels* pitchers,
-               const std::vector<BoxBatterPhoto>* batters, std::array<QPixmap, 2> logos, std::array<QColor, 4> labelColours) {
+               std::array<BandPhoto, 3> pitcherPhotos, std::vector<BandPhoto> batterPhotos, std::array<QPixmap, 2> logos,
+               std::array<QColor, 4> labelColours) {
     band_ = band;
     teams_ = teams;
     pitchers_ = pitchers;
-    batters_ = batters;
+    pitcherPhotos_ = std::move(pitcherPhotos);
+    batterPhotos_ = std::move(batterPhotos);
     logos_ = std::move(logos);
     labelColours_ = labelColours;
     update();
   }
+  // The "Film" page hides the pitchers' photos and labels.
+  void SetFilmPage(bool film) {
+    if (film_ == film) return;
+    film_ = film;
+    update();
+  }
   QRect GridRect() const { return grid_; }
+  // Where each photo was last painted (empty when not shown): pitchers 1..2, batters
+  // in the order given.
+  const std::array<QRect, 3>& PitcherPhotoRects() const { return pitcherRects_; }
+  const std::vector<QRect>& BatterPhotoRects() const { return batterRects_; }
 
  protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(e);
+      QString tip;
+      for (std::size_t k = 1; k <= 2; ++k)
+        if (pitcherRects_[k].contains(help->pos())) tip = pitcherPhotos_[k].tip;
+      for (std::size_t k = 0; k < batterRects_.size() && k < batterPhotos_.size(); ++k)
+        if (batterRects_[k].contains(help->pos())) tip = batterPhotos_[k].tip;
+      if (tip.isEmpty()) QToolTip::hideText();
+      else QToolTip::showText(help->globalPos(), tip, this);
+      return true;
+    }
+    return QWidget::event(e);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    pitcherRects_ = {};
+    batterRects_.clear();
     if (band_ == nullptr) return;
     const QRect shape(Px(10), Px(10), width() - Px(40), height() - Px(20));
     painter.fillRect(shape, kBandFill);
     painter.setPen(QColor(120, 130, 150));
     painter.drawRect(shape.adjusted(0, 0, -1, -1));
+    painter.setClipRect(shape.adjusted(1, 1, -1, -1));
 
     // The headline, centred at the top.
     QFont head = CellFont(15, true);
     painter.setFont(head);
     const QFontMetrics hm(head);
-    const int headTop = Px(60);
+    const int headTop = Px(20);
     const QRect headRect(0, headTop, width(), hm.height());
     painter.setPen(Qt::black);
     painter.drawText(headRect, Qt::AlignHCenter | Qt::AlignVCenter, Shown(band_->headline));
 
     // The line-score grid, centred under the headline.
     const int gridWidth = Px(band_->gridWidth);
-    const int gridHeight = Px(1150);
+    const int gridHeight = Px(1050);
     const int gridLeft = (width() - gridWidth) / 2;
-    const int gridTop = headTop + hm.height() + Px(40);
+    const int gridTop = headTop + hm.height() + Px(20);
     grid_ = QRect(gridLeft, gridTop, gridWidth, gridHeight);
     painter.fillRect(grid_, Qt::white);
     const QFont cellFont = CellFont(9, true);
@@ -180,10 +247,12 @@ class BoxBandWidget : public QWidget {
     painter.drawText(QRect(gridLeft, gridTop + gridHeight + Px(60), gridWidth, QFontMetrics(dateFont).height()),
                      Qt::AlignHCenter, Shown(band_->dateText));
 
-    // The team labels at the band's two ends, in the teams' colours.
+    // The team labels at the band's two ends, in the teams' colours, each with its
+    // logo's box under it, as wide as the label.
     QFont teamFont = CellFont(11, true);
     painter.setFont(teamFont);
     const QFontMetrics tm(teamFont);
+    std::array<QRect, 2> logoBoxes;
     for (int side = 0; side < 2; ++side) {
       const QString text = Shown(band_->teamText[static_cast<std::size_t>(side)]);
       const int w = std::max(Px(2200), tm.horizontalAdvance(text.section('\n', 0, 0)) + 16);
@@ -197,44 +266,89 @@ class BoxBandWidget : public QWidget {
       painter.setPen(ToQColor(fore));
       painter.drawText(r, Qt::AlignCenter, text);
       teamRects_[static_cast<std::size_t>(side)] = r;
-      // The team's logo under its label.
+      logoBoxes[static_cast<std::size_t>(side)] = QRect(r.left(), r.bottom() + Px(20), r.width(), Px(kTeamLogoTwips));
       const QPixmap& logo = logos_[static_cast<std::size_t>(side)];
       if (!logo.isNull()) {
-        const QRect box(r.left(), r.bottom() + Px(20), Px(1000), Px(1000));
-        painter.drawPixmap(box, logo.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QRect box = logoBoxes[static_cast<std::size_t>(side)];
+        const QPixmap shown = logo.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(box.left() + (box.width() - shown.width()) / 2, box.top(), shown);
       }
     }
-    // The pitchers of record at the grid's two ends, the best batters' captions
-    // beside the team labels, in the pitcher labels' colours.
+    auto box = [&](const QRect& r, const QString& text, int side) {
+      painter.fillRect(r, labelColours_[static_cast<std::size_t>(2 * side - 2)]);
+      painter.setPen(labelColours_[static_cast<std::size_t>(2 * side - 1)]);
+      QString t = text;
+      t.replace('\r', '\n');
+      painter.drawText(r, Qt::AlignCenter, t);
+    };
+    auto photo = [&](const QRect& r, const QImage& image) {
+      painter.drawImage(r, image.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      painter.setPen(QColor(90, 90, 90));
+      painter.drawRect(r.adjusted(0, 0, -1, -1));
+    };
+    // The pitchers of record: their photos under the grid's two ends, 975 / 26484 of
+    // the window wide and as high as their pictures' proportions give, then made
+    // two thirds as wide as high; each label beside its photo, bottom-aligned.
     QFont small = CellFont(8, true);
     painter.setFont(small);
     const QFontMetrics sm(small);
     const int boxHeight = 2 * sm.height() + 2;
-    auto box = [&](const QRect& r, const std::string& text, int side) {
-      painter.fillRect(r, labelColours_[static_cast<std::size_t>(2 * side - 2)]);
-      painter.setPen(labelColours_[static_cast<std::size_t>(2 * side - 1)]);
-      QString t = Shown(text);
-      t.replace('\r', '\n');
-      painter.drawText(r, Qt::AlignCenter, t);
-    };
-    if (pitchers_ != nullptr) {
-      const int w = std::max(Px(1400), static_cast<int>(0.4 * grid_.width()));
-      for (int side = 1; side <= 2; ++side) {
-        const std::string& text = pitchers_->text[static_cast<std::size_t>(side)];
+    if (pitchers_ != nullptr && !film_) {
+      const double windowTwips = window()->width() * kBoxTwipsPerPixel;
+      const int labelWidth = std::min(Px(1.3 * kTeamLogoTwips), static_cast<int>(0.4 * grid_.width()));
+      const int top = grid_.bottom() + 1 + Px(10);
+      const double room = (shape.bottom() - 1 - top) * kBoxTwipsPerPixel;
+      std::array<QRect, 3> photos;
+      for (std::size_t side = 1; side <= 2; ++side) {
+        const QImage& image = pitcherPhotos_[side].image;
+        const BoxPhotoSize size = BoxPitcherPhotoSize(windowTwips, image.width(), image.height(), room);
+        photos[side] = QRect(0, top, Px(size.width), Px(size.height));
+      }
+      photos[1].moveLeft(grid_.left());
+      // The home photo ends at the grid's right edge by its own width (the two can
+      // differ once each is made two thirds of its own height wide).
+      photos[2].moveLeft(grid_.right() + 1 - photos[2].width());
+      for (std::size_t side = 1; side <= 2; ++side) {
+        const QRect& r = photos[side];
+        if (pitcherPhotos_[side].shown && !r.isEmpty()) {
+          photo(r, pitcherPhotos_[side].image);
+          pitcherRects_[side] = r;
+        }
+        const std::string& text = pitchers_->text[side];
         if (text.empty()) continue;
-        const int left = side == 1 ? grid_.left() : grid_.right() - w;
-        box(QRect(left, grid_.bottom() + Px(30), w, boxHeight), text, side);
+        const int left = side == 1 ? r.right() + 1 + Px(30) : r.left() - labelWidth - Px(30);
+        const int bottom = r.isEmpty() ? grid_.bottom() + Px(40) + boxHeight : r.bottom() + 1;
+        box(QRect(left, bottom - boxHeight, labelWidth, boxHeight), Shown(text), static_cast<int>(side));
       }
     }
-    if (batters_ != nullptr) {
-      std::array<int, 3> placed{};
-      for (const BoxBatterPhoto& b : *batters_) {
+    // The best batters: the visitors' photos run rightwards from their logo, the
+    // home team's leftwards from theirs, tops level with the team labels; each
+    // caption under its photo in the pitcher labels' colours. A photo that would
+    // reach the grid (a narrow window) is left out.
+    QFont captionFont = CellFont(7, true);
+    painter.setFont(captionFont);
+    const int captionHeight = 2 * QFontMetrics(captionFont).height() + 2;
+    std::array<int, 3> placed{};
+    for (const BandPhoto& b : batterPhotos_) {
+      QRect r;
+      if (b.side == 1 || b.side == 2) {
         const int k = placed[static_cast<std::size_t>(b.side)]++;
-        const int w = Px(1300);
-        const QRect team = teamRects_[static_cast<std::size_t>(b.side - 1)];
-        const int left = b.side == 1 ? team.right() + Px(100) + k * (w + Px(30)) : team.left() - Px(100) - (k + 1) * w - k * Px(30);
-        box(QRect(left, Px(30), w, boxHeight), b.caption, b.side);
+        const int w = Px(kBatterLabelTwips);
+        const QRect logo = logoBoxes[static_cast<std::size_t>(b.side - 1)];
+        const int left = b.side == 1 ? logo.right() + 1 + Px(100) + k * (w + Px(30)) : logo.left() - Px(100) - w - k * (w + Px(30));
+        const int top = teamRects_[0].top();
+        const double room = (shape.bottom() - 1 - captionHeight - Px(10) - top) * kBoxTwipsPerPixel;
+        const BoxPhotoSize size = BoxBatterPhotoSize(w * kBoxTwipsPerPixel, b.image.width(), b.image.height(), room);
+        r = QRect(left + (w - Px(size.width)) / 2, top, Px(size.width), Px(size.height));
+        const QRect caption(left, r.bottom() + 1 + Px(10), w, captionHeight);
+        if (r.united(caption).intersects(grid_.adjusted(-Px(30), 0, Px(30), 0))) r = QRect();
+        else {
+          if (b.shown && !b.image.isNull()) photo(r, b.image);
+          painter.setFont(captionFont);
+          box(caption, b.caption, b.side);
+        }
       }
+      batterRects_.push_back(r);
     }
   }
 
@@ -242,11 +356,15 @@ class BoxBandWidget : public QWidget {
   const BoxHeaderBand* band_ = nullptr;
   std::array<BoxTeamView, 2> teams_;
   const BoxPitcherLabels* pitchers_ = nullptr;
-  const std::vector<BoxBatterPhoto>* batters_ = nullptr;
+  std::array<BandPhoto, 3> pitcherPhotos_;
+  std::vector<BandPhoto> batterPhotos_;
   std::array<QPixmap, 2> logos_;
   std::array<QColor, 4> labelColours_;
   std::array<QRect, 2> teamRects_;
+  std::array<QRect, 3> pitcherRects_;
+  std::vector<QRect> batterRects_;
   QRect grid_;
+  bool film_ = false;
 };
 
 BoxScoreView::BoxScoreView(Program& p, QWidget* parent) : QWidget(parent), p_(p) {
@@ -256,7 +374,7 @@ BoxScoreView::BoxScoreView(Program& p, QWidget* parent) : QWidget(parent), p_(p)
   outer->setSpacing(Px(20));
   bandWidget_ = new BoxBandWidget(this);
   bandWidget_->setObjectName("HeaderShape");
-  bandWidget_->setFixedHeight(Px(2450));
+  bandWidget_->setFixedHeight(Px(kBandTwips));
   outer->addWidget(bandWidget_);
   searchFrame_ = new QFrame(bandWidget_);
   searchFrame_->setObjectName("SearchFrame");
@@ -297,6 +415,8 @@ BoxScoreView::BoxScoreView(Program& p, QWidget* parent) : QWidget(parent), p_(p)
 
 QWidget* BoxScoreView::Surface() const { return surface_; }
 QWidget* BoxScoreView::Band() const { return bandWidget_; }
+std::array<QRect, 3> BoxScoreView::PitcherPhotoRects() const { return bandWidget_->PitcherPhotoRects(); }
+std::vector<QRect> BoxScoreView::BatterPhotoRects() const { return bandWidget_->BatterPhotoRects(); }
 
 double BoxScoreView::SurfaceTwips() const {
   return std::max(1, area_->viewport()->width()) * kBoxTwipsPerPixel;
@@ -350,7 +470,35 @@ void BoxScoreView::SetupBand() {
     colours[static_cast<std::size_t>(2 * side)] = ToQColor(back);
     colours[static_cast<std::size_t>(2 * side + 1)] = ToQColor(fore);
   }
-  bandWidget_->SetBand(&band_, view.teams, shown ? &pitchers_ : nullptr, shown ? &batters_ : nullptr, std::move(logos), colours);
+  // Each photo's picture: the player's file or the generic figure of his position.
+  std::array<BandPhoto, 3> pitcherPhotos;
+  std::vector<BandPhoto> batterPhotos;
+  pitcherPictures_ = {};
+  batterPictures_.clear();
+  if (shown && pitchers_.photos) {
+    for (int side = 1; side <= 2; ++side) {
+      const BoxPhotoPicture pic = BoxPlayerPictureOf(p_, side, BoxPitcherPhotoSlot(p_, side));
+      pitcherPictures_[static_cast<std::size_t>(side)] = pic;
+      BandPhoto& b = pitcherPhotos[static_cast<std::size_t>(side)];
+      b.image = PhotoImage(pic);
+      b.tip = Shown(pic.tip);
+      b.side = side;
+      b.shown = pic.shown;
+    }
+    for (const BoxBatterPhoto& batter : batters_) {
+      const BoxPhotoPicture pic = BoxPlayerPictureOf(p_, batter.side, batter.rosterIndex);
+      batterPictures_.push_back(pic);
+      BandPhoto b;
+      b.image = PhotoImage(pic);
+      b.tip = Shown(pic.tip);
+      b.caption = Shown(batter.caption);
+      b.side = batter.side;
+      b.shown = pic.shown;
+      batterPhotos.push_back(std::move(b));
+    }
+  }
+  bandWidget_->SetBand(&band_, view.teams, shown ? &pitchers_ : nullptr, std::move(pitcherPhotos), std::move(batterPhotos),
+                       std::move(logos), colours);
   StyleButtons();
 }
 
@@ -379,6 +527,7 @@ void BoxScoreView::Redraw() {
     in.gridCentre = bandWidget_->GridRect().center().x() * kBoxTwipsPerPixel;
   }
   drawing_ = DrawBoxView(in);
+  bandWidget_->SetFilmPage(caption_ == "Film");
   p_.reports->BoxLabelsUsed = std::max(p_.reports->BoxLabelsUsed, drawing_.cellsUsed);
   const double viewport = area_->viewport()->height() * kBoxTwipsPerPixel;
   const BoxSurfaceSize size = BoxSurfaceFor(drawing_.contentBottom, viewport, kLogoTwips);

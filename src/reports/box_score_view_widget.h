@@ -4,6 +4,7 @@
 // box_view_layout.h; the cells are painted, never made into widgets.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -51,6 +52,12 @@ class BoxScoreView : public QWidget {
   // photos are suppressed).
   const BoxPitcherLabels& PitcherLabels() const { return pitchers_; }
   const std::vector<BoxBatterPhoto>& BatterPhotos() const { return batters_; }
+  // The pictures the band's photos show: pitchers by side 1..2, batters in the
+  // order of BatterPhotos(); and where the band last painted them.
+  const std::array<BoxPhotoPicture, 3>& PitcherPictures() const { return pitcherPictures_; }
+  const std::vector<BoxPhotoPicture>& BatterPictures() const { return batterPictures_; }
+  std::array<QRect, 3> PitcherPhotoRects() const;
+  std::vector<QRect> BatterPhotoRects() const;
   const std::string& Caption() const { return caption_; }
   // The drawing surface's width in twips (W).
   double SurfaceTwips() const;
@@ -72,6 +79,8 @@ class BoxScoreView : public QWidget {
   BoxHeaderBand band_;
   BoxPitcherLabels pitchers_;
   std::vector<BoxBatterPhoto> batters_;
+  std::array<BoxPhotoPicture, 3> pitcherPictures_;
+  std::vector<BoxPhotoPicture> batterPictures_;
   BoxDrawing drawing_;
   std::vector<RecapLine> recap_;
   BoxFilm film_;

@@ -426,7 +426,8 @@ void DrawFilm(Surface& s) {
       const std::string t = TrimBlanks(line);
       if (t.size() <= 2 || line.empty() || line[0] == ' ') continue;
       if (s.Counter() >= kBoxFilmCellStop) return;
-      s.Put(left, 0.325 * W, " " + t, BoxAlign::Left);
+      // A film line too long for its column shows whole in its tooltip.
+      s.Put(left, 0.325 * W, " " + t, BoxAlign::Left).tip = " " + t + " ";
       s.top += step;
     }
   }

@@ -54,6 +54,7 @@ struct BoxCell {
   int side = 0;  // 1 or 2 for a cell in a side's colours
   std::int32_t fore = kBoxBlack, back = kBoxWhite;
   int playNumber = 0;  // the play-log row behind the cell (0 none)
+  std::string tip;     // the cell's tooltip (empty: none)
 };
 
 // The nine buttons: index 1..9.

@@ -119,6 +119,34 @@ TEST(BoxFilm, TheFilmPageInColumnsWithTheBattingSidesColours) {
   EXPECT_EQ(DrawBoxView(FilmView(longFilm)).cells.size(), static_cast<std::size_t>(kBoxFilmCellStop));
 }
 
+TEST(BoxFilm, PagesSpacedOnceTheRowPassesThreeHundredAndLinesCarryTheirText) {
+  // Title-only pages on a narrow surface (the least font, rows 97.5 twips apart):
+  // the row passes 300 on the fourth page, which and every later one stands 150 lower;
+  // a new column starts at 100 again, without the space.
+  BoxFilm film;
+  film.state = BoxFilm::State::Pages;
+  for (int k = 0; k < 5; ++k) film.pages.push_back(Page("RIV 0 LAK 0   Top 1st   Out: 0"));
+  film.pages.push_back(Page("RIV 0 LAK 0   Top 4th   Out: 0"));
+  BoxViewInput in = FilmView(film);
+  in.surfaceWidth = 3000;
+  const BoxDrawing d = DrawBoxView(in);
+  const double step = BoxLabelHeight(4) - 7;
+  ASSERT_DOUBLE_EQ(step, 97.5);
+  std::vector<double> tops;
+  for (const BoxCell& c : d.cells) tops.push_back(c.rect.top);
+  EXPECT_EQ(tops, (std::vector<double>{100, 100 + step, 100 + 2 * step, 100 + 3 * step + 150, 100 + 4 * step + 300, 100}));
+  // With lines, the second page's title is one space below the first page's last line.
+  film.pages = {Page("RIV 0 LAK 0   Top 1st   Out: 0", {"Smith singled to left field on a soft liner"}),
+                Page("RIV 0 LAK 0   Top 1st   Out: 0", {"Jones flied out"})};
+  const BoxDrawing two = DrawBoxView(FilmView(film));
+  ASSERT_EQ(two.cells.size(), 4u);
+  const double full = two.labelHeight - 7;
+  EXPECT_DOUBLE_EQ(two.cells[2].rect.top, 100 + 2 * full + 150);
+  // Each line keeps its whole text in its tooltip; titles have none.
+  EXPECT_EQ(two.cells[1].tip, " Smith singled to left field on a soft liner ");
+  EXPECT_EQ(two.cells[0].tip, "");
+}
+
 TEST(BoxFilm, MessagesInGameAndWithoutAFilm) {
   BoxFilm film;
   film.state = BoxFilm::State::InGame;

@@ -1,10 +1,17 @@
 // The header band's photos: how many batters each side shows by the game's length,
 // which batters (the batting game score, ties to the earlier player), their caption
-// lines, the pitcher labels in each state of the game, the generic pictures and
-// which photo and logo files are used.
+// lines, the pitcher labels in each state of the game, the photo file or the
+// generic picture each player gets, and the photos' sizes.
 #include "reports/box_photos.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/bytes.h"
+#include "records/player_record.h"
+#include "support/test_program.h"
 
 namespace bb {
 namespace {
@@ -100,25 +107,99 @@ TEST(BoxPhotos, PitcherLabelsInEachState) {
   EXPECT_EQ(MakeBoxPitcherLabels(none).text[1], "");
 }
 
-TEST(BoxPhotos, GenericPicturesAndFiles) {
-  std::array<int, 10> games{};
-  EXPECT_EQ(GenericPictureFor(games), GenericPicture::Outfielder);
-  games[1] = 30;
-  EXPECT_EQ(GenericPictureFor(games), GenericPicture::Pitcher);
-  games[2] = 30;  // a tie: the lower position
-  EXPECT_EQ(GenericPictureFor(games), GenericPicture::Pitcher);
-  games[6] = 40;
-  EXPECT_EQ(GenericPictureFor(games), GenericPicture::Infielder);
-  games[3] = 41;
-  EXPECT_EQ(GenericPictureFor(games), GenericPicture::FirstBaseman);
-  EXPECT_TRUE(BoxPhotoFileUsable("smith.jpg", 51));
-  EXPECT_FALSE(BoxPhotoFileUsable("smith.jpg", 50));  // 50 bytes count as missing
-  EXPECT_TRUE(BoxPhotoFileUsable("SMITH.JPEG", 900));
-  EXPECT_FALSE(BoxPhotoFileUsable("smith.png", 900));
-  EXPECT_TRUE(BoxLogoFileUsable("ny.wmf", 50));
-  EXPECT_FALSE(BoxLogoFileUsable("a.gif", 900));  // shorter than 6 characters
-  EXPECT_FALSE(BoxLogoFileUsable(" ny.gif", 900));
-  EXPECT_FALSE(BoxLogoFileUsable("ny.gif", 49));
+// A photo file in the folder: the first bytes of its kind, then filler up to `bytes`.
+void WritePhoto(const std::filesystem::path& file, std::size_t bytes, const std::string& head = "\xFF\xD8\xFF\xE0") {
+  std::string data = head;
+  data.resize(bytes, 'x');
+  std::ofstream(file, std::ios::binary) << data;
+}
+
+PlayerRecord Player(const std::string& photo, char throws, std::array<int, 10> games = {}) {
+  PlayerRecord r;
+  r.FirstName = "Amos           ";
+  r.LastName = "Rusie          ";
+  r.PhotoFile = photo;
+  r.Throws = throws;
+  for (int position = 1; position <= 9; ++position)
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))].GamesAtPosition =
+        static_cast<std::uint8_t>(games[static_cast<std::size_t>(position)]);
+  return r;
+}
+
+TEST(BoxPhotos, ThePhotoFileOrTheGenericPicture) {
+  test::TempDir dir;
+  WritePhoto(dir.path() / "rusie.jpg", 51);
+  WritePhoto(dir.path() / "short.jpg", 50);        // 50 bytes count as missing
+  WritePhoto(dir.path() / "tall.JPEG", 400);
+  WritePhoto(dir.path() / "logo.wmf", 400, "\xD7\xCD\xC6\x9A");  // not a photo kind
+  WritePhoto(dir.path() / "fake.gif", 400);       // a JPEG's bytes under a GIF's name
+  std::ofstream(dir.path() / "card.bmp", std::ios::binary) << std::string("BM") + std::string(300, '\0');
+  const std::array<int, 10> none{};
+  std::array<int, 10> pitcher{};
+  pitcher[1] = 30;
+  std::array<int, 10> shortstop{};
+  shortstop[1] = 5, shortstop[6] = 40, shortstop[3] = 40;  // a tie: the lower position
+  struct Case {
+    std::string photo;
+    char throws;
+    std::array<int, 10> games;
+    bool fromFile;
+    GenericPictureChoice generic;
+  } cases[] = {
+      {"  rusie.jpg  ", 'R', pitcher, true, {}},
+      {"RUSIE.JPG", 'R', pitcher, true, {}},  // any case
+      {"tall.JPEG", 'R', none, true, {}},
+      {"card.bmp", 'L', none, true, {}},
+      {"short.jpg", 'L', pitcher, false, {GenericRole::Pitcher, true}},
+      {"missing.jpg", 'R', none, false, {GenericRole::Outfielder, false}},
+      {"logo.wmf", 'R', shortstop, false, {GenericRole::FirstBaseman, false}},
+      {"fake.gif", 'L', shortstop, false, {GenericRole::FirstBaseman, true}},
+      {"", 'R', shortstop, false, {GenericRole::FirstBaseman, false}},
+      {"../rusie.jpg", 'R', none, false, {GenericRole::Outfielder, false}},  // never outside the folder
+  };
+  for (const Case& c : cases) {
+    const PlayerRecord r = Player(c.photo, c.throws, c.games);
+    const BoxPhotoPicture pic = BoxPlayerPicture(&r, dir.path());
+    EXPECT_TRUE(pic.shown) << c.photo;
+    EXPECT_EQ(pic.tip, " Amos Rusie ") << c.photo;
+    EXPECT_EQ(pic.fromFile, c.fromFile) << c.photo;
+    if (c.fromFile) {
+      EXPECT_EQ(pic.file.filename().string().size(), Trim(c.photo).size()) << c.photo;
+    } else {
+      EXPECT_EQ(pic.generic, c.generic) << c.photo;
+    }
+  }
+  // No player: no photo.
+  EXPECT_FALSE(BoxPlayerPicture(nullptr, dir.path()).shown);
+}
+
+TEST(BoxPhotos, SizesKeepThePicturesProportions) {
+  // A batter's photo keeps its width; its height follows the picture.
+  EXPECT_DOUBLE_EQ(BoxPhotoHeight(1200, 200, 300), 1800);
+  EXPECT_DOUBLE_EQ(BoxPhotoHeight(1200, 300, 200), 800);
+  EXPECT_DOUBLE_EQ(BoxPhotoHeight(1200, 640, 640), 1200);
+  EXPECT_DOUBLE_EQ(BoxPhotoHeight(1200, 0, 300), 0);  // a picture that could not be read
+  // A batter's photo is as wide as its caption; one too high for the band is made
+  // smaller both ways.
+  BoxPhotoSize b = BoxBatterPhotoSize(1050, 200, 300, 0);
+  EXPECT_DOUBLE_EQ(b.width, 1050);
+  EXPECT_DOUBLE_EQ(b.height, 1575);
+  b = BoxBatterPhotoSize(1050, 100, 400, 2100);
+  EXPECT_DOUBLE_EQ(b.height, 2100);
+  EXPECT_DOUBLE_EQ(b.width, 525);
+  b = BoxBatterPhotoSize(1050, 300, 200, 2100);  // a wide picture is not touched
+  EXPECT_DOUBLE_EQ(b.width, 1050);
+  EXPECT_DOUBLE_EQ(b.height, 700);
+  // A pitcher's photo: 975 / 26484 of the window wide, then two thirds of its height.
+  BoxPhotoSize s = BoxPitcherPhotoSize(26484, 200, 300, 0);
+  EXPECT_DOUBLE_EQ(s.height, 1462.5);
+  EXPECT_DOUBLE_EQ(s.width, 0.666 * 1462.5);
+  const BoxPhotoSize wide = BoxPitcherPhotoSize(19200, 400, 200, 2000);
+  EXPECT_NEAR(wide.height, 975.0 / 26484 * 19200 / 2, 1e-9);
+  EXPECT_NEAR(wide.width, 0.666 * wide.height, 1e-9);
+  s = BoxPitcherPhotoSize(26484, 100, 400, 1000);  // kept inside the band
+  EXPECT_DOUBLE_EQ(s.height, 1000);
+  EXPECT_DOUBLE_EQ(s.width, 666);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "program/working_set.h"
+#include "records/box_score_record.h"
+#include "records/player_record.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
 #include "program/directory_state.h"
@@ -49,6 +52,7 @@
 #include "season/scheduled/scheduled_games_window.h"
 #include "season/scheduled/scheduled_run.h"
 #include "store/league/game_results.h"
+#include "store/league/league_records.h"
 #include "store/league/league_rules.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
@@ -578,17 +582,64 @@ TEST_F(ViewerFromMenusTest, APlayedGamesTabbedBoxFromTheScheduledGamesWindow) {
         // The band of a box shown by a window that does not suppress the photos: the
         // pitchers of record and the best batters' captions.
         EXPECT_EQ(view->PitcherLabels().text[1], "");
+        // The winner has a photo file (twice as high as wide); everyone else gets
+        // the generic figure of his position.
+        test::TempDir photos;
+        QImage tall(100, 200, QImage::Format_RGB32);
+        tall.fill(QColor(200, 40, 40));
+        ASSERT_TRUE(tall.save(QString::fromStdString((photos.path() / "winner.jpg").string()), "JPG"));
+        p.settings->PlayerPhotoFolder = photos.path();
         p.reports->BoxPhotosSuppressed = 0;
         view->PressButton(1);
         p.reports->RedrawLinesOnly = 0;
         v.ShowReport();
-        const BoxPitcherLabels& labels = view->PitcherLabels();
-        const int winner = p.game->BoxSet.BoxHeaderRecord.WinningSide;
+        const BoxScoreHeaderRecord& header = p.game->BoxSet.BoxHeaderRecord;
+        const int winner = header.WinningSide;
         ASSERT_TRUE(winner == 1 || winner == 2);
-        EXPECT_EQ(labels.text[static_cast<std::size_t>(winner)].rfind("W: ", 0), 0u);
-        EXPECT_EQ(labels.text[static_cast<std::size_t>(3 - winner)].rfind("L: ", 0), 0u);
+        const auto W = static_cast<std::size_t>(winner);
+        // Written to the league's player file: the box's set-up loads both teams again.
+        PlayerRecord winnerRecord = p.working->PlayerTable[W][static_cast<std::size_t>(header.WinningPitcherSlot)];
+        winnerRecord.PhotoFile = "winner.jpg";
+        WritePlayerRecord(p, winnerRecord);
+        p.reports->RedrawLinesOnly = 0;
+        v.ShowReport();
+        const BoxPitcherLabels& labels = view->PitcherLabels();
+        EXPECT_EQ(labels.text[W].rfind("W: ", 0), 0u);
+        EXPECT_EQ(labels.text[3 - W].rfind("L: ", 0), 0u);
         EXPECT_FALSE(view->BatterPhotos().empty());
+        ASSERT_EQ(view->BatterPictures().size(), view->BatterPhotos().size());
+        EXPECT_TRUE(view->PitcherPictures()[W].fromFile);
+        EXPECT_FALSE(view->PitcherPictures()[3 - W].fromFile);
+        EXPECT_EQ(view->PitcherPictures()[3 - W].generic.role, GenericRole::Pitcher);
+        view->Band()->grab();
+        const std::array<QRect, 3> pitcherRects = view->PitcherPhotoRects();
+        for (std::size_t side = 1; side <= 2; ++side) {
+          ASSERT_FALSE(pitcherRects[side].isEmpty()) << side;
+          EXPECT_TRUE(view->Band()->rect().contains(pitcherRects[side])) << side;
+          // Two thirds as wide as high, under the grid.
+          EXPECT_NEAR(pitcherRects[side].width(), 0.666 * pitcherRects[side].height(), 1.5) << side;
+        }
+        // The tall photo makes the winner's photo at least as high as the loser's
+        // figure (2:3), and the band keeps it whole.
+        EXPECT_GE(pitcherRects[W].height(), pitcherRects[3 - W].height());
+        const std::vector<QRect> batterRects = view->BatterPhotoRects();
+        ASSERT_EQ(batterRects.size(), view->BatterPhotos().size());
+        for (std::size_t k = 0; k < batterRects.size(); ++k) {
+          EXPECT_FALSE(batterRects[k].isEmpty()) << k << " side " << view->BatterPhotos()[k].side << " x " << batterRects[k].x();
+          EXPECT_TRUE(view->Band()->rect().contains(batterRects[k])) << k;
+          if (!view->BatterPictures()[k].fromFile) {
+            EXPECT_NEAR(batterRects[k].height(), 1.5 * batterRects[k].width(), 1.5) << k;
+          }
+          EXPECT_EQ(view->BatterPictures()[k].tip.front(), ' ');
+        }
         Save(&v, "box_band_pitchers_and_batters.png");
+        // The film page hides the pitchers' photos.
+        view->PressButton(9);
+        view->Band()->grab();
+        EXPECT_TRUE(view->PitcherPhotoRects()[1].isEmpty());
+        Save(&v, "box_film_with_photos_allowed.png");
+        view->PressButton(1);
+        p.settings->PlayerPhotoFolder.clear();
         p.reports->BoxPhotosSuppressed = 1;
         p.reports->RedrawLinesOnly = 0;
         v.ShowReport();
