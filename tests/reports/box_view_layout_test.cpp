@@ -12,6 +12,7 @@
 #include "game/text/game_texts.h"
 #include "game/text/text_fixture.h"
 #include "records/box_score_record.h"
+#include "season/scheduled/shown_date.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -501,6 +502,56 @@ TEST(BoxViewDrawing, ScoreSheetsAndTheirPitcherLists) {
   BoxViewInput same = ViewOf(lines, "Scoresheet-RIV");
   same.teams[1].abbreviation = "RIV";
   EXPECT_EQ(DrawBoxView(same).cells[0].text, " Riverton");
+}
+
+// A headless game between teams of two seasons, through the program's own inputs:
+// the writers put the year before each city, and every view still finds its team
+// (the score sheet's block headings by the name at column 6).
+TEST(BoxViewDrawing, AMixedSeasonsGameThroughEveryView) {
+  test::TestProgram t(1357);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  p.calendar->LeagueSeasonYear = 1985;
+  auto& months = p.settings->tables.MonthNames;
+  if (months.size() < 13) months = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  p.directory->TeamTable[test::kFixtureVisitors].TeamSeasonYear = 1927;
+  ASSERT_EQ(ShowTeamSeasonYears(p), 1);
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "N"});
+  PlayHeadlessGame(p);
+  WriteBoxScore(p, "GAME.BOX");
+  BoxTextLines lines = AsReport(SaveBoxScoreText(p));
+  for (const auto& part : {SaveScoresheetText(p), SavePlayByPlayText(p)}) {
+    lines.insert(lines.end(), 3, std::string());
+    lines.insert(lines.end(), part.begin(), part.end());
+  }
+  const BoxHeaderBand band = BuildBoxHeaderBand(BoxHeaderInputFor(p, lines, 19200, 12000));
+  EXPECT_NE(band.headline.find("1927 Riverton"), std::string::npos) << band.headline;
+  EXPECT_NE(band.headline.find("1985 Lakeport"), std::string::npos) << band.headline;
+  ASSERT_FALSE(band.grid.empty());
+  EXPECT_NE(band.grid[0].cells[0].find("1927"), std::string::npos) << band.grid[0].cells[0];
+  EXPECT_NE(band.grid[0].cells[1].find("1985"), std::string::npos) << band.grid[0].cells[1];
+  BoxViewInput in = BoxViewInputFor(p, lines, 14678);
+  const std::array<std::string, 9> captions = BoxButtonCaptions(in.teams[0].abbreviation, in.teams[1].abbreviation);
+  for (int k = 0; k < 8; ++k) {
+    if (captions[static_cast<std::size_t>(k)] == "Recap") continue;  // drawn from the recap's own lines
+    in.caption = captions[static_cast<std::size_t>(k)];
+    const BoxDrawing d = DrawBoxView(in);
+    EXPECT_FALSE(d.cells.empty()) << in.caption;
+    for (const BoxCell& c : d.cells) EXPECT_LE(c.rect.left + c.rect.width, 14678 + 1) << in.caption << c.text;
+  }
+  // Each sheet opens with its own team, whose blocks hold at-bats.
+  for (int side = 1; side <= 2; ++side) {
+    in.caption = captions[static_cast<std::size_t>(3 + side)];
+    const BoxDrawing sheet = DrawBoxView(in);
+    ASSERT_FALSE(sheet.cells.empty()) << in.caption;
+    EXPECT_EQ(sheet.cells[0].text, side == 1 ? " Riverton" : " Lakeport") << in.caption;
+    EXPECT_EQ(sheet.cells[1].text, "     Ab1") << in.caption;
+  }
+  // The batting view names both teams in their places.
+  in.caption = "Batting";
+  const BoxDrawing batting = DrawBoxView(in);
+  EXPECT_NE(Find(batting, " Riverton       "), nullptr);
+  EXPECT_NE(Find(batting, " Lakeport       "), nullptr);
 }
 
 TEST(BoxViewDrawing, ALaterBlockOfAtBatsStandsHalfARowLower) {

@@ -624,13 +624,19 @@ TEST_F(ViewerFromMenusTest, APlayedGamesTabbedBoxFromTheScheduledGamesWindow) {
         EXPECT_GE(pitcherRects[W].height(), pitcherRects[3 - W].height());
         const std::vector<QRect> batterRects = view->BatterPhotoRects();
         ASSERT_EQ(batterRects.size(), view->BatterPhotos().size());
+        // The first photo of each side always has room beside its logo; a later one
+        // is left out when a narrow window would bring it onto the grid.
+        std::array<int, 3> seen{};
         for (std::size_t k = 0; k < batterRects.size(); ++k) {
-          EXPECT_FALSE(batterRects[k].isEmpty()) << k << " side " << view->BatterPhotos()[k].side << " x " << batterRects[k].x();
+          const int side = view->BatterPhotos()[k].side;
+          EXPECT_EQ(view->BatterPictures()[k].tip.front(), ' ');
+          if (seen[static_cast<std::size_t>(side)]++ == 0) EXPECT_FALSE(batterRects[k].isEmpty()) << k;
+          if (batterRects[k].isEmpty()) continue;
           EXPECT_TRUE(view->Band()->rect().contains(batterRects[k])) << k;
+          EXPECT_FALSE(batterRects[k].intersects(pitcherRects[1]) || batterRects[k].intersects(pitcherRects[2])) << k;
           if (!view->BatterPictures()[k].fromFile) {
             EXPECT_NEAR(batterRects[k].height(), 1.5 * batterRects[k].width(), 1.5) << k;
           }
-          EXPECT_EQ(view->BatterPictures()[k].tip.front(), ' ');
         }
         Save(&v, "box_band_pitchers_and_batters.png");
         // The film page hides the pitchers' photos.
