@@ -10,6 +10,7 @@ packages=(
   qt6-svg-dev
   libzip-dev zlib1g-dev libwmf-dev libmimalloc-dev
   xvfb xauth
+  poppler-utils
   fonts-liberation2 fonts-liberation
 )
 missing=()

@@ -764,6 +764,10 @@ BoxReadResult ReadBoxScoreBytes(Program& p, const Bytes& file, bool headerOnly) 
       if (records.size() > U(1 + side)) s.BoxScoresheetTable[BoxSide(side)] = DecodeBoxScoresheet(records[U(1 + side)]);
     for (int half = 0; half < 2; ++half)
       if (records.size() > U(4 + half)) s.BoxPlayLogTable[U(half)] = DecodeBoxPlayLog(records[U(4 + half)]);
+  } else {
+    // A set without its text record: what the box read before held must not show
+    // as this game's text, completion date or recap figures.
+    s.BoxTextTable = BoxTextRecord{};
   }
   if (h.PlayoffRound == 0 && h.PlayoffSeriesNumber != 0) h.PlayoffRound = Byte(PlayoffRoundOfSeries(h.PlayoffSeriesNumber));
   RestoreHeaderValues(p, h);

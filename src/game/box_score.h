@@ -45,7 +45,8 @@ enum class BoxReadResult {
 // the game-level values every viewer needs. The layout is told by the file's size:
 // a file shorter than one 30000-byte record is of the older layout and is not
 // read. Records 2..6 are read only when the header says they are there; one that
-// cannot be read keeps what its table held. With `headerOnly` the reader stops
+// cannot be read keeps what its table held. A header that says no further records
+// follow empties the text record, so the box read before never shows its text. With `headerOnly` the reader stops
 // after the header-level values.
 BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerOnly = false);
 // The same from a set's bytes (fuzzing, sets held in memory).

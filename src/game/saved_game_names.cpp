@@ -132,6 +132,21 @@ bool IsSavedFileOfGame(Program& p, const std::string& fileName) {
   return false;
 }
 
+std::string FilmFileNameOf(Program& p, int month, int day, int visitorTeam, int homeTeam, bool secondGame,
+                           const char* joiner) {
+  auto city = [&p](int team) {
+    const auto& teams = p.directory->TeamTable;
+    if (team < 1 || static_cast<std::size_t>(team) >= teams.size()) return std::string();
+    return FileSafeCity(Trim(teams[static_cast<std::size_t>(team)].TeamCity.substr(0, 15)));
+  };
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%02d%02d", month % 100, day % 100);
+  std::string name = std::string(digits) + " " + ShortMonthName(month) + " " + std::to_string(day) + " " + city(visitorTeam) +
+                     joiner + city(homeTeam);
+  if (secondGame) name += "-2";
+  return Cp1252ToUtf8(name + ".flm");
+}
+
 std::string GameFilmFileName(Program& p) {
   const GameState& g = *p.game;
   char digits[8];

@@ -31,6 +31,10 @@ bool IsSavedFileOfGame(Program& p, const std::string& fileName);
 // The game's film: "0605 Jun 5 Boston at New York.flm", "-2" before ".flm" for
 // the second game of a scheduled doubleheader.
 std::string GameFilmFileName(Program& p);
+// The same name from its parts: the game's month and day, the two teams' numbers,
+// whether it is a day's second game, and the joiner (" at "; older films " @ ").
+std::string FilmFileNameOf(Program& p, int month, int day, int visitorTeam, int homeTeam, bool secondGame,
+                           const char* joiner = " at ");
 
 // The first game of a scheduled doubleheader (the schedule marks its date).
 bool FirstGameOfDoubleheader(const Program& p);

@@ -5,6 +5,7 @@
 // shows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -45,6 +46,41 @@ struct ReportState {
   int SkipNextActivate = 0;
 
   TeamReportHeader TeamHeader;
+
+  // The box-score view shows no photos while this is 1: the game screen and the
+  // scheduled-games window raise it around the box scores they show.
+  int BoxPhotosSuppressed = 0;
+  // The league folder of each side's team (1..2) in an exhibition game, as the game
+  // set-up took them; the box-score view reads each side's team file from it.
+  std::array<std::string, 3> SideLeagueFolder;
+  // 1 while the box of the game being played or just finished is shown: the players'
+  // game lines are already the game's, and the pitchers of record the game's own.
+  int CurrentGameBox = 0;
+};
+
+// Raises CurrentGameBox while the box of the game being played or just finished is
+// shown.
+class CurrentGameBoxScope {
+ public:
+  explicit CurrentGameBoxScope(ReportState& r) : r_(r) { r_.CurrentGameBox = 1; }
+  ~CurrentGameBoxScope() { r_.CurrentGameBox = 0; }
+  CurrentGameBoxScope(const CurrentGameBoxScope&) = delete;
+  CurrentGameBoxScope& operator=(const CurrentGameBoxScope&) = delete;
+
+ private:
+  ReportState& r_;
+};
+
+// Raises BoxPhotosSuppressed for as long as a box score is being shown.
+class BoxPhotosSuppressedScope {
+ public:
+  explicit BoxPhotosSuppressedScope(ReportState& r) : r_(r) { r_.BoxPhotosSuppressed = 1; }
+  ~BoxPhotosSuppressedScope() { r_.BoxPhotosSuppressed = 0; }
+  BoxPhotosSuppressedScope(const BoxPhotosSuppressedScope&) = delete;
+  BoxPhotosSuppressedScope& operator=(const BoxPhotosSuppressedScope&) = delete;
+
+ private:
+  ReportState& r_;
 };
 
 }  // namespace bb

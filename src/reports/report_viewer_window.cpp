@@ -25,6 +25,11 @@
 #include "platform/grid/number_text.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
+#include "engine/session/game_state.h"
+#include "reports/box_score_view_widget.h"
+#include "reports/game_recap_lines.h"
+#include "reports/report_header_dialog.h"
+#include "reports/report_printer_qt.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -193,9 +198,11 @@ ZTSTATREPORT::ZTSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   header_->setObjectName("HeaderShape");
   header_->hide();
   outer->addWidget(header_);
-  auto* body = new QHBoxLayout;
+  textBody_ = new QWidget(this);
+  auto* body = new QHBoxLayout(textBody_);
+  body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
-  area_ = new QScrollArea(this);
+  area_ = new QScrollArea(textBody_);
   area_->setObjectName("StatLabels");
   area_->setFrameShape(QFrame::NoFrame);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -206,11 +213,15 @@ ZTSTATREPORT::ZTSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   area_->setWidget(rows_);
   area_->viewport()->installEventFilter(this);
   body->addWidget(area_, 1);
-  bar_ = new QScrollBar(Qt::Vertical, this);
+  bar_ = new QScrollBar(Qt::Vertical, textBody_);
   bar_->setObjectName("VScroll1");
   bar_->setRange(0, 1);
   body->addWidget(bar_);
-  outer->addLayout(body, 1);
+  outer->addWidget(textBody_, 1);
+  box_ = new BoxScoreView(p_, this);
+  box_->hide();
+  box_->onClose = [this] { HideStatReport(); };
+  outer->addWidget(box_, 1);
   connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
     if (settingBar_) return;
     p_.reports->RedrawLinesOnly = 1;
@@ -239,7 +250,9 @@ void ZTSTATREPORT::BuildMenus() {
   fileMenu_->setObjectName("FileMenu");
   // Printing, saving, mail, the header window and the box view's menus belong to
   // the report's later commands; they are shown, not yet usable.
-  for (const char* later : {"&Print", "&Disk", "&Html"}) fileMenu_->addAction(later)->setEnabled(false);
+  print_ = fileMenu_->addAction("&Print");
+  connect(print_, &QAction::triggered, this, [this] { PrintZTstatreport(); });
+  for (const char* later : {"&Disk", "&Html"}) fileMenu_->addAction(later)->setEnabled(false);
   reportFontMenu_ = fileMenu_->addMenu("Report Font Size");
   printerFontMenu_ = fileMenu_->addMenu("Printer Font Size");
   for (int k = 1; k <= 15; ++k) {
@@ -250,15 +263,64 @@ void ZTSTATREPORT::BuildMenus() {
     connect(pr, &QAction::triggered, this, [this, k] { ChoosePrinterFont(k); });
     printerFontEntries_.push_back(pr);
   }
-  for (const char* later : {"Box Score Font Size", "&Email League Members", "Report Header", "Boxscore Information"})
-    fileMenu_->addAction(later)->setEnabled(false);
+  boxFontMenu_ = fileMenu_->addMenu("Box Score Font Size");
+  boxFontMenu_->setObjectName("BoxScoreFontSizeMenu");
+  int size = 0;
+  for (const char* caption : {"Small", "Medium", "Large"}) {
+    QAction* a = boxFontMenu_->addAction(caption);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, size] { ChooseBoxFont(size); });
+    boxFontEntries_.push_back(a);
+    ++size;
+  }
+  fileMenu_->addAction("&Email League Members")->setEnabled(false);
+  reportHeader_ = fileMenu_->addAction("Report Header");
+  connect(reportHeader_, &QAction::triggered, this, [this] { ShowReportHeader(); });
+  boxInformation_ = fileMenu_->addAction("Boxscore Information");
+  boxInformation_->setObjectName("BoxscoreInformationMenu");
+  connect(boxInformation_, &QAction::triggered, this, [this] { ShowBoxscoreInformation(); });
   QAction* exit = fileMenu_->addAction("E&xit");
   connect(exit, &QAction::triggered, this, [this] { HideStatReport(); });
   RenewFontMarks();
 }
 
+void ZTSTATREPORT::ChooseBoxFont(int size) {
+  p_.settings->record.Set(setting::BoxFontSize, static_cast<std::uint8_t>(size));
+  SaveSetupFile(p_);
+  RenewFontMarks();
+  if (IsViewerBoxKind(p_.reports->ReportKind) && p_.reports->BoxModeFlag == 1) box_->Open(lines_);
+}
+
+void ZTSTATREPORT::PrintZTstatreport() {
+  const ReportState& r = *p_.reports;
+  PrintPlan plan = PlanPrint(lines_, r.ReportKind, BoxPrintChoicesFromSettings(p_), r.ReportHeaderText,
+                             r.ReportFooterText, p_.settings->record.Get(setting::PrinterFontSize));
+  // A box score's recap after its lines, when asked for and not already there.
+  if (plan.recapAt >= 0) {
+    const std::vector<PrintLine> recap = PrintRecapLines(p_);
+    plan.lines.insert(plan.lines.begin() + plan.recapAt, recap.begin(), recap.end());
+  }
+  if (!printer_) printer_ = std::make_unique<QtReportPrinter>();
+  std::string error;
+  if (!printer_->Print(plan, error)) p_.Prompt().Message(PrintFailedText(error), kPrintFailedTitle);
+  setFocus();
+}
+
+void ZTSTATREPORT::ShowReportHeader() {
+  ZTREPORTHEADER header(p_, this);
+  header.exec();
+  setFocus();
+}
+
+void ZTSTATREPORT::ShowBoxscoreInformation() {
+  const std::string text = BoxscoreInformationText(p_.game->BoxSet.BoxTextTable);
+  p_.Prompt().Message(text, kBoxscoreInformationTitle, PromptButtons::Ok, PromptIcon::Information);
+}
+
 void ZTSTATREPORT::RenewFontMarks() {
   const SettingsRecord& s = p_.settings->record;
+  for (std::size_t k = 0; k < boxFontEntries_.size(); ++k)
+    boxFontEntries_[k]->setChecked(static_cast<int>(k) == (s.Get(setting::BoxFontSize) > 2 ? 0 : s.Get(setting::BoxFontSize)));
   for (int k = 1; k <= 15; ++k) {
     reportFontEntries_[static_cast<std::size_t>(k - 1)]->setText(
         QString::fromStdString(FontSizeCaption(k, s.Get(setting::ReportFontSize))));
@@ -296,6 +358,11 @@ void ZTSTATREPORT::ActivateZtStatReport() {
   move(x(), Px(200));
   r.ViewerOpenFlag = 1;
   lines_ = ReadReportForViewer(ReportFilePath(p_));
+  // A box score in the tabbed style is drawn by the box-score view.
+  const bool box = IsViewerBoxKind(r.ReportKind);
+  r.BoxModeFlag = box && p_.settings->record.Get(setting::BoxScoreStyle) == 1 ? 1 : 0;
+  boxInformation_->setEnabled(box && p_.session.GameInProgress != "Y");
+  boxFontMenu_->setEnabled(box);
   topLine_ = 0;
   wheelItem_ = 0;
   settingBar_ = true;
@@ -315,6 +382,16 @@ void ZTSTATREPORT::ShowReport() {
     r.SkipNextActivate = 0;
     return;
   }
+  if (r.BoxModeFlag == 1) {
+    header_->hide();
+    textBody_->hide();
+    box_->show();
+    layout()->activate();
+    if (r.RedrawLinesOnly != 1) box_->Open(lines_);
+    return;
+  }
+  box_->hide();
+  textBody_->show();
   ViewerInput in;
   in.lines = &lines_;
   in.topLine = topLine_;
@@ -378,7 +455,8 @@ void ZTSTATREPORT::showEvent(QShowEvent* e) {
 
 void ZTSTATREPORT::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  if (isVisible()) ShowReport();
+  // The box-score view follows the window's size by itself.
+  if (isVisible() && p_.reports->BoxModeFlag != 1) ShowReport();
 }
 
 void ZTSTATREPORT::closeEvent(QCloseEvent* e) {

@@ -17,10 +17,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/text/report_output.h"
+#include "reports/report_print.h"
 #include "reports/report_view_model.h"
 
 class QAction;
@@ -34,6 +36,7 @@ namespace bb {
 struct Program;
 class ReportRowsWidget;
 class ReportHeaderWidget;
+class BoxScoreView;
 
 class ZTSTATREPORT : public QDialog {
   Q_OBJECT
@@ -60,6 +63,21 @@ class ZTSTATREPORT : public QDialog {
   QMenu* FileMenu() const { return fileMenu_; }
   QMenu* ReportFontMenu() const { return reportFontMenu_; }
   QMenu* PrinterFontMenu() const { return printerFontMenu_; }
+  QMenu* BoxFontMenu() const { return boxFontMenu_; }
+  QAction* BoxInformationAction() const { return boxInformation_; }
+  // The tabbed box-score view (shown while BoxModeFlag is 1).
+  BoxScoreView* BoxView() const { return box_; }
+  // "&Print": the report to the printer (the default printer unless a test or a
+  // look at a page installs another); "Report Header" shows the header window.
+  void PrintZTstatreport();
+  void PrintReportAgain() { PrintZTstatreport(); }
+  void SetPrinter(std::unique_ptr<ReportPrinter> printer) { printer_ = std::move(printer); }
+  void ShowReportHeader();
+  QAction* PrintAction() const { return print_; }
+  QAction* ReportHeaderAction() const { return reportHeader_; }
+  // The box-score view's menu commands.
+  void ChooseBoxFont(int size);
+  void ShowBoxscoreInformation();
   // The wheel list's selection (0..100), moved by the wheel and the keys.
   int WheelItem() const { return wheelItem_; }
   void SetWheelItem(int item);
@@ -97,6 +115,14 @@ class ZTSTATREPORT : public QDialog {
   QMenu* fileMenu_ = nullptr;
   QMenu* reportFontMenu_ = nullptr;
   QMenu* printerFontMenu_ = nullptr;
+  QMenu* boxFontMenu_ = nullptr;
+  QAction* boxInformation_ = nullptr;
+  std::vector<QAction*> boxFontEntries_;
+  BoxScoreView* box_ = nullptr;
+  QWidget* textBody_ = nullptr;  // the rows and their scroll bar
+  QAction* print_ = nullptr;
+  QAction* reportHeader_ = nullptr;
+  std::unique_ptr<ReportPrinter> printer_;
   std::vector<QAction*> reportFontEntries_, printerFontEntries_;
   bool settingBar_ = false;
 };

@@ -399,16 +399,26 @@ TEST_F(BoxScoreTest, ALogLongerThanTheSetLeavesNoLinesOfAnEarlierGame) {
   for (int n = 401; n <= 430; ++n) EXPECT_EQ(g.PlayLogTable[static_cast<std::size_t>(n)].LogText, "") << n;
 }
 
-TEST_F(BoxScoreTest, WithoutTheExtendedFlagOnlyTheHeaderIsRead) {
+// Without the extended flag only the header is read, and the text record of the box
+// read before is emptied: its lines and notes belong to another game.
+TEST_F(BoxScoreTest, WithoutTheExtendedFlagOnlyTheHeaderIsReadAndNoStaleTextStays) {
   test::TestProgram t;
   Program& p = t.p();
-  p.game->BoxSet.BoxTextTable.NoteCount = 5;
+  BoxTextRecord& before = p.game->BoxSet.BoxTextTable;
+  before.NoteCount = 5;
+  before.BoxLineCount = 2;
+  before.BoxLines[0] = "Jul 4, 1985 an earlier game";
+  before.IdentificationMarker = 99;
   BoxScoreSet s;
   s.BoxHeaderRecord.ExtendedRecordsFlag = 0;
   s.BoxHeaderRecord.Runs = {2, 3};
   s.BoxTextTable.NoteCount = 9;
   ASSERT_EQ(ReadBoxScoreBytes(p, EncodeBoxSet(s)), BoxReadResult::Read);
-  EXPECT_EQ(p.game->BoxSet.BoxTextTable.NoteCount, 5);
+  const BoxTextRecord& after = p.game->BoxSet.BoxTextTable;
+  EXPECT_EQ(after.NoteCount, 0);
+  EXPECT_EQ(after.BoxLineCount, 0);
+  EXPECT_EQ(after.BoxLines[0], "");
+  EXPECT_NE(after.IdentificationMarker, 99);
   EXPECT_EQ(p.game->BoxSet.BoxHeaderRecord.Runs[1], 3);
 }
 

@@ -5,7 +5,9 @@
 // With BB_SCREENSHOT_DIR set each view is saved there as a PNG.
 #include "reports/report_viewer_window.h"
 
+#include <array>
 #include <cstdlib>
+#include <memory>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "engine/session/game_state.h"
 #include "game/text/report_output.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
@@ -35,11 +39,20 @@
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "program/working_set.h"
+#include "records/box_score_record.h"
+#include "records/player_record.h"
 #include "records/settings_record.h"
+#include "records/team_record.h"
+#include "program/directory_state.h"
+#include "reports/box_score_view_widget.h"
+#include "reports/report_printer_qt.h"
+#include "store/league/team_directory.h"
 #include "season/scheduled/scheduled_fixture.h"
 #include "season/scheduled/scheduled_games_window.h"
 #include "season/scheduled/scheduled_run.h"
 #include "store/league/game_results.h"
+#include "store/league/league_records.h"
 #include "store/league/league_rules.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
@@ -214,12 +227,11 @@ TEST_F(ViewerWindowTest, TheFontMenuSetsTheSizeAtOnceAndMarksIt) {
     v.PrinterFontMenu()->actions()[0]->trigger();
     EXPECT_EQ(p.settings->record.Get(setting::PrinterFontSize), 6);
     EXPECT_EQ(v.PrinterFontMenu()->actions()[0]->text(), "> 6");
-    // The later commands are there and not yet usable; Exit hides.
+    // The later commands are there and not yet usable; Print is; Exit hides.
     for (QAction* a : v.FileMenu()->actions()) {
-      if (a->text() == "&Print" || a->text() == "&Disk" || a->text() == "&Html") {
-        EXPECT_FALSE(a->isEnabled());
-      }
+      if (a->text() == "&Disk" || a->text() == "&Html") EXPECT_FALSE(a->isEnabled());
     }
+    EXPECT_TRUE(v.PrintAction()->isEnabled());
     for (QAction* a : v.FileMenu()->actions()) {
       if (a->text() == "E&xit") a->trigger();
     }
@@ -443,6 +455,244 @@ TEST_F(ViewerFromMenusTest, APlayedGamesSimpleStyleBoxFromTheScheduledGamesWindo
         Save(&v, "report_viewer_box_right.png");
       });
       box->click();
+      games->reject();
+    }
+  });
+  w->Action(MenuCommand::ScheduledGame)->trigger();
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(viewerShows, 1);
+}
+
+// The played game's box in the tabbed style from the same tile: each of the nine
+// buttons in each colour scheme, the box font sizes, the information box, the
+// report printed through a recorder and to a PDF file, and the right-button close.
+TEST_F(ViewerFromMenusTest, APlayedGamesTabbedBoxFromTheScheduledGamesWindow) {
+  for (int team = 1; team <= 4; ++team) {
+    TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    r.HomeForeColor = team % 2 == 0 ? 0xFFFFFF : 0x000080;
+    r.HomeBackColor = team % 2 == 0 ? 0x6B2A00 : 0xC8E6FF;
+  }
+  SaveTeamDirectory(p);
+  SettingsRecord& s = p.settings->record;
+  s.Set(setting::BoxScoreStyle, std::uint8_t{1});
+  s.Set(setting::BoxIncludeScoresheet, std::uint8_t{1});
+  s.Set(setting::BoxIncludePlayByPlay, std::uint8_t{1});
+  s.Set(setting::BoxTabMarker, std::uint8_t{0});
+  s.Set(setting::BoxTab, std::uint8_t{4});
+  SaveSetupFile(p);
+  // The game keeps its film, for the "Film" page and the plays that open it.
+  p.rules->LeagueRules.SaveComputerGameFilms = 1;
+  SaveLeagueRules(p);
+  AutoPlayRun flags;
+  flags.SuppressEndMessage = 1;
+  ScheduledRun run;
+  run.Start(p);
+  for (int k = 0; k < 20000; ++k)
+    if (run.Step(p, flags, false) == RunTick::GamePosted) break;
+  ASSERT_EQ(test::OnDisk(p, 1).ScheduledGameStatus, 'P');
+  auto w = Open();
+  bool boxShown = false;
+  t.prompts().ExpectMessage("Did you know you can view a roster");
+  QTimer::singleShot(0, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* games = qobject_cast<ScheduledGamesWindow*>(top);
+      if (games == nullptr || !games->isVisible()) continue;
+      QPushButton* box = nullptr;
+      for (int k = 0; k < games->TileCount() && box == nullptr; ++k) {
+        QPushButton *play = nullptr, *tileBox = nullptr;
+        for (QPushButton* b : games->Tile(k)->findChildren<QPushButton*>()) {
+          if (b->text() == "Play") play = b;
+          if (b->text() == "Box") tileBox = b;
+        }
+        if (play != nullptr && play->isHidden()) box = tileBox;
+      }
+      ASSERT_NE(box, nullptr);
+      WhenViewerShown([&](ZTSTATREPORT& v) {
+        boxShown = true;
+        ExpectFitsTheScreen(v);
+        EXPECT_EQ(p.reports->BoxModeFlag, 1);
+        EXPECT_EQ(p.reports->BoxPhotosSuppressed, 1);
+        BoxScoreView* view = v.BoxView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        EXPECT_FALSE(v.RowsArea()->isVisible());
+        // A first set-up opens on "Complete", whatever tab was stored before.
+        EXPECT_EQ(view->Caption(), "Complete");
+        EXPECT_EQ(s.Get(setting::BoxTabMarker), 99);
+        const BoxHeaderBand& band = view->HeaderBand();
+        EXPECT_GE(band.grid.size(), 14u);
+        EXPECT_FALSE(band.headline.empty());
+        EXPECT_FALSE(band.dateText.empty());
+        EXPECT_LE(band.gridWidth / 15, view->Band()->width());
+        // The nine buttons side by side inside the window.
+        for (int k = 1; k <= 9; ++k) {
+          QPushButton* b = view->Button(k);
+          EXPECT_TRUE(b->isVisible());
+          EXPECT_LE(b->mapTo(&v, QPoint(b->width(), 0)).x(), v.width());
+        }
+        const std::array<const char*, 3> schemes{"team", "black", "navy"};
+        for (int scheme = 0; scheme < 3; ++scheme) {
+          s.Set(setting::BoxColorScheme, static_cast<std::uint8_t>(scheme));
+          for (int tab = 1; tab <= 9; ++tab) {
+            view->PressButton(tab == 1 ? 2 : tab);
+            if (tab == 1) view->PressButton(1);
+            QApplication::processEvents();
+            EXPECT_EQ(s.Get(setting::BoxTab), tab);
+            EXPECT_EQ(view->Button(tab)->text().toStdString(), view->Caption());
+            const BoxDrawing& d = view->Drawing();
+            if (tab <= 4) EXPECT_FALSE(d.cells.empty()) << view->Caption();
+            // Nothing drawn reaches past the surface's right edge.
+            for (const BoxCell& c : d.cells) EXPECT_LE(c.rect.left + c.rect.width, view->SurfaceTwips() + 1) << c.text;
+            EXPECT_EQ(view->SearchFrame()->isVisible(), tab == 9);
+            Save(&v, "box_" + std::to_string(tab) + "_" + schemes[static_cast<std::size_t>(scheme)] + ".png");
+          }
+        }
+        // The film's pages, and a play of the log opening the film at its page.
+        s.Set(setting::BoxColorScheme, std::uint8_t{0});
+        view->PressButton(1);
+        view->PressButton(9);
+        // The top halves' pages in the visitors' colours.
+        EXPECT_EQ(view->Drawing().cells.front().back, p.directory->TeamTable[1].HomeBackColor);
+        ASSERT_FALSE(view->Drawing().cells.empty());
+        EXPECT_NE(view->Drawing().cells.front().text.find("Top"), std::string::npos) << view->Drawing().cells.front().text;
+        Save(&v, "box_film_pages.png");
+        view->SearchText()->setText("homer");
+        QApplication::processEvents();
+        Save(&v, "box_film_search.png");
+        view->SearchText()->clear();
+        view->PressButton(8);
+        std::string filmOpened;
+        int filmPage = 0;
+        view->openFilm = [&](const std::string& name, int page) {
+          filmOpened = name;
+          filmPage = page;
+        };
+        const BoxCell* play = nullptr;
+        for (const BoxCell& c : view->Drawing().cells)
+          if (c.playNumber == 7) {
+            play = &c;
+            break;
+          }
+        ASSERT_NE(play, nullptr);
+        view->SurfaceClicked(static_cast<int>(play->rect.left / 15) + 2, static_cast<int>(play->rect.top / 15) + 2);
+        EXPECT_FALSE(filmOpened.empty());
+        EXPECT_EQ(filmPage, 7);
+        EXPECT_EQ(p.reports->SkipNextActivate, 0);
+        view->openFilm = nullptr;
+        // The band of a box shown by a window that does not suppress the photos: the
+        // pitchers of record and the best batters' captions.
+        EXPECT_EQ(view->PitcherLabels().text[1], "");
+        // The winner has a photo file (twice as high as wide); everyone else gets
+        // the generic figure of his position.
+        test::TempDir photos;
+        QImage tall(100, 200, QImage::Format_RGB32);
+        tall.fill(QColor(200, 40, 40));
+        ASSERT_TRUE(tall.save(QString::fromStdString((photos.path() / "winner.jpg").string()), "JPG"));
+        p.settings->PlayerPhotoFolder = photos.path();
+        p.reports->BoxPhotosSuppressed = 0;
+        view->PressButton(1);
+        p.reports->RedrawLinesOnly = 0;
+        v.ShowReport();
+        const BoxScoreHeaderRecord& header = p.game->BoxSet.BoxHeaderRecord;
+        const int winner = header.WinningSide;
+        ASSERT_TRUE(winner == 1 || winner == 2);
+        const auto W = static_cast<std::size_t>(winner);
+        // Written to the league's player file: the box's set-up loads both teams again.
+        PlayerRecord winnerRecord = p.working->PlayerTable[W][static_cast<std::size_t>(header.WinningPitcherSlot)];
+        winnerRecord.PhotoFile = "winner.jpg";
+        WritePlayerRecord(p, winnerRecord);
+        p.reports->RedrawLinesOnly = 0;
+        v.ShowReport();
+        const BoxPitcherLabels& labels = view->PitcherLabels();
+        EXPECT_EQ(labels.text[W].rfind("W: ", 0), 0u);
+        EXPECT_EQ(labels.text[3 - W].rfind("L: ", 0), 0u);
+        EXPECT_FALSE(view->BatterPhotos().empty());
+        ASSERT_EQ(view->BatterPictures().size(), view->BatterPhotos().size());
+        EXPECT_TRUE(view->PitcherPictures()[W].fromFile);
+        EXPECT_FALSE(view->PitcherPictures()[3 - W].fromFile);
+        EXPECT_EQ(view->PitcherPictures()[3 - W].generic.role, GenericRole::Pitcher);
+        view->Band()->grab();
+        const std::array<QRect, 3> pitcherRects = view->PitcherPhotoRects();
+        for (std::size_t side = 1; side <= 2; ++side) {
+          ASSERT_FALSE(pitcherRects[side].isEmpty()) << side;
+          EXPECT_TRUE(view->Band()->rect().contains(pitcherRects[side])) << side;
+          // Two thirds as wide as high, under the grid.
+          EXPECT_NEAR(pitcherRects[side].width(), 0.666 * pitcherRects[side].height(), 1.5) << side;
+        }
+        // The tall photo makes the winner's photo at least as high as the loser's
+        // figure (2:3), and the band keeps it whole.
+        EXPECT_GE(pitcherRects[W].height(), pitcherRects[3 - W].height());
+        const std::vector<QRect> batterRects = view->BatterPhotoRects();
+        ASSERT_EQ(batterRects.size(), view->BatterPhotos().size());
+        // The first photo of each side always has room beside its logo; a later one
+        // is left out when a narrow window would bring it onto the grid.
+        std::array<int, 3> seen{};
+        for (std::size_t k = 0; k < batterRects.size(); ++k) {
+          const int side = view->BatterPhotos()[k].side;
+          EXPECT_EQ(view->BatterPictures()[k].tip.front(), ' ');
+          if (seen[static_cast<std::size_t>(side)]++ == 0) EXPECT_FALSE(batterRects[k].isEmpty()) << k;
+          if (batterRects[k].isEmpty()) continue;
+          EXPECT_TRUE(view->Band()->rect().contains(batterRects[k])) << k;
+          EXPECT_FALSE(batterRects[k].intersects(pitcherRects[1]) || batterRects[k].intersects(pitcherRects[2])) << k;
+          if (!view->BatterPictures()[k].fromFile) {
+            EXPECT_NEAR(batterRects[k].height(), 1.5 * batterRects[k].width(), 1.5) << k;
+          }
+        }
+        Save(&v, "box_band_pitchers_and_batters.png");
+        // The film page hides the pitchers' photos.
+        view->PressButton(9);
+        view->Band()->grab();
+        EXPECT_TRUE(view->PitcherPhotoRects()[1].isEmpty());
+        Save(&v, "box_film_with_photos_allowed.png");
+        view->PressButton(1);
+        p.settings->PlayerPhotoFolder.clear();
+        p.reports->BoxPhotosSuppressed = 1;
+        p.reports->RedrawLinesOnly = 0;
+        v.ShowReport();
+        // The font sizes: Large cells are 4 points larger than Small ones.
+        view->PressButton(2);
+        v.ChooseBoxFont(0);
+        const double small = view->Drawing().fontPoints;
+        v.ChooseBoxFont(2);
+        EXPECT_NEAR(view->Drawing().fontPoints, small + 4, 1e-9);
+        Save(&v, "box_batting_large.png");
+        v.ChooseBoxFont(1);
+        // The information box names the game's completion, host and edition.
+        EXPECT_TRUE(v.BoxInformationAction()->isEnabled());
+        t.prompts().ExpectMessage("Game Completed: ");
+        v.ShowBoxscoreInformation();
+        // Printed through a recorder: the header first, the main box only (the
+        // score sheet and the play-by-play are left out by default).
+        p.reports->ReportHeaderText = "League office copy";
+        auto recorder = std::make_unique<RecordingReportPrinter>();
+        RecordingReportPrinter* jobs = recorder.get();
+        v.SetPrinter(std::move(recorder));
+        v.PrintZTstatreport();
+        ASSERT_EQ(jobs->jobs.size(), 1u);
+        const PrintPlan& plan = jobs->jobs[0];
+        ASSERT_GT(plan.lines.size(), 20u);
+        EXPECT_EQ(plan.lines[0], (PrintLine{"League office copy", true, false}));
+        EXPECT_TRUE(plan.lines[2].bold && plan.lines[2].underline);
+        for (const PrintLine& line : plan.lines) EXPECT_NE(line.text.rfind("Inn Out", 0), 0u) << line.text;
+        // A failing printer says so once.
+        jobs->fail = "out of paper";
+        t.prompts().ExpectMessage("The report could not be printed: out of paper");
+        v.PrintZTstatreport();
+        // The same report as a PDF file, to look at.
+        if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) {
+          v.SetPrinter(std::make_unique<QtReportPrinter>(std::string(dir) + "/box_printed.pdf"));
+          v.PrintZTstatreport();
+        }
+        p.reports->ReportHeaderText.clear();
+        // A right-button press on the surface closes the view.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), view->Surface()->mapToGlobal(QPointF(20, 20)),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(view->Surface(), &press);
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(p.reports->BoxModeFlag, 0);
+      });
+      box->click();
+      EXPECT_EQ(p.reports->BoxPhotosSuppressed, 0);
       games->reject();
     }
   });

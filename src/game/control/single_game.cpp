@@ -11,6 +11,7 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/catalog/park_config.h"
@@ -184,6 +185,7 @@ SingleGameResult PlaySingleGame(Program& p, const SingleGameChoice& c) {
   // Every check passed: the game is in progress from here.
   s.GameInProgress = "Y";
   WorkingSet& w = *p.working;
+  for (int side = 1; side <= 2; ++side) p.reports->SideLeagueFolder[U(side)] = c.folder[U(side)].string();
   w.SlotTeamNumber[1] = c.visitingTeam;
   w.SlotTeamNumber[2] = c.homeTeam;
   if (!exhibition) {

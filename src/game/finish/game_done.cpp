@@ -21,6 +21,7 @@
 #include "platform/text_encoding.h"
 #include "platform/zip_archive.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -192,7 +193,14 @@ std::vector<std::string> ShowGameDoneReport(Program& p, GameDoneReport which) {
   p.session.BoxFileName = kFinishedGameBoxName;
   WriteBoxScore(p, kFinishedGameBoxName);
   const std::vector<std::string> lines = FinishedGameReportLines(p);
-  PresentReport(p, lines, kKinds[static_cast<int>(which)]);
+  // The tabbed box view opens on the button's own page: the whole box, the
+  // visitors' score sheet or the play-by-play.
+  SettingsRecord& s = p.settings->record;
+  s.Set(setting::BoxTabMarker, 99);
+  s.Set(setting::BoxTab, std::uint8_t{which == GameDoneReport::BoxScore ? 1 : which == GameDoneReport::ScoreSheet ? 5 : 8});
+  const bool tabbed = s.Get(setting::BoxScoreStyle) == 1;
+  const CurrentGameBoxScope currentGame(*p.reports);
+  PresentReport(p, lines, tabbed ? "BOX" : kKinds[static_cast<int>(which)]);
   return lines;
 }
 

@@ -20,6 +20,7 @@
 #include "game/text/report_output.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
@@ -302,6 +303,8 @@ bool BullpenAllowed(Program& p, int side) {
 GameMenuResult BoxSoFar(Program& p) {
   if (GameAtFirstPitch(p)) return Beep();
   try {
+    const BoxPhotosSuppressedScope noPhotos(*p.reports);
+    const CurrentGameBoxScope currentGame(*p.reports);
     PresentReport(p, GameBoxSoFarLines(p), "BOX");
   } catch (const std::exception&) {
     // The work set or the report file could not be written: nothing to show.
@@ -311,6 +314,7 @@ GameMenuResult BoxSoFar(Program& p) {
 }
 
 GameMenuResult PlayByPlay(Program& p) {
+  const CurrentGameBoxScope currentGame(*p.reports);
   PresentReport(p, SavePlayByPlayText(p), "PLAY-BY-PLAY");
   return Reply(GameMenuReply::Report);
 }

@@ -6,6 +6,7 @@
 #include "engine/session/game_state.h"
 #include "game/text/game_lines.h"
 #include "game/text/line_score.h"
+#include "game/text/recap_wording.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/random_source.h"
@@ -56,47 +57,18 @@ std::string FullName(Program& p, int side, int k) {
   return " " + Trim(r.FirstName) + " " + Trim(r.LastName);
 }
 
-bool EndsWithStop(const std::string& s) { return !s.empty() && (s.back() == '.' || s.back() == '!'); }
-
 // ---- Section 1: half-innings ---------------------------------------------------
 
-struct HalfInning {
-  int pa = 0, runs = 0, hits = 0, walks = 0, errors = 0;
-};
-
-HalfInning HalfInningOf(const BoxScoreSet& s, int side, int inning) {
+RecapHalfInning HalfInningOf(const BoxScoreSet& s, int side, int inning) {
   const BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   const BoxTextRecord& t = s.BoxTextTable;
-  HalfInning x;
-  x.pa = t.BattersByInning[BoxSideInning30(side, inning)];
+  RecapHalfInning x;
+  x.batters = t.BattersByInning[BoxSideInning30(side, inning)];
   x.runs = h.RunsByInning[BoxSideInning(side, inning)];
   x.hits = t.HitsByInning[BoxSideInning30(side, inning)];
   x.walks = t.WalksByInning[BoxSideInning30(side, inning)];
   x.errors = h.ErrorsByInning[BoxSideInning(3 - side, inning)];
   return x;
-}
-
-bool Notable(const HalfInning& x) {
-  return x.runs > 0 || x.errors > 1 || x.pa > 7 || x.hits > 3 || (x.runs == 0 && x.hits + x.walks + x.errors >= 3);
-}
-
-std::string HalfInningSentence(const HalfInning& x) {
-  std::string s;
-  if (x.pa >= 7) s += "Sent " + BareText(x.pa) + " batters to the plate ";
-  if (x.runs > 0) s += (x.pa < 7 ? "Scored " : "scoring ") + BareText(x.runs) + (x.runs == 1 ? " run" : " runs");
-  else s += "Failed to score";
-  if (x.hits == 1) s += " on a hit";
-  if (x.hits > 1) s += " on " + BareText(x.hits) + " hits";
-  if (x.hits > 0 && x.walks > 0) s += x.errors > 0 ? "," : " and";
-  if (x.hits == 0 && x.walks > 0) s += " on";
-  if (x.hits > 0 && x.walks == 0 && x.errors > 0) s += ",";
-  if (x.walks == 1) s += " one walk";
-  if (x.walks > 1) s += " " + BareText(x.walks) + " walks";
-  if (x.errors > 0) s += x.hits > 0 || x.walks > 0 ? " and" : " on";
-  if (x.errors == 1) s += " an error";
-  if (x.errors > 1) s += " " + BareText(x.errors) + " errors";
-  if (!EndsWithStop(s)) s += ".";
-  return s;
 }
 
 std::string NoteText(Program& p, int n, int side) {
@@ -121,15 +93,15 @@ void WriteHalfInnings(Program& p, ReportLines& out) {
   const BoxScoreSet& s = p.game->BoxSet;
   for (int inning = 1; inning <= 30; ++inning) {
     for (int side = 1; side <= 2; ++side) {
-      const HalfInning x = HalfInningOf(s, side, inning);
-      if (x.pa == 0) continue;
+      const RecapHalfInning x = HalfInningOf(s, side, inning);
+      if (x.batters == 0) continue;
       bool labelled = false;
       auto label = [&]() {
         std::string l = labelled ? std::string(5, ' ') : RightIn(OrdinalText(inning) + ":", 5);
         labelled = true;
         return l;
       };
-      if (Notable(x)) out.Put(Line(p, side, label() + " " + HalfInningSentence(x))).End();
+      if (IsNotableHalfInning(x)) out.Put(Line(p, side, label() + " " + HalfInningSummary(x))).End();
       for (int n = 0; n < 35; ++n) {
         if (s.BoxTextTable.NoteInning[U(n)] != inning || s.BoxTextTable.NoteSide[U(n)] != side) continue;
         out.Put(Line(p, side, label() + NoteText(p, n, side))).End();
@@ -140,12 +112,7 @@ void WriteHalfInnings(Program& p, ReportLines& out) {
 
 // ---- Section 2: player highlights -----------------------------------------------
 
-struct BatterGame {
-  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, rbi = 0, hbp = 0;
-  long long runs = 0, sb = 0, cs = 0, slams = 0, gidp = 0, errors = 0, great = 0;
-};
-
-BatterGame BatterGameOf(Program& p, int side, int k) {
+RecapBatterGame BatterGameOf(Program& p, int side, int k) {
   const StatLine b = BattingOf(p, side, k, LineKind::Game);
   const BattingExtraLine x = BattingExtrasOf(p, side, k, LineKind::Game);
   const FieldingLine f = FieldingOf(p, side, k, LineKind::Game);
@@ -154,54 +121,14 @@ BatterGame BatterGameOf(Program& p, int side, int k) {
           f.FieldingErrors, f.GreatPlays};
 }
 
-long long RecapScore(const BatterGame& b) {
-  long long score = 0;
-  if (b.h > b.d + b.t + b.hr && b.d >= 1 && b.t >= 1 && b.hr >= 1) score += 40;
-  if (b.hr == 2) score += 10;
-  if (b.hr >= 3) score += 30;
-  score += b.runs + b.sb + b.d + b.bb + b.hbp;
-  score = RoundHalfEven(static_cast<double>(score) + 2.5 * static_cast<double>(b.h));
-  score += 3 * b.t + 4 * b.hr - b.cs;
-  score = RoundHalfEven(static_cast<double>(score) - 0.2 * static_cast<double>(b.k));
-  score = RoundHalfEven(static_cast<double>(score) - 0.5 * static_cast<double>(b.ab));
-  return score - b.gidp;
-}
-
-bool Mentioned(const BatterGame& b) {
-  return RecapScore(b) > 6 || (b.h > 2 && static_cast<double>(b.h) / (static_cast<double>(b.ab) + 0.1) > 0.39) ||
-         b.d + b.t + b.hr > 1 || b.rbi > 3 || b.sb > 3 || b.bb > 2 || b.k > 3 || b.errors >= 2 || b.great >= 3;
-}
-
-std::string HighlightText(const BatterGame& b) {
-  std::string s;
-  auto item = [&s](const std::string& text) { s += s.empty() ? text : ", " + text; };
-  if (b.h + b.bb > 0) item(BareText(b.h) + " for " + BareText(b.ab));
-  if (b.d == 1) item("double");
-  if (b.d > 1) item(BareText(b.d) + " doubles");
-  if (b.t == 1) item("triple");
-  if (b.t > 1) item(BareText(b.t) + " triples");
-  if (b.hr == 1) item("HR");
-  if (b.hr > 1) item(BareText(b.hr) + " HRs");
-  if (b.rbi > 1) item(BareText(b.rbi) + " RBI");
-  if (b.runs > 1) item(BareText(b.runs) + " runs");
-  if (b.bb > 1) item(BareText(b.bb) + " W");
-  if (b.k > 2) item(BareText(b.k) + " K");
-  if (b.sb > 1) item(BareText(b.sb) + " SB");
-  if (b.slams == 1) item("grand slam");
-  if (b.slams > 1) item(BareText(b.slams) + " grand slams");
-  if (b.errors >= 2) item(BareText(b.errors) + " errors");
-  if (b.great >= 2) item(BareText(b.great) + " great plays");
-  return s + ".";
-}
-
 void WriteHighlights(Program& p, ReportLines& out) {
   for (int side = 1; side <= 2; ++side) {
     const int team = p.working->SlotTeamNumber[U(side)];
     for (int k = 1; k <= kRosterPlaces; ++k) {
       if (SlotPlayer(p, side, k).PlayerTeamNumber != team) continue;
       if (BattingExtrasOf(p, side, k, LineKind::Game).GamesPlayed <= 0) continue;
-      const BatterGame b = BatterGameOf(p, side, k);
-      if (Mentioned(b)) out.Put(Line(p, side, FullName(p, side, k) + ": " + HighlightText(b))).End();
+      const RecapBatterGame b = BatterGameOf(p, side, k);
+      if (IsRecapBatter(b)) out.Put(Line(p, side, FullName(p, side, k) + ": " + BatterRecapItems(b))).End();
     }
   }
 }

@@ -43,6 +43,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -242,6 +243,7 @@ void ScheduledGamesWindow::BuildControls() {
     s_.KeepScheduledGamesState = 1;
     p_.session.AutoPlayRunning = "N";
     AssembleBoxReport(p_, news_[U(row)].boxName);
+    const BoxPhotosSuppressedScope noPhotos(*p_.reports);
     if (openers_.report) openers_.report();
   });
   auto* live = new QWidget;
@@ -288,6 +290,7 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
   // The held game's box so far, in the report viewer; the game stays held.
   connect(boxButton_, &QPushButton::clicked, this, [this] {
     LiveGameBoxReport(p_, run_);
+    const BoxPhotosSuppressedScope noPhotos(*p_.reports);
     if (openers_.report) openers_.report();
   });
   add(pauseRulesButton_, "Pause Settings", " Set pause preferences. ", nullptr);
@@ -901,7 +904,9 @@ void ScheduledGamesWindow::TilePlay(int tile) {
 }
 
 void ScheduledGamesWindow::TileBox(int tile) {
-  if (TileBoxReport(p_, s_, tile) && openers_.report) openers_.report();
+  if (!TileBoxReport(p_, s_, tile) || !openers_.report) return;
+  const BoxPhotosSuppressedScope noPhotos(*p_.reports);
+  openers_.report();
 }
 
 void ScheduledGamesWindow::TileCoach(int tile, int side) {

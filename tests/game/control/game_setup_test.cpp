@@ -25,6 +25,7 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -532,6 +533,7 @@ TEST_F(SetupTest, TheSingleGameChecksItsDateTeamsAndPark) {
     choice.day = c.day;
     choice.parkListIndex = 0;
     choice.folder = {fs::path(), league, league};
+    p.reports->SideLeagueFolder = {"", "stale", "stale"};
     SingleGameResult r = PlaySingleGame(p, choice);
     EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(r.started, std::string(c.message).empty());
@@ -541,6 +543,11 @@ TEST_F(SetupTest, TheSingleGameChecksItsDateTeamsAndPark) {
       EXPECT_EQ(cat.ParkNumber, 3);  // the first entry of the list is the first sorted park
       EXPECT_EQ(p.working->SlotTeamNumber[2], c.home);
       EXPECT_EQ(r.teamsFromTwoFolders, 0);
+      // The box-score view reads each side's team file from the folder chosen.
+      EXPECT_EQ(p.reports->SideLeagueFolder[1], league.string());
+      EXPECT_EQ(p.reports->SideLeagueFolder[2], league.string());
+    } else {
+      EXPECT_EQ(p.reports->SideLeagueFolder[1], "stale");
     }
   }
   // Cancel: no game, the league the window was opened over.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <tuple>
 
 #include "engine/driver/driver_tools.h"
 #include "game/presentation/game_end_sequence.h"
@@ -10,6 +12,7 @@
 #include "platform/record_file.h"
 #include "records/box_score_record.h"
 #include "platform/zip_archive.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -167,6 +170,31 @@ TEST_F(FinishedGameFixture, EachReportButtonWritesTheSameReportEveryTime) {
     EXPECT_EQ(FileText(p.LeagueFile(kFinishedGameBoxName)), firstSet);
   }
   EXPECT_EQ(p.session.BoxFileName, kFinishedGameBoxName);
+}
+
+// In the tabbed box style each button shows the box score on its own page, as the
+// box of the game just finished (the view then takes the game's lines as they are).
+TEST_F(FinishedGameFixture, EachReportButtonOpensTheTabbedBoxOnItsPage) {
+  PlayAndPost();
+  Program& p = t.p();
+  struct Seen : ReportPresenter {
+    std::vector<std::tuple<std::string, int, int>> shown;
+    bool Present(Program& q, ReportMode, const std::filesystem::path&) override {
+      shown.emplace_back(q.reports->ReportKind, q.settings->record.Get(setting::BoxTab), q.reports->CurrentGameBox);
+      return true;
+    }
+  };
+  auto seen = std::make_unique<Seen>();
+  Seen* s = seen.get();
+  p.SetReportOutput(std::move(seen));
+  p.settings->record.Set(setting::BoxScoreStyle, std::uint8_t{1});
+  p.settings->record.Set(setting::BoxReportOutputMode, std::uint8_t{0});
+  for (GameDoneReport which : {GameDoneReport::BoxScore, GameDoneReport::ScoreSheet, GameDoneReport::PlayByPlay})
+    ShowGameDoneReport(p, which);
+  using Shown = std::tuple<std::string, int, int>;
+  EXPECT_EQ(s->shown, (std::vector<Shown>{{"BOX", 1, 1}, {"BOX", 5, 1}, {"BOX", 8, 1}}));
+  EXPECT_EQ(p.reports->CurrentGameBox, 0);
+  EXPECT_EQ(p.settings->record.Get(setting::BoxTabMarker), 99);
 }
 
 TEST_F(FinishedGameFixture, TheBoxScoreMailGoesToTheMembersWhoTakeReports) {

@@ -25,6 +25,7 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/game_results.h"
@@ -136,7 +137,11 @@ TEST_F(WindowRun, TheCalendarShowsTheSeasonsYearAndTheBoxButtonsSayWhatTheyDo) {
   SaveTeamDirectory(p);
   std::vector<std::vector<std::string>> reportsShown;
   ScheduledWindowOpeners openers;
-  openers.report = [&] { reportsShown.push_back(ReadLines(p.LeagueFile("VPC.txt"))); };
+  std::vector<int> photosSuppressed;
+  openers.report = [&] {
+    reportsShown.push_back(ReadLines(p.LeagueFile("VPC.txt")));
+    photosSuppressed.push_back(p.reports->BoxPhotosSuppressed);
+  };
   ScheduledGamesWindow w(p, openers);
   w.Activate();
   w.show();
@@ -158,6 +163,9 @@ TEST_F(WindowRun, TheCalendarShowsTheSeasonsYearAndTheBoxButtonsSayWhatTheyDo) {
     b->click();
     ASSERT_EQ(reportsShown.size(), static_cast<std::size_t>(boxes));
     EXPECT_FALSE(reportsShown.back().empty());
+    // The box shows no photos while the window shows it, and they come back after.
+    EXPECT_EQ(photosSuppressed.back(), 1);
+    EXPECT_EQ(p.reports->BoxPhotosSuppressed, 0);
   }
   EXPECT_GT(boxes, 0);
   EXPECT_TRUE(t.prompts().Failures().empty());
