@@ -363,6 +363,29 @@ TEST(BoxViewDrawing, EachViewFromTheFixtureGame) {
   EXPECT_TRUE(DrawBoxView(ViewOf(empty, "Complete")).cells.empty());
 }
 
+// The second game of a doubleheader: the writer adds the opener's score to the park
+// line; the title banner keeps it whole and the columns below read as in any game.
+TEST(BoxViewDrawing, TheSecondGameOfADoubleheaderKeepsTheOpenersScoreInItsTitle) {
+  test::TestProgram t(2468);
+  Program& p = t.p();
+  test::PlayFinishedTextGame(p, true);
+  p.game->CurrentGameOfDay = 2;
+  p.game->OpenerRuns[1] = 3;
+  p.game->OpenerRuns[2] = 5;
+  const BoxTextLines lines = AsReport(SaveBoxScoreText(p));
+  const BoxDrawing complete = DrawBoxView(ViewOf(lines, "Complete"));
+  ASSERT_FALSE(complete.cells.empty());
+  const BoxCell& title = complete.cells.front();
+  EXPECT_EQ(title.role, BoxCellRole::Banner);
+  EXPECT_NE(title.text.find("Game 2 (Game 1 - LAK 5, RIV 3)"), std::string::npos) << title.text;
+  EXPECT_NE(Find(complete, " Riverton       "), nullptr);
+  EXPECT_NE(Find(complete, " MVP  "), nullptr);
+  const BoxTextLines single = FixtureBox(2468, true);
+  const BoxDrawing plain = DrawBoxView(ViewOf(single, "Complete"));
+  EXPECT_EQ(plain.cells.size(), complete.cells.size());
+  EXPECT_EQ(plain.cells.front().text.find("Game 2"), std::string::npos) << plain.cells.front().text;
+}
+
 // The pool of 4000 cells: an overlong drawing writes its later cells over the last.
 TEST(BoxViewDrawing, TheCellPoolStopsAt4000) {
   BoxTextLines lines{"", "", "", "", "Riverton       AB  R  H BI    Lakeport       AB  R  H BI "};
