@@ -197,7 +197,7 @@ std::vector<std::string> ShowGameDoneReport(Program& p, GameDoneReport which) {
   // visitors' score sheet or the play-by-play.
   SettingsRecord& s = p.settings->record;
   s.Set(setting::BoxTabMarker, 99);
-  s.Set(setting::BoxTab, std::uint8_t{which == GameDoneReport::BoxScore ? 1 : which == GameDoneReport::ScoreSheet ? 5 : 8});
+  s.Set(setting::BoxTab, static_cast<std::uint8_t>(which == GameDoneReport::BoxScore ? 1 : which == GameDoneReport::ScoreSheet ? 5 : 8));
   const bool tabbed = s.Get(setting::BoxScoreStyle) == 1;
   const CurrentGameBoxScope currentGame(*p.reports);
   PresentReport(p, lines, tabbed ? "BOX" : kKinds[static_cast<int>(which)]);

@@ -16,25 +16,25 @@
 namespace bb {
 namespace {
 
-std::string N(long long n) { return std::to_string(n); }
+std::string NumberText(long long n) { return std::to_string(n); }
 
 // " HR" for one, two blanks, the count and " HR" for more.
-std::string Counted(int n, const std::string& what) { return n == 1 ? " " + what : "  " + N(n) + " " + what; }
+std::string Counted(int n, const std::string& what) { return n == 1 ? " " + what : "  " + NumberText(n) + " " + what; }
 
 std::string StarText(const PlayerRecord& r, const GameFigures& f) {
   const StatLine& b = f.bat;
   std::string t;
-  if (b.BaseHits > 0) t = N(b.BaseHits) + "-" + N(b.AtBats);
+  if (b.BaseHits > 0) t = NumberText(b.BaseHits) + "-" + NumberText(b.AtBats);
   if (b.HomeRuns > 0) {
     t += Counted(b.HomeRuns, "HR");
-    t += "(" + N(CombinedLine(r.SplitBattingLines, kReplayKind).HomeRuns) + ")";
+    t += "(" + NumberText(CombinedLine(r.SplitBattingLines, kReplayKind).HomeRuns) + ")";
   }
-  if (b.RunsBattedIn > 1) t += "  " + N(b.RunsBattedIn) + " Rbi";
+  if (b.RunsBattedIn > 1) t += "  " + NumberText(b.RunsBattedIn) + " Rbi";
   if (t.size() <= 10 && b.Triples > 0) t += Counted(b.Triples, "3B");
   if (t.size() <= 10 && b.Doubles > 0) t += Counted(b.Doubles, "2B");
   if (t.size() <= 10 && f.ext->StolenBases > 0) t += Counted(f.ext->StolenBases, "SB");
   if (t.size() <= 10 && b.BaseHits == 1 && b.BasesOnBalls >= 1)
-    t += b.BasesOnBalls == 1 ? " BB" : " " + N(b.BasesOnBalls) + " BB";
+    t += b.BasesOnBalls == 1 ? " BB" : " " + NumberText(b.BasesOnBalls) + " BB";
   return Trim(r.LastName) + " " + Trim(t);
 }
 
@@ -68,13 +68,13 @@ std::string WinnersNote(Program& p, int side) {
   GameState& g = *p.game;
   const TeamRecord& t = TeamOf(p, SlotTeam(p, side));
   std::string note;
-  if (t.WinStreak > 8) note = Trim(t.TeamCity.substr(0, 15)) + " " + N(t.WinStreak + 1) + " game win streak";
+  if (t.WinStreak > 8) note = Trim(t.TeamCity.substr(0, 15)) + " " + NumberText(t.WinStreak + 1) + " game win streak";
   const int other = 3 - side;
   const int wp = g.WinningPitcher;
   if (PitchersUsedCount(p, side) != 1 || g.RunsBySide[U(other)] != 0 || wp < 1 || wp > kRosterPlaces) return note;
   const PlayerRecord& r = SlotPlayer(p, side, wp);
   const int strikeouts = FiguresOf(r).pit.Strikeouts;
-  if (g.HitsBySide[U(other)] <= 2 && strikeouts >= 1) note = Trim(r.LastName) + " CG " + N(strikeouts) + " K";
+  if (g.HitsBySide[U(other)] <= 2 && strikeouts >= 1) note = Trim(r.LastName) + " CG " + NumberText(strikeouts) + " K";
   if (g.HitsBySide[U(other)] == 0) note = Trim(r.LastName) + " No Hitter";
   return note;
 }

@@ -123,11 +123,6 @@ void KeepLastFieldPositions(GameState& g) {
   }
 }
 
-std::string LastNameOf(Program& p, int side, int player) {
-  if (player <= 0) return std::string();
-  return Trim(SidePlayer(p, side, player).LastName);
-}
-
 // ---- The shown play's script.
 
 int RowsInUse(Program& p) {
