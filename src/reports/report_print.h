@@ -1,6 +1,7 @@
 // Printing the report the viewer holds: which lines go to the printer and how each
 // is marked (bold, underlined), with the person's header and footer lines, and for
-// a box score the parts the game preferences choose. The printing itself goes
+// a box score the sections (box, score sheet, play-by-play, recap) the game
+// preferences choose. The printing itself goes
 // through a ReportPrinter: the desktop's default printer in the application, a
 // recorder in tests, a PDF file for looking at a page.
 #pragma once

@@ -1,4 +1,4 @@
-// What a printed report holds: the header and footer lines, the parts of a box
+// What a printed report holds: the header and footer lines, the sections of a box
 // score the game preferences choose, the recap's place, and the marks by kind.
 #include "reports/report_print.h"
 
