@@ -23,7 +23,7 @@
 #include <QAbstractItemView>
 #include <QTimer>
 
-#include "platform/background_picture_qt.h"
+#include "platform/widgets/background_picture_qt.h"
 #include "platform/colour_qt.h"
 #include "store/league/data_folders.h"
 #include "program/program.h"

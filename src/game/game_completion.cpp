@@ -36,7 +36,7 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "game/field_canvas_widget.h"
-#include "platform/background_picture_qt.h"
+#include "platform/widgets/background_picture_qt.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "platform/trimmed.h"

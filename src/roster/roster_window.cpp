@@ -42,7 +42,7 @@
 #include "store/league/roster_limits.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
-#include "store/team/position_depth.h"
+#include "store/team/depth/position_depth.h"
 #include "store/team/team_io.h"
 
 namespace bb {

@@ -16,7 +16,7 @@
 #include "records/box_score_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

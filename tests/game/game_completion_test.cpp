@@ -47,7 +47,7 @@
 #include "support/one_game_schedule.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

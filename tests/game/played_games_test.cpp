@@ -32,7 +32,7 @@
 #include "support/fixture_league.h"
 #include "support/played_game_checks.h"
 #include "support/test_program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

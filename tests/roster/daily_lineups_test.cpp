@@ -18,7 +18,7 @@
 #include "records/team_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
-#include "store/team/position_depth.h"
+#include "store/team/depth/position_depth.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"

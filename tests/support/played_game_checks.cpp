@@ -16,7 +16,7 @@
 #include "records/player_satellites.h"
 #include "records/posting_records.h"
 #include "store/league/game_results.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb::test {
 namespace {

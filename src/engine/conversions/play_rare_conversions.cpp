@@ -7,7 +7,7 @@
 #include "engine/session/game_state.h"
 #include "engine/conversions/rare_conversions.h"
 #include "program/rules_state.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

@@ -16,7 +16,7 @@
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

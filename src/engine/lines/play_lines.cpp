@@ -14,7 +14,7 @@
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

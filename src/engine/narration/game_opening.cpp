@@ -26,7 +26,7 @@
 #include "records/playoff_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

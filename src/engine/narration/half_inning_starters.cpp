@@ -24,7 +24,7 @@
 #include "records/ballpark_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -18,7 +18,7 @@
 #include "store/catalog/phrases.h"
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -18,7 +18,7 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "program/working_set.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/short_pickers.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

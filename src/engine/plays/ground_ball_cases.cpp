@@ -15,7 +15,7 @@
 #include "platform/bytes.h"
 #include "records/player_record.h"
 #include "program/working_set.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

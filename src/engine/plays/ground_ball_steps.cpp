@@ -15,7 +15,7 @@
 #include "platform/trimmed.h"
 #include "program/era_state.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/numbers.h"
 #include "program/working_set.h"
 #include "engine/narration/narration_tools.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

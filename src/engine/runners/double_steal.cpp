@@ -18,7 +18,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "game/screen/screen_tools.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

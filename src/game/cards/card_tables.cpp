@@ -9,7 +9,7 @@
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "store/league/career_totals.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -11,7 +11,7 @@
 #include "program/settings_state.h"
 #include "game/screen/screen_tools.h"
 #include "store/league/career_totals.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -15,7 +15,7 @@
 #include "store/league/career_totals.h"
 #include "records/player_satellites.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

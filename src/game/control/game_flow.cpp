@@ -33,7 +33,7 @@
 #include "program/settings_state.h"
 #include "store/league/schedule.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -19,7 +19,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -24,7 +24,7 @@
 #include "game/dual/dual_report_tabs.h"
 #include "game/text/league_report_texts.h"
 #include "engine/session/game_state.h"
-#include "platform/background_picture_qt.h"
+#include "platform/widgets/background_picture_qt.h"
 #include "platform/colour_qt.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"

@@ -30,7 +30,7 @@
 #include "records/player_record.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

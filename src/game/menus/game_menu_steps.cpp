@@ -17,7 +17,7 @@
 #include "program/settings_state.h"
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

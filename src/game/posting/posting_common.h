@@ -9,7 +9,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

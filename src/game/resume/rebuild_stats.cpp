@@ -9,7 +9,7 @@
 #include "program/working_set.h"
 #include "records/box_score_record.h"
 #include "store/team/team_io.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -27,7 +27,7 @@
 #include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -23,7 +23,7 @@
 #include "records/team_record.h"
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

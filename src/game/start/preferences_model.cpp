@@ -21,7 +21,7 @@
 #include "store/catalog/park_config.h"
 #include "records/ballpark_record.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

@@ -22,7 +22,7 @@
 #include "records/player_satellites.h"
 #include "records/playoff_record.h"
 #include "store/settings/text_tables.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

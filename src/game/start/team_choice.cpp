@@ -14,7 +14,7 @@
 #include "program/working_set.h"
 #include "records/player_satellites.h"
 #include "store/team/team_load.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

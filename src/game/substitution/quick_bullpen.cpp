@@ -26,7 +26,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

@@ -15,7 +15,7 @@
 #include "program/working_set.h"
 #include "records/box_score_record.h"
 #include "records/settings_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

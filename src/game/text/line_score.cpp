@@ -12,7 +12,7 @@
 #include "store/settings/text_tables.h"
 #include "program/working_set.h"
 #include "records/team_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/text/report_text.h"
 #include "program/program.h"
 #include "records/team_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -15,7 +15,7 @@
 #include "manager/in_game_decisions.h"
 #include "manager/replay_review.h"
 #include "program/program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

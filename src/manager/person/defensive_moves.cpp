@@ -20,7 +20,7 @@
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

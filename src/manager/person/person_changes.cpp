@@ -22,7 +22,7 @@
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "records/settings_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

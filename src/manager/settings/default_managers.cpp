@@ -13,7 +13,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

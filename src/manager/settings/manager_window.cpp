@@ -31,7 +31,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "store/team/position_depth.h"
+#include "store/team/depth/position_depth.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"

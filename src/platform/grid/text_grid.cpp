@@ -1,5 +1,5 @@
 #include "platform/grid/text_grid.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -36,7 +36,7 @@
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

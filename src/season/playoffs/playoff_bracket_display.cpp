@@ -23,7 +23,7 @@
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

@@ -15,7 +15,7 @@
 #include "records/manager_record.h"
 #include "records/player_satellites.h"
 #include "records/playoff_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

@@ -12,7 +12,7 @@
 #include "season/playoffs/playoff_formats.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

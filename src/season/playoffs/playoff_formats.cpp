@@ -12,7 +12,7 @@
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
 #include "records/playoff_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

@@ -16,7 +16,7 @@
 #include "season/playoffs/playoff_formats.h"
 #include "records/playoff_record.h"
 #include "store/team/kept_team_files.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

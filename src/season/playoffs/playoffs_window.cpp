@@ -27,7 +27,7 @@
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_formats.h"
 #include "season/playoffs/playoff_format_window.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

@@ -28,7 +28,7 @@
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

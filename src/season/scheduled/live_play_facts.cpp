@@ -7,7 +7,7 @@
 #include "program/working_set.h"
 #include "season/scheduled/pause_rules.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

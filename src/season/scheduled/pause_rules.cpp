@@ -7,7 +7,7 @@
 
 #include "season/autoplay/auto_play.h"
 #include "store/league/league_rules.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 

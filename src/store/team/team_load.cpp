@@ -16,7 +16,7 @@
 #include "platform/bytes.h"
 #include "platform/record_file.h"
 #include "platform/trimmed.h"
-#include "store/team/position_depth.h"
+#include "store/team/depth/position_depth.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"

@@ -17,7 +17,7 @@
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
 #include "records/team_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -19,7 +19,7 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

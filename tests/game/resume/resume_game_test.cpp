@@ -28,7 +28,7 @@
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

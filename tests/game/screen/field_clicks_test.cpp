@@ -17,7 +17,7 @@
 #include "records/play_log_entry.h"
 #include "records/player_record.h"
 #include "store/settings/settings.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -11,7 +11,7 @@
 #include "program/settings_state.h"
 #include "store/settings/settings.h"
 #include "store/league/league_rules.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/game_screen_model.h"
 #include "game/screen/screen_layout.h"
 #include "game/substitution/quick_windows.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -23,7 +23,7 @@
 #include "store/league/league_rules.h"
 #include "records/play_log_entry.h"
 #include "records/team_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -7,7 +7,7 @@
 #include "support/test_program.h"
 #include "game/text/text_fixture.h"
 #include "platform/bytes.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/text/game_recap.h"
 #include "support/test_program.h"
 #include "game/text/text_fixture.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

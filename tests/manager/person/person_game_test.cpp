@@ -34,7 +34,7 @@
 #include "support/fixture_league.h"
 #include "support/one_game_schedule.h"
 #include "support/test_program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -25,7 +25,7 @@
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -28,7 +28,7 @@
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -21,7 +21,7 @@
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
 #include "store/league/league_records.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

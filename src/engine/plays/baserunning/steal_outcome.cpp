@@ -18,7 +18,7 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/narration/play_narration.h"
 #include "program/program.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/narration/fielding_narration.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

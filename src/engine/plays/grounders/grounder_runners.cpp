@@ -11,7 +11,7 @@
 #include "engine/session/scoring.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

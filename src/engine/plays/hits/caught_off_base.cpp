@@ -17,7 +17,7 @@
 #include "records/player_record.h"
 #include "platform/numbers.h"
 #include "records/player_satellites.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

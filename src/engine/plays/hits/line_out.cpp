@@ -23,7 +23,7 @@
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 
 namespace bb {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "program/random_draws.h"
-#include "platform/index_cast.h"
+#include "platform/numbers/index_cast.h"
 #include "platform/numbers.h"
 
 namespace bb {

@@ -1,4 +1,4 @@
-#include "store/team/position_depth.h"
+#include "store/team/depth/position_depth.h"
 
 #include "program/program.h"
 #include "program/working_set.h"

@@ -1,4 +1,4 @@
-#include "platform/background_picture_qt.h"
+#include "platform/widgets/background_picture_qt.h"
 
 #include <QBrush>
 #include <QPalette>
