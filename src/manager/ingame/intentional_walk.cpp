@@ -202,7 +202,10 @@ bool WalkWanted(WalkCall<Draws>& c) {
     walk = true;
   if (rc >= 6 + 3 * c.u() && rc > rcNext + 2 + 2 * c.u() && rcNext < 7 + 2 * c.u()) walk = true;
   if (!bases.Empty() && bases != Bases{1, 2, 3} && ibb >= c.R(30) + 10) walk = true;
-  if (g.RunsBySide[side] - g.RunsBySide[fs] == 2 && !pitcherBats && rc > 2.5 + 2 * c.u()) walk = true;
+  // Protecting a two-run lead: the side in the field is the one ahead. A side that is
+  // behind gives nobody a free base for being a fair hitter: that only adds a runner
+  // to the lead it is chasing.
+  if (g.RunsBySide[fs] - g.RunsBySide[side] == 2 && !pitcherBats && rc > 2.5 + 2 * c.u()) walk = true;
   if (outs == 2 && g.Inning >= c.R(2) + reg - 2 && margin < 3 && rc > 4.5 + 3 * c.u() && rcNext < 5.5) walk = true;
 
   if (b.StatYear > 1925 && ibb < c.R(3) && c.R(3) == 1) walk = false;

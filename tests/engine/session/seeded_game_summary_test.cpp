@@ -87,21 +87,21 @@ struct PinnedGame {
 // arrival is told once.
 const PinnedGame kPinned[] = {
     {1, Mode::kPlateAppearance, {81, 74, 11, 15, 55425, true}},
-    {2, Mode::kPlateAppearance, {87, 79, 11, 19, 59447, true}},
-    {3, Mode::kPlateAppearance, {93, 86, 17, 21, 63922, true}},
-    {5, Mode::kPlateAppearance, {86, 79, 11, 17, 59656, true}},
-    {8, Mode::kPlateAppearance, {79, 71, 6, 17, 55704, true}},
+    {2, Mode::kPlateAppearance, {86, 77, 7, 19, 59344, true}},
+    {3, Mode::kPlateAppearance, {91, 85, 19, 22, 64416, true}},
+    {5, Mode::kPlateAppearance, {87, 82, 12, 23, 60605, true}},
+    {8, Mode::kPlateAppearance, {94, 87, 15, 27, 64781, true}},
     {13, Mode::kPlateAppearance, {89, 80, 17, 21, 56583, true}},
-    {21, Mode::kPlateAppearance, {86, 79, 11, 18, 59468, true}},
-    {34, Mode::kPlateAppearance, {82, 75, 8, 17, 57438, true}},
+    {21, Mode::kPlateAppearance, {82, 77, 12, 19, 57400, true}},
+    {34, Mode::kPlateAppearance, {66, 60, 4, 11, 45962, true}},
     {55, Mode::kPlateAppearance, {79, 73, 11, 11, 52737, true}},
-    {89, Mode::kPlateAppearance, {88, 78, 13, 20, 57918, true}},
-    {144, Mode::kPlateAppearance, {87, 75, 10, 16, 56905, true}},
-    {233, Mode::kPlateAppearance, {83, 73, 11, 15, 54097, true}},
-    {1, Mode::kPitchByPitch, {268, 75, 9, 22, 81121, true}},
+    {89, Mode::kPlateAppearance, {98, 87, 17, 26, 63685, true}},
+    {144, Mode::kPlateAppearance, {83, 74, 11, 19, 57892, true}},
+    {233, Mode::kPlateAppearance, {77, 73, 5, 16, 56780, true}},
+    {1, Mode::kPitchByPitch, {290, 80, 12, 24, 88554, true}},
     {2, Mode::kPitchByPitch, {343, 92, 20, 30, 98033, true}},
-    {3, Mode::kPitchByPitch, {320, 78, 14, 18, 95668, true}},
-    {5, Mode::kPitchByPitch, {280, 71, 6, 16, 80893, true}},
+    {3, Mode::kPitchByPitch, {289, 71, 9, 16, 83782, true}},
+    {5, Mode::kPitchByPitch, {287, 73, 7, 16, 82821, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
