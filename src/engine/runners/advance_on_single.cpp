@@ -26,8 +26,12 @@ namespace {
 int R(Program& p, int n) { return RandomInt(p, n); }
 int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
-// A manager's tendency as it enters a threshold: k * (tendency - 3).
-int TendencyTerm(int k, int tendency) { return k * (tendency - 3); }
+// A manager's tendency as it enters a threshold: k points for each step of it, as the
+// double's and the tag-up's sends and throws take it. (Counted only from the middle
+// step, an average manager sent nobody below 66, so the stricter hold of a runner
+// going to third could never hold anyone, and his outfielders threw at almost none
+// of the runners he sent.)
+int TendencyTerm(int k, int tendency) { return k * tendency; }
 
 struct SingleFacts {
   int outs = 0;

@@ -219,6 +219,40 @@ TEST_F(Single, OnlyTwoOutsLiftTheRunnersChanceHome) {
   }
 }
 
+// Managers of the usual tendencies, every draw at the top of its range: a runner on
+// third with one out, speed 9, has a chance of 64 to score on the single (see the test
+// above). An average manager sends him at that chance and the outfielder throws at
+// him; a middling runner at 49 is held. Read as a lift of five points a step above the
+// middle, the send asked for more than 74 and the throw less than 74, so a runner
+// who was sent was almost never thrown at.
+TEST_F(Single, AnAverageManagerSendsAFairChanceHomeAndTheOutfielderThrows) {
+  ASSERT_GT(p.directory->TeamTable.size(), 1u);
+  p.directory->TeamTable[1].TeamSeasonYear = 1990;
+  struct Case {
+    int speed;
+    bool sent;
+  };
+  for (const Case& c : {Case{9, true}, Case{5, false}}) {
+    SingleWith("3", 1);
+    StartedOn(2, 9);
+    BatterOnFirst();
+    AppendBatterNotation(p, "S ,23");
+    g.OutfieldDefense = "";
+    g.CurrentBattingPlace[1] = 7;
+    Player(1, 9).BaseRunningRating = static_cast<std::uint8_t>(c.speed);
+    p.rng.ClearQueue();
+    script.Calm(400);
+    AdvanceOnSingle(p);
+    EXPECT_EQ(g.play.runners.ThrowAtLeadRunner, c.sent) << "speed " << c.speed;
+    EXPECT_EQ(g.play.runners.SingleThrowMade, c.sent ? 1 : 0) << "speed " << c.speed;
+    // Every draw at the top of its range loses the race: the runner sent is out at
+    // the plate, the one held stays on third.
+    EXPECT_EQ(g.Outs, c.sent ? 2 : 1) << "speed " << c.speed;
+    EXPECT_EQ(g.Runners.RunnerOnBase(3), c.sent ? 0 : 9) << "speed " << c.speed;
+    EXPECT_TRUE(script.Unused()) << "the script ran out";
+  }
+}
+
 TEST_F(Single, AWalkOffRunStopsEveryFurtherAdvance) {
   Bat(2, 4, 9);
   g.RunsBySide[1] = 3;

@@ -86,13 +86,13 @@ struct PinnedGame {
 // does not draw and the pitches it takes by a shortcut among them, and a reliever's
 // arrival is told once.
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {81, 74, 11, 15, 55425, true}},
+    {1, Mode::kPlateAppearance, {103, 89, 15, 24, 69336, true}},
     {2, Mode::kPlateAppearance, {86, 77, 7, 19, 59344, true}},
-    {3, Mode::kPlateAppearance, {91, 85, 19, 22, 64416, true}},
+    {3, Mode::kPlateAppearance, {104, 95, 26, 29, 70555, true}},
     {5, Mode::kPlateAppearance, {87, 82, 12, 23, 60605, true}},
     {8, Mode::kPlateAppearance, {94, 87, 15, 27, 64781, true}},
     {13, Mode::kPlateAppearance, {89, 80, 17, 21, 56583, true}},
-    {21, Mode::kPlateAppearance, {82, 77, 12, 19, 57400, true}},
+    {21, Mode::kPlateAppearance, {96, 88, 13, 24, 64800, true}},
     {34, Mode::kPlateAppearance, {66, 60, 4, 11, 45962, true}},
     {55, Mode::kPlateAppearance, {79, 73, 11, 11, 52737, true}},
     {89, Mode::kPlateAppearance, {98, 87, 17, 26, 63685, true}},
