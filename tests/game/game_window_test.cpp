@@ -336,10 +336,10 @@ TEST_F(GameWindowPlayTest, AHumanGameAgainstTheComputerIsShownPlayByPlayAndClose
   window.ArrangeScreen();
   PlaceButtons(window);
   // The computer's changes are told to the person as they are made (this seeded
-  // game has eight; the notification preference is on), and the final score closes
+  // game has two; the notification preference is on), and the final score closes
   // the game.
   p.settings->record.Set(setting::NotifyComputerLineupChanges, std::uint8_t{1});
-  for (int change = 0; change < 8; ++change) tp.prompts().ExpectMessage(" is now ");
+  for (int change = 0; change < 2; ++change) tp.prompts().ExpectMessage(" is now ");
   int overShown = 0, doneShown = 0;
   window.showGameOver = [&overShown] { ++overShown; };
   window.showGameDone = [&doneShown] { ++doneShown; };

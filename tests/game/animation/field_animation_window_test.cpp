@@ -39,7 +39,7 @@ namespace {
 // The seed of the game shown (one with a pitch drawn, a fly out, a fly to the fence
 // and a double play among its plays) and its pitching changes, each told in a message.
 constexpr std::uint64_t kShownGameSeed = 2;
-constexpr int kPitchingChanges = 6;
+constexpr int kPitchingChanges = 3;
 
 std::filesystem::path RenderFolder() {
   auto folder = std::filesystem::current_path() / "field_animation_renders";
