@@ -66,7 +66,8 @@ RosterMovesControls::RosterMovesControls(Program& p, RosterScreenState& s, QDial
   WireWindowMenus(bar);
   BuildDragPanel();
   BuildNoteFrame();
-  grid_->viewport()->installEventFilter(this);
+  viewport_ = grid_->viewport();
+  viewport_->installEventFilter(this);
   grid_->viewport()->setMouseTracking(true);
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) { GridClicked(i.row(), i.column()); });
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { GridDoubleClicked(); });
@@ -265,6 +266,9 @@ void RosterMovesControls::ShowPanelFor(int index) {
   panel_->show();
   panel_->raise();
   playerMenu_->menuAction()->setVisible(true);
+  // Until the mouse moves, the panel stands by the picked row.
+  const QModelIndex current = grid_->currentIndex();
+  if (current.isValid()) FollowMouse(grid_->viewport()->mapTo(grid_, grid_->visualRect(current).center()));
 }
 
 void RosterMovesControls::HidePick() {
@@ -341,15 +345,18 @@ bool RosterMovesControls::eventFilter(QObject* watched, QEvent* event) {
     HidePick();
     return true;
   }
-  if (watched != grid_->viewport()) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::MouseButtonPress) {
+  // Only the mouse over the grid's cells: other events may come while the grid is
+  // taken down with the window.
+  const bool press = event->type() == QEvent::MouseButtonPress, move = event->type() == QEvent::MouseMove;
+  if (watched != viewport_ || !(press || move)) return QObject::eventFilter(watched, event);
+  if (press) {
     auto* e = static_cast<QMouseEvent*>(event);
     const QModelIndex i = grid_->indexAt(e->position().toPoint());
     if (i.isValid() && i.row() >= 1) {
       PickRow(i.row(), e->button() == Qt::RightButton);
       if (e->button() == Qt::RightButton) return true;
     }
-  } else if (event->type() == QEvent::MouseMove && !menuOpen_) {
+  } else if (move && !menuOpen_) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (panel_->isVisible() || p_.working->RosterIndex != 0) FollowMouse(grid_->viewport()->mapTo(window_, at) - grid_->pos());
   }

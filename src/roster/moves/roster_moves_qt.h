@@ -79,6 +79,7 @@ class RosterMovesControls : public QObject {
   RosterScreenState& s_;
   QDialog* window_;
   QTableView* grid_;
+  QObject* viewport_ = nullptr;
   QTabBar* tabs_;
   Redraws redraws_;
   MenuTargets targets_;

@@ -20,6 +20,7 @@
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "roster/roster_screen_state.h"
+#include "store/team/colour_contrast.h"
 
 namespace bb {
 
@@ -140,7 +141,8 @@ DragPanel BuildDragPanel(Program& p, int index, int labelWidth, int panelHeight)
   if (IsTeamNumber(team)) {
     const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
     d.backColor = t.HomeBackColor;
-    d.foreColor = t.HomeForeColor;
+    // A team whose two colours are alike would leave the caption unreadable.
+    d.foreColor = ReadableForeColour(t.HomeBackColor, t.HomeForeColor);
   }
   d.panelHeight = panelHeight;
   d.imageHeight = panelHeight;

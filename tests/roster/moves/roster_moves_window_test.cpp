@@ -92,6 +92,7 @@ class RosterMovesWindowTest : public ::testing::Test {
     main.Activate();
     QApplication::processEvents();
     t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+    t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
     bool ran = false;
     AfterTheHubShows([&] {
       RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
@@ -174,6 +175,7 @@ TEST_F(RosterMovesWindowTest, PickDragPanelAndPlayerMenu) {
     // A command from the player menu: Active/Inactive on the picked player.
     PressAt(grid->viewport(), CellCentre(grid, row, 3));
     t.prompts().ExpectMessage("Deactivate " + name + "?", PromptAnswer::Yes);
+    if (r.AlwaysActiveIfAvailable == 1) t.prompts().ExpectMessage("Uncheck Always Active setting?", PromptAnswer::No);
     moves->PlayerMenu()->findChild<QAction*>("QUICKMANAGEMENT")->trigger();
     EXPECT_EQ(t.p().working->PlayerTable[1][static_cast<std::size_t>(index)].ActiveFlag, 1);
     EXPECT_EQ(roster->Screen().SelectedPlayerIndex, 0);

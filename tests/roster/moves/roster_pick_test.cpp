@@ -146,6 +146,11 @@ TEST_F(RosterPick, PhotoOrGenericFigure) {
     EXPECT_EQ(d.panelWidth, 3500 + 200 - (559 + 30));
   }
   r.PhotoFile = "";
+  EXPECT_EQ(BuildDragPanel(p(), 4, 3000, 840).foreColor, 0xFFFFFF);
+  // The caption stays readable on a team whose colours are alike.
+  p().directory->TeamTable[7].HomeForeColor = 0;
+  p().directory->TeamTable[7].HomeBackColor = 0;
+  EXPECT_EQ(BuildDragPanel(p(), 4, 3000, 840).foreColor, 0xFFFFFF);
   EXPECT_EQ(BuildDragPanel(p(), 4, 3000, 840).generic, (GenericPictureChoice{GenericRole::Batter, true}));
   r.Bats = 'S';
   EXPECT_EQ(BuildDragPanel(p(), 4, 3000, 840).generic, (GenericPictureChoice{GenericRole::Batter, false}));
