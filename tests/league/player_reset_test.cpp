@@ -308,7 +308,9 @@ TEST(ZeroPlayer, ClearsTheRealOrReplaySetOfBothRecordsAndNothingElse) {
     EXPECT_EQ(EncodePlayerExtraRecord(x), EncodePlayerExtraRecord(expectedExtra));
     EXPECT_EQ(EncodePlayoffStatsRecord(w.PlayerPlayoffTable[1][12]), playoff);
     // A season-long injury is a replay mark; the real set leaves it.
-    if (c.statSet == kRealKind) EXPECT_EQ(r.InjuredUntilMonth, 99);
+    if (c.statSet == kRealKind) {
+      EXPECT_EQ(r.InjuredUntilMonth, 99);
+    }
     EXPECT_EQ(r.DemotionCount == 0, c.statSet == kReplayKind && c.scope == ZeroPlayerScope::Full);
     EXPECT_NE(r.BattingExtrasByKind[kGameKind - 1].GamesPlayed, 0);
   }

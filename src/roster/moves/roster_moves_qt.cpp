@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include "engine/session/game_state.h"
 #include "game/generic_figures_qt.h"
 #include "platform/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
@@ -312,7 +313,16 @@ std::string RosterMovesControls::RowText(int row, int column) const {
 }
 
 void RosterMovesControls::PickRow(int row, bool popUp) {
-  if (!grid_->model() || grid_->model()->rowCount() < 2 || p_.working->CurrentTeam == 0) return;
+  WorkingSet& w = *p_.working;
+  // On the client computer of an internet game the side managed here is worked on.
+  if (p_.session.InternetClientFlag == "Y") {
+    const int side = p_.game->InternetLocalSide;
+    if (side >= 1 && side <= 2) {
+      w.TeamSlot = side;
+      w.CurrentTeam = w.SlotTeamNumber[static_cast<std::size_t>(side)];
+    }
+  }
+  if (!grid_->model() || grid_->model()->rowCount() < 2 || w.CurrentTeam == 0) return;
   StoreDisplayDate(p_);
   const int index = row >= 1 ? RowPlayerIndex(RowText(row, 0)) : 0;
   {
@@ -389,6 +399,15 @@ void RosterMovesControls::GridClicked(int row, int column) {
 void RosterMovesControls::GridDoubleClicked() {
   if (!grid_->model() || grid_->model()->rowCount() < 2) return;
   WorkingSet& w = *p_.working;
+  // The client of an internet game whose lineup is set before the first play keeps it.
+  if (p_.session.GameInProgress == "Y" && p_.session.GameUnderway != "Y" && p_.session.InternetClientFlag == "Y" &&
+      (w.TeamSlot == 1 || w.TeamSlot == 2)) {
+    const auto& positions = p_.game->BattingOrderPosition[static_cast<std::size_t>(w.TeamSlot)];
+    if (std::all_of(positions.begin() + 1, positions.begin() + 10, [](int pos) { return pos != 0; })) {
+      p_.Prompt().Beep();
+      return;
+    }
+  }
   w.RosterIndex = s_.SelectedPlayerIndex;
   s_.RosterReturnQuickRefresh = 1;
   if (w.RosterIndex < 1 || w.RosterIndex > kRosterPlaces) return;

@@ -192,10 +192,11 @@ TEST_F(RosterMoves, CreateWritesFiveRecordsPastAPartialRecord) {
   const Case cases[] = {{0, 1, 0}, {1, 0, 1}, {6, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
-    // Half a record at the end of the player file: it is never overwritten.
+    // A short piece of a record at the end of the player file (less than half a
+    // record, which rounding would count as nothing): it is never overwritten.
     Bytes file = ReadWholeFile(File(kPlayerFileName));
     const std::size_t whole = file.size() / kPlayerRecordLength;
-    if (file.size() % kPlayerRecordLength == 0) file.insert(file.end(), 600, 0x5A);
+    if (file.size() % kPlayerRecordLength == 0) file.insert(file.end(), 100, 0x5A);
     WriteWholeFile(File(kPlayerFileName), file);
     const std::int64_t n = static_cast<std::int64_t>(whole) + 2;
     EXPECT_EQ(NewPlayerRecordNumber(p()), n);
@@ -204,9 +205,9 @@ TEST_F(RosterMoves, CreateWritesFiveRecordsPastAPartialRecord) {
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows.back(), RosterMoveWindow::PlayerEditor);
     windows.clear();
-    // The half record is still there, whole.
+    // The piece is still there, whole.
     const Bytes after = ReadWholeFile(File(kPlayerFileName));
-    for (std::size_t k = whole * kPlayerRecordLength; k < whole * kPlayerRecordLength + 600; ++k)
+    for (std::size_t k = whole * kPlayerRecordLength; k < whole * kPlayerRecordLength + 100; ++k)
       ASSERT_EQ(after[k], 0x5A) << k;
     EXPECT_EQ(after.size(), static_cast<std::size_t>(n) * kPlayerRecordLength);
     const PlayerRecord r = DiskPlayer(n);
@@ -353,7 +354,9 @@ TEST_F(RosterMoves, DepartureClearsOnlyThePlayersEntries) {
     EXPECT_EQ(gone.DepthChartChoice[4], 0);
     EXPECT_EQ(DiskPlayer(At(7).PlayerRecordNumber).RotationSlot, 3);
     EXPECT_EQ(DiskTeam(4).RosterPlayerNumbers[5], 0);
-    if (c.release) EXPECT_EQ(Trim(gone.OriginalTeam), Trim(Team4().TeamAbbreviation));
+    if (c.release) {
+      EXPECT_EQ(Trim(gone.OriginalTeam), Trim(Team4().TeamAbbreviation));
+    }
   }
 }
 

@@ -137,7 +137,9 @@ TEST_F(RosterPick, PhotoOrGenericFigure) {
     const DragPanel d = BuildDragPanel(p(), 4, 3000, 840);
     ASSERT_TRUE(d.shown);
     EXPECT_EQ(d.image == DragPanel::Image::Photo, c.photo);
-    if (c.photo) EXPECT_EQ(d.photo.filename().string(), "tb.jpg");
+    if (c.photo) {
+      EXPECT_EQ(d.photo.filename().string(), "tb.jpg");
+    }
     EXPECT_EQ(d.backColor, 0x112233);
     EXPECT_EQ(d.imageHeight, 840);
     EXPECT_EQ(d.imageWidth, 559);
