@@ -47,6 +47,9 @@ enum class MenuTarget {
   AuthorTools, LeagueStatCheck,
   // The game screen, where the game windows lead once a game is set up
   GameScreen,
+  // Windows the roster window's moves open: the trade and multiple-move windows, the
+  // player editor, the player import, the photo assignment and the printed cards
+  TradePlayer, MoveMultiplePlayers, PlayerEditor, ImportPlayers, PlayerPhotos, PlayerCards,
 };
 
 enum class MenuCommand {

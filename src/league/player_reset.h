@@ -1,12 +1,5 @@
-// Clearing a loaded player's statistics.
+// Clearing a loaded player's statistics: the league tools, the roster window's
+// reset and the start of a game all use the one routine of the statistics layer.
 #pragma once
 
-namespace bb {
-
-struct Program;
-
-// Clears the statistics of the player at `slot` and `rosterIndex` in the set
-// `statSet`; with 3 every current-game line of his records starts at zero.
-void ZeroPlayer(Program& p, int slot, int rosterIndex, int statSet);
-
-}  // namespace bb
+#include "engine/stats/player_reset.h"

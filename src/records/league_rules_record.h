@@ -243,6 +243,10 @@ struct LeagueRulesRecord {
   std::uint8_t ZipDateMarker = 0;  // 99
   std::uint8_t ZipIncludeDate = 0;
   std::int16_t LeagueFileWarningStamp = 0;
+  // "Inactive Options Per Player" (0 no limit, n at most n demotions a season). Its
+  // byte in the stored rules is not laid out yet: it lives in memory until the rules
+  // window stores it.
+  std::uint8_t InactiveOptionsLimit = 0;
   std::uint8_t SeasonTeamsRefreshed = 0;
   std::uint8_t PhotoDimensionsMarker = 0;  // 199
   std::uint8_t PlayerPhotoDimensionsList = 0;

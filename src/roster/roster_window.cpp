@@ -36,6 +36,7 @@
 #include "game/generic_figures_qt.h"
 #include "roster/daily_lineups.h"
 #include "roster/manager_tab.h"
+#include "roster/moves/roster_moves_qt.h"
 #include "roster/roster_sort_print.h"
 #include "roster/usage.h"
 #include "roster/roster_window_model.h"
@@ -190,6 +191,9 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     teamGrids_[i]->setObjectName(teamGridNames[i]);
     teamGrids_[i]->hide();
   }
+
+  moves_ = new RosterMovesControls(p_, screen_, this, menuBar_, grid_, tabs_,
+                                   {[this] { ShowRosterGrid(); }, [this] { Activate(); }});
 
   // Under the grid: the usage rules frame and the photo strip.
   usageFrame_ = new QFrame(this);
@@ -373,6 +377,7 @@ void RosterWindow::SetCommandStates() {
   // The date buttons follow the table; their work belongs to the daily lineups.
   if (auto on = CommandEnabled(RosterCommand::DisplayAllPlayers, in)) displayCheck_->setEnabled(*on);
   (void)CommandEnabled(RosterCommand::LoadDate, in);
+  moves_->SetCommandStates();
 }
 
 void RosterWindow::SetDateCaptions(bool switched) {

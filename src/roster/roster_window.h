@@ -35,6 +35,7 @@ namespace bb {
 
 struct Program;
 class TextGridModel;
+class RosterMovesControls;
 
 class RosterWindow : public QDialog {
   Q_OBJECT
@@ -59,6 +60,8 @@ class RosterWindow : public QDialog {
   QTabWidget* ManagerTabs() const { return managerTabs_; }
   const DepthChartsDisplay& Charted() const { return charted_; }
   const LineupCard& Card() const { return card_; }
+  // The pick, the player menu, the drag panel, the note editor and the moves.
+  RosterMovesControls* Moves() const { return moves_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -83,6 +86,7 @@ class RosterWindow : public QDialog {
   RosterScreenState screen_;
   RosterGridResult last_;
   TextGridModel* model_ = nullptr;
+  RosterMovesControls* moves_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   QComboBox* teamList_ = nullptr;
   QLabel* teamLabel_ = nullptr;

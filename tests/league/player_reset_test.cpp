@@ -119,14 +119,15 @@ void ExpectSameLines(const PlayerRecord& a, const PlayerRecord& b, const PlayerE
 }
 
 // Only the current game's lines of the one player asked for are emptied; the real
-// and replay lines, his neighbours and any call outside the tables keep every figure.
+// and replay lines, his neighbours and any call outside the tables or with a set
+// that is none of the three keep every figure.
 TEST(ZeroPlayer, EmptiesTheCurrentGameLinesOfOnePlaceOnly) {
   struct Case {
     int slot, index, statSet;
     bool clears;
   };
   const Case cases[] = {
-      {1, 1, 3, true},  {2, 100, 3, true}, {3, 50, 3, true},  {1, 7, 2, false}, {1, 7, 1, false},
+      {1, 1, 3, true},  {2, 100, 3, true}, {3, 50, 3, true},  {1, 7, 4, false}, {1, 7, 0, false},
       {0, 7, 3, false}, {4, 7, 3, false},  {1, 0, 3, false}, {1, 101, 3, false},
   };
   for (const Case& c : cases) {
@@ -185,6 +186,134 @@ TEST(ZeroPlayer, ClearsEveryCurrentGameFigureOfBothRecordsAndNothingElse) {
   EXPECT_NE(x.PoorPlays[4], 0);
   EXPECT_EQ(EncodePlayerRecord(r), EncodePlayerRecord(expected));
   EXPECT_EQ(EncodePlayerExtraRecord(x), EncodePlayerExtraRecord(expectedExtra));
+}
+
+
+// The real and replay sets, cleared field by field as a person would list them: the
+// kind's lines and per-kind counts; for the replay set also the season's own figures.
+void EmptyKind(PlayerRecord& r, PlayerExtraRecord& x, int kind) {
+  const auto k = static_cast<std::size_t>(kind - 1);
+  for (int split = 1; split <= 2; ++split) {
+    r.SplitBattingLines[static_cast<std::size_t>(StatLineIndex(split, kind))] = StatLine{};
+    r.SplitPitchingLines[static_cast<std::size_t>(StatLineIndex(split, kind))] = StatLine{};
+  }
+  r.BattingExtrasByKind[k] = BattingExtraLine{};
+  r.PitchingTotals[k] = PitchingTotalsLine{};
+  for (int pos = 1; pos <= 9; ++pos)
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))] = FieldingLine{};
+  r.PassedBalls[k] = 0;
+  r.CatcherStolenBasesAllowed[k] = r.PitcherStolenBasesAllowed[k] = 0;
+  r.CatcherCaughtStealing[k] = r.PitcherCaughtStealing[k] = 0;
+  r.QualityStarts[k] = 0;
+  x.PlayerLeftOnBase[k] = 0;
+  x.CatcherPickoffs[k] = 0;
+}
+
+void EmptyReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, bool keepMarks) {
+  EmptyKind(r, x, kReplayKind);
+  r.HomeBattingLine = StatLine{};
+  r.ClutchBattingLine = StatLine{};
+  r.PinchBattingLine = StatLine{};
+  r.HomePitchingLine = StatLine{};
+  r.ClutchPitchingLine = StatLine{};
+  r.LeftOnBaseCount[0] = 0;
+  r.GameWinningRbis = 0;
+  r.GameMvpAwards = 0;
+  r.StealsOfSecond = r.StealsOfThird = r.StealsOfHome = 0;
+  r.CaughtStealingSecond = r.CaughtStealingThird = r.CaughtStealingHome = 0;
+  r.MonthlyAtBats = {};
+  r.MonthlyHits = {};
+  r.MonthlyHomeRuns = {};
+  r.RispAtBats = 0;
+  r.RispHits = r.RispHomeRuns = r.RispRbi = 0;
+  r.TwoOutRispAtBats = r.TwoOutRispHits = r.TwoOutRispHomeRuns = r.TwoOutRispRbi = 0;
+  r.LoadedAtBats = r.LoadedHits = r.LoadedHomeRuns = r.LoadedRbi = 0;
+  r.ConsecutiveGamesCaught = 0;
+  r.ConsecutiveDaysPlayed = 0;
+  r.ExcludedFromLists = 0;
+  r.TradedCopy = 0;
+  if (!keepMarks) {
+    r.AcquiredFromTeam = "   ";
+    r.StatsIncludeOtherTeam = 0;
+    r.DemotionCount = 0;
+  }
+  x.DayNightBattingLines = {};
+  x.DayNightPitchingLines = {};
+  x.InheritedRunners[0] = x.InheritedRunnersScored[0] = 0;
+  x.RunSupportOuts[0] = x.RunSupportRuns[0] = 0;
+  x.PitchesThrown = x.StrikesThrown = 0;
+  x.DecisionStreak = x.LongestWinStreak = 0;
+  x.StreakCounters = {};
+  for (TopGameEntry& e : x.TopGames) e = TopGameEntry{};
+  x.TopGameTieBreaks = {};
+  for (std::size_t k = 0; k < 9; ++k) x.PoorPlays[k] = x.OutsAtPosition[k] = x.FieldingPlays[k] = 0;
+  for (std::size_t k = 0; k < 3; ++k) x.HomeRunsRobbed[k] = x.OutfieldArmPlays[k] = 0;
+  x.MonthlyGamesPitched = {};
+  x.MonthlyWins = {};
+  x.MonthlyLosses = {};
+  x.MonthlySaves = {};
+  x.MonthlyOutsPitched = {};
+  x.MonthlyEarnedRuns = {};
+  x.CatcherPlays[0] = 0;
+  x.Ejections = 0;
+  x.GamesMissedSuspended = 0;
+  x.GamesMissedInjured = 0;
+  x.DhGamesStarted[0] = x.DhGames[0] = 0;
+  x.CatcherInterferences = 0;
+  x.LongestHomeRun[0] = 0;
+  x.SituationOuts = {};
+  x.SituationEarnedRuns = {};
+  x.NoHitters = x.PerfectGames = x.OneHitters = x.Cycles = 0;
+  x.BuntSingles[0] = x.InsideParkHomeRuns[0] = 0;
+  x.MultiHitGames = {};
+  x.MultiRbiGames = {};
+}
+
+// Both records filled in every byte, cleared by set, and compared byte for byte with
+// the same records cleared field by field: nothing of the other sets, of the
+// playoffs or of the player's identity and ratings changes.
+TEST(ZeroPlayer, ClearsTheRealOrReplaySetOfBothRecordsAndNothingElse) {
+  struct Case {
+    const char* what;
+    int statSet;
+    ZeroPlayerScope scope;
+    bool injuredAllSeason;
+  };
+  const Case cases[] = {
+      {"real", kRealKind, ZeroPlayerScope::Full, true},
+      {"replay", kReplayKind, ZeroPlayerScope::Full, false},
+      {"replay, injured all season", kReplayKind, ZeroPlayerScope::Full, true},
+      {"replay keeping the transaction marks", kReplayKind, ZeroPlayerScope::KeepTransactionMarks, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestProgram t;
+    WorkingSet& w = *t.p().working;
+    PlayerRecord& r = w.PlayerTable[1][12];
+    PlayerExtraRecord& x = w.PlayerExtraTable[1][12];
+    r = DecodePlayerRecord(Filled(kPlayerRecordLength, 11));
+    x = DecodePlayerExtraRecord(Filled(kPlayerExtraRecordLength, 13));
+    r.InjuredUntilMonth = c.injuredAllSeason ? 99 : 5;
+    const auto playoff = EncodePlayoffStatsRecord(w.PlayerPlayoffTable[1][12]);
+    PlayerRecord expected = r;
+    PlayerExtraRecord expectedExtra = x;
+    if (c.statSet == kRealKind) {
+      EmptyKind(expected, expectedExtra, kRealKind);
+    } else {
+      EmptyReplaySeason(expected, expectedExtra, c.scope == ZeroPlayerScope::KeepTransactionMarks);
+      if (c.injuredAllSeason) expected.InjuredUntilMonth = expected.InjuredUntilDay = 0;
+    }
+    ZeroPlayer(t.p(), 1, 12, c.statSet, c.scope);
+    EXPECT_EQ(EncodePlayerRecord(r), EncodePlayerRecord(expected));
+    EXPECT_EQ(EncodePlayerExtraRecord(x), EncodePlayerExtraRecord(expectedExtra));
+    EXPECT_EQ(EncodePlayoffStatsRecord(w.PlayerPlayoffTable[1][12]), playoff);
+    // A season-long injury is a replay mark; the real set leaves it.
+    if (c.statSet == kRealKind) {
+      EXPECT_EQ(r.InjuredUntilMonth, 99);
+    }
+    EXPECT_EQ(r.DemotionCount == 0, c.statSet == kReplayKind && c.scope == ZeroPlayerScope::Full);
+    EXPECT_NE(r.BattingExtrasByKind[kGameKind - 1].GamesPlayed, 0);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+// The roster window opened from the hub as a person would: a press on a player row
+// picks him (drag panel and player menu), the panel follows the mouse, a right-click
+// pops the player menu up and leaves nobody picked, the player menu's moves run, the
+// note editor of the "Notes" view types into the player's record, and a window of an
+// area still to come says it is not available yet.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "game/field_canvas_widget.h"
+#include "platform/prompt.h"
+#include "platform/trimmed.h"
+#include "program/working_set.h"
+#include "records/player_record.h"
+#include "roster/moves/roster_moves_qt.h"
+#include "roster/roster_hub_window.h"
+#include "roster/roster_screen_state.h"
+#include "roster/roster_window.h"
+#include "store/league/league_rules.h"
+#include "program/rules_state.h"
+#include "store/league/team_directory.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+void Save(QWidget* w, const std::string& name) {
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
+    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
+}
+// The whole screen, where a pop-up menu stands over the window (on a real display).
+void SaveScreen(const std::string& name) {
+  const char* dir = std::getenv("BB_SCREENSHOT_DIR");
+  if (!dir || !QApplication::primaryScreen()) return;
+  QApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
+}
+
+template <class T>
+T* Shown(const char* name) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* w = qobject_cast<T*>(top); w && w->isVisible() && w->objectName() == name) return w;
+  return nullptr;
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button,
+                type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+void PressAt(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  Mouse(w, QEvent::MouseButtonPress, at, button);
+  Mouse(w, QEvent::MouseButtonRelease, at, button);
+}
+// A click on a grid cell as the view sees it (press, release and its clicked signal).
+QPoint CellCentre(QTableView* grid, int row, int column) { return grid->visualRect(grid->model()->index(row, column)).center(); }
+
+void AfterTheHubShows(std::function<void()> step) {
+  QTimer::singleShot(0, [step = std::move(step)] { QTimer::singleShot(0, step); });
+}
+
+class RosterMovesWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeagueOf(t.p(), {1, 2});
+    LoadTeamDirectory(t.p());
+    t.SaveSettingsForThisLeague();
+    t.p().rules->LeagueRules.LeagueFileWarningStamp = static_cast<std::int16_t>(t.p().session.EditionYear);
+    SaveLeagueRules(t.p());
+  }
+  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
+  // Opens the hub from the main menu, the club's roster from its box, and runs `work`.
+  void InRoster(std::function<void(RosterWindow*)> work) {
+    MainWindow main(t.p());
+    main.show();
+    main.Activate();
+    QApplication::processEvents();
+    t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+    t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+    bool ran = false;
+    AfterTheHubShows([&] {
+      RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
+      ASSERT_NE(hub, nullptr);
+      int box = 0;
+      for (int b : AllTeamNumbers())
+        if (hub->View().Boxes[static_cast<std::size_t>(b)].visible && hub->View().Boxes[static_cast<std::size_t>(b)].team == 1)
+          box = b;
+      ASSERT_NE(box, 0);
+      QTimer::singleShot(0, [&] {
+        RosterWindow* roster = Shown<RosterWindow>("ZTROSTER");
+        ASSERT_NE(roster, nullptr);
+        work(roster);
+        ran = true;
+        roster->reject();
+      });
+      PressAt(hub->Canvas(), hub->BoxCentre(box));
+      hub->reject();
+    });
+    QAction* rosters = main.Action(MenuCommand::Rosters);
+    ASSERT_NE(rosters, nullptr);
+    rosters->trigger();
+    EXPECT_TRUE(ran);
+  }
+  test::TestProgram t;
+};
+
+TEST_F(RosterMovesWindowTest, PickDragPanelAndPlayerMenu) {
+  InRoster([&](RosterWindow* roster) {
+    roster->SelectTab(0);
+    QApplication::processEvents();
+    QTableView* grid = roster->Grid();
+    RosterMovesControls* moves = roster->Moves();
+    ASSERT_NE(moves, nullptr);
+    EXPECT_FALSE(moves->PlayerMenu()->menuAction()->isVisible());
+    // A press on the third player's row picks him.
+    const int row = 3;
+    const int index = std::stoi(grid->model()->index(row, 0).data().toString().toStdString());
+    const PlayerRecord& r = t.p().working->PlayerTable[1][static_cast<std::size_t>(index)];
+    const std::string name = std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName));
+    PressAt(grid->viewport(), CellCentre(grid, row, 3));
+    EXPECT_EQ(roster->Screen().SelectedPlayerIndex, index);
+    EXPECT_EQ(t.p().working->RosterIndex, index);
+    EXPECT_TRUE(moves->PlayerMenu()->menuAction()->isVisible());
+    EXPECT_EQ(moves->PlayerMenu()->title().toStdString(), name);
+    ASSERT_TRUE(moves->DragPanelFrame()->isVisible());
+    EXPECT_NE(moves->DragLabel()->text().toStdString().find(name), std::string::npos);
+    // The panel follows the mouse, inside the window.
+    const QPoint before = moves->DragPanelFrame()->pos();
+    Mouse(grid->viewport(), QEvent::MouseMove, CellCentre(grid, row + 4, 6), Qt::NoButton);
+    EXPECT_NE(moves->DragPanelFrame()->pos(), before);
+    EXPECT_TRUE(roster->rect().contains(moves->DragPanelFrame()->geometry()));
+    Save(roster, "roster_drag_panel.png");
+    // A click on the drag label drops the pick.
+    PressAt(moves->DragLabel(), QPoint(5, 5));
+    EXPECT_EQ(roster->Screen().SelectedPlayerIndex, 0);
+    EXPECT_FALSE(moves->DragPanelFrame()->isVisible());
+    EXPECT_FALSE(moves->PlayerMenu()->menuAction()->isVisible());
+
+    // The right button pops the player menu up; closed without a command, nobody stays picked.
+    bool popped = false;
+    QTimer::singleShot(50, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      popped = true;
+      QStringList entries;
+      for (QAction* a : menu->actions()) entries << a->text();
+      EXPECT_EQ(entries, (QStringList{"Usage", "Delete Player", "Release Player", "Trade Player", "Copy Player",
+                                      "Modify Player Information", "Edit Player Statistics", "Active/Inactive",
+                                      "Edit Today's Epc", "Pinch Hit", "Pitch"}));
+      Save(menu, "roster_player_popup_menu.png");
+      SaveScreen("roster_player_popup_screen.png");
+      menu->close();
+    });
+    PressAt(grid->viewport(), CellCentre(grid, row, 3), Qt::RightButton);
+    EXPECT_TRUE(popped);
+    EXPECT_EQ(roster->Screen().SelectedPlayerIndex, 0);
+    EXPECT_EQ(t.p().working->RosterIndex, 0);
+
+    // A command from the player menu: Active/Inactive on the picked player.
+    PressAt(grid->viewport(), CellCentre(grid, row, 3));
+    t.prompts().ExpectMessage("Deactivate " + name + "?", PromptAnswer::Yes);
+    if (r.AlwaysActiveIfAvailable == 1) t.prompts().ExpectMessage("Uncheck Always Active setting?", PromptAnswer::No);
+    moves->PlayerMenu()->findChild<QAction*>("QUICKMANAGEMENT")->trigger();
+    EXPECT_EQ(t.p().working->PlayerTable[1][static_cast<std::size_t>(index)].ActiveFlag, 1);
+    EXPECT_EQ(roster->Screen().SelectedPlayerIndex, 0);
+    EXPECT_FALSE(moves->DragPanelFrame()->isVisible());
+
+    // A window of an area still to come.
+    QAction* draft = roster->findChild<QAction*>("DraftPlayer2010");
+    ASSERT_NE(draft, nullptr);
+    t.prompts().ExpectMessage("The draft window is not available yet.");
+    draft->trigger();
+  });
+}
+
+TEST_F(RosterMovesWindowTest, NoteEditorOfTheNotesView) {
+  InRoster([&](RosterWindow* roster) {
+    int notes = -1;
+    for (int k = 0; k < roster->Tabs()->count(); ++k)
+      if (roster->Tabs()->tabText(k) == "Notes") notes = k;
+    ASSERT_GE(notes, 0);
+    roster->SelectTab(notes);
+    QApplication::processEvents();
+    QTableView* grid = roster->Grid();
+    RosterMovesControls* moves = roster->Moves();
+    const int row = 2;
+    const int index = std::stoi(grid->model()->index(row, 0).data().toString().toStdString());
+    const QPoint cell = CellCentre(grid, row, 4);
+    PressAt(grid->viewport(), cell);
+    emit grid->clicked(grid->model()->index(row, 4));
+    QFrame* frame = moves->NoteFrame();
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_TRUE(roster->rect().contains(frame->geometry()));
+    auto* text = frame->findChild<QPlainTextEdit*>("PlayerNoteText");
+    const std::string typed = "Hits lefties well; " + std::string(100, 'x');
+    text->setPlainText(QString::fromStdString(typed));
+    EXPECT_EQ(t.p().working->PlayerExtraTable[1][static_cast<std::size_t>(index)].PlayerNotes, typed.substr(0, 100));
+    EXPECT_EQ(grid->model()->index(row, 4).data().toString().toStdString(), typed);
+    Save(roster, "roster_note_editor.png");
+    frame->findChild<QPushButton*>("SavePlayerNotesCommand")->click();
+    EXPECT_FALSE(frame->isVisible());
+    // A click outside the notes column leaves the editor closed.
+    emit grid->clicked(grid->model()->index(row, 2));
+    EXPECT_FALSE(frame->isVisible());
+  });
+}
+
+}  // namespace
+}  // namespace bb
