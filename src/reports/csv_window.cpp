@@ -77,6 +77,12 @@ ZTCsv::ZTCsv(Program& p, const TextGrid& grid, QWidget* parent) : QDialog(parent
   preview_->verticalHeader()->hide();
   preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   preview_->setGeometry(10, 352, 740, 158);
+  preview_->setFont(QFont("Arial", 8));
+  preview_->verticalHeader()->setMinimumSectionSize(1);
+  preview_->verticalHeader()->setDefaultSectionSize(17);
+  // The caller's grid as it will be written, the headings in the first row.
+  grid_.fixedForeColor = 0xFFFFFF;
+  grid_.fixedBackColor = 0x5A3214;
   model_->Set(grid_);
   ShowTextGridLayout(preview_, model_->Grid());
 }

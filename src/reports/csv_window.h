@@ -22,6 +22,7 @@ struct Program;
 class TextGridModel;
 
 class ZTCsv : public QDialog {
+  Q_OBJECT
  public:
   ZTCsv(Program& p, const TextGrid& grid, QWidget* parent = nullptr);
   // The folder the file goes into, and its file list.

@@ -131,6 +131,7 @@ void ZtRosterAnalysisTEAM::showEvent(QShowEvent* e) {
   grid_ = TeamRosterAnalysisGrid(p_, p_.directory->RosterAnalysis, (view_->width() - 4) * 15);
   // The label column in the label's colours turned round; the empty area in its back colour.
   for (int row = 0; row < grid_.Rows(); ++row) grid_.SetColours(row, 0, {back, fore});
+  model_->SetDefaultColours(0x000000, 0xFFFFFF);
   model_->Set(grid_);
   ShowTextGridLayout(view_, model_->Grid());
   QPalette area = view_->palette();

@@ -15,6 +15,7 @@ struct Program;
 class TextGridModel;
 
 class ZtRosterAnalysis : public QDialog {
+  Q_OBJECT
  public:
   ZtRosterAnalysis(Program& p, QWidget* parent = nullptr);
   QTableView* GridView() const { return view_; }
@@ -38,6 +39,7 @@ class ZtRosterAnalysis : public QDialog {
 };
 
 class ZtRosterAnalysisTEAM : public QDialog {
+  Q_OBJECT
  public:
   ZtRosterAnalysisTEAM(Program& p, QWidget* parent = nullptr);
   QLabel* TeamLabel() const { return teamLabel_; }

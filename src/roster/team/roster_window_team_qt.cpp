@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -124,10 +125,14 @@ void RosterWindow::InstallTeamPieces() {
 void RosterWindow::ShowTeamHeader() {
   const TeamHeader h = BuildTeamHeader(p_, QtFontPort());
   if (h.team < 1) return;
+  // The team's font at the largest size, up to 16 points, that shows the whole label.
   QFont big(QString::fromStdString(h.fontName), 16);
   big.setBold(true);
+  const QString label = Shown(h.teamLabel);
+  while (big.pointSize() > 8 && QFontMetrics(big).horizontalAdvance(label) > teamLabel_->width() - 6)
+    big.setPointSize(big.pointSize() - 1);
   teamLabel_->setFont(big);
-  teamLabel_->setText(Shown(h.teamLabel));
+  teamLabel_->setText(label);
   teamLabel_->setToolTip(Shown(h.teamLabelTip));
   Colours(teamLabel_, h.fore, h.back);
   teamLabel2_->setText(Shown(h.teamLabel2));

@@ -65,7 +65,7 @@ void LayOut(const Program& p, View view, TextGrid& g) {
     head.push_back(h);
     widths.push_back(width);
   };
-  for (const char* h : {"Season", "Team", "", "Manager", ""}) add(h, 0);
+  for (const char* h : {"Year", "Team", "", "Manager", ""}) add(h, 0);
   const SettingsRecord& r = p.settings->record;
   switch (view) {
     case View::General:

@@ -29,8 +29,10 @@ QTableView* GridView(QWidget* parent, const char* name, TextGridModel*& model) {
   view->verticalHeader()->hide();
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setFont(QFont("Arial", 9));
+  view->setFont(QFont("Arial", 8));
   view->setTextElideMode(Qt::ElideNone);
+  view->verticalHeader()->setMinimumSectionSize(1);
+  view->verticalHeader()->setDefaultSectionSize(18);
   return view;
 }
 
@@ -46,6 +48,7 @@ int Twips(int pixels) { return pixels * 15; }
 
 TeamTabPanel::TeamTabPanel(Program& p, QWidget* parent) : QWidget(parent), p_(p) {
   setObjectName("TeamTabPanel");
+  setAutoFillBackground(true);
   grids_[0] = GridView(this, "TeamTabTeamGrid", models_[0]);
   grids_[1] = GridView(this, "TeamTabBattingLeadersGrid", models_[1]);
   grids_[2] = GridView(this, "TeamTabPitchingLeadersGrid", models_[2]);
@@ -71,9 +74,10 @@ void TeamTabPanel::Fill() {
                                     Twips(grids_[2]->width() - scroll));
   if (!d.shown) return;
   TextGrid* grids[3] = {&d.teamStats, &d.battingLeaders, &d.pitchingLeaders};
-  const int rowHeight = std::max(14, static_cast<int>((grids_[1]->height() - 4) / 22.0 * 0.99));
+  // The rows share the grid's height (the leaders' 22 rows, the team's 16).
+  const int rowHeight = std::max(10, (grids_[1]->height() - 8) / 22);
   for (int i = 0; i < 3; ++i) {
-    grids_[i]->verticalHeader()->setDefaultSectionSize(i == 0 ? std::max(14, (grids_[0]->height() - 4) / 16) : rowHeight);
+    grids_[i]->verticalHeader()->setDefaultSectionSize(i == 0 ? std::min(rowHeight + 4, (grids_[0]->height() - 8) / 16) : rowHeight);
     Show(grids_[i], models_[i], std::move(*grids[i]));
   }
   playerLabel_->setText(QString::fromStdString(Cp1252ToUtf8(d.playerLabel)));
@@ -86,6 +90,7 @@ void TeamTabPanel::Fill() {
 
 TeamHistoryPanel::TeamHistoryPanel(Program& p, QWidget* parent) : QWidget(parent), p_(p) {
   setObjectName("TeamHistoryPanel");
+  setAutoFillBackground(true);
   views_ = new QTabBar(this);
   views_->setObjectName("EncyclopediaTab");
   for (const char* caption : {"General", "Batting", "Pitching", "Fielding"}) views_->addTab(caption);
