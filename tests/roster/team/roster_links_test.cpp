@@ -16,6 +16,8 @@
 #include "reports/roster_box_steps.h"
 #include "records/box_score_record.h"
 #include "records/settings_record.h"
+#include "records/player_record.h"
+#include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
@@ -160,6 +162,88 @@ TEST_F(ViewBoxScoreTest, GameListLinesThatAreNoGame) {
   EXPECT_TRUE(BoxListLineShowsGame(std::string(75, 'x')));
   EXPECT_FALSE(BoxListLineShowsGame(std::string(5, '-') + std::string(80, 'x')));
   EXPECT_FALSE(ViewBoxScore(p, games, 3).shown);  // past the list
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+std::string LinksPadded(const std::string& s, std::size_t width) {
+  std::string out = s;
+  out.resize(width, ' ');
+  return out;
+}
+
+class RosterReportsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildStatLabels(p);
+    p.directory->TeamTable[7].TeamCity = LinksPadded("Riverton", 15);
+    p.working->CurrentTeam = 7;
+    p.working->TeamSlot = 1;
+    p.working->SlotTeamNumber[1] = 7;
+    PlayerRecord& a = p.working->PlayerTable[1][3];
+    a.LastName = LinksPadded("Abbott", 15);
+    a.FirstName = LinksPadded("Sam", 15);
+    a.AvailableFromMonth = 4, a.AvailableFromDay = 1, a.AvailableToMonth = 9, a.AvailableToDay = 30;
+    a.InactiveStartMonth[0] = 5, a.InactiveStartDay[0] = 2, a.InactiveStopMonth[0] = 5, a.InactiveStopDay[0] = 20;
+    PlayerRecord& b = p.working->PlayerTable[1][8];
+    b.LastName = LinksPadded("Barlow", 15);
+    b.FirstName = LinksPadded("Lee", 15);
+    b.AvailableFromMonth = 4, b.AvailableFromDay = 10, b.AvailableToMonth = 10, b.AvailableToDay = 1;
+    // The grid as shown: Barlow first, a hidden row left out by a filter.
+    grid.Reset(4, 3);
+    grid.Cell(1, 0) = "8";
+    grid.Cell(2, 0) = "5";
+    grid.SetRowHidden(2, true);
+    grid.Cell(3, 0) = "3";
+    grid.Cell(1, 2) = "Barlow*";
+    grid.Cell(3, 2) = "Abbott";
+  }
+  test::TestProgram t;
+  Program& p = t.p();
+  TextGrid grid;
+};
+
+TEST_F(RosterReportsTest, TransactionsFollowTheGridAsShown) {
+  const auto lines = TransactionsReportLines(p, grid);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "Riverton transactions");
+  EXPECT_EQ(lines[2], std::string(26, ' ') + "   Available" + std::string(11, ' ') + "Out");
+  EXPECT_EQ(lines[3].substr(0, 10), "Barlow,Lee");
+  EXPECT_EQ(lines[3].substr(26), "Apr 10 to Oct 1" + std::string(8, ' '));
+  EXPECT_EQ(lines[5].substr(26, 23), "Apr 1 to Sep 30" + std::string(8, ' '));
+  EXPECT_EQ(lines[5].substr(49), "May 2 to May 20   ");
+  EXPECT_EQ(lines[4], "");
+}
+
+TEST_F(RosterReportsTest, InjuryHistoryListsTheClubsEntriesInFileOrder) {
+  const auto file = p.LeagueFile("ZTInjuryHistory.txt");
+  // No file yet: it is made, and the report holds only its title.
+  EXPECT_EQ(InjuryReportLines(p), std::vector<std::string>{"Riverton Injury History"});
+  EXPECT_TRUE(std::filesystem::exists(file));
+  const std::string mine = "05/02/85" + LinksPadded("Riverton", 15) + " Abbott out 10 days";
+  const std::string other = "05/03/85" + LinksPadded("Rivertown", 15) + " Holt out 3 days";
+  const std::string later = "06/11/85" + LinksPadded("Riverton", 15) + " Barlow out 2 days";
+  WriteWholeFile(file, [&] {
+    const std::string text = "\"" + mine + "\",\"" + other + "\"\r\n\"" + later + "\"\r\n";
+    return Bytes(text.begin(), text.end());
+  }());
+  EXPECT_EQ(InjuryReportLines(p), (std::vector<std::string>{"Riverton Injury History", mine, later}));
+  test::RecordingReportPresenter* shown = test::RecordReports(p);
+  ShowInjuryReport(p);
+  ASSERT_EQ(shown->presented.size(), 1u);
+  EXPECT_EQ(shown->presented[0].kind, "LEAGUE");
+}
+
+TEST_F(RosterReportsTest, TheCsvGridTakesTheStoredLastNames) {
+  const TextGrid csv = RosterCsvGrid(p, grid);
+  EXPECT_EQ(csv.Cell(1, 2), LinksPadded("Barlow", 15));
+  EXPECT_EQ(csv.Cell(3, 2), LinksPadded("Abbott", 15));
+  EXPECT_EQ(csv.Cell(2, 2), "");  // roster place 5 holds nobody
+  EXPECT_EQ(grid.Cell(1, 2), "Barlow*");
 }
 
 }  // namespace

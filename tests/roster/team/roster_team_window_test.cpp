@@ -69,7 +69,7 @@ void Later(std::function<void()> step) {
   QTimer::singleShot(0, [step = std::move(step)] { QTimer::singleShot(0, step); });
 }
 
-std::string Padded(const std::string& s, std::size_t width) {
+std::string WindowPadded(const std::string& s, std::size_t width) {
   std::string out = s;
   out.resize(width, ' ');
   return out;
@@ -87,7 +87,7 @@ class RosterTeamWindowTest : public ::testing::Test {
       r.ReplayWins = static_cast<std::int16_t>(20 + team);
       r.ReplayLosses = static_cast<std::int16_t>(30 - team);
       r.WinStreak = team == 1 ? 4 : 0;
-      r.TeamManagerName = Padded("Manager " + std::to_string(team), 20);
+      r.TeamManagerName = WindowPadded("Manager " + std::to_string(team), 20);
       WriteTeamRecordTo(p.LeagueFile(kTeamFileName), team, r);
     }
     LeagueRulesRecord& rules = p.rules->LeagueRules;
@@ -99,7 +99,7 @@ class RosterTeamWindowTest : public ::testing::Test {
     t.SaveSettingsForThisLeague();
     // The club's seasons in the league's encyclopedia.
     p.settings->record.Set(setting::CurrentEncyclopedia, 1);
-    p.settings->record.Set(setting::EncyclopediaNames, 0, Padded("Classic", 20));
+    p.settings->record.Set(setting::EncyclopediaNames, 0, WindowPadded("Classic", 20));
     for (int year = 1981; year <= 1984; ++year) {
       TeamRecord r = p.directory->TeamTable[1];
       r.TeamSeasonYear = static_cast<std::int16_t>(year);

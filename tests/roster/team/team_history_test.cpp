@@ -14,7 +14,7 @@
 namespace bb {
 namespace {
 
-std::string Padded(const std::string& s, std::size_t width) {
+std::string HistoryPadded(const std::string& s, std::size_t width) {
   std::string out = s;
   out.resize(width, ' ');
   return out;
@@ -27,11 +27,11 @@ class TeamHistoryTest : public ::testing::Test {
   void SetUp() override {
     BuildStatLabels(p());
     p().settings->record.Set(setting::CurrentEncyclopedia, 1);
-    p().settings->record.Set(setting::EncyclopediaNames, 0, Padded("Classic", 20));
+    p().settings->record.Set(setting::EncyclopediaNames, 0, HistoryPadded("Classic", 20));
     p().folders.DataRootFolder = t.root() / "data";
     std::filesystem::create_directories(p().folders.DataRootFolder);
     TeamRecord& own = p().directory->TeamTable[5];
-    own.TeamCity = Padded("Riverton", 15);
+    own.TeamCity = HistoryPadded("Riverton", 15);
     own.TeamAbbreviation = "RIV";
     own.TeamSeasonYear = 1985;
     own.HomeForeColor = 0xFFFFFF;
@@ -47,8 +47,8 @@ class TeamHistoryTest : public ::testing::Test {
   }
   void Season(int record, int year, const std::string& abbreviation, int w, int l, int place, bool playoff = false) {
     TeamRecord r;
-    r.TeamCity = Padded("Riverton", 15);
-    r.TeamManagerName = Padded("Skip", 20);
+    r.TeamCity = HistoryPadded("Riverton", 15);
+    r.TeamManagerName = HistoryPadded("Skip", 20);
     r.TeamAbbreviation = abbreviation;
     r.TeamSeasonYear = static_cast<std::int16_t>(year);
     r.ReplayWins = static_cast<std::int16_t>(w);
@@ -127,7 +127,7 @@ TEST_F(TeamHistoryTest, ViewsAndAMissingFile) {
       EXPECT_EQ(h.grid.columnWidths[static_cast<std::size_t>(c)], 0) << head;
   }
   // Another encyclopedia without a team file: an empty history.
-  p().settings->record.Set(setting::EncyclopediaNames, 0, Padded("Missing", 20));
+  p().settings->record.Set(setting::EncyclopediaNames, 0, HistoryPadded("Missing", 20));
   h = ShowTeamHistory(p(), {});
   EXPECT_EQ(h.grid.Rows(), 1);
   EXPECT_EQ(h.allTimeLabel, "");
