@@ -84,8 +84,11 @@ class RosterTeamWindowTest : public ::testing::Test {
       TeamRecord r = ReadTeamRecordFrom(p.LeagueFile(kTeamFileName), team);
       r.HomeBackColor = team == 1 ? 0x8B1A1A : 0x1E3A8A;
       r.HomeForeColor = 0xFFFFFF;
-      r.ReplayWins = static_cast<std::int16_t>(20 + team);
-      r.ReplayLosses = static_cast<std::int16_t>(30 - team);
+      // Club 1 has not played yet: its Team tab shows the real season.
+      r.ReplayWins = static_cast<std::int16_t>(team == 1 ? 0 : 20 + team);
+      r.ReplayLosses = static_cast<std::int16_t>(team == 1 ? 0 : 30 - team);
+      r.RealWins = 88;
+      r.RealLosses = 74;
       r.WinStreak = team == 1 ? 4 : 0;
       r.TeamManagerName = WindowPadded("Manager " + std::to_string(team), 20);
       WriteTeamRecordTo(p.LeagueFile(kTeamFileName), team, r);
@@ -102,6 +105,8 @@ class RosterTeamWindowTest : public ::testing::Test {
     p.settings->record.Set(setting::EncyclopediaNames, 0, WindowPadded("Classic", 20));
     for (int year = 1981; year <= 1984; ++year) {
       TeamRecord r = p.directory->TeamTable[1];
+      r.TeamRunTotals[1].RunsScored = static_cast<std::int16_t>(700 + year % 40);
+      r.TeamRunTotals[1].StolenBases = static_cast<std::int16_t>(90 + year % 15);
       r.TeamSeasonYear = static_cast<std::int16_t>(year);
       r.ReplayWins = static_cast<std::int16_t>(70 + year % 20);
       r.ReplayLosses = static_cast<std::int16_t>(162 - r.ReplayWins);
@@ -126,6 +131,7 @@ TEST_F(RosterTeamWindowTest, TeamTabsCsvAndTheClubsRosterAnalysis) {
   main.Activate();
   QApplication::processEvents();
   t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");  // the tip of a club that has not played
   bool ran = false;
   Later([&] {
     RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
@@ -146,8 +152,7 @@ TEST_F(RosterTeamWindowTest, TeamTabsCsvAndTheClubsRosterAnalysis) {
       EXPECT_LE(roster->height(), 800);
       EXPECT_EQ(roster->windowTitle(), "Town1 Roster       Manager: Manager 1");
       EXPECT_TRUE(roster->TeamLabel()->text().startsWith("1985 Town1 Nine1"));
-      EXPECT_TRUE(roster->StreakLabel()->isVisible());
-      EXPECT_EQ(roster->StreakLabel()->text(), " 4 Game Winning Streak ");
+      EXPECT_TRUE(roster->TeamLabel()->text().endsWith("    88-74"));  // no replay games: the real record
 
       roster->SelectTab(12);
       QApplication::processEvents();
@@ -155,7 +160,8 @@ TEST_F(RosterTeamWindowTest, TeamTabsCsvAndTheClubsRosterAnalysis) {
       ASSERT_TRUE(team->isVisible());
       EXPECT_FALSE(roster->Grid()->isVisible());
       auto* leaders = dynamic_cast<TextGridModel*>(team->BattingLeaders()->model());
-      EXPECT_EQ(leaders->Grid().Cell(0, 2), "Replay Batting Leaders");
+      EXPECT_EQ(leaders->Grid().Cell(0, 2), "Real Batting Leaders");
+      EXPECT_FALSE(leaders->Grid().Cell(8, 2).empty());  // a home-run leader
       EXPECT_TRUE(team->PlayerLabel()->text().contains("25 players"));
       Save(roster, "roster_team_tab.png");
 
