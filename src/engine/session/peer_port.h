@@ -33,10 +33,6 @@ class PeerPort {
   virtual void SendReviewMessage(Program& /*p*/, const std::string& /*message*/) {}
   // The lineups after a change, with the change's LineupChangeCode.
   virtual void SendLineup(Program& /*p*/) {}
-  // Leaving the roster window before the first play: this computer's starting
-  // lineup is complete ("OK"), and the host's game is ready to start ("GAMEREADY").
-  virtual void SendOk(Program& /*p*/) {}
-  virtual void SendGameReady(Program& /*p*/) {}
 
   // ---- The game set-up the host sends before the first play, in this order: the
   // league rules (RULES, also resent when the era changes during the game), the
@@ -60,6 +56,11 @@ class PeerPort {
   // host's once it has sent the game, the joining computer's when its call is
   // accepted.
   virtual void MainMenuConnected(Program& /*p*/) {}
+
+  // Leaving the roster window before the first play: this computer's starting
+  // lineup is complete ("OK"), and the host's game is ready to start ("GAMEREADY").
+  virtual void SendOk(Program& /*p*/) {}
+  virtual void SendGameReady(Program& /*p*/) {}
 };
 
 }  // namespace bb

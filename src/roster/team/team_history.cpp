@@ -15,7 +15,9 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "records/player_record.h"
 #include "records/settings_record.h"
+#include "roster/team/team_tab.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {
@@ -30,20 +32,6 @@ std::string Upper(std::string s) {
 }
 
 double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
-
-struct Line {
-  long AB = 0, HR = 0, T3 = 0, D2 = 0, H = 0, BB = 0, K = 0, RBI = 0, IBB = 0, HBP = 0, SH = 0, SF = 0;
-};
-Line Replay(const std::array<TeamStatLine, 4>& lines) {
-  Line t;
-  for (int split = 1; split <= 2; ++split) {
-    const TeamStatLine& s = lines[U(TeamLineIndex(split, 2))];
-    t.AB += s.AtBats, t.HR += s.HomeRuns, t.T3 += s.Triples, t.D2 += s.Doubles, t.H += s.BaseHits;
-    t.BB += s.BasesOnBalls, t.K += s.Strikeouts, t.RBI += s.RunsBattedIn, t.IBB += s.IntentionalWalks;
-    t.HBP += s.HitByPitch, t.SH += s.SacrificeHits, t.SF += s.SacrificeFlies;
-  }
-  return t;
-}
 
 enum class View { General, Batting, Pitching, Fielding };
 View ViewOf(const std::string& caption) {
@@ -125,7 +113,7 @@ std::string EraText(const TeamPitchingTotals& pt) {
 
 void FillRow(const Program& p, View view, const TeamRecord& t, std::vector<std::string>& row) {
   const long w = t.ReplayWins, l = t.ReplayLosses;
-  const Line bat = Replay(t.TeamBattingLines), opp = Replay(t.TeamPitchingLines);
+  const TeamLineSums bat = SumTeamSplits(t.TeamBattingLines, kReplayKind), opp = SumTeamSplits(t.TeamPitchingLines, kReplayKind);
   const TeamRunTotals& runs = t.TeamRunTotals[1];
   const TeamPitchingTotals& pt = t.TeamPitchingTotals[1];
   const TeamFieldingTotals& f = t.TeamFieldingTotals[1];

@@ -56,21 +56,6 @@ StatLine Both(const StatBlock& block, int kind) {
   return out;
 }
 
-// Both splits of a team line, as wide sums (team counts are 16-bit each).
-struct TeamLine {
-  long AB = 0, HR = 0, T3 = 0, D2 = 0, H = 0, BB = 0, K = 0, RBI = 0, IBB = 0, HBP = 0, SH = 0, SF = 0;
-};
-TeamLine TeamBoth(const std::array<TeamStatLine, 4>& lines, int kind) {
-  TeamLine t;
-  for (int split = 1; split <= 2; ++split) {
-    const TeamStatLine& s = lines[U(TeamLineIndex(split, kind))];
-    t.AB += s.AtBats, t.HR += s.HomeRuns, t.T3 += s.Triples, t.D2 += s.Doubles, t.H += s.BaseHits;
-    t.BB += s.BasesOnBalls, t.K += s.Strikeouts, t.RBI += s.RunsBattedIn, t.IBB += s.IntentionalWalks;
-    t.HBP += s.HitByPitch, t.SH += s.SacrificeHits, t.SF += s.SacrificeFlies;
-  }
-  return t;
-}
-
 // One leader category: the value that ranks, and the text shown for the leader.
 struct Entry {
   double value = 0;
@@ -232,7 +217,7 @@ void TeamStats(TextGrid& g, TeamRecord t, int kind, int games) {
     g.Cell(row, 1) = FormatNumber(value, mask);
   };
   auto ratio = [](double a, double b) { return b != 0 ? a / b : 0.0; };
-  const TeamLine bat = TeamBoth(t.TeamBattingLines, kind);
+  const TeamLineSums bat = SumTeamSplits(t.TeamBattingLines, kind);
   const double ab = bat.AB == 0 ? 1 : static_cast<double>(bat.AB);
   const TeamRunTotals& runs = t.TeamRunTotals[k];
   put(1, "Avg", bat.H / ab, "#.000");
@@ -259,13 +244,13 @@ void TeamStats(TextGrid& g, TeamRecord t, int kind, int games) {
   if (kind == 2) {
     // Counts this large are damage: from here on the display shows the team without
     // its replay statistics (the loaded record keeps them).
-    const TeamLine damaged = TeamBoth(t.TeamPitchingLines, kind);
+    const TeamLineSums damaged = SumTeamSplits(t.TeamPitchingLines, kind);
     if (damaged.AB > 10000 || damaged.H > 10000) {
       ManagerLineupRecord plan;
       ZeroTeamRecords(t, plan);
     }
   }
-  const TeamLine opp = TeamBoth(t.TeamPitchingLines, kind);
+  const TeamLineSums opp = SumTeamSplits(t.TeamPitchingLines, kind);
   put(11, "Opp Avg", opp.H / (opp.AB == 0 ? 1.0 : static_cast<double>(opp.AB)), "#.000");
   put(12, "Opp Runs/G", games < 1 ? 0.0 : static_cast<double>(pt.RunsAllowed) / games, "##0.0");
   std::int16_t& sba = t.StolenBasesAllowed[k];
@@ -288,6 +273,17 @@ void Prepare(TextGrid& g, int rows, const std::vector<double>& shares, int width
 }
 
 }  // namespace
+
+TeamLineSums SumTeamSplits(const std::array<TeamStatLine, 4>& lines, int kind) {
+  TeamLineSums t;
+  for (int split = 1; split <= 2; ++split) {
+    const TeamStatLine& s = lines[U(TeamLineIndex(split, kind))];
+    t.AB += s.AtBats, t.HR += s.HomeRuns, t.T3 += s.Triples, t.D2 += s.Doubles, t.H += s.BaseHits;
+    t.BB += s.BasesOnBalls, t.K += s.Strikeouts, t.RBI += s.RunsBattedIn, t.IBB += s.IntentionalWalks;
+    t.HBP += s.HitByPitch, t.SH += s.SacrificeHits, t.SF += s.SacrificeFlies;
+  }
+  return t;
+}
 
 TeamTabDisplay DisplayTeamTab(Program& p, int teamWidth, int battingWidth, int pitchingWidth) {
   TeamTabDisplay d;

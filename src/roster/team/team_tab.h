@@ -4,13 +4,22 @@
 // the display; the loaded team record is never changed by showing it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/grid/text_grid.h"
+#include "records/team_record.h"
 
 namespace bb {
 
 struct Program;
+
+// A team's batting line, or the line its pitchers allowed, of one kind with both
+// splits added (wide sums of the record's 16-bit counts).
+struct TeamLineSums {
+  long AB = 0, HR = 0, T3 = 0, D2 = 0, H = 0, BB = 0, K = 0, RBI = 0, IBB = 0, HBP = 0, SH = 0, SF = 0;
+};
+TeamLineSums SumTeamSplits(const std::array<TeamStatLine, 4>& lines, int kind);
 
 struct TeamTabDisplay {
   bool shown = false;
