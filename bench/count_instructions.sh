@@ -20,8 +20,35 @@
 # counts instead the roster window's redraw (bb_roster_redraw_count): one callgrind
 # run, the redraws with the opponents' records kept against those reading them
 # afresh, each per redraw, and their ratio.
+#
+#   bench/count_instructions.sh [build-dir] tally [runs]
+#
+# counts the league's roster analysis over 120 clubs (bb_league_tally_count): one
+# callgrind run, the light team load against LoadTeam, each per run, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
+if [[ "${2:-}" == tally ]]; then
+  runs=${3:-3}
+  exe="$build/bench/bb_league_tally_count"
+  if [[ ! -x "$exe" ]]; then
+    echo "no $exe: build the bb_league_tally_count target first" >&2
+    exit 2
+  fi
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+  valgrind --tool=callgrind --callgrind-out-file="$out/tally.out" "$exe" "$runs" >"$out/tally.txt" 2>"$out/tally.log"
+  inclusive() {
+    callgrind_annotate --inclusive=yes "$out/tally.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+      awk '{gsub(",", "", $1); print $1}'
+  }
+  light=$(inclusive TallyLight)
+  full=$(inclusive TallyLoadTeam)
+  printf '%s\n' "$(cat "$out/tally.txt")"
+  printf 'light    instructions/league %.3f M\n' "$(echo "$light / $runs / 1000000" | bc -l)"
+  printf 'LoadTeam instructions/league %.3f M\n' "$(echo "$full / $runs / 1000000" | bc -l)"
+  printf 'LoadTeam / light %.3f\n' "$(echo "$full / $light" | bc -l)"
+  exit 0
+fi
 if [[ "${2:-}" == roster ]]; then
   redraws=${3:-20}
   exe="$build/bench/bb_roster_redraw_count"

@@ -29,6 +29,7 @@
 #include "store/team/team_io.h"
 #include "records/team_record.h"
 #include "store/team/team_totals.h"
+#include "roster/analysis/roster_analysis.h"
 #include "program/working_set.h"
 #include "store/league/league_records.h"
 
@@ -609,7 +610,7 @@ MenuOutcome RunMenuCommand(Program& p, MenuCommand c) {
     case C::StandingsByDate: return Busy(p, 0, T::StandingsByDate);
     case C::BoxSearch: LoadGameScores(p); return MenuOutcome::Open(T::BoxSearch);
     case C::RosterAnalysis:
-      TallyLeagueRosterTotals(p, p.directory->RosterAnalysis);
+      TallyLeagueRosterTotalsLight(p, p.directory->RosterAnalysis);
       return MenuOutcome::Open(T::RosterAnalysis);
     case C::Highlights: return Highlights(p);
     case C::CreateWebsite: return CreateWebsite(p);

@@ -27,6 +27,7 @@
 #include "roster/default_ratings_window.h"
 #include "roster/roster_hub_window.h"
 #include "roster/roster_window.h"
+#include "roster/analysis/roster_analysis_window.h"
 #include "season/playoffs/playoffs_window.h"
 #include "season/schedule/schedule_editor_window.h"
 #include "season/scheduled/scheduled_games_window.h"
@@ -105,6 +106,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::InternetHost, [](Program& p, QWidget* parent, MenuCommand) { OpenInternetHostWindow(p, parent); });
   targets.Register(MenuTarget::InternetClient,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenInternetClientWindow(p, parent); });
+  targets.Register(MenuTarget::RosterAnalysis,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenRosterAnalysisWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });

@@ -32,6 +32,11 @@ void SendReviewMessage(Program& p, const std::string& message);
 // The lineups after a change, with the change's LineupChangeCode, to the other
 // computer.
 void SendLineup(Program& p);
+// The keyword messages of leaving the roster window before the first play, each
+// its keyword right-aligned in the 20-character header: "OK" (the sender's starting
+// lineup is complete) and, from the host, "GAMEREADY".
+void SendOk(Program& p);
+void SendGameReady(Program& p);
 
 // The game set-up the host sends before the first play, in this order: the league
 // rules (RULES, also resent when the era changes during the game), the game's data,

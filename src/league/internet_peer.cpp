@@ -13,6 +13,8 @@ void InternetPeer::SendPitcherPlayoffStats(Program& p) { bb::SendPitcherPlayoffS
 void InternetPeer::SendUpdate(Program& p) { bb::SendUpdate(p); }
 void InternetPeer::SendChanceGrid(Program& p) { bb::SendChanceGrid(p); }
 void InternetPeer::SendLineup(Program& p) { bb::SendLineup(p); }
+void InternetPeer::SendOk(Program& p) { bb::SendOk(p); }
+void InternetPeer::SendGameReady(Program& p) { bb::SendGameReady(p); }
 void InternetPeer::SendReviewMessage(Program& p, const std::string& message) { bb::SendReviewMessage(p, message); }
 void InternetPeer::SendGameDone(Program& p) { bb::SendGameDone(p); }
 void InternetPeer::SendPlayCall(Program& p) { bb::SendPlayCall(p); }

@@ -21,6 +21,8 @@ class InternetPeer : public PeerPort {
   void SendUpdate(Program& p) override;
   void SendChanceGrid(Program& p) override;
   void SendLineup(Program& p) override;
+  void SendOk(Program& p) override;
+  void SendGameReady(Program& p) override;
   void SendReviewMessage(Program& p, const std::string& message) override;
   void SendGameDone(Program& p) override;
   void SendPlayCall(Program& p) override;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -56,6 +57,13 @@ struct ReportState {
   // 1 while the box of the game being played or just finished is shown: the players'
   // game lines are already the game's, and the pitchers of record the game's own.
   int CurrentGameBox = 0;
+
+  // A box score opened from a roster window's game list: the played-games index
+  // behind each line of the list and the line shown, so the box view's "< Prev" and
+  // "Next >" move along the list (BoxOpenedFromRoster 1 while it is so).
+  int BoxOpenedFromRoster = 0;
+  std::vector<int> RosterBoxListGames;
+  int RosterBoxListLine = -1;
 };
 
 // Raises CurrentGameBox while the box of the game being played or just finished is

@@ -22,6 +22,7 @@
 #include "game/wmf_image_qt.h"
 #include "platform/colour_qt.h"
 #include "platform/text_encoding.h"
+#include "reports/roster_box_steps.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -410,6 +411,17 @@ BoxScoreView::BoxScoreView(Program& p, QWidget* parent) : QWidget(parent), p_(p)
     buttons_[static_cast<std::size_t>(k - 1)] = b;
     row->addWidget(b, 1);
   }
+  for (bool previous : {true, false}) {
+    auto* b = new QPushButton(previous ? "< Prev" : "Next >", this);
+    b->setObjectName(previous ? "PrevCommand" : "NextCommand");
+    b->setFocusPolicy(Qt::NoFocus);
+    b->hide();
+    connect(b, &QPushButton::clicked, this, [this, previous] {
+      if (StepRosterBoxScore(p_, previous).shown && onReload) onReload();
+    });
+    (previous ? prev_ : next_) = b;
+    row->addWidget(b, 0);
+  }
   outer->addLayout(row);
 }
 
@@ -442,6 +454,8 @@ void BoxScoreView::SetupBand() {
   ReloadBoxTeams(p_);
   const BoxHeaderInput in = BoxHeaderInputFor(p_, lines_, width() * kBoxTwipsPerPixel, height() * kBoxTwipsPerPixel);
   band_ = BuildBoxHeaderBand(in);
+  prev_->setVisible(band_.prevNextShown);
+  next_->setVisible(band_.prevNextShown);
   const BoxViewInput view = BoxViewInputFor(p_, lines_, SurfaceTwips());
   captions_ = BoxButtonCaptions(view.teams[0].abbreviation, view.teams[1].abbreviation);
   // The logos, whenever their files are usable.

@@ -32,6 +32,10 @@ class BoxScoreView : public QWidget {
 
   // What a right-button press on the surface does (the viewer hides itself).
   std::function<void()> onClose;
+  // "< Prev" and "Next >" wrote another game's box score: the viewer reads it again.
+  std::function<void()> onReload;
+  QPushButton* PrevButton() const { return prev_; }
+  QPushButton* NextButton() const { return next_; }
 
   // Sets the view up for the report lines (element 0 empty) and draws the button
   // the settings hold.
@@ -90,6 +94,8 @@ class BoxScoreView : public QWidget {
   BoxSurfaceWidget* surface_ = nullptr;
   QScrollArea* area_ = nullptr;
   std::array<QPushButton*, 9> buttons_{};
+  QPushButton* prev_ = nullptr;  // "< Prev" and "Next >" of a box score from a roster's game list
+  QPushButton* next_ = nullptr;
   QFrame* searchFrame_ = nullptr;
   QLineEdit* searchText_ = nullptr;
   int lastWidth_ = 0;

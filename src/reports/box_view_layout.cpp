@@ -731,6 +731,7 @@ BoxHeaderInput BoxHeaderInputFor(Program& p, const BoxTextLines& lines, double w
   in.gameDay = h.GameDay;
   in.windowWidth = windowWidth;
   in.windowHeight = windowHeight;
+  in.rosterBoxTab = p.reports->BoxOpenedFromRoster == 1;
   return in;
 }
 

@@ -221,6 +221,7 @@ ZTSTATREPORT::ZTSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   box_ = new BoxScoreView(p_, this);
   box_->hide();
   box_->onClose = [this] { HideStatReport(); };
+  box_->onReload = [this] { ActivateZtStatReport(); };
   outer->addWidget(box_, 1);
   connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
     if (settingBar_) return;
@@ -417,6 +418,7 @@ void ZTSTATREPORT::HideStatReport() {
   r.ViewerOpenFlag = 0;
   r.RedrawLinesOnly = 0;
   r.BoxLabelsUsed = 0;
+  r.BoxOpenedFromRoster = 0;
   lines_.assign(1, std::string());
   // The internet client's box displays may have replaced team records in memory.
   if (p_.session.InternetClientFlag == "Y") LoadTeamDirectory(p_);

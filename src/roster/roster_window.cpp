@@ -100,12 +100,7 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   }
   QAction* exitRoster = menuBar_->addAction("Exit Roster");
   exitRoster->setObjectName("ExitRosterMenu");
-  connect(exitRoster, &QAction::triggered, this, [this] {
-    if (p_.session.GameInProgress != "Y") SaveTeam(p_);
-    DropOpponentLineups(screen_);
-    hide();
-    accept();
-  });
+  connect(exitRoster, &QAction::triggered, this, [this] { ExitClicked(); });
   QAction* quit = menuBar_->addAction("Quit Game");
   quit->setObjectName("QuitGameMenu");
   quit->setEnabled(false);
@@ -267,6 +262,7 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   p_.calendar->DisplayDay = 1;
   const int lastTab = p_.settings->record.Get(setting::RosterLastTab);
   tabs_->setCurrentIndex(lastTab < kRosterTabCount ? lastTab : 0);
+  InstallTeamPieces();
   screen_.RosterScreenLoading = 0;
 }
 
@@ -296,7 +292,7 @@ void RosterWindow::LayOut() {
   photosCheck_->setGeometry(w - 100, top, 90, 24);
   displayCheck_->setGeometry(w - 170, top + 28, 160, 22);
   countLabel_->setGeometry(w - 560, top + 28, 385, 22);
-  const int tabsTop = top + 54;
+  const int tabsTop = top + 54 + 46;  // the team header's picture row between
   tabs_->setGeometry(10, tabsTop, w - 20, 26);
   const int gridTop = tabsTop + 26;
   const int gridHeight = static_cast<int>((h - gridTop) * 0.55);
@@ -308,6 +304,7 @@ void RosterWindow::LayOut() {
   const int third = (w - 40) / 3;
   for (std::size_t i = 0; i < 3; ++i)
     teamGrids_[i]->setGeometry(10 + static_cast<int>(i) * (third + 10), gridTop, third, gridHeight);
+  LayOutTeamPieces(top + 52, gridTop, gridHeight);
   const int managerTop = gridTop + gridHeight + 8;
   managerTabs_->setGeometry(10, managerTop, w - 20, h - managerTop - 8);
   LayOutManagerPages(w - 24, h - managerTop - 8 - managerTabs_->tabBar()->sizeHint().height() - 6);
@@ -335,11 +332,9 @@ void RosterWindow::Activate() {
   w.StatSet = 1;
   SetCommandStates();
 
-  // The team header (its full form belongs to the team header's own code).
   const int team = w.SlotTeamNumber[static_cast<std::size_t>(w.TeamSlot)];
   const TeamRecord& t = p_.directory->TeamTable[static_cast<std::size_t>(team)];
-  teamLabel_->setText(Shown(Trim(t.TeamCity) + " " + Trim(t.TeamNickname)));
-  teamLabel2_->setText(Shown(Trim(t.TeamManagerName)));
+  ShowTeamHeader();
   screen_.SelectedPlayerIndex = 0;
   {
     const CalendarDate today{calendar_->selectedDate().month(), calendar_->selectedDate().day()};
@@ -424,6 +419,7 @@ void RosterWindow::FillTab() {
     boxGames_ = games.resultIndex;
   }
   if (c.fill == RosterTabFill::Grid) ShowRosterGrid();
+  FillTeamPages(static_cast<int>(c.fill));
 }
 
 void RosterWindow::SelectTab(int tab) {
@@ -452,8 +448,7 @@ void RosterWindow::TeamChosen(int entry) {
   for (auto* table : {&p_.game->PlayerAtPosition, &p_.game->BattingOrderPosition, &p_.game->BattingOrder})
     for (auto& side : *table) side.fill(0);
   const TeamRecord& t = p_.directory->TeamTable[static_cast<std::size_t>(w.CurrentTeam)];
-  teamLabel_->setText(Shown(Trim(t.TeamCity) + " " + Trim(t.TeamNickname)));
-  teamLabel2_->setText(Shown(Trim(t.TeamManagerName)));
+  ShowTeamHeader();
   const int current = calendar_->selectedDate().day();
   const CalendarDate d = PickDisplayDate(p_, w.CurrentTeam, {calendar_->selectedDate().month(), current});
   {

@@ -15,6 +15,7 @@
 #include <QDialog>
 
 #include "roster/depth_charts.h"
+#include "roster/leave/roster_leave.h"
 #include "roster/lineup_card.h"
 #include "roster/roster_grid.h"
 #include "roster/roster_screen_state.h"
@@ -36,6 +37,8 @@ namespace bb {
 struct Program;
 class TextGridModel;
 class RosterMovesControls;
+class TeamTabPanel;
+class TeamHistoryPanel;
 
 class RosterWindow : public QDialog {
   Q_OBJECT
@@ -66,6 +69,34 @@ class RosterWindow : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+
+ public:
+  // The close box and Escape: refused during a game, else the window is left.
+  void reject() override;
+  // The team pieces (roster/team/roster_window_team_qt.cpp): the header, the "Team"
+  // and "Team History" pages, the reports and links, and leaving the window.
+  TeamTabPanel* TeamPage() const { return teamPage_; }
+  TeamHistoryPanel* HistoryPage() const { return historyPage_; }
+  QLabel* TeamLabel() const { return teamLabel_; }
+  QLabel* StreakLabel() const { return streakLabel_; }
+  QPushButton* OkButton() const { return okButton_; }
+  RosterLeaveState& Leave() { return leave_; }
+  void OkClicked();
+  void ExitClicked();
+
+ private:
+  void InstallTeamPieces();
+  void ShowTeamHeader();
+  void FillTeamPages(int fill);
+  void LayOutTeamPieces(int headerTop, int gridTop, int gridHeight);
+  void AfterLeaving(const RosterLeaveResult& r);
+  RosterLeaveState leave_;
+  TeamTabPanel* teamPage_ = nullptr;
+  TeamHistoryPanel* historyPage_ = nullptr;
+  QPushButton* okButton_ = nullptr;   // Command1
+  QLabel* streakLabel_ = nullptr;     // StreakLabel
+  QLabel* coachLabel_ = nullptr;      // CoachLabel
+  std::array<QLabel*, 5> headerPictures_{};  // logo, uniforms 1 and 2, manager, park
 
  private:
   void FillTab();

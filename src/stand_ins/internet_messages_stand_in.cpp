@@ -26,6 +26,8 @@ void SendPregamePbpLines(Program&) {}
 void SendAtBatText(Program&, int) {}
 void SendTired(Program&) {}
 void SendLineup(Program&) {}
+void SendOk(Program&) {}
+void SendGameReady(Program&) {}
 
 bool ReceiveLineup(Program&, std::string_view) { return true; }
 bool ReceivePlayCall(Program&, std::string_view) { return true; }

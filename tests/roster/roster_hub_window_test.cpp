@@ -22,6 +22,7 @@
 #include "game/field_canvas_widget.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
+#include "platform/trimmed.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
@@ -147,7 +148,10 @@ TEST_F(RosterHubWindowTest, FourDivisionColumnsAndARoster) {
       RosterWindow* roster = Shown<RosterWindow>("ZTROSTER");
       ASSERT_NE(roster, nullptr);
       rosterShown = true;
-      EXPECT_EQ(roster->windowTitle(), "Team Roster");
+      // The caption names the club and its manager.
+      EXPECT_TRUE(roster->windowTitle().startsWith(QString::fromStdString(
+          std::string(TrimmedView(t.p().directory->TeamTable[static_cast<std::size_t>(team)].TeamCity)) + " Roster")))
+          << roster->windowTitle().toStdString();
       EXPECT_LE(roster->width(), 1280);
       EXPECT_LE(roster->height(), 800);
       EXPECT_EQ(roster->Tabs()->tabText(roster->Tabs()->currentIndex()), "Batters");

@@ -27,6 +27,8 @@ class RecordingPeer : public PeerPort {
   void SendChanceGrid(Program&) override { note_("CHANCEGRID"); }
   void SendReviewMessage(Program&, const std::string& message) override { note_("REVIEW " + message); }
   void SendLineup(Program&) override { note_("LINEUP"); }
+  void SendOk(Program&) override { note_("OK"); }
+  void SendGameReady(Program&) override { note_("GAMEREADY"); }
   void SendRules(Program&) override { note_("RULES"); }
   void SendGameData(Program&) override { note_("GAMEDATA"); }
   void SendTeamGameData(Program&) override { note_("TEAMGAMEDATA"); }

@@ -56,6 +56,11 @@ class PeerPort {
   // host's once it has sent the game, the joining computer's when its call is
   // accepted.
   virtual void MainMenuConnected(Program& /*p*/) {}
+
+  // Leaving the roster window before the first play: this computer's starting
+  // lineup is complete ("OK"), and the host's game is ready to start ("GAMEREADY").
+  virtual void SendOk(Program& /*p*/) {}
+  virtual void SendGameReady(Program& /*p*/) {}
 };
 
 }  // namespace bb
