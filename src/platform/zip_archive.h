@@ -28,6 +28,11 @@ struct ZipLimits {
   std::uint64_t entryBytes = 64ull << 20;   // one unpacked file
   std::uint64_t totalBytes = 512ull << 20;  // all unpacked files together
   std::uint64_t entries = 20000;            // entries in the archive
+  // How many times its packed size an entry of at least `ratioFloorBytes` may unpack
+  // to, and the whole archive its file's size: league files and pictures pack a few
+  // times smaller, a bomb thousands of times.
+  std::uint64_t ratio = 200;
+  std::uint64_t ratioFloorBytes = 1ull << 20;
 };
 
 // Unpacks every entry of `archive` below `target` (created when missing). Folders
