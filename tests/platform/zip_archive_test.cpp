@@ -385,16 +385,17 @@ TEST(ZipArchive, ALinkAtAPartFilesNameIsNotWrittenThrough) {
 }
 
 // An archive that packs tighter than any league file or picture does (zeros by the
-// mebibyte) is refused before anything is written, whether one entry or the whole
+// tens of mebibytes) is refused before anything is written, whether one entry or the whole
 // archive passes the bound; the same bytes in a loose archive unpack.
 TEST(ZipArchive, AnArchivePackedPastTheRatioBoundIsRefused) {
   test::TempDir dir;
   fs::path target = dir.path() / "target";
   fs::create_directories(target);
-  const std::string zeros(8 << 20, 0);
-  const std::string nearlyMebibyte(1000 << 10, 0);
+  const std::string zeros(24 << 20, 0);
+  // Each below the floor the ratio is counted from, together far past it.
+  const std::string eightMebibytes(8 << 20, 0);
   std::vector<RawEntry> many;
-  for (int k = 0; k < 40; ++k) many.push_back({"part" + std::to_string(k) + ".bin", nearlyMebibyte});
+  for (int k = 0; k < 6; ++k) many.push_back({"part" + std::to_string(k) + ".bin", eightMebibytes});
   struct Case {
     const char* what;
     std::vector<RawEntry> entries;
