@@ -25,7 +25,15 @@ build=$(cd "$build" && pwd)
 here=$(pwd)
 parallel=${BB_FUZZ_PARALLEL:-3}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# clang 14 (Debian 12's default) crashes on the play driver; clang 16 builds it
+# (scripts/setup.sh installs it with its fuzzing runtime).
+compiler=${BB_FUZZ_CXX:-}
+if [ -z "$compiler" ]; then
+  for c in clang++-16 clang++; do
+    if command -v "$c" >/dev/null; then compiler=$c; break; fi
+  done
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBB_FUZZ=ON -DBB_TESTS=OFF -DBB_GUI=OFF -DBB_BENCH=OFF >/dev/null
 nice -n 19 cmake --build "$build" -j "${BB_FUZZ_JOBS:-2}"
 targets=("$@")

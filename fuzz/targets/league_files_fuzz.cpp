@@ -7,6 +7,7 @@
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
 #include "store/league/address_book.h"
+#include "store/league/data_folders.h"
 #include "store/league/draft_log.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
@@ -69,9 +70,12 @@ void Prepare(Program& p) {
 }
 
 // A league's loaders write its own folder and may record what they learn in the
-// person's settings.
+// person's settings; a league whose rules keep its player photos apart makes their
+// folder, named like the league, in the data root's photo folder.
 std::vector<fs::path> LeagueFolderAndSettings(Program& p) {
-  return {p.folders.ActiveLeagueFolder, SettingsFilePath(p), SoundSettingsFilePath(p)};
+  const fs::path league = p.folders.ActiveLeagueFolder;
+  const fs::path ownPhotos = p.DataRoot() / "PlayerPhotos" / fs::path(NormaliseFolderText(league.string())).parent_path().filename();
+  return {league, SettingsFilePath(p), SoundSettingsFilePath(p), ownPhotos};
 }
 
 fuzz::FuzzWorld& World() {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "store/league/data_folders.h"
+#include "store/league/league_lock.h"
 #include "app/media_packages.h"
 #include "program/program.h"
 #include "program/random_draws.h"
@@ -141,6 +142,9 @@ void PrepareMainWindowData(Program& p) {
 
 void RunStartupLoaders(Program& p) {
   LoadSetupFile(p);
+  // Nothing is written to the league, not even a journal put back, before this copy
+  // knows it is the league's only writer.
+  LockActiveLeagueOrFallBack(p);
   ReplayJournal(p.folders.ActiveLeagueFolder);
   SaveSetupFile(p);
   BuildStatLabels(p);
@@ -182,7 +186,7 @@ Activation BeginActivation(Program& p) {
   s.SecondMonitorShown = 0;
   a.internetConnected = s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y";
   a.recolourBar = true;
-  p.folders.DataRootFolder = p.paths.ToNative(ProgramDrive(p) + "\\quorvant-data\\baseball");
+  p.folders.DataRootFolder = DataRootFolderOf(p);
   LoadAddressBook(p);
   // A base-coach decision of a running game is pending: the page stays as it is.
   if (s.BaseCoachShown == 1 && s.GameOver != "Y" && s.InternetClientFlag != "Y") return a;

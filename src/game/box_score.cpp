@@ -9,6 +9,7 @@
 #include "game/text/game_lines.h"
 #include "game/text/game_texts.h"
 #include "game/playoff_lines.h"
+#include "platform/paths.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "platform/work_crew.h"
@@ -777,6 +778,9 @@ BoxReadResult ReadBoxScoreBytes(Program& p, const Bytes& file, bool headerOnly) 
 }
 
 BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerOnly) {
+  // Box names come from the schedule, the played games and the saved-game list: a
+  // name that is not bare would read a file outside the league.
+  if (!IsBareName(fileName)) return BoxReadResult::Missing;
   auto path = p.LeagueFile(fileName);
   if (!FileExists(path)) return BoxReadResult::Missing;
   return ReadBoxScoreBytes(p, ReadWholeFile(path), headerOnly);
@@ -795,6 +799,7 @@ std::optional<LegacyBoxHeader> DecodeLegacyBoxHeader(const Bytes& file) {
 }
 
 std::optional<LegacyBoxHeader> ReadLegacyBoxHeader(Program& p, const std::string& fileName) {
+  if (!IsBareName(fileName)) return std::nullopt;
   auto path = p.LeagueFile(fileName);
   if (!FileExists(path)) return std::nullopt;
   return DecodeLegacyBoxHeader(ReadWholeFile(path));

@@ -23,6 +23,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "platform/locks/file_lock.h"
 
 namespace bb {
 

@@ -7,7 +7,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -129,39 +133,68 @@ void WriteRecord(const fs::path& file, std::int64_t n, std::size_t recordLength,
     }
   }
   Descriptor fd(opened);
-  if (!fd.ok()) throw std::runtime_error("cannot open " + file.string() + " for writing");
+  if (!fd.ok()) throw std::runtime_error("cannot open " + file.string() + " for writing: " + std::strerror(errno));
   const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * recordLength;
   // A write past the end leaves a hole that reads as zeros.
   for (std::size_t done = 0; done < recordLength;) {
     const ssize_t wrote = ::pwrite(fd.get(), buf.data() + done, recordLength - done, static_cast<off_t>(offset + done));
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) {
+      const std::string why = wrote < 0 ? std::strerror(errno) : std::strerror(ENOSPC);
       NoteFileChanged(file);  // part of it may have reached the disk
-      throw std::runtime_error("cannot write " + file.string());
+      throw std::runtime_error("cannot write " + file.string() + ": " + why);
     }
     done += static_cast<std::size_t>(wrote);
   }
   NoteBytesWritten(file, offset, buf.data(), recordLength);
 }
 
+namespace {
+
+// A temporary file of its own beside `file`, made by this call and by nothing else:
+// created exclusively and never through a link, so a file or a link that stands at
+// the name (left by a crash, or put there) is neither followed nor written into.
+// The name ends in ".tmp-write", which the journal's clean-up of a folder knows.
+std::pair<fs::path, int> CreateExclusiveTemp(const fs::path& file) {
+  static std::atomic<unsigned> made{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path tmp = file;
+    tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(made.fetch_add(1)) + ".tmp-write";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return {tmp, fd};
+    if (errno != EEXIST) throw std::runtime_error("cannot create " + tmp.string() + ": " + std::strerror(errno));
+  }
+  throw std::runtime_error("cannot create a temporary file beside " + file.string());
+}
+
+bool WriteAll(int fd, const Bytes& content) {
+  for (std::size_t done = 0; done < content.size();) {
+    const ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+}  // namespace
+
 void WriteWholeFile(const fs::path& file, const Bytes& content) {
-  fs::path tmp = file;
-  tmp += ".tmp-write";
+  FolderTime before = FolderTimeOfFile(file);
+  auto [tmp, opened] = CreateExclusiveTemp(file);
+  NoteAdded(tmp, before);
   {
-    FolderTime before = FolderTimeOfFile(tmp);
-    FilePtr f(std::fopen(tmp.c_str(), "wb"));
-    if (!f) throw std::runtime_error("cannot create " + tmp.string());
-    NoteAdded(tmp, before);
-    if ((!content.empty() && std::fwrite(content.data(), 1, content.size(), f.get()) != content.size()) ||
-        std::fflush(f.get()) != 0) {
-      f.reset();
+    Descriptor fd(opened);
+    if (!WriteAll(fd.get(), content)) {
+      const std::string why = std::strerror(errno);
       RemoveNoted(tmp);
-      throw std::runtime_error("cannot write " + tmp.string());
+      throw std::runtime_error("cannot write " + tmp.string() + ": " + why);
     }
   }
   if (!RenameNoted(tmp, file)) {
+    const std::string why = std::strerror(errno);
     RemoveNoted(tmp);
-    throw std::runtime_error("cannot replace " + file.string());
+    throw std::runtime_error("cannot replace " + file.string() + ": " + why);
   }
   NoteFileReplaced(file, content);
 }

@@ -1,10 +1,14 @@
 #include "platform/zip_archive.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -162,15 +166,15 @@ bool Wanted(const std::string& bareName, const ExtractOptions& options) {
 // Reads the entry list, refusing names that would leave the target, links, and
 // entries past the limits. Entries that are not wanted are left out before the
 // limits count them.
-bool CheckEntries(zip_t* z, const ZipLimits& limits, const ExtractOptions& options, std::vector<Entry>& entries,
-                  ZipResult& result) {
+bool CheckEntries(zip_t* z, const ZipLimits& limits, const ExtractOptions& options, std::uint64_t archiveBytes,
+                  std::vector<Entry>& entries, ZipResult& result) {
   zip_int64_t count = zip_get_num_entries(z, 0);
   if (count < 0 || static_cast<std::uint64_t>(count) > limits.entries) {
     result.error = "the archive holds more than " + std::to_string(limits.entries) + " entries";
     return false;
   }
   std::uint64_t total = 0;
-  bool tooBig = false;
+  bool tooBig = false, packedTooTight = false;
   for (zip_int64_t i = 0; i < count; ++i) {
     auto index = static_cast<zip_uint64_t>(i);
     const char* raw = zip_get_name(z, index, ZIP_FL_ENC_GUESS);
@@ -197,13 +201,30 @@ bool CheckEntries(zip_t* z, const ZipLimits& limits, const ExtractOptions& optio
       tooBig = true;
       continue;
     }
+    // A packed size the archive does not give counts as one byte: nothing packs to none.
+    const std::uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > 0 ? st.comp_size : 1;
+    if (size >= limits.ratioFloorBytes && size / packed >= limits.ratio) {
+      result.refused.push_back(name);
+      packedTooTight = true;
+      continue;
+    }
     total += size;
     entries.push_back(Entry{index, name, std::move(parts), folder, size});
+  }
+  if (result.refused.empty() && archiveBytes > 0 && total >= limits.ratioFloorBytes &&
+      total / archiveBytes >= limits.ratio) {
+    result.error = "the archive would unpack to " + std::to_string(total / archiveBytes) +
+                   " times its own size; an archive that packs more than " + std::to_string(limits.ratio) +
+                   " to 1 is damaged or made to fill the disk, and is not unpacked";
+    return false;
   }
   if (result.refused.empty() && options.bareNames && !SameBareNames(entries, result)) return false;
   if (result.refused.empty()) return true;
   result.error = tooBig ? "the archive would unpack to more than its kind of package may hold"
-                        : "the archive holds entries that would be written outside its folder";
+                 : packedTooTight
+                     ? "the archive holds entries packed more than " + std::to_string(limits.ratio) +
+                           " to 1, as only a damaged archive or one made to fill the disk is, and is not unpacked"
+                     : "the archive holds entries that would be written outside its folder";
   return false;
 }
 
@@ -243,16 +264,23 @@ bool MakeFolders(const fs::path& target, const std::vector<std::string>& parts, 
   return true;
 }
 
-// Writes an entry to `part`, never more bytes than the entry declares.
-bool CopyEntry(zip_t* z, const Entry& entry, const fs::path& part, std::string& error) {
+// Writes all of `data` to `fd`.
+bool WriteAllTo(int fd, const char* data, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t wrote = ::write(fd, data + done, size - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+// Writes an entry to the part file open on `fd`, never more bytes than the entry
+// declares.
+bool CopyEntry(zip_t* z, const Entry& entry, int fd, const fs::path& part, std::string& error) {
   EntryHandle in(zip_fopen_index(z, entry.index, 0));
   if (!in) {
     error = "the entry " + entry.name + " cannot be read (" + zip_error_strerror(zip_get_error(z)) + ")";
-    return false;
-  }
-  std::ofstream out(part, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = "the file " + part.string() + " cannot be written";
     return false;
   }
   std::array<char, 65536> buffer{};
@@ -270,22 +298,31 @@ bool CopyEntry(zip_t* z, const Entry& entry, const fs::path& part, std::string& 
               " bytes it declares";
       return false;
     }
-    out.write(buffer.data(), n);
-    if (!out) {
-      error = "the file " + part.string() + " cannot be written (is the disk full?)";
+    if (!WriteAllTo(fd, buffer.data(), static_cast<std::size_t>(n))) {
+      error = "the file " + part.string() + " cannot be written (" + std::strerror(errno) + ")";
       return false;
     }
-  }
-  out.close();
-  if (!out) {
-    error = "the file " + part.string() + " cannot be written (is the disk full?)";
-    return false;
   }
   if (written != entry.size) {
     error = "the entry " + entry.name + " is shorter than it declares";
     return false;
   }
   return true;
+}
+
+// A part file of this unpacking's own: created exclusively and never through a
+// link, so a file or a link already standing at the name is left alone and the
+// next free name is taken.
+int CreatePart(const fs::path& file, std::size_t index, fs::path& part) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    part = file;
+    part += kPartSuffix + std::to_string(index);
+    if (attempt > 0) part += "-" + std::to_string(attempt);
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 bool ExtractEntry(zip_t* z, const Entry& entry, const fs::path& target, Unpacking& unpacking, ZipResult& result) {
@@ -301,13 +338,19 @@ bool ExtractEntry(zip_t* z, const Entry& entry, const fs::path& target, Unpackin
   }
   // Each entry has a part of its own, so two entries for one place both arrive and
   // the later one wins, as it would written one after the other.
-  fs::path part = file;
-  part += kPartSuffix + std::to_string(entry.index);
-  FolderTime before = FolderTimeOfFile(part);
-  bool copied = CopyEntry(z, entry, part, result.error);
-  if (FileExists(part)) {
-    NoteAdded(part, before);
-    unpacking.parts.emplace_back(part, file);
+  FolderTime before = FolderTimeOfFile(file);
+  fs::path part;
+  const int fd = CreatePart(file, entry.index, part);
+  if (fd < 0) {
+    result.error = "the file " + part.string() + " cannot be made (" + std::strerror(errno) + ")";
+    return false;
+  }
+  NoteAdded(part, before);
+  unpacking.parts.emplace_back(part, file);
+  bool copied = CopyEntry(z, entry, fd, part, result.error);
+  if (::close(fd) != 0 && copied) {
+    result.error = "the file " + part.string() + " cannot be written (" + std::strerror(errno) + ")";
+    copied = false;
   }
   return copied;
 }
@@ -368,8 +411,9 @@ ZipResult ExtractArchive(const fs::path& archive, const fs::path& target, const 
   ZipHandle z = OpenForReading(archive, result.error);
   if (!z) return result;
   std::vector<Entry> entries;
-  if (!CheckEntries(z.get(), limits, options, entries, result)) return result;
   std::error_code ec;
+  const std::uint64_t archiveBytes = fs::file_size(archive, ec);
+  if (!CheckEntries(z.get(), limits, options, ec ? 0 : archiveBytes, entries, result)) return result;
   fs::create_directories(target, ec);
   if (!FolderExists(target)) {
     result.error = "the folder " + target.string() + " cannot be made";

@@ -28,6 +28,13 @@ struct ZipLimits {
   std::uint64_t entryBytes = 64ull << 20;   // one unpacked file
   std::uint64_t totalBytes = 512ull << 20;  // all unpacked files together
   std::uint64_t entries = 20000;            // entries in the archive
+  // How many times its packed size an entry of at least `ratioFloorBytes` may unpack
+  // to, and an archive unpacking to at least that much its own file's size. Below the
+  // floor nothing is counted: a league's record files are mostly zeros and pack up to
+  // some 900 times smaller (the shipped seasons' manager files, 6.4 MB), while what
+  // fills a disk is large by its nature.
+  std::uint64_t ratio = 200;
+  std::uint64_t ratioFloorBytes = 16ull << 20;
 };
 
 // Unpacks every entry of `archive` below `target` (created when missing). Folders

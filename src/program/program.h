@@ -24,6 +24,7 @@ class PeerPort;
 class GameDayView;
 class LoadDerivations;
 class ReportPresenter;
+class FileLock;
 struct Settings;
 struct RulesState;
 struct EraState;
@@ -156,6 +157,9 @@ struct Program {
   std::unique_ptr<ReportState> reports;
   // The windows a resumed game opens; set by the application, empty headless.
   std::shared_ptr<ResumeWindows> resumeWindows;
+  // The lock this program holds on the league it writes (store/league/league_lock.h);
+  // null until a league is opened for writing.
+  std::unique_ptr<FileLock> leagueLock;
 
  private:
   std::unique_ptr<Prompter> prompter_;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/disk/write_failure.h"
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -9,9 +10,12 @@
 namespace bb {
 namespace {
 
+// The folder the failure names (the league's when it names none), its cause and
+// what the person can do about it.
 void Tell(Program& p, const std::string& what, const char* reason) {
-  p.Prompt().Message(what + " could not be saved.\r\r" + reason + "\r\rCheck that the disk has room and try again.",
-                     "Save Failed", PromptButtons::Ok, PromptIcon::Warning);
+  const std::filesystem::path folder = FolderNamedIn(reason, p.folders.ActiveLeagueFolder);
+  p.Prompt().Message(what + " could not be saved.\r\r" + WriteFailureAdvice(folder, reason), "Save Failed",
+                     PromptButtons::Ok, PromptIcon::Warning);
 }
 
 // Above 0 while an action's save of the program runs: a loader's write-back inside
@@ -34,6 +38,9 @@ bool SaveOrTell(Program& p, const std::string& what, const std::function<void()>
     return false;
   }
 }
+
+RepairsFailTheAction::RepairsFailTheAction(Program& p) : p_(p) { ++ActionSaves(p_); }
+RepairsFailTheAction::~RepairsFailTheAction() { --ActionSaves(p_); }
 
 bool RepairSaveOrTell(Program& p, const std::string& what, const std::function<void()>& save) {
   if (ActionSaves(p) > 0) {

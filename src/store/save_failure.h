@@ -22,4 +22,18 @@ bool SaveOrTell(Program& p, const std::string& what, const std::function<void()>
 // to is told once.
 bool RepairSaveOrTell(Program& p, const std::string& what, const std::function<void()>& save);
 
+// For as long as it lives, the repairs loaders write back fail the work they belong
+// to, as inside a SaveOrTell: a run of games that cannot write its league ends with
+// one message of its own rather than one for every repair on the way.
+class RepairsFailTheAction {
+ public:
+  explicit RepairsFailTheAction(Program& p);
+  ~RepairsFailTheAction();
+  RepairsFailTheAction(const RepairsFailTheAction&) = delete;
+  RepairsFailTheAction& operator=(const RepairsFailTheAction&) = delete;
+
+ private:
+  Program& p_;
+};
+
 }  // namespace bb

@@ -288,5 +288,27 @@ TEST_F(DataFoldersTest, TheVersionTextIsTheOneForModernSystems) {
   EXPECT_EQ(t.p().settings->WindowsVersionText, "Unknown Windows Version");
 }
 
+// Normalised text ends in exactly one separator however many it had, so normalising
+// it again changes nothing (a list written back at every start stays as it is).
+TEST(FolderText, NormalisingEndsInOneSeparatorAndIsStable) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {{"/a/b", "/a/b/"}, {"/a/b/", "/a/b/"}, {"/a/b//", "/a/b/"}, {"/a/b///////", "/a/b/"},
+               {"/", "/"}, {"///", "/"}, {"", ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(NormaliseFolderText(c.in), c.out) << c.in;
+    EXPECT_EQ(NormaliseFolderText(NormaliseFolderText(c.in)), c.out) << c.in;
+  }
+}
+
+// The all-time records lie in the data root on the program's drive from the first
+// moment, not in whatever folder the process started in: posting may run before the
+// first activation has set the folder of its own.
+TEST_F(DataFoldersTest, TheAllTimeRecordsFolderIsTheDataRootBeforeAnyActivation) {
+  t.p().folders.DataRootFolder.clear();
+  EXPECT_EQ(AllTimeRecordsFolder(t.p()), DataRoot());
+}
+
 }  // namespace
 }  // namespace bb

@@ -185,5 +185,21 @@ TEST(RecordFile, WholeFileReplaceLeavesNoTemporary) {
   EXPECT_EQ(entries, 1);
 }
 
+// A link put where the temporary file of a replacement used to be named is neither
+// followed nor written into: the file outside keeps its bytes, and so does the link.
+TEST(RecordFile, WholeFileReplaceWritesThroughNoLinkAtItsTemporaryName) {
+  test::TempDir dir;
+  const auto league = dir.path() / "league";
+  std::filesystem::create_directories(league);
+  const auto outside = dir.path() / "outside.txt";
+  WriteWholeFile(outside, Bytes{'k', 'e', 'e', 'p'});
+  const auto file = league / "ZTRULES";
+  std::filesystem::create_symlink(outside, league / "ZTRULES.tmp-write");
+  WriteWholeFile(file, Bytes{7, 8, 9});
+  EXPECT_EQ(ReadWholeFile(file), (Bytes{7, 8, 9}));
+  EXPECT_EQ(ReadWholeFile(outside), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_TRUE(std::filesystem::is_symlink(league / "ZTRULES.tmp-write"));
+}
+
 }  // namespace
 }  // namespace bb

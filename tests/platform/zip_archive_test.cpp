@@ -364,5 +364,61 @@ TEST(ZipArchive, ASelfExtractingPackageIsReadWhereItsArchiveStarts) {
   EXPECT_FALSE(ExtractArchive(stub, dir.path() / "none").ok);
 }
 
+// Links put at the names of the part files an unpacking writes first are left
+// alone: the entries arrive in their places and the files outside keep their bytes.
+TEST(ZipArchive, ALinkAtAPartFilesNameIsNotWrittenThrough) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "target";
+  fs::create_directories(target);
+  fs::path outside = dir.path() / "outside.txt";
+  WriteWholeFile(outside, Bytes{'k', 'e', 'e', 'p'});
+  fs::create_symlink(outside, target / "a.txt.unzip-part0");
+  fs::create_symlink(outside, target / "b.txt.unzip-part1");
+  fs::path archive = dir.path() / "a.zip";
+  WriteRawArchive(archive, {{"a.txt", "first"}, {"b.txt", "second"}});
+  ZipResult r = ExtractArchive(archive, target);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(Read(target / "a.txt"), "first");
+  EXPECT_EQ(Read(target / "b.txt"), "second");
+  EXPECT_EQ(Read(outside), "keep");
+  EXPECT_TRUE(fs::is_symlink(target / "a.txt.unzip-part0"));
+}
+
+// An archive that packs tighter than any league file or picture does (zeros by the
+// tens of mebibytes) is refused before anything is written, whether one entry or the whole
+// archive passes the bound; the same bytes in a loose archive unpack.
+TEST(ZipArchive, AnArchivePackedPastTheRatioBoundIsRefused) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "target";
+  fs::create_directories(target);
+  const std::string zeros(24 << 20, 0);
+  // Each below the floor the ratio is counted from, together far past it.
+  const std::string eightMebibytes(8 << 20, 0);
+  std::vector<RawEntry> many;
+  for (int k = 0; k < 6; ++k) many.push_back({"part" + std::to_string(k) + ".bin", eightMebibytes});
+  struct Case {
+    const char* what;
+    std::vector<RawEntry> entries;
+  } cases[] = {{"one entry", {{"a.txt", "a"}, {"bomb.bin", zeros}}}, {"the whole archive", many}};
+  for (const Case& c : cases) {
+    fs::path archive = dir.path() / "bomb.zip";
+    WriteRawArchive(archive, c.entries);
+    ZipResult r = ExtractArchive(archive, target);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_NE(r.error.find("200"), std::string::npos) << c.what << ": " << r.error;
+    EXPECT_EQ(CountFiles(target), 0) << c.what;
+  }
+  std::string varied(2 << 20, 0);
+  std::uint32_t x = 1;
+  for (char& ch : varied) {
+    x = x * 1103515245u + 12345u;
+    ch = static_cast<char>(x >> 24);
+  }
+  fs::path loose = dir.path() / "loose.zip";
+  WriteRawArchive(loose, {{"photo.jpg", varied}});
+  ZipResult r = ExtractArchive(loose, target);
+  EXPECT_TRUE(r.ok) << r.error;
+}
+
 }  // namespace
 }  // namespace bb

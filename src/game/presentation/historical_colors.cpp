@@ -32,6 +32,12 @@ std::string Capitals(std::string s) {
 
 int WholeValue(const CsvRecord& r, std::size_t item) { return static_cast<int>(RoundHalfEven(r.Number(item))); }
 
+// A colour's red, green or blue from the file: a value past 0..255 is no colour a
+// screen shows, and would spill into the next component (or past the number).
+int Component(const CsvRecord& r, std::size_t item) {
+  return static_cast<int>(std::clamp(RoundHalfEven(r.Number(item)), 0LL, 255LL));
+}
+
 const HistoricalColorRecord* LastCovering(const std::vector<HistoricalColorRecord>& records, const std::string& key,
                                           int season) {
   const HistoricalColorRecord* found = nullptr;
@@ -53,7 +59,7 @@ std::vector<HistoricalColorRecord> ParseHistoricalColors(const std::string& text
     r.LastYear = WholeValue(values, 3);
     if (r.LastYear < 1880) r.LastYear = 9999;
     for (std::size_t c = 0; c < r.Colors.size(); ++c)
-      r.Colors[c] = Rgb(WholeValue(values, 4 + 3 * c), WholeValue(values, 5 + 3 * c), WholeValue(values, 6 + 3 * c));
+      r.Colors[c] = Rgb(Component(values, 4 + 3 * c), Component(values, 5 + 3 * c), Component(values, 6 + 3 * c));
     records.push_back(std::move(r));
   }
   return records;

@@ -31,7 +31,10 @@ void AppendPart(std::vector<std::string>& out, const std::vector<std::string>& p
 
 std::string BoxSetFileName(const std::string& storedName) {
   std::string name = Trim(storedName);
-  if (!name.empty() && name.find('.') == std::string::npos) name += ".BOX";
+  // The name comes from a league file: one that would leave the league folder names
+  // no box score of this league.
+  if (!IsBareName(name)) return {};
+  if (name.find('.') == std::string::npos) name += ".BOX";
   return name;
 }
 

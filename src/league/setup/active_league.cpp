@@ -11,6 +11,7 @@
 #include "program/settings_state.h"
 #include "records/team_record.h"
 #include "store/league/data_folders.h"
+#include "store/league/league_lock.h"
 #include "store/league/league_switch.h"
 #include "store/save_failure.h"
 #include "store/settings/settings.h"
@@ -19,6 +20,9 @@ namespace bb {
 namespace fs = std::filesystem;
 
 bool SwitchActiveLeague(Program& p, const fs::path& folder, bool fromSave, const TeamRefreshWatch* watch) {
+  // A league another copy of the program writes to is not opened: the person is told
+  // who holds it, and the league in use stays so.
+  if (!LockLeagueFolder(p, folder)) return false;
   auto& recent = p.settings->RecentLeagueFolders;
   // An earlier place of the same folder stays until the list is written, which
   // keeps the first of them only.

@@ -13,6 +13,7 @@
 #include "engine/session/date_journal.h"
 #include "game/game_completion.h"
 #include "game/text/box_report.h"
+#include "platform/disk/write_failure.h"
 #include "platform/file_bytes_cache.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -25,13 +26,17 @@
 #include "program/working_set.h"
 #include "store/catalog/park_config.h"
 #include "store/journal/journal.h"
+#include "store/league/data_folders.h"
 #include "store/league/game_results.h"
+#include "store/league/league_switch.h"
 #include "store/league/ranked_tables.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule.h"
 #include "records/box_score_record.h"
+#include "records/player_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
+#include "store/save_failure.h"
 #include "store/settings/text_tables.h"
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
@@ -560,6 +565,17 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   if (day) day->BeforeGame(p, game);
   const ScheduleGameRecord& e = Entry(p, game);
   const bool quick = ComputerOnly(e) && run.ComputerGameSpeed == 0;
+  if (quick && FileLength(p.LeagueFile(kPlayerFileName)) < kPlayerRecordLength) {
+    // No team of the league has a player to field: the game cannot be played, and
+    // nothing is posted from it.
+    p.session.GameInProgress = "N";
+    p.session.AutoPlayRunning = "N";
+    Message(p, "The league's player file " + p.LeagueFile(kPlayerFileName).string() +
+                   " holds no players, so no game can be played.\rPut back the league's player file (from a "
+                   "backup or the league's package), then play the games again.",
+            "No Players");
+    return AutoPlayStep::RosterRefused;
+  }
   // The date's commit writes the files, not the schedule in memory: the later games
   // found by the choice are those of the schedule as it still stands.
   const DoubleheaderFlags dh = DoubleheaderFlagsAmong(p, game, &choice.laterGames);
@@ -597,7 +613,39 @@ int ReleaseMarkedGames(Program& p) {
   return released;
 }
 
-AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* observer) {
+void StopAfterWriteFailure(Program& p, AutoPlayRun& run, const std::string& error) {
+  const std::filesystem::path league = p.folders.ActiveLeagueFolder;
+  SessionState& s = p.session;
+  s.GameInProgress = "N";
+  s.GameOver = "N";
+  s.GameUnderway = "N";
+  s.AutoPlayRunning = "N";
+  run.TimerContinuation = "N";
+  // What the failed commit changed in memory goes: the league as its files hold it
+  // (the journal puts back a commit cut short). Writes may fail again here; they are
+  // the same failure, told below.
+  // The reload's own report of a league it cannot write would be a second message
+  // for the same cause.
+  p.settings->reportedProblems.insert("rules:" + league.string());
+  try {
+    ReloadLeague(p);
+    LoadGameScores(p);
+  } catch (const std::exception&) {
+  }
+  try {
+    ReleaseMarkedGames(p);
+  } catch (const std::exception&) {
+    // The marks stay "N" on disk; the next opening of the schedule releases them.
+  }
+  p.Prompt().Message("The games could not be saved in " + NormaliseFolderText(league.string()) + ".\r\r" +
+                         WriteFailureAdvice(FolderNamedIn(error, league), error) +
+                         "\r\rEvery game saved before this one is kept. Play the rest once the folder can be written.",
+                     "Games Not Saved", PromptButtons::Ok, PromptIcon::Critical);
+}
+
+namespace {
+
+AutoPlayOutcome PlayMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* observer) {
   KeepTeamFiles keep(p);
   AutoPlayOutcome out;
   DayCommit day(p);
@@ -642,6 +690,23 @@ AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* o
     out.stopped = true;
   }
   return out;
+}
+
+}  // namespace
+
+AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* observer) {
+  // The run's scope (its kept team files and its date's commit) is over before the
+  // league is read again.
+  try {
+    RepairsFailTheAction oneMessage(p);
+    return PlayMarkedGames(p, run, observer);
+  } catch (const std::exception& e) {
+    StopAfterWriteFailure(p, run, e.what());
+    AutoPlayOutcome out;
+    out.last = AutoPlayStep::WriteFailed;
+    out.stopped = true;
+    return out;
+  }
 }
 
 AutoPlayOutcome PlayDayCommand(Program& p, AutoPlayRun& run, MarkRange range, int month, int day,

@@ -145,6 +145,8 @@ enum class AutoPlayStep {
   QuickGame,        // a computer game was set up to be played at once
   ShownGame,        // a game for the game screen was set up; the run ended
   RosterRefused,    // a shown game's team has too few players; the run stopped
+  WriteFailed,      // a game could not be written (a full disk, a read-only or removed
+                    // league folder): the run stopped at the last game written
   Refused,          // the game screen is up: nothing chosen
 };
 
@@ -188,6 +190,11 @@ AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* o
 
 // Every stop: the marked entries return to "U" and the schedule is saved.
 void StopAutoPlay(Program& p, AutoPlayRun& run);
+// The stop of a run whose writes failed (`error` being what failed): the league is
+// read again, so that what the program holds is what was written, the person is told
+// the folder, the cause and what to do, and the run ends. The games written before
+// stay; the rest can be played once the folder takes writes again.
+void StopAfterWriteFailure(Program& p, AutoPlayRun& run, const std::string& error);
 // What the openers do with an "N" a crash left behind: back to "U" (saved when any).
 int ReleaseMarkedGames(Program& p);
 

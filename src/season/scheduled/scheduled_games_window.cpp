@@ -693,8 +693,11 @@ void ScheduledGamesWindow::StartRun() {
 void ScheduledGamesWindow::StopTimer() { timer_->stop(); }
 
 void ScheduledGamesWindow::Tick() {
+  if (inTick_) return;
   const bool live = LiveShown();
+  inTick_ = true;
   const RunTick tick = runner_.Step(p_, run_, live);
+  inTick_ = false;
   switch (tick) {
     case RunTick::GameStarted:
       progressLabel_->setText(Q(runner_.ProgressText(p_)));
@@ -731,6 +734,7 @@ void ScheduledGamesWindow::Tick() {
       return;
     case RunTick::Ended:
     case RunTick::Paused:
+    case RunTick::WriteFailed:
       StopTimer();
       if (cancelAfterGame_) {
         CancelClicked();

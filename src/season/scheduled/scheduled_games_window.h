@@ -165,6 +165,9 @@ class ScheduledGamesWindow : public QDialog {
   StandingsPanel standings_;
   int shownGame_ = 0;
   bool cancelAfterGame_ = false;
+  // A tick is running: a message it shows runs the event loop, and the timer's next
+  // tick must not start another step under it.
+  bool inTick_ = false;
 
   QTimer* timer_ = nullptr;
   QFrame* frame2_ = nullptr;

@@ -13,6 +13,7 @@
 #include "season/scheduled/scheduled_commands.h"
 #include "store/league/league_rules.h"
 #include "records/schedule_record.h"
+#include "store/save_failure.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {
@@ -42,6 +43,20 @@ RunTick ScheduledRun::StopShort(Program& p, AutoPlayRun& run) {
 }
 
 RunTick ScheduledRun::Step(Program& p, AutoPlayRun& run, bool followLive) {
+  // A step runs from the window's timer: a write that fails in it (a full disk, a
+  // folder made read-only or taken away) ends the run with a message, never the
+  // program.
+  try {
+    RepairsFailTheAction oneMessage(p);
+    return Advance(p, run, followLive);
+  } catch (const std::exception& e) {
+    inGame_ = false;
+    StopAfterWriteFailure(p, run, e.what());
+    return RunTick::WriteFailed;
+  }
+}
+
+RunTick ScheduledRun::Advance(Program& p, AutoPlayRun& run, bool followLive) {
   if (inGame_) {
     // Exit gave the game up: nothing is saved or posted.
     if (p.session.GameInProgress != "Y") {

@@ -24,6 +24,7 @@ enum class RunTick {
   ShownGame,    // a game for the game screen is ready; the run ended
   Ended,        // nothing left to play, nothing selected, or a refused roster
   Paused,       // a requested pause took effect between games
+  WriteFailed,  // the league could not be written: the run stopped and the person was told
 };
 
 class ScheduledRun {
@@ -43,6 +44,7 @@ class ScheduledRun {
   std::string ProgressText(Program& p) const;
 
  private:
+  RunTick Advance(Program& p, AutoPlayRun& run, bool followLive);
   RunTick EndGame(Program& p, AutoPlayRun& run);
   RunTick StopShort(Program& p, AutoPlayRun& run);
   bool inGame_ = false;

@@ -79,10 +79,15 @@ bool IsFullFolderText(const std::string& folder) {
 
 std::string ProgramDrive(const Program& p) { return p.paths.CurrentDrive(); }
 
+fs::path DataRootFolderOf(const Program& p) { return p.paths.ToNative(ProgramDrive(p) + "\\quorvant-data\\baseball"); }
+
 std::string NormaliseFolderText(std::string folder) {
   if (folder.empty()) return folder;
-  if (folder.back() != '/') folder += '/';
-  if (folder.size() >= 2 && folder[folder.size() - 2] == '/') folder.pop_back();
+  // Every closing separator but one goes at once: text normalised again is the same
+  // text, so a list written back at each start does not change from start to start.
+  const auto last = folder.find_last_not_of('/');
+  folder.resize(last == std::string::npos ? 0 : last + 1);
+  folder += '/';
   return folder;
 }
 

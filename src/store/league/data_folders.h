@@ -22,10 +22,14 @@ inline constexpr int kRecentLeaguesWritten = 50;
 
 // The drive of the program folder ("C:"), which the data drive falls back to.
 std::string ProgramDrive(const Program& p);
+// The data root on the program's drive ("\quorvant-data\baseball", no closing
+// separator), where the encyclopedias and the all-time records lie. Worked out from
+// the drive mapping alone, so it is the same before the first activation as after.
+std::filesystem::path DataRootFolderOf(const Program& p);
 // Native folder text ending in one separator; old-style drive paths go through the
 // path map. Empty stays empty.
 std::string NativeFolderText(const Program& p, const std::string& folder);
-// Adds a missing trailing separator and reduces a doubled one to one.
+// Ends the text in exactly one separator (adding a missing one, dropping extra ones).
 std::string NormaliseFolderText(std::string folder);
 // The Seasons folder of the data root on the data drive.
 std::filesystem::path SeasonsFolder(const Program& p);

@@ -60,7 +60,18 @@ std::int16_t FallbackSeasonYear(Program& p) {
 }
 
 // Reads every record; returns the partial last record, which the write-back completes.
-std::set<std::int32_t> ReadResults(CalendarState& c, const Bytes& file) {
+// The length of the file's played games: a tail of zero bytes (a file extended by a
+// crash or a disk that filled up, never a game) is no records.
+std::size_t PlayedLength(const Bytes& file) {
+  std::size_t end = file.size();
+  while (end > 0 && file[end - 1] == 0) --end;
+  return std::min(file.size(), (end + kGameResultRecordLength - 1) / kGameResultRecordLength * kGameResultRecordLength);
+}
+
+std::set<std::int32_t> ReadResults(CalendarState& c, const Bytes& whole, bool& zeroTail) {
+  const std::size_t length = PlayedLength(whole);
+  zeroTail = length < whole.size();
+  const Bytes file(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
   auto count = static_cast<std::int32_t>(IntFloor(static_cast<double>(file.size()) / kGameResultRecordLength + 0.99));
   c.GameResultCount = count;
   c.GameResultTable.assign(static_cast<std::size_t>(count) + 1, GameResultRecord{});
@@ -185,9 +196,18 @@ void LoadGameScores(Program& p) {
     setInPlayoffs();
     return;
   }
+  bool zeroTail = false;
   if (!cached) {
-    changed = ReadResults(c, ReadWholeFile(path));
+    changed = ReadResults(c, ReadWholeFile(path), zeroTail);
     c.GameResultStamp = now;
+  }
+  if (zeroTail) {
+    // The next game's record follows the last one played, so the zeros go from the
+    // file too; until that is written they are no games in memory either.
+    RepairSaveOrTell(p, "The played games", [&] {
+      TruncateFile(path, static_cast<std::uint64_t>(c.GameResultCount) * kGameResultRecordLength);
+      c.GameResultStamp = StampOf(path);
+    });
   }
   RepairResults(p, changed);
   LoadPlayoffs(p);

@@ -14,6 +14,7 @@
 #include "store/league/data_folders.h"
 #include "store/league/league_switch.h"
 #include "program/program.h"
+#include "platform/disk/write_failure.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/report_cache.h"
@@ -489,6 +490,16 @@ void LoadLeagueRules(Program& p) {
     // and the league and the recent-league list stay as they are.
     const fs::path folder = p.folders.ActiveLeagueFolder;
     if (!folder.empty() && FolderExists(folder)) {
+      // A league on a read-only folder (a write-protected copy, a disk mounted so)
+      // can still be looked at; the person is told why nothing in it will be saved.
+      if (CauseOfWriteFailure(folder, e.what()) == WriteFailure::ReadOnly) {
+        ReportFolderProblemOnce(p, "rules:" + folder.string(),
+                                "The league in " + NormaliseFolderText(folder.string()) +
+                                    " is read-only: it can be looked at, but nothing played or changed in it can "
+                                    "be saved.\rMake the folder writable (or copy the league to a folder you can "
+                                    "write) to play in it.");
+        return;
+      }
       ReportFolderProblemOnce(p, "rules:" + folder.string(),
                               "The league rules in " + folder.string() + " cannot be used (" + e.what() + ").");
       return;

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/rules_state.h"
+#include "store/league/data_folders.h"
 
 namespace bb {
 namespace {
@@ -18,7 +19,8 @@ std::filesystem::path BookFile(Program& p) {
 
 }  // namespace
 
-std::filesystem::path AllTimeRecordsFolder(const Program& p) { return p.folders.DataRootFolder; }
+// Not the activation's copy of the folder: posting may run before any activation.
+std::filesystem::path AllTimeRecordsFolder(const Program& p) { return DataRootFolderOf(p); }
 
 void LoadRecordBook(Program& p) {
   auto file = BookFile(p);

@@ -54,6 +54,15 @@ TEST(HistoricalColors, RecordsReadEighteenValuesWhereverTheLinesBreak) {
   EXPECT_EQ(records[2].Colors[4], 0);
 }
 
+// A component past 0..255 (a damaged or hand-edited file) is held to the nearest
+// end of the range rather than spilling into the next one or past the number.
+TEST(HistoricalColors, ComponentsOutOfRangeAreHeldToIt) {
+  const auto records = ParseHistoricalColors("\"X\",1901,1950,60204,-5,256,3e9,1,2,0,0,0,0,0,0,0,0,0\n");
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records[0].Colors[0], Rgb(255, 0, 255));
+  EXPECT_EQ(records[0].Colors[1], Rgb(255, 1, 2));
+}
+
 TEST(HistoricalColors, SearchTakesTheLastCoveringRecordThenTheAlias) {
   const auto records = ParseHistoricalColors(Record("DETROIT", 1901, 0, 10) + Record("DETROIT", 1940, 1960, 40) +
                                              Record("NEW YORK(A)", 1903, 1912, 70) +

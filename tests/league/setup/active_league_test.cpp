@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "records/league_rules_record.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
+#include "store/league/league_lock.h"
 #include "store/league/league_rules.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
@@ -234,6 +236,85 @@ TEST_F(ActiveLeagueTest, ASwitchStoppedDeadInItsRefreshLeavesTheOldLeagueOrTheNe
   EXPECT_TRUE(switched);
   EXPECT_EQ(seen.mixed, 0);
   EXPECT_GT(seen.stops, 5);
+}
+
+// Another copy of the program, in a process of its own and on a data root of its
+// own, holds the lock of `league` until it is killed.
+class OtherCopy {
+ public:
+  explicit OtherCopy(const fs::path& league) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      Program other;
+      other.folders.ProgramFolder = "/elsewhere/program";
+      char held = LockLeagueFolder(other, league) ? 'y' : 'n';
+      [[maybe_unused]] auto n = ::write(ready[1], &held, 1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char held = 0;
+    EXPECT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(held, 'y');
+  }
+  ~OtherCopy() { Kill(); }
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+// One writer to a league: a second copy is refused the league another copy holds,
+// is told which process holds it, and changes nothing (the league it had stays
+// active, the recent list stays as it was); the moment the holder is killed the
+// league opens.
+TEST_F(ActiveLeagueTest, ALeagueAnotherCopyHoldsIsRefusedUntilThatCopyEnds) {
+  const fs::path league = MakeLeague("ZT1990", {1, 2});
+  ASSERT_TRUE(LockLeagueFolder(p, p.folders.ActiveLeagueFolder));
+  SaveRecentFolders(p);
+  const auto recentBefore = RecentFile();
+  OtherCopy other(league);
+  t.prompts().ExpectMessage("process " + std::to_string(other.pid()));
+  EXPECT_FALSE(SwitchActiveLeague(p, league, true));
+  EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), first);
+  EXPECT_EQ(RecentFile(), recentBefore);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  const std::string shown = t.prompts().Shown().back();
+  EXPECT_NE(shown.find(NormaliseFolderText(league.string())), std::string::npos) << shown;
+  EXPECT_NE(shown.find("/elsewhere/program"), std::string::npos) << shown;
+
+  other.Kill();
+  ASSERT_TRUE(SwitchActiveLeague(p, league, true));
+  EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), NormaliseFolderText(league.string()));
+  // This copy now holds it: a copy started after it is the one refused.
+  test::TestProgram later;
+  later.prompts().ExpectMessage("is in use by another copy");
+  EXPECT_FALSE(LockLeagueFolder(later.p(), league));
+  EXPECT_TRUE(later.prompts().Failures().empty());
+}
+
+// At start-up a league another copy holds is not opened: the person is told, and the
+// run goes on in the Seasons folder, which this copy then holds.
+TEST_F(ActiveLeagueTest, AtStartUpAHeldLeagueGivesWayToTheSeasonsFolder) {
+  const fs::path league = MakeLeague("ZT1991", {1, 2});
+  OtherCopy other(league);
+  p.folders.ActiveLeagueFolder = NormaliseFolderText(league.string());
+  t.prompts().ExpectMessage("is in use by another copy");
+  LockActiveLeagueOrFallBack(p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), NormaliseFolderText(seasons.string()));
+  test::TestProgram later;
+  later.prompts().ExpectMessage("is in use by another copy");
+  EXPECT_FALSE(LockLeagueFolder(later.p(), seasons));
 }
 
 }  // namespace

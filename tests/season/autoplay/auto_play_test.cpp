@@ -612,6 +612,22 @@ TEST(AutoPlayKeptFiles, ARunLeavesTheFilesOfGameByGamePlay) {
   FixComputerDate(std::nullopt);
 }
 
+// A league whose player file is empty fields nobody: the run is told so at its first
+// game and stops, and nothing is posted.
+TEST_F(AutoPlayLeague, AnEmptyPlayerFileIsToldAndNothingIsPosted) {
+  Start(Season());
+  WriteWholeFile(p.LeagueFile("ZTPLAYER"), {});
+  AutoPlayRun run;
+  t.prompts().ExpectMessage("holds no players");
+  const AutoPlayOutcome out = PlayDayCommand(p, run, MarkRange::Season, 5, 1);
+  EXPECT_EQ(out.last, AutoPlayStep::RosterRefused);
+  EXPECT_EQ(out.gamesPlayed, 0);
+  EXPECT_TRUE(t.prompts().Failures().empty()) << ::testing::PrintToString(t.prompts().Shown());
+  EXPECT_EQ(FileLength(p.LeagueFile("ZTSCORES")), 0u);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(test::OnDisk(p, i).ScheduledGameStatus, 'U') << i;
+  EXPECT_EQ(p.session.GameInProgress, "N");
+}
+
 TEST_F(AutoPlayLeague, AStopBetweenGamesReturnsTheRestToUnplayed) {
   Start(Season());
   AutoPlayRun run;

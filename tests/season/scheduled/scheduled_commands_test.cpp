@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/text/box_report.h"
+
 #include "engine/session/game_state.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
@@ -273,6 +275,27 @@ TEST_F(Commands, ABoxOfAnOlderEditionShowsItsHeadersLines) {
     EXPECT_EQ(AssembleBoxReport(p, "OLD3.BOX"), c.expected) << c.what;
   }
   EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// A box name the schedule or the played games store is used only as a bare name in
+// the league folder: a name that climbs out of it, or a full path, shows nothing of
+// the file it points at, while the same file inside the league shows.
+TEST_F(Commands, ABoxNameFromALeagueFileReadsNothingOutsideTheLeague) {
+  Bytes box(20000, ' ');
+  box[0] = 1, box[1] = 3, box[158] = 1;
+  const std::string line = "Secret 9";
+  std::copy(line.begin(), line.end(), box.begin() + 159);
+  const std::filesystem::path outside = p.folders.ActiveLeagueFolder.parent_path().parent_path() / "OUT.BOX";
+  WriteWholeFile(outside, box);
+  WriteWholeFile(p.folders.ActiveLeagueFolder / "IN.BOX", box);
+  EXPECT_EQ(AssembleBoxReport(p, "IN"), (std::vector<std::string>{line}));
+  for (const std::string& name : {std::string("../../OUT"), std::string("../../OUT.BOX"), outside.string(),
+                                  std::string("..\\..\\OUT.BOX")}) {
+    EXPECT_TRUE(BoxSetFileName(name).empty()) << name;
+    EXPECT_TRUE(AssembleBoxReport(p, name).empty()) << name;
+  }
+  EXPECT_EQ(BoxSetFileName(" BOX12 "), "BOX12.BOX");
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 

@@ -160,6 +160,27 @@ TEST(GameScores, TheTableIsKeptInMemoryUntilTheFileChanges) {
   EXPECT_EQ(TrimRight(f.Result(1).GameHeadline), "Headline");
 }
 
+// A tail of zero bytes (a file cut off by a crash or a full disk and extended again)
+// holds no games: they are not counted, the file loses them, and the next game
+// follows the last one played; a file of nothing but zeros holds none at all.
+TEST(GameScores, AZeroFilledTailIsNoGames) {
+  struct Case {
+    int games;
+    std::size_t length;
+  } cases[] = {{2, 2000 + 300 * 1000}, {2, 2000 + 10}, {0, 500 * 1000}};
+  for (const Case& c : cases) {
+    ScoresFixture f;
+    std::vector<GameResultRecord> games(static_cast<std::size_t>(c.games), Played(5, 1, 3, 5, 1, 0, 'L'));
+    f.Write(games, c.length);
+    LoadGameScores(f.p);
+    EXPECT_EQ(f.p.calendar->GameResultCount, c.games) << c.length;
+    EXPECT_EQ(FileLength(f.file), static_cast<std::uint64_t>(c.games) * 1000) << c.length;
+    EXPECT_EQ(AppendGameResult(f.p, Played(5, 2, 5, 3, 7, 2, 'L')), c.games + 1) << c.length;
+    LoadGameScores(f.p);
+    EXPECT_EQ(f.p.calendar->GameResultCount, c.games + 1) << c.length;
+  }
+}
+
 // Before the first game is played the league has no played-games file: the empty
 // table is read once and kept (the playoff state read with it is not read again)
 // until the file appears.

@@ -1,0 +1,41 @@
+// An exclusive lock on a file of its own, held for as long as the object lives: an
+// flock, so the kernel lets go of it the moment the holding process ends, however it
+// ends. The holder writes a line about itself into the file, which a process that
+// finds the lock taken reads to say who holds it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace bb {
+
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  enum class Result { Held, Busy, Unavailable };
+  // Takes the lock on `file` (made when missing) and writes `holder` into it. Busy
+  // when another process (or another FileLock of this one) holds it; Unavailable
+  // when the file cannot be opened at all: a folder or a link in its place, a folder
+  // that cannot be written.
+  Result Acquire(const std::filesystem::path& file, const std::string& holder);
+  bool Held() const { return fd_ >= 0; }
+  const std::filesystem::path& File() const { return file_; }
+  void Release();
+
+ private:
+  int fd_ = -1;
+  std::filesystem::path file_;
+};
+
+// What the holder of the lock on `file` wrote about itself; empty when nothing can
+// be read.
+std::string LockHolderText(const std::filesystem::path& file);
+
+// "process 4711 on host-name": this process, as a holder names itself.
+std::string ThisProcessText();
+
+}  // namespace bb
