@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -124,9 +125,8 @@ GridEditorWindow::GridEditorWindow(std::unique_ptr<GridFrame> frame, Look look, 
   connect(box_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (filling_) return;
     frame_->Type(EditorRecordText(text));
-    TextGrid grid = frame_->Grid();
-    model_->Set(std::move(grid));
-    ShowTextGridLayout(view_, frame_->Grid());
+    ShowGrid();
+    box_->setGeometry(view_->visualRect(model_->index(frame_->Row(), frame_->Column())));
   });
 
   auto* buttons = new QHBoxLayout;
@@ -153,10 +153,18 @@ void GridEditorWindow::showEvent(QShowEvent* event) {
   frame_->Display();
   Refresh();
   ShowLabel();
-  int width = 0;
-  for (int c = 0; c < model_->columnCount(); ++c) width += view_->columnWidth(c);
-  resize(std::clamp(width + 60, 480, 1260), std::min(760, std::max(360, 18 * model_->rowCount() + 120)));
+  FitToGrid();
   QDialog::showEvent(event);
+}
+
+void GridEditorWindow::FitToGrid() {
+  int width = 0;
+  for (int c = 0; c < model_->columnCount(); ++c)
+    if (!view_->isColumnHidden(c)) width += view_->columnWidth(c);
+  if (side_) width += side_->sizeHint().width() + 12;
+  const int wide = std::clamp(width + 60, 480, 1260);
+  const int high = std::min(760, std::max(360, 18 * model_->rowCount() + 120));
+  resize(std::max(wide, isVisible() ? this->width() : 0), std::max(high, isVisible() ? height() : 0));
 }
 
 void GridEditorWindow::ShowLabel() {
@@ -168,16 +176,32 @@ void GridEditorWindow::ShowLabel() {
   }
 }
 
-void GridEditorWindow::AddBeside(QWidget* panel) { body_->addWidget(panel, 0, Qt::AlignTop); }
+void GridEditorWindow::AddBeside(QWidget* panel) {
+  side_ = panel;
+  body_->addWidget(panel, 0, Qt::AlignTop);
+}
 
 void GridEditorWindow::Refresh() {
-  TextGrid grid = frame_->Grid();
-  model_->Set(std::move(grid));
-  ShowTextGridLayout(view_, frame_->Grid());
+  ShowGrid();
   if (frame_->BoxShown()) {
     PlaceBox();
   } else {
     box_->hide();
+  }
+}
+
+void GridEditorWindow::ShowGrid() {
+  TextGrid grid = frame_->Grid();
+  model_->Set(std::move(grid));
+  ShowTextGridLayout(view_, frame_->Grid());
+  // A shown column is at least as wide as its widest text in this font.
+  const QFontMetrics metrics(view_->font());
+  const TextGrid& g = frame_->Grid();
+  for (int c = 0; c < g.Columns(); ++c) {
+    if (view_->isColumnHidden(c) || g.columnWidths[static_cast<std::size_t>(c)] <= 0) continue;
+    int need = 0;
+    for (int r = 0; r < g.Rows(); ++r) need = std::max(need, metrics.horizontalAdvance(EditorText(g.Cell(r, c))) + 8);
+    if (view_->columnWidth(c) < need) view_->setColumnWidth(c, need);
   }
 }
 
@@ -311,6 +335,7 @@ void AddGridEditorMenu(Program& p, QDialog* roster, QMenuBar* bar, std::function
       if (QAbstractButton* b = group->button(fielding->Position())) b->setChecked(true);
       window.Refresh();
       window.ShowLabel();
+      window.FitToGrid();
     });
     window.AddBeside(box);
     window.exec();

@@ -51,6 +51,8 @@ class GridEditorWindow : public QDialog {
   void Refresh();
   // The label and title the frame gives for what it edits now.
   void ShowLabel();
+  // Wide and tall enough for the grid's shown columns and rows (within the screen).
+  void FitToGrid();
   // A panel to the right of the grid (the fielding editor's positions).
   void AddBeside(QWidget* panel);
 
@@ -60,12 +62,15 @@ class GridEditorWindow : public QDialog {
 
  private:
   void PlaceBox();
+  // The frame's grid into the table, each shown column wide enough for its texts.
+  void ShowGrid();
   std::unique_ptr<GridFrame> frame_;
   TextGridModel* model_;
   QTableView* view_;
   QLineEdit* box_;
   QLabel* label_;
   QHBoxLayout* body_;
+  QWidget* side_ = nullptr;
   Look look_;
   bool filling_ = false;
 };

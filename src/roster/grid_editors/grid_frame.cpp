@@ -54,6 +54,8 @@ void GridFrame::StartGrid(const std::vector<std::string>& captions, const std::v
   grid_.Reset(rows_.Count() + 1, static_cast<int>(captions.size()));
   grid_.columnWidths = widths;
   grid_.fixedRows = 1;
+  grid_.fixedForeColor = 0;
+  grid_.fixedBackColor = static_cast<std::uint32_t>(Rgb(192, 192, 192));
   for (int c = 0; c < static_cast<int>(captions.size()); ++c) grid_.Cell(0, c) = captions[static_cast<std::size_t>(c)];
   for (int r = 1; r <= rows_.Count(); ++r) grid_.Cell(r, 0) = std::string(TrimmedRight(RecordOf(r).ShortName));
   row_ = std::min(row_, std::max(1, rows_.Count()));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -165,6 +166,10 @@ TEST_F(GridEditorWindowTest, EditMenuOpensEveryEditor) {
     for (QAction* a : edit->actions()) entries << a->text();
     EXPECT_EQ(entries, (QStringList{"Edit General", "Edit Batting", "Edit Batting Versus", "Edit Pitching",
                                     "Edit Pitching Versus", "Edit Fielding"}));
+    edit->popup(roster->mapToGlobal(QPoint(60, 40)));
+    QApplication::processEvents();
+    Save(edit, "grid_editor_edit_menu.png");
+    edit->close();
     // The chooser closed by its close box before any choice opens nothing.
     OpenEditor(roster, "EditBattingMenu", 0, nullptr, nullptr);
     EXPECT_EQ(ShownTop("ZTEDITBATTING"), nullptr);
@@ -233,6 +238,8 @@ TEST_F(GridEditorWindowTest, EditMenuOpensEveryEditor) {
       QApplication::processEvents();
       EXPECT_EQ(w->GridView()->model()->columnCount(), 10);
       EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(), "Catcher");
+      QApplication::processEvents();
+      EXPECT_FALSE(w->GridView()->horizontalScrollBar()->isVisible());  // the wider grid fits
       Save(w, "grid_editor_fielding.png");
       w->findChild<QPushButton*>("SAVECommand")->click();
     });
