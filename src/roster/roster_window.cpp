@@ -36,6 +36,7 @@
 #include "game/generic_figures_qt.h"
 #include "roster/daily_lineups.h"
 #include "roster/manager_tab.h"
+#include "roster/grid_editors/grid_editor_window_qt.h"
 #include "roster/moves/roster_moves_qt.h"
 #include "roster/roster_sort_print.h"
 #include "roster/usage.h"
@@ -189,6 +190,11 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
 
   moves_ = new RosterMovesControls(p_, screen_, this, menuBar_, grid_, tabs_,
                                    {[this] { ShowRosterGrid(); }, [this] { Activate(); }});
+  AddGridEditorMenu(p_, this, menuBar_, [this] {
+    EditorRows rows{p_.working->TeamSlot, last_.ListPlayerIndex};
+    rows.listed.resize(static_cast<std::size_t>(std::max(0, last_.RosterRowCount)) + 1);
+    return rows;
+  });
 
   // Under the grid: the usage rules frame and the photo strip.
   usageFrame_ = new QFrame(this);

@@ -27,6 +27,7 @@
 #include "platform/trimmed.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
 #include "roster/moves/roster_moves_qt.h"
 #include "roster/roster_hub_window.h"
 #include "roster/roster_screen_state.h"
