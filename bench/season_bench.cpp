@@ -47,6 +47,7 @@
 #include "store/settings/text_tables.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
+#include "support/test_paths.h"
 #include "store/team/team_io.h"
 
 // The fixture players the tests use, made by the same code.
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "replay") return bench::RunSeasonReplay(argc, argv);
   bench::BenchProgram league("season", 19850401);
   Program& p = league.p;
-  const std::string era = (fs::path(BB_TEST_PROGRAM_FOLDER) / "Baseball-Era.dat").string();
+  const std::string era = (test::ProgramFolder() / "Baseball-Era.dat").string();
   if (!test::LoadFixtureEraTable(p, era)) {
     std::fprintf(stderr, "the season benchmark needs the built era table %s\n", era.c_str());
     return 1;

@@ -58,6 +58,7 @@
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "store/league/league_records.h"
+#include "support/test_paths.h"
 
 namespace bench {
 namespace {
@@ -999,7 +1000,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 
 // The catalogues the build made, copied into the bench program's folder and loaded.
 bool LoadCatalogues(Program& p) {
-  const fs::path built(BB_TEST_PROGRAM_FOLDER);
+  const fs::path built = test::ProgramFolder();
   std::error_code ec;
   for (const char* name : {kEraFileName, kStandardParksFile, kUserParksFile}) {
     fs::copy_file(built / name, p.ProgramFile(name), fs::copy_options::overwrite_existing, ec);

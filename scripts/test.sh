@@ -30,6 +30,9 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
 cd "$build"
 start=$SECONDS
 status=0
-ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
+# Two tests per processor: with one, a test's waits left the processors idle for about
+# a quarter of the run (measured on 2 cores: busy 77 % of the tests' wall time with
+# one test per processor, 92 % with two).
+ctest --output-on-failure -j "$((jobs * 2))" --timeout 600 || status=$?
 report_times "tests"
 exit "$status"

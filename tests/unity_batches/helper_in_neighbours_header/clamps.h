@@ -1,0 +1,3 @@
+#pragma once
+
+long Clamped(long v, long top);

@@ -1,0 +1,3 @@
+#include "clamps.h"
+
+long InningsShown(long innings) { return Clamped(innings, 99); }

@@ -1,0 +1,3 @@
+static int No = 0;
+
+int NextNumber() { return ++No; }

@@ -1,0 +1,3 @@
+static const char* No = "N";
+
+const char* NoText() { return No; }
