@@ -56,20 +56,22 @@ std::string ParkNameOf(const Program& p, int park) {
   return park >= 1 && park < static_cast<int>(table.size()) ? Trim(table[static_cast<std::size_t>(park)].ParkName) : std::string();
 }
 
-// Reads the team again from its files into slot 1.
-void ReloadIntoSlotOne(Program& p, int team) {
+// The team becomes the one of slot 1, which the editor loads and saves.
+void UseSlotOne(Program& p, int team) {
   WorkingSet& w = *p.working;
   w.CurrentTeam = team;
   w.TeamSlot = 1;
   w.SlotTeamNumber[1] = team;
+}
+
+// Reads the team again from its files into slot 1.
+void ReloadIntoSlotOne(Program& p, int team) {
+  UseSlotOne(p, team);
   LoadTeam(p);
 }
 
 void SaveSlotOne(Program& p, int team) {
-  WorkingSet& w = *p.working;
-  w.CurrentTeam = team;
-  w.TeamSlot = 1;
-  w.SlotTeamNumber[1] = team;
+  UseSlotOne(p, team);
   SaveTeam(p);
 }
 
