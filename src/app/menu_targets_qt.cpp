@@ -19,6 +19,7 @@
 #include "game/resume/resume_ports.h"
 #include "history/tools_window.h"
 #include "league/internet/internet_ui_qt.h"
+#include "league/era_editor_window.h"
 #include "league/setup/active_league_window.h"
 #include "league/setup/season_install_window.h"
 #include "manager/settings/default_managers_window.h"
@@ -28,6 +29,7 @@
 #include "roster/roster_hub_window.h"
 #include "roster/roster_window.h"
 #include "roster/analysis/roster_analysis_window.h"
+#include "roster/team_editor/team_info_window.h"
 #include "season/playoffs/playoffs_window.h"
 #include "season/schedule/schedule_editor_window.h"
 #include "season/scheduled/scheduled_games_window.h"
@@ -69,6 +71,12 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
+  targets.Register(MenuTarget::TeamInformation, [](Program& p, QWidget* parent, MenuCommand) {
+    OpenTeamInformationWindow(parent, p, p.session.TeamInfoScope);
+  });
+  targets.Register(MenuTarget::EraData, [](Program& p, QWidget* parent, MenuCommand) { OpenEraEditorWindow(p, parent); });
+  targets.Register(MenuTarget::EditRecords,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenRecordBookEditorWindow(p, parent); });
   targets.Register(MenuTarget::Managers, [](Program& p, QWidget* parent, MenuCommand) { OpenManagerWindow(p, parent); });
   targets.Register(MenuTarget::DefaultManagers,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultManagersWindow(p, parent); });

@@ -10,5 +10,9 @@
 namespace bb {
 
 inline QColor ToQColor(std::int32_t bgr) { return QColor(RedOf(bgr), GreenOf(bgr), BlueOf(bgr)); }
+// A colour a dialog chose, as the records keep it.
+inline std::int32_t RecordColour(const QColor& c) {
+  return static_cast<std::int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
 
 }  // namespace bb

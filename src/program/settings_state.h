@@ -21,6 +21,9 @@ struct Settings {
   std::vector<std::string> RecentLeagueFolders;
   std::string ChosenLeagueFolder;
   int ViewPhotosAllowed = 0;
+  // 1 once the active league or the recent-league list changed since the team
+  // editor last listed the photo folder: its "View Available Photos" is offered again.
+  int PhotoListStale = 0;
 
   // The media folders of the data root, each ending in a separator.
   std::filesystem::path PlayerPhotoFolder;

@@ -102,6 +102,7 @@ TEST_F(DataFoldersTest, SavingTheListDropsShortEntriesAndDuplicatesAndNormalises
   std::string upperA = a;
   for (char& ch : upperA) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   CheckDataFoldersAndPackages(t.p());
+  t.p().settings->PhotoListStale = 0;
   t.p().settings->RecentLeagueFolders = {a.substr(0, a.size() - 1), "/tmp/x/", upperA, b + "/", a};
   SaveRecentFolders(t.p());
   EXPECT_EQ(RecentFile(), (std::vector<std::string>{a, b}));
@@ -109,6 +110,8 @@ TEST_F(DataFoldersTest, SavingTheListDropsShortEntriesAndDuplicatesAndNormalises
   EXPECT_EQ(t.p().settings->RecentLeagueFolders[3], b);
   EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));
   EXPECT_EQ(t.p().settings->ViewPhotosAllowed, 1);
+  // The team editor lists the photo folder afresh.
+  EXPECT_EQ(t.p().settings->PhotoListStale, 1);
 }
 
 TEST_F(DataFoldersTest, AtMostFiftyEntriesAreWritten) {

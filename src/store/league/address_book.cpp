@@ -1,5 +1,7 @@
 #include "store/league/address_book.h"
 
+#include "store/journal/journal.h"
+
 #include <exception>
 
 #include "program/program.h"
@@ -110,15 +112,30 @@ void LoadAddressBook(Program& p) {
   }
 }
 
-void SaveAddressBook(Program& p) {
+namespace {
+
+Bytes AddressBookImage(Program& p, const std::filesystem::path& file) {
   const RulesState& rules = *p.rules;
-  auto file = p.LeagueFile(kAddressBookFileName);
-  Bytes whole = ReadWholeFile(file);  // the unused bytes between the records stay as they are
+  Bytes whole = FileExists(file) ? ReadWholeFile(file) : Bytes();  // the unused bytes between the records stay as they are
   Patch(whole, 0, EncodeAddressBookHeader(rules.AddressBookRecord));
   for (int m = 1; m <= kAddressBookMembers; ++m) {
     Patch(whole, MemberOffset(m), EncodeAddressBookMember(rules.AddressBookMembers[static_cast<std::size_t>(m)]));
   }
-  WriteWholeFile(file, whole);
+  return whole;
+}
+
+}  // namespace
+
+void SaveAddressBook(Program& p) {
+  auto file = p.LeagueFile(kAddressBookFileName);
+  WriteWholeFile(file, AddressBookImage(p, file));
+}
+
+void QueueAddressBook(Program& p, Journal& j) {
+  auto file = p.LeagueFile(kAddressBookFileName);
+  Bytes whole = AddressBookImage(p, file);
+  if (FileExists(file)) j.ReplaceFile(file, whole);
+  else j.AddNewFile(file, std::move(whole));
 }
 
 }  // namespace bb

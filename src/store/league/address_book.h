@@ -7,6 +7,7 @@
 namespace bb {
 
 struct Program;
+class Journal;
 
 // Reads the header and the members of the active league (creating an empty book
 // when there is none), moves an older book's lists into the member records, gives
@@ -15,5 +16,7 @@ struct Program;
 void LoadAddressBook(Program& p);
 // Writes the header and all 240 members.
 void SaveAddressBook(Program& p);
+// The same whole file, queued in a save's journal so it goes out with the save.
+void QueueAddressBook(Program& p, Journal& j);
 
 }  // namespace bb

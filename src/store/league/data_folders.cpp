@@ -210,6 +210,7 @@ void SaveRecentFolders(Program& p, bool makeActiveFolder) {
                             "The list of recent leagues (" + RecentLeaguesFilePath(p).string() + ") cannot be written!");
   }
   p.settings->ViewPhotosAllowed = 1;
+  p.settings->PhotoListStale = 1;
   if (list.empty() || list.front().empty()) return;
   p.folders.ActiveLeagueFolder = list.front();
   if (makeActiveFolder && IsFullFolderText(list.front())) MakeFolder(p.folders.ActiveLeagueFolder);

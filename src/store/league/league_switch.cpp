@@ -2,6 +2,7 @@
 
 #include "program/program.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
 #include "store/journal/journal.h"
 #include "store/league/team_directory.h"
 #include "store/league/league_player_scan.h"
@@ -16,6 +17,8 @@ namespace bb {
 void ReloadLeague(Program& p) {
   // A save of this league cut short after its commit is finished before anything is read.
   ReplayJournal(p.folders.ActiveLeagueFolder);
+  // Another league may keep its photos elsewhere: the team editor lists them afresh.
+  p.settings->PhotoListStale = 1;
   // The record book is the active league's own.
   p.rules->RecordsFolder.clear();
   LoadTeamDirectory(p);

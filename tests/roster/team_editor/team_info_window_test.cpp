@@ -1,0 +1,146 @@
+#include "roster/team_editor/team_info_window.h"
+
+#include <fstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "platform/bytes.h"
+#include "platform/media_port.h"
+#include "program/directory_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/team/team_io.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+namespace fs = std::filesystem;
+
+void Save(QWidget* w, const std::string& name) {
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
+    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
+}
+
+// A small picture of the team's colours, written where the editor lists pictures.
+void PutPicture(const fs::path& file, QColor colour) {
+  QImage image(120, 120, QImage::Format_RGB32);
+  image.fill(colour);
+  QPainter painter(&image);
+  painter.setPen(Qt::white);
+  painter.drawText(image.rect(), Qt::AlignCenter, "RIV");
+  painter.end();
+  image.save(QString::fromStdString(file.string()), "JPG");
+}
+
+class TeamInfoWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.SaveSettingsForThisLeague();
+    test::WriteFixtureLeague(p(), 3);
+  }
+  // The pictures and a sound, in the media folders the program uses (set now when
+  // nothing has set them yet).
+  void PutMedia() {
+    const fs::path media = t.root() / "media";
+    auto folder = [&](fs::path& f, const char* name) {
+      if (f.empty()) f = media / name;
+      fs::create_directories(f);
+      return f;
+    };
+    PutPicture(folder(p().settings->TeamLogoFolder, "logos") / "otters.jpg", QColor(20, 60, 140));
+    PutPicture(folder(p().settings->UniformPictureFolder, "uniforms") / "Logo.jpg", QColor(120, 20, 20));
+    std::ofstream(folder(p().settings->SoundsFolder, "sounds") / "win.mp3") << std::string(100, 'x');
+  }
+  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
+  Program& p() { return t.p(); }
+  test::TestProgram t;
+};
+
+TEST_F(TeamInfoWindowTest, OpensFromTheOrganizeMenuWithSixTabsAndSavesOnOk) {
+  MainWindow main(p());
+  main.show();
+  main.Activate();
+  QApplication::processEvents();
+  PutMedia();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<TeamInfoWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    seen = true;
+    w->SetMedia(std::make_unique<SilentMediaPort>());
+    EXPECT_EQ(w->objectName(), "ZTMODIFYTEAMINFO");
+    EXPECT_EQ(w->windowTitle(), "Modify Team Information");
+    EXPECT_LE(w->width(), 1280);
+    EXPECT_LE(w->height(), 800);
+    auto* teams = w->findChild<QListWidget*>("TeamList");
+    ASSERT_NE(teams, nullptr);
+    EXPECT_TRUE(teams->isEnabled());
+    EXPECT_EQ(teams->count(), 3);
+    auto* city = w->findChild<QLineEdit*>("CITYTEXT");
+    EXPECT_EQ(city->text().toStdString(), TrimRight(p().directory->TeamTable[static_cast<std::size_t>(w->State().SortedTeams[0])].TeamCity));
+    // Assigning the logo from the first tab.
+    auto* logos = w->findChild<QListWidget*>("File1");
+    ASSERT_EQ(logos->count(), 1);
+    logos->setCurrentRow(0);
+    w->findChild<QPushButton*>("USELOGOCommand")->click();
+    auto* tabs = w->findChild<QTabWidget*>("SSTab1");
+    ASSERT_EQ(tabs->count(), 6);
+    const char* files[] = {"team_info_logo.png", "team_info_manager.png", "team_info_road.png",
+                           "team_info_home.png", "team_info_song.png", "team_info_sounds.png"};
+    for (int k = 0; k < 6; ++k) {
+      tabs->setCurrentIndex(k);
+      QApplication::processEvents();
+      Save(w, files[k]);
+    }
+    w->findChild<QLineEdit*>("NICKNAMETEXT")->setText("Kestrels");
+    w->findChild<QPushButton*>("OkCommand")->click();
+  });
+  main.Action(MenuCommand::TeamInformation)->trigger();
+  ASSERT_TRUE(seen);
+  const int team = p().working->CurrentTeam;
+  p().working->TeamSlot = 1;
+  p().working->SlotTeamNumber[1] = team;
+  LoadTeam(p());
+  EXPECT_EQ(TrimRight(p().directory->TeamTable[static_cast<std::size_t>(team)].TeamNickname), "Kestrels");
+  EXPECT_EQ(Trim(p().directory->TeamTable[static_cast<std::size_t>(team)].TeamLogoFile), "otters.jpg");
+}
+
+TEST_F(TeamInfoWindowTest, TeamScopeDisablesTheListAndTheCloseBoxOnlyBeeps) {
+  p().working->CurrentTeam = 2;
+  p().working->TeamSlot = 1;
+  p().working->SlotTeamNumber[1] = 2;
+  LoadTeam(p());
+  PutMedia();
+  TeamInfoWindow w(p(), false);
+  w.SetMedia(std::make_unique<SilentMediaPort>());
+  w.show();
+  EXPECT_FALSE(w.findChild<QListWidget*>("TeamList")->isEnabled());
+  EXPECT_EQ(p().working->CurrentTeam, 2);
+  w.reject();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(t.prompts().Beeps(), 1);
+  auto* events = w.findChild<QListWidget*>("SoundEffectList");
+  ASSERT_EQ(events->count(), 11);
+  EXPECT_EQ(events->item(10)->text().toStdString(), "Stadium Vendor 2 of 3");
+  auto variants = w.findChildren<QComboBox*>("SoundOptionList");
+  ASSERT_EQ(variants.size(), 10);
+  EXPECT_EQ(variants[0]->itemText(0).toStdString(), std::string(99, '-'));
+  EXPECT_EQ(variants[0]->itemText(1).toStdString(), "win.mp3");
+}
+
+}  // namespace
+}  // namespace bb
