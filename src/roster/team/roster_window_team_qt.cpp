@@ -126,18 +126,18 @@ void RosterWindow::ShowTeamHeader() {
   teamLabel_->setFont(big);
   teamLabel_->setText(label);
   teamLabel_->setToolTip(Shown(h.teamLabelTip));
-  Colours(teamLabel_, h.fore, h.back);
+  Colours(teamLabel_, h.headingFore, h.back);
   teamLabel2_->setText(Shown(h.teamLabel2));
   teamLabel2_->setFont(QFont(QString::fromStdString(h.fontName), 10));
-  Colours(teamLabel2_, h.fore, h.back);
-  // The lineup labels in the team's colours, the grid headings and photo captions
-  // in a heading colour that reads on the team's background.
-  Colours(lineupValue_, h.fore, h.back);
+  Colours(teamLabel2_, h.headingFore, h.back);
+  // The lineup labels, grid headings and photo captions in the team's colours, the
+  // text in a colour that reads on the team's background.
+  Colours(lineupValue_, h.headingFore, h.back);
   for (auto [label, caption] : {std::pair{dailyLineupsTeam_, &h.dailyLineupsCaption},
                                 std::pair{presetLineupsTeam_, &h.presetLineupsCaption}}) {
     label->setText(Shown(*caption));
     label->setFont(QFont(QString::fromStdString(h.fontName), 10, QFont::Bold));
-    Colours(label, h.fore, h.back);
+    Colours(label, h.headingFore, h.back);
   }
   headingFore_ = static_cast<std::uint32_t>(h.headingFore);
   headingBack_ = static_cast<std::uint32_t>(h.back);

@@ -4,6 +4,10 @@
 //   DISPLAY=:68 QT_QPA_PLATFORM=xcb BB_SCREENSHOT_DIR=/tmp/shots build-test/tests/roster_gui_tests
 //     --gtest_filter='RosterBoxWindow*'
 #include <QAction>
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QTabWidget>
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
@@ -123,6 +127,15 @@ TEST(RosterBoxWindow, MenusAndTheGameListsBoxScore) {
     t.prompts().ExpectMessage("The photo window is not available yet.");
     roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
     EXPECT_EQ(p.session.PhotosOpenedFromRoster, 1);
+
+    // The daily and pre-set lineup labels carry the nickname in the team's colours.
+    roster->ManagerTabs()->setCurrentIndex(5);
+    QApplication::processEvents();
+    EXPECT_EQ(roster->DailyLineupsTeamLabel()->text(), "Otters Daily Lineups");
+    EXPECT_EQ(roster->PresetLineupsTeamLabel()->text(), "Otters Lineups");
+    EXPECT_EQ(roster->PresetLineupsTeamLabel()->palette().color(QPalette::Window), QColor(0x00, 0x2A, 0x6B));
+    Save(roster, "roster_daily_lineups.png");
+    roster->ManagerTabs()->setCurrentIndex(0);
 
     roster->SelectTab(16);
     QApplication::processEvents();
