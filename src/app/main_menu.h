@@ -50,6 +50,8 @@ enum class MenuTarget {
   // Windows the roster window's moves open: the trade and multiple-move windows, the
   // player editor, the player import, the photo assignment and the printed cards
   TradePlayer, MoveMultiplePlayers, PlayerEditor, ImportPlayers, PlayerPhotos, PlayerCards,
+  // The roster window's player statistics editor
+  PlayerStatEditor,
 };
 
 enum class MenuCommand {

@@ -123,17 +123,23 @@ MenuTargets DefaultMenuTargets() {
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.
-  targets.Register(MenuTarget::Rosters, [](Program& p, QWidget* parent, MenuCommand) {
+  // The roster window opens the windows of the registry (held weakly: the registry
+  // holds this opener).
+  std::weak_ptr<MenuTargets> weakRegistry = registry;
+  targets.Register(MenuTarget::Rosters, [weakRegistry](Program& p, QWidget* parent, MenuCommand) {
     if (p.working->CurrentTeam != 0) {
       // Outside a game the chosen team is read afresh into its slot.
       if (p.session.GameInProgress != "Y") LoadTeam(p);
-      OpenRosterWindow(p, parent);
+      MenuTargets known;
+      if (auto* main = qobject_cast<MainWindow*>(parent)) known = main->Targets();
+      else if (auto held = weakRegistry.lock()) known = *held;
+      OpenRosterWindow(p, parent, known);
       return;
     }
     MenuTargets others;
     if (auto* main = qobject_cast<MainWindow*>(parent)) others = main->Targets();
     others.Remove(MenuTarget::Rosters);
-    OpenRosterHubWindow(p, parent, others, [&p](QWidget* hub) { OpenRosterWindow(p, hub); });
+    OpenRosterHubWindow(p, parent, others, [&p, others](QWidget* hub) { OpenRosterWindow(p, hub, others); });
   });
   // The scheduled-games window opens the windows registered above; a game it hands
   // over goes to the game screen.

@@ -12,6 +12,8 @@ struct PlayerCardRequest {
   // Opens at the pitching tab once even where the card would choose the batting
   // tab for this player; the card clears it.
   bool pitchingTabOnce = false;
+  // Opens on the usage view (the roster window's usage commands).
+  bool usageView = false;
   friend bool operator==(const PlayerCardRequest&, const PlayerCardRequest&) = default;
 };
 

@@ -82,6 +82,7 @@ struct SessionState {
   std::string CopyDatabaseMode;  // "COPY" or "PLAYOFF"
   std::string DefaultsScope;     // "ALL"
   std::string TeamInfoScope;     // "LEAGUE"
+  int PhotosOpenedFromRoster = 0;  // 1 while the photo window is the roster window's
   std::string TeamEditMode;      // "MODIFY"
   std::string StandingsStatSet;  // "Replay"
   int LineupSlotCount = 9;       // batting places of the all-star lineups

@@ -38,6 +38,8 @@ struct RosterScreenState {
   int SelectedPlayerIndex = 0;  // the picked player's roster index (0 = none)
   // 1 when the row last pressed carries the usage warning mark (the lineup drop asks).
   int PickedPlayerUsageFlag = 0;
+  // 1 while the player card is opened on its usage view.
+  int PlayerCardUsageView = 0;
   int PreselectedTeamSlot = 0;  // the slot the team windows open on (0 = none)
   // While set, a request to rebuild the roster grid does nothing.
   int RosterScreenLoading = 0;

@@ -77,11 +77,12 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   const MenuSpec menus[] = {
       {"Players", {"Create Player", "Copy Player", "Import Player", "Move Multiple Players", "Set All Players Active"}},
       {"Edit", {"Edit", "Edit Player Statistics", "Edit Batter/Pitcher &Display"}},
-      {"Reports", {"Print Player Cards", "View Transactions", "View/Print Roster"}},
-      {"Roster Tools", {"Reset Stats", "Release All Players", "Player &Usage And Availability",
+      {"Reports", {"View/Print Roster"}},
+      {"Roster Tools", {"Reset Stats", "Release All Players", "View Transactions", "Print Player Cards",
                         "Player Photos, Nicknames, Uniforms", "Opening Day Limit", "September 1st Limit"}},
-      {"Manager", {"Manager Preferences", "Generate Default Manager", "Email Manager", "Export Manager",
-                   "Import Manager", "Allow Computer GM To Make Roster Changes(Subject to league rules)"}},
+      {"Manager", {"Manager Preferences", "Player &Usage And Availability", "Generate Default Manager", "Email Manager",
+                   "Export Manager", "Import Manager",
+                   "Allow Computer GM To Make Roster Changes(Subject to league rules)"}},
       {"Modify Team", {"Team Information"}},
   };
   for (const MenuSpec& m : menus) {
@@ -511,8 +512,8 @@ void RosterWindow::ShowRosterGrid() {
   TextGrid g = last_.grid;
   // The headings stand in the view's first row.
   g.SetRowHidden(0, false);
-  g.fixedForeColor = 0xFFFFFF;
-  g.fixedBackColor = 0x5A3214;
+  g.fixedForeColor = headingFore_;
+  g.fixedBackColor = headingBack_;
   model_->Set(std::move(g));
   ShowTextGridLayout(grid_, model_->Grid());
   ShowUnderGrid();
@@ -649,6 +650,10 @@ void RosterWindow::BuildManagerPages() {
   dailyPositionList_ = LineList(managerPages_[5], "DailyPositionList");
   presetLineupList_ = LineList(managerPages_[5], "PresetLineupList");
   presetPositionList_ = LineList(managerPages_[5], "PreSetPositionList");
+  dailyLineupsTeam_ = new QLabel(managerPages_[5]);
+  dailyLineupsTeam_->setObjectName("DailyLineupsTeamLabel");
+  presetLineupsTeam_ = new QLabel(managerPages_[5]);
+  presetLineupsTeam_->setObjectName("PresetLineupsTeamLabel");
   PrepareGenericFigures();
 }
 
@@ -694,11 +699,15 @@ void RosterWindow::LayOutManagerPages(int w, int h) {
     depthImages_[static_cast<std::size_t>(k)]->setGeometry(x + 570 + (k - 1) * 110, top, 100, std::min(140, body));
   // Daily starters and daily lineups.
   charts_[8]->setGeometry(x, top, std::min(620, w - 12), body);
+  // The two lineup lists stand under their team labels.
+  const int labelled = top + 22, listBody = std::max(40, body - 22);
   dailyGameList_->setGeometry(x, top, 220, body);
-  dailyLineupList_->setGeometry(x + 226, top, 330, body);
-  dailyPositionList_->setGeometry(x + 562, top, 46, body);
-  presetLineupList_->setGeometry(x + 614, top, 300, body);
-  presetPositionList_->setGeometry(x + 920, top, 46, body);
+  dailyLineupsTeam_->setGeometry(x + 226, top, 382, 20);
+  dailyLineupList_->setGeometry(x + 226, labelled, 330, listBody);
+  dailyPositionList_->setGeometry(x + 562, labelled, 46, listBody);
+  presetLineupsTeam_->setGeometry(x + 614, top, 352, 20);
+  presetLineupList_->setGeometry(x + 614, labelled, 300, listBody);
+  presetPositionList_->setGeometry(x + 920, labelled, 46, listBody);
 }
 
 void RosterWindow::ShowChart(int chart, const TextGrid& grid) {
@@ -750,7 +759,7 @@ void RosterWindow::ShowUnderGrid() {
     QString text = Shown(strip.photos[i].label);
     text.replace('\r', '\n');
     stripLabels_[i]->setText(text);
-    Colour(stripLabels_[i], 0xFFFFFF, 0x5A3214);
+    Colour(stripLabels_[i], static_cast<std::int32_t>(headingFore_), static_cast<std::int32_t>(headingBack_));
     ShowPhoto(stripImages_[i], strip.photos[i].photo, "");
   }
   const PlayerCountText count = PlayerCountLabel(p_, p_.working->TeamSlot);
@@ -817,9 +826,15 @@ void RosterWindow::HeadingClicked(int column) {
   ShowRosterGrid();
 }
 
-void OpenRosterWindow(Program& p, QWidget* parent) {
+void RosterWindow::SetTargets(MenuTargets targets) {
+  targets_ = std::move(targets);
+  moves_->SetTargets(targets_);
+}
+
+void OpenRosterWindow(Program& p, QWidget* parent, const MenuTargets& targets) {
   auto* window = parent != nullptr ? parent->findChild<RosterWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (window == nullptr) window = new RosterWindow(p, parent);
+  window->SetTargets(targets);
   window->exec();
 }
 

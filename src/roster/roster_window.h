@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 #include <QDialog>
 
+#include "app/menu_targets_qt.h"
 #include "roster/depth_charts.h"
 #include "roster/leave/roster_leave.h"
 #include "roster/lineup_card.h"
@@ -61,10 +63,17 @@ class RosterWindow : public QDialog {
   QLabel* DateLabel() const { return todaysDate_; }
   RosterScreenState& Screen() { return screen_; }
   QTabWidget* ManagerTabs() const { return managerTabs_; }
+  QLabel* LineupValueLabel() const { return lineupValue_; }
+  QLabel* DailyLineupsTeamLabel() const { return dailyLineupsTeam_; }
+  QLabel* PresetLineupsTeamLabel() const { return presetLineupsTeam_; }
   const DepthChartsDisplay& Charted() const { return charted_; }
   const LineupCard& Card() const { return card_; }
   // The pick, the player menu, the drag panel, the note editor and the moves.
   RosterMovesControls* Moves() const { return moves_; }
+  // The windows of other areas the window's commands open (the caller's registry);
+  // a command whose window is not registered says it is not available yet.
+  void SetTargets(MenuTargets targets);
+  const MenuTargets& Targets() const { return targets_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -114,6 +123,7 @@ class RosterWindow : public QDialog {
   void ShowPhoto(QLabel* image, const PlayerPhotoShown& photo, const std::string& tip);
 
   Program& p_;
+  MenuTargets targets_;
   RosterScreenState screen_;
   RosterGridResult last_;
   TextGridModel* model_ = nullptr;
@@ -147,6 +157,10 @@ class RosterWindow : public QDialog {
   QListWidget* dailyLineupList_ = nullptr;    // DailyLineupList
   QListWidget* presetLineupList_ = nullptr;   // PresetLineupList
   QLabel* lineupValue_ = nullptr;             // LineupValueLabel
+  QLabel* dailyLineupsTeam_ = nullptr;        // DailyLineupsTeamLabel
+  QLabel* presetLineupsTeam_ = nullptr;       // PresetLineupsTeamLabel
+  // The team's colours for the grid headings and the photo captions (the header's).
+  std::uint32_t headingFore_ = 0xFFFFFF, headingBack_ = 0x5A3214;
   QLabel* oppPitcher_ = nullptr;              // OppPitcherLabel
   QComboBox* depthList_ = nullptr;
   QComboBox* scoreList_ = nullptr;
@@ -177,7 +191,8 @@ class RosterWindow : public QDialog {
   std::vector<int> boxGames_;
 };
 
-// Shows the roster window modally over `parent` for the team in the working slot.
-void OpenRosterWindow(Program& p, QWidget* parent);
+// Shows the roster window modally over `parent` for the team in the working slot;
+// its commands open the windows `targets` holds.
+void OpenRosterWindow(Program& p, QWidget* parent, const MenuTargets& targets = MenuTargets());
 
 }  // namespace bb

@@ -1,5 +1,5 @@
 // Stand-in until the box-score list is built: the team's played games, one plain
-// line each.
+// line each, as wide as a game line of the list (a shorter line stands for no game).
 #include "roster/manager_tab.h"
 
 #include <algorithm>
@@ -26,8 +26,11 @@ TeamGamesList DisplayGames(Program& p) {
     const bool known = opponent < static_cast<int>(p.directory->TeamTable.size());
     const std::string city =
         known ? std::string(TrimmedView(p.directory->TeamTable[static_cast<std::size_t>(opponent)].TeamCity)) : "";
-    out.lines.push_back(BareText(r.ScheduledMonth) + "/" + BareText(r.ScheduledDay) +
-                        (r.GameTeamNumbers[1] == team ? " @ " : " vs ") + city);
+    std::string line = BareText(r.ScheduledMonth) + "/" + BareText(r.ScheduledDay) +
+                       (r.GameTeamNumbers[1] == team ? " @ " : " vs ") + city + "   " + BareText(r.FinalRuns[1]) + "-" +
+                       BareText(r.FinalRuns[2]);
+    line.resize(std::max<std::size_t>(line.size(), 80), ' ');
+    out.lines.push_back(line);
     out.resultIndex.push_back(g);
   }
   return out;

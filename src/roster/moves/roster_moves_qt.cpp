@@ -32,6 +32,7 @@
 #include "roster/player_card_window.h"
 #include "roster/roster_screen_state.h"
 #include "roster/roster_window_model.h"
+#include "roster/team/player_links.h"
 #include "store/league/roster_limits.h"
 
 namespace bb {
@@ -113,7 +114,7 @@ void RosterMovesControls::BuildPlayerMenu(QMenuBar* bar) {
   playerMenu_->menuAction()->setVisible(false);
   QAction* usage = playerMenu_->addAction("Usage");
   usage->setObjectName("PLAYERUSAGE");
-  connect(usage, &QAction::triggered, this, [this] { OpenTarget(MenuTarget::PlayerEditor, "The usage window"); });
+  connect(usage, &QAction::triggered, this, [this] { ApplyLink(PlayerUsage(p_, s_, Opener())); });
   Connect(playerMenu_, "Delete Player", "DeletePlayer", [this] { return DeletePlayer(p_, s_); });
   Connect(playerMenu_, "Release Player", "RELEASEPLAYER", [this] { return ReleasePlayer(p_, s_); });
   Connect(playerMenu_, "Trade Player", "TRADEPLAYER", [this] {
@@ -122,14 +123,14 @@ void RosterMovesControls::BuildPlayerMenu(QMenuBar* bar) {
   Connect(playerMenu_, "Copy Player", "COPYPLAYER", [this] { return CopyPlayer(p_, s_); });
   QAction* modify = playerMenu_->addAction("Modify Player Information");
   modify->setObjectName("ModifyPlayerMenu");
-  connect(modify, &QAction::triggered, this, [this] {
-    if (ConfirmLeagueFileChange(p_)) OpenTarget(MenuTarget::PlayerEditor, "The player editor");
-  });
+  connect(modify, &QAction::triggered, this, [this] { ApplyLink(ModifyPlayerInformation(p_, s_, Opener())); });
   QMenu* stats = playerMenu_->addMenu("Edit Player Statistics");
   stats->setObjectName("EditPlayerStatisticsMenu");
-  for (const char* kind : {"Real", "Replay"})
-    connect(stats->addAction(kind), &QAction::triggered, this,
-            [this] { OpenTarget(MenuTarget::PlayerEditor, "The statistics editor"); });
+  for (int set : {1, 2}) {
+    QAction* a = stats->addAction(set == 1 ? "Real" : "Replay");
+    a->setObjectName(set == 1 ? "EditRealStatsMenu" : "EditReplayStatsMenu");
+    connect(a, &QAction::triggered, this, [this, set] { ApplyLink(EditPlayerStatistics(p_, s_, set, Opener())); });
+  }
   Connect(playerMenu_, "Active/Inactive", "QUICKMANAGEMENT", [this] { return ToggleActive(p_, s_); });
   // The manager tab's and the game's own entries.
   for (auto [caption, name] : {std::pair{"Edit Today's Epc", "EditTodaysEPC"}, {"Pinch Hit", "PINCHHITMENU"},
@@ -165,14 +166,56 @@ void RosterMovesControls::WireWindowMenus(QMenuBar* bar) {
             [this] { return ResetPlayerNotes(p_, s_); });
     Connect(tools, "Reset Player Nicknames", "ResetPlayerNicknamesMenu", [this] { return ResetPlayerNicknames(p_, s_); });
     if (QAction* photos = FindAction(bar, "Roster Tools", "Player Photos, Nicknames, Uniforms")) {
+      photos->setObjectName("PlayerPhotosMenu");
       photos->setEnabled(true);
-      connect(photos, &QAction::triggered, this, [this] { OpenTarget(MenuTarget::PlayerPhotos, "The photo window"); });
+      connect(photos, &QAction::triggered, this, [this] { PlayerPhotos(p_, Opener()); });
     }
   }
-  if (QAction* cards = FindAction(bar, "Reports", "Print Player Cards")) {
-    cards->setEnabled(true);
-    connect(cards, &QAction::triggered, this, [this] { OpenTarget(MenuTarget::PlayerCards, "The player cards window"); });
+  if (QAction* usage = FindAction(bar, "Manager", "Player &Usage And Availability")) {
+    usage->setObjectName("PlayerUsageAvailabilityMenu");
+    usage->setEnabled(true);
+    connect(usage, &QAction::triggered, this, [this] {
+      const int first = grid_->model() && grid_->model()->rowCount() > 1 ? RowPlayerIndex(RowText(1, 0)) : 0;
+      ApplyLink(PlayerUsageAndAvailability(p_, s_, tabs_->currentIndex(), first, Opener()));
+    });
   }
+  if (QAction* cards = FindAction(bar, "Roster Tools", "Print Player Cards")) {
+    cards->setObjectName("PrintPlayerCardsMenu");
+    cards->setEnabled(true);
+    connect(cards, &QAction::triggered, this, [this] { PrintPlayerCards(p_, Opener()); });
+  }
+  if (QAction* team = FindAction(bar, "Modify Team", "Team Information")) {
+    team->setObjectName("ModifyTeamMenu");
+    team->setEnabled(true);
+    connect(team, &QAction::triggered, this, [this] { ModifyTeam(p_, s_, Opener()); });
+  }
+}
+
+std::function<void(RosterLinkWindow)> RosterMovesControls::Opener() {
+  return [this](RosterLinkWindow window) {
+    switch (window) {
+      case RosterLinkWindow::PlayerCard: {
+        PlayerCardRequest request;
+        request.slot = p_.working->TeamSlot;
+        request.team = p_.working->CurrentTeam;
+        request.player = p_.working->RosterIndex;
+        request.usageView = s_.PlayerCardUsageView == 1;
+        ShowPlayerCardWindow(p_, window_, request);
+        return;
+      }
+      case RosterLinkWindow::PlayerEditor: return OpenTarget(MenuTarget::PlayerEditor, "The player editor");
+      case RosterLinkWindow::PlayerStatEditor:
+        return OpenTarget(MenuTarget::PlayerStatEditor, "The statistics editor");
+      case RosterLinkWindow::PlayerCards: return OpenTarget(MenuTarget::PlayerCards, "The player cards window");
+      case RosterLinkWindow::PlayerPhotos: return OpenTarget(MenuTarget::PlayerPhotos, "The photo window");
+      case RosterLinkWindow::TeamEditor: return OpenTarget(MenuTarget::TeamInformation, "The team editor");
+    }
+  };
+}
+
+void RosterMovesControls::ApplyLink(const RosterLinkOutcome& o) {
+  if (o.hidePick) HidePick();
+  if (o.redrawGrid && redraws_.grid) redraws_.grid();
 }
 
 void RosterMovesControls::SetCommandStates() {
@@ -191,6 +234,9 @@ void RosterMovesControls::SetCommandStates() {
   set("RESETSTATS", CommandEnabled(RosterCommand::ResetStats, in));
   set("RELEASEALLPLAYERS", CommandEnabled(RosterCommand::ReleaseAllPlayers, in));
   set("DeleteReleaseMultiplePlayersMenu", CommandEnabled(RosterCommand::MoveMultiplePlayers, in));
+  set("PlayerUsageAvailabilityMenu", CommandEnabled(RosterCommand::UsageAndAvailability, in));
+  if (QMenu* stats = playerMenu_->findChild<QMenu*>("EditPlayerStatisticsMenu"))
+    if (auto on = CommandEnabled(RosterCommand::EditPlayerStatistics, in)) stats->menuAction()->setEnabled(*on);
   for (const char* name : {"CreatePlayer2010", "DraftPlayer2010", "ImportPlayer2010", "COPYPLAYER2"}) set(name, !inGame);
 }
 

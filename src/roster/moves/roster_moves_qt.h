@@ -13,6 +13,7 @@
 
 #include "app/menu_targets_qt.h"
 #include "roster/moves/roster_moves.h"
+#include "roster/team/player_links.h"
 
 class QAction;
 class QDialog;
@@ -41,7 +42,7 @@ class RosterMovesControls : public QObject {
   RosterMovesControls(Program& p, RosterScreenState& s, QDialog* window, QMenuBar* bar, QTableView* grid,
                       QTabBar* tabs, Redraws redraws);
 
-  // The windows of other areas; none registered: each says it is not available yet.
+  // The windows of other areas; one not registered says it is not available yet.
   void SetTargets(MenuTargets targets) { targets_ = std::move(targets); }
   // The entries enabled by the game state (the window's activation).
   void SetCommandStates();
@@ -72,6 +73,9 @@ class RosterMovesControls : public QObject {
   void Apply(const RosterMoveOutcome& o);
   void OpenWindow(RosterMoveWindow kind);
   void OpenTarget(MenuTarget target, const std::string& caption);
+  // The player and team links (player_links.h): what they ask to open, and after.
+  std::function<void(RosterLinkWindow)> Opener();
+  void ApplyLink(const RosterLinkOutcome& o);
   QAction* Connect(QMenu* menu, const QString& caption, const char* name, std::function<RosterMoveOutcome()> run);
   std::string RowText(int row, int column) const;
 

@@ -75,6 +75,19 @@ void ToColumn(std::string& line, std::size_t column) {
 
 bool BoxListLineShowsGame(const std::string& line) { return line.size() > 74 && line.rfind("-----", 0) != 0; }
 
+RosterBoxScore GameListDoubleClicked(Program& p, const std::vector<int>& games, int line, const std::string& lineText,
+                                     bool viewerVisible) {
+  if (p.session.InternetClientFlag == "Y" || p.session.GameInProgress == "Y") return {};
+  if (!BoxListLineShowsGame(lineText)) return {};
+  const int team = p.working->CurrentTeam;
+  if (team >= 1 && team <= kTeamNumberCapacity) {
+    ManagerRecord& m = p.directory->ManagerTable[U(team)];
+    m.DisplayDateDay = static_cast<std::uint8_t>(std::clamp(p.calendar->DisplayDay, 0, 255));
+    m.DisplayDateMonth = static_cast<std::uint8_t>(std::clamp(p.calendar->DisplayMonth, 0, 255));
+  }
+  return ViewBoxScore(p, games, line, viewerVisible);
+}
+
 RosterBoxScore ViewBoxScore(Program& p, const std::vector<int>& games, int line, bool viewerVisible) {
   RosterBoxScore out;
   if (line < 0 || U(line) >= games.size()) return out;

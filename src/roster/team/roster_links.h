@@ -31,6 +31,12 @@ struct RosterBoxScore {
 // view's "< Prev" and "Next >".
 RosterBoxScore ViewBoxScore(Program& p, const std::vector<int>& games, int line, bool viewerVisible = false);
 
+// A double click on line `line` of the game list, reading `lineText`: ignored on an
+// internet client, during a game and on a line that stands for no game; otherwise
+// the shown club's manager record takes the display date and the box score is shown.
+RosterBoxScore GameListDoubleClicked(Program& p, const std::vector<int>& games, int line, const std::string& lineText,
+                                     bool viewerVisible = false);
+
 // "View Transactions": each player of the grid's data rows (in the order shown) with
 // his availability window and inactive periods; presented as a "ROSTER" report.
 std::vector<std::string> TransactionsReportLines(const Program& p, const TextGrid& rosterGrid);

@@ -24,6 +24,7 @@
 #include "roster/daily_lineups.h"
 #include "roster/roster_window.h"
 #include "roster/roster_window_model.h"
+#include "roster/team/player_links.h"
 #include "roster/team/roster_links.h"
 #include "roster/team/team_header.h"
 #include "roster/team/team_tab_qt.h"
@@ -109,16 +110,7 @@ void RosterWindow::InstallTeamPieces() {
     connect(analysis, &QAction::triggered, this, [this] { OpenTeamRosterAnalysisWindow(p_, this); });
   }
   connect(boxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    if (p_.session.InternetClientFlag == "Y" || p_.session.GameInProgress == "Y") return;
-    const std::string line = Utf8ToCp1252(item->text().toStdString());
-    if (!BoxListLineShowsGame(line)) return;
-    const int team = p_.working->CurrentTeam;
-    if (team >= 1 && team <= kTeamNumberCapacity) {
-      ManagerRecord& m = p_.directory->ManagerTable[static_cast<std::size_t>(team)];
-      m.DisplayDateDay = static_cast<std::uint8_t>(std::clamp(p_.calendar->DisplayDay, 0, 255));
-      m.DisplayDateMonth = static_cast<std::uint8_t>(std::clamp(p_.calendar->DisplayMonth, 0, 255));
-    }
-    ViewBoxScore(p_, boxGames_, boxList_->row(item));
+    GameListDoubleClicked(p_, boxGames_, boxList_->row(item), Utf8ToCp1252(item->text().toStdString()));
   });
 }
 
@@ -134,14 +126,25 @@ void RosterWindow::ShowTeamHeader() {
   teamLabel_->setFont(big);
   teamLabel_->setText(label);
   teamLabel_->setToolTip(Shown(h.teamLabelTip));
-  Colours(teamLabel_, h.fore, h.back);
+  Colours(teamLabel_, h.headingFore, h.back);
   teamLabel2_->setText(Shown(h.teamLabel2));
   teamLabel2_->setFont(QFont(QString::fromStdString(h.fontName), 10));
-  Colours(teamLabel2_, h.fore, h.back);
+  Colours(teamLabel2_, h.headingFore, h.back);
+  // The lineup labels, grid headings and photo captions in the team's colours, the
+  // text in a colour that reads on the team's background.
+  Colours(lineupValue_, h.headingFore, h.back);
+  for (auto [label, caption] : {std::pair{dailyLineupsTeam_, &h.dailyLineupsCaption},
+                                std::pair{presetLineupsTeam_, &h.presetLineupsCaption}}) {
+    label->setText(Shown(*caption));
+    label->setFont(QFont(QString::fromStdString(h.fontName), 10, QFont::Bold));
+    Colours(label, h.headingFore, h.back);
+  }
+  headingFore_ = static_cast<std::uint32_t>(h.headingFore);
+  headingBack_ = static_cast<std::uint32_t>(h.back);
   coachLabel_->setText(Shown(h.coachLabel));
-  Colours(coachLabel_, h.fore, h.back);
+  Colours(coachLabel_, h.headingFore, h.back);
   streakLabel_->setText(Shown(h.streakLabel));
-  Colours(streakLabel_, h.fore, h.back);
+  Colours(streakLabel_, h.headingFore, h.back);
   streakLabel_->setVisible(!h.streakLabel.empty());
   setWindowTitle(Shown(h.windowCaption));
   const TeamHeaderPicture* pictures[] = {&h.logo, &h.uniforms[0], &h.uniforms[1], &h.coach, &h.park};
@@ -187,6 +190,7 @@ void RosterWindow::AfterLeaving(const RosterLeaveResult& r) {
   if (r.showLineupCard) RedrawManagerTab();
   if (!r.hide) return;
   DropOpponentLineups(screen_);
+  LeftRosterWindow(p_);
   hide();
   accept();
 }
@@ -199,6 +203,7 @@ void RosterWindow::reject() {
   // The close box and Escape (the dialog's close event comes here).
   if (!RosterCloseRequested(p_, screen_, leave_, isVisible())) return;
   DropOpponentLineups(screen_);
+  LeftRosterWindow(p_);
   QDialog::reject();
 }
 

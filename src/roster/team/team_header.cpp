@@ -17,6 +17,7 @@
 #include "records/player_record.h"
 #include "store/league/data_folders.h"
 #include "store/settings/text_tables.h"
+#include "store/team/colour_contrast.h"
 #include "store/team/font/team_font.h"
 
 namespace bb {
@@ -188,6 +189,7 @@ TeamHeader BuildTeamHeader(Program& p, const FontPort& fonts) {
   h.teamLabel = text;
   h.fore = t.HomeForeColor;
   h.back = t.HomeBackColor;
+  h.headingFore = ReadableForeColour(h.back, h.fore);
   h.accentBorder = m.ThirdColor;
   h.teamLabel2 = nickname;
   h.dailyLineupsCaption = nickname + " Daily Lineups";

@@ -41,7 +41,10 @@ struct TeamHeader {
   std::string windowCaption;
   std::string fontName;       // the trimmed TeamFontName, after the font check
   std::string dailyLineupsCaption, presetLineupsCaption;
-  std::int32_t fore = 0, back = 0;  // TeamLabel, and the grid headings' text
+  std::int32_t fore = 0, back = 0;  // the team's colours (HomeForeColor, HomeBackColor)
+  // The text shown on `back` (team labels, lineup labels, grid headings, photo
+  // captions): `fore` unless the two colours are too alike to read, then white or black.
+  std::int32_t headingFore = 0;
   std::int32_t accentBorder = 0;    // ThirdColor
   // Pictures from the left: logo, uniform 1, uniform 2, manager photo, ballpark.
   TeamHeaderPicture logo;

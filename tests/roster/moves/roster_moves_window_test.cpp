@@ -87,8 +87,10 @@ class RosterMovesWindowTest : public ::testing::Test {
   }
   void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
   // Opens the hub from the main menu, the club's roster from its box, and runs `work`.
-  void InRoster(std::function<void(RosterWindow*)> work) {
+  // `registered` adds windows to the main window's registry first.
+  void InRoster(std::function<void(RosterWindow*)> work, std::function<void(MenuTargets&)> registered = {}) {
     MainWindow main(t.p());
+    if (registered) registered(main.Targets());
     main.show();
     main.Activate();
     QApplication::processEvents();
@@ -188,6 +190,30 @@ TEST_F(RosterMovesWindowTest, PickDragPanelAndPlayerMenu) {
     t.prompts().ExpectMessage("The draft window is not available yet.");
     draft->trigger();
   });
+}
+
+// The roster window opened from the hub opens the windows of the main window's
+// registry; one still missing says so.
+TEST_F(RosterMovesWindowTest, CommandsOpenTheRegisteredWindows) {
+  QWidget* openedOver = nullptr;
+  int opened = 0;
+  InRoster(
+      [&](RosterWindow* roster) {
+        EXPECT_TRUE(roster->Targets().Has(MenuTarget::Draft));
+        roster->findChild<QAction*>("DraftPlayer2010")->trigger();
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(openedOver, roster);
+        EXPECT_FALSE(roster->Targets().Has(MenuTarget::MoveMultiplePlayers));
+        t.prompts().ExpectMessage("The multiple players window is not available yet.");
+        roster->findChild<QAction*>("DeleteReleaseMultiplePlayersMenu")->trigger();
+        EXPECT_EQ(opened, 1);
+      },
+      [&](MenuTargets& targets) {
+        targets.Register(MenuTarget::Draft, [&](Program&, QWidget* parent, MenuCommand) {
+          ++opened;
+          openedOver = parent;
+        });
+      });
 }
 
 TEST_F(RosterMovesWindowTest, NoteEditorOfTheNotesView) {

@@ -164,6 +164,46 @@ TEST_F(ViewBoxScoreTest, GameListLinesThatAreNoGame) {
   EXPECT_FALSE(ViewBoxScore(p, games, 3).shown);  // past the list
 }
 
+// A double click on the game list: the refusals leave the manager record and the
+// viewer alone; a game line stores the display date and shows the game.
+TEST_F(ViewBoxScoreTest, DoubleClickOnTheGameList) {
+  Choose(false, false);
+  const std::string gameLine(80, 'x');
+  p.calendar->DisplayMonth = 7;
+  p.calendar->DisplayDay = 19;
+  const ManagerRecord before = p.directory->ManagerTable[1];
+  ASSERT_NE(before.DisplayDateMonth, 7);
+  struct Case {
+    const char* what;
+    std::string client, inGame, line;
+  } refused[] = {
+      {"internet client", "Y", "N", gameLine},
+      {"during a game", "N", "Y", gameLine},
+      {"74 characters", "N", "N", std::string(74, 'x')},
+      {"separator", "N", "N", std::string(5, '-') + std::string(80, ' ')},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    p.session.InternetClientFlag = c.client;
+    p.session.GameInProgress = c.inGame;
+    EXPECT_FALSE(GameListDoubleClicked(p, games, 1, c.line).shown);
+    EXPECT_TRUE(shown->presented.empty());
+    EXPECT_EQ(p.directory->ManagerTable[1].DisplayDateMonth, before.DisplayDateMonth);
+    EXPECT_EQ(p.directory->ManagerTable[1].DisplayDateDay, before.DisplayDateDay);
+    EXPECT_EQ(p.reports->BoxOpenedFromRoster, 0);
+  }
+  p.session.InternetClientFlag = "N";
+  p.session.GameInProgress = "N";
+  const RosterBoxScore box = GameListDoubleClicked(p, games, 1, gameLine);
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.lines, (std::vector<std::string>{"Riverton 4", "Lakeport 2"}));
+  EXPECT_EQ(shown->presented.size(), 1u);
+  EXPECT_EQ(p.directory->ManagerTable[1].DisplayDateMonth, 7);
+  EXPECT_EQ(p.directory->ManagerTable[1].DisplayDateDay, 19);
+  EXPECT_EQ(p.reports->RosterBoxListLine, 1);
+  ExpectRestored();
+}
+
 }  // namespace
 }  // namespace bb
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "program/catalog_state.h"
@@ -110,10 +112,24 @@ TEST_F(TeamHeaderTest, LabelHoldsSeasonNameRecordAndPlace) {
   EXPECT_EQ(h.presetLineupsCaption, "Yankees Lineups");
   EXPECT_EQ(h.fore, 0xFFFFFF);
   EXPECT_EQ(h.back, 0x800000);
+  EXPECT_EQ(h.headingFore, 0xFFFFFF);
   // Ties do not push a team down; a team out of use or in another division does not count.
   EXPECT_EQ(DivisionPlace(p(), 3), 2);
   EXPECT_EQ(DivisionPlace(p(), 2), 1);
   EXPECT_EQ(DivisionPlace(p(), 11), 1);
+}
+
+// Headings in colours too alike to read (black on black, navy on black) take white.
+TEST_F(TeamHeaderTest, HeadingsStayReadableOnAlikeColours) {
+  TeamRecord& t = p().directory->TeamTable[1];
+  for (auto [fore, back, heading] : {std::tuple{0x000000, 0x000000, 0xFFFFFF}, std::tuple{0x800000, 0x000000, 0xFFFFFF},
+                                     std::tuple{0x000000, 0xFFFFFF, 0x000000}}) {
+    t.HomeForeColor = fore;
+    t.HomeBackColor = back;
+    const TeamHeader h = Build();
+    EXPECT_EQ(h.fore, fore);
+    EXPECT_EQ(h.headingFore, heading) << std::hex << fore << " on " << back;
+  }
 }
 
 TEST_F(TeamHeaderTest, WithoutReplayGamesTheRealRecordShowsAndNoPlace) {
