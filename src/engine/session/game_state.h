@@ -34,7 +34,6 @@
 #include "engine/runners/runner_slots.h"
 #include "engine/runners/steal_state.h"
 #include "engine/session/score_ticker.h"
-#include "engine/substitution/roster_cancel_copy.h"
 #include "engine/substitution/substitution_state.h"
 #include "engine/session/manager_scratch.h"
 #include "engine/narration/narration_state.h"
@@ -709,9 +708,6 @@ struct GameState : GameCore {
   std::array<SideTeamPlaces, 3> TeamPlacesMemo{};
   // ---- A person's changes between plays (engine/substitution/substitution_state.h).
   SubstitutionState substitutions;
-  // ---- The side's lineup as the roster window opened during the game found it,
-  //      for its "Cancel Changes" (engine/substitution/roster_cancel_copy.h).
-  RosterCancelCopy RosterCancel;
   // ---- The fielding ratings of the last set-ups, with their inputs
   //      (engine/session/fielding_ratings_memo.h).
   FieldingRatingsMemo fieldingRatings;

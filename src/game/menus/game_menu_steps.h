@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/substitution/roster_cancel_copy.h"
+#include "program/roster_cancel_copy.h"
 #include "game/game_screen_model.h"
 #include "program/game_codes.h"
 

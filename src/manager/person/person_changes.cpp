@@ -62,19 +62,6 @@ struct ChangePlan {
   bool doubleSwitchMade = false;
 };
 
-int LastPlaceAtPosition(const GameState& g, int side, int position) {
-  int found = 0;
-  for (int place = 1; place <= 9; ++place)
-    if (g.BattingOrderPosition[side][U(place)] == position) found = place;
-  return found;
-}
-
-int PlaceOf(const GameState& g, int side, int r) {
-  for (int place = 1; place <= 9; ++place)
-    if (g.BattingOrder[side][U(place)] == r) return place;
-  return 0;
-}
-
 void LeaveDepartingPitcherAsDh(GameState& g, int side) {
   int slot = g.PitcherBattingSlot[side];
   if (slot == 0) slot = LastPlaceAtPosition(g, side, 1);
@@ -139,7 +126,7 @@ bool WarmUpChecks(Program& p, const PitchingChangeRequest& r, ChangePlan& plan) 
 bool ChooseBattingPlace(Program& p, const PitchingChangeRequest& r, ChangePlan& plan) {
   GameState& g = *p.game;
   const int side = r.side;
-  plan.heldPlace = PlaceOf(g, side, r.pitcher);
+  plan.heldPlace = BattingPlaceOf(g, side, r.pitcher);
   if (plan.heldPlace > 0 || plan.leaveAsDh) return true;
   const int found = LastPlaceAtPosition(g, side, 1);
   const int slot = found > 0 ? found : g.PitcherBattingSlot[side];

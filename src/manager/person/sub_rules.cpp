@@ -14,22 +14,12 @@
 
 namespace bb {
 
-namespace {
-
 int LastPlaceAtPosition(const GameState& g, int side, int position) {
   int found = 0;
   for (int place = 1; place <= 9; ++place)
     if (g.BattingOrderPosition[side][U(place)] == position) found = place;
   return found;
 }
-
-int PlaceOf(const GameState& g, int side, int r) {
-  for (int place = 1; place <= 9; ++place)
-    if (g.BattingOrder[side][U(place)] == r) return place;
-  return 0;
-}
-
-}  // namespace
 
 bool FacedNobody(Program& p, int side, int pitcher) {
   return pitcher > 0 && PitcherBattersFacedToday(p, side, pitcher) == 0 && PitcherOutsToday(p, side, pitcher) == 0;
@@ -87,7 +77,7 @@ bool PulledPitcherMayStayAsDh(Program& p, int side) {
   int slot = g.PitcherBattingSlot[side];
   if (slot == 0) slot = LastPlaceAtPosition(g, side, 1);
   const int current = g.PlayerAtPosition[side][1];
-  return slot >= 1 && slot <= 9 && current > 0 && PlaceOf(g, side, current) > 0 &&
+  return slot >= 1 && slot <= 9 && current > 0 && BattingPlaceOf(g, side, current) > 0 &&
          !(g.DhBattingSlot[side] >= 1 && g.DhBattingSlot[side] <= 9);
 }
 

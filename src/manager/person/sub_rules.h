@@ -9,6 +9,10 @@
 namespace bb {
 
 struct Program;
+struct GameState;
+
+// The last batting place 1..9 of `side` at fielding position `position` (0: none).
+int LastPlaceAtPosition(const GameState& g, int side, int position);
 
 // `pitcher` of `side` has faced no batter and recorded no out in this game.
 bool FacedNobody(Program& p, int side, int pitcher);

@@ -1,5 +1,7 @@
 #include "roster/manager_tab/card_rules.h"
 
+#include <cassert>
+
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/peer_port.h"
@@ -76,6 +78,18 @@ bool CardPlayerPlayed(Program& p, int side, int player) {
          PitcherBattersFacedToday(p, side, player) > 0;
 }
 
+bool RefusedAsInTheGame(Program& p, int side, int player) {
+  if (CardPlayerPlayed(p, side, player)) {
+    CardMessage(p, CardShortName(p, side, player) + " has already played!", "Already played!", true);
+    return true;
+  }
+  if (CardPlaceOf(p, side, player) > 0) {
+    CardMessage(p, CardShortName(p, side, player) + " is already in the lineup!", "Already in the lineup!", true);
+    return true;
+  }
+  return false;
+}
+
 void CardSendLineup(Program& p) {
   if (p.game->InternetLocalSide > 0) p.Peer().SendLineup(p);
 }
@@ -95,6 +109,13 @@ void DropPitcherWhoFacedNobody(Program& p, int side) {
     g.PitchersUsedList[side][U(used)] = 0;
     --used;
   }
+}
+
+LineupTablesGuard::LineupTablesGuard(const Program& p, int side)
+    : p_(p), side_(side), soundBefore_(side >= 1 && side <= 2 && LineupTablesFault(p, side).empty()) {}
+
+LineupTablesGuard::~LineupTablesGuard() {
+  if (soundBefore_) assert(LineupTablesFault(p_, side_).empty());
 }
 
 std::string LineupTablesFault(const Program& p, int side) {

@@ -46,6 +46,9 @@ int CardPlaceOf(Program& p, int side, int player, int from = 1, int to = 10);
 int CardBaseOf(Program& p, int player);
 // The side has appeared: he is in the box score's order or pitched or faced a batter.
 bool CardPlayerPlayed(Program& p, int side, int player);
+// The refusals of a player who is in the game already: "... has already played!"
+// and "... is already in the lineup!" (critical boxes). True when he was refused.
+bool RefusedAsInTheGame(Program& p, int side, int player);
 // The side's lineup goes to the internet peer (an internet game only).
 void CardSendLineup(Program& p);
 // The side is managed by the computer and its opponent by a person.
@@ -59,6 +62,21 @@ void DropPitcherWhoFacedNobody(Program& p, int side);
 // player, every place with a position 1..10 holds its player, and no position names
 // a player who holds no place with it. Empty when it holds, else what is wrong.
 std::string LineupTablesFault(const Program& p, int side);
+
+// Checks, in a debug build, that a handler leaves the side's lineup tables as sound
+// as it found them (a side already out of step is not the handler's doing).
+class LineupTablesGuard {
+ public:
+  LineupTablesGuard(const Program& p, int side);
+  ~LineupTablesGuard();
+  LineupTablesGuard(const LineupTablesGuard&) = delete;
+  LineupTablesGuard& operator=(const LineupTablesGuard&) = delete;
+
+ private:
+  const Program& p_;
+  int side_;
+  bool soundBefore_;
+};
 
 }  // namespace bb
 

@@ -28,22 +28,21 @@ namespace {
 bool Underway(Program& p) { return p.session.GameUnderway == "Y"; }
 bool Client(Program& p) { return p.session.InternetClientFlag == "Y"; }
 
-// The refusals of the picked player that both substitutions share; true when he
-// may come in.
-bool PickedPlayerMay(Program& p, int side, int player, const char* noneText) {
+// The start both substitutions share: the side (`turnSide`, the side at bat or in
+// the field) must be the window's, the opponent's side beeps, the computer team is
+// asked about, and the picked player must be free. True when the change may go on.
+bool SubstitutionMayStart(Program& p, int side, int turnSide, int player, const char* noneText) {
+  if (side != turnSide) return false;
+  if (OpponentsCard(p, side)) {
+    p.Prompt().Beep();
+    return false;
+  }
+  if (!ComputerTeamChangeAllowed(p, side)) return false;
   if (player < 1 || player > kRosterSize) {
     CardMessage(p, noneText, "No player highlighted!");
     return false;
   }
-  if (CardPlayerPlayed(p, side, player)) {
-    CardMessage(p, CardShortName(p, side, player) + " has already played!", "Already played!", true);
-    return false;
-  }
-  if (CardPlaceOf(p, side, player) > 0) {
-    CardMessage(p, CardShortName(p, side, player) + " is already in the lineup!", "Already in the lineup!", true);
-    return false;
-  }
-  return true;
+  return !RefusedAsInTheGame(p, side, player);
 }
 
 // The defence of the side in the field is aligned again when the computer keeps it.
@@ -59,13 +58,8 @@ void RealignDefence(Program& p) {
 CardChange PinchHitFromRoster(Program& p, int side, int player) {
   CardChange out;
   GameState& g = *p.game;
-  if (side != g.BattingSide) return out;
-  if (OpponentsCard(p, side)) {
-    p.Prompt().Beep();
-    return out;
-  }
-  if (!ComputerTeamChangeAllowed(p, side)) return out;
-  if (!PickedPlayerMay(p, side, player, "You must highlight a pinch hitter!")) return out;
+  const LineupTablesGuard guard(p, side);
+  if (!SubstitutionMayStart(p, side, g.BattingSide, player, "You must highlight a pinch hitter!")) return out;
   if (SidePlayer(p, side, player).ActiveFlag == 1) {
     CardOk(p, CardLastName(p, side, player) + " is not available!");
     return out;
@@ -110,13 +104,8 @@ CardChange PinchHitFromRoster(Program& p, int side, int player) {
 CardChange PitchFromRoster(Program& p, int side, int player) {
   CardChange out;
   GameState& g = *p.game;
-  if (side != g.FieldingSide) return out;
-  if (OpponentsCard(p, side)) {
-    p.Prompt().Beep();
-    return out;
-  }
-  if (!ComputerTeamChangeAllowed(p, side)) return out;
-  if (!PickedPlayerMay(p, side, player, "You must highlight a pitcher!")) return out;
+  const LineupTablesGuard guard(p, side);
+  if (!SubstitutionMayStart(p, side, g.FieldingSide, player, "You must highlight a pitcher!")) return out;
   // A pitcher who left hurt (or may not go on) is relieved without facing a batter:
   // the relief is known before the test, and kept once the change is made.
   const bool hurt = LastPitcherHurt(p, side);

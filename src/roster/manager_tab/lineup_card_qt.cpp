@@ -25,6 +25,7 @@
 #include "platform/text_encoding.h"
 #include "platform/trimmed.h"
 #include "program/program.h"
+#include "program/roster_cancel_copy.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "roster/manager_tab/ingame_subs.h"
@@ -223,7 +224,7 @@ void LineupCardControls::PositionChosen(int row) {
 
 void LineupCardControls::Activated() {
   if (QAction* quit = window_->findChild<QAction*>("QuitGameMenu")) quit->setEnabled(p_.session.GameInProgress == "Y");
-  const RosterCancelCopy& copy = p_.game->RosterCancel;
+  const RosterCancelCopy& copy = *p_.rosterCancel;
   const bool held = copy.held && copy.side == Side() && copy.BattingOrder[1] != 0 && copy.BattingOrder[2] != 0;
   cancel_->setEnabled(p_.session.GameInProgress == "Y" && held);
   doubleSwitch_->setVisible(DoubleSwitchPanelWanted(p_, Side()));

@@ -32,22 +32,12 @@ bool Client(Program& p) { return p.session.InternetClientFlag == "Y"; }
 // The refusals of the held player himself (steps before the place matters); true
 // when he may go on.
 bool PlayerMayEnter(Program& p, int side, int player) {
-  GameState& g = *p.game;
   const PlayerRecord& r = SidePlayer(p, side, player);
   if (r.ActiveFlag == 1 && InGame(p)) {
     CardOk(p, CardLastName(p, side, player) + " is not available!");
     return false;
   }
-  if (Underway(p)) {
-    if (CardPlayerPlayed(p, side, player)) {
-      CardMessage(p, CardShortName(p, side, player) + " has already played!", "Already played!", true);
-      return false;
-    }
-    if (CardPlaceOf(p, side, player) > 0) {
-      CardMessage(p, CardShortName(p, side, player) + " is already in the lineup!", "Already in the lineup!", true);
-      return false;
-    }
-  }
+  if (Underway(p) && RefusedAsInTheGame(p, side, player)) return false;
   if (InGame(p) && p.session.GameKind == "L") {
     const bool forDate = p.working->PlayerOutByDate[side][U(player)] == 1;
     if (p.working->PlayerUnavailable[side][U(player)] == 1 || forDate) {
@@ -64,7 +54,6 @@ bool PlayerMayEnter(Program& p, int side, int player) {
       return false;
     }
   }
-  (void)g;
   return true;
 }
 
@@ -235,6 +224,7 @@ CardChange EnterLineupPlayer(Program& p, int side, int player, int place, bool b
   CardChange out;
   side = CardSide(p, side, false);
   if (side < 1 || side > 2) return out;
+  const LineupTablesGuard guard(p, side);
   if (!ComputerTeamChangeAllowed(p, side)) return out;
   if (player < 1 || player > kRosterSize) {
     CardMessage(p, "You must highlight a player to enter.", "No player selected!");
@@ -291,6 +281,7 @@ CardChange DropOnLineupRow(Program& p, int side, int held, int place) {
     return out;
   }
   if (Underway(p) || held <= 0 || place < 1 || place > 9) return out;
+  const LineupTablesGuard guard(p, side);
   GameState& g = *p.game;
   const int from = CardPlaceOf(p, side, held, 1, 9);
   // A player held from the roster grid stays held for his entry.
@@ -339,11 +330,12 @@ CardChange ClearLineup(Program& p, int side) {
 }
 
 bool CancelLineupChanges(Program& p, int side) {
-  const RosterCancelCopy& copy = p.game->RosterCancel;
-  if (!copy.held || copy.side != side || copy.BattingOrder[1] == 0 || copy.BattingOrder[2] == 0) {
+  const RosterCancelCopy& copy = *p.rosterCancel;
+  if (!InGame(p) || !copy.held || copy.side != side || copy.BattingOrder[1] == 0 || copy.BattingOrder[2] == 0) {
     p.Prompt().Beep();
     return false;
   }
+  const LineupTablesGuard guard(p, side);
   RestoreLineupInfoFromRoster(p, copy);
   CardSendLineup(p);
   return true;

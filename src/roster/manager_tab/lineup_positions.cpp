@@ -137,6 +137,7 @@ CardChange AssignLineupPosition(Program& p, int side, int place, int position) {
     return out;
   }
   if (place < 1 || place > 9 || position < 1 || position > 10) return out;
+  const LineupTablesGuard guard(p, side);
   GameState& g = *p.game;
   if (OpponentsCard(p, side)) {
     CardOk(p, "You may not change your opponents defense!");

@@ -385,8 +385,8 @@ TEST(InGameSubs, CancelChangesUndoesEachKindOfChangeWhole) {
     SCOPED_TRACE(c.name);
     CardScene s;
     if (std::string(c.name) == "the DH given up") s.HomeDh();
-    s.g.RosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(s.p, c.side);
-    const RosterCancelCopy kept = s.g.RosterCancel;
+    *s.p.rosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(s.p, c.side);
+    const RosterCancelCopy kept = *s.p.rosterCancel;
     c.change(s);
     EXPECT_FALSE(SaveLineupInfoSoWeCanCancelFromRoster(s.p, c.side) == kept) << "the change shows in the copy";
     ASSERT_TRUE(CancelLineupChanges(s.p, c.side));
@@ -397,7 +397,7 @@ TEST(InGameSubs, CancelChangesUndoesEachKindOfChangeWhole) {
   // Without a copy of the side the button beeps.
   CardScene s;
   EXPECT_FALSE(CancelLineupChanges(s.p, 2));
-  s.g.RosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(s.p, 1);
+  *s.p.rosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(s.p, 1);
   EXPECT_FALSE(CancelLineupChanges(s.p, 2));
   EXPECT_EQ(s.prompts().Beeps(), 2);
 }

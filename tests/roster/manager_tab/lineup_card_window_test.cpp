@@ -27,6 +27,7 @@
 #include "engine/session/headless_game.h"
 #include "game/game_window.h"
 #include "platform/prompt.h"
+#include "platform/bytes.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -134,6 +135,18 @@ TEST(LineupCardWindow, TheGamesRosterMenuShowsTheCardBeforeAndDuringTheGame) {
     EXPECT_FALSE(w.findChild<QAction*>("QuitGameMenu")->isEnabled());
     EXPECT_EQ(w.ManagerTabs()->tabText(w.ManagerTabs()->currentIndex()), "Lineup");
     Shot(&w, "3_lineup_before_the_game");
+    // A player picked in the grid and double-clicked into the first place.
+    auto* controls = w.findChild<LineupCardControls*>();
+    ASSERT_NE(controls, nullptr);
+    const int row = GridRowOf(w, 5);
+    ASSERT_GT(row, 0);
+    controls->PickGridRow(row);
+    EXPECT_EQ(controls->Held(), 5);
+    emit card->itemDoubleClicked(card->item(0));
+    EXPECT_EQ(p.game->BattingOrder[2][1], 5);
+    EXPECT_EQ(controls->Held(), 0);
+    EXPECT_NE(card->item(0)->text().toStdString().find(Trim(p.working->PlayerTable[2][5].ShortName)), std::string::npos);
+    Shot(&w, "3b_lineup_before_the_game_entered");
   });
   OpenRosterWindow(p, &main);
   EXPECT_TRUE(seen);

@@ -77,8 +77,8 @@ struct RosterManager {
       }
       if (cancelled == 0 && g.Inning >= 5) {
         // A pitching change made and cancelled leaves the side as it was.
-        g.RosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(p, 2);
-        const RosterCancelCopy kept = g.RosterCancel;
+        *p.rosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(p, 2);
+        const RosterCancelCopy kept = *p.rosterCancel;
         const int r = Bench(2, true);
         if (r > 0 && EnterLineupPlayer(p, 2, r, 10, false, false).changed) {
           EXPECT_TRUE(CancelLineupChanges(p, 2));

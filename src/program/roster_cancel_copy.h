@@ -1,7 +1,7 @@
 // One side's lineup state as it stood when the roster window was opened during a
 // game: everything the roster window's lineup changes write, so that its "Cancel
-// Changes" puts the side back whole. Held in the game state (GameState::RosterCancel)
-// from the opening of the window until the next one.
+// Changes" puts the side back whole. The Program holds one (Program::rosterCancel)
+// from the opening of the window until the next one or the next game.
 #pragma once
 
 #include <array>
