@@ -25,8 +25,16 @@ bool FacedNobody(Program& p, int side, int pitcher) {
   return pitcher > 0 && PitcherBattersFacedToday(p, side, pitcher) == 0 && PitcherOutsToday(p, side, pitcher) == 0;
 }
 
-bool MustFaceABatter(Program& p, int side, int pitcher, bool injuryExempt) {
+bool HeldRunnersToday(Program& p, int side, int pitcher) {
+  if (pitcher <= 0) return false;
+  const PlayerRecord& r = SidePlayer(p, side, pitcher);
+  constexpr auto game = static_cast<std::size_t>(kGameKind - 1);
+  return r.PitcherStolenBasesAllowed[game] > 0 || r.PitcherCaughtStealing[game] > 0;
+}
+
+bool MustFaceABatter(Program& p, int side, int pitcher, bool injuryExempt, bool runnersCount) {
   const GameState& g = *p.game;
+  if (runnersCount && HeldRunnersToday(p, side, pitcher)) return false;
   return FacedNobody(p, side, pitcher) && g.RainDelayFlag == 0 && g.PitcherEjected != "Y" && !injuryExempt &&
          g.RainDelaySide != side;
 }

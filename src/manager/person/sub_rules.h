@@ -16,10 +16,14 @@ int LastPlaceAtPosition(const GameState& g, int side, int position);
 
 // `pitcher` of `side` has faced no batter and recorded no out in this game.
 bool FacedNobody(Program& p, int side, int pitcher);
+// `pitcher` of `side` has allowed a stolen base or caught a runner stealing in this
+// game: he has worked to a runner, though not to a batter.
+bool HeldRunnersToday(Program& p, int side, int pitcher);
 // The pitcher must face a batter before he may leave: he faced nobody and nothing
 // excuses him (a rain delay, an ejection, a hurt or unavailable pitcher's relief
-// `injuryExempt`, or the side's own rain-delay relief).
-bool MustFaceABatter(Program& p, int side, int pitcher, bool injuryExempt);
+// `injuryExempt`, or the side's own rain-delay relief). With `runnersCount` a steal
+// allowed or a runner caught stealing counts as having faced someone.
+bool MustFaceABatter(Program& p, int side, int pitcher, bool injuryExempt, bool runnersCount = false);
 // The batting side's half-inning is under way: a count, an out, a runner on first or
 // third, a runner on second (not the placed runner of extra innings under that rule)
 // or a run scored in the inning.

@@ -111,7 +111,7 @@ CardChange PitchFromRoster(Program& p, int side, int player) {
   const bool hurt = LastPitcherHurt(p, side);
   const bool exempt = hurt || Substitutions(p).PitcherInjuryExemption != 0;
   const int current = g.PlayerAtPosition[side][1];
-  if (MustFaceABatter(p, side, current, exempt)) {
+  if (MustFaceABatter(p, side, current, exempt, /*runnersCount=*/true)) {
     CardOk(p, CardShortName(p, side, current) + " must face at least one batter!");
     return out;
   }

@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -14,32 +13,22 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTableView>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/presentation_port.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
 #include "program/program.h"
 #include "program/roster_cancel_copy.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
 #include "roster/manager_tab/ingame_subs.h"
 #include "roster/manager_tab/lineup_entry.h"
 #include "roster/manager_tab/lineup_positions.h"
+#include "roster/moves/roster_moves_qt.h"
 #include "roster/roster_window.h"
 
 namespace bb {
-
-namespace {
-
-QString Shown(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-}  // namespace
 
 LineupCardControls::LineupCardControls(Program& p, RosterWindow* window) : QObject(window), p_(p), window_(window) {
   setObjectName("LineupCardControls");
@@ -65,37 +54,27 @@ LineupCardControls::LineupCardControls(Program& p, RosterWindow* window) : QObje
   doubleSwitch_->hide();
   connect(ok, &QPushButton::clicked, doubleSwitch_, &QWidget::hide);
 
-  // The held player's picture: his name on a label that follows the pointer.
-  dragLabel_ = new QLabel(window);
-  dragLabel_->setObjectName("DragLabel");
-  dragLabel_->setAutoFillBackground(true);
-  dragLabel_->setFrameShape(QFrame::Box);
-  dragLabel_->setStyleSheet("QLabel#DragLabel { background: #FFFFE0; color: black; padding: 2px; }");
-  dragLabel_->hide();
-  dragLabel_->installEventFilter(this);
-
-  playerMenu_ = new QMenu("Player", window);
-  playerMenu_->setObjectName("PlayerMenu");
-  QAction* pinch = playerMenu_->addAction("Pinch Hit");
-  pinch->setObjectName("PinchHitMenu");
-  QAction* pitch = playerMenu_->addAction("Pitch");
-  pitch->setObjectName("PitchMenu");
-  connect(pinch, &QAction::triggered, this, [this] {
-    const CardChange r = PinchHitFromRoster(p_, Side(), held_);
-    if (r.dropHeld) Release();
-    Redraw(r.changed);
-  });
-  connect(pitch, &QAction::triggered, this, [this] {
-    const CardChange r = PitchFromRoster(p_, Side(), held_);
-    if (r.dropHeld) Release();
-    Redraw(r.changed);
-  });
-  connect(playerMenu_, &QMenu::aboutToShow, this, [this, pinch, pitch] {
-    const GameState& g = *p_.game;
-    const bool underway = p_.session.GameUnderway == "Y";
-    pinch->setEnabled(underway && Side() == g.BattingSide);
-    pitch->setEnabled(underway && Side() == g.FieldingSide);
-  });
+  // "Pinch Hit" and "Pitch" of the player menu (in the menu bar and popped up on the
+  // grid) act on the picked player.
+  if (QMenu* menu = window->Moves() != nullptr ? window->Moves()->PlayerMenu() : nullptr) {
+    pinchHit_ = menu->findChild<QAction*>("PINCHHITMENU");
+    pitch_ = menu->findChild<QAction*>("PITCHMENU");
+    connect(menu, &QMenu::aboutToShow, this, [this] { GameEntriesFollowTheGame(); });
+  }
+  if (pinchHit_ != nullptr) {
+    connect(pinchHit_, &QAction::triggered, this, [this] {
+      const CardChange r = PinchHitFromRoster(p_, Side(), Held());
+      if (r.dropHeld) Release();
+      Redraw(r.changed);
+    });
+  }
+  if (pitch_ != nullptr) {
+    connect(pitch_, &QAction::triggered, this, [this] {
+      const CardChange r = PitchFromRoster(p_, Side(), Held());
+      if (r.dropHeld) Release();
+      Redraw(r.changed);
+    });
+  }
 
   if (QAction* quit = window->findChild<QAction*>("QuitGameMenu")) {
     connect(quit, &QAction::triggered, this, [this] {
@@ -127,7 +106,7 @@ LineupCardControls::LineupCardControls(Program& p, RosterWindow* window) : QObje
         window_->hide();
         return;
       }
-      dragLabel_->hide();
+      HidePicture();
       lineupPlace_ = ChooseCardPlace(p_, Side(), lineup_->row(item) + 1);
     });
   }
@@ -135,20 +114,6 @@ LineupCardControls::LineupCardControls(Program& p, RosterWindow* window) : QObje
     positions_->installEventFilter(this);
     connect(positions_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { PositionChosen(positions_->row(item)); });
-  }
-  if (QTableView* grid = window->Grid()) {
-    grid->viewport()->installEventFilter(this);
-    grid->viewport()->setMouseTracking(true);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
-      if (i.row() > 0) PickGridRow(i.row());
-    });
-    connect(grid, &QTableView::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-      const QModelIndex i = grid->indexAt(at);
-      if (i.row() <= 0) return;
-      PickGridRow(i.row());
-      if (p_.session.GameInProgress == "Y") playerMenu_->popup(grid->viewport()->mapToGlobal(at));
-    });
   }
 }
 
@@ -159,40 +124,39 @@ bool LineupCardControls::BattersTab() const {
   return tabs != nullptr && tabs->tabText(tabs->currentIndex()).startsWith("Bat");
 }
 
-void LineupCardControls::PickGridRow(int row) {
-  const RosterGridResult& last = window_->LastGrid();
-  if (row <= 0 || row >= static_cast<int>(last.grid.cells.size()) || last.grid.cells[static_cast<std::size_t>(row)].size() < 2)
-    return;
-  const auto& cells = last.grid.cells[static_cast<std::size_t>(row)];
-  const int player = std::atoi(cells[0].c_str());
-  if (player < 1 || player > kRosterSize) return;
-  usagePick_ = std::string(TrimmedView(cells[1])).rfind("Usage", 0) == 0;
-  Hold(player);
-}
+int LineupCardControls::Held() const { return window_->Screen().SelectedPlayerIndex; }
 
+// The usage question follows a pick from a grid row marked "Usage".
+bool LineupCardControls::UsagePick() const { return window_->Screen().PickedPlayerUsageFlag == 1; }
+
+// A batter lifted from the card is picked as one from the grid is: the same panel
+// follows the pointer. He was not picked from a grid row, so no usage mark is his.
 void LineupCardControls::Hold(int player) {
-  held_ = player;
-  window_->Screen().SelectedPlayerIndex = player;
-  p_.working->RosterIndex = player;
-  const PlayerRecord& r = SidePlayer(p_, Side(), player);
-  dragLabel_->setText(Shown(std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName))));
-  dragLabel_->adjustSize();
-  FollowPointer();
-  dragLabel_->show();
-  dragLabel_->raise();
+  window_->Screen().PickedPlayerUsageFlag = 0;
+  if (RosterMovesControls* moves = window_->Moves()) {
+    moves->PickPlayerAt(player);
+    moves->PanelNear(window_->mapFromGlobal(QCursor::pos()));
+  }
 }
 
 void LineupCardControls::Release() {
-  held_ = 0;
-  usagePick_ = false;
   window_->Screen().SelectedPlayerIndex = 0;
+  window_->Screen().PickedPlayerUsageFlag = 0;
   p_.working->RosterIndex = 0;
-  dragLabel_->hide();
+  if (RosterMovesControls* moves = window_->Moves()) moves->HidePick();
 }
 
-void LineupCardControls::FollowPointer() {
-  const QPoint at = window_->mapFromGlobal(QCursor::pos());
-  dragLabel_->move(at + QPoint(12, 12));
+void LineupCardControls::HidePicture() {
+  if (RosterMovesControls* moves = window_->Moves()) moves->DragPanelFrame()->hide();
+}
+
+// "Pinch Hit" only while the game is under way and the window shows the side at bat,
+// "Pitch" only for the side in the field.
+void LineupCardControls::GameEntriesFollowTheGame() {
+  const GameState& g = *p_.game;
+  const bool underway = p_.session.GameUnderway == "Y";
+  if (pinchHit_ != nullptr) pinchHit_->setEnabled(underway && Side() == g.BattingSide);
+  if (pitch_ != nullptr) pitch_->setEnabled(underway && Side() == g.FieldingSide);
 }
 
 void LineupCardControls::Redraw(bool changed) {
@@ -202,8 +166,8 @@ void LineupCardControls::Redraw(bool changed) {
 }
 
 void LineupCardControls::PlaceDoubleClicked(int row) {
-  dragLabel_->hide();
-  const CardChange r = EnterLineupPlayer(p_, Side(), held_, row + 1, BattersTab(), usagePick_);
+  HidePicture();
+  const CardChange r = EnterLineupPlayer(p_, Side(), Held(), row + 1, BattersTab(), UsagePick());
   skipDrop_ = true;
   Release();
   Redraw(r.changed);
@@ -228,6 +192,7 @@ void LineupCardControls::Activated() {
   const bool held = copy.held && copy.side == Side() && copy.BattingOrder[1] != 0 && copy.BattingOrder[2] != 0;
   cancel_->setEnabled(p_.session.GameInProgress == "Y" && held);
   doubleSwitch_->setVisible(DoubleSwitchPanelWanted(p_, Side()));
+  GameEntriesFollowTheGame();
   Release();
   LayOut();
 }
@@ -253,25 +218,24 @@ void LineupCardControls::LayOut() {
 
 bool LineupCardControls::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::MouseMove && held_ > 0) FollowPointer();
-  if (watched == dragLabel_ && type == QEvent::MouseButtonPress) {
-    Release();
-    return true;
-  }
   if (lineupViewport_ != nullptr && watched == lineupViewport_) {
-    if (type == QEvent::MouseButtonPress) {
+    if (type == QEvent::MouseMove && Held() > 0) {
+      // Over the card the picked player's panel follows the pointer too.
+      if (RosterMovesControls* moves = window_->Moves())
+        moves->PanelNear(lineup_->viewport()->mapTo(window_, static_cast<QMouseEvent*>(event)->position().toPoint()));
+    } else if (type == QEvent::MouseButtonPress) {
       const auto* m = static_cast<QMouseEvent*>(event);
       const int row = lineup_->indexAt(m->position().toPoint()).row();
       skipDrop_ = false;
       if (row >= 0) {
-        const int held = PressLineupRow(p_, Side(), held_, row + 1);
-        if (held != held_ && held > 0) Hold(held);
+        const int held = PressLineupRow(p_, Side(), Held(), row + 1);
+        if (held != Held() && held > 0) Hold(held);
       }
-    } else if (type == QEvent::MouseButtonRelease && !skipDrop_ && held_ > 0) {
+    } else if (type == QEvent::MouseButtonRelease && !skipDrop_ && Held() > 0) {
       const auto* m = static_cast<QMouseEvent*>(event);
       const int row = lineup_->indexAt(m->position().toPoint()).row();
       if (row >= 0) {
-        const CardChange r = DropOnLineupRow(p_, Side(), held_, row + 1);
+        const CardChange r = DropOnLineupRow(p_, Side(), Held(), row + 1);
         if (r.dropHeld) Release();
         Redraw(r.changed);
       }

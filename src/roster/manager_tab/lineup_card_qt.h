@@ -1,17 +1,16 @@
 // The roster window's lineup card controls: the card's clicks, double-clicks and
 // drags, the position list's clicks and digit keys, "Clear Lineup", "Cancel
-// Changes", the "Possible Double Switch" panel, the held player's picture that
-// follows the pointer, the player menu's "Pinch Hit" and "Pitch", and "Quit Game".
-// It keeps only the held player and the mapping of grid rows to players; every
-// rule is the engine's (roster/manager_tab/).
+// Changes", the "Possible Double Switch" panel, the player menu's "Pinch Hit" and
+// "Pitch", and "Quit Game". The held player is the roster grid's pick (its drag
+// panel is his picture, roster/moves/roster_moves_qt.h); a batter lifted from the
+// card becomes that pick. Every rule is the engine's (roster/manager_tab/).
 #pragma once
 
 #include <QObject>
 
+class QAction;
 class QFrame;
-class QLabel;
 class QListWidget;
-class QMenu;
 class QPushButton;
 
 namespace bb {
@@ -29,12 +28,9 @@ class LineupCardControls : public QObject {
   void Activated();
   // The window was laid out again.
   void LayOut();
-  int Held() const { return held_; }
-  QLabel* HeldPicture() const { return dragLabel_; }
+  // The held player: the one picked in the grid or lifted from the card (0: none).
+  int Held() const;
   QFrame* DoubleSwitchPanel() const { return doubleSwitch_; }
-  QMenu* PlayerMenu() const { return playerMenu_; }
-  // The player of grid row `row` is picked (as a click on the roster grid does).
-  void PickGridRow(int row);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,12 +38,14 @@ class LineupCardControls : public QObject {
  private:
   int Side() const;
   bool BattersTab() const;
+  bool UsagePick() const;
   void Hold(int player);
   void Release();
+  void HidePicture();
   void Redraw(bool changed);
   void PlaceDoubleClicked(int row);
   void PositionChosen(int row);
-  void FollowPointer();
+  void GameEntriesFollowTheGame();
 
   Program& p_;
   RosterWindow* window_;
@@ -57,10 +55,8 @@ class LineupCardControls : public QObject {
   QPushButton* clear_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QFrame* doubleSwitch_ = nullptr;
-  QLabel* dragLabel_ = nullptr;
-  QMenu* playerMenu_ = nullptr;
-  int held_ = 0;
-  bool usagePick_ = false;
+  QAction* pinchHit_ = nullptr;  // the player menu's PINCHHITMENU
+  QAction* pitch_ = nullptr;     // and PITCHMENU
   bool skipDrop_ = false;
   int lineupPlace_ = 0;
 };

@@ -127,6 +127,15 @@ TEST(InGameSubs, APitcherWhoFacedNobodyStaysUnlessExcused) {
       {"an ejection", [](CardScene& s) { s.g.PitcherEjected = "Y"; }, true},
       {"an injury", [](CardScene& s) { s.fx.Player(2, 1).InjuredUntilDay = 9; }, true},
       {"an out recorded", [](CardScene& s) { s.fx.Player(2, 1).PitchingTotals[kGameKind - 1].OutsPitched = 1; }, true},
+      // A runner worked to counts for "Pitch": a steal allowed or a runner caught.
+      {"a stolen base allowed", [](CardScene& s) { s.fx.Player(2, 1).PitcherStolenBasesAllowed[kGameKind - 1] = 1; }, true},
+      {"a runner caught stealing", [](CardScene& s) { s.fx.Player(2, 1).PitcherCaughtStealing[kGameKind - 1] = 1; }, true},
+      {"steals of earlier games only",
+       [](CardScene& s) {
+         s.fx.Player(2, 1).PitcherStolenBasesAllowed[kReplayKind - 1] = 4;
+         s.fx.Player(2, 1).PitcherCaughtStealing[kReplayKind - 1] = 2;
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,6 +155,10 @@ TEST(InGameSubs, APitcherWhoFacedNobodyStaysUnlessExcused) {
   s.prompts().ExpectMessage("Mercer Must Face At Least One Batter!");
   EXPECT_FALSE(EnterLineupPlayer(s.p, 2, 10, 10, false, false).changed);
   EXPECT_EQ(s.prompts().Shown().back(), "Invalid Choice!: Mercer Must Face At Least One Batter!");
+  // A steal allowed does not excuse him on the card: only a batter or an out does.
+  s.fx.Player(2, 1).PitcherStolenBasesAllowed[kGameKind - 1] = 1;
+  s.prompts().ExpectMessage("Mercer Must Face At Least One Batter!");
+  EXPECT_FALSE(EnterLineupPlayer(s.p, 2, 10, 10, false, false).changed);
   s.g.substitutions.PitcherInjuryExemption = 1;
   s.prompts().ExpectMessage("Enter Vance to pitch?", PromptAnswer::No);
   EXPECT_FALSE(EnterLineupPlayer(s.p, 2, 10, 10, false, false).changed);
