@@ -225,10 +225,14 @@ TEST(LineupCardWindow, TheGamesRosterMenuShowsTheCardBeforeAndDuringTheGame) {
 
   // A few plays in: the card during the game, a bench player held, sent up to hit
   // from the player menu when the home side bats.
+  // The computer manages both sides for these plays, so that no question waits for
+  // a person on a real display.
   p.session.GameUnderway = "Y";
   p.game->QuickPlayMode = 1;
+  p.game->SideManagerKind[1] = p.game->SideManagerKind[2] = "C";
   for (int i = 0; i < 400 && !(p.game->BattingSide == 2 && p.game->Balls == 0 && p.game->Strikes == 0 && p.game->Inning >= 2); ++i)
     PlayNextPlay(p);
+  p.game->SideManagerKind[1] = p.game->SideManagerKind[2] = "H";
   p.game->QuickPlayMode = 0;
   ASSERT_EQ(p.game->BattingSide, 2) << "DIAG inning " << p.game->Inning << " outs " << p.game->Outs << " over " << p.session.GameOver << " inprog " << p.session.GameInProgress << " b1 " << p.game->BattingOrder[2][1] << " pos " << p.game->BattingOrderPosition[2][1];
   seen = false;
