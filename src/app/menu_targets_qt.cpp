@@ -57,6 +57,12 @@ MenuTargets DefaultMenuTargets() {
   auto registry = std::make_shared<MenuTargets>();
   auto wireGameWindow = [registry](Program& p, QWidget* parent, GameWindow* game) {
     if (auto* main = qobject_cast<MainWindow*>(parent)) game->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
+    // The game's roster menu: the side's roster window over the game screen.
+    game->menuWindows["roster"] = [&p, game](int side) {
+      p.working->TeamSlot = side;
+      p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(side)];
+      OpenRosterWindow(p, game);
+    };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;

@@ -533,8 +533,9 @@ void GameWindow::OpenScreenClick(const ScreenClick& click) {
     case ScreenAction::Roster: {
       auto found = menuWindows.find("roster");
       if (found == menuWindows.end()) return;
-      rosterCancel_ = SaveLineupInfoSoWeCanCancelFromRoster(p_, click.side);
+      *p_.rosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(p_, click.side);
       found->second(click.side);
+      if (QuitFromRoster()) return;
       ArrangeScreen();
       break;
     }
@@ -894,11 +895,21 @@ void GameWindow::OpenFromMenu(const GameMenuResult& r) {
     RefreshGameScreen(p_);
     if (p_.session.InternetClientFlag != "Y") RefreshPlayBox(p_);
   } else if (auto found = menuWindows.find(r.open); found != menuWindows.end()) {
-    if (r.open == "roster") rosterCancel_ = SaveLineupInfoSoWeCanCancelFromRoster(p_, r.side);
+    if (r.open == "roster") *p_.rosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(p_, r.side);
     found->second(r.side);
+    if (r.open == "roster" && QuitFromRoster()) return;
     ArrangeScreen();
     RefreshGameScreen(p_);
   }
+}
+
+const RosterCancelCopy& GameWindow::RosterCancel() const { return *p_.rosterCancel; }
+
+bool GameWindow::QuitFromRoster() {
+  // "Quit Game" on the roster screen ended the game: the screen goes with it.
+  if (p_.session.GameInProgress == "Y") return false;
+  close();
+  return true;
 }
 
 void GameWindow::ConnectMenus() {

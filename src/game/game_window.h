@@ -132,7 +132,9 @@ class GameWindow : public QMainWindow {
 
   // The side's lineup as it stood when its roster screen was last opened from the
   // menus (the roster screen's "Cancel Changes" restores it).
-  const RosterCancelCopy& RosterCancel() const { return rosterCancel_; }
+  const RosterCancelCopy& RosterCancel() const;
+  // After the roster screen: true (and the window closed) when the game was quit there.
+  bool QuitFromRoster();
   // The pop-up player card's state, and the crowd's.
   PlayerCardState& Card() { return card_; }
   CrowdAmbienceState& Crowd() { return crowd_; }
@@ -258,7 +260,6 @@ class GameWindow : public QMainWindow {
   ScriptPlayer player_;
   PlayerCardState card_;
   CrowdAmbienceState crowd_;
-  RosterCancelCopy rosterCancel_;
   QTimer* crowdTimer_ = nullptr;
   bool inPlay_ = false;        // the engine is working a play out
   bool showingSoFar_ = false;  // ShowPlaySoFar is playing the script

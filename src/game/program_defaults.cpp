@@ -22,6 +22,7 @@
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "program/roster_cancel_copy.h"
 #include "program/working_set.h"
 #include "platform/locks/file_lock.h"
 
@@ -37,6 +38,7 @@ Program::Program()
       working(std::make_unique<WorkingSet>()),
       game(std::make_unique<GameState>()),
       reports(std::make_unique<ReportState>()),
+      rosterCancel(std::make_unique<RosterCancelCopy>()),
       manager_(std::make_unique<ComputerManager>()),
       presenter_(std::make_unique<GamePresentation>()),
       saves_(std::make_unique<SavedGameWriter>()),

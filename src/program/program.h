@@ -35,6 +35,7 @@ struct WorkingSet;
 struct GameState;
 struct ResumeWindows;
 struct ReportState;
+struct RosterCancelCopy;
 
 // The folders every file path is built from.
 struct ProgramFolders {
@@ -156,6 +157,9 @@ struct Program {
   std::unique_ptr<WorkingSet> working;
   std::unique_ptr<GameState> game;
   std::unique_ptr<ReportState> reports;
+  // The side's lineup as the roster window opened during the game found it, for its
+  // "Cancel Changes" (program/roster_cancel_copy.h); emptied when a game is set up.
+  std::unique_ptr<RosterCancelCopy> rosterCancel;
   // The windows a resumed game opens; set by the application, empty headless.
   std::shared_ptr<ResumeWindows> resumeWindows;
   // The lock this program holds on the league it writes (store/league/league_lock.h);

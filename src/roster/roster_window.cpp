@@ -37,6 +37,7 @@
 #include "roster/daily_lineups.h"
 #include "roster/manager_tab.h"
 #include "roster/grid_editors/grid_editor_window_qt.h"
+#include "roster/manager_tab/lineup_card_qt.h"
 #include "roster/moves/roster_moves_qt.h"
 #include "roster/roster_sort_print.h"
 #include "roster/usage.h"
@@ -271,6 +272,8 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   tabs_->setCurrentIndex(lastTab < kRosterTabCount ? lastTab : 0);
   InstallTeamPieces();
   screen_.RosterScreenLoading = 0;
+  new LineupCardControls(p_, this);
+  LayOut();
 }
 
 RosterWindow::~RosterWindow() = default;
@@ -315,6 +318,7 @@ void RosterWindow::LayOut() {
   const int managerTop = gridTop + gridHeight + 8;
   managerTabs_->setGeometry(10, managerTop, w - 20, h - managerTop - 8);
   LayOutManagerPages(w - 24, h - managerTop - 8 - managerTabs_->tabBar()->sizeHint().height() - 6);
+  if (auto* card = findChild<LineupCardControls*>(QString(), Qt::FindDirectChildrenOnly)) card->LayOut();
 }
 
 void RosterWindow::Activate() {
@@ -357,6 +361,7 @@ void RosterWindow::Activate() {
   FillTeamList();
   w.RosterIndex = 0;
   ShowRosterGrid();
+  if (auto* card = findChild<LineupCardControls*>(QString(), Qt::FindDirectChildrenOnly)) card->Activated();
 }
 
 void RosterWindow::FillSavedLineups() {

@@ -36,6 +36,14 @@ int ManagerPort::ChooseLineupPlace(Program& p, int side, int, int position, bool
   return -99;
 }
 
+int ManagerPort::FindNewPitcherSpot(Program& p, int side, int dhPlace, int position) {
+  const GameState& g = *p.game;
+  const auto s = static_cast<std::size_t>(side);
+  for (std::size_t place = 1; place <= 9; ++place)
+    if (static_cast<int>(place) != dhPlace && g.BattingOrderPosition[s][place] == position) return static_cast<int>(place);
+  return 99;
+}
+
 std::string ManagerPort::ChooseSqueezeKind(Program&) { return "SAFETY"; }
 
 }  // namespace bb

@@ -119,6 +119,12 @@ class ManagerPort {
   // the game at a fielding position on the way. The default takes the replaced
   // fielder's place, else the first empty one.
   virtual int ChooseLineupPlace(Program& p, int side, int player, int position, bool& leftIn);
+  // "Choose Player To Be Removed From Lineup": the designated hitter of place
+  // `dhPlace` moves into the field at `position` while the pitcher does not bat; the
+  // answer is the batting place 1..9 the pitcher takes (its player leaves), 99
+  // cancels. The default takes the place of the fielder the designated hitter
+  // replaces, else cancels.
+  virtual int FindNewPitcherSpot(Program& p, int side, int dhPlace, int position);
   // Whether a human opponent allows the computer's change `question` names (the
   // game screen asks when the change's preference says so).
   virtual bool AllowComputerChange(Program& /*p*/, int /*side*/, ComputerChange /*kind*/, const std::string& /*question*/) {

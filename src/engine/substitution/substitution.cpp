@@ -11,6 +11,7 @@
 #include "engine/session/play_log.h"
 #include "platform/bytes.h"
 #include "program/program.h"
+#include "program/roster_cancel_copy.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "platform/numbers/index_cast.h"
@@ -30,7 +31,11 @@ void RegisterOne(GameState& g, int side, int place, int player, int& count, Entr
 
 SubstitutionState& Substitutions(Program& p) { return p.game->substitutions; }
 
-void ResetSubstitutionState(Program& p) { Substitutions(p) = SubstitutionState{}; }
+void ResetSubstitutionState(Program& p) {
+  Substitutions(p) = SubstitutionState{};
+  // A copy kept for the roster window belongs to the game it was taken in.
+  *p.rosterCancel = RosterCancelCopy{};
+}
 
 void LogLineupChange(Program& p, int side, int player, const std::string& role) {
   GameState& g = *p.game;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -326,6 +327,20 @@ bool PlateMusicTick(Program& p, GameControlState& c, MediaPort& media, bool wind
   return true;
 }
 
+std::string ReturnSelectedGamesToUnplayed(Program& p) {
+  auto& schedule = p.calendar->ScheduleTable;
+  if (p.session.GameKind != "L" || p.game->CurrentScheduleGame <= 0 || schedule.empty()) return {};
+  for (ScheduleGameRecord& entry : schedule) {
+    if (entry.ScheduledGameStatus == 'N') entry.ScheduledGameStatus = 'U';
+  }
+  try {
+    SaveSchedule(p);
+  } catch (const std::exception&) {
+    return p.LeagueFile(p.calendar->ScheduleFileName).string();
+  }
+  return {};
+}
+
 LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media, LinkDisplay* mainWindowLink) {
   GameState& g = *p.game;
   SessionState& s = p.session;
@@ -350,15 +365,10 @@ LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media, LinkDi
   media.SetSource(kPlateMusicPlayer, "");
   if (s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y")
     p.Peer().SendChat(p, "Your opponent has exited the program!");
-  // A league game that was begun from the schedule is open to be played again.
-  auto& schedule = p.calendar->ScheduleTable;
-  if (s.GameKind == "L" && g.CurrentScheduleGame > 0 && !schedule.empty()) {
-    for (ScheduleGameRecord& entry : schedule) {
-      if (entry.ScheduledGameStatus == 'N') entry.ScheduledGameStatus = 'U';
-    }
-    SaveSchedule(p);
-    LoadSchedule(p);
-  }
+  const bool fromSchedule = s.GameKind == "L" && g.CurrentScheduleGame > 0 && !p.calendar->ScheduleTable.empty();
+  if (const std::string failed = ReturnSelectedGamesToUnplayed(p); !failed.empty())
+    p.Prompt().Message("The schedule could not be written: " + failed, "File Error!");
+  if (fromSchedule) LoadSchedule(p);
   // The ticker goes back to its copy from before the game.
   if (TenMinuteTickerOn(p)) {
     const fs::path backup = p.LeagueFile(kTickerPreviousDayFileName);

@@ -65,6 +65,12 @@ SpectatorStep SpectatorTick(Program& p, std::string& caption, bool windowVisible
 // One second of plate music; true when the music was stopped.
 bool PlateMusicTick(Program& p, GameControlState& c, MediaPort& media, bool windowVisible, bool baseCoachUp);
 
+// A league game begun from the schedule is open to be played again: every entry
+// selected for play ("N") goes back to unplayed ("U") and the schedule is written.
+// Nothing happens outside such a game. Returns the path of a schedule write that
+// failed, empty when none failed.
+std::string ReturnSelectedGamesToUnplayed(Program& p);
+
 enum class LeaveOutcome : std::uint8_t { Beeped, Stayed, Left };
 // The window's close box in the middle of a game. Leaving empties and hides the
 // main window's link label (`mainWindowLink`, when a main window shows one).

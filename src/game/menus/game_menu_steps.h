@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_cancel_copy.h"
 #include "game/game_screen_model.h"
 #include "program/game_codes.h"
 
@@ -32,25 +33,13 @@ GamePreferencesVisit BeforeGamePreferences(Program& p);
 // (the crowd ambience is then started again).
 bool AfterGamePreferences(Program& p, const GamePreferencesVisit& visit);
 
-// One side's lineup as it stood when the roster screen was opened during the game,
-// for the roster screen's "Cancel Changes".
-struct RosterCancelCopy {
-  static constexpr std::size_t kEntries = 99;  // players and pitchers 1..99
-  bool held = false;
-  int side = 0;
-  std::string SideUsesDh = "N";
-  int PitcherBattingSlot = 0, PitchersUsedCount = 0;
-  std::array<int, 11> BattingOrder{}, BattingOrderPosition{}, PlayerAtPosition{};  // 1..10
-  std::array<int, 4> RunnerOnBase{}, StealSuccessChance{};                         // bases 1..3
-  std::array<int, kEntries + 1> LineupSpotCode{};
-  std::array<PositionMark, kEntries + 1> SubstitutionMark{};
-  std::array<std::uint8_t, kEntries + 1> PitchersUsed{};
-  int PlayLogCount = 0;  // the play log as it stood; the notes after it go with a cancel
-};
 // Keeps side `side`'s lineup, runners and pitchers, and the play log's length, so
 // the roster screen opened now can cancel its changes (nothing held for a side
 // other than 1 or 2).
 RosterCancelCopy SaveLineupInfoSoWeCanCancelFromRoster(const Program& p, int side);
+// Puts the side of `copy` back as the copy holds it (nothing for a copy not held).
+// The play log goes back to its length only while the game is under way.
+void RestoreLineupInfoFromRoster(Program& p, const RosterCancelCopy& copy);
 
 // The park picture of the game window: the park photo of the ballpark folder, or
 // the default park photo when that file is shorter than 50 bytes or missing.

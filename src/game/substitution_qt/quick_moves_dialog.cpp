@@ -432,4 +432,10 @@ int WindowManagerPort::ChooseLineupPlace(Program& p, int side, int player, int p
   return box.ChosenLineupPlace();
 }
 
+int WindowManagerPort::FindNewPitcherSpot(Program& p, int side, int dhPlace, int) {
+  ZtFindNewPitcherSpot dialog(p, side, dhPlace, parent_);
+  run_(dialog);
+  return dialog.NewPitcherPlace();
+}
+
 }  // namespace bb

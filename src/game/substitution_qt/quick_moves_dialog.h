@@ -170,6 +170,7 @@ class WindowManagerPort : public ComputerManager {
                      bool& leaveAsDh) override;
   int ChooseDoubleSwitchPlace(Program& p, int side, int pitcher, bool& doubleSwitchMade) override;
   int ChooseLineupPlace(Program& p, int side, int player, int position, bool& leftIn) override;
+  int FindNewPitcherSpot(Program& p, int side, int dhPlace, int position) override;
   // "Allow Computer Manager Lineup Change?", asked when the change's "Warn Before
   // Computer:" preference is checked; otherwise the change is allowed.
   bool AllowComputerChange(Program& p, int side, ComputerChange kind, const std::string& question) override;

@@ -1,4 +1,5 @@
 #include "manager/person/field_changes.h"
+#include "manager/person/sub_rules.h"
 
 #include <algorithm>
 
@@ -298,14 +299,6 @@ bool PinchHitterAllowed(Program& p, bool dhRule) {
   return false;
 }
 
-bool DhMustBatFirst(Program& p, int place) {
-  GameState& g = *p.game;
-  const int side = g.BattingSide;
-  if (place < 1 || place > 10) return false;
-  if (g.BattingOrderPosition[side][U(place)] != 10 || g.PitchersUsedCount[g.FieldingSide] != 1) return false;
-  const int dh = g.BattingOrder[side][U(place)];
-  if (g.BattingSlotPlayerCount[side][U(place)] > 1 || dh <= 0) return false;
-  return PlateAppearances(CombinedLine(SidePlayer(p, side, dh).SplitBattingLines, kGameKind)) == 0;
-}
+bool DhMustBatFirst(Program& p, int place) { return DhMustBat(p, p.game->BattingSide, place); }
 
 }  // namespace bb

@@ -11,6 +11,7 @@
 #include "engine/session/presentation_port.h"
 #include "engine/session/peer_port.h"
 #include "manager/person/field_changes.h"
+#include "manager/person/sub_rules.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
@@ -61,30 +62,6 @@ struct ChangePlan {
   bool doubleSwitchMade = false;
 };
 
-int LastPlaceAtPosition(const GameState& g, int side, int position) {
-  int found = 0;
-  for (int place = 1; place <= 9; ++place)
-    if (g.BattingOrderPosition[side][U(place)] == position) found = place;
-  return found;
-}
-
-int PlaceOf(const GameState& g, int side, int r) {
-  for (int place = 1; place <= 9; ++place)
-    if (g.BattingOrder[side][U(place)] == r) return place;
-  return 0;
-}
-
-// The departing pitcher may stay in as designated hitter.
-bool OfferDh(Program& p, int side) {
-  GameState& g = *p.game;
-  if (g.driver.options.PitcherAsDhRule == 0 || g.DhInUse != "Y") return false;
-  int slot = g.PitcherBattingSlot[side];
-  if (slot == 0) slot = LastPlaceAtPosition(g, side, 1);
-  const int current = g.PlayerAtPosition[side][1];
-  return slot >= 1 && slot <= 9 && current > 0 && PlaceOf(g, side, current) > 0 &&
-         !(g.DhBattingSlot[side] >= 1 && g.DhBattingSlot[side] <= 9);
-}
-
 void LeaveDepartingPitcherAsDh(GameState& g, int side) {
   int slot = g.PitcherBattingSlot[side];
   if (slot == 0) slot = LastPlaceAtPosition(g, side, 1);
@@ -94,20 +71,6 @@ void LeaveDepartingPitcherAsDh(GameState& g, int side) {
   g.PitcherBattingSlot[side] = 10;
 }
 
-bool HasFacedNobody(Program& p, int side, int c) {
-  return c > 0 && PitcherBattersFacedToday(p, side, c) == 0 && PitcherOutsToday(p, side, c) == 0;
-}
-
-bool HalfInningBegun(Program& p) {
-  const GameState& g = *p.game;
-  if (g.Strikes > 0 || g.Balls > 0 || g.Outs > 0) return true;
-  if (g.Runners.RunnerOnBase(1) > 0 || g.Runners.RunnerOnBase(3) > 0) return true;
-  const bool placedRunner =
-      g.Inning > g.RegulationInnings && p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 1;
-  if (g.Runners.RunnerOnBase(2) > 0 && !placedRunner) return true;
-  return g.InningRuns[g.BattingSide][InningRow(g.Inning)] > 0;
-}
-
 // The refusals of the quick bullpen; true when the change may go on.
 bool QuickBullpenAllows(Program& p, int side) {
   GameState& g = *p.game;
@@ -115,21 +78,13 @@ bool QuickBullpenAllows(Program& p, int side) {
     Tell(p, "You may not change pitchers while at bat!");
     return false;
   }
-  const int used = g.PitchersUsedCount[side];
-  if (used > 0 && used <= kMaxPitchersUsed) {
-    const int last = g.PitchersUsedList[side][U(used)];
-    if (last > 0 && (SidePlayer(p, side, last).InjuredUntilDay != 0 || p.working->PlayerUnavailable[side][U(last)] == 1))
-      Substitutions(p).PitcherInjuryExemption = 1;
-  }
+  if (LastPitcherHurt(p, side)) Substitutions(p).PitcherInjuryExemption = 1;
   const int c = g.PlayerAtPosition[side][1];
-  if (HasFacedNobody(p, side, c) && g.RainDelayFlag == 0 && g.PitcherEjected != "Y" && Substitutions(p).PitcherInjuryExemption < 1 &&
-      g.RainDelaySide != side) {
+  if (MustFaceABatter(p, side, c, Substitutions(p).PitcherInjuryExemption >= 1)) {
     Tell(p, ShortName(p, side, c) + " must face at least one batter!");
     return false;
   }
-  const int minimum = p.rules->LeagueRules.LeagueRuleOptions[rule_option::kMinimumBattersFaced];
-  if (IsYes(p.session.GameUnderway) && minimum > 0 && c > 0 && p.working->PlayerUnavailable[side][U(c)] != 1 &&
-      PitcherBattersFacedToday(p, side, c) < minimum && HalfInningBegun(p)) {
+  if (const int minimum = MinimumBattersKeeping(p, side, c); minimum > 0) {
     Tell(p, ShortName(p, side, c) + " must face at least " + std::to_string(minimum) + " batters!");
     return false;
   }
@@ -139,8 +94,7 @@ bool QuickBullpenAllows(Program& p, int side) {
 bool TeamBoxAllows(Program& p, int side) {
   GameState& g = *p.game;
   const int q = g.PlayerAtPosition[side][1];
-  if (HasFacedNobody(p, side, q) && g.RainDelayFlag == 0 && g.RainDelaySide != side && g.PitcherEjected != "Y" &&
-      Substitutions(p).PitcherInjuryExemption == 0) {
+  if (MustFaceABatter(p, side, q, Substitutions(p).PitcherInjuryExemption != 0)) {
     p.Prompt().Message(Cp1252ToUtf8(ShortName(p, side, q) + " must face at least one batter!"), "Invalid Choice!");
     return false;
   }
@@ -153,7 +107,7 @@ bool WarmUpChecks(Program& p, const PitchingChangeRequest& r, ChangePlan& plan) 
   const int side = r.side;
   const int state = plan.ready ? 2 : g.BullpenWarmState[side][U(r.pitcher)];
   const bool excused = Substitutions(p).PitcherInjuryExemption > 0 || g.PitcherEjected == "Y";
-  if (WarmUpRuleOn(p) && g.RainDelayFlag == 0 && state != 2 && !excused) {
+  if (ColdReliever(p, state, Substitutions(p).PitcherInjuryExemption > 0)) {
     const std::string question = r.from == PitchingChangeFrom::TeamBox
                                      ? ShortName(p, side, r.pitcher) + " is not warmed up yet...enter him anyway?"
                                      : ShortName(p, side, r.pitcher) + " is not warmed up. Enter him anyway?";
@@ -172,7 +126,7 @@ bool WarmUpChecks(Program& p, const PitchingChangeRequest& r, ChangePlan& plan) 
 bool ChooseBattingPlace(Program& p, const PitchingChangeRequest& r, ChangePlan& plan) {
   GameState& g = *p.game;
   const int side = r.side;
-  plan.heldPlace = PlaceOf(g, side, r.pitcher);
+  plan.heldPlace = BattingPlaceOf(g, side, r.pitcher);
   if (plan.heldPlace > 0 || plan.leaveAsDh) return true;
   const int found = LastPlaceAtPosition(g, side, 1);
   const int slot = found > 0 ? found : g.PitcherBattingSlot[side];
@@ -352,7 +306,7 @@ bool ChangePitcher(Program& p, const PitchingChangeRequest& r) {
   std::string question = "Enter " + FullName(p, r.side, r.pitcher) + " to pitch?";
   if (quick && r.usagePenalty) question += "\r\rWARNING: Subject to usage penalties!";
   ChangePlan plan;
-  if (!p.Manager().ConfirmRelief(p, r.side, r.pitcher, question, OfferDh(p, r.side), plan.leaveAsDh)) return false;
+  if (!p.Manager().ConfirmRelief(p, r.side, r.pitcher, question, PulledPitcherMayStayAsDh(p, r.side), plan.leaveAsDh)) return false;
   plan.ready = g.RainDelaySide == r.side;
   if (!WarmUpChecks(p, r, plan)) return false;
   if (quick && !ChooseBattingPlace(p, r, plan)) return false;

@@ -395,6 +395,30 @@ void RosterMovesControls::PickRow(int row, bool popUp) {
   grid_->setCurrentIndex(grid_->model()->index(0, 0));
 }
 
+void RosterMovesControls::PickPlayerAt(int index) {
+  if (!PickPlayer(p_, s_, index)) {
+    HidePick();
+    return;
+  }
+  playerMenu_->setTitle(Shown(PlayerMenuCaption(p_, index)));
+  ShowPanelFor(index);
+}
+
+void RosterMovesControls::PanelNear(const QPoint& at) {
+  const int index = p_.working->RosterIndex;
+  if (index < 1 || index > kRosterPlaces) {
+    HidePick();
+    return;
+  }
+  constexpr int kOffset = 16;  // beside the pointer, not under it
+  const int left = std::clamp(at.x() + kOffset, 0, std::max(0, window_->width() - panel_->width()));
+  const int top = std::clamp(at.y() + kOffset, 0, std::max(0, window_->height() - panel_->height()));
+  panel_->move(left, top);
+  panel_->show();
+  panel_->raise();
+  playerMenu_->menuAction()->setVisible(true);
+}
+
 bool RosterMovesControls::eventFilter(QObject* watched, QEvent* event) {
   if (watched == panelLabel_ && event->type() == QEvent::MouseButtonPress) {
     DropPick(p_, s_);

@@ -21,6 +21,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
@@ -54,6 +55,14 @@ class RosterMovesControls : public QObject {
   // Picks the player of a grid row as a press of the mouse would, and shows the panel
   // there (what EnterCell and MouseDown do); `popUp` opens the player menu.
   void PickRow(int row, bool popUp);
+  // Picks `index` from elsewhere on the window (a batter lifted from the lineup card):
+  // the same panel and menu entry as a pick in the grid.
+  void PickPlayerAt(int index);
+  // The panel stands by `at` (window coordinates) while a player is picked: the
+  // pointer over other parts of the window than the grid.
+  void PanelNear(const QPoint& at);
+  // Hides the panel and the player menu entry (the pick itself is the caller's).
+  void HidePick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,7 +74,6 @@ class RosterMovesControls : public QObject {
   void BuildNoteFrame();
   void ShowPanelFor(int index);
   void EnterCell(int row);
-  void HidePick();
   void FollowMouse(const QPoint& at);
   void GridClicked(int row, int column);
   void GridDoubleClicked();
