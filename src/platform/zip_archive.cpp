@@ -275,8 +275,8 @@ bool WriteAllTo(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Writes an entry to the part file open on `fd`, never more bytes than the entry
-// declares.
+// Writes an entry to the unfinished file open on `fd`, never more bytes than the
+// entry declares.
 bool CopyEntry(zip_t* z, const Entry& entry, int fd, const fs::path& part, std::string& error) {
   EntryHandle in(zip_fopen_index(z, entry.index, 0));
   if (!in) {
@@ -310,7 +310,7 @@ bool CopyEntry(zip_t* z, const Entry& entry, int fd, const fs::path& part, std::
   return true;
 }
 
-// A part file of this unpacking's own: created exclusively and never through a
+// An unfinished file of this unpacking's own: created exclusively and never through a
 // link, so a file or a link already standing at the name is left alone and the
 // next free name is taken.
 int CreatePart(const fs::path& file, std::size_t index, fs::path& part) {
@@ -361,7 +361,7 @@ bool PlaceParts(Unpacking& unpacking, ZipResult& result) {
     const auto& [part, file] = unpacking.parts[k];
     if (!RenameNoted(part, file)) {
       result.error = "the file " + file.string() + " cannot be replaced";
-      // What is in place stays; the parts not yet placed go.
+      // What is in place stays; the unfinished files not yet placed go.
       unpacking.parts.erase(unpacking.parts.begin(), unpacking.parts.begin() + static_cast<std::ptrdiff_t>(k));
       unpacking.madeFolders.clear();
       unpacking.Undo();

@@ -364,8 +364,8 @@ TEST(ZipArchive, ASelfExtractingPackageIsReadWhereItsArchiveStarts) {
   EXPECT_FALSE(ExtractArchive(stub, dir.path() / "none").ok);
 }
 
-// Links put at the names of the part files an unpacking writes first are left
-// alone: the entries arrive in their places and the files outside keep their bytes.
+// Links put at the names of the unfinished files an unpacking writes first are
+// left alone: the entries arrive in their places and the files outside keep their bytes.
 TEST(ZipArchive, ALinkAtAPartFilesNameIsNotWrittenThrough) {
   test::TempDir dir;
   fs::path target = dir.path() / "target";

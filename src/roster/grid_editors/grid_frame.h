@@ -127,7 +127,7 @@ class GridFrame {
 
 // ---- Hand shares ----
 
-// The parts of a total that fall against left-handers: `atBats` for counts that
+// The shares of a total that fall against left-handers: `atBats` for counts that
 // follow plate appearances, `hits` for counts that follow hits.
 struct HandShares {
   double atBats = 0;

@@ -52,7 +52,8 @@ std::vector<std::string> BoxLines(Program& p, int formatStamp, const std::string
   const BoxReportOptions options = BoxReportOptionsFromSettings(p);
   const BoxScoreSet& set = p.game->BoxSet;
   std::vector<std::string> out = AssembleBoxReportLines(p, set, options);
-  // Without its text record the set's box lines still take the parts asked for.
+  // Without its text record the set's box lines still take the score sheet and
+  // play-by-play the person asked for.
   if (set.BoxHeaderRecord.ExtendedRecordsFlag != 1) {
     if (options.includeScoresheet) AppendPart(out, SaveScoresheetText(p));
     if (options.includePlayByPlay) {
