@@ -6,4 +6,8 @@ namespace bb {
 
 const CareerTotals* CareerTotalsOf(Program&, int) { return nullptr; }
 
+bool LoadCareerTot(Program&) { return false; }
+
+void ClearCareerTotals(Program&) {}
+
 }  // namespace bb

@@ -61,4 +61,12 @@ struct CareerTotals {
 // for him (or career statistics are not loaded).
 const CareerTotals* CareerTotalsOf(Program& p, int playerRecordNumber);
 
+// Reads the league's career file into the table CareerTotalsOf reads; false when the
+// league keeps no career file, the option is off or nothing matched.
+bool LoadCareerTot(Program& p);
+
+// Forgets the loaded career table (and the encyclopedia keys matched with it), so the
+// next LoadCareerTot reads the file again.
+void ClearCareerTotals(Program& p);
+
 }  // namespace bb
