@@ -2,6 +2,36 @@
 
 namespace bb {
 
+std::optional<SaveTarget> Prompter::ChooseSaveFile(const std::string& folder, const std::string& extension) {
+  FileChoice choice;
+  choice.title = "Choose file name and location.";
+  choice.folder = folder;
+  choice.filter = "*" + extension;
+  choice.forSaving = true;
+  std::optional<std::string> path = ChooseFile(choice);
+  if (!path || path->empty()) return std::nullopt;
+  const std::size_t slash = path->find_last_of('/');
+  SaveTarget target;
+  if (slash == std::string::npos) {
+    target.folder = folder;
+    target.fileName = *path;
+  } else {
+    target.folder = path->substr(0, slash);
+    target.fileName = path->substr(slash + 1);
+  }
+  if (target.fileName.empty()) return std::nullopt;
+  return target;
+}
+
+ExistingFileAnswer Prompter::AskExistingFile(const std::string& path) {
+  switch (Message("Warning , this file already exists!\n" + path, "", PromptButtons::YesNoCancel,
+                  PromptIcon::Warning)) {
+    case PromptAnswer::Yes: return ExistingFileAnswer::Overwrite;
+    case PromptAnswer::No: return ExistingFileAnswer::Append;
+    default: return ExistingFileAnswer::Cancel;
+  }
+}
+
 void ScriptedPrompter::ExpectMessage(std::string textContains, PromptAnswer answer) {
   script_.push_back({Entry::Kind::Message, std::move(textContains), answer, std::nullopt});
 }

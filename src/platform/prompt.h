@@ -23,6 +23,15 @@ struct FileChoice {
   bool folderOnly = false;
 };
 
+// Where a report is to be saved: the chosen folder and the file name with its extension.
+struct SaveTarget {
+  std::string folder;
+  std::string fileName;
+};
+
+// The three answers when a report is saved over a file that is already there.
+enum class ExistingFileAnswer { Overwrite, Append, Cancel };
+
 class Prompter {
  public:
   virtual ~Prompter() = default;
@@ -35,6 +44,13 @@ class Prompter {
                                            const std::string& initial = {}) = 0;
   // A file or folder chooser: the chosen native path, or nothing when cancelled.
   virtual std::optional<std::string> ChooseFile(const FileChoice& choice) = 0;
+  // The report save chooser: opens on `folder`, lists the files whose names hold
+  // `extension` (".txt" or ".htm") and returns the folder and the typed name with the
+  // extension on it; nothing when cancelled. The default goes through ChooseFile.
+  virtual std::optional<SaveTarget> ChooseSaveFile(const std::string& folder, const std::string& extension);
+  // Whether to overwrite, add to or leave alone a report file that already exists.
+  // The default asks through Message: Yes overwrites, No adds to it.
+  virtual ExistingFileAnswer AskExistingFile(const std::string& path);
   // The bare refusal beep.
   virtual void Beep() {}
   // The busy pointer (the hourglass) over the main window while a long job runs,

@@ -19,5 +19,33 @@ TEST(ScriptedPrompter, AnswersInOrderAndReportsSurprises) {
   EXPECT_EQ(s.Failures().size(), 2u);
 }
 
+// Without dialogs of its own, a prompter answers the report-save questions through its
+// file chooser and a three-button message.
+TEST(Prompter, ReportSaveQuestionsFallBackToTheGeneralPrompts) {
+  ScriptedPrompter s;
+  s.ExpectFile("Choose file name", std::string("/league/Standings.txt"));
+  s.ExpectFile("Choose file name", std::string("Leaders.htm"));
+  s.ExpectFile("Choose file name", std::nullopt);
+  const auto a = s.ChooseSaveFile("/league", ".txt");
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a->folder, "/league");
+  EXPECT_EQ(a->fileName, "Standings.txt");
+  const auto b = s.ChooseSaveFile("/other", ".htm");
+  ASSERT_TRUE(b.has_value());
+  EXPECT_EQ(b->folder, "/other");
+  EXPECT_EQ(b->fileName, "Leaders.htm");
+  EXPECT_FALSE(s.ChooseSaveFile("/league", ".txt").has_value());
+
+  const std::pair<PromptAnswer, ExistingFileAnswer> answers[] = {
+      {PromptAnswer::Yes, ExistingFileAnswer::Overwrite},
+      {PromptAnswer::No, ExistingFileAnswer::Append},
+      {PromptAnswer::Cancel, ExistingFileAnswer::Cancel}};
+  for (const auto& [given, expected] : answers) {
+    s.ExpectMessage("already exists", given);
+    EXPECT_EQ(s.AskExistingFile("/league/STANDINGS.txt"), expected);
+  }
+  EXPECT_TRUE(s.Failures().empty());
+}
+
 }  // namespace
 }  // namespace bb
