@@ -126,6 +126,12 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
   targets.Register(MenuTarget::Schedule, [](Program& p, QWidget* parent, MenuCommand) { OpenScheduleEditor(p, parent); });
+  // The league's reports.
+  // The player card and the player database.
+  // Free agents and the draft.
+  // Trades, several players moved at once, projection updates.
+  // League copies, models and folder deletion.
+  // The league rules.
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.
