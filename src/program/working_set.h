@@ -107,6 +107,14 @@ struct WorkingSet {
   SlotTable<double> ConsecutiveDaysLimit{};    // days in a row he may play
   SlotTable<std::array<int, 10>> PositionRange{};     // range by position 1..9
   SlotTable<std::array<double, 10>> FieldingPct{};    // fielding percentage by position 1..9
+  // A player's worth from his real statistics: the value in money units and the
+  // rating 0..100, per slot and place (filled by SetSalaryValue for each loaded
+  // player; the rating of a non-pitcher before its cap at 100) and per player record
+  // number (16-bit value, byte rating).
+  SlotTable<std::int32_t> PlayerValueTable{};
+  SlotTable<std::int32_t> PlayerRatingTable{};
+  std::vector<std::int16_t> LeaguePlayerValue;
+  std::vector<std::uint8_t> LeaguePlayerRating;
   // Name-keyed pitcher tables, read from the program folder on first use.
   std::vector<PitchRepertoireRow> PitchRepertoireTable;
   std::vector<HardThrowerRow> HardThrowerTable;
