@@ -52,6 +52,9 @@ enum class MenuTarget {
   TradePlayer, MoveMultiplePlayers, PlayerEditor, ImportPlayers, PlayerPhotos, PlayerCards,
   // The roster window's player statistics editor
   PlayerStatEditor,
+  // The league-wide player windows the player tables are built for: the player
+  // database and the leader boards
+  PlayerDatabase, LeaderBoards,
 };
 
 enum class MenuCommand {

@@ -1,5 +1,6 @@
 #include "reports/report_viewer_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -29,7 +30,9 @@
 #include "reports/box_score_view_widget.h"
 #include "reports/game_recap_lines.h"
 #include "reports/report_header_dialog.h"
+#include "reports/report_mail.h"
 #include "reports/report_printer_qt.h"
+#include "reports/report_save.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -185,7 +188,7 @@ class ReportHeaderWidget : public QWidget {
   QPixmap logo_;
 };
 
-ZTSTATREPORT::ZTSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p), lines_(1) {
+ZTSTATREPORT::ZTSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p), lines_(1), mailer_(std::make_unique<DesktopMailer>()) {
   setObjectName("ZTSTATREPORT");
   setWindowTitle("Stat Report");
   setModal(true);
@@ -249,11 +252,12 @@ void ZTSTATREPORT::BuildMenus() {
   layout()->setMenuBar(bar);
   fileMenu_ = bar->addMenu("&File");
   fileMenu_->setObjectName("FileMenu");
-  // Printing, saving, mail, the header window and the box view's menus belong to
-  // the report's later commands; they are shown, not yet usable.
   print_ = fileMenu_->addAction("&Print");
   connect(print_, &QAction::triggered, this, [this] { PrintZTstatreport(); });
-  for (const char* later : {"&Disk", "&Html"}) fileMenu_->addAction(later)->setEnabled(false);
+  disk_ = fileMenu_->addAction("&Disk");
+  connect(disk_, &QAction::triggered, this, [this] { SaveReportToDisk(); });
+  html_ = fileMenu_->addAction("&Html");
+  connect(html_, &QAction::triggered, this, [this] { SaveReportAsPage(); });
   reportFontMenu_ = fileMenu_->addMenu("Report Font Size");
   printerFontMenu_ = fileMenu_->addMenu("Printer Font Size");
   for (int k = 1; k <= 15; ++k) {
@@ -274,7 +278,8 @@ void ZTSTATREPORT::BuildMenus() {
     boxFontEntries_.push_back(a);
     ++size;
   }
-  fileMenu_->addAction("&Email League Members")->setEnabled(false);
+  email_ = fileMenu_->addAction("&Email League Members");
+  connect(email_, &QAction::triggered, this, [this] { EmailLeagueMembers(); });
   reportHeader_ = fileMenu_->addAction("Report Header");
   connect(reportHeader_, &QAction::triggered, this, [this] { ShowReportHeader(); });
   boxInformation_ = fileMenu_->addAction("Boxscore Information");
@@ -283,6 +288,24 @@ void ZTSTATREPORT::BuildMenus() {
   QAction* exit = fileMenu_->addAction("E&xit");
   connect(exit, &QAction::triggered, this, [this] { HideStatReport(); });
   RenewFontMarks();
+}
+
+void ZTSTATREPORT::SaveReportToDisk() {
+  SaveReportAsText(p_, lines_);
+  ShowReport();
+  setFocus();
+}
+
+void ZTSTATREPORT::SaveReportAsPage() {
+  HtmlStatReportChoice(p_, lines_);
+  setFocus();
+}
+
+void ZTSTATREPORT::EmailLeagueMembers() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  EmailReportToMembers(p_, *mailer_);
+  QApplication::restoreOverrideCursor();
+  setFocus();
 }
 
 void ZTSTATREPORT::ChooseBoxFont(int size) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "game/text/report_output.h"
+#include "platform/mail.h"
 #include "reports/report_print.h"
 #include "reports/report_view_model.h"
 
@@ -74,6 +75,16 @@ class ZTSTATREPORT : public QDialog {
   void SetPrinter(std::unique_ptr<ReportPrinter> printer) { printer_ = std::move(printer); }
   void ShowReportHeader();
   QAction* PrintAction() const { return print_; }
+  // "&Disk", "&Html" and "&Email League Members": the lines the viewer holds saved
+  // as a text file or a web page, and the report file mailed to the league members
+  // through the mail program (the desktop's unless a test installs a recorder).
+  void SaveReportToDisk();
+  void SaveReportAsPage();
+  void EmailLeagueMembers();
+  void SetMailer(std::unique_ptr<Mailer> mailer) { mailer_ = std::move(mailer); }
+  QAction* DiskAction() const { return disk_; }
+  QAction* HtmlAction() const { return html_; }
+  QAction* EmailAction() const { return email_; }
   QAction* ReportHeaderAction() const { return reportHeader_; }
   // The box-score view's menu commands.
   void ChooseBoxFont(int size);
@@ -122,6 +133,10 @@ class ZTSTATREPORT : public QDialog {
   QWidget* textBody_ = nullptr;  // the rows and their scroll bar
   QAction* print_ = nullptr;
   QAction* reportHeader_ = nullptr;
+  QAction* disk_ = nullptr;
+  QAction* html_ = nullptr;
+  QAction* email_ = nullptr;
+  std::unique_ptr<Mailer> mailer_;
   std::unique_ptr<ReportPrinter> printer_;
   std::vector<QAction*> reportFontEntries_, printerFontEntries_;
   bool settingBar_ = false;

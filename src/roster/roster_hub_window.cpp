@@ -28,6 +28,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "reports/player_database_openers_qt.h"
 #include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
 
@@ -84,8 +85,8 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
     BuildTeamList();
   });
   QMenu* players = menuBar_->addMenu("Players");
-  players->addAction("Database")->setEnabled(false);
-  players->addAction("Leaders")->setEnabled(false);
+  Item(players, "DatabaseMenu", "Database", MenuTarget::None, [this] { OpenHubPlayerDatabase(p_, this, targets_); });
+  Item(players, "LeadersMenu", "Leaders", MenuTarget::None, [this] { OpenLeaderBoards(p_, this, targets_); });
   Item(players, "FreeAgentsMenu", "Free Agents", MenuTarget::Draft, [this] {
     PrepareHubFreeAgents(p_, screen_);
     Open(MenuTarget::Draft, MenuCommand::DraftPlayers);

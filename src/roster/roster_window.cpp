@@ -1,4 +1,5 @@
 #include "roster/roster_window.h"
+#include "roster/edit_display_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -91,6 +92,16 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     for (const char* item : m.items) {
       QAction* action = menu->addAction(item);
       action->setEnabled(false);
+      if (std::string_view(item) == "Edit Batter/Pitcher &Display") {
+        // Who the batting and pitching views list; the grid and the charts follow.
+        action->setObjectName("EDITBATTERPITCHERDISPLAY");
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this] {
+          OpenEditDisplayWindow(p_, this, p_.working->TeamSlot, last_.ListPlayerIndex);
+          ShowRosterGrid();
+          RedrawManagerTab();
+        });
+      }
       if (std::string_view(item) == "View/Print Roster") {
         // The grid as shown, in its current order, as a report.
         action->setObjectName("VIEWROSTERMENU");

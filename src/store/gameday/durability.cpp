@@ -50,7 +50,9 @@ int CutForInactivePeriods(int n, const PlayerRecord& r) {
   return n;
 }
 
-int PrimaryPosition(const PlayerRecord& r) {
+}  // namespace
+
+int RealPrimaryPosition(const PlayerRecord& r) {
   int best = RealPitching(r).GamesPitched;
   int position = best == 0 ? 10 : 1;
   for (int pos = 2; pos <= 9; ++pos) {
@@ -62,6 +64,8 @@ int PrimaryPosition(const PlayerRecord& r) {
   }
   return position;
 }
+
+namespace {
 
 int PitcherDurability(const PlayerRecord& r, double n, double b) {
   const PitchingTotalsLine& t = RealPitching(r);
@@ -146,7 +150,7 @@ int DurabilityFromStats(const PlayerRecord& r, int seasonGames, int eraSeasonGam
   double a = shortened && shortSeasonScale != 1 ? 2.7 : 1;
   double b = shortened && shortSeasonScale == 1 ? 2.7 : 1;
 
-  int position = PrimaryPosition(r);
+  int position = RealPrimaryPosition(r);
   int d = position == 1 ? PitcherDurability(r, n, b) : FielderDurability(r, n, s, a, formula);
   if (position == 2) {
     d += 1;
@@ -159,7 +163,7 @@ bool UsesEarlyLeagueDurability(const PlayerRecord& r) { return r.StatLeague == 5
 
 int EarlyLeagueDurabilityFromStats(const PlayerRecord& r, int teamRealGames) {
   double tg = std::max(teamRealGames, 1);
-  long long d = PrimaryPosition(r) == 1 ? IntFloor(40 * RealPitching(r).GamesPitched / tg + 0.5)
+  long long d = RealPrimaryPosition(r) == 1 ? IntFloor(40 * RealPitching(r).GamesPitched / tg + 0.5)
                                         : IntFloor(0.5 + 10 * RealGames(r) / tg);
   return std::clamp(static_cast<int>(RoundHalfEven(1.5 * static_cast<double>(1 + d))), 1, 10);
 }

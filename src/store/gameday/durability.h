@@ -23,6 +23,11 @@ struct SeasonLengthRules {
 // Only a cut window is kept within 30..162; the callers bound the rest.
 int AvailableSeasonGames(const PlayerRecord& r, int year, int eraSeasonGames, const SeasonLengthRules& rules);
 
+// The position of his most real games: 1 (pitcher) for his games pitched, then 2..9
+// by games at the position, each taking over only with strictly more games; 10 for
+// a player who never pitched and never fielded.
+int RealPrimaryPosition(const PlayerRecord& r);
+
 // Which formula variant: the slot routine (loaded team) or the database routine.
 enum class DurabilityFormula { Slot, Database };
 
