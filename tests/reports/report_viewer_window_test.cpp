@@ -54,6 +54,9 @@
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 #include "store/league/league_rules.h"
+#include "store/league/address_book.h"
+#include "platform/mail.h"
+#include "platform/bytes.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
@@ -227,9 +230,10 @@ TEST_F(ViewerWindowTest, TheFontMenuSetsTheSizeAtOnceAndMarksIt) {
     v.PrinterFontMenu()->actions()[0]->trigger();
     EXPECT_EQ(p.settings->record.Get(setting::PrinterFontSize), 6);
     EXPECT_EQ(v.PrinterFontMenu()->actions()[0]->text(), "> 6");
-    // The later commands are there and not yet usable; Print is; Exit hides.
+    // Printing, saving and mail are usable; Exit hides.
     for (QAction* a : v.FileMenu()->actions()) {
-      if (a->text() == "&Disk" || a->text() == "&Html") EXPECT_FALSE(a->isEnabled());
+      if (a->text() == "&Disk" || a->text() == "&Html" || a->text() == "&Email League Members")
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     }
     EXPECT_TRUE(v.PrintAction()->isEnabled());
     for (QAction* a : v.FileMenu()->actions()) {
@@ -238,6 +242,71 @@ TEST_F(ViewerWindowTest, TheFontMenuSetsTheSizeAtOnceAndMarksIt) {
     EXPECT_FALSE(v.isVisible());
   };
   PresentReport(p, LongReport(), "DATA");
+  EXPECT_EQ(shows, 1);
+}
+
+class RecordingMailer : public Mailer {
+ public:
+  bool Send(const MailMessage& message, std::string&) override {
+    sent.push_back(message);
+    return true;
+  }
+  std::vector<MailMessage> sent;
+};
+
+std::string FileText(const std::filesystem::path& file) {
+  const Bytes b = ReadWholeFile(file);
+  return std::string(b.begin(), b.end());
+}
+
+TEST_F(ViewerWindowTest, TheFileMenuSavesAndAddsToATextFileSavesAPageAndHandsTheMailOver) {
+  const std::filesystem::path folder = t.root() / "drive" / "Saved Reports";
+  std::filesystem::create_directories(folder);
+  p.reports->ReportHeaderText = "Fixture League";
+  p.reports->ReportFooterText = "-- end --";
+  AddressBookMemberRecord& member = p.rules->AddressBookMembers[4];
+  member.MemberInUse = 1;
+  member.MemberName = "Pat Jones";
+  member.MemberEmail = "pat@example.org";
+  member.AutoReportFlag = 1;
+  p.rules->AddressBookRecord.MembersConvertedMarker = kAddressBookMarkerValue;
+  SaveAddressBook(p);
+  auto* mailer = new RecordingMailer;
+  drive = [&](ZTSTATREPORT& v) {
+    v.SetMailer(std::unique_ptr<Mailer>(mailer));
+    v.FileMenu()->popup(v.mapToGlobal(QPoint(10, 20)));
+    QApplication::processEvents();
+    Save(v.FileMenu(), "report_viewer_file_menu.png");
+    v.FileMenu()->close();
+    // "&Disk": the chooser opens on the league folder; the new file's name in capitals.
+    t.prompts().ExpectFile("Choose file name and location.", (folder / "june.txt").string());
+    v.DiskAction()->trigger();
+    const std::filesystem::path file = folder / "JUNE.TXT";
+    const std::string once = "Fixture League\r\nStandings   W  L\r\n.note\r\nRiverton   10  2\r\n-- end --\r\n";
+    EXPECT_EQ(FileText(file), once);
+    EXPECT_TRUE(v.isVisible());
+    // Again: the file is there, so a beep and the question; "add to it".
+    t.prompts().ExpectFile("Choose file name and location.", (folder / "june.txt").string());
+    t.prompts().ExpectMessage("already exists", PromptAnswer::No);
+    v.DiskAction()->trigger();
+    EXPECT_EQ(FileText(file), once + "\r\n\r\n" + once);
+    EXPECT_EQ(t.prompts().Beeps(), 1);
+    // "&Html": the page beside it.
+    t.prompts().ExpectFile("Choose file name and location.", (folder / "june.htm").string());
+    v.HtmlAction()->trigger();
+    const std::string page = FileText(folder / "JUNE.HTM");
+    EXPECT_NE(page.find("<B>Standings   W  L"), std::string::npos);
+    EXPECT_EQ(page.find(".note"), std::string::npos);
+    // "&Email League Members": the report file to the member who asked for reports.
+    v.EmailAction()->trigger();
+    ASSERT_EQ(mailer->sent.size(), 1u);
+    EXPECT_EQ(mailer->sent[0].to, "pat@example.org");
+    EXPECT_EQ(mailer->sent[0].subject, "Varnix! PC Baseball Report");
+    // The lines as the report file holds them, trailing blanks and all.
+    EXPECT_EQ(mailer->sent[0].body, "\r\nStandings   W  L   \r\n.note\r\nRiverton   10  2" + std::string(12, ' '));
+    Save(&v, "report_viewer_after_saving.png");
+  };
+  PresentReport(p, {"Standings   W  L   ", ".note", "Riverton   10  2"}, "STANDINGS");
   EXPECT_EQ(shows, 1);
 }
 
