@@ -22,12 +22,12 @@ class Busy {
 };
 
 void OpenOrTell(Program& p, QWidget* parent, const MenuTargets& targets, MenuTarget target, MenuCommand command,
-                const std::string& caption) {
+                const std::string& missing) {
   if (targets.Has(target) && target != MenuTarget::None) {
     targets.Open(target, p, parent, command);
     return;
   }
-  p.Prompt().Message(caption + " is not available yet.", "Not available yet", PromptButtons::Ok);
+  p.Prompt().Message(missing, "Not available yet", PromptButtons::Ok);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void OpenPlayerDatabaseViewer(Program& p, QWidget* parent, const MenuTargets& ta
     const Busy busy(p);
     LoadDataBase(p);
   }
-  OpenOrTell(p, parent, targets, MenuTarget::PlayerDatabase, MenuCommand::PlayerReport1, "The player database");
+  OpenOrTell(p, parent, targets, MenuTarget::PlayerDatabase, MenuCommand::PlayerReport1, "The player database is not available yet.");
 }
 
 void OpenHubPlayerDatabase(Program& p, QWidget* parent, const MenuTargets& targets) {
@@ -45,7 +45,7 @@ void OpenHubPlayerDatabase(Program& p, QWidget* parent, const MenuTargets& targe
     const Busy busy(p);
     BuildHubPlayerDatabase(p);
   }
-  OpenOrTell(p, parent, targets, MenuTarget::PlayerDatabase, MenuCommand::Rosters, "The player database");
+  OpenOrTell(p, parent, targets, MenuTarget::PlayerDatabase, MenuCommand::Rosters, "The player database is not available yet.");
 }
 
 void OpenLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets) {
@@ -53,7 +53,7 @@ void OpenLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets) {
     const Busy busy(p);
     LoadLeaderBoardTables(p);
   }
-  OpenOrTell(p, parent, targets, MenuTarget::LeaderBoards, MenuCommand::PlayerReport7, "The leader boards");
+  OpenOrTell(p, parent, targets, MenuTarget::LeaderBoards, MenuCommand::PlayerReport7, "The leader boards are not available yet.");
   // The next opening starts afresh.
   ReleaseLeaderBoardTables(p);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -20,6 +21,7 @@
 
 #include "app/main_window.h"
 #include "game/field_canvas_widget.h"
+#include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "platform/trimmed.h"
@@ -29,6 +31,7 @@
 #include "roster/roster_window.h"
 #include "program/rules_state.h"
 #include "records/team_record.h"
+#include "store/league/league_records.h"
 #include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
 #include "support/fixture_league.h"
@@ -169,6 +172,47 @@ TEST_F(RosterHubWindowTest, FourDivisionColumnsAndARoster) {
     t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
     PressAt(hub.Canvas(), hub.BoxCentre(box), Qt::LeftButton);
     EXPECT_TRUE(rosterShown);
+  });
+}
+
+TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothing) {
+  League({1, 2, 3, 11});
+  // A player whose record names team 2 though no roster lists him.
+  PlayerRecord loose = ReadPlayerRecord(t.p(), 1);
+  loose.PlayerRecordNumber = 0;
+  loose.PlayerTeamNumber = 2;
+  const std::int16_t looseNumber = AppendPlayerRecord(t.p(), loose);
+  const Bytes before = ReadWholeFile(t.p().LeagueFile(kPlayerFileName));
+  FromTheMenu([&](RosterHubWindow& hub) {
+    QMenuBar* bar = hub.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* players = nullptr;
+    for (QAction* a : bar->actions())
+      if (a->text() == "Players") players = a->menu();
+    ASSERT_NE(players, nullptr);
+    players->popup(hub.mapToGlobal(QPoint(120, 24)));
+    QApplication::processEvents();
+    Save(players, "roster_hub_players_menu.png");
+    players->close();
+    QAction* database = hub.findChild<QAction*>("DatabaseMenu");
+    QAction* leaders = hub.findChild<QAction*>("LeadersMenu");
+    ASSERT_NE(database, nullptr);
+    ASSERT_NE(leaders, nullptr);
+    EXPECT_TRUE(database->isEnabled());
+    EXPECT_TRUE(leaders->isEnabled());
+    // The database window is not built yet: the tables are, and the person is told.
+    t.prompts().ExpectMessage("The player database is not available yet.");
+    database->trigger();
+    const auto& table = t.p().working->LeaguePlayerTable;
+    ASSERT_EQ(static_cast<int>(table.size()), looseNumber + 1);
+    EXPECT_EQ(table[static_cast<std::size_t>(looseNumber)].PlayerTeamNumber, 99);
+    EXPECT_GE(table[1].Durability, 1);
+    EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);
+    // The leader boards: the same, and their tables are let go afterwards.
+    t.prompts().ExpectMessage("The leader boards are not available yet.");
+    leaders->trigger();
+    EXPECT_TRUE(t.p().working->LeaguePlayerTable.empty());
+    EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);
   });
 }
 
