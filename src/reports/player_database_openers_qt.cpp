@@ -9,17 +9,13 @@
 namespace bb {
 namespace {
 
-// The busy pointer for the length of a build.
-class Busy {
- public:
-  explicit Busy(Program& p) : p_(p) { p_.Prompt().SetBusy(true); }
-  ~Busy() { p_.Prompt().SetBusy(false); }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-
- private:
-  Program& p_;
-};
+// A build under the busy pointer (the builds pass over their own failures).
+template <class Build>
+void Busily(Program& p, Build build) {
+  p.Prompt().SetBusy(true);
+  build(p);
+  p.Prompt().SetBusy(false);
+}
 
 void OpenOrTell(Program& p, QWidget* parent, const MenuTargets& targets, MenuTarget target, MenuCommand command,
                 const std::string& missing) {
@@ -33,26 +29,17 @@ void OpenOrTell(Program& p, QWidget* parent, const MenuTargets& targets, MenuTar
 }  // namespace
 
 void OpenPlayerDatabaseViewer(Program& p, QWidget* parent, const MenuTargets& targets) {
-  {
-    const Busy busy(p);
-    LoadDataBase(p);
-  }
+  Busily(p, [](Program& q) { LoadDataBase(q); });
   OpenOrTell(p, parent, targets, MenuTarget::PlayerDatabase, MenuCommand::PlayerReport1, "The player database is not available yet.");
 }
 
 void OpenHubPlayerDatabase(Program& p, QWidget* parent, const MenuTargets& targets) {
-  {
-    const Busy busy(p);
-    BuildHubPlayerDatabase(p);
-  }
+  Busily(p, [](Program& q) { BuildHubPlayerDatabase(q); });
   OpenOrTell(p, parent, targets, MenuTarget::PlayerDatabase, MenuCommand::Rosters, "The player database is not available yet.");
 }
 
 void OpenLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets) {
-  {
-    const Busy busy(p);
-    LoadLeaderBoardTables(p);
-  }
+  Busily(p, [](Program& q) { LoadLeaderBoardTables(q); });
   OpenOrTell(p, parent, targets, MenuTarget::LeaderBoards, MenuCommand::PlayerReport7, "The leader boards are not available yet.");
   // The next opening starts afresh.
   ReleaseLeaderBoardTables(p);

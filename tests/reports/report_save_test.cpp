@@ -17,6 +17,7 @@
 #include "program/rules_state.h"
 #include "reports/report_mail.h"
 #include "store/league/address_book.h"
+#include "support/recording_mailer.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -219,20 +220,6 @@ void AddMember(Program& p, int m, const std::string& name, const std::string& em
   r.AutoReportFlag = static_cast<std::uint8_t>(autoReport);
 }
 
-class RecordingMailer : public Mailer {
- public:
-  bool Send(const MailMessage& message, std::string& error) override {
-    if (refuse) {
-      error = "refused";
-      return false;
-    }
-    sent.push_back(message);
-    return true;
-  }
-  bool refuse = false;
-  std::vector<MailMessage> sent;
-};
-
 TEST(ReportMailRecipients, TheFirstFiftyMembersWithBothFlagsAndALongAddressWhenOneHasAName) {
   struct Member {
     int number;
@@ -290,7 +277,7 @@ TEST(EmailReportToMembers, TheReportFileGoesToTheMailProgramAndAFailureIsToldOnc
   p.rules->AddressBookRecord.MembersConvertedMarker = kAddressBookMarkerValue;
   SaveAddressBook(p);
   *p.rules = RulesState{};  // the mail reads the book from the league folder
-  RecordingMailer mailer;
+  test::RecordingMailer mailer;
 
   // No report file: told, nothing handed over.
   t.prompts().ExpectMessage("could not be handed to the mail program");

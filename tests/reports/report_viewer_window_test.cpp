@@ -60,6 +60,7 @@
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
+#include "support/recording_mailer.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -245,15 +246,6 @@ TEST_F(ViewerWindowTest, TheFontMenuSetsTheSizeAtOnceAndMarksIt) {
   EXPECT_EQ(shows, 1);
 }
 
-class RecordingMailer : public Mailer {
- public:
-  bool Send(const MailMessage& message, std::string&) override {
-    sent.push_back(message);
-    return true;
-  }
-  std::vector<MailMessage> sent;
-};
-
 std::string FileText(const std::filesystem::path& file) {
   const Bytes b = ReadWholeFile(file);
   return std::string(b.begin(), b.end());
@@ -271,7 +263,7 @@ TEST_F(ViewerWindowTest, TheFileMenuSavesAndAddsToATextFileSavesAPageAndHandsThe
   member.AutoReportFlag = 1;
   p.rules->AddressBookRecord.MembersConvertedMarker = kAddressBookMarkerValue;
   SaveAddressBook(p);
-  auto* mailer = new RecordingMailer;
+  auto* mailer = new test::RecordingMailer;
   drive = [&](ZTSTATREPORT& v) {
     v.SetMailer(std::unique_ptr<Mailer>(mailer));
     v.FileMenu()->popup(v.mapToGlobal(QPoint(10, 20)));

@@ -15,23 +15,10 @@
 #include "program/program.h"
 #include "support/fixture_league.h"
 #include "support/one_game_schedule.h"
+#include "support/recording_mailer.h"
 #include "support/test_program.h"
 
 namespace bb::test {
-
-class RecordingMailer : public Mailer {
- public:
-  bool Send(const MailMessage& message, std::string& error) override {
-    if (refuse) {
-      error = "refused";
-      return false;
-    }
-    sent.push_back(message);
-    return true;
-  }
-  bool refuse = false;
-  std::vector<MailMessage> sent;
-};
 
 struct FinishedGameFixture : ::testing::Test {
   void SetUp() override {
