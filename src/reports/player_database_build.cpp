@@ -120,11 +120,12 @@ PlayerDatabaseBuild LoadDataBase(Program& p) {
   return build;
 }
 
-ComboPlayerScan LoadLeaderBoardTables(Program& p) {
+ComboPlayerScan LoadLeaderBoardTables(Program& p, LeaderBoardTeams which) {
   ReadLeaguePlayers(p);
   auto& teams = p.directory->TeamTable;
   for (int team = 1; team < static_cast<int>(teams.size()); ++team) {
-    if (IsLeagueTeamNumber(team)) teams[static_cast<std::size_t>(team)] = ReadTeamRecord(p, team);
+    if (which == LeaderBoardTeams::EveryTeamNumber || IsLeagueTeamNumber(team))
+      teams[static_cast<std::size_t>(team)] = ReadTeamRecord(p, team);
   }
   return ScanComboPlayers(p);
 }

@@ -38,9 +38,11 @@ PlayerDatabaseBuild BuildHubPlayerDatabase(Program& p);
 // back, and in one replacement of the file.
 PlayerDatabaseBuild LoadDataBase(Program& p);
 
-// The leader boards' tables: the player file and the league teams' records read
-// afresh, the players listed by two teams. Released again when the boards close.
-ComboPlayerScan LoadLeaderBoardTables(Program& p);
+// The leader boards' tables: the player file and the teams' records read afresh
+// (the league's team numbers, or every number 1..240 for the roster hub), the players
+// listed by two teams. Released again when the boards close.
+enum class LeaderBoardTeams { LeagueTeams, EveryTeamNumber };
+ComboPlayerScan LoadLeaderBoardTables(Program& p, LeaderBoardTeams teams = LeaderBoardTeams::LeagueTeams);
 void ReleaseLeaderBoardTables(Program& p);
 
 }  // namespace bb

@@ -26,6 +26,14 @@ void OpenOrTell(Program& p, QWidget* parent, const MenuTargets& targets, MenuTar
   p.Prompt().Message(missing, "Not available yet", PromptButtons::Ok);
 }
 
+void ShowLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets, LeaderBoardTeams teams,
+                      MenuCommand command) {
+  Busily(p, [teams](Program& q) { LoadLeaderBoardTables(q, teams); });
+  OpenOrTell(p, parent, targets, MenuTarget::LeaderBoards, command, "The leader boards are not available yet.");
+  // The next opening starts afresh.
+  ReleaseLeaderBoardTables(p);
+}
+
 }  // namespace
 
 void OpenPlayerDatabaseViewer(Program& p, QWidget* parent, const MenuTargets& targets) {
@@ -39,10 +47,11 @@ void OpenHubPlayerDatabase(Program& p, QWidget* parent, const MenuTargets& targe
 }
 
 void OpenLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets) {
-  Busily(p, [](Program& q) { LoadLeaderBoardTables(q); });
-  OpenOrTell(p, parent, targets, MenuTarget::LeaderBoards, MenuCommand::PlayerReport7, "The leader boards are not available yet.");
-  // The next opening starts afresh.
-  ReleaseLeaderBoardTables(p);
+  ShowLeaderBoards(p, parent, targets, LeaderBoardTeams::LeagueTeams, MenuCommand::PlayerReport7);
+}
+
+void OpenHubLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets) {
+  ShowLeaderBoards(p, parent, targets, LeaderBoardTeams::EveryTeamNumber, MenuCommand::Rosters);
 }
 
 }  // namespace bb

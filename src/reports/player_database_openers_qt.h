@@ -17,6 +17,8 @@ void OpenPlayerDatabaseViewer(Program& p, QWidget* parent, const MenuTargets& ta
 // The roster hub's "Database": the hub's build (nothing written), then the database.
 void OpenHubPlayerDatabase(Program& p, QWidget* parent, const MenuTargets& targets);
 // The leader boards: the tables read afresh, the boards shown, the tables released.
+// The main window reads the league's teams; the roster hub every team number.
 void OpenLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets);
+void OpenHubLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets);
 
 }  // namespace bb

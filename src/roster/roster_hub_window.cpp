@@ -86,7 +86,7 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
   });
   QMenu* players = menuBar_->addMenu("Players");
   Item(players, "DatabaseMenu", "Database", MenuTarget::None, [this] { OpenHubPlayerDatabase(p_, this, targets_); });
-  Item(players, "LeadersMenu", "Leaders", MenuTarget::None, [this] { OpenLeaderBoards(p_, this, targets_); });
+  Item(players, "LeadersMenu", "Leaders", MenuTarget::None, [this] { OpenHubLeaderBoards(p_, this, targets_); });
   Item(players, "FreeAgentsMenu", "Free Agents", MenuTarget::Draft, [this] {
     PrepareHubFreeAgents(p_, screen_);
     Open(MenuTarget::Draft, MenuCommand::DraftPlayers);

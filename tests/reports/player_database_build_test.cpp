@@ -128,6 +128,14 @@ TEST_F(PlayerDatabaseBuildTest, TheLeaderBoardsReadTheTeamsAfreshAndReleaseTheTa
   EXPECT_EQ(InMemory(2).PlayerTeamNumber, 5);  // no free-agent marks for the boards
   ReleaseLeaderBoardTables(p);
   EXPECT_TRUE(p.working->LeaguePlayerTable.empty());
+  // The hub's boards read every team number; the main window's only the league's.
+  TeamRecord unused;
+  unused.RosterPlayerNumbers[1] = 4;
+  WriteTeamRecord(p, 120, unused);
+  LoadLeaderBoardTables(p);
+  EXPECT_EQ(p.directory->TeamTable[120].RosterPlayerNumbers[1], 0);
+  LoadLeaderBoardTables(p, LeaderBoardTeams::EveryTeamNumber);
+  EXPECT_EQ(p.directory->TeamTable[120].RosterPlayerNumbers[1], 4);
 }
 
 }  // namespace
