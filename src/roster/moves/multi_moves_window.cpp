@@ -48,10 +48,13 @@ MoveMultiplePlayersWindow::MoveMultiplePlayersWindow(Program& p, RosterHandoff& 
   big.setBold(true);
   big.setPointSizeF(big.pointSizeF() * 1.4);
   teamLabel_->setFont(big);
-  QPalette pal = teamLabel_->palette();
-  pal.setColor(QPalette::WindowText, ToQColor(view_.ForeColor));
-  pal.setColor(QPalette::Window, ToQColor(view_.BackColor));
-  teamLabel_->setPalette(pal);
+  // Home colours that are one colour would hide the text: the window's own then.
+  if (view_.ForeColor != view_.BackColor) {
+    QPalette pal = teamLabel_->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(view_.ForeColor));
+    pal.setColor(QPalette::Window, ToQColor(view_.BackColor));
+    teamLabel_->setPalette(pal);
+  }
   layout->addWidget(teamLabel_);
   auto* body = new QHBoxLayout;
   players_ = new QListWidget(this);
