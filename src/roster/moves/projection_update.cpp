@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "manager/default_manager.h"
+#include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
@@ -32,6 +33,10 @@ namespace fs = std::filesystem;
 
 std::size_t At(std::int64_t n) { return static_cast<std::size_t>(n); }
 constexpr std::size_t kNameWidth = 15;
+// Where a player record keeps the fields the passes read before decoding it.
+constexpr std::size_t kLastNameOffset = 0;
+constexpr std::size_t kFirstNameOffset = 15;
+constexpr std::size_t kTeamNumberOffset = 1181;
 
 // Upper case of one Windows-1252 character (accented letters too).
 char UpperCp1252(char c) {
@@ -173,9 +178,13 @@ class ProjectionWork {
     const auto leagueCount = static_cast<std::int64_t>(readCount_);
     std::int64_t changed = 0;
     std::vector<Bytes> encoded(league_.size());
+    // Only the records a pass changed are encoded and compared.
+    std::vector<char> differs(league_.size(), 0);
     for (std::int64_t n = 1; n <= leagueCount; ++n) {
+      if (!touched_[At(n)]) continue;
       encoded[At(n)] = EncodePlayerRecord(league_[At(n)]);
-      if (!SameAsRead(n, encoded[At(n)])) ++changed;
+      differs[At(n)] = SameAsRead(n, encoded[At(n)]) ? 0 : 1;
+      changed += differs[At(n)];
     }
     const std::int64_t last = static_cast<std::int64_t>(league_.size()) - 1;
     for (std::int64_t n = leagueCount + 1; n <= last; ++n) encoded[At(n)] = EncodePlayerRecord(league_[At(n)]);
@@ -184,7 +193,7 @@ class ProjectionWork {
       Bytes whole(original_.begin(), original_.end());
       whole.resize(At(firstNew_ - 1) * kPlayerRecordLength, 0);
       for (std::int64_t n = 1; n <= last; ++n) {
-        if (n > leagueCount && n < firstNew_) continue;
+        if ((n <= leagueCount && !differs[At(n)]) || (n > leagueCount && n < firstNew_)) continue;
         const std::size_t at = At(n - 1) * kPlayerRecordLength;
         if (whole.size() < at + kPlayerRecordLength) whole.resize(at + kPlayerRecordLength, 0);
         std::memcpy(whole.data() + at, encoded[At(n)].data(), kPlayerRecordLength);
@@ -192,7 +201,7 @@ class ProjectionWork {
       j.AddNewFile(players, std::move(whole));
     } else {
       for (std::int64_t n = 1; n <= leagueCount; ++n)
-        if (!SameAsRead(n, encoded[At(n)])) j.WriteRecord(players, n, kPlayerRecordLength, encoded[At(n)]);
+        if (differs[At(n)]) j.WriteRecord(players, n, kPlayerRecordLength, encoded[At(n)]);
       for (std::int64_t n = firstNew_; n <= last; ++n) j.WriteRecord(players, n, kPlayerRecordLength, encoded[At(n)]);
     }
     QueueClearedSatellites(j, last);
@@ -201,25 +210,52 @@ class ProjectionWork {
                     EncodeTeamRecord(p_.directory->TeamTable[At(team)]));
   }
 
-  std::vector<PlayerRecord> TakeLeague() { return std::move(league_); }
-
  private:
   void ReadLeague() {
     const fs::path players = p_.LeagueFile(kPlayerFileName);
     original_ = ReadWholeFile(players);
     readCount_ = (original_.size() + kPlayerRecordLength / 2) / kPlayerRecordLength;
     firstNew_ = static_cast<std::int64_t>((original_.size() + kPlayerRecordLength - 1) / kPlayerRecordLength) + 1;
+    // A record is decoded when a pass needs more of it than its names and team:
+    // most of a league's records never are.
     league_.assign(readCount_ + 1, PlayerRecord{});
-    for (std::size_t n = 1; n <= readCount_; ++n) {
+    decoded_.assign(readCount_ + 1, 0);
+    decoded_[0] = 1;
+    // A partial last record counted as one is decoded at once (padded with zeros).
+    if (readCount_ > 0 && readCount_ * kPlayerRecordLength > original_.size()) Rec(readCount_);
+    // The rows between a partial last record not counted and the first new number
+    // stay unused (a partial record is never overwritten).
+    if (static_cast<std::int64_t>(readCount_) + 1 < firstNew_) {
+      league_.resize(At(firstNew_ - 1) + 1);
+      decoded_.resize(league_.size(), 1);
+    }
+    touched_.assign(league_.size(), 0);
+  }
+
+  PlayerRecord& Rec(std::size_t n) {
+    if (!decoded_[n]) {
       const std::size_t at = (n - 1) * kPlayerRecordLength;
       const std::size_t end = std::min(original_.size(), at + kPlayerRecordLength);
       league_[n] = DecodePlayerRecord(Bytes(original_.begin() + static_cast<std::ptrdiff_t>(at),
                                             original_.begin() + static_cast<std::ptrdiff_t>(end)));
+      decoded_[n] = 1;
     }
-    // The rows between a partial last record counted as one and the first new
-    // number stay unused (a partial record is never overwritten).
-    if (static_cast<std::int64_t>(readCount_) + 1 < firstNew_) league_.resize(At(firstNew_ - 1) + 1);
+    return league_[n];
   }
+  // The team and the match key of record n, read from the file's bytes while it is
+  // not decoded.
+  int TeamAt(std::size_t n) const {
+    if (decoded_[n]) return league_[n].PlayerTeamNumber;
+    return GetI16(original_, (n - 1) * kPlayerRecordLength + kTeamNumberOffset);
+  }
+  std::string KeyAt(std::size_t n) const {
+    if (decoded_[n]) return NameKey(league_[n]);
+    const std::size_t at = (n - 1) * kPlayerRecordLength;
+    return NameField(GetText(original_, at + kFirstNameOffset, kNameWidth)) +
+           NameField(GetText(original_, at + kLastNameOffset, kNameWidth));
+  }
+
+  void Touch(const PlayerRecord& r) { touched_[At(&r - league_.data())] = 1; }
 
   bool SameAsRead(std::int64_t n, const Bytes& bytes) const {
     const std::size_t at = At(n - 1) * kPlayerRecordLength;
@@ -238,9 +274,10 @@ class ProjectionWork {
       }
     }
     for (std::size_t n = 1; n <= readCount_; ++n) {
-      PlayerRecord& r = league_[n];
-      if (IsLeagueTeam(r.PlayerTeamNumber) && !rostered[n]) {
+      if (IsLeagueTeam(TeamAt(n)) && !rostered[n]) {
+        PlayerRecord& r = Rec(n);
         r.PlayerTeamNumber = 99;
+        Touch(r);
         ++counts_.released;
       }
     }
@@ -250,17 +287,19 @@ class ProjectionWork {
     for (std::size_t k = 0; k < file_.size(); ++k) fileByName_[NameKey(file_[k])].push_back(k);
   }
 
-  const std::vector<std::size_t>& FileRecordsNamed(const PlayerRecord& r) const {
-    static const std::vector<std::size_t> none;
-    auto found = fileByName_.find(NameKey(r));
-    return found == fileByName_.end() ? none : found->second;
+  // The file's records with league record n's names (nullptr: none).
+  const std::vector<std::size_t>* FileRecordsNamed(std::size_t n) const {
+    auto found = fileByName_.find(KeyAt(n));
+    return found == fileByName_.end() ? nullptr : &found->second;
   }
 
   void MatchPass() {
     for (std::size_t r = 1; r <= readCount_; ++r) {
-      PlayerRecord& l = league_[r];
+      const std::vector<std::size_t>* named = FileRecordsNamed(r);
+      if (!named) continue;
+      PlayerRecord& l = Rec(r);
       bool refreshed = false;
-      for (std::size_t k : FileRecordsNamed(l)) {
+      for (std::size_t k : *named) {
         const PlayerRecord& f = file_[k];
         if (f.PlayerTeamNumber <= 0 || !AgesMatch(l, f)) continue;
         l.ActiveFlag = f.ActiveFlag;
@@ -268,6 +307,7 @@ class ProjectionWork {
         if (f.PlayerTeamNumber == l.PlayerTeamNumber) used_[k] = 1;
         CopyRatings(l, f);
         CopyRealFigures(l, f);
+        Touch(l);
         refreshed = true;
       }
       if (refreshed) ++counts_.refreshed;
@@ -279,7 +319,7 @@ class ProjectionWork {
   PlayerRecord* RosteredAt(int team, int k) {
     const int n = p_.directory->TeamTable[At(team)].RosterPlayerNumbers[At(k)];
     if (n < 1 || At(n) >= league_.size()) return nullptr;
-    PlayerRecord& r = league_[At(n)];
+    PlayerRecord& r = Rec(At(n));
     if (r.PlayerTeamNumber == team || (r.PlayerTeamNumber == team + 100 && HasReplayGames(r))) return &r;
     return nullptr;
   }
@@ -292,8 +332,10 @@ class ProjectionWork {
     for (int k = 1; k <= kRosterPlaces; ++k) {
       if (RosteredAt(team, k)) continue;
       const int n = t.RosterPlayerNumbers[At(k)];
-      if (n > 0 && At(n) < league_.size() && league_[At(n)].PlayerTeamNumber == team + 100)
+      if (n > 0 && At(n) < league_.size() && league_[At(n)].PlayerTeamNumber == team + 100) {
         league_[At(n)].PlayerTeamNumber = 0;
+        Touch(league_[At(n)]);
+      }
       return k;
     }
     return 0;
@@ -308,6 +350,8 @@ class ProjectionWork {
     added.PlayerRecordNumber = static_cast<std::int16_t>(n);
     added.PlayerTeamNumber = static_cast<std::int16_t>(team);
     league_.push_back(std::move(added));
+    decoded_.push_back(1);
+    touched_.push_back(1);
     if (!IsLeagueTeam(team)) return true;
     if (int place = TakePlace(team)) {
       p_.directory->TeamTable[At(team)].RosterPlayerNumbers[At(place)] = static_cast<std::int16_t>(n);
@@ -319,7 +363,10 @@ class ProjectionWork {
 
   bool MovePass() {
     for (std::size_t i = 1; i <= readCount_; ++i) {
-      for (std::size_t k : FileRecordsNamed(league_[i])) {
+      const std::vector<std::size_t>* named = FileRecordsNamed(i);
+      if (!named) continue;
+      Rec(i);
+      for (std::size_t k : *named) {
         const PlayerRecord& f = file_[k];
         const int from = league_[i].PlayerTeamNumber, to = f.PlayerTeamNumber;
         if (used_[k] || from == to || from < 1 || from > 99 || to < 1 || to > 99 || !AgesMatch(league_[i], f))
@@ -329,8 +376,10 @@ class ProjectionWork {
           // His record, and any other of the roster that matches, becomes the earlier
           // stint with the old team.
           for (int place = 1; place <= kRosterPlaces; ++place)
-            if (PlayerRecord* r = RosteredAt(from, place); r && SamePlayer(*r, f))
+            if (PlayerRecord* r = RosteredAt(from, place); r && SamePlayer(*r, f)) {
               r->PlayerTeamNumber = static_cast<std::int16_t>(from + 100);
+              Touch(*r);
+            }
         }
         if (!Append(f, to)) return false;
         ++counts_.moved;
@@ -352,15 +401,16 @@ class ProjectionWork {
   void DeleteDuplicateFreeAgents() {
     std::unordered_map<std::string, std::vector<std::size_t>> rosteredByName;
     for (std::size_t i = 1; i < league_.size(); ++i)
-      if (IsLeagueTeam(league_[i].PlayerTeamNumber)) rosteredByName[NameKey(league_[i])].push_back(i);
+      if (IsLeagueTeam(TeamAt(i))) rosteredByName[KeyAt(i)].push_back(i);
     for (std::size_t r = 1; r < league_.size(); ++r) {
-      PlayerRecord& agent = league_[r];
-      if (agent.PlayerTeamNumber != 99) continue;
-      auto found = rosteredByName.find(NameKey(agent));
+      if (TeamAt(r) != 99) continue;
+      auto found = rosteredByName.find(KeyAt(r));
       if (found == rosteredByName.end()) continue;
+      PlayerRecord& agent = Rec(r);
       for (std::size_t i : found->second) {
-        if (i == r || !AgesMatch(agent, league_[i])) continue;
+        if (i == r || !AgesMatch(agent, Rec(i))) continue;
         agent.PlayerTeamNumber = 0;
+        Touch(agent);
         ++counts_.duplicates;
         break;
       }
@@ -392,6 +442,8 @@ class ProjectionWork {
   std::int64_t firstNew_ = 1;
   std::vector<PlayerRecord> league_;  // by record number; element 0 unused
   std::vector<char> used_;
+  std::vector<char> decoded_;  // by record number: league_ holds the record
+  std::vector<char> touched_;  // by record number: changed by a pass
   std::unordered_map<std::string, std::vector<std::size_t>> fileByName_;
   std::vector<int> changedTeams_;
 };
@@ -486,7 +538,6 @@ bool ApplyProjectionFile(Program& p, const fs::path& file, ProjectionCounts& cou
     LoadTeamDirectory(p);
     throw;
   }
-  p.working->LeaguePlayerTable = work.TakeLeague();
   return true;
 }
 
