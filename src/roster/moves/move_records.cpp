@@ -95,6 +95,17 @@ void ClearDailyLineupPlace(Program& p, int team, int index) {
   ClearEntries(plan.DailyLineupPlayersNovDec, plan.DailyLineupPositionsNovDec, index);
 }
 
+void CommitTeamJournal(Program& p, Journal& j, bool teamsQueued) {
+  if (teamsQueued) QueueRankedTables(p, j);
+  try {
+    j.Commit();
+  } catch (...) {
+    if (teamsQueued) ForgetRankedTables(p);
+    throw;
+  }
+  if (teamsQueued) NoteGameResultsWritten(p);
+}
+
 bool CommitTeamSaves(Program& p, const std::string& what, Journal& j,
                      const std::vector<std::pair<int, int>>& teamSlots) {
   return SaveOrTell(p, what, [&] {
@@ -106,14 +117,7 @@ bool CommitTeamSaves(Program& p, const std::string& what, Journal& j,
       c.Slot = slot;
       queued = SaveTeamInto(p, c, j) || queued;
     }
-    if (queued) QueueRankedTables(p, j);
-    try {
-      j.Commit();
-    } catch (...) {
-      if (queued) ForgetRankedTables(p);
-      throw;
-    }
-    if (queued) NoteGameResultsWritten(p);
+    CommitTeamJournal(p, j, queued);
     for (const auto& [team, slot] : teamSlots) p.working->RemovedFromRoster[At(slot)].clear();
   });
 }

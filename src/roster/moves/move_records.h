@@ -52,6 +52,10 @@ void ClearMovedPlayerRoles(PlayerRecord& r);
 // `index`, with its paired position entry.
 void ClearDailyLineupPlace(Program& p, int team, int index);
 
+// Commits `j`, in which team saves have been queued when `teamsQueued` (the league's
+// ranked tables then go with them). Throws when the commit fails; nothing is changed.
+void CommitTeamJournal(Program& p, Journal& j, bool teamsQueued);
+
 // Commits `j` with the saves of the teams given as (team, slot) pairs added to it,
 // in that order. A failure is told once ("`what` could not be saved") and nothing
 // is changed; the caller reads the teams back. Leaves TeamSlot and CurrentTeam at

@@ -19,8 +19,6 @@
 #include "roster/moves/move_records.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
-#include "store/league/game_results.h"
-#include "store/league/ranked_tables.h"
 #include "store/league/team_directory.h"
 #include "store/save_failure.h"
 #include "store/team/team_io.h"
@@ -558,14 +556,7 @@ bool ResetAllDepthCharts(Program& p) {
       queued = SaveTeamInto(p, GatherTeamSaveContext(p), j) || queued;
       w.RemovedFromRoster[1].clear();
     }
-    if (queued) QueueRankedTables(p, j);
-    try {
-      j.Commit();
-    } catch (...) {
-      if (queued) ForgetRankedTables(p);
-      throw;
-    }
-    if (queued) NoteGameResultsWritten(p);
+    CommitTeamJournal(p, j, queued);
   });
 }
 
