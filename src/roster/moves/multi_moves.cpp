@@ -191,7 +191,9 @@ bool RunMultiMove(Program& p, RosterHandoff& h, MultiMoveCommand command, const 
     p.Prompt().Message("No Players Selected!", "No Players Selected!", PromptButtons::Ok);
     return false;
   }
+  // The caller has read the team into slot 1.
   p.working->TeamSlot = 1;
+  p.working->SlotTeamNumber[1] = p.working->CurrentTeam;
   switch (command) {
     case MultiMoveCommand::SetActive: return SetActiveState(p, players, true);
     case MultiMoveCommand::SetInactive: return SetActiveState(p, players, false);

@@ -165,7 +165,9 @@ TradeWindowView ActivateTradeWindow(Program& p, const RosterHandoff& h) {
 
 bool TradeMarkedPlayers(Program& p, const RosterHandoff& h, int destination) {
   WorkingSet& w = *p.working;
-  const int source = w.SlotTeamNumber[1];
+  // The callers have read the source team into slot 1.
+  const int source = h.SavedCurrentTeam != 0 ? h.SavedCurrentTeam : w.SlotTeamNumber[1];
+  w.SlotTeamNumber[1] = source;
   const std::vector<int> marked = MarkedPlaces(h);
   if (destination == 0 || destination == source || !IsTeamNumber(destination)) {
     Tell(p, "You must select a new team!", "No team selected!");
