@@ -336,5 +336,41 @@ TEST_F(Projection, KillTestUpdate) {
   EXPECT_GT(steps, 3);
 }
 
+// An update that refreshes most of the league writes the player file anew in one
+// piece; stopped at every write it too leaves the folder wholly before or after, and
+// the file it leaves holds the refreshed, the untouched and the new records.
+TEST_F(Projection, KillTestUpdateOfMostOfTheLeague) {
+  std::vector<PlayerRecord> file;
+  for (int team : {3, 4, 5}) {
+    Load(team);
+    for (int k = 1; k <= test::kFixturePlayersPerTeam; ++k) file.push_back(Projected(w().PlayerTable[1][U(k)], team, 1));
+  }
+  PlayerRecord fresh = file.front();
+  fresh.FirstName = "Brand";
+  fresh.LastName = "New";
+  file.push_back(Projected(fresh, 4, 1));
+  WriteUpdate(file);
+  const std::int64_t before = Count();
+  const Bytes untouched = ReadRecords(File(kPlayerFileName), 1, 1, kPlayerRecordLength);
+  int steps = 0;
+  test::CheckEveryStop(
+      p().folders.ActiveLeagueFolder,
+      [&] {
+        t.prompts().ExpectMessage("with data from", A::Yes);
+        t.prompts().ExpectMessage("Reset Depth Charts", A::No);
+        t.prompts().ExpectMessage("Update Complete!");
+        RunProjectionUpdate(p(), updateFile);
+      },
+      &steps);
+  EXPECT_GT(steps, 3);
+  ASSERT_TRUE(Update());
+  EXPECT_EQ(Count(), before + 1);
+  EXPECT_EQ(Rostered(4, 7).Durability, 1);
+  EXPECT_EQ(Rostered(5, 25).CombinedBattingLine.AtBats, 612);
+  EXPECT_EQ(Trim(Disk(before + 1).LastName), "New");
+  EXPECT_EQ(DiskTeam(4).RosterPlayerNumbers[26], before + 1);
+  EXPECT_TRUE(ReadRecords(File(kPlayerFileName), 1, 1, kPlayerRecordLength) == untouched);
+}
+
 }  // namespace
 }  // namespace bb
