@@ -21,6 +21,7 @@
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "support/full_disk.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -370,6 +371,21 @@ TEST_F(Projection, KillTestUpdateOfMostOfTheLeague) {
   EXPECT_EQ(Trim(Disk(before + 1).LastName), "New");
   EXPECT_EQ(DiskTeam(4).RosterPlayerNumbers[26], before + 1);
   EXPECT_TRUE(ReadRecords(File(kPlayerFileName), 1, 1, kPlayerRecordLength) == untouched);
+}
+
+// A disk that takes nothing more: one message, nothing changed, the window stays.
+TEST_F(Projection, FullDiskTellsOnceAndChangesNothing) {
+  Load(4);
+  WriteUpdate({Projected(w().PlayerTable[1][5], 3)});
+  const test::Folder before = test::Snapshot(p().folders.ActiveLeagueFolder);
+  t.prompts().ExpectMessage("with data from PROJUPDATE.txt?", A::Yes);
+  t.prompts().ExpectMessage("The projection update could not be saved");
+  {
+    test::FullDisk full;
+    EXPECT_FALSE(RunProjectionUpdate(p(), updateFile));
+  }
+  EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == before);
+  EXPECT_EQ(p().directory->TeamTable[3].RosterPlayerNumbers[26], 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "support/full_disk.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -110,6 +111,16 @@ class TradeMoves : public ::testing::Test {
     WriteTeamRecordTo(File(kTeamFileName), team, r);
     Load(team, 3);
     SaveTeam(p());
+    Load(4);
+  }
+  // The teams have played (a team without games has its totals rewritten at every
+  // load, which a full disk would tell of too).
+  void HaveGames(const std::vector<int>& teams) {
+    for (int team : teams) {
+      Load(team);
+      p().directory->TeamTable[U(team)].ReplayWins = 1;
+      SaveTeam(p());
+    }
     Load(4);
   }
   // The questions of a trade up to the zeroing answer.
@@ -367,6 +378,23 @@ TEST_F(TradeMoves, KillTestTwoPlayerTrade) {
   EXPECT_GT(steps, 3);
 }
 
+// A disk that takes nothing more: the trade says once that it could not be saved,
+// the folder is as before and the source team is read back as the files hold it.
+TEST_F(TradeMoves, FullDiskTellsOnceAndChangesNothing) {
+  HaveGames({4, 5});
+  const test::Folder before = test::Snapshot(p().folders.ActiveLeagueFolder);
+  Mark({2});
+  ExpectTrade("to Town5?", A::No);
+  t.prompts().ExpectMessage("The trade could not be saved");
+  {
+    test::FullDisk full;
+    EXPECT_TRUE(TradeMarkedPlayers(p(), handoff, 5));
+  }
+  EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == before);
+  EXPECT_EQ(At(2).PlayerTeamNumber, 4);
+  EXPECT_EQ(w().SlotTeamNumber[1], 4);
+}
+
 // ---- Several players at once ----
 
 class MultiMoves : public TradeMoves {
@@ -486,6 +514,21 @@ TEST_F(MultiMoves, KillTestRelease) {
       },
       &steps);
   EXPECT_GT(steps, 3);
+}
+
+TEST_F(MultiMoves, FullDiskTellsOnceAndChangesNothing) {
+  HaveGames({4});
+  Played(2);
+  const test::Folder before = test::Snapshot(p().folders.ActiveLeagueFolder);
+  t.prompts().ExpectMessage("Release 2 Players", A::Yes);
+  t.prompts().ExpectMessage("The release could not be saved");
+  {
+    test::FullDisk full;
+    EXPECT_TRUE(Run(MultiMoveCommand::Release, {2, 3}));
+  }
+  EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == before);
+  EXPECT_EQ(At(2).PlayerTeamNumber, 4);
+  EXPECT_EQ(At(3).PlayerTeamNumber, 4);
 }
 
 }  // namespace
