@@ -79,12 +79,19 @@ bool CountsInRange(const StatLine& s) {
          s.BaseHits <= s.AtBats;
 }
 
-// A record the update can use: both names, a team the league can hold, an age and an
-// active flag of their ranges, and real figures that are not negative.
+// A rating kept as 100 + a step of its scale, 0 where it does not apply.
+bool ScaleRating(std::uint8_t v, int lastStep) { return v == 0 || (v >= 100 && v <= 100 + lastStep); }
+
+// A record the update can use: both names, a team the league can hold, an age, an
+// active flag and the scale ratings of their ranges, and real figures that are not
+// negative.
 bool UsableRecord(const PlayerRecord& r) {
   if (Blank(r.FirstName) || Blank(r.LastName)) return false;
   if (!TeamTheLeagueCanHold(r.PlayerTeamNumber)) return false;
   if (r.Age < 1 || r.Age > 99 || r.ActiveFlag > 1) return false;
+  if (!ScaleRating(r.PitcherType, 8) || !ScaleRating(r.SpecialtyPitch, 10) || !ScaleRating(r.BuntSacRating, 10) ||
+      !ScaleRating(r.BuntHitRating, 10))
+    return false;
   const int real = kRealKind - 1;
   if (!CountsInRange(r.CombinedBattingLine) || !CountsInRange(r.CombinedPitchingLine)) return false;
   for (int split = 1; split <= 2; ++split)

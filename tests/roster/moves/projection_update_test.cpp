@@ -288,8 +288,10 @@ TEST_F(Projection, FileChecks) {
   PlayerRecord badTeam = Projected(base, 85);
   PlayerRecord negative = Projected(base, 4);
   negative.CombinedBattingLine.AtBats = -5;
-  WriteUpdate({noName, badTeam, negative, Projected(base, 4)});
-  ASSERT_TRUE(Update(A::No, "3 records of the file failed their checks and were skipped."));
+  PlayerRecord badPitch = Projected(base, 4);
+  badPitch.SpecialtyPitch = 150;
+  WriteUpdate({noName, badTeam, negative, badPitch, Projected(base, 4)});
+  ASSERT_TRUE(Update(A::No, "4 records of the file failed their checks and were skipped."));
   EXPECT_EQ(Disk(base.PlayerRecordNumber).CombinedBattingLine.AtBats, 612);
 }
 
