@@ -168,12 +168,19 @@ bool TradeMarkedPlayers(Program& p, const RosterHandoff& h, int destination) {
   // The callers have read the source team into slot 1.
   const int source = h.SavedCurrentTeam != 0 ? h.SavedCurrentTeam : w.SlotTeamNumber[1];
   w.SlotTeamNumber[1] = source;
-  const std::vector<int> marked = MarkedPlaces(h);
+  // Only the source's own players are traded: a former player of it (listed with
+  // "Display All Players") has his record on another team already, or none.
+  std::vector<int> marked;
+  for (int k : MarkedPlaces(h))
+    if (w.PlayerTable[1][At(k)].PlayerTeamNumber == source) marked.push_back(k);
   if (destination == 0 || destination == source || !IsTeamNumber(destination)) {
     Tell(p, "You must select a new team!", "No team selected!");
     return false;
   }
-  if (marked.empty()) return false;
+  if (marked.empty()) {
+    Tell(p, "You must highlight a player to trade!", "No player highlighted!");
+    return false;
+  }
   const int count = static_cast<int>(marked.size());
   const std::string city = RightTrim(p.directory->TeamTable[At(destination)].TeamCity);
   const std::string question =

@@ -261,6 +261,11 @@ TEST_F(TradeMoves, FormerPlayerWithoutGamesLeavesTheSource) {
   ExpectTrade("to Town3?", A::No);
   ASSERT_TRUE(TradeMarkedPlayers(p(), handoff, 3));
   EXPECT_EQ(DiskPlayer(number).PlayerTeamNumber, 104);
+  // His former-player entry is not traded again.
+  const test::Folder before = test::Snapshot(p().folders.ActiveLeagueFolder);
+  t.prompts().ExpectMessage("You must highlight a player to trade!");
+  EXPECT_FALSE(TradeMarkedPlayers(p(), handoff, 5));
+  EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == before);
   Load(4);
   SaveTeam(p());
   EXPECT_EQ(DiskTeam(4).RosterPlayerNumbers[3], 0);
