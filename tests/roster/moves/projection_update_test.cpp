@@ -93,6 +93,21 @@ class Projection : public ::testing::Test {
     return RunProjectionUpdate(p(), updateFile);
   }
 
+  // The update stopped at each of its writes: the folder opens as before or after.
+  void StopTheUpdateAtEveryWrite() {
+    int steps = 0;
+    test::CheckEveryStop(
+        p().folders.ActiveLeagueFolder,
+        [&] {
+          t.prompts().ExpectMessage("with data from", A::Yes);
+          t.prompts().ExpectMessage("Reset Depth Charts", A::No);
+          t.prompts().ExpectMessage("Update Complete!");
+          RunProjectionUpdate(p(), updateFile);
+        },
+        &steps);
+    EXPECT_GT(steps, 3);
+  }
+
   test::TestProgram t;
   fs::path updateFile;
 };
@@ -326,17 +341,7 @@ TEST_F(Projection, KillTestUpdate) {
   fresh.FirstName = "Brand";
   fresh.LastName = "New";
   WriteUpdate({Projected(w().PlayerTable[1][5], 4), Projected(w().PlayerTable[1][6], 3), Projected(fresh, 5)});
-  int steps = 0;
-  test::CheckEveryStop(
-      p().folders.ActiveLeagueFolder,
-      [&] {
-        t.prompts().ExpectMessage("with data from", A::Yes);
-        t.prompts().ExpectMessage("Reset Depth Charts", A::No);
-        t.prompts().ExpectMessage("Update Complete!");
-        RunProjectionUpdate(p(), updateFile);
-      },
-      &steps);
-  EXPECT_GT(steps, 3);
+  StopTheUpdateAtEveryWrite();
 }
 
 // An update that refreshes most of the league writes the player file anew in one
@@ -355,17 +360,7 @@ TEST_F(Projection, KillTestUpdateOfMostOfTheLeague) {
   WriteUpdate(file);
   const std::int64_t before = Count();
   const Bytes untouched = ReadRecords(File(kPlayerFileName), 1, 1, kPlayerRecordLength);
-  int steps = 0;
-  test::CheckEveryStop(
-      p().folders.ActiveLeagueFolder,
-      [&] {
-        t.prompts().ExpectMessage("with data from", A::Yes);
-        t.prompts().ExpectMessage("Reset Depth Charts", A::No);
-        t.prompts().ExpectMessage("Update Complete!");
-        RunProjectionUpdate(p(), updateFile);
-      },
-      &steps);
-  EXPECT_GT(steps, 3);
+  StopTheUpdateAtEveryWrite();
   ASSERT_TRUE(Update());
   EXPECT_EQ(Count(), before + 1);
   EXPECT_EQ(Rostered(4, 7).Durability, 1);
