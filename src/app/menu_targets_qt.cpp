@@ -29,6 +29,10 @@
 #include "roster/roster_hub_window.h"
 #include "roster/roster_window.h"
 #include "roster/analysis/roster_analysis_window.h"
+#include "roster/moves/multi_moves_window.h"
+#include "roster/moves/projection_update_window.h"
+#include "roster/moves/roster_moves_qt.h"
+#include "roster/moves/trade_window.h"
 #include "roster/team_editor/team_info_window.h"
 #include "season/playoffs/playoffs_window.h"
 #include "season/schedule/schedule_editor_window.h"
@@ -130,6 +134,17 @@ MenuTargets DefaultMenuTargets() {
   // The player card and the player database.
   // Free agents and the draft.
   // Trades, several players moved at once, projection updates.
+  targets.Register(MenuTarget::ProjectionUpdate,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenProjectionUpdateWindow(p, parent); });
+  // The roster window's moves hand their marks over through its controls.
+  targets.Register(MenuTarget::TradePlayer, [](Program& p, QWidget* parent, MenuCommand) {
+    if (auto* moves = parent != nullptr ? parent->findChild<RosterMovesControls*>() : nullptr)
+      OpenTradePlayerWindow(p, parent, moves->Handoff());
+  });
+  targets.Register(MenuTarget::MoveMultiplePlayers, [](Program& p, QWidget* parent, MenuCommand) {
+    if (auto* moves = parent != nullptr ? parent->findChild<RosterMovesControls*>() : nullptr)
+      OpenMoveMultiplePlayersWindow(p, parent, moves->Handoff());
+  });
   // League copies, models and folder deletion.
   // The league rules.
   // From the main menu (no team chosen) the hub, whose commands open the main

@@ -20,13 +20,12 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
+#include "roster/moves/move_records.h"
 #include "roster/moves/roster_pick.h"
 #include "roster/roster_hub.h"
 #include "roster/roster_screen_state.h"
 #include "store/journal/journal.h"
 #include "store/league/draft_log.h"
-#include "store/league/game_results.h"
-#include "store/league/ranked_tables.h"
 #include "store/league/roster_limits.h"
 #include "store/league/team_directory.h"
 #include "store/team/player_nicknames.h"
@@ -79,30 +78,9 @@ std::string RightNameOf(const PlayerRecord& r) { return RightTrim(r.FirstName) +
 
 // ---- Records at a record number ----
 
-// The five records a player has at his record number.
-struct PlayerRecordSet {
-  PlayerRecord player;
-  PlayerExtraRecord extra;
-  PlayerVsTeamRecord vsTeam;
-  PlayoffStatsRecord playoff;
-  PitchCountRecord pitchCounts;
-};
-
-PlayerRecordSet LoadedSet(Program& p, int index) {
-  WorkingSet& w = W(p);
-  const std::size_t s = SlotOf(p), i = At(index);
-  return {w.PlayerTable[s][i], w.PlayerExtraTable[s][i], w.PlayerRecord3Table[s][i], w.PlayerPlayoffTable[s][i],
-          w.PitchCountTable[s][i]};
-}
-
+PlayerRecordSet LoadedSet(Program& p, int index) { return LoadedPlayerSet(p, p.working->TeamSlot, index); }
 void PutLoadedSet(Program& p, int index, PlayerRecordSet&& set) {
-  WorkingSet& w = W(p);
-  const std::size_t s = SlotOf(p), i = At(index);
-  w.PlayerTable[s][i] = std::move(set.player);
-  w.PlayerExtraTable[s][i] = std::move(set.extra);
-  w.PlayerRecord3Table[s][i] = std::move(set.vsTeam);
-  w.PlayerPlayoffTable[s][i] = std::move(set.playoff);
-  w.PitchCountTable[s][i] = std::move(set.pitchCounts);
+  PutLoadedPlayerSet(p, p.working->TeamSlot, index, std::move(set));
 }
 
 Bytes StoredRecord(Program& p, const char* name, std::int64_t n, std::size_t length) {
@@ -123,17 +101,6 @@ PlayerRecordSet StoredSet(Program& p, std::int64_t n) {
 void QueuePlayer(Program& p, Journal& j, std::int64_t n, const PlayerRecord& r) {
   j.WriteRecord(p.LeagueFile(kPlayerFileName), n, kPlayerRecordLength, EncodePlayerRecord(r));
 }
-void QueueExtra(Program& p, Journal& j, std::int64_t n, const PlayerExtraRecord& x) {
-  j.WriteRecord(p.LeagueFile(kPlayerExtraFileName), n, kPlayerExtraRecordLength, EncodePlayerExtraRecord(x));
-}
-// All five records of a set at `n`.
-void QueueSet(Program& p, Journal& j, std::int64_t n, const PlayerRecordSet& set) {
-  QueuePlayer(p, j, n, set.player);
-  QueueExtra(p, j, n, set.extra);
-  j.WriteRecord(p.LeagueFile(kPlayerVsTeamFileName), n, kPlayerVsTeamRecordLength, EncodePlayerVsTeamRecord(set.vsTeam));
-  j.WriteRecord(p.LeagueFile(kPlayoffStatsFileName), n, kPlayoffStatsRecordLength, EncodePlayoffStatsRecord(set.playoff));
-  j.WriteRecord(p.LeagueFile(kPitchCountFileName), n, kPitchCountRecordLength, EncodePitchCountRecord(set.pitchCounts));
-}
 
 // One commit for a move: the team as a save writes it (team record, every roster
 // place's records, manager records) and the player records the move adds. A failure
@@ -144,15 +111,8 @@ bool CommitMove(Program& p, const std::function<void(Journal&)>& moveWrites) {
   try {
     Journal j(p.folders.ActiveLeagueFolder);
     const bool teamQueued = SaveTeamInto(p, GatherTeamSaveContext(p), j);
-    if (teamQueued) QueueRankedTables(p, j);
     moveWrites(j);
-    try {
-      j.Commit();
-    } catch (...) {
-      if (teamQueued) ForgetRankedTables(p);
-      throw;
-    }
-    if (teamQueued) NoteGameResultsWritten(p);
+    CommitTeamJournal(p, j, teamQueued);
     w.RemovedFromRoster[At(slot)].clear();
     return true;
   } catch (const std::exception& e) {
@@ -464,8 +424,7 @@ RosterMoveOutcome DeletePlayer(Program& p, RosterScreenState& s) {
   const PlayerRecordSet set = LoadedSet(p, index);
   CommitMove(p, [&](Journal& j) {
     if (number < 1) return;
-    QueuePlayer(p, j, number, set.player);
-    QueueExtra(p, j, number, set.extra);
+    QueuePlayerAndExtra(p, j, number, set.player, set.extra);
   });
   return Dropped(p, s, Redraw());
 }
@@ -501,12 +460,11 @@ RosterMoveOutcome ReleasePlayer(Program& p, RosterScreenState& s) {
     r.PlayerTeamNumber = static_cast<std::int16_t>(w.CurrentTeam + 100);
     r.PlayerRecordNumber = static_cast<std::int16_t>(old);
     t.RosterPlayerNumbers[At(index)] = static_cast<std::int16_t>(old);
-    CommitMove(p, [&](Journal& j) { QueueSet(p, j, n, agent); });
+    CommitMove(p, [&](Journal& j) { QueuePlayerSet(p, j, n, agent); });
   } else {
     const PlayerRecordSet set = LoadedSet(p, index);
     CommitMove(p, [&](Journal& j) {
-      QueuePlayer(p, j, old, set.player);
-      QueueExtra(p, j, old, set.extra);
+      QueuePlayerAndExtra(p, j, old, set.player, set.extra);
     });
   }
   return Dropped(p, s, Redraw());

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace bb {
 
@@ -32,6 +34,10 @@ struct RosterHandoff {
   int TradePlayerCount = 0;
   std::array<std::uint8_t, 101> TradeSelection{};  // by roster place 1..100
   std::filesystem::path ChosenLeagueFolder;
+  // For the multi-player window: the roster window's rows (roster places, element 0
+  // unused) in their order, and its team label.
+  std::vector<int> ListPlayerIndex{0};
+  std::string TeamLabelText;
 };
 
 struct RosterMoveOutcome {

@@ -153,7 +153,10 @@ void RosterMovesControls::WireWindowMenus(QMenuBar* bar) {
     Connect(players, "Import Players", "ImportPlayer2010",
             [this, open] { return ImportPlayers(p_, s_, handoff_, open); });
     Connect(players, "Move Multiple Players", "DeleteReleaseMultiplePlayersMenu",
-            [this, open] { return MoveMultiplePlayers(p_, s_, handoff_, open); });
+            [this, open] {
+              HandOverRows();
+              return MoveMultiplePlayers(p_, s_, handoff_, open);
+            });
     Connect(players, "Set All Players Active", "SetAllPlayersActiveMenu", [this] { return SetAllPlayersActive(p_, s_); });
   }
   if (QMenu* tools = FindMenu(bar, "Roster Tools")) {
@@ -351,6 +354,15 @@ void RosterMovesControls::FollowMouse(const QPoint& at) {
 }
 
 // ---- Picking ----
+
+void RosterMovesControls::HandOverRows() {
+  handoff_.ListPlayerIndex.assign(1, 0);
+  const int rows = grid_->model() ? grid_->model()->rowCount() : 0;
+  for (int row = 0; row < rows; ++row)
+    if (const int index = RowPlayerIndex(RowText(row, 0)); index >= 1) handoff_.ListPlayerIndex.push_back(index);
+  const QLabel* label = window_->findChild<QLabel*>("TEAMLabel");
+  handoff_.TeamLabelText = label ? Utf8ToCp1252(label->text().toStdString()) : std::string();
+}
 
 std::string RosterMovesControls::RowText(int row, int column) const {
   const auto* model = grid_->model();

@@ -49,6 +49,8 @@ class RosterMovesControls : public QObject {
   void SetCommandStates();
 
   QMenu* PlayerMenu() const { return playerMenu_; }
+  // What the moves hand to the trade and multi-player windows.
+  RosterHandoff& Handoff() { return handoff_; }
   QFrame* DragPanelFrame() const { return panel_; }
   QLabel* DragLabel() const { return panelLabel_; }
   QFrame* NoteFrame() const { return noteFrame_; }
@@ -86,6 +88,8 @@ class RosterMovesControls : public QObject {
   void ApplyLink(const RosterLinkOutcome& o);
   QAction* Connect(QMenu* menu, const QString& caption, const char* name, std::function<RosterMoveOutcome()> run);
   std::string RowText(int row, int column) const;
+  // The grid's rows and the team label, for the multi-player window.
+  void HandOverRows();
 
   Program& p_;
   RosterScreenState& s_;

@@ -16,8 +16,10 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,13 +30,17 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "roster/moves/multi_moves_window.h"
+#include "roster/moves/projection_update_window.h"
 #include "roster/moves/roster_moves_qt.h"
+#include "roster/moves/trade_window.h"
 #include "roster/roster_hub_window.h"
 #include "roster/roster_screen_state.h"
 #include "roster/roster_window.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "store/league/team_directory.h"
+#include "platform/record_file.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -203,9 +209,9 @@ TEST_F(RosterMovesWindowTest, CommandsOpenTheRegisteredWindows) {
         roster->findChild<QAction*>("DraftPlayer2010")->trigger();
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(openedOver, roster);
-        EXPECT_FALSE(roster->Targets().Has(MenuTarget::MoveMultiplePlayers));
-        t.prompts().ExpectMessage("The multiple players window is not available yet.");
-        roster->findChild<QAction*>("DeleteReleaseMultiplePlayersMenu")->trigger();
+        EXPECT_FALSE(roster->Targets().Has(MenuTarget::ImportPlayers));
+        t.prompts().ExpectMessage("The player import window is not available yet.");
+        roster->findChild<QAction*>("ImportPlayer2010")->trigger();
         EXPECT_EQ(opened, 1);
       },
       [&](MenuTargets& targets) {
@@ -246,6 +252,121 @@ TEST_F(RosterMovesWindowTest, NoteEditorOfTheNotesView) {
     emit grid->clicked(grid->model()->index(row, 2));
     EXPECT_FALSE(frame->isVisible());
   });
+}
+
+// The roster window's "Trade Player" opens the trade window on the picked player;
+// a trade to another team of the list reaches the league files. "Move Multiple
+// Players" opens the multi-player window on the team's players; its "Trade Players"
+// leads to the trade window for the selection, and "Set Inactive" works on the
+// selected players.
+TEST_F(RosterMovesWindowTest, TradeAndMultiPlayerWindowsFromTheRoster) {
+  InRoster([&](RosterWindow* roster) {
+    roster->SelectTab(0);
+    QApplication::processEvents();
+    QTableView* grid = roster->Grid();
+    const int row = 3;
+    const int index = std::stoi(grid->model()->index(row, 0).data().toString().toStdString());
+    const PlayerRecord picked = t.p().working->PlayerTable[1][static_cast<std::size_t>(index)];
+    PressAt(grid->viewport(), CellCentre(grid, row, 3));
+    ASSERT_EQ(roster->Screen().SelectedPlayerIndex, index);
+    bool traded = false;
+    QTimer::singleShot(0, [&] {
+      auto* w = Shown<TradePlayerWindow>("ZTTRADEPLAYER");
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->windowTitle(), "Trade Player");
+      EXPECT_EQ(w->Label()->text().toStdString(), "Trade " + std::string(TrimmedView(picked.ShortName)) + " to what team?");
+      EXPECT_EQ(w->TeamList()->count(), 2);
+      Save(w, "trade_window.png");
+      ASSERT_TRUE(w->SelectTeam(2));
+      t.prompts().ExpectMessage("Trade " + std::string(TrimmedView(picked.LastName)) + " to Town2?", PromptAnswer::Yes);
+      t.prompts().ExpectMessage("Would you like to set statistics with the new team to zero?", PromptAnswer::No);
+      w->TradeClicked();
+      traded = !w->isVisible();
+    });
+    roster->Moves()->PlayerMenu()->findChild<QAction*>("TRADEPLAYER")->trigger();
+    EXPECT_TRUE(traded);
+    const PlayerRecord old = ReadPlayerRecordFrom(t.p().LeagueFile(kPlayerFileName), picked.PlayerRecordNumber);
+    EXPECT_EQ(old.PlayerTeamNumber, 101);
+
+    // Several players at once.
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+      auto* w = Shown<MoveMultiplePlayersWindow>("ZTMoveMultiplePlayers");
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->windowTitle(), "Delete\\Release Multiple Players");
+      listed = w->PlayerList()->count() > 10;
+      Save(w, "multi_moves_window.png");
+      w->PlayerList()->item(0)->setSelected(true);
+      w->PlayerList()->item(2)->setSelected(true);
+      bool tradeShown = false;
+      QTimer::singleShot(0, [&] {
+        auto* trade = Shown<TradePlayerWindow>("ZTTRADEPLAYER");
+        ASSERT_NE(trade, nullptr);
+        EXPECT_EQ(trade->TradeButton()->text().toStdString(), "Trade 2 Players");
+        Save(trade, "trade_window_two_players.png");
+        tradeShown = true;
+        trade->reject();
+      });
+      t.prompts().ExpectMessage("Trade 2 players?", PromptAnswer::Yes);
+      w->Button(MultiMoveCommand::Trade)->click();
+      EXPECT_TRUE(tradeShown);
+    });
+    roster->findChild<QAction*>("DeleteReleaseMultiplePlayersMenu")->trigger();
+    EXPECT_TRUE(listed);
+    std::vector<int> chosen;
+    QTimer::singleShot(0, [&] {
+      auto* w = Shown<MoveMultiplePlayersWindow>("ZTMoveMultiplePlayers");
+      ASSERT_NE(w, nullptr);
+      w->PlayerList()->item(1)->setSelected(true);
+      w->PlayerList()->item(4)->setSelected(true);
+      chosen = {w->View().PlayerIndex[1], w->View().PlayerIndex[4]};
+      t.prompts().ExpectMessage("Make 2 Players Inactive?", PromptAnswer::Yes);
+      w->Button(MultiMoveCommand::SetInactive)->click();
+    });
+    roster->findChild<QAction*>("DeleteReleaseMultiplePlayersMenu")->trigger();
+    ASSERT_EQ(chosen.size(), 2u);
+    for (int k : chosen) EXPECT_EQ(t.p().working->PlayerTable[1][static_cast<std::size_t>(k)].ActiveFlag, 1);
+  });
+}
+
+// Utilities > Update Projection Data opens the projection window; its folder list
+// goes where the buttons say and lists the update files there.
+TEST_F(RosterMovesWindowTest, ProjectionUpdateWindowFromTheMainMenu) {
+  const std::filesystem::path downloads = t.root() / "Downloads";
+  std::filesystem::create_directories(downloads / "older");
+  t.p().folders.DownloadsFolder = downloads;
+  const PlayerRecord someone = t.p().working->PlayerTable[1][5];
+  PlayerRecord projected = someone;
+  projected.Durability = 3;
+  WriteWholeFile(downloads / "2025UPDATE.txt", EncodePlayerRecord(projected));
+  WriteWholeFile(downloads / "readme.txt", Bytes(5, 'x'));
+  MainWindow main(t.p());
+  main.show();
+  main.Activate();
+  QApplication::processEvents();
+  bool updated = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = Shown<ProjectionUpdateWindow>("ZTProjectionUpdate");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Projection Update");
+    w->findChild<QPushButton*>("LookInDownloadsFolderCommand")->click();
+    EXPECT_EQ(w->Folder(), std::filesystem::weakly_canonical(downloads));
+    ASSERT_EQ(w->FileList()->count(), 1);
+    EXPECT_EQ(w->FolderList()->count(), 2);  // ".." and "older"
+    ASSERT_TRUE(w->SelectFile("2025UPDATE.txt"));
+    Save(w, "projection_update_window.png");
+    t.prompts().ExpectMessage("with data from 2025UPDATE.txt?", PromptAnswer::Yes);
+    t.prompts().ExpectMessage("Reset Depth Charts, Bullpens, and Rotations?", PromptAnswer::No);
+    t.prompts().ExpectMessage("Update Complete!");
+    w->findChild<QPushButton*>("UpdateCommand")->click();
+    updated = !w->isVisible();
+  });
+  QAction* item = main.Action(MenuCommand::UpdateProjectionData);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_TRUE(updated);
+  EXPECT_EQ(ReadPlayerRecordFrom(t.p().LeagueFile(kPlayerFileName), someone.PlayerRecordNumber).Durability, 3);
 }
 
 }  // namespace
