@@ -125,6 +125,8 @@ const char* const kPresetControls[] = {"UseTransactionDatesCheck", "UseDailyChec
 RulesWindow::RulesWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZTRULESFORM");
   setWindowTitle("Rules Menu");
+  // The same pages whichever window opens it (some set fonts of their own).
+  setFont(QApplication::font());
   Build();
   Wire();
 }
@@ -173,7 +175,7 @@ void RulesWindow::Build() {
   alternateRealityFrame_->hide();
   controls_["Label39"] = close;
   connect(close, &QPushButton::clicked, alternateRealityFrame_, &QWidget::hide);
-  resize(1240, 760);
+  resize(1264, 764);
 }
 
 QWidget* RulesWindow::BuildPage(int page) {

@@ -38,6 +38,9 @@ SaveFileDialog::SaveFileDialog(const std::string& folder, const std::string& ext
   for (const QFileInfo& drive : QDir::drives()) drives_->addItem(QDir::toNativeSeparators(drive.absoluteFilePath()));
   folders_ = new QListWidget(this);
   folders_->setObjectName("Dir1");
+  folderLabel_ = new QLabel(this);
+  folderLabel_->setObjectName("FolderLabel");
+  folderLabel_->setWordWrap(true);
   files_ = new QListWidget(this);
   files_->setObjectName("File1");
   name_ = new QLineEdit(this);
@@ -50,18 +53,19 @@ SaveFileDialog::SaveFileDialog(const std::string& folder, const std::string& ext
   auto* cancel = new QPushButton("Cancel", this);
   cancel->setObjectName("CANCELCOMMAND");
   grid->addWidget(drives_, 0, 0);
-  grid->addWidget(folders_, 1, 0);
-  grid->addWidget(files_, 0, 1, 2, 1);
+  grid->addWidget(folderLabel_, 1, 0);
+  grid->addWidget(folders_, 2, 0);
+  grid->addWidget(files_, 0, 1, 3, 1);
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(new QLabel("File name:", this));
   nameRow->addWidget(name_, 1);
   nameRow->addWidget(extensionLabel_);
-  grid->addLayout(nameRow, 2, 0, 1, 2);
+  grid->addLayout(nameRow, 3, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(save);
   buttons->addWidget(cancel);
-  grid->addLayout(buttons, 3, 0, 1, 2);
+  grid->addLayout(buttons, 4, 0, 1, 2);
   resize(640, 420);
 
   // A drive moves the folder list to that drive.
@@ -93,6 +97,7 @@ void SaveFileDialog::ShowFolder(const std::string& folder) {
 }
 
 void SaveFileDialog::FillFolders() {
+  folderLabel_->setText(QDir::toNativeSeparators(Q(folder_)));
   folders_->clear();
   QDir dir(Q(folder_));
   if (!dir.isRoot()) folders_->addItem("..");

@@ -44,6 +44,7 @@ class SaveFileDialog : public QDialog {
   std::function<void(const std::string&)> tell_;
   std::optional<SaveTarget> chosen_;
   QComboBox* drives_ = nullptr;
+  QLabel* folderLabel_ = nullptr;
   QListWidget* folders_ = nullptr;
   QListWidget* files_ = nullptr;
   QLineEdit* name_ = nullptr;

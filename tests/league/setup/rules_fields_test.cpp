@@ -471,11 +471,10 @@ TEST(RulesWrites, PageChangeWritesAtOnceCancelKeepsItSaveWritesTheRest) {
   EXPECT_EQ(d.PlayoffResultOption, 0);
   EXPECT_EQ(d.ActiveRosterLimitRule, 10);
   EXPECT_DOUBLE_EQ(p.rules->PlayerPhotoAspect, 2.5 / 3.5);
-  const std::string leagueFolder = p.folders.ActiveLeagueFolder.filename().string();
-  EXPECT_EQ(fs::path(p.settings->PlayerPhotoFolder).parent_path().filename().string() == leagueFolder ||
-                fs::path(p.settings->PlayerPhotoFolder).filename().string() == leagueFolder,
-            true)
-      << p.settings->PlayerPhotoFolder;
+  // The photo folder is the league folder's namesake under PlayerPhotos.
+  const fs::path photos = fs::path(p.settings->PlayerPhotoFolder).parent_path();
+  EXPECT_EQ(photos.filename(), fs::path(p.folders.ActiveLeagueFolder).filename()) << photos;
+  EXPECT_EQ(photos.parent_path().filename(), "PlayerPhotos") << photos;
   EXPECT_TRUE(fs::is_directory(p.settings->PlayerPhotoFolder));
   EXPECT_EQ(Trim(p.rules->AddressBookRecord.AddressBookLeagueName), "Riverside League");
   EXPECT_TRUE(t.prompts().Failures().empty());

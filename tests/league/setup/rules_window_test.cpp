@@ -109,6 +109,7 @@ TEST_F(RulesWindowTest, OrganizeRulesShowsEveryPageAndRemembersTheLastOne) {
       auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page));
       ASSERT_NE(scroll, nullptr);
       EXPECT_LE(scroll->widget()->sizeHint().width(), scroll->viewport()->width() + 2) << page;
+      EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width() - 16) << page;
     }
     auto* usageTabs = tabs->widget(kUsagePage)->findChild<QTabWidget*>("UsageTab");
     ASSERT_NE(usageTabs, nullptr);
