@@ -480,6 +480,18 @@ TEST(RulesWrites, PageChangeWritesAtOnceCancelKeepsItSaveWritesTheRest) {
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
+TEST(RulesWrites, DailyLineupsSaveSuspensionsOffWhateverTheBoxShows) {
+  test::TestProgram t;
+  Program& p = t.p();
+  FreshLeagueOfYear(p, 2021);
+  RulesForm form = ReadRulesForm(p);
+  form.values["UseDailyCheck"] = 1;
+  form.values["SuspensionCheck"] = 1;
+  SaveRulesWindow(p, form);
+  EXPECT_EQ(OnDisk(p).UseDailyLineups, 1);
+  EXPECT_EQ(OnDisk(p).Suspensions, 0);
+}
+
 TEST(RulesWrites, TheEncyclopediaChoiceGoesToBothPlaces) {
   test::TestProgram t;
   Program& p = t.p();
