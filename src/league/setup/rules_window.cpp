@@ -316,7 +316,6 @@ int RulesWindow::ComboPosition(const std::string& name) const {
 }
 
 void RulesWindow::Wire() {
-  LeagueRulesRecord& r = p_.rules->LeagueRules;
   // Lists that store at once: a person's choice (not one the window makes).
   for (const auto& [name, widget] : controls_) {
     if (!RulesControlStoresAtOnce(name)) continue;
@@ -441,7 +440,6 @@ void RulesWindow::Wire() {
   connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int) { StoreRulesPage(p_, tabs_->currentIndex()); });
   connect(ControlAs<QPushButton>("SAVE"), &QPushButton::clicked, this, [this] { SaveCommand(); });
   connect(ControlAs<QPushButton>("CANCEL"), &QPushButton::clicked, this, [this] { CancelCommand(); });
-  (void)r;
 }
 
 void RulesWindow::Activate() {
