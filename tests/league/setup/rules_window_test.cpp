@@ -21,6 +21,8 @@
 
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "app/menu_targets_qt.h"
+#include "game/game_window.h"
 #include "league/setup/rules_fields.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
@@ -268,6 +270,18 @@ TEST_F(RulesWindowTest, AQuickSetupWritesAtOnceAndShowsItsFields) {
     EXPECT_TRUE(w->ControlAs<QCheckBox>("InjuryCheck")->isChecked());
   });
   EXPECT_EQ(p().rules->LeagueRules.MaximumInjuryDays, 3);
+}
+
+TEST_F(RulesWindowTest, TheGameScreensRulesItemOpensTheWindowOverIt) {
+  QWidget host;
+  MenuTargets targets = DefaultMenuTargets();
+  targets.Open(MenuTarget::GameScreen, p(), &host, MenuCommand::ResumeGame);
+  auto games = host.findChildren<GameWindow*>();
+  ASSERT_EQ(games.size(), 1);
+  ASSERT_EQ(games[0]->menuWindows.count("rules"), 1u);
+  WithWindow([&] { games[0]->menuWindows["rules"](0); },
+             [&](RulesWindow* w) { EXPECT_EQ(w->parentWidget(), games[0]); });
+  delete games[0];
 }
 
 }  // namespace
