@@ -21,6 +21,8 @@
 #include "league/internet/internet_ui_qt.h"
 #include "league/era_editor_window.h"
 #include "league/setup/active_league_window.h"
+#include "league/setup/rules_fields.h"
+#include "league/setup/rules_window.h"
 #include "league/setup/season_install_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
@@ -67,6 +69,7 @@ MenuTargets DefaultMenuTargets() {
       p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(side)];
       OpenRosterWindow(p, game);
     };
+    game->menuWindows["rules"] = [&p, game](int) { OpenRulesWindow(p, game); };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;
@@ -147,6 +150,7 @@ MenuTargets DefaultMenuTargets() {
   });
   // League copies, models and folder deletion.
   // The league rules.
+  targets.Register(MenuTarget::Rules, [](Program& p, QWidget* parent, MenuCommand) { OpenRulesWindow(p, parent); });
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.
@@ -179,6 +183,7 @@ MenuTargets DefaultMenuTargets() {
     };
     openers.gamePreferences = opener(MenuTarget::GamePreferences);
     openers.leagueRules = opener(MenuTarget::Rules);
+    if (known.Has(MenuTarget::Rules)) openers.pauseSettings = [&p, parent] { OpenRulesWindow(p, parent, kQuickPlayPage); };
     if (known.Has(MenuTarget::Rosters))
       openers.roster = [&known, &p, parent, command](int team) {
         p.working->TeamSlot = 1;

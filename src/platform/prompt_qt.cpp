@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/widgets/save_file_dialog.h"
+
 namespace bb {
 namespace {
 
@@ -53,6 +55,19 @@ class QtPrompter : public Prompter {
                                    : QFileDialog::getOpenFileName(parent_.data(), title, folder, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
+  }
+
+  std::optional<SaveTarget> ChooseSaveFile(const std::string& folder, const std::string& extension) override {
+    SaveFileDialog d(folder, extension, [this](const std::string& text) { Message(text, text, PromptButtons::Ok, PromptIcon::None); },
+                     parent_.data());
+    d.exec();
+    return d.Chosen();
+  }
+
+  ExistingFileAnswer AskExistingFile(const std::string&) override {
+    ExistingFileDialog d(parent_.data());
+    d.exec();
+    return d.Answer();
   }
 
   void Beep() override { QApplication::beep(); }

@@ -17,7 +17,7 @@ constexpr std::size_t kEmptySlotsALength = 2 * kSlotsACount;  // 44
 constexpr std::size_t kEmptySlotsBLength = 2 * kSlotsBCount;  // 160
 
 // Reserved, left unmapped: 40..56, 152, 168..211 (slots), 214..221, 422, 446..447,
-// 488..529, 585..586, 593, 594..753 (slots), 756..838, 995..997, 1055..1057,
+// 488..529, 585..586, 593, 594..753 (slots), 756..838, 1055..1057,
 // 1494..1533, 2017..2040, 2046, 2048, 2057, 3867, 3893, 3896, 3902..29999.
 template <class IO>
 void MapLeagueRulesRecord(IO& io, LeagueRulesRecord& r) {
@@ -39,11 +39,12 @@ void MapLeagueRulesRecord(IO& io, LeagueRulesRecord& r) {
   io.Char(161, r.InterLeagueDh);
   io.Char(162, r.MultiGameInjuries);
   io.I16(163, r.SeasonLength);
-  MapU8s(io, 165, r.RulesWindowLists);
+  io.U8(165, r.InningsPerGame);
+  MapU8s(io, 166, r.RulesWindowLists);
   io.U8(212, r.UseDhLeague1);
   io.U8(213, r.UseDhLeague2);
   MapTexts(io, 222, 20, r.LegacyDivisionNames);
-  io.U8(382, r.RulesWindowChoice);
+  io.U8(382, r.SacFlyRule);
   io.I16(383, r.GameEra);
   io.U8(385, r.UseTransactionDates);
   io.U8(386, r.DraftLeftHandedPitcherBoost);
@@ -153,6 +154,9 @@ void MapLeagueRulesRecord(IO& io, LeagueRulesRecord& r) {
   io.U8(992, r.RulesTabMarker);
   io.U8(993, r.RulesTabLastShown);
   io.U8(994, r.GenericSplitMarker);
+  io.U8(995, r.RulesFirstOpenMark);
+  io.U8(996, r.UserCreatedLeagueMark);
+  io.U8(997, r.PlayoffResultOption);
   io.U8(998, r.ReplayReviewMarker);
   io.U8(999, r.AllowReplayReviews);
   io.U8(1000, r.ManagerReviewsList);

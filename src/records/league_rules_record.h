@@ -92,11 +92,12 @@ struct LeagueRulesRecord {
   char InterLeagueDh = ' ';               // "Y" = home league rules
   char MultiGameInjuries = ' ';
   std::int16_t SeasonLength = 0;
-  std::array<std::uint8_t, 3> RulesWindowLists{};
+  std::uint8_t InningsPerGame = 0;  // 6..9 (the rules window shows it less 6)
+  std::array<std::uint8_t, 2> RulesWindowLists{};
   std::uint8_t UseDhLeague1 = 0;
   std::uint8_t UseDhLeague2 = 0;
   std::array<std::string, 8> LegacyDivisionNames;  // 20 each
-  std::uint8_t RulesWindowChoice = 0;
+  std::uint8_t SacFlyRule = 0;  // 1 modern rules, 0 the batting team's era
   std::int16_t GameEra = 0;
   std::uint8_t UseTransactionDates = 0;
   std::uint8_t DraftLeftHandedPitcherBoost = 0;
@@ -108,6 +109,7 @@ struct LeagueRulesRecord {
   std::uint8_t DisplayWildCardStandings = 0;
   std::uint8_t ActiveRosterLimitRule = 0;     // limit = index + 14
   std::uint8_t SeptemberRosterLimitRule = 0;  // limit = index + 14
+  // "Inactive Options Per Player" (0 no limit, n at most n demotions a season).
   std::uint8_t MaximumInactivationsRule = 0;
   std::uint8_t RosterLimitsMarker = 0;  // 97
   std::uint8_t ComputerGmRosterChanges = 0;
@@ -207,6 +209,11 @@ struct LeagueRulesRecord {
   std::uint8_t RulesTabMarker = 0;  // 11
   std::uint8_t RulesTabLastShown = 0;
   std::uint8_t GenericSplitMarker = 0;  // 99
+  std::uint8_t RulesFirstOpenMark = 0;  // 123 once the rules window was opened for this league
+  std::uint8_t UserCreatedLeagueMark = 0;  // not 0 for a league the user built
+  // Read by the play result picker in playoff games (1: a playoff-round adjustment);
+  // every Save of the rules window writes 0.
+  std::uint8_t PlayoffResultOption = 0;
   std::uint8_t ReplayReviewMarker = 0;  // 44
   std::uint8_t AllowReplayReviews = 0;
   std::uint8_t ManagerReviewsList = 0;
@@ -243,10 +250,6 @@ struct LeagueRulesRecord {
   std::uint8_t ZipDateMarker = 0;  // 99
   std::uint8_t ZipIncludeDate = 0;
   std::int16_t LeagueFileWarningStamp = 0;
-  // "Inactive Options Per Player" (0 no limit, n at most n demotions a season). Its
-  // byte in the stored rules is not laid out yet: it lives in memory until the rules
-  // window stores it.
-  std::uint8_t InactiveOptionsLimit = 0;
   std::uint8_t SeasonTeamsRefreshed = 0;
   std::uint8_t PhotoDimensionsMarker = 0;  // 199
   std::uint8_t PlayerPhotoDimensionsList = 0;

@@ -571,7 +571,7 @@ RosterMoveOutcome ToggleActive(Program& p, RosterScreenState& s) {
     return {};
   }
   const bool active = r.ActiveFlag == 0;
-  const int limit = p.rules->LeagueRules.InactiveOptionsLimit;
+  const int limit = p.rules->LeagueRules.MaximumInactivationsRule;
   if (active && limit != 0 && r.DemotionCount >= limit) {
     tell(name + " has already been demoted the league maximum of" + Str(limit) + " times!");
     return {};

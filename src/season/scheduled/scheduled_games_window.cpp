@@ -298,7 +298,11 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
     StopTimer();
     p_.session.AutoPlayRunning = "N";
     run_.TimerContinuation = "N";
-    if (openers_.leagueRules) openers_.leagueRules();
+    if (openers_.pauseSettings) {
+      openers_.pauseSettings();
+    } else if (openers_.leagueRules) {
+      openers_.leagueRules();
+    }
   });
   pauseRulesButton_->setEnabled(false);
   f->addLayout(buttons, 4, 0, 1, 3);

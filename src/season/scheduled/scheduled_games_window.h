@@ -47,6 +47,8 @@ struct ScheduledWindowOpeners {
   std::function<void()> leagueRules;
   std::function<void(int team)> roster;
   std::function<void()> report;  // shows "VPC.txt" as a box score
+  // "Pause Settings": the league rules on their quick-play page (else leagueRules).
+  std::function<void()> pauseSettings;
 };
 
 class ScheduledGamesWindow : public QDialog {

@@ -333,6 +333,7 @@ void ApplyProjectionRule(LeagueRulesRecord& r, const LeagueFacts& f) {
 
 void ApplyGameOptionGroups(LeagueRulesRecord& r, const LeagueFacts& f) {
   if (r.ScheduledGamesChoice >= 3) r.ScheduledGamesChoice = 1;
+  if (r.InningsPerGame < 6 || r.InningsPerGame > 9) r.InningsPerGame = 9;
   if (Upgrade(r.SuspensionsMarker, 99)) r.Suspensions = 1;
   if (r.UseDailyLineups == 1) r.Suspensions = 0;
   if (Upgrade(r.GameFilmsMarker, 123)) {

@@ -473,7 +473,7 @@ TEST_F(RosterMoves, ActiveInactiveByTheRules) {
   EXPECT_EQ(w().PlayerUnavailable[1][12], 0);
   // In the season: each deactivation counts, up to the league's limit.
   Team4().ReplayWins = 3;
-  p().rules->LeagueRules.InactiveOptionsLimit = 2;
+  p().rules->LeagueRules.MaximumInactivationsRule = 2;
   At(12).AlwaysActiveIfAvailable = 1;
   deactivate({{"Deactivate ", PromptAnswer::Yes}, {"Uncheck Always Active setting?", PromptAnswer::No}});
   EXPECT_EQ(At(12).ActiveFlag, 1);
@@ -488,7 +488,7 @@ TEST_F(RosterMoves, ActiveInactiveByTheRules) {
   deactivate({{name + " has already been demoted the league maximum of 2 times!", PromptAnswer::Ok}});
   EXPECT_EQ(At(12).ActiveFlag, 0);
   // With no limit the count rises and stops at its top.
-  p().rules->LeagueRules.InactiveOptionsLimit = 0;
+  p().rules->LeagueRules.MaximumInactivationsRule = 0;
   At(12).DemotionCount = 255;
   deactivate({{"Deactivate ", PromptAnswer::Yes}});
   EXPECT_EQ(At(12).DemotionCount, 255);

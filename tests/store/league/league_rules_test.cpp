@@ -41,7 +41,7 @@ LeagueRulesRecord StoredRules(Program& p) {
 TEST(LeagueRulesRecord, LayoutLeavesExactlyTheReservedBytesFree) {
   auto free = test::UnmappedOffsets(LeagueRulesRecordFieldSpans(), kLeagueRulesRecordLength);
   auto expected = test::Offsets({{40, 56}, {152, 152}, {168, 211}, {214, 221}, {422, 422}, {446, 447},
-                                 {488, 529}, {585, 586}, {593, 593}, {594, 753}, {756, 838}, {995, 997},
+                                 {488, 529}, {585, 586}, {593, 593}, {594, 753}, {756, 838},
                                  {1055, 1057}, {1494, 1533}, {2017, 2040}, {2046, 2046}, {2048, 2048},
                                  {2057, 2057}, {3867, 3867}, {3893, 3893}, {3896, 3896}, {3902, 29999}});
   EXPECT_EQ(free, expected);
@@ -60,6 +60,12 @@ TEST(LeagueRulesRecord, FieldsSitAtTheirOffsets) {
   r.SalaryValueMinimum = 35;
   r.LeagueSeasonYear = 2024;
   r.RuleScheduleFileName = "A.SKD";
+  r.InningsPerGame = 7;
+  r.SacFlyRule = 1;
+  r.MaximumInactivationsRule = 4;
+  r.RulesFirstOpenMark = 123;
+  r.UserCreatedLeagueMark = 9;
+  r.PlayoffResultOption = 1;
   Bytes b = EncodeLeagueRulesRecord(r);
   ASSERT_EQ(b.size(), kLeagueRulesRecordLength);
   EXPECT_EQ(GetText(b, 20, 8), "National");
@@ -73,6 +79,12 @@ TEST(LeagueRulesRecord, FieldsSitAtTheirOffsets) {
   EXPECT_EQ(GetI32(b, 3898), 35);
   EXPECT_EQ(GetI16(b, 583), 2024);
   EXPECT_EQ(GetText(b, 388, 5), "A.SKD");
+  EXPECT_EQ(b[165], 7);
+  EXPECT_EQ(b[382], 1);
+  EXPECT_EQ(b[425], 4);
+  EXPECT_EQ(b[995], 123);
+  EXPECT_EQ(b[996], 9);
+  EXPECT_EQ(b[997], 1);
   for (std::size_t i = 168; i < 212; ++i) ASSERT_EQ(b[i], 0) << i;  // empty slots: zero type codes
 }
 
