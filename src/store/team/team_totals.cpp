@@ -202,10 +202,26 @@ void ForEachTeamInUse(Program& p, Work work) {
   }
 }
 
+// The same with the light load: the team record and its players' records, which is
+// all the totals are made of.
+template <class Work>
+void ForEachTeamInUseLight(Program& p, Work work) {
+  WorkingSet& w = *p.working;
+  for (int team : AllTeamNumbers()) {
+    if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
+    w.TeamSlot = 1;
+    w.CurrentTeam = team;
+    w.SlotTeamNumber[1] = team;
+    LoadTeamRecordIntoTable(p);
+    LoadRosterPlayers(p);
+    work();
+  }
+}
+
 }  // namespace
 
 void SumLeagueTeamTotals(Program& p) {
-  ForEachTeamInUse(p, [&] {
+  ForEachTeamInUseLight(p, [&] {
     p.working->StatSet = 2;
     SumTeamTotals(p);
     p.working->StatSet = 1;
