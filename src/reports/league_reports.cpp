@@ -112,6 +112,13 @@ std::string GameMark(const RecordBookRecord& g, int i, const char* versus) {
          versus + g.RecordOpponents[U(i)] + ")";
 }
 
+// Moves to a column of a row; a row whose text already reaches it (a long name)
+// goes on after one blank instead of breaking the row over lines.
+ReportLines& AtColumn(ReportLines& r, std::size_t column) {
+  if (r.OpenLine().size() + 1 > column) return r.Put(" ");
+  return r.PadTo(column);
+}
+
 void Emit(ReportWriter& out, ReportLines& r) {
   r.Flush();
   out.Lines(r.Take());
@@ -158,23 +165,26 @@ void RecordReport(Program& p, ReportWriter& out, int first, int last, bool allTi
     if (Trimmed(name).empty()) continue;
     if (s.RecordValues[0] == 0 && g.RecordValues[0] == 0) continue;
     if (BeginsWithBlank(s.RecordHolders[0]) && BeginsWithBlank(g.RecordHolders[0])) continue;
-    if (g.RecordValues[0] > 0) r.Put("     " + name + "/Game").PadTo(47).Put("     " + name + "/Season").End();
+    if (g.RecordValues[0] > 0) AtColumn(r.Put("     " + name + "/Game"), 47).Put("     " + name + "/Season").End();
     else r.Put("     " + name + "/Season").End();
     bool gameColumn = false;
     for (int i = 0; i < 5; ++i) {
       bool gameWritten = false;
       if (g.RecordValues[U(i)] > 0) {
-        r.Put(GameMark(g, i, c > 299 ? "vs " : " vs ")).PadTo(34).Put(g.RecordDates[U(i)]);
+        AtColumn(r.Put(GameMark(g, i, c > 299 ? "vs " : " vs ")), 34).Put(g.RecordDates[U(i)]);
         gameColumn = gameWritten = true;
       }
-      if (gameColumn) r.PadTo(47);
+      if (gameColumn) {
+        if (gameWritten) AtColumn(r, 47);
+        else r.PadTo(47);
+      }
       if (s.RecordValues[U(i)] > 0) {
         // The holder is written trimmed: padded to its 20 characters the date would
         // fall past its column beside a game column.
         const std::string holder = TrimRight(s.RecordHolders[U(i)]);
         r.Put(SeasonValue(c, s.RecordValues[U(i)]) + " ");
         r.Put(c > 299 ? holder + s.RecordTeams[U(i)] : holder + "(" + s.RecordTeams[U(i)] + ")  ");
-        r.PadTo(gameColumn ? 73 : 35).Put(s.RecordDates[U(i)]).End();
+        AtColumn(r, gameColumn ? 73 : 35).Put(s.RecordDates[U(i)]).End();
       } else if (gameWritten) {
         r.End();
       }
@@ -195,14 +205,14 @@ void RecordReportTop1(Program& p, ReportWriter& out, bool allTime) {
     const RecordBookRecord& g = book.At(kSingleGameHalf, c);
     if (Trimmed(name).empty()) continue;
     if (s.RecordValues[0] == 0 && g.RecordValues[0] == 0) continue;
-    r.Put(" " + name).PadTo(28);
+    AtColumn(r.Put(" " + name), 28);
     if (s.RecordValues[0] > 0) {
       const std::string holder = TrimRight(s.RecordHolders[0]);
       r.Put(SeasonValue(c, s.RecordValues[0]) + " ");
       r.Put(c > 301 ? holder + s.RecordTeams[0] : holder + "(" + s.RecordTeams[0] + ")  ");
-      r.PadTo(51).Put(s.RecordDates[0] + "   ");
+      AtColumn(r, 51).Put(s.RecordDates[0] + "   ");
     }
-    if (g.RecordValues[0] > 0) r.Put(GameMark(g, 0, c >= 300 ? "vs " : " vs ")).PadTo(91).Put(g.RecordDates[0]);
+    if (g.RecordValues[0] > 0) AtColumn(r.Put(GameMark(g, 0, c >= 300 ? "vs " : " vs ")), 91).Put(g.RecordDates[0]);
     r.End();
     if (name.rfind("Great", 0) == 0 && c < 400) r.End();
   }
@@ -372,12 +382,12 @@ void HittingStreaksReport(Program& p, ReportWriter& out, const RankingOptions& h
     const PlayerRecord& pl = players[U(k)];
     const int team = pl.PlayerTeamNumber;
     const bool shown = team <= 80 || furtherTeamsShown;
-    r.Put(RightIn(BareText(rank), 3) + " " + PlayerFullName(pl)).PadTo(teamColumn);
+    AtColumn(r.Put(RightIn(BareText(rank), 3) + " " + PlayerFullName(pl)), teamColumn);
     r.Put(shown ? AbbreviationIn(p, team, 3) : std::string(3, ' ')).Put(RightIn(PlainNumber(streak), 4));
   };
   for (int i = 1; i <= 50; ++i) {
     if (U(i) <= byCurrent.size()) cell(i, byCurrent[U(i - 1)], current[U(byCurrent[U(i - 1)])], 31, false);
-    r.PadTo(41);
+    AtColumn(r, 41);
     if (U(i) <= byLongest.size()) cell(i, byLongest[U(i - 1)], longest[U(byLongest[U(i - 1)])], 72, true);
     r.End();
   }
@@ -481,13 +491,13 @@ void TopPlayerSalariesReport(Program& p, ReportWriter& out, std::int64_t extraCo
     const int k = list[U(rank - 1)];
     if (salaries[U(k)] <= 0) return;
     const PlayerRecord& pl = player(k);
-    r.Put(RightIn(BareText(rank), 3) + " " + PlayerFullName(pl)).PadTo(teamColumn);
+    AtColumn(r.Put(RightIn(BareText(rank), 3) + " " + PlayerFullName(pl)), teamColumn);
     r.Put(LeagueTeam(pl.PlayerTeamNumber) ? AbbreviationIn(p, pl.PlayerTeamNumber, 3) : RightIn("FA", 3));
     r.Put(MaskRightIn(salaries[U(k)] * scale, "###,###,###", 12));
   };
   for (int i = 1; i <= 50; ++i) {
     cell(i, topBatters, batters, 46);
-    r.PadTo(62);
+    AtColumn(r, 62);
     cell(i, topPitchers, pitchers, 87);
     r.End();
   }

@@ -231,6 +231,23 @@ TEST_F(RecordBookReportTest, TopOneListsTheBestMarkOfEachGroup) {
   EXPECT_NE((team + 1)->find("  30 Riverton(RIVvs OAK)"), std::string::npos);
 }
 
+TEST_F(RecordBookReportTest, ALongHoldersMarkStaysOnItsRow) {
+  LeagueName("Delta League");
+  Mark(1, 2, 0, 61, "Christopher Robinson", "1961");
+  Mark(2, 2, 0, 4, "Maximilian Ashworths", "05-05-1962");
+  SaveBook(false);
+  const auto top1 = Run(LeagueReport::LeagueRecordsTop1);
+  ASSERT_GE(top1.size(), 4u);
+  EXPECT_EQ(top1[3].rfind(" Doubles", 0), 0u);
+  EXPECT_NE(top1[3].find("  61 Christopher Robinson(RIV)   1961"), std::string::npos);
+  EXPECT_NE(top1[3].find("   4 Maximilian Ashworths(RIV vs OAK) 05-05-1962"), std::string::npos);
+  const auto top5 = Run(LeagueReport::LeagueRecordsBatting);
+  ASSERT_GE(top5.size(), 6u);
+  EXPECT_NE(top5[4].find("(RIV vs OAK) 05-05-1962"), std::string::npos);
+  EXPECT_NE(top5[4].find("  61 Christopher Robinson(RIV)"), std::string::npos);
+  EXPECT_EQ(top5[5], std::string(46, ' '));  // the game column's rows 2..5 stay empty
+}
+
 // ---- Top performances ----
 
 TEST(CleanTopPerformances, RemovesRepeatsOfPlayerGameAndValueAndClosesTheGaps) {

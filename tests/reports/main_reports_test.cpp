@@ -435,6 +435,33 @@ TEST_F(MainReportsTest, TeamCompareSumsWithTheLightLoadAsTheFullLoadDoes) {
   }
 }
 
+TEST_F(MainReportsTest, AOneTeamLeagueRanksItsOneClub) {
+  test::WriteFixtureLeagueOf(p, {7});
+  // The fixture's own two clubs are not in use here.
+  for (int team : {1, 2}) {
+    TeamRecord r = ReadTeamRecord(p, team);
+    r.TeamInUse = 0;
+    WriteTeamRecord(p, team, r);
+  }
+  p.rules->LeagueRules.SalaryValueRule = 1;
+  for (int n = 151; n <= 175; ++n) {
+    PlayerExtraRecord x;
+    x.Salary = 40000;
+    x.BodyDataStamp = 88;
+    WritePlayerExtraRecord(p, n, x);
+  }
+  EXPECT_EQ(Run(LeagueReport::TeamSalaries),
+            (std::vector<std::string>{"League Salary Report", "Town7           " + Blanks(6) + "1,000,000", "",
+                                      "League Average  " + Blanks(6) + "1,000,000"}));
+  const auto manager = Run(LeagueReport::ManagerOfTheYear);
+  ASSERT_EQ(manager.size(), 5u);
+  EXPECT_EQ(manager[1].substr(0, 3), " 1 ");
+  EXPECT_EQ(manager[4].substr(40), "  0   0  .000     0   0 ");
+  // The injury total is shared over the one club.
+  const auto injuries = Run(LeagueReport::InjuryHistory);
+  EXPECT_EQ(injuries[2], "Total: 0 0.0/Team");
+}
+
 TEST_F(MainReportsTest, EveryMenuGroupListsItsEntriesInMenuOrder) {
   const auto& records = LeagueReportEntries(LeagueReportMenu::Records);
   ASSERT_EQ(records.size(), 12u);

@@ -57,7 +57,7 @@ QAction* ActionOf(QMenu* menu, const QString& text) {
 // Picks `path` (a submenu's caption first, where there is one) from the pop-up menu
 // once it is up, as the keyboard does: the entry made current and Return pressed.
 void PickWhenShown(std::vector<QString> path, std::string screenshot, int step = 0) {
-  QTimer::singleShot(20, [path, screenshot, step] {
+  QTimer::singleShot(20, [path, screenshot, step]() mutable {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) {
       if (step < 100) PickWhenShown(path, screenshot, step + 1);
@@ -183,7 +183,7 @@ TEST_F(MainReportsWindowTest, EachReportsMenuEntryShowsItsReportInTheViewer) {
 
   FromMenu(main, MenuCommand::Records, {"League Records", "All Records - Top 5"}, "league_records_top5");
   EXPECT_EQ(seen.back().kind, "RECORDS");
-  EXPECT_GT(seen.back().lines, 100);
+  EXPECT_GT(seen.back().lines, 60);
   FromMenu(main, MenuCommand::Records, {"League Records", "All Records - Top 1"}, "league_records_top1");
   EXPECT_EQ(seen.back().kind, "RECORDS");
   FromMenu(main, MenuCommand::Records, {"All-Time Records", "Individual Batting"}, "all_time_batting");
