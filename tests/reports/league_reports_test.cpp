@@ -33,51 +33,19 @@
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
+#include "reports/league_report_fixture.h"
 
 namespace bb {
 namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
 
-class LeagueReportsTest : public ::testing::Test {
+class LeagueReportsTest : public test::LeagueReportFixture {
  protected:
-  void SetUp() override {
-    shown = test::RecordReports(p);
-    BuildStatLabels(p);
-  }
-  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
-
-  // Runs a report command and returns the presented report's lines.
-  std::vector<std::string> Run(LeagueReport report, const RankingOptions& how = {}) {
-    const std::size_t before = shown->presented.size();
-    RunLeagueReport(p, report, how);
-    if (shown->presented.size() != before + 1) {
-      ADD_FAILURE() << "nothing presented";
-      return {};
-    }
-    return SplitLines(shown->presented.back().text);
-  }
-  std::string LastKind() const { return shown->presented.back().kind; }
-
   void League(const std::vector<int>& teams) { test::WriteFixtureLeagueOf(p, teams); }
   PlayerRecord Player(int n) { return ReadPlayerRecord(p, n); }
   void Put(const PlayerRecord& r) { WritePlayerRecord(p, r); }
-
-  test::TestProgram t;
-  Program& p = t.p();
-  test::RecordingReportPresenter* shown = nullptr;
 };
 
 // ---- Record books ----

@@ -26,44 +26,18 @@
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
+#include "reports/league_report_fixture.h"
 
 namespace bb {
 namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
-class MainReportsTest : public ::testing::Test {
+class MainReportsTest : public test::LeagueReportFixture {
  protected:
-  void SetUp() override {
-    shown = test::RecordReports(p);
-    BuildStatLabels(p);
-  }
-  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
-
-  std::vector<std::string> Run(LeagueReport report) {
-    const std::size_t before = shown->presented.size();
-    RunLeagueReport(p, report);
-    if (shown->presented.size() != before + 1) {
-      ADD_FAILURE() << "nothing presented";
-      return {};
-    }
-    return SplitLines(shown->presented.back().text);
-  }
-  std::string LastKind() const { return shown->presented.back().kind; }
   void TeamsInUse(int count) {
     for (int team = 1; team <= count; ++team) {
       TeamRecord r;
@@ -76,9 +50,6 @@ class MainReportsTest : public ::testing::Test {
     WriteWholeFile(p.LeagueFile(name), Bytes(text.begin(), text.end()));
   }
 
-  test::TestProgram t;
-  Program& p = t.p();
-  test::RecordingReportPresenter* shown = nullptr;
 };
 
 // ---- Salaries ----
@@ -240,7 +211,7 @@ TEST_F(MainReportsTest, AllTimeLeadersPrintThreeColumnsAndMarkTheLeaguesBatters)
     ASSERT_TRUE(out.Close());
   }
   const Bytes bytes = ReadWholeFile(file);
-  const auto lines = SplitLines(std::string(bytes.begin(), bytes.end()));
+  const auto lines = test::ReportFileLines(std::string(bytes.begin(), bytes.end()));
   EXPECT_EQ(lines[0], Blanks(34) + "All-Time Leaders: Classic");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], "    Batting Average" + Blanks(25) + "    Hits" + Blanks(36) + "    Home Runs");
@@ -343,23 +314,17 @@ TEST_F(MainReportsTest, AllStarVotesMarkTheirLeaguesTeamsAndTheDesignatedHitter)
 }
 
 TEST_F(MainReportsTest, LeadersByDateAndPlayoffLeadersPresetTheDateRange) {
+  // The lists' indexes (month - 1, day - 1), the game type and whether it computes.
+  auto preset = [](const LeagueReportOutcome& o) {
+    const LeadersByDatePreset& s = o.preset;
+    return std::vector<int>{s.firstMonthIndex, s.firstDayIndex, s.lastMonthIndex, s.lastDayIndex, s.gameTypeIndex,
+                            s.computeFirst ? 1 : 0};
+  };
   const LeagueReportOutcome whole = RunLeagueReport(p, LeagueReport::LeadersByDate);
   EXPECT_EQ(whole.next, LeagueReportOutcome::Next::LeadersByDateWindow);
-  EXPECT_EQ(whole.preset.firstMonthIndex, 0);
-  EXPECT_EQ(whole.preset.firstDayIndex, 0);
-  EXPECT_EQ(whole.preset.lastMonthIndex, 11);
-  EXPECT_EQ(whole.preset.lastDayIndex, 30);
-  EXPECT_EQ(whole.preset.gameTypeIndex, 0);
-  EXPECT_FALSE(whole.preset.computeFirst);
-
+  EXPECT_EQ(preset(whole), (std::vector<int>{0, 0, 11, 30, 0, 0}));
   // No playoff games: the range stays December 31 to January 1.
-  LeagueReportOutcome none = RunLeagueReport(p, LeagueReport::PlayoffLeaders);
-  EXPECT_EQ(none.preset.firstMonthIndex, 11);
-  EXPECT_EQ(none.preset.firstDayIndex, 30);
-  EXPECT_EQ(none.preset.lastMonthIndex, 0);
-  EXPECT_EQ(none.preset.lastDayIndex, 0);
-  EXPECT_EQ(none.preset.gameTypeIndex, 1);
-  EXPECT_TRUE(none.preset.computeFirst);
+  EXPECT_EQ(preset(RunLeagueReport(p, LeagueReport::PlayoffLeaders)), (std::vector<int>{11, 30, 0, 0, 1, 1}));
 
   auto game = [&](int month, int day, char kind) {
     GameResultRecord g;
@@ -373,11 +338,7 @@ TEST_F(MainReportsTest, LeadersByDateAndPlayoffLeadersPresetTheDateRange) {
   game(10, 28, 'P');
   game(10, 3, 'P');
   game(11, 1, 'L');
-  LeagueReportOutcome playoffs = RunLeagueReport(p, LeagueReport::PlayoffLeaders);
-  EXPECT_EQ(playoffs.preset.firstMonthIndex, 9);
-  EXPECT_EQ(playoffs.preset.firstDayIndex, 2);
-  EXPECT_EQ(playoffs.preset.lastMonthIndex, 9);
-  EXPECT_EQ(playoffs.preset.lastDayIndex, 27);
+  EXPECT_EQ(preset(RunLeagueReport(p, LeagueReport::PlayoffLeaders)), (std::vector<int>{9, 2, 9, 27, 1, 1}));
 }
 
 TEST_F(MainReportsTest, DatabaseEntriesSaveTheirLayoutBeforeTheWindowOpens) {
