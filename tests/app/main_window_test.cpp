@@ -163,8 +163,8 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   auto w = Open();
   // "Play" (0) opens the scheduled games, "Exhibition" (1) the single game, "Rosters"
   // (2) the Team Rosters hub, "Setup" (11) the game preferences and "Season" (12) the
-  // active league chooser; without the first three and the chooser, none of the others'
-  // windows is registered here.
+  // active league chooser, and the standings, database and leaders labels (3..5) the
+  // main reports; without those, none of the others' windows is registered here.
   EXPECT_TRUE(w->BarLabel(0)->isEnabled());
   EXPECT_TRUE(w->BarLabel(2)->isEnabled());
   EXPECT_TRUE(w->BarLabel(11)->isEnabled());
@@ -173,6 +173,7 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   w->Targets().Remove(MenuTarget::GameTeams);
   w->Targets().Remove(MenuTarget::ActiveSeason);
   w->Targets().Remove(MenuTarget::Rosters);
+  w->Targets().Remove(MenuTarget::MainReports);
   w->RefreshMenus();
   for (int i = 0; i < 13; ++i) {
     if (i == 11) continue;
