@@ -267,7 +267,7 @@ bool PresentAllTimeLeaders(Program& p) {
   for (auto& category : rs.AllTimeLeaderTable) category.clear();
   rs.AllTimeLeadersPerCategory = 20;
   ClearCareerTotals(p);
-  if (p.working->LeaguePlayerTable.size() <= 1) ReadLeaguePlayerTable(p);
+  ReadLeaguePlayerTable(p);
   LoadCareerTot(p);
   rs.AllTimeLeadersPerCategory = std::max(rs.AllTimeLeadersPerCategory, 5);
   const std::string name = CurrentEncyclopediaName(p);
