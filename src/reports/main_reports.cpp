@@ -262,6 +262,11 @@ bool PresentAllTimeLeaders(Program& p) {
                        "Invalid Choice!");
     return false;
   }
+  ViewPrintAllTimeLeaders(p);
+  return true;
+}
+
+void ViewPrintAllTimeLeaders(Program& p) {
   // The career totals and their leaders are read afresh for this report.
   ReportState& rs = *p.reports;
   for (auto& category : rs.AllTimeLeaderTable) category.clear();
@@ -272,7 +277,6 @@ bool PresentAllTimeLeaders(Program& p) {
   rs.AllTimeLeadersPerCategory = std::max(rs.AllTimeLeadersPerCategory, 5);
   const std::string name = CurrentEncyclopediaName(p);
   WriteAndPresent(p, "DATABASE", [&](ReportWriter& out) { AllTimeLeadersReport(p, out, name); });
-  return true;
 }
 
 LeagueReportOutcome RunLeagueReport(Program& p, LeagueReport report, const RankingOptions& how) {

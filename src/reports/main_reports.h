@@ -77,6 +77,9 @@ LeadersByDatePreset PlayoffLeadersPreset(Program& p);
 // The all-time leaders after their checks: the career option and a career file of at
 // least one record; false when refused.
 bool PresentAllTimeLeaders(Program& p);
+// The all-time leaders report itself: the career totals and their leaders read afresh
+// (20 a category), then written and presented.
+void ViewPrintAllTimeLeaders(Program& p);
 // The current encyclopedia's name (trimmed) and its career file.
 std::string CurrentEncyclopediaName(const Program& p);
 std::filesystem::path CareerFileOf(const Program& p);
