@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QString>
 
+#include <map>
+#include <string>
+
 #include "platform/prompt.h"
 #include "program/program.h"
 
@@ -67,8 +70,7 @@ MainReportCommand MainReportOf(MenuCommand command) {
   return m;
 }
 
-std::optional<LeagueReport> ChooseLeagueReport(QWidget* parent, LeagueReportMenu menu,
-                                               const std::function<void(QMenu&)>& shown) {
+std::optional<LeagueReport> ChooseLeagueReport(QWidget* parent, LeagueReportMenu menu) {
   QMenu popup(parent);
   popup.setObjectName("LeagueReportChoices");
   std::map<QAction*, LeagueReport> reports;
@@ -82,7 +84,6 @@ std::optional<LeagueReport> ChooseLeagueReport(QWidget* parent, LeagueReportMenu
     }
     reports[into->addAction(Caption(e.caption))] = e.report;
   }
-  if (shown) shown(popup);
   QAction* chosen = popup.exec(QCursor::pos());
   auto found = reports.find(chosen);
   if (found == reports.end()) return std::nullopt;

@@ -4,13 +4,11 @@
 // report channel; entries that lead to a window open it through the menu targets.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "app/menu_targets_qt.h"
 #include "reports/main_reports.h"
 
-class QMenu;
 class QWidget;
 
 namespace bb {
@@ -26,10 +24,8 @@ struct MainReportCommand {
 MainReportCommand MainReportOf(MenuCommand command);
 
 // Shows the choices at the pointer; the chosen report, or nothing when the menu was
-// left. `shown`, when set, is called with the pop-up menu before it waits (a test
-// picks an entry there).
-std::optional<LeagueReport> ChooseLeagueReport(QWidget* parent, LeagueReportMenu menu,
-                                               const std::function<void(QMenu&)>& shown = {});
+// left.
+std::optional<LeagueReport> ChooseLeagueReport(QWidget* parent, LeagueReportMenu menu);
 
 // Runs a report command of the main window. `known` holds the windows it may lead to.
 void OpenMainReports(Program& p, QWidget* parent, MenuCommand command, const MenuTargets& known);

@@ -31,6 +31,7 @@
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 #include "store/league/record_book.h"
+#include "store/league/ranked_tables.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -133,9 +134,19 @@ class MainReportsWindowTest : public ::testing::Test {
       WritePlayerRecord(p, r);
       PlayerExtraRecord x = ReadPlayerExtraRecord(p, n);
       x.Salary = 250000 * (n % 19 + 1);
+      x.BodyDataStamp = 88;
       WritePlayerExtraRecord(p, n, x);
     }
     p.rules->LeagueRules.SalaryValueRule = 1;
+    for (int team = 1; team <= 3; ++team) {
+      TeamRecord t = ReadTeamRecord(p, team);
+      t.ReplayWins = static_cast<std::int16_t>(6 + 2 * team);
+      t.ReplayLosses = static_cast<std::int16_t>(14 - 2 * team);
+      t.TeamRunTotals[1].RunsScored = static_cast<std::int16_t>(70 + 9 * team);
+      t.TeamPitchingTotals[1].RunsAllowed = static_cast<std::int16_t>(100 - 6 * team);
+      t.TeamManagerName = "Manager " + std::to_string(team);
+      WriteTeamRecord(p, team, t);
+    }
     for (int d = 1; d <= 20; ++d) {
       GameResultRecord g;
       g.GameTeamNumbers = {0, static_cast<std::uint8_t>(1 + d % 3), static_cast<std::uint8_t>(1 + (d + 1) % 3)};
@@ -147,6 +158,19 @@ class MainReportsWindowTest : public ::testing::Test {
       g.ResultGameKind = 'L';
       AppendGameResult(p, g);
     }
+    TopPerformancesRecord& top = TopPerformancesInMemory(p);
+    top.TopMarker = kTopMarkerValue;
+    for (int rank = 1; rank <= 4; ++rank)
+      for (int c : {3, 6, 25}) {
+        const auto e = static_cast<std::size_t>(TopElement(c, rank));
+        top.TopValue[e] = static_cast<std::uint8_t>(6 - rank);
+        top.TopPlayerName[e] = "Player " + std::to_string(rank);
+        top.TopTeamNumber[e] = static_cast<std::uint8_t>(1 + rank % 3);
+        top.TopOpponentNumber[e] = static_cast<std::uint8_t>(1 + (rank + 1) % 3);
+        top.TopMonth[e] = 6;
+        top.TopDay[e] = static_cast<std::uint8_t>(rank * 3);
+        top.TopGameNumber[e] = static_cast<std::int16_t>(rank);
+      }
     const std::string injuries = "Able Ames, knee, 15 days\r\nBaker Burns, hand, 10 days\r\n";
     WriteWholeFile(p.LeagueFile("ZTInjuryHistory.txt"), Bytes(injuries.begin(), injuries.end()));
   }
