@@ -15,6 +15,7 @@
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "reports/report_viewer.h"
+#include "reports/main_reports_qt.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/tools_window.h"
@@ -134,6 +135,15 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
   targets.Register(MenuTarget::Schedule, [](Program& p, QWidget* parent, MenuCommand) { OpenScheduleEditor(p, parent); });
   // The league's reports.
+  // The report commands of the Reports menu and the command bar; the windows some of
+  // them lead to are opened from the main window's targets (or the registry's).
+  std::weak_ptr<MenuTargets> reportsRegistry = registry;
+  targets.Register(MenuTarget::MainReports, [reportsRegistry](Program& p, QWidget* parent, MenuCommand command) {
+    MenuTargets known;
+    if (auto* main = qobject_cast<MainWindow*>(parent)) known = main->Targets();
+    else if (auto held = reportsRegistry.lock()) known = *held;
+    OpenMainReports(p, parent, command, known);
+  });
   // The player card and the player database.
   // Free agents and the draft.
   // Trades, several players moved at once, projection updates.

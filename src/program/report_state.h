@@ -24,6 +24,13 @@ struct TeamReportHeader {
   std::string logoFile;       // the team's logo file name (in the team logo folder)
 };
 
+// One rank of an all-time leader category: the career's name and figure.
+struct AllTimeLeader {
+  std::string name;  // 30
+  double value = 0;
+};
+inline constexpr int kAllTimeLeaderCategories = 35;
+
 struct ReportState {
   // "DATA" between presentations, "" while the viewer is hidden again; the writer
   // sets it before presenting (the codes are listed with the report output).
@@ -64,6 +71,19 @@ struct ReportState {
   int BoxOpenedFromRoster = 0;
   std::vector<int> RosterBoxListGames;
   int RosterBoxListLine = -1;
+
+  // The all-time career leaders of the league's encyclopedia, by category 1..35
+  // (element 0 unused), ranks 1..AllTimeLeadersPerCategory from index 0; empty until
+  // the career totals are loaded, and emptied when the encyclopedia changes.
+  std::array<std::vector<AllTimeLeader>, kAllTimeLeaderCategories + 1> AllTimeLeaderTable;
+  int AllTimeLeadersPerCategory = 0;
+
+  // What a league report includes, as its menu command set it: the teams whose
+  // players count (by team number 1..240), the leagues of an all-star vote (1..2)
+  // and the number of positions voted for (9, or 10 with a designated hitter).
+  std::array<int, 241> TeamSelectionFlags{};
+  std::array<int, 3> LeagueIncluded{};
+  int AllStarPositionCount = 9;
 };
 
 // Raises CurrentGameBox while the box of the game being played or just finished is

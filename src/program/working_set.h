@@ -119,6 +119,11 @@ struct WorkingSet {
   std::vector<PitchRepertoireRow> PitchRepertoireTable;
   std::vector<HardThrowerRow> HardThrowerTable;
   bool PitcherNameTablesLoaded = false;
+  // The second player file by record number (element 0 unused), beside
+  // LeaguePlayerTable, and the player file's record count Int(length / 1200 + 0.5),
+  // as the last whole-file read left them.
+  std::vector<PlayerExtraRecord> LeaguePlayerExtraTable;
+  std::int64_t LeaguePlayerCount = 0;
 };
 
 }  // namespace bb

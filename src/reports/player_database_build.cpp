@@ -26,6 +26,8 @@ namespace {
 PlayerFileImage ReadLeaguePlayers(Program& p) {
   PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
   FillLeaguePlayerTable(p, image);
+  p.working->LeaguePlayerCount = image.count;
+  ReadLeaguePlayerExtraTable(p);
   return image;
 }
 

@@ -163,8 +163,9 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   auto w = Open();
   // "Play" (0) opens the scheduled games, "Exhibition" (1) the single game, "Rosters"
   // (2) the Team Rosters hub, "Rules" (9) the league rules, "Setup" (11) the game
-  // preferences and "Season" (12) the active league chooser; without those (but Setup),
-  // none of the others' windows is registered here.
+  // preferences and "Season" (12) the active league chooser, and the standings, database
+  // and leaders labels (3..5) the main reports; without those (but Setup), none of the
+  // others' windows is registered here.
   EXPECT_TRUE(w->BarLabel(0)->isEnabled());
   EXPECT_TRUE(w->BarLabel(9)->isEnabled());
   EXPECT_TRUE(w->BarLabel(2)->isEnabled());
@@ -175,6 +176,7 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   w->Targets().Remove(MenuTarget::ActiveSeason);
   w->Targets().Remove(MenuTarget::Rosters);
   w->Targets().Remove(MenuTarget::Rules);
+  w->Targets().Remove(MenuTarget::MainReports);
   w->RefreshMenus();
   for (int i = 0; i < 13; ++i) {
     if (i == 11) continue;

@@ -13,6 +13,14 @@ struct Program;
 // writes it.
 std::vector<std::string> StandingsReportLines(Program& p);
 
+// The current injuries of the league's players, one line a row (the roster
+// window's InjuryReportLines is one team's injury history).
+std::vector<std::string> LeagueInjuryReportLines(Program& p);
+
+// The all-star vote over the teams marked in TeamSelectionFlags, for
+// AllStarPositionCount positions, one line a row.
+std::vector<std::string> AllStarVotingLines(Program& p);
+
 // The opening page's hidden leader tables: one row per player, the player's record
 // number, whether he qualifies for the rate category, and each category's value in
 // a form that sorts best first when sorted descending.

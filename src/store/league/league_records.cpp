@@ -1,5 +1,6 @@
 #include "store/league/league_records.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/record_file.h"
@@ -92,6 +93,29 @@ TeamSoundsRecord ReadTeamSoundsRecord(Program& p, int team) {
 void WriteTeamSoundsRecord(Program& p, int team, const TeamSoundsRecord& r) {
   if (team < 1) throw std::invalid_argument("team sounds record number below 1");
   WriteRecord(p.LeagueFile(kTeamSoundsFileName), team, kTeamSoundsRecordLength, EncodeTeamSoundsRecord(r));
+}
+
+void ReadLeaguePlayerTable(Program& p, std::int64_t limit) {
+  const PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName), limit);
+  FillLeaguePlayerTable(p, image);
+  p.working->LeaguePlayerCount = image.count;
+}
+
+std::int64_t ReadLeaguePlayerExtraTable(Program& p) {
+  const Bytes bytes = ReadWholeFile(p.LeagueFile(kPlayerExtraFileName));
+  const auto length = static_cast<std::int64_t>(kPlayerExtraRecordLength);
+  const std::int64_t count = (static_cast<std::int64_t>(bytes.size()) + length / 2) / length;
+  auto& table = p.working->LeaguePlayerExtraTable;
+  table.assign(static_cast<std::size_t>(count + 1), PlayerExtraRecord{});
+  Bytes record(kPlayerExtraRecordLength);
+  for (std::int64_t n = 1; n <= count; ++n) {
+    const std::size_t from = static_cast<std::size_t>((n - 1) * length);
+    const std::size_t have = std::min(bytes.size() - std::min(bytes.size(), from), kPlayerExtraRecordLength);
+    std::fill(record.begin(), record.end(), std::uint8_t{0});
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), have, record.begin());
+    table[static_cast<std::size_t>(n)] = DecodePlayerExtraRecord(record);
+  }
+  return count;
 }
 
 void FillLeaguePlayerTable(Program& p, const PlayerFileImage& image) {

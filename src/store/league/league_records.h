@@ -46,4 +46,12 @@ void WriteTeamSoundsRecord(Program& p, int team, const TeamSoundsRecord& r);
 // the image.
 void FillLeaguePlayerTable(Program& p, const PlayerFileImage& image);
 
+// Reads the whole player file once, front to back, into LeaguePlayerTable and sets
+// LeaguePlayerCount (Int(length / 1200 + 0.5), cut to `limit` when above 0).
+void ReadLeaguePlayerTable(Program& p, std::int64_t limit = 0);
+// Reads the whole second player file once into LeaguePlayerExtraTable (index 0
+// unused; a record cut short by the file's end reads as zeros past it) and returns
+// its record count, Int(length / 5000 + 0.5).
+std::int64_t ReadLeaguePlayerExtraTable(Program& p);
+
 }  // namespace bb

@@ -188,16 +188,23 @@ void TallyTeamRosterTotals(Program& p, RosterAnalysisTables& t, std::span<const 
 
 namespace {
 
-// Loads every team in use into slot 1 in turn and runs `work` for it.
+// Loads every team in use into slot 1 in turn and runs `work` for it: with the full
+// team load, or with the light one (the team record and its players' records, which
+// is all the team totals are made of).
 template <class Work>
-void ForEachTeamInUse(Program& p, Work work) {
+void ForEachTeamInUse(Program& p, Work work, bool light = false) {
   WorkingSet& w = *p.working;
   for (int team : AllTeamNumbers()) {
     if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
     w.TeamSlot = 1;
     w.CurrentTeam = team;
     w.SlotTeamNumber[1] = team;
-    LoadTeam(p);
+    if (light) {
+      LoadTeamRecordIntoTable(p);
+      LoadRosterPlayers(p);
+    } else {
+      LoadTeam(p);
+    }
     work();
   }
 }
@@ -205,12 +212,15 @@ void ForEachTeamInUse(Program& p, Work work) {
 }  // namespace
 
 void SumLeagueTeamTotals(Program& p) {
-  ForEachTeamInUse(p, [&] {
-    p.working->StatSet = 2;
-    SumTeamTotals(p);
-    p.working->StatSet = 1;
-    SumTeamSplitTotals(p);
-  });
+  ForEachTeamInUse(
+      p,
+      [&] {
+        p.working->StatSet = 2;
+        SumTeamTotals(p);
+        p.working->StatSet = 1;
+        SumTeamSplitTotals(p);
+      },
+      true);
 }
 
 void TallyLeagueRosterTotals(Program& p, RosterAnalysisTables& tables) {

@@ -30,7 +30,7 @@ void SumTeamTotals(Program& p);
 void TallyTeamRosterTotals(Program& p, RosterAnalysisTables& tables, std::span<const std::int32_t> salaryValues = {});
 
 // The team comparison: every team in use (1..80, then 201..240) is loaded into
-// slot 1 and its totals recomputed, SumTeamTotals with replay statistics and then
+// slot 1 (its record and its players' records only) and its totals recomputed, SumTeamTotals with replay statistics and then
 // SumTeamSplitTotals with real ones.
 void SumLeagueTeamTotals(Program& p);
 
