@@ -30,6 +30,10 @@ struct PlayerCardRequest {
   bool singleCard = false;
   // The draft screen's candidate (his original team is told from his own record).
   bool draftMode = false;
+  // A league-wide list's player: his record number (the game logs find his team's
+  // games by it), and whether the main window's lists opened the card.
+  int cardPlayerRecordNumber = 0;
+  bool fromMainList = false;
   friend bool operator==(const PlayerCardRequest&, const PlayerCardRequest&) = default;
 };
 

@@ -11,6 +11,7 @@
 
 #include "platform/bytes.h"
 #include "records/field_span.h"
+#include "records/player_record.h"
 
 namespace bb {
 
@@ -102,5 +103,11 @@ std::vector<FieldSpan> CareerRecordFieldSpans();
 
 // The file of an encyclopedia's careers: "Career-" followed by its trimmed name.
 std::string CareerFileName(const std::string& encyclopediaName);
+
+// An encyclopedia's season records are player records whose last byte (the league
+// files' velocity mark) tells a playoff season (PlayoffSeasonMarker): 251, else 0.
+inline constexpr std::uint8_t kPlayoffSeasonMark = 251;
+inline std::uint8_t PlayoffSeasonMarker(const PlayerRecord& r) { return r.VelocityMarker; }
+inline bool IsPlayoffSeason(const PlayerRecord& r) { return PlayoffSeasonMarker(r) == kPlayoffSeasonMark; }
 
 }  // namespace bb

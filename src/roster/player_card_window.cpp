@@ -11,8 +11,11 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 #include "platform/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
+#include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/directory_state.h"
@@ -39,6 +42,7 @@ constexpr int kHeight = 770;
 constexpr int kLeftWidth = 220;
 constexpr int kRightLeft = 240;
 constexpr int kRightWidth = kWidth - kRightLeft - 10;
+constexpr int kMonthGridWidth = 320;  // pixels
 
 QString Shown(const std::string& recordText) { return QString::fromStdString(Cp1252ToUtf8(recordText)); }
 
@@ -117,8 +121,12 @@ void ZTPLAYER::Build() {
   list_->setGeometry(10, 28, kLeftWidth, 290);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { PlayerListClicked(list_->row(item)); });
   AddLabel(this, "RatingLabel")->setGeometry(10, 324, kLeftWidth, 18);
-  AddGrid(this, "RatingsGrid")->setGeometry(10, 344, kLeftWidth, 25 * 15 + 4);
-  views_["RatingsGrid"]->verticalHeader()->setDefaultSectionSize(15);
+  AddGrid(this, "RatingsGrid")->setGeometry(10, 344, kLeftWidth, 25 * 16 + 4);
+  views_["RatingsGrid"]->verticalHeader()->setDefaultSectionSize(16);
+  for (QTableView* view : {views_["RatingsGrid"]}) {
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
 
   // The header.
   auto* name = AddLabel(this, "PLAYERLABEL");
@@ -160,7 +168,9 @@ void ZTPLAYER::Build() {
   AddGrid(pages[1], "PITCHgrid")->setGeometry(4, 8, inner, 5 * 18 + 6);
   AddGrid(pages[1], "pitchLR(1)")->setGeometry(4, 120, 420, 4 * 18 + 6);
   AddGrid(pages[1], "pitchLR(2)")->setGeometry(4, 204, 420, 4 * 18 + 6);
-  AddGrid(pages[1], "PitcherMonthGrid")->setGeometry(440, 120, 300, 7 * 18 + 6);
+  AddGrid(pages[1], "PitcherMonthGrid")->setGeometry(440, 120, kMonthGridWidth + 4, 7 * 18 + 4);
+  views_["PitcherMonthGrid"]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  views_["PitcherMonthGrid"]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   AddLabel(pages[1], "NoHitterLabel")->setGeometry(440, 260, 400, 20);
 
   vsTeamTabs_ = new QTabWidget(pages[3]);
@@ -251,15 +261,19 @@ void ZTPLAYER::Activate(const PlayerCardRequest& request) {
   pool.TeamCity = "Free Agent";
   pool.TeamNickname = "Free Agent";
 
+  // The list: the opener's players (a single card lists nobody).
   list_->clear();
+  request_.listPlayers.clear();
   if (!request.singleCard && slot >= 1 && slot <= kSlotCount) {
     for (int listed : request.listPlayers) {
       if (listed < 1 || listed > kRosterPlaces) continue;
+      request_.listPlayers.push_back(listed);
       const PlayerRecord& r = w.PlayerTable[U(slot)][U(listed)];
       list_->addItem(Shown(TrimRight(r.LastName) + "," + TrimRight(r.FirstName)));
     }
   }
   if (!player) return;
+  MarkListedPlayer();
   DisplayPlayerHeader();
 
   const CardOpening opening = OpeningTabOf(w.PlayerTable[U(slot)][U(index)], request);
@@ -280,13 +294,20 @@ void ZTPLAYER::Activate(const PlayerCardRequest& request) {
   }
 }
 
+void ZTPLAYER::MarkListedPlayer() {
+  if (request_.singleCard) return;
+  const auto at = std::find(request_.listPlayers.begin(), request_.listPlayers.end(), p_.working->RosterIndex);
+  if (at != request_.listPlayers.end()) list_->setCurrentRow(static_cast<int>(at - request_.listPlayers.begin()));
+}
+
 void ZTPLAYER::DisplayPlayerHeader() {
   CardHeaderInputs in;
   in.slot = request_.slot;
   in.rosterIndex = p_.working->RosterIndex;
   in.currentTeam = request_.team;
   in.draftMode = request_.draftMode;
-  in.ratingsGridWidth = (kLeftWidth - 4) * 15;
+  // The grid's two columns take 102 % of the width they are given.
+  in.ratingsGridWidth = (kLeftWidth - 8) * 15 * 100 / 102;
   in.usageGridWidth = 196 * 15;
   header_ = DisplayPlayer(p_, in);
   setWindowTitle(Shown(header_.WindowCaption));
@@ -333,7 +354,7 @@ void ZTPLAYER::ShowBatting() {
 
 void ZTPLAYER::ShowPitching() {
   const PitchingTab tab =
-      DisplayPitching(p_, request_.slot, p_.working->RosterIndex, header_.AddCurrentSeasonToCareer, 300 * 15);
+      DisplayPitching(p_, request_.slot, p_.working->RosterIndex, header_.AddCurrentSeasonToCareer, kMonthGridWidth * 15);
   ShowGrid("PITCHgrid", tab.PITCHgrid);
   ShowGrid("pitchLR(1)", tab.pitchLR[0]);
   ShowGrid("pitchLR(2)", tab.pitchLR[1]);
@@ -367,6 +388,7 @@ void ZTPLAYER::PlayerListClicked(int row) {
   WorkingSet& w = *p_.working;
   w.RosterIndex = request_.listPlayers[U(row)];
   request_.player = w.RosterIndex;
+  MarkListedPlayer();
   DisplayPlayerHeader();
   const CardTab tab = static_cast<CardTab>(tabs_->currentIndex());
   if (tab == CardTab::VsTeam) {

@@ -13,6 +13,7 @@
 #include "game/player_card_request.h"
 #include "roster/player_card/card_header.h"
 #include "roster/player_card/card_open.h"
+#include "roster/player_card/vs_team_grids.h"
 
 class QLabel;
 class QListWidget;
@@ -53,6 +54,8 @@ class ZTPLAYER : public QDialog {
   void ShowGrid(const std::string& name, const TextGrid& grid, bool accent = true);
   void ShowLabel(const std::string& name, const CardLabel& label);
   void DisplayPlayerHeader();
+  // The shown player's entry of the list is the current one.
+  void MarkListedPlayer();
   void FillTab(CardTab tab);
   void TabClicked(int index);
   void ShowBatting();

@@ -57,3 +57,18 @@ TEST(CareerRecord, FileNameIsTheTrimmedEncyclopediaName) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST(CareerRecord, ASeasonRecordsLastByteMarksAPlayoffSeason) {
+  PlayerRecord r;
+  Bytes b = EncodePlayerRecord(r);
+  b[kPlayerRecordLength - 1] = 251;
+  EXPECT_TRUE(IsPlayoffSeason(DecodePlayerRecord(b)));
+  b[kPlayerRecordLength - 1] = 0;
+  EXPECT_FALSE(IsPlayoffSeason(DecodePlayerRecord(b)));
+}
+
+}  // namespace
+}  // namespace bb

@@ -21,6 +21,7 @@
 #include "game/field_canvas_widget.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
+#include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/player_satellites.h"
@@ -45,6 +46,12 @@ template <class T>
 T* Shown(const char* name) {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (auto* w = qobject_cast<T*>(top); w && w->isVisible() && w->objectName() == name) return w;
+  return nullptr;
+}
+
+ZTPLAYER* ShownCard() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* w = dynamic_cast<ZTPLAYER*>(top); w && w->isVisible() && w->objectName() == "ZTPLAYER") return w;
   return nullptr;
 }
 
@@ -121,6 +128,8 @@ TEST_F(PlayerCardWindowTest, ARosterGridDoubleClickOpensTheCardWithItsTabsAndLis
   Save(&main, "card_0_main_window.png");
   t.prompts().ExpectMessage("You can right-click a team or blank team slot");
   t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  // The league shows career lines: the card's tip comes with its first showing.
+  t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
   bool cardShown = false;
   Later([&] {
     RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
@@ -144,7 +153,7 @@ TEST_F(PlayerCardWindowTest, ARosterGridDoubleClickOpensTheCardWithItsTabsAndLis
       const int row = model->Grid().fixedRows + 1;
       const int rosterIndex = std::atoi(model->Grid().Cell(row, 0).c_str());
       QTimer::singleShot(0, [&, listed, rosterIndex] {
-        auto* card = Shown<ZTPLAYER>("ZTPLAYER");
+        auto* card = ShownCard();
         ASSERT_NE(card, nullptr);
         cardShown = true;
         EXPECT_LE(card->width(), 1280);
@@ -184,19 +193,19 @@ TEST_F(PlayerCardWindowTest, ARosterGridDoubleClickOpensTheCardWithItsTabsAndLis
         card->findChild<QPushButton*>("Command1")->click();
         EXPECT_FALSE(card->isVisible());
       });
-      emit grid->clicked(model->index(row, 2));
+      grid->setCurrentIndex(model->index(row, 2));
       emit grid->doubleClicked(model->index(row, 2));
       EXPECT_TRUE(cardShown);
       // The card is kept hidden by "&Ok" and shows again at the next double click.
       bool again = false;
       QTimer::singleShot(0, [&] {
-        auto* card = Shown<ZTPLAYER>("ZTPLAYER");
+        auto* card = ShownCard();
         ASSERT_NE(card, nullptr);
         again = true;
         card->findChild<QPushButton*>("Command1")->click();
       });
-      emit grid->clicked(model->index(row, 2));
-      emit grid->doubleClicked(model->index(row, 2));
+      grid->setCurrentIndex(model->index(row + 1, 2));
+      emit grid->doubleClicked(model->index(row + 1, 2));
       EXPECT_TRUE(again);
       roster->reject();
     });
@@ -209,6 +218,7 @@ TEST_F(PlayerCardWindowTest, ARosterGridDoubleClickOpensTheCardWithItsTabsAndLis
 
 TEST_F(PlayerCardWindowTest, TheWebButtonWithoutASearchAddressSaysSo) {
   test::LoadFixtureTeams(t.p());
+  t.p().rules->LeagueRules.DisplayCareerStats = 0;
   t.prompts().ExpectMessage("Unable To Find Find Page!");
   QWidget owner;
   ZTPLAYER card(t.p(), &owner);

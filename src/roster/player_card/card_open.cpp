@@ -9,6 +9,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "store/league/league_records.h"
+#include "roster/player_card/player_value.h"
 #include "store/team/salary_value.h"
 
 namespace bb {
@@ -96,7 +97,7 @@ void SetSeasonGamesAvailable(Program& p, int slot, int rosterIndex) {
                            p.rules->LeagueRules.IgnoreAdditionalTransactionDates == 1);
 }
 
-PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber) {
+PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber, bool fromMainList) {
   WorkingSet& w = *p.working;
   const std::size_t n = U(recordNumber);
   PlayerRecord& r = w.PlayerTable[1][1];
@@ -104,9 +105,9 @@ PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber) {
   w.PlayerExtraTable[1][1] = ReadPlayerExtraRecord(p, recordNumber);
   w.PlayerPlayoffTable[1][1] = ReadPlayoffStatsRecord(p, recordNumber);
   w.PlayerRecord3Table[1][1] = ReadPlayerVsTeamRecord(p, recordNumber);
+  // His value and rating go into slot 1, place 1 (the rating held at 100).
   SetSalaryValue(p, 1, 1, r);
-  if (n < w.LeaguePlayerValue.size()) w.PlayerValueTable[1][1] = w.LeaguePlayerValue[n];
-  if (n < w.LeaguePlayerRating.size()) w.PlayerRatingTable[1][1] = std::min<int>(w.LeaguePlayerRating[n], 100);
+  PlayerValueRating(p, 1, 1);
   // The manager records of every team are held from start-up, so a league team's
   // font and colours are there for him already.
   const int team = r.PlayerTeamNumber;
@@ -119,6 +120,8 @@ PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber) {
   request.team = team;
   request.player = 1;
   request.singleCard = true;
+  request.cardPlayerRecordNumber = recordNumber;
+  request.fromMainList = fromMainList;
   return request;
 }
 

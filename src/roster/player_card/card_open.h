@@ -44,9 +44,9 @@ int SeasonGamesAvailable(const PlayerRecord& r, const EraRecordTable& era, bool 
 void SetSeasonGamesAvailable(Program& p, int slot, int rosterIndex);
 
 // A league-wide list's copy: the player of record number `recordNumber` with his
-// satellite records into slot 1, place 1, his value and rating from the league-wide
-// tables, his team's manager records when it is a league team, and TeamSlot,
-// RosterIndex, CurrentTeam and SlotTeamNumber(1) set to him. The request to show him.
-PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber);
+// satellite records into slot 1, place 1, his value and rating worked out there, and TeamSlot,
+// RosterIndex, CurrentTeam and SlotTeamNumber(1) set to him. The request to show him
+// (one player, no list; `fromMainList` for the main window's own lists).
+PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber, bool fromMainList = false);
 
 }  // namespace bb

@@ -129,3 +129,32 @@ TEST_F(CardOpenTest, InnerTabsOfTheGameLogsAndTheHistory) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST_F(CardOpenTest, ALeagueListCopiesThePlayerIntoSlotOnePlaceOne) {
+  w().LeaguePlayerTable.assign(12, PlayerRecord{});
+  PlayerRecord& listed = w().LeaguePlayerTable[11];
+  listed.LastName = "Ostrowski";
+  listed.PlayerRecordNumber = 11;
+  listed.PlayerTeamNumber = kOtherTeam;
+  w().TeamSlot = 2;
+  w().RosterIndex = 5;
+  const PlayerCardRequest request = CardFromLeagueList(p(), 11, true);
+  EXPECT_EQ(Player(1, 1).LastName, "Ostrowski");
+  EXPECT_EQ(w().SlotTeamNumber[1], kOtherTeam);
+  EXPECT_EQ(w().CurrentTeam, kOtherTeam);
+  EXPECT_EQ(w().TeamSlot, 1);
+  EXPECT_EQ(w().RosterIndex, 1);
+  EXPECT_EQ(request.slot, 1);
+  EXPECT_EQ(request.player, 1);
+  EXPECT_EQ(request.team, kOtherTeam);
+  EXPECT_TRUE(request.singleCard);
+  EXPECT_TRUE(request.fromMainList);
+  EXPECT_EQ(request.cardPlayerRecordNumber, 11);
+  EXPECT_LE(w().PlayerRatingTable[1][1], 100);
+}
+
+}  // namespace
+}  // namespace bb
