@@ -1,5 +1,6 @@
 #include "roster/player_card_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/pitching_season_grids.h"
 #include "roster/player_card/vs_team_grids.h"
+#include "roster/player_card_editor_windows.h"
 #include "roster/player_card_window_qt.h"
 #include "store/gameday/durability.h"
 #include "store/league/data_folders.h"
@@ -150,7 +152,10 @@ void ZTPLAYER::Build() {
   }
   for (std::size_t i = 0; i < rightColumn.size(); ++i)
     AddLabel(this, rightColumn[i])->setGeometry(kRightLeft + 500, 84 + static_cast<int>(i) * 16, kRightWidth - 510, 16);
-  labels_["InjuryOutLabel"]->setCursor(Qt::PointingHandCursor);
+  for (const char* clickable : {"InjuryOutLabel", "PARKlabel", "OriginalTeamLabel"}) {
+    labels_[clickable]->setCursor(Qt::PointingHandCursor);
+    labels_[clickable]->installEventFilter(this);
+  }
 
   // The tabs.
   tabs_ = new QTabWidget(this);
@@ -415,6 +420,44 @@ void ZTPLAYER::InternetClicked() {
 }
 
 void ZTPLAYER::OkClicked() { hide(); }
+
+bool ZTPLAYER::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (watched == labels_["InjuryOutLabel"]) InjuryClicked();
+    else if (watched == labels_["PARKlabel"]) HomeParkClicked();
+    else if (watched == labels_["OriginalTeamLabel"]) OriginalTeamClicked();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool ZTPLAYER::RosterWindowShown() const {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->objectName() == "ZTROSTER") return true;
+  return false;
+}
+
+void ZTPLAYER::Refresh() {
+  PlayerCardRequest again = request_;
+  again.player = p_.working->RosterIndex;
+  Activate(again);
+}
+
+void ZTPLAYER::OriginalTeamClicked() {
+  OpenChangeOriginalTeamWindow(p_, this);
+  Refresh();
+}
+
+void ZTPLAYER::HomeParkClicked() {
+  if (!HeaderEditorsAllowed(p_, RosterWindowShown())) return;
+  OpenChangePlayerHomeParkWindow(p_, this);
+  Refresh();
+}
+
+void ZTPLAYER::InjuryClicked() {
+  if (InjuryLabelClicked(p_, request_.slot, p_.working->RosterIndex, RosterWindowShown()) != InjuryClick::EditInjury) return;
+  OpenEditInjuryStatusWindow(p_, this);
+  DisplayPlayerHeader();
+}
 
 void ZTPLAYER::closeEvent(QCloseEvent* e) {
   // Closed with its close box: the next opener makes the window anew.

@@ -43,9 +43,14 @@ class ZTPLAYER : public QDialog {
   void PlayerListClicked(int row);
   void InternetClicked();
   void OkClicked();
+  // The header's clickable labels.
+  void OriginalTeamClicked();
+  void HomeParkClicked();
+  void InjuryClicked();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();
@@ -61,6 +66,10 @@ class ZTPLAYER : public QDialog {
   void ShowBatting();
   void ShowPitching();
   void ShowVsTeam(const VsTeamGrids& grids);
+  // The roster window is on show (the editors of the header open only from it).
+  bool RosterWindowShown() const;
+  // After a child window: the card refreshed as at a showing.
+  void Refresh();
 
   Program& p_;
   PlayerCardRequest request_;

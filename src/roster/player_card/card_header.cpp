@@ -8,6 +8,7 @@
 #include "engine/session/game_state.h"
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
+#include "platform/prompt.h"
 #include "platform/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -201,6 +202,18 @@ std::string InjuryLine(Program& p, int slot, int rosterIndex) {
   if (GameInProgress(p) && p.game && (slot == 1 || slot == 2) && p.game->PlayingHurt[U(slot)][U(rosterIndex)] == 1)
     text = "Playing Hurt";
   return text;
+}
+
+bool HeaderEditorsAllowed(const Program& p, bool rosterWindowShown) { return rosterWindowShown && !GameInProgress(p); }
+
+InjuryClick InjuryLabelClicked(Program& p, int slot, int rosterIndex, bool rosterWindowShown) {
+  if (!HeaderEditorsAllowed(p, rosterWindowShown)) return InjuryClick::Nothing;
+  if (slot < 1 || slot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces) return InjuryClick::Nothing;
+  PlayerRecord& r = p.working->PlayerTable[U(slot)][U(rosterIndex)];
+  if (r.InjuredUntilMonth < 13) return InjuryClick::EditInjury;
+  const std::string question = Trim(r.LastName) + " needs a day of rest. Clear this setting?";
+  if (p.Prompt().Message(question, question, PromptButtons::YesNo) == PromptAnswer::Yes) r.InjuredUntilMonth = 0;
+  return InjuryClick::RestAsked;
 }
 
 CardHeader DisplayPlayer(Program& p, const CardHeaderInputs& in) {

@@ -80,4 +80,13 @@ HighlightLines HighlightOf(const PlayerRecord& r, const struct PlayerExtraRecord
 // The injury line of the header.
 std::string InjuryLine(Program& p, int slot, int rosterIndex);
 
+// A click on the injury line: nothing outside the roster window or during a game;
+// the injury editor for an injury (or none); for a rest mark the question whether
+// to clear it, asked here (Yes clears the mark; the header is not refreshed).
+enum class InjuryClick { Nothing, EditInjury, RestAsked };
+InjuryClick InjuryLabelClicked(Program& p, int slot, int rosterIndex, bool rosterWindowShown);
+// The home-park and original-team labels open their editors only from the roster
+// window and not during a game.
+bool HeaderEditorsAllowed(const Program& p, bool rosterWindowShown);
+
 }  // namespace bb

@@ -331,3 +331,33 @@ TEST_F(RankLineTest, TheHeaderShowsTheLineInTheTeamsColours) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+class InjuryClickTest : public test::CardFixture {};
+
+TEST_F(InjuryClickTest, OnlyFromTheRosterWindowOutsideAGame) {
+  Player().InjuredUntilMonth = 6;
+  EXPECT_EQ(InjuryLabelClicked(p(), 1, 1, false), InjuryClick::Nothing);
+  EXPECT_EQ(InjuryLabelClicked(p(), 1, 1, true), InjuryClick::EditInjury);
+  Player().InjuredUntilMonth = 0;
+  EXPECT_EQ(InjuryLabelClicked(p(), 1, 1, true), InjuryClick::EditInjury);  // healthy: the editor too
+  p().session.GameInProgress = "Y";
+  EXPECT_EQ(InjuryLabelClicked(p(), 1, 1, true), InjuryClick::Nothing);
+  EXPECT_FALSE(HeaderEditorsAllowed(p(), true));
+}
+
+TEST_F(InjuryClickTest, ARestMarkIsClearedOnlyWhenThePersonSaysYes) {
+  Player().InjuredUntilMonth = 99;
+  t.prompts().ExpectMessage("Kessler needs a day of rest. Clear this setting?", PromptAnswer::No);
+  EXPECT_EQ(InjuryLabelClicked(p(), 1, 1, true), InjuryClick::RestAsked);
+  EXPECT_EQ(Player().InjuredUntilMonth, 99);
+  t.prompts().ExpectMessage("Kessler needs a day of rest. Clear this setting?", PromptAnswer::Yes);
+  InjuryLabelClicked(p(), 1, 1, true);
+  EXPECT_EQ(Player().InjuredUntilMonth, 0);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+}  // namespace
+}  // namespace bb
