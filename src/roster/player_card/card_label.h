@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace bb {
 
 struct CardLabel {
+  CardLabel() = default;
+  CardLabel(std::string text_, bool visible_ = true, std::int32_t fore_ = -1, std::int32_t back_ = -1,
+            std::string tooltip_ = {})
+      : text(std::move(text_)), visible(visible_), fore(fore_), back(back_), tooltip(std::move(tooltip_)) {}
   std::string text;
   bool visible = true;
   std::int32_t fore = -1;
