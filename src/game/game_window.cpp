@@ -38,6 +38,8 @@
 #include "game/control/play_call_controller.h"
 #include "game/control_qt/game_aids_dialog.h"
 #include "game/dual/dual_monitor_window.h"
+#include "program/working_set.h"
+#include "roster/player_card_window.h"
 #include "game/field_canvas_widget.h"
 #include "game/cards/game_leaders.h"
 #include "game/finish/game_done_window.h"
@@ -207,6 +209,16 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
     if (id.name == "TeamLineup") TeamLineupPressed(id.index, button);
   };
   runDialog = RunDialogForPerson;
+  showPlayerCard = [this](int side, int player, char mode) {
+    PlayerCardRequest request;
+    request.slot = side;
+    request.team = p_.working->SlotTeamNumber[static_cast<std::size_t>(side)];
+    request.player = player;
+    request.tab = mode == 'P' ? 1 : 0;
+    request.forceBattingTab = lineupBoxCard_;
+    request.forcePitchingTab = lineupBoxCard_ && mode == 'P';
+    ShowPlayerCardWindow(p_, this, request);
+  };
   canvas_->onHover = [this](const ItemId& id) {
     HoverItem(id);
     if (onItemHover) onItemHover(id);
@@ -459,7 +471,9 @@ void GameWindow::TeamLineupPressed(int line, int button) {
     const int side = line <= 10 ? 1 : 2;
     const std::string& kind = model_.refresh.BoxKind[static_cast<std::size_t>(side)];
     const bool pitcher = kind == "BULLPEN" || (kind != "BENCH" && line % 10 == 0);
+    lineupBoxCard_ = true;
     showPlayerCard(side, model_.refresh.TeamBoxLineMap[static_cast<std::size_t>(line)], pitcher ? 'P' : 'B');
+    lineupBoxCard_ = false;
   }
   if (action == TeamLineupAction::ShowLineupMenu) {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
@@ -495,15 +509,20 @@ void GameWindow::OpenScreenClick(const ScreenClick& click) {
     if (runDialog) runDialog(dialog);
     else RunDialogForPerson(dialog);
   };
+  // The quick windows' view buttons: the bullpen's on the pitching tab, the pinch
+  // hitters' on the batting tab.
   auto view = [this](int side, int player) {
     if (showPlayerCard) showPlayerCard(side, player, 'B');
+  };
+  auto viewPitcher = [this](int side, int player) {
+    if (showPlayerCard) showPlayerCard(side, player, 'P');
   };
   switch (click.action) {
     case ScreenAction::None: return;
     case ScreenAction::Redraw: break;
     case ScreenAction::QuickBullpen: {
       ZTQUICKBULLPEN bullpen(p_, click.side, this);
-      bullpen.SetViewPlayer(view);
+      bullpen.SetViewPlayer(viewPitcher);
       run(bullpen);
       break;
     }

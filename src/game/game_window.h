@@ -121,7 +121,7 @@ class GameWindow : public QMainWindow {
   // Runs the quick windows a press opens (the person answers them; tests replace it).
   std::function<void(QDialog&)> runDialog;
   // The player card of `player` of `side`, on its batting ('B') or pitching ('P')
-  // page; set by whoever provides the card window, nothing when not set.
+  // page; the game window shows the card itself unless another hook is set.
   std::function<void(int side, int player, char mode)> showPlayerCard;
   // The menu of the bar a press popped up last (its object name), and that menu.
   const std::string& LastPopupMenu() const { return lastPopup_; }
@@ -218,6 +218,9 @@ class GameWindow : public QMainWindow {
   bool event(QEvent* event) override;
 
  private:
+  // True while a line of the lineup box asks for a card: that card opens on the tab
+  // asked for whatever the player's games say.
+  bool lineupBoxCard_ = false;
   void BuildControls();
   void Dispatch(PlayCallOutcome outcome);
   void Act(const BoxResult& r);

@@ -41,6 +41,10 @@ enum class ProgramCache {
   // ---- The season.
   kComputerScheduler,  // the computer scheduler's state (computer_scheduler_window.cpp)
 
+  // ---- The player card.
+  kCareerTotals,       // the career table of the league's players (career_totals.cpp)
+  kCardLeaderRanks,    // the leader tables' sorted category columns (card_header.cpp)
+
   kCount
 };
 

@@ -43,6 +43,10 @@ struct Settings {
 
   // Problems with the data drive or a league folder are told once per run.
   std::set<std::string> reportedProblems;
+
+  // The player card's web search: the address the search words are added to as its
+  // query (empty: no search engine is set and the card says so).
+  std::string PlayerSearchAddress;
 };
 
 }  // namespace bb

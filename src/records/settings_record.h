@@ -182,8 +182,18 @@ inline constexpr I16Field SortTipEdition{1823};
 // The roster window's statistics: 1 real, 2 replay (the window puts anything else
 // right).
 inline constexpr U8Field RosterStatsChoice{1825};
+// The player card's remembered choices: the history list ("Real History", "Replay
+// History", "Playoff History": 0..2) and its seasons ("All Seasons", "Previous
+// Seasons": 0..1); the game logs' three check boxes, given their defaults (regular
+// games on, playoffs and games he did not play off) while their marker is not 'c'.
+inline constexpr U8Field HistoryStatChoice{1826};
+inline constexpr U8Field HistorySeasonChoice{1827};
+inline constexpr U8Field GameLogChecksMarker{1828};
+inline constexpr U8Field GameLogShowRegular{1829};
+inline constexpr U8Field GameLogShowPlayoffs{1830};
+inline constexpr U8Field GameLogShowDnp{1831};
 // The first byte of the run no field takes yet.
-inline constexpr std::size_t kSharedRunNextFree = 1826;
+inline constexpr std::size_t kSharedRunNextFree = 1832;
 }  // namespace setting
 
 // Leader-board user report r (0..50), column c (0..60).

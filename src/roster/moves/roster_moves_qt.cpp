@@ -1,6 +1,7 @@
 #include "roster/moves/roster_moves_qt.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include <QAction>
@@ -497,6 +498,14 @@ void RosterMovesControls::GridDoubleClicked() {
   request.slot = w.TeamSlot;
   request.team = w.CurrentTeam;
   request.player = w.RosterIndex;
+  // The card lists the grid's players in the order the grid shows them.
+  if (const auto* model = dynamic_cast<const TextGridModel*>(grid_->model())) {
+    const TextGrid& shown = model->Grid();
+    for (int row = shown.fixedRows; row < shown.Rows(); ++row) {
+      const int listed = std::atoi(shown.Cell(row, 0).c_str());
+      if (listed >= 1 && listed <= kRosterPlaces) request.listPlayers.push_back(listed);
+    }
+  }
   ShowPlayerCardWindow(p_, window_, request);
   w.RosterIndex = 0;
   panel_->hide();

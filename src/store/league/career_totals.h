@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace bb {
 
@@ -48,6 +49,14 @@ struct CareerTotals {
   int CareerRunsAllowed = 0;
   int CareerHitBatters = 0;
   int CareerWildPitches = 0;
+  // Beside those the narrators read: the rest of the career record the player
+  // card's season grids show.
+  int CareerIntentionalWalks = 0;
+  int CareerDoublesAllowed = 0;
+  int CareerTriplesAllowed = 0;
+  int CareerIntentionalWalksAllowed = 0;
+  int CareerBattersFaced = 0;
+  int CareerBalks = 0;
   // By season year - 1870: above 0 when that season is already counted in the totals.
   std::array<std::int16_t, 232> CareerSeasonFlags{};
   // True when the season `year` is part of the career record.
@@ -57,8 +66,26 @@ struct CareerTotals {
   }
 };
 
+struct CareerRecord;
+
+// The career record as the table keeps it.
+CareerTotals CareerTotalsFromRecord(const CareerRecord& r);
+
+// The career table of the league's players: PlayerCareerTable by player record number
+// (element 0 unused), filled by LoadCareerTot. CareerTotalsLoaded is set once the
+// table was read for the current league and encyclopedia (even when it stayed
+// empty), so readers do not open the file again; EncyclopediaKeysLoaded is the
+// player card's name-key cache of the encyclopedia, dropped with the table.
+struct CareerTable {
+  bool CareerTotalsLoaded = false;
+  bool EncyclopediaKeysLoaded = false;
+  std::vector<CareerTotals> PlayerCareerTable;
+  std::vector<std::uint8_t> Matched;  // by record number: 1 = a career record was found
+};
+CareerTable& CareerTableOf(Program& p);
+
 // The career totals of a player record number; nullptr when the league keeps none
-// for him (or career statistics are not loaded).
+// for him. The table is read on first use when it has not been read yet.
 const CareerTotals* CareerTotalsOf(Program& p, int playerRecordNumber);
 
 // Reads the league's career file into the table CareerTotalsOf reads; false when the

@@ -320,6 +320,11 @@ void LateGroups(Program& p) {
   r.SetU8(17148, 0);
   r.SetU8(17149, 1);
   ByteGroup(r, 27836, 'c', [&] { r.Set(setting::CurrentEncyclopedia, 1); });
+  ByteGroup(r, setting::GameLogChecksMarker.at, 'c', [&] {
+    r.Set(setting::GameLogShowRegular, 1);
+    r.Set(setting::GameLogShowPlayoffs, 0);
+    r.Set(setting::GameLogShowDnp, 0);
+  });
   ByteGroup(r, 26678, 'c', [&] {
     r.SetU8(26679, 0);
     r.Set(setting::ReportOutputMode, 1);

@@ -41,7 +41,7 @@ const Marker kMarkers[] = {
     {17089, 99, true},   {17087, 99, true},   {17050, 11, false},  {17078, 11, false},  {17083, 11, true},
     {17020, 123, true},  {17047, 'o', false}, {17146, 'o', false}, {17044, 'o', false}, {17038, 'o', false},
     {17178, 22, false},  {27828, 'M', false}, {7221, 'M', false}, {17135, 99, false},  {1818, 'c', false},
-    {28083, 'c', false},
+    {28083, 'c', false}, {1828, 'c', false},
 };
 
 struct Value {
@@ -57,6 +57,7 @@ const Value kFirstStartValues[] = {
     {14577, 1, 'b'},      {14673, 300, 'h'},    {14675, 300, 'h'}, {14888, 80, 'b'}, {14891, 16777215, 'i'},
     {14903, 16777215, 'i'}, {14907, 3, 'b'},    {14934, 1, 'b'},   {14936, 1, 'b'},  {14937, 1, 'b'},
     {14942, 1, 'b'},      {14945, 1, 'b'},      {14950, 1, 'b'},   {14955, 1, 'b'},  {14961, 2, 'h'},
+    {1829, 1, 'b'},       {1830, 0, 'b'},       {1831, 0, 'b'},
     {16463, 2, 'b'},      {16464, 0, 'b'},      {16471, 1, 'b'},   {16473, 1, 'b'},  {16626, 1, 'b'},
     {16631, 1, 'b'},      {16662, 10, 'b'},     {16684, 1, 'b'},   {16687, 1, 'b'},  {16691, 1, 'h'},
     {16778, 0, 'b'},      {16780, 11, 'h'},     {16787, 100, 'h'}, {16791, 100, 'h'}, {16795, 1, 'h'},
@@ -218,13 +219,18 @@ TEST_F(SettingsFirstStart, TheBoxPrintoutsTakeTheirDefaultsOnceAndAnOldRecordKee
     PutU8(b, 1818, 0);
     for (std::size_t at = 17632; at <= 17635; ++at) PutU8(b, at, 1);
     for (std::size_t at = 1819; at <= 7097; ++at) PutU8(b, at, static_cast<std::uint8_t>(at * 7));
+    // The game-log checks of the same run have their own marker, set here too.
+    PutU8(b, setting::GameLogChecksMarker.at, 'c');
   });
   const Bytes before = ReadWholeFile(SettingsFilePath(t.p()));
   Bytes b = before;
   EXPECT_EQ(GetU8(b, 1818), 'c');
   EXPECT_EQ(GetU8(b, 17632), 1);
   for (std::size_t at = 17633; at <= 17635; ++at) EXPECT_EQ(GetU8(b, at), 0) << at;
-  for (std::size_t at = 1819; at <= 7097; ++at) ASSERT_EQ(GetU8(b, at), static_cast<std::uint8_t>(at * 7)) << at;
+  for (std::size_t at = 1819; at <= 7097; ++at) {
+    if (at == setting::GameLogChecksMarker.at) continue;
+    ASSERT_EQ(GetU8(b, at), static_cast<std::uint8_t>(at * 7)) << at;
+  }
   // Once marked, the person's printouts stay.
   LoadAfterEditing(t.p(), [](Bytes& r) { PutU8(r, 17635, 1); });
   EXPECT_EQ(GetU8(ReadWholeFile(SettingsFilePath(t.p())), 17635), 1);
@@ -270,6 +276,12 @@ TEST(SettingsFields, TheReportAndRosterFieldsKeepTheirPlaces) {
       {"CareerTipEdition", setting::CareerTipEdition.at, 1821, 2},
       {"SortTipEdition", setting::SortTipEdition.at, 1823, 2},
       {"RosterStatsChoice", setting::RosterStatsChoice.at, 1825, 1},
+      {"HistoryStatChoice", setting::HistoryStatChoice.at, 1826, 1},
+      {"HistorySeasonChoice", setting::HistorySeasonChoice.at, 1827, 1},
+      {"GameLogChecksMarker", setting::GameLogChecksMarker.at, 1828, 1},
+      {"GameLogShowRegular", setting::GameLogShowRegular.at, 1829, 1},
+      {"GameLogShowPlayoffs", setting::GameLogShowPlayoffs.at, 1830, 1},
+      {"GameLogShowDnp", setting::GameLogShowDnp.at, 1831, 1},
   };
   std::set<std::size_t> used;
   for (const Place& f : places) {

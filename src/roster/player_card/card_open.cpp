@@ -1,0 +1,128 @@
+#include "roster/player_card/card_open.h"
+
+#include <algorithm>
+
+#include "platform/numbers/index_cast.h"
+#include "program/era_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "records/player_record.h"
+#include "store/league/league_records.h"
+#include "roster/player_card/player_value.h"
+#include "store/team/salary_value.h"
+
+namespace bb {
+namespace {
+
+constexpr int kGamesPerMonth = 27;
+constexpr int kFullSeason = 162;
+
+int RealGamesAt(const PlayerRecord& r, int position) {
+  return r.FieldingByPosition[U(FieldingIndex(kRealKind, position))].GamesAtPosition;
+}
+
+}  // namespace
+
+int MostPlayedRealPosition(const PlayerRecord& r) {
+  int best = 0, most = 0;
+  for (int position = 1; position <= 9; ++position) {
+    if (RealGamesAt(r, position) > most) {
+      most = RealGamesAt(r, position);
+      best = position;
+    }
+  }
+  return best;
+}
+
+CardOpening OpeningTabOf(const PlayerRecord& r, const PlayerCardRequest& request) {
+  CardOpening o;
+  int position = MostPlayedRealPosition(r);
+  if (request.forceBattingTab) position = 2;
+  if (request.forcePitchingTab) position = 1;
+  if (position == 1) {
+    o.tab = CardTab::Pitching;
+    o.vsTeamTab = 1;
+  } else {
+    o.tab = CardTab::Batting;
+    o.vsTeamTab = 0;
+  }
+  o.filled.push_back(o.tab);
+  if (request.usageView) {
+    o.tab = CardTab::Manager;
+    o.filled.push_back(o.tab);
+  }
+  if (request.pitchingTabOnce) {
+    o.tab = CardTab::Pitching;
+    o.filled.push_back(o.tab);
+  }
+  return o;
+}
+
+int GameLogInnerTab(const PlayerRecord& r) { return MostPlayedRealPosition(r) == 1 ? 1 : 0; }
+
+int HistoryInnerTab(const PlayerRecord& r) {
+  const int against = CombinedLine(r.SplitPitchingLines, kRealKind).AtBats;
+  const int atBats = CombinedLine(r.SplitBattingLines, kRealKind).AtBats;
+  return against >= atBats ? 1 : 0;
+}
+
+int SeasonGamesAvailable(const PlayerRecord& r, const EraRecordTable& era, bool noAdditionalDates) {
+  int year = r.StatYear, league = r.StatLeague;
+  if (year <= 0 || year > 2050 || league < 1 || league > 2) {
+    year = 2000;
+    league = 1;
+  }
+  int n = EraRecordTable::Contains(league, year) ? era(league, year).EraSeasonGames : 0;
+  const int from = r.AvailableFromMonth;
+  if (from >= 4 && from <= 9) n = n - (from - 4) * kGamesPerMonth - r.AvailableFromDay + 1;
+  const int to = r.AvailableToMonth;
+  if (to >= 5 && to <= 9) n = n - (10 - to) * kGamesPerMonth + r.AvailableToDay + 1;
+  else if (to == 4) n = n - kFullSeason + r.AvailableToDay;
+  if (!noAdditionalDates) {
+    for (std::size_t k = 0; k < 5; ++k) {
+      const int start = r.InactiveStartMonth[k], stop = r.InactiveStopMonth[k];
+      if (start == 0 || start >= stop) continue;
+      n = n - (stop - start) * kGamesPerMonth - r.InactiveStopDay[k] + r.InactiveStartDay[k];
+    }
+  }
+  return std::clamp(n, 30, kFullSeason);
+}
+
+void SetSeasonGamesAvailable(Program& p, int slot, int rosterIndex) {
+  if (slot < 1 || slot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces) return;
+  WorkingSet& w = *p.working;
+  w.PlayerSeasonGames[U(slot)][U(rosterIndex)] =
+      SeasonGamesAvailable(w.PlayerTable[U(slot)][U(rosterIndex)], p.era->EraTable,
+                           p.rules->LeagueRules.IgnoreAdditionalTransactionDates == 1);
+}
+
+PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber, bool fromMainList) {
+  WorkingSet& w = *p.working;
+  const std::size_t n = U(recordNumber);
+  PlayerRecord& r = w.PlayerTable[1][1];
+  r = n < w.LeaguePlayerTable.size() ? w.LeaguePlayerTable[n] : ReadPlayerRecord(p, recordNumber);
+  w.PlayerExtraTable[1][1] = ReadPlayerExtraRecord(p, recordNumber);
+  w.PlayerPlayoffTable[1][1] = ReadPlayoffStatsRecord(p, recordNumber);
+  w.PlayerRecord3Table[1][1] = ReadPlayerVsTeamRecord(p, recordNumber);
+  // His value and rating go into slot 1, place 1 (the rating held at 100).
+  SetSalaryValue(p, 1, 1, r);
+  PlayerValueRating(p, 1, 1);
+  // The manager records of every team are held from start-up, so a league team's
+  // font and colours are there for him already.
+  const int team = r.PlayerTeamNumber;
+  w.SlotTeamNumber[1] = team;
+  w.CurrentTeam = team;
+  w.TeamSlot = 1;
+  w.RosterIndex = 1;
+  PlayerCardRequest request;
+  request.slot = 1;
+  request.team = team;
+  request.player = 1;
+  request.singleCard = true;
+  request.cardPlayerRecordNumber = recordNumber;
+  request.fromMainList = fromMainList;
+  return request;
+}
+
+}  // namespace bb
