@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/draft_pool_state.h"
 #include "program/leader_lists.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
@@ -119,6 +120,8 @@ struct WorkingSet {
   std::vector<PitchRepertoireRow> PitchRepertoireTable;
   std::vector<HardThrowerRow> HardThrowerTable;
   bool PitcherNameTablesLoaded = false;
+  // The draft screen's free-agent pool.
+  DraftPoolState DraftPool;
 };
 
 }  // namespace bb

@@ -133,7 +133,12 @@ TEST_F(SettingsFirstStart, FieldsHoldTheirFirstRunDefaults) {
   // Reserved text starts blank, reserved numbers zero.
   EXPECT_EQ(GetText(b, 18, 20), std::string(20, ' '));
   EXPECT_EQ(GetU8(b, setting::kSharedRunNextFree), 0);
-  EXPECT_EQ(GetU8(b, setting::kSharedRunLast), 0);
+  EXPECT_EQ(GetU8(b, setting::kSharedRunTailFirst - 1), 0);
+  // The draft screen's column checks: "Age" and "Original Team" on, "Value" off.
+  EXPECT_EQ(GetU8(b, setting::DraftColumnsMarker.at), 'd');
+  EXPECT_EQ(GetU8(b, setting::DraftAgeColumn.at), 1);
+  EXPECT_EQ(GetU8(b, setting::DraftValueColumn.at), 0);
+  EXPECT_EQ(GetU8(b, setting::DraftOriginalTeamColumn.at), 1);
 }
 
 TEST_F(SettingsFirstStart, ActiveLeagueIsTheSeasonsFolderAndIsRemembered) {
@@ -270,13 +275,18 @@ TEST(SettingsFields, TheReportAndRosterFieldsKeepTheirPlaces) {
       {"CareerTipEdition", setting::CareerTipEdition.at, 1821, 2},
       {"SortTipEdition", setting::SortTipEdition.at, 1823, 2},
       {"RosterStatsChoice", setting::RosterStatsChoice.at, 1825, 1},
+      // Laid from the run's end.
+      {"DraftColumnsMarker", setting::DraftColumnsMarker.at, 7097, 1},
+      {"DraftAgeColumn", setting::DraftAgeColumn.at, 7096, 1},
+      {"DraftValueColumn", setting::DraftValueColumn.at, 7095, 1},
+      {"DraftOriginalTeamColumn", setting::DraftOriginalTeamColumn.at, 7094, 1},
   };
   std::set<std::size_t> used;
   for (const Place& f : places) {
     EXPECT_EQ(f.at, f.expected) << f.name;
     for (std::size_t i = 0; i < f.width; ++i) EXPECT_TRUE(used.insert(f.at + i).second) << f.name << " byte " << i;
     const bool inRun = f.at >= setting::kSharedRunFirst && f.at <= setting::kSharedRunLast;
-    if (inRun) EXPECT_LT(f.at + f.width - 1, setting::kSharedRunNextFree) << f.name;
+    if (inRun) EXPECT_TRUE(f.at + f.width - 1 < setting::kSharedRunNextFree || f.at >= setting::kSharedRunTailFirst) << f.name;
   }
   // The run starts after the 90 texts at 18 and ends before the report layouts' marker.
   EXPECT_EQ(setting::kSharedRunFirst, 18u + 1800u);
