@@ -29,6 +29,9 @@
 #include "roster/roster_hub_window.h"
 #include "roster/roster_window.h"
 #include "roster/analysis/roster_analysis_window.h"
+#include "roster/draft/bulk_deletion_window.h"
+#include "roster/draft/draft_eligibility_window.h"
+#include "roster/draft/draft_window.h"
 #include "roster/team_editor/team_info_window.h"
 #include "season/playoffs/playoffs_window.h"
 #include "season/schedule/schedule_editor_window.h"
@@ -129,6 +132,11 @@ MenuTargets DefaultMenuTargets() {
   // The league's reports.
   // The player card and the player database.
   // Free agents and the draft.
+  targets.Register(MenuTarget::Draft, [](Program& p, QWidget* parent, MenuCommand) { OpenDraftWindow(p, parent); });
+  targets.Register(MenuTarget::DraftEligibility,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDraftEligibilityWindow(p, parent); });
+  targets.Register(MenuTarget::DeleteBulkFreeAgents,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenBulkDeletionWindow(p, parent); });
   // Trades, several players moved at once, projection updates.
   // League copies, models and folder deletion.
   // The league rules.

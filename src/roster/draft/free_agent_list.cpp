@@ -7,6 +7,7 @@
 #include "game/text/report_output.h"
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers.h"
 #include "platform/numbers/leading_number.h"
 #include "program/program.h"
 #include "program/report_state.h"
@@ -74,11 +75,14 @@ void LayOutColumns(TextGrid& g, int view, int salaryRule, const FreeAgentScreen&
                               {playerListText, 1500},
                               {"Tm", s.OriginalTeamCheck ? 460 : 0},
                               {"Pos", 320},
-                              {"  Age", s.AgeCheck ? 400 : 0}};
+                              {"  Age", s.AgeCheck ? 450 : 0}};
   for (const Column& c : ViewColumns(view, salaryRule)) cols.push_back(c);
   cols.push_back({"Value", 0});
   cols.push_back({"         Salary", s.SalaryCheck ? 1000 : 0});
   g.Reset(1, static_cast<int>(cols.size()));
+  // The header row in the grid controls' own grey with black text.
+  g.fixedForeColor = 0;
+  g.fixedBackColor = static_cast<std::uint32_t>(Rgb(212, 208, 200));
   for (std::size_t k = 0; k < cols.size(); ++k) {
     g.Cell(0, static_cast<int>(k)) = cols[k].header;
     g.columnWidths[k] = static_cast<int>(LayoutWhole(cols[k].width * kWidthScale));
