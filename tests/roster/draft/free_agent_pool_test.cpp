@@ -8,6 +8,7 @@
 #include "records/player_satellites.h"
 #include "roster/draft/draft_fixture.h"
 #include "support/stop_points.h"
+#include "support/test_paths.h"
 
 namespace bb {
 namespace {
@@ -198,7 +199,9 @@ TEST_F(FreeAgentPoolTest, LeaguesAbove3000PlayersSkipTheCorrectionsAndTheCombine
 }
 
 TEST_F(FreeAgentPoolTest, TheCorrectionTableShipsEmptyAndAppliesItsRows) {
-  EXPECT_TRUE(ReadDraftCorrections("").empty());
+  const Bytes shipped = ReadWholeFile(test::SourceDir() / "data" / kDraftCorrectionsFileName);
+  EXPECT_FALSE(shipped.empty());
+  EXPECT_TRUE(ReadDraftCorrections(std::string(shipped.begin(), shipped.end())).empty());
   const auto rows = ReadDraftCorrections(
       "# name|season|team 1 city|team 1 season|correction\n"
       "Joe Lind|1985|||delete\n"

@@ -224,12 +224,17 @@ TEST_F(SettingsFirstStart, TheBoxPrintoutsTakeTheirDefaultsOnceAndAnOldRecordKee
     for (std::size_t at = 17632; at <= 17635; ++at) PutU8(b, at, 1);
     for (std::size_t at = 1819; at <= 7097; ++at) PutU8(b, at, static_cast<std::uint8_t>(at * 7));
   });
+  // The fields laid from the run's end have a marker of their own, which those bytes
+  // do not hold: they take their defaults.
   const Bytes before = ReadWholeFile(SettingsFilePath(t.p()));
   Bytes b = before;
   EXPECT_EQ(GetU8(b, 1818), 'c');
   EXPECT_EQ(GetU8(b, 17632), 1);
   for (std::size_t at = 17633; at <= 17635; ++at) EXPECT_EQ(GetU8(b, at), 0) << at;
-  for (std::size_t at = 1819; at <= 7097; ++at) ASSERT_EQ(GetU8(b, at), static_cast<std::uint8_t>(at * 7)) << at;
+  for (std::size_t at = 1819; at < setting::kSharedRunTailFirst; ++at)
+    ASSERT_EQ(GetU8(b, at), static_cast<std::uint8_t>(at * 7)) << at;
+  EXPECT_EQ(GetU8(b, setting::DraftColumnsMarker.at), 'd');
+  EXPECT_EQ(GetU8(b, setting::DraftValueColumn.at), 0);
   // Once marked, the person's printouts stay.
   LoadAfterEditing(t.p(), [](Bytes& r) { PutU8(r, 17635, 1); });
   EXPECT_EQ(GetU8(ReadWholeFile(SettingsFilePath(t.p())), 17635), 1);
