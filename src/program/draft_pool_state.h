@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "records/player_satellites.h"
 
 namespace bb {
 
+// What the pool keeps of each player's second record (ZTPlayer2): a whole table of
+// those records would hold some 300 MB for a large league, for two fields.
+struct DraftExtraFields {
+  std::uint8_t PitcherBuntStamp = 0;  // 123 once his sacrifice bunting was rated
+  std::int32_t Salary = 0;
+};
+
 struct DraftPoolState {
-  std::vector<PlayerExtraRecord> LeaguePlayerExtraTable;
+  std::vector<DraftExtraFields> LeaguePlayerExtraTable;
   int LeaguePlayerCount = 0;
   std::string FreeAgentsLoaded = "N";  // "Y" once the pool is built
   std::vector<std::uint8_t> RosteredPlayerMark;  // 1 = held in some team's roster

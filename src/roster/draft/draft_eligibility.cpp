@@ -8,6 +8,7 @@
 #include "platform/numbers/leading_number.h"
 #include "program/program.h"
 #include "program/rules_state.h"
+#include "engine/ratings/rating_frame.h"
 #include "roster/draft/free_agent_pool.h"
 #include "store/league/league_rules.h"
 #include "store/save_failure.h"
@@ -44,7 +45,7 @@ bool ApplyDraftEligibility(Program& p, const DraftEligibilityTexts& texts) {
 }
 
 bool DraftEligible(const DraftEligibilityValues& v, const PlayerRecord& r) {
-  const int position = MostGamesPosition(r);
+  const int position = PrimaryPosition(r);
   if (position == 1) {
     const double innings = AgentTotals(r).OutsPitched / 3.0;
     if (innings < v[2] || innings > v[3]) return false;

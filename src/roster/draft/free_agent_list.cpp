@@ -17,6 +17,7 @@
 #include "records/settings_record.h"
 #include "roster/draft/draft_epc.h"
 #include "roster/draft/draft_eligibility.h"
+#include "engine/ratings/rating_frame.h"
 #include "roster/draft/free_agent_pool.h"
 #include "store/league/draft_log.h"
 #include "store/settings/settings.h"
@@ -190,10 +191,10 @@ std::vector<std::string> RowOf(Program& p, int n, int view) {
   row.push_back(BareText(n));
   row.push_back(TrimRight(r.LastName) + "," + TrimRight(r.FirstName));
   row.push_back(r.OriginalTeamMarker == 99 ? r.OriginalTeam : "");
-  row.push_back(PositionCell(MostGamesPosition(r)));
+  row.push_back(PositionCell(PrimaryPosition(r)));
   row.push_back(r.Age != 0 ? BareText(r.Age) : "");
   for (int pos = 2; pos <= 9; ++pos) {
-    if (AgentGamesAt(r, pos) == 0) r.FieldingRange[static_cast<std::size_t>(pos - 1)] = 0;
+    if (RealGamesAt(r, pos) == 0) r.FieldingRange[static_cast<std::size_t>(pos - 1)] = 0;
   }
   if (view == 0) BattingCells(row, r);
   else if (view == 1) PitchingCells(row, r, epc);
@@ -233,9 +234,9 @@ bool PassesFilters(Program& p, const PlayerRecord& r, const FreeAgentScreen& s) 
     case 2: if (t.GamesPitched == 0) return false; break;
     case 3: if (t.GamesStarted == 0) return false; break;
     case 4: if (t.GamesPitched == t.GamesStarted) return false; break;
-    case 13: if (AgentGamesAt(r, 7) + AgentGamesAt(r, 8) + AgentGamesAt(r, 9) == 0) return false; break;
+    case 13: if (RealGamesAt(r, 7) + RealGamesAt(r, 8) + RealGamesAt(r, 9) == 0) return false; break;
     default:
-      if (d.DraftPlayerFilter >= 5 && d.DraftPlayerFilter <= 12 && AgentGamesAt(r, d.DraftPlayerFilter - 3) == 0)
+      if (d.DraftPlayerFilter >= 5 && d.DraftPlayerFilter <= 12 && RealGamesAt(r, d.DraftPlayerFilter - 3) == 0)
         return false;
   }
   if ((d.DraftBatsFilter == 1 && r.Bats != 'L') || (d.DraftBatsFilter == 2 && r.Bats != 'R') ||
@@ -429,12 +430,12 @@ FreeAgentFrame DisplayPlayer(Program& p, int recordNumber) {
   const int main = static_cast<std::size_t>(recordNumber) < primary.size() ? primary[static_cast<std::size_t>(recordNumber)] : 0;
   f.Caption = TrimRight(r.FirstName) + " " + TrimRight(r.LastName) + " " + kAbbreviations[std::clamp(main, 0, 9)];
   for (int pos = 2; pos <= 9; ++pos) {
-    if (AgentGamesAt(r, pos) == 0) r.FieldingRange[static_cast<std::size_t>(pos - 1)] = 0;
+    if (RealGamesAt(r, pos) == 0) r.FieldingRange[static_cast<std::size_t>(pos - 1)] = 0;
   }
   f.BatsLabel = std::string("Bats: ") + r.Bats;
   f.ThrowsLabel = std::string("Throws: ") + r.Throws;
   f.AgeLabel = "Age:" + SignedText(r.Age);
-  const int pos = MostGamesPosition(r);
+  const int pos = PrimaryPosition(r);
   f.PositionLabel = pos == 0 ? "Designated Hitter" : kPositionNames[pos];
   if (pos >= 2) f.PositionLabel += "(" + BareText(r.FieldingRange[static_cast<std::size_t>(pos - 1)]) + ")";
   return f;

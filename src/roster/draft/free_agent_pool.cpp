@@ -17,6 +17,7 @@
 #include "program/working_set.h"
 #include "records/player_file_image.h"
 #include "records/player_satellites.h"
+#include "engine/ratings/rating_frame.h"
 #include "store/gameday/durability.h"
 #include "store/journal/journal.h"
 #include "store/save_failure.h"
@@ -31,22 +32,6 @@ StatLine AgentBatting(const PlayerRecord& r) { return CombinedLine(r.SplitBattin
 StatLine AgentPitching(const PlayerRecord& r) { return CombinedLine(r.SplitPitchingLines, kRealKind); }
 const PitchingTotalsLine& AgentTotals(const PlayerRecord& r) { return r.PitchingTotals[0]; }
 const BattingExtraLine& AgentExtras(const PlayerRecord& r) { return r.BattingExtrasByKind[0]; }
-int AgentGamesAt(const PlayerRecord& r, int position) {
-  return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))].GamesAtPosition;
-}
-
-int MostGamesPosition(const PlayerRecord& r) {
-  int best = 0;
-  int games = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (AgentGamesAt(r, pos) > games) {
-      games = AgentGamesAt(r, pos);
-      best = pos;
-    }
-  }
-  return best;
-}
-
 int CombinedPlateAppearances(const PlayerRecord& r) { return PlateAppearances(r.CombinedBattingLine); }
 
 namespace {
@@ -152,14 +137,26 @@ std::string DuplicateKey(const PlayerRecord& r) {
   return key;
 }
 
-PlayerExtraRecord ExtraAt(const Bytes& file, int n) {
+// The second player file read in runs of records, each decoded and its two fields
+// kept; records past the end of the file read as zeros.
+void ReadExtraFields(const std::filesystem::path& file, int count, std::vector<DraftExtraFields>& out) {
+  out.assign(static_cast<std::size_t>(count) + 1, DraftExtraFields{});
+  if (!std::filesystem::exists(file)) return;
+  constexpr int kRun = 256;
   Bytes record(kPlayerExtraRecordLength, 0);
-  const std::size_t start = static_cast<std::size_t>(n - 1) * kPlayerExtraRecordLength;
-  if (start < file.size()) {
-    const std::size_t available = std::min(kPlayerExtraRecordLength, file.size() - start);
-    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(start), available, record.begin());
+  for (int first = 1; first <= count; first += kRun) {
+    const int n = std::min(kRun, count - first + 1);
+    const Bytes run = ReadRecords(file, first, n, kPlayerExtraRecordLength);
+    for (int k = 0; k < n; ++k) {
+      const std::size_t start = static_cast<std::size_t>(k) * kPlayerExtraRecordLength;
+      std::fill(record.begin(), record.end(), 0);
+      if (start < run.size())
+        std::copy_n(run.begin() + static_cast<std::ptrdiff_t>(start), std::min(kPlayerExtraRecordLength, run.size() - start),
+                    record.begin());
+      const PlayerExtraRecord x = DecodePlayerExtraRecord(record);
+      out[static_cast<std::size_t>(first + k)] = {x.PitcherBuntStamp, x.Salary};
+    }
   }
-  return DecodePlayerExtraRecord(record);
 }
 
 void CommitRepairs(Program& p, Journal& j) {
@@ -173,10 +170,8 @@ void ReadRecords(PoolBuild& b) {
   b.count = static_cast<int>(image.count);
   b.pool.LeaguePlayerCount = b.count;
   MarkRostered(b);
-  const std::filesystem::path extraFile = b.p.LeagueFile(kPlayerExtraFileName);
-  const Bytes extras = std::filesystem::exists(extraFile) ? ReadWholeFile(extraFile) : Bytes{};
+  ReadExtraFields(b.p.LeagueFile(kPlayerExtraFileName), b.count, b.pool.LeaguePlayerExtraTable);
   b.players.assign(static_cast<std::size_t>(b.count) + 1, PlayerRecord{});
-  b.pool.LeaguePlayerExtraTable.assign(static_cast<std::size_t>(b.count) + 1, PlayerExtraRecord{});
   Journal layout(b.p.folders.ActiveLeagueFolder);
   std::unordered_set<std::string> seen;
   seen.reserve(static_cast<std::size_t>(b.count) * 2);
@@ -191,8 +186,7 @@ void ReadRecords(PoolBuild& b) {
     }
     if (r.PlayerTeamNumber >= 0 && r.PlayerTeamNumber <= 99) r.LegacyTeamByte = static_cast<std::uint8_t>(r.PlayerTeamNumber);
     r.PlayerRecordNumber = static_cast<std::int16_t>(n);
-    PlayerExtraRecord& x = b.pool.LeaguePlayerExtraTable[static_cast<std::size_t>(n)];
-    x = ExtraAt(extras, n);
+    DraftExtraFields& extra = b.pool.LeaguePlayerExtraTable[static_cast<std::size_t>(n)];
     if (LeagueTeamNumber(r.PlayerTeamNumber) && b.pool.RosteredPlayerMark[static_cast<std::size_t>(n)] == 0)
       r.PlayerTeamNumber = kFreeAgentTeam;
     if (r.StatParkNumber > 1000) r.StatParkNumber = 1;
@@ -206,8 +200,10 @@ void ReadRecords(PoolBuild& b) {
     r.UsageLimitGames = t.GamesPitched;
     r.UsageLimitStarts = t.GamesStarted;
     r.UsageLimitInnings = static_cast<std::int16_t>(t.OutsPitched / 3);
-    if (t.GamesPitched > 0 && x.PitcherBuntStamp != 123 && r.CombinedBattingLine.SacrificeHits == 0)
-      DerivePitcherBuntRating(r, x);
+    if (t.GamesPitched > 0 && extra.PitcherBuntStamp != 123 && r.CombinedBattingLine.SacrificeHits == 0) {
+      PlayerExtraRecord x;
+      if (DerivePitcherBuntRating(r, x)) extra.PitcherBuntStamp = x.PitcherBuntStamp;
+    }
     std::string key = DuplicateKey(r);
     if (LeagueTeamNumber(r.PlayerTeamNumber) && TeamOf(b.p, r.PlayerTeamNumber).TeamInUse == 0 && !seen.contains(key))
       r.PlayerTeamNumber = kFreeAgentTeam;
@@ -286,7 +282,7 @@ void CombineParts(PlayerRecord& agent, const std::vector<int>& collected, Player
     double sum = 0, weights = 0;
     for (int k : collected) {
       PlayerRecord& c = players[static_cast<std::size_t>(k)];
-      const int g = AgentGamesAt(c, pos);
+      const int g = RealGamesAt(c, pos);
       if (g == 0) c.FieldingRange[static_cast<std::size_t>(pos - 1)] = 0;
       sum += g * static_cast<double>(c.FieldingRange[static_cast<std::size_t>(pos - 1)]);
       weights += g;
@@ -380,8 +376,8 @@ double BattingValue(const PlayerRecord& r) {
   return v;
 }
 
-int PrimaryPosition(Program& p, const PlayerRecord& r) {
-  int pos = MostGamesPosition(r);
+int DrawnPrimaryPosition(Program& p, const PlayerRecord& r) {
+  int pos = PrimaryPosition(r);
   if (pos == 0) pos = RandomInt(p, 3) + 6;
   if (AgentTotals(r).GamesPitched > 5) pos = 1;
   return pos;
@@ -456,7 +452,7 @@ void ValueFreeAgents(PoolBuild& b) {
     if (r.PlayerTeamNumber != kFreeAgentTeam || r.StatYear >= 2051 || ImpossibleSplits(r)) continue;
     RateClutchPitching(r, statSet);
     const double v = BattingValue(r);
-    const int primary = PrimaryPosition(b.p, r);
+    const int primary = DrawnPrimaryPosition(b.p, r);
     b.pool.DraftPrimaryPosition[static_cast<std::size_t>(n)] = primary;
     PositionValues(b.pool, n, r, primary, v);
     if (primary == 1) PitcherValue(b.p, b.pool, n, r, statSet);

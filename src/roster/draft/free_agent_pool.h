@@ -28,10 +28,6 @@ StatLine AgentBatting(const PlayerRecord& r);   // against left- and right-hande
 StatLine AgentPitching(const PlayerRecord& r);  // the same, allowed
 const PitchingTotalsLine& AgentTotals(const PlayerRecord& r);
 const BattingExtraLine& AgentExtras(const PlayerRecord& r);
-int AgentGamesAt(const PlayerRecord& r, int position);
-// The position 1..9 with the most real games (a later one only with strictly more);
-// 0 without any.
-int MostGamesPosition(const PlayerRecord& r);
 // Plate appearances of the combined batting line.
 int CombinedPlateAppearances(const PlayerRecord& r);
 

@@ -1,6 +1,7 @@
 #include "roster/draft/draft_window.h"
 
 #include <QAction>
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,21 +65,31 @@ class DraftWindowTest : public ::testing::Test, public test::DraftLeague {
     }
   }
   void TearDown() override { EXPECT_TRUE(prompts().Failures().empty()); }
+  // Opens `command` from the main window's menu and runs `check` on the modal window
+  // of type W it shows; false when no such window came.
+  template <class W>
+  bool FromMenu(MenuCommand command, const std::function<void(W*)>& check) {
+    MainWindow main(p());
+    main.show();
+    main.Activate();
+    QApplication::processEvents();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+      if (w == nullptr) return;
+      seen = true;
+      EXPECT_LE(w->width(), 1280);
+      EXPECT_LE(w->height(), 800);
+      check(w);
+    });
+    main.Action(command)->trigger();
+    return seen;
+  }
 };
 
 TEST_F(DraftWindowTest, TheDraftScreenListsFreeAgentsInEachViewFromTheDraftMenu) {
-  MainWindow main(p());
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* w = qobject_cast<DraftWindow*>(QApplication::activeModalWidget());
-    ASSERT_NE(w, nullptr);
-    seen = true;
+  ASSERT_TRUE(FromMenu<DraftWindow>(MenuCommand::DraftPlayers, [&](DraftWindow* w) {
     EXPECT_EQ(w->objectName(), "ZTDRAFT");
-    EXPECT_LE(w->width(), 1280);
-    EXPECT_LE(w->height(), 800);
     auto* players = w->findChild<QComboBox*>("PlayerList");
     auto* display = w->findChild<QComboBox*>("DisplayList");
     auto* grid = w->findChild<QTableView*>("AgentGrid");
@@ -107,9 +118,7 @@ TEST_F(DraftWindowTest, TheDraftScreenListsFreeAgentsInEachViewFromTheDraftMenu)
     QApplication::processEvents();
     EXPECT_LE(w->List().ShownFreeAgents.size(), 3u);
     w->findChild<QPushButton*>("ExitCommand")->click();
-  });
-  main.Action(MenuCommand::DraftPlayers)->trigger();
-  ASSERT_TRUE(seen);
+  }));
   // The filter choice was saved with the draft state.
   p().rules->DraftLog.State.DraftPlayerFilter = 0;
   LoadDraftLog(p());
@@ -117,50 +126,30 @@ TEST_F(DraftWindowTest, TheDraftScreenListsFreeAgentsInEachViewFromTheDraftMenu)
 }
 
 TEST_F(DraftWindowTest, TheEligibilityWindowSavesTheRangesItPutRight) {
-  MainWindow main(p());
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* w = qobject_cast<DraftEligibilityWindow*>(QApplication::activeModalWidget());
-    ASSERT_NE(w, nullptr);
-    seen = true;
+  ASSERT_TRUE(FromMenu<DraftEligibilityWindow>(MenuCommand::DraftEligibilityRules, [&](DraftEligibilityWindow* w) {
     EXPECT_EQ(w->windowTitle(), "Set Player Draft Eligibility");
     EXPECT_EQ(w->findChild<QLineEdit*>("AgeMaxText")->text(), "99");
     w->findChild<QLineEdit*>("PaMinText")->setText("50");
     w->findChild<QLineEdit*>("PaMaxText")->setText("20");
     Save(w, "draft_eligibility.png");
     w->findChild<QPushButton*>("Command1")->click();
-  });
-  main.Action(MenuCommand::DraftEligibilityRules)->trigger();
-  ASSERT_TRUE(seen);
+  }));
   EXPECT_EQ(p().rules->LeagueRules.DraftEligibility[0], 0);
   EXPECT_EQ(p().rules->LeagueRules.DraftEligibility[1], 20);
 }
 
 TEST_F(DraftWindowTest, TheDeletionToolDeletesByYearsAfterTwoConfirmations) {
-  MainWindow main(p());
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
   prompts().ExpectMessage("Found Free Agents?", PromptAnswer::Yes);
   prompts().ExpectMessage("Confirm: ", PromptAnswer::Yes);
   prompts().ExpectMessage("Free Agents Deleted!");
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* w = qobject_cast<BulkDeletionWindow*>(QApplication::activeModalWidget());
-    ASSERT_NE(w, nullptr);
-    seen = true;
+  ASSERT_TRUE(FromMenu<BulkDeletionWindow>(MenuCommand::FreeAgentDeletionTool, [&](BulkDeletionWindow* w) {
     EXPECT_EQ(w->windowTitle(), "Delete  Free Agents");
     w->findChild<QLineEdit*>("FirstYearText")->setText("1975");
     w->findChild<QLineEdit*>("LastYearText")->setText("1979");
     Save(w, "draft_bulk_deletion.png");
     w->findChild<QPushButton*>("DeleteYearsCommand")->click();
     w->findChild<QPushButton*>("CancelCommand")->click();
-  });
-  main.Action(MenuCommand::FreeAgentDeletionTool)->trigger();
-  ASSERT_TRUE(seen);
+  }));
   int left = 0;
   for (const PlayerRecord& r : p().working->LeaguePlayerTable)
     left += r.PlayerTeamNumber == 99 && r.StatYear >= 1975 && r.StatYear <= 1979;
