@@ -53,7 +53,7 @@ double PitchesPerBatter(const EpcInputs& in, double c, double r) {
   return p;
 }
 
-// Steps 3.1 to 3.9: the count from batters per game, raised for starters and for
+// The count from batters per game, raised for starters and for
 // workhorses, held to what relievers and closers need.
 double BaseCount(const EpcInputs& in, double s, double c, double r, double p) {
   const bool opener = r == 0 && in.GS != 0 && in.Year > 2017 && c <= 2;

@@ -203,7 +203,7 @@ std::vector<std::string> RowOf(Program& p, int n, int view) {
   return row;
 }
 
-// Steps 3.2 to 3.10 but the activity floor: whether the free agent passes the
+// Whether the free agent passes the
 // screen's filters and the league's ranges.
 bool PassesFilters(Program& p, const PlayerRecord& r, const FreeAgentScreen& s) {
   if (r.StatLeague < 1 || r.StatLeague > 20 || r.StatYear < 1850 || r.StatYear > 2050) return false;

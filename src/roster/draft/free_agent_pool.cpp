@@ -95,7 +95,7 @@ struct PoolBuild {
 
 TeamRecord& TeamOf(Program& p, int team) { return p.directory->TeamTable[static_cast<std::size_t>(team)]; }
 
-// Step 1: every record number a roster of a league team holds, in use or not.
+// Every record number a roster of a league team holds, in use or not.
 void MarkRostered(PoolBuild& b) {
   b.pool.RosteredPlayerMark.assign(static_cast<std::size_t>(b.count) + 1, 0);
   for (int t = 1; t <= 240; ++t) {
@@ -164,7 +164,7 @@ void CommitRepairs(Program& p, Journal& j) {
   RepairSaveOrTell(p, "The player file", [&] { j.Commit(); });
 }
 
-// Step 2: reading, with the repairs of each record.
+// Reading, with the repairs of each record.
 void ReadRecords(PoolBuild& b) {
   PlayerFileImage image = ReadPlayerFileImage(b.playerFile);
   b.count = static_cast<int>(image.count);
@@ -212,7 +212,7 @@ void ReadRecords(PoolBuild& b) {
   CommitRepairs(b.p, layout);
 }
 
-// Step 3: the name-keyed corrections, the 2010 home parks and the statistics-based
+// The name-keyed corrections, the 2010 home parks and the statistics-based
 // ratings.
 void CorrectRecords(PoolBuild& b) {
   const std::filesystem::path table = b.p.ProgramFile(kDraftCorrectionsFileName);
@@ -265,7 +265,7 @@ std::uint8_t WeightedRating(const std::vector<int>& collected, const PlayerList&
 
 int BattingGames(const PlayerRecord& r) { return AgentExtras(r).GamesPlayed; }
 
-// Step 4.3: the combined record takes the park and league of his fullest part and
+// The combined record takes the park and league of his fullest part and
 // ratings weighted by the games of each part.
 void CombineParts(PlayerRecord& agent, const std::vector<int>& collected, PlayerList& players) {
   int best = collected.front();
@@ -309,7 +309,7 @@ void CombineParts(PlayerRecord& agent, const std::vector<int>& collected, Player
   agent.PassedBallRate = avg([](const PlayerRecord& c) { return c.PassedBallRate; }, 10);
 }
 
-// Step 4: free agents whose statistics combine several teams.
+// Free agents whose statistics combine several teams.
 void CombineFreeAgents(PoolBuild& b) {
   std::unordered_map<std::string, std::vector<int>> byName;
   byName.reserve(static_cast<std::size_t>(b.count) * 2);
@@ -350,7 +350,8 @@ int ClutchRating(double r) {
   return 0;
 }
 
-// Step 6.1: runs his hits and walks allowed predict, against his earned runs.
+// The clutch pitching rating: the runs his hits and walks allowed predict, against
+// his earned runs.
 void RateClutchPitching(PlayerRecord& r, int statSet) {
   const PitchingTotalsLine& t = r.PitchingTotals[static_cast<std::size_t>(statSet - 1)];
   double era = t.OutsPitched < 1 ? 0 : t.EarnedRuns * 9.0 / (t.OutsPitched / 3.0);
@@ -437,7 +438,7 @@ bool ImpossibleSplits(const PlayerRecord& r) {
   return false;
 }
 
-// Step 6: the values the computer general managers choose by.
+// The values the computer general managers choose by.
 void ValueFreeAgents(PoolBuild& b) {
   const auto size = static_cast<std::size_t>(b.count) + 1;
   b.pool.DraftPrimaryPosition.assign(size, 0);
