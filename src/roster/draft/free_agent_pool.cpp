@@ -267,7 +267,7 @@ int BattingGames(const PlayerRecord& r) { return AgentExtras(r).GamesPlayed; }
 
 // The combined record takes the park and league of his fullest part and
 // ratings weighted by the games of each part.
-void CombineParts(PlayerRecord& agent, const std::vector<int>& collected, PlayerList& players) {
+void CombineSeasonParts(PlayerRecord& agent, const std::vector<int>& collected, PlayerList& players) {
   int best = collected.front();
   auto games = [&](int k) {
     const PlayerRecord& c = players[static_cast<std::size_t>(k)];
@@ -291,7 +291,7 @@ void CombineParts(PlayerRecord& agent, const std::vector<int>& collected, Player
       agent.FieldingRange[static_cast<std::size_t>(pos - 1)] =
           static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::floor(0.5 + sum / weights)), 0, 10));
   }
-  // Parts without a batting game give no weights to average: the ratings stay his.
+  // Part seasons without a batting game give no weights to average: the ratings stay his.
   bool anyGames = false;
   for (int k : collected) anyGames = anyGames || BattingGames(players[static_cast<std::size_t>(k)]) > 0;
   if (!anyGames) return;
@@ -330,7 +330,7 @@ void CombineFreeAgents(PoolBuild& b) {
       if (k != n) collected.push_back(k);
     }
     if (collected.size() < 2) continue;
-    CombineParts(r, collected, b.players);
+    CombineSeasonParts(r, collected, b.players);
     combined.WriteRecord(b.playerFile, n, kPlayerRecordLength, EncodePlayerRecord(r));
   }
   CommitRepairs(b.p, combined);
