@@ -5,6 +5,7 @@
 #include "roster/draft/bulk_deletion.h"
 #include "roster/draft/draft_fixture.h"
 #include "roster/draft/free_agent_pool.h"
+#include "support/full_disk.h"
 #include "support/stop_points.h"
 
 namespace bb {
@@ -168,6 +169,20 @@ TEST_F(FreeAgentCleanupTest, TheToolReloadsThePlayersAndAsksForANewPool) {
   EXPECT_EQ(p().working->DraftPool.FreeAgentsLoaded, "N");
   EXPECT_EQ(p().working->DraftPool.LeaguePlayerCount, 5);
   EXPECT_EQ(p().working->LeaguePlayerTable.size(), 6u);
+}
+
+TEST_F(FreeAgentCleanupTest, AFailedDeletionIsToldOnceAndChangesNothing) {
+  League(SmallLeague());
+  prompts().ExpectMessage("Delete ALL Free Agents?", PromptAnswer::Yes);
+  prompts().ExpectMessage("Please confirm! Delete ALL Free Agents?", PromptAnswer::Yes);
+  prompts().ExpectMessage("could not be saved");
+  {
+    test::FullDisk full;
+    EXPECT_FALSE(DeleteAllFreeAgents(p()));
+  }
+  EXPECT_EQ(TeamsOnFile(4), (std::vector<int>{99, 3, 99, 0}));
+  EXPECT_EQ(InMemory(1).PlayerTeamNumber, 99);
+  EXPECT_EQ(InMemory(3).PlayerTeamNumber, 99);
 }
 
 TEST_F(FreeAgentCleanupTest, DeleteAllStoppedAtEveryWriteLeavesTheLeagueWhole) {
