@@ -99,6 +99,10 @@ configure_file("${CMAKE_SOURCE_DIR}/data/ZTHistoricalColors.txt"
 configure_file("${CMAKE_SOURCE_DIR}/data/Announcer-Remarks.txt"
   "${BB_PROGRAM_FOLDER}/Announcer-Remarks.txt" COPYONLY)
 
+# The draft pool's corrections of particular players (it ships without any).
+configure_file("${CMAKE_SOURCE_DIR}/data/DraftCorrections.txt"
+  "${BB_PROGRAM_FOLDER}/DraftCorrections.txt" COPYONLY)
+
 # The shipped play-by-play phrases: the source text is built into the engine, which
 # writes the phrase file into the program folder at start-up when it is missing.
 set(bb_phrase_source "${CMAKE_SOURCE_DIR}/data/play_by_play_phrases.txt")

@@ -36,6 +36,9 @@
 #include "roster/moves/projection_update_window.h"
 #include "roster/moves/roster_moves_qt.h"
 #include "roster/moves/trade_window.h"
+#include "roster/draft/bulk_deletion_window.h"
+#include "roster/draft/draft_eligibility_window.h"
+#include "roster/draft/draft_window.h"
 #include "roster/team_editor/team_info_window.h"
 #include "season/playoffs/playoffs_window.h"
 #include "season/schedule/schedule_editor_window.h"
@@ -146,6 +149,11 @@ MenuTargets DefaultMenuTargets() {
   });
   // The player card and the player database.
   // Free agents and the draft.
+  targets.Register(MenuTarget::Draft, [](Program& p, QWidget* parent, MenuCommand) { OpenDraftWindow(p, parent); });
+  targets.Register(MenuTarget::DraftEligibility,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDraftEligibilityWindow(p, parent); });
+  targets.Register(MenuTarget::DeleteBulkFreeAgents,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenBulkDeletionWindow(p, parent); });
   // Trades, several players moved at once, projection updates.
   targets.Register(MenuTarget::ProjectionUpdate,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenProjectionUpdateWindow(p, parent); });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/draft_pool_state.h"
 #include "program/leader_lists.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
@@ -124,6 +125,8 @@ struct WorkingSet {
   // as the last whole-file read left them.
   std::vector<PlayerExtraRecord> LeaguePlayerExtraTable;
   std::int64_t LeaguePlayerCount = 0;
+  // The draft screen's free-agent pool.
+  DraftPoolState DraftPool;
 };
 
 }  // namespace bb

@@ -194,6 +194,15 @@ inline constexpr U8Field GameLogShowPlayoffs{1830};
 inline constexpr U8Field GameLogShowDnp{1831};
 // The first byte of the run no field takes yet.
 inline constexpr std::size_t kSharedRunNextFree = 1832;
+// Fields laid from the run's end backwards, each area before the last.
+// The draft screen's column checks "Age", "Value" and "Original Team" (0/1); their
+// defaults (1, 0, 1) are given once, when the marker is not 'd'.
+inline constexpr U8Field DraftColumnsMarker{7097};
+inline constexpr U8Field DraftAgeColumn{7096};
+inline constexpr U8Field DraftValueColumn{7095};
+inline constexpr U8Field DraftOriginalTeamColumn{7094};
+// The lowest byte of the run taken from its end.
+inline constexpr std::size_t kSharedRunTailFirst = 7094;
 }  // namespace setting
 
 // Leader-board user report r (0..50), column c (0..60).

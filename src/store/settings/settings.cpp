@@ -411,6 +411,11 @@ void LateGroups(Program& p) {
     r.Set(setting::BoxPrintPlayByPlay, 0);
     r.Set(setting::BoxPrintRecap, 0);
   });
+  ByteGroup(r, setting::DraftColumnsMarker.at, 'd', [&] {
+    r.Set(setting::DraftAgeColumn, 1);
+    r.Set(setting::DraftValueColumn, 0);
+    r.Set(setting::DraftOriginalTeamColumn, 1);
+  });
 }
 
 void FinalGroups(SettingsRecord& r) {

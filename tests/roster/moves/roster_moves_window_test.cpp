@@ -190,11 +190,18 @@ TEST_F(RosterMovesWindowTest, PickDragPanelAndPlayerMenu) {
     EXPECT_EQ(roster->Screen().SelectedPlayerIndex, 0);
     EXPECT_FALSE(moves->DragPanelFrame()->isVisible());
 
-    // A window of an area still to come.
+    // The draft screen, reached from the roster's players menu.
     QAction* draft = roster->findChild<QAction*>("DraftPlayer2010");
     ASSERT_NE(draft, nullptr);
-    t.prompts().ExpectMessage("The draft window is not available yet.");
+    bool drafted = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr || w->objectName() != "ZTDRAFT") return;
+      drafted = true;
+      w->findChild<QPushButton*>("ExitCommand")->click();
+    });
     draft->trigger();
+    EXPECT_TRUE(drafted);
   });
 }
 

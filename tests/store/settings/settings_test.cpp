@@ -134,7 +134,12 @@ TEST_F(SettingsFirstStart, FieldsHoldTheirFirstRunDefaults) {
   // Reserved text starts blank, reserved numbers zero.
   EXPECT_EQ(GetText(b, 18, 20), std::string(20, ' '));
   EXPECT_EQ(GetU8(b, setting::kSharedRunNextFree), 0);
-  EXPECT_EQ(GetU8(b, setting::kSharedRunLast), 0);
+  EXPECT_EQ(GetU8(b, setting::kSharedRunTailFirst - 1), 0);
+  // The draft screen's column checks: "Age" and "Original Team" on, "Value" off.
+  EXPECT_EQ(GetU8(b, setting::DraftColumnsMarker.at), 'd');
+  EXPECT_EQ(GetU8(b, setting::DraftAgeColumn.at), 1);
+  EXPECT_EQ(GetU8(b, setting::DraftValueColumn.at), 0);
+  EXPECT_EQ(GetU8(b, setting::DraftOriginalTeamColumn.at), 1);
 }
 
 TEST_F(SettingsFirstStart, ActiveLeagueIsTheSeasonsFolderAndIsRemembered) {
@@ -222,15 +227,19 @@ TEST_F(SettingsFirstStart, TheBoxPrintoutsTakeTheirDefaultsOnceAndAnOldRecordKee
     // The game-log checks of the same run have their own marker, set here too.
     PutU8(b, setting::GameLogChecksMarker.at, 'c');
   });
+  // The fields laid from the run's end have a marker of their own, which those bytes
+  // do not hold: they take their defaults.
   const Bytes before = ReadWholeFile(SettingsFilePath(t.p()));
   Bytes b = before;
   EXPECT_EQ(GetU8(b, 1818), 'c');
   EXPECT_EQ(GetU8(b, 17632), 1);
   for (std::size_t at = 17633; at <= 17635; ++at) EXPECT_EQ(GetU8(b, at), 0) << at;
-  for (std::size_t at = 1819; at <= 7097; ++at) {
+  for (std::size_t at = 1819; at < setting::kSharedRunTailFirst; ++at) {
     if (at == setting::GameLogChecksMarker.at) continue;
     ASSERT_EQ(GetU8(b, at), static_cast<std::uint8_t>(at * 7)) << at;
   }
+  EXPECT_EQ(GetU8(b, setting::DraftColumnsMarker.at), 'd');
+  EXPECT_EQ(GetU8(b, setting::DraftValueColumn.at), 0);
   // Once marked, the person's printouts stay.
   LoadAfterEditing(t.p(), [](Bytes& r) { PutU8(r, 17635, 1); });
   EXPECT_EQ(GetU8(ReadWholeFile(SettingsFilePath(t.p())), 17635), 1);
@@ -282,13 +291,18 @@ TEST(SettingsFields, TheReportAndRosterFieldsKeepTheirPlaces) {
       {"GameLogShowRegular", setting::GameLogShowRegular.at, 1829, 1},
       {"GameLogShowPlayoffs", setting::GameLogShowPlayoffs.at, 1830, 1},
       {"GameLogShowDnp", setting::GameLogShowDnp.at, 1831, 1},
+      // Laid from the run's end.
+      {"DraftColumnsMarker", setting::DraftColumnsMarker.at, 7097, 1},
+      {"DraftAgeColumn", setting::DraftAgeColumn.at, 7096, 1},
+      {"DraftValueColumn", setting::DraftValueColumn.at, 7095, 1},
+      {"DraftOriginalTeamColumn", setting::DraftOriginalTeamColumn.at, 7094, 1},
   };
   std::set<std::size_t> used;
   for (const Place& f : places) {
     EXPECT_EQ(f.at, f.expected) << f.name;
     for (std::size_t i = 0; i < f.width; ++i) EXPECT_TRUE(used.insert(f.at + i).second) << f.name << " byte " << i;
     const bool inRun = f.at >= setting::kSharedRunFirst && f.at <= setting::kSharedRunLast;
-    if (inRun) EXPECT_LT(f.at + f.width - 1, setting::kSharedRunNextFree) << f.name;
+    if (inRun) EXPECT_TRUE(f.at + f.width - 1 < setting::kSharedRunNextFree || f.at >= setting::kSharedRunTailFirst) << f.name;
   }
   // The run starts after the 90 texts at 18 and ends before the report layouts' marker.
   EXPECT_EQ(setting::kSharedRunFirst, 18u + 1800u);
