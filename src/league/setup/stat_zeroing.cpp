@@ -88,7 +88,6 @@ class StatZeroing {
     KeepOwnPlayersOnly();
     ZeroPlayerFiles();
     ZeroPlayoffStatistics();
-    if (!sync_) ClearPlayoffBrackets();
     Empty(kStandingsSnapshotFileName);
     Tell("Deleting Game Scores..");
     ResetSchedule();
@@ -98,6 +97,7 @@ class StatZeroing {
     Empty(kLeaderScratchFileName);
     Tell("Deleting Team Stats..");
     ZeroTeamTotals();
+    if (!sync_) ClearPlayoffBrackets();
     j_.Commit();
     Tell("");
   }
@@ -199,6 +199,8 @@ class StatZeroing {
         counts->fill(0);
       for (int s = 0; s <= kPlayoffSeriesCount; ++s)
         for (int g = 1; g <= 7; ++g) r.GameResultTexts[static_cast<std::size_t>(PlayoffGameEntry(s, g))].clear();
+      // Written as the next load would leave it, so that load finds nothing to write.
+      RepairPlayoffBracket(p_, r);
       j_.WriteRecord(p_.LeagueFile(kPlayoffFileName), b, kPlayoffRecordLength, EncodePlayoffState(r));
     }
     c.PlayoffNumber = number;

@@ -32,6 +32,7 @@
 #include "store/league/playoffs.h"
 #include "store/league/schedule.h"
 #include "store/league/team_directory.h"
+#include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
@@ -122,6 +123,15 @@ class StatZeroingLeague : public ::testing::Test {
     for (const char* name : {kStandingsSnapshotFileName, kHighlightsFileName, "TEMPLEAD"})
       WriteWholeFile(p.LeagueFile(name), Bytes(40, 'x'));
     LoadTeamDirectory(p);
+    // Opened once, as a league that has played would have been: the loaders' own
+    // repairs are in its files before the reset.
+    LoadSchedule(p);
+    LoadPlayoffs(p);
+    for (int team = 1; team <= kTeams; ++team) {
+      p.working->TeamSlot = 1;
+      p.working->CurrentTeam = p.working->SlotTeamNumber[1] = team;
+      LoadTeam(p);
+    }
   }
 
   void LayScheduleAndResults() {
