@@ -40,9 +40,9 @@ bool IsBoxScoreFile(const fs::path& file) {
   return name.size() >= 3 && FoldCase(name.substr(name.size() - 3)) == "box";
 }
 
-// The playoff league keeps the teams of the current bracket's series 0..15 only.
-void KeepBracketTeams(Program& p) {
-  CalendarState& c = *p.calendar;
+// The teams named by the current bracket's series 0..15.
+std::set<int> BracketTeams(const Program& p) {
+  const CalendarState& c = *p.calendar;
   std::set<int> bracket;
   if (c.PlayoffNumber >= 1 && c.PlayoffNumber <= kPlayoffBracketCount) {
     const PlayoffStateRecord& r = c.PlayoffTable[static_cast<std::size_t>(c.PlayoffNumber)];
@@ -51,6 +51,11 @@ void KeepBracketTeams(Program& p) {
       bracket.insert(r.SeriesHomeTeam[static_cast<std::size_t>(s)]);
     }
   }
+  return bracket;
+}
+
+// The playoff league keeps the bracket's teams only.
+void KeepBracketTeams(Program& p, const std::set<int>& bracket) {
   for (int team : AllTeamNumbers()) {
     if (bracket.count(team) != 0) continue;
     TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
@@ -115,12 +120,14 @@ LeagueCopyResult CopyLeague(Program& p, const std::string& targetText, bool play
       // bracket's teams kept.
       p.folders.ActiveLeagueFolder = NormaliseFolderText(stage.Folder().string());
       ReloadLeague(p);
+      // The bracket's teams are taken before the zeroing clears its pairings.
+      const std::set<int> bracket = BracketTeams(p);
       p.working->StatSet = 2;
       ZeroStats(p);
       p.session.BusyFlag = 0;
       LoadPlayoffs(p);
       LoadTeamDirectory(p);
-      KeepBracketTeams(p);
+      KeepBracketTeams(p, bracket);
     }
     stage.Place();
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "league/setup/league_folder_delete.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -74,6 +75,7 @@ FolderDeleteOutcome DeleteLeagueFolder(Program& p, const fs::path& folder, const
     Report(p, target.string() + " cannot be read (" + ec.message() + ")");
     return FolderDeleteOutcome::Failed;
   }
+  std::sort(files.begin(), files.end());
   const std::string question = "Delete?\r" + target.string();
   if (!Ask(p, question) || !Ask(p, "Please Confirm!\r" + question)) return FolderDeleteOutcome::Declined;
 

@@ -191,6 +191,9 @@ class StatZeroing {
     CalendarState& c = *p_.calendar;
     LoadPlayoffs(p_);
     const int number = c.PlayoffNumber;
+    // The brackets are repaired as the next load will see the league: with no game played.
+    c.GameResultTable.resize(std::min<std::size_t>(c.GameResultTable.size(), 1));
+    c.GameResultCount = 0;
     for (int b = 1; b <= kPlayoffBracketCount; ++b) {
       PlayoffStateRecord& r = c.PlayoffTable[static_cast<std::size_t>(b)];
       for (auto* pairing : {&r.SeriesHomeTeam, &r.SeriesOtherTeam}) pairing->fill(0);
