@@ -20,6 +20,9 @@
 #include "history/tools_window.h"
 #include "league/internet/internet_ui_qt.h"
 #include "league/era_editor_window.h"
+#include "league/setup/league_copy_window.h"
+#include "league/setup/league_folder_delete_window.h"
+#include "league/setup/league_model_window.h"
 #include "league/setup/active_league_window.h"
 #include "league/setup/season_install_window.h"
 #include "manager/settings/default_managers_window.h"
@@ -131,6 +134,10 @@ MenuTargets DefaultMenuTargets() {
   // Free agents and the draft.
   // Trades, several players moved at once, projection updates.
   // League copies, models and folder deletion.
+  targets.Register(MenuTarget::CopyDatabase, [](Program& p, QWidget* parent, MenuCommand) { OpenCopyDatabaseWindow(p, parent); });
+  targets.Register(MenuTarget::ModelLeague, [](Program& p, QWidget* parent, MenuCommand) { OpenModelLeagueWindow(p, parent); });
+  targets.Register(MenuTarget::DeleteLeagueFolders,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDeleteLeagueFoldersWindow(p, parent); });
   // The league rules.
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
