@@ -110,39 +110,28 @@ LeagueCopyResult CopyLeague(Program& p, const std::string& targetText, bool play
     }
   } shown(busy);
   StagedLeague stage(target, ".copying-");
-  try {
-    UnpublishedFolder unpublished(stage.Folder());
-    stage.Begin();
+  const bool copied = stage.BuildAndActivate(p, [&] {
     for (const fs::path& file : files)
       if (!playoff || !IsBoxScoreFile(file)) stage.CopyIn(file);
-    if (playoff) {
-      // The playoff league is made in the stage: its statistics zeroed, its
-      // bracket's teams kept.
-      p.folders.ActiveLeagueFolder = NormaliseFolderText(stage.Folder().string());
-      ReloadLeague(p);
-      // The bracket's teams are taken before the zeroing clears its pairings.
-      const std::set<int> bracket = BracketTeams(p);
-      p.working->StatSet = 2;
-      ZeroStats(p);
-      p.session.BusyFlag = 0;
-      LoadPlayoffs(p);
-      LoadTeamDirectory(p);
-      KeepBracketTeams(p, bracket);
-    }
-    stage.Place();
-  } catch (const std::exception& e) {
-    p.folders.ActiveLeagueFolder = source;
+    if (!playoff) return;
+    // The playoff league is made in the stage: its statistics zeroed, its bracket's
+    // teams kept.
+    p.folders.ActiveLeagueFolder = NormaliseFolderText(stage.Folder().string());
     ReloadLeague(p);
-    result.problem = e.what();
+    // The bracket's teams are taken before the zeroing clears its pairings.
+    const std::set<int> bracket = BracketTeams(p);
+    p.working->StatSet = 2;
+    ZeroStats(p);
+    p.session.BusyFlag = 0;
+    LoadPlayoffs(p);
+    LoadTeamDirectory(p);
+    KeepBracketTeams(p, bracket);
+  }, result.problem);
+  if (!copied) {
     p.Prompt().Message("The league was not copied:\r" + result.problem + ".", "League Not Copied",
                        PromptButtons::Ok, PromptIcon::Critical);
     return result;
   }
-  ActivateLeagueFolder(p, stage.Target(), [](Program& q) {
-    SaveSetupFile(q);
-    ReloadLeague(q);
-  });
-  p.session.BusyFlag = 0;
   result.copied = true;
   result.league = p.folders.ActiveLeagueFolder;
   return result;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/setup/folder_tree_qt.h"
 #include "league/setup/league_copy.h"
 #include "platform/bytes.h"
 #include "program/program.h"
@@ -70,13 +71,7 @@ void CopyDatabaseWindow::showEvent(QShowEvent* e) {
 
 void CopyDatabaseWindow::CopyCommand() {
   const bool playoff = p_.session.CopyDatabaseMode == "PLAYOFF";
-  const LeagueCopyResult r = CopyLeague(p_, text1_->text().toStdString(), playoff, [](bool busy) {
-    if (busy) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-  });
+  const LeagueCopyResult r = CopyLeague(p_, text1_->text().toStdString(), playoff, &ShowBusyPointer);
   if (!r.copied) return;
   copied_ = true;
   hide();

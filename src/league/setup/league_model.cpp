@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "league/setup/league_rewrite.h"
 #include "league/setup/season_install.h"
 #include "league/setup/staged_league.h"
 #include "platform/bytes.h"
@@ -26,8 +27,6 @@
 #include "store/league/league_switch.h"
 #include "store/league/team_directory.h"
 #include "store/settings/settings.h"
-#include "store/team/kept_team_files.h"
-#include "store/team/team_io.h"
 
 namespace bb {
 namespace fs = std::filesystem;
@@ -48,13 +47,6 @@ std::string PlayerKey(const PlayerRecord& r) {
   return Trim(r.FirstName) + Trim(r.LastName) + std::string(1, r.Bats) + std::string(1, r.Throws);
 }
 int BirthYear(const PlayerRecord& r) { return r.StatYear - r.Age; }
-
-Bytes RecordAt(const Bytes& image, std::int64_t n, std::size_t length) {
-  Bytes b(length, 0);
-  const std::size_t from = static_cast<std::size_t>(n - 1) * length;
-  for (std::size_t i = 0; i < length && from + i < image.size(); ++i) b[i] = image[from + i];
-  return b;
-}
 
 class LeagueModel {
  public:
@@ -117,7 +109,7 @@ class LeagueModel {
     extraBytes_.assign(1, Bytes{});
     players_.reserve(static_cast<std::size_t>(count) + 1);
     for (std::int64_t s = 1; s <= count; ++s) {
-      PlayerRecord r = DecodePlayerRecord(RecordAt(players, s, kPlayerRecordLength));
+      PlayerRecord r = DecodePlayerRecord(RecordOfImage(players, s, kPlayerRecordLength));
       if (r.LayoutMarker != kCurrentLayoutMarker) {
         r.LayoutMarker = kCurrentLayoutMarker;
         r.PlayerTeamNumber = r.LegacyTeamByte;
@@ -126,7 +118,7 @@ class LeagueModel {
       if ((team >= 1 && team <= 99) || (team >= 201 && team <= 240)) r.LegacyTeamByte = static_cast<std::uint8_t>(team);
       r.PlayerTeamNumber = static_cast<std::int16_t>(IsLeagueTeam(team) || team == kFreeAgent ? kFreeAgent : 0);
       players_.push_back(std::move(r));
-      extraBytes_.push_back(RecordAt(extras, s, kPlayerExtraRecordLength));
+      extraBytes_.push_back(RecordOfImage(extras, s, kPlayerExtraRecordLength));
     }
   }
 
@@ -212,18 +204,8 @@ class LeagueModel {
     p_.folders.ActiveLeagueFolder = stagingText_;
     LoadTeamDirectory(p_);
     WorkingSet& w = *p_.working;
-    KeepTeamFiles keep(p_);
     Journal j(stage_.Folder());
-    SetManagerWriteBackJournal(p_, &j);
-    struct Release {
-      Program& p;
-      ~Release() { SetManagerWriteBackJournal(p, nullptr); }
-    } release{p_};
-    for (int team : teams_) {
-      w.TeamSlot = 1;
-      w.SlotTeamNumber[1] = team;
-      w.CurrentTeam = team;
-      LoadTeam(p_);
+    RewriteTeamsInUse(p_, j, [&](int team) {
       for (std::size_t k = 1; k <= kRosterPlaces; ++k) {
         PlayerRecord& r = w.PlayerTable[1][k];
         for (std::size_t split = 0; split < 2; ++split)
@@ -244,14 +226,7 @@ class LeagueModel {
       plan.DailyLineupPositionsJanFeb.fill(0);
       plan.DailyLineupPlayersNovDec.fill(0);
       plan.DailyLineupPositionsNovDec.fill(0);
-      TeamSaveContext c = GatherTeamSaveContext(p_);
-      c.Team = team;
-      c.Slot = 1;
-      c.GameInProgress = false;
-      SaveTeamInto(p_, c, j);
-      w.RemovedFromRoster[1].clear();
-    }
-    SetManagerWriteBackJournal(p_, nullptr);
+    });
     j.Commit();
   }
 
@@ -326,26 +301,15 @@ ModelResult ModelLeague(Program& p, const ModelFolders& folders, const std::func
       if (tell) tell(false);
     }
   } idle{busy};
-  const fs::path before = p.folders.ActiveLeagueFolder;
   StagedLeague stage(target, ".modelling-");
-  try {
-    UnpublishedFolder unpublished(stage.Folder());
-    stage.Begin();
+  std::string problem;
+  const bool made = stage.BuildAndActivate(p, [&] {
     LeagueModel model(p, old, source, stage);
-    const ModelResult made = model.Run();
-    result.players = made.players;
-    result.matched = made.matched;
-    stage.Place();
-  } catch (const std::exception& e) {
-    p.folders.ActiveLeagueFolder = before;
-    ReloadLeague(p);
-    return refuse(e.what());
-  }
-  ActivateLeagueFolder(p, stage.Target(), [](Program& q) {
-    SaveSetupFile(q);
-    ReloadLeague(q);
-  });
-  p.session.BusyFlag = 0;
+    const ModelResult counts = model.Run();
+    result.players = counts.players;
+    result.matched = counts.matched;
+  }, problem);
+  if (!made) return refuse(problem);
   result.modelled = true;
   result.league = p.folders.ActiveLeagueFolder;
   return result;

@@ -110,13 +110,7 @@ void ModelLeagueWindow::ModelCommand() {
   folders.oldText = frames_[Old].text->text().toStdString();
   folders.sourceText = frames_[From].text->text().toStdString();
   folders.newText = frames_[New].text->text().toStdString();
-  const ModelResult r = ModelLeague(p_, folders, [](bool busy) {
-    if (busy) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-  });
+  const ModelResult r = ModelLeague(p_, folders, &ShowBusyPointer);
   if (!r.modelled) return;
   modelled_ = true;
   hide();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/setup/league_rewrite.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
@@ -10,29 +11,12 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
-#include "store/journal/changed_bytes.h"
 #include "store/journal/journal.h"
-#include "store/team/kept_team_files.h"
-#include "store/team/team_io.h"
 
 namespace bb {
 namespace fs = std::filesystem;
 
 namespace {
-
-Bytes RecordAt(const Bytes& image, std::int64_t n, std::size_t length) {
-  const auto from = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n - 1) * length);
-  return Bytes(image.begin() + from, image.begin() + from + static_cast<std::ptrdiff_t>(length));
-}
-
-void PutRecord(Bytes& image, std::int64_t n, std::size_t length, const Bytes& record) {
-  std::copy_n(record.begin(), length,
-              image.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n - 1) * length));
-}
-
-void QueueChanged(Journal& j, const fs::path& file, const Bytes& was, const Bytes& now) {
-  if (!now.empty()) QueueChangedRuns(j, file, 0, now.data(), was.data(), now.size());
-}
 
 // The player file's records, each changed by `change` (with his extra record beside
 // him when `extras` is set), queued as the bytes that changed.
@@ -51,12 +35,12 @@ void RewritePlayers(Program& p, Journal& j, bool withExtras, Change change) {
     w.RosterIndex = 1;
     w.StatSet = 2;
     PlayerRecord& player = w.PlayerTable[1][1];
-    player = DecodePlayerRecord(RecordAt(was, r, kPlayerRecordLength));
-    if (withExtras) w.PlayerExtraTable[1][1] = DecodePlayerExtraRecord(RecordAt(extras, r, kPlayerExtraRecordLength));
+    player = DecodePlayerRecord(RecordOfImage(was, r, kPlayerRecordLength));
+    if (withExtras) w.PlayerExtraTable[1][1] = DecodePlayerExtraRecord(RecordOfImage(extras, r, kPlayerExtraRecordLength));
     change(player, w.PlayerExtraTable[1][1]);
-    PutRecord(now, r, kPlayerRecordLength, EncodePlayerRecord(player));
+    PutRecordInImage(now, r, kPlayerRecordLength, EncodePlayerRecord(player));
   }
-  QueueChanged(j, file, was, now);
+  QueueChangedImage(j, file, was, now);
 }
 
 // Takes the latest date with pitches out of every pitch-count record, `days` times.
@@ -67,7 +51,7 @@ void DropLatestPitchDates(Program& p, Journal& j, int days) {
   const Bytes was = ReadRecords(file, 1, count, kPitchCountRecordLength);
   std::vector<PitchCountRecord> records;
   records.reserve(static_cast<std::size_t>(count));
-  for (std::int64_t r = 1; r <= count; ++r) records.push_back(DecodePitchCountRecord(RecordAt(was, r, kPitchCountRecordLength)));
+  for (std::int64_t r = 1; r <= count; ++r) records.push_back(DecodePitchCountRecord(RecordOfImage(was, r, kPitchCountRecordLength)));
   for (int pass = 0; pass < days; ++pass) {
     int latest = 0;
     for (const PitchCountRecord& r : records)
@@ -81,8 +65,8 @@ void DropLatestPitchDates(Program& p, Journal& j, int days) {
   }
   Bytes now = was;
   for (std::int64_t r = 1; r <= count; ++r)
-    PutRecord(now, r, kPitchCountRecordLength, EncodePitchCountRecord(records[static_cast<std::size_t>(r - 1)]));
-  QueueChanged(j, file, was, now);
+    PutRecordInImage(now, r, kPitchCountRecordLength, EncodePitchCountRecord(records[static_cast<std::size_t>(r - 1)]));
+  QueueChangedImage(j, file, was, now);
 }
 
 void Tell(const LeagueJobProgress& progress, const std::string& text) {
@@ -111,31 +95,13 @@ void RestPitchers(Program& p, int days, const LeagueJobProgress& progress) {
 
 void DeleteInjuries(Program& p) {
   WorkingSet& w = *p.working;
-  KeepTeamFiles keep(p);
   Journal j(p.folders.ActiveLeagueFolder);
-  SetManagerWriteBackJournal(p, &j);
-  struct Release {
-    Program& p;
-    ~Release() { SetManagerWriteBackJournal(p, nullptr); }
-  } release{p};
-  for (int team : AllTeamNumbers()) {
-    if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
-    w.TeamSlot = 1;
-    w.CurrentTeam = team;
-    w.SlotTeamNumber[1] = team;
-    LoadTeam(p);
+  RewriteTeamsInUse(p, j, [&w](int) {
     for (std::size_t k = 1; k <= kRosterPlaces; ++k) {
       w.PlayerTable[1][k].InjuredUntilMonth = w.PlayerTable[1][k].InjuredUntilDay = 0;
       w.PlayerExtraTable[1][k].InjuryType = 0;
     }
-    TeamSaveContext c = GatherTeamSaveContext(p);
-    c.Team = team;
-    c.Slot = 1;
-    c.GameInProgress = false;
-    SaveTeamInto(p, c, j);
-    w.RemovedFromRoster[1].clear();
-  }
-  SetManagerWriteBackJournal(p, nullptr);
+  });
   j.Commit();
 }
 

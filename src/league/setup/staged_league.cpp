@@ -1,12 +1,17 @@
 #include "league/setup/staged_league.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "league/setup/season_install.h"
 #include "program/program.h"
+#include "store/league/data_folders.h"
+#include "store/league/league_switch.h"
+#include "store/settings/settings.h"
 #include "store/journal/journal.h"
 #include "store/league/league_lock.h"
 
@@ -115,6 +120,27 @@ void StagedLeague::Place() {
   j.Commit();
   placed_ = true;
   fs::remove_all(staging_, ec);
+}
+
+bool StagedLeague::BuildAndActivate(Program& p, const std::function<void()>& work, std::string& problem) {
+  const fs::path before = p.folders.ActiveLeagueFolder;
+  try {
+    UnpublishedFolder unpublished(staging_);
+    Begin();
+    work();
+    Place();
+  } catch (const std::exception& e) {
+    p.folders.ActiveLeagueFolder = before;
+    ReloadLeague(p);
+    problem = e.what();
+    return false;
+  }
+  ActivateLeagueFolder(p, target_, [](Program& q) {
+    SaveSetupFile(q);
+    ReloadLeague(q);
+  });
+  p.session.BusyFlag = 0;
+  return true;
 }
 
 }  // namespace bb

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ class StagedLeague {
   // journal commit of the target (files of the same name replaced, the others and
   // any sub-folder left), and the stage is removed. Throws std::runtime_error.
   void Place();
+
+  // The whole run: the stage begun, `work` done in it, the stage put in place and
+  // made the active league (its settings and recent list written, its files read).
+  // When anything fails, the stage goes, the league active before is read again and
+  // `problem` says why; false then.
+  bool BuildAndActivate(Program& p, const std::function<void()>& work, std::string& problem);
 
  private:
   std::filesystem::path target_;

@@ -1,5 +1,7 @@
 #include "league/setup/stat_zeroing.h"
 
+#include "league/setup/league_rewrite.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -20,14 +22,12 @@
 #include "records/posting_records.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
-#include "store/journal/changed_bytes.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/league/league_switch.h"
 #include "store/league/playoffs.h"
 #include "store/league/schedule.h"
 #include "store/league/team_directory.h"
-#include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "store/team/team_slots.h"
 
@@ -63,19 +63,6 @@ Bytes RecordThroughJournal(const Journal& j, const fs::path& file, std::int64_t 
   return b;
 }
 
-Bytes RecordAt(const Bytes& image, std::int64_t n, std::size_t length) {
-  const auto from = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n - 1) * length);
-  return Bytes(image.begin() + from, image.begin() + from + static_cast<std::ptrdiff_t>(length));
-}
-
-void PutRecord(Bytes& image, std::int64_t n, std::size_t length, const Bytes& record) {
-  std::copy_n(record.begin(), length, image.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n - 1) * length));
-}
-
-void QueueChanged(Journal& j, const fs::path& file, const Bytes& was, const Bytes& now) {
-  if (!now.empty()) QueueChangedRuns(j, file, 0, now.data(), was.data(), now.size());
-}
-
 class StatZeroing {
  public:
   StatZeroing(Program& p, const ZeroStatsProgress& progress, bool synchronising)
@@ -109,18 +96,7 @@ class StatZeroing {
 
   // Each team in use keeps only the roster places of players that belong to it.
   void KeepOwnPlayersOnly() {
-    KeepTeamFiles keep(p_);
-    SetManagerWriteBackJournal(p_, &j_);
-    struct Release {
-      Program& p;
-      ~Release() { SetManagerWriteBackJournal(p, nullptr); }
-    } release{p_};
-    for (int team : AllTeamNumbers()) {
-      if (p_.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
-      w_.TeamSlot = 1;
-      w_.CurrentTeam = team;
-      w_.SlotTeamNumber[1] = team;
-      LoadTeam(p_);
+    RewriteTeamsInUse(p_, j_, [this](int team) {
       TeamRecord& t = p_.directory->TeamTable[static_cast<std::size_t>(team)];
       for (std::size_t k = 1; k <= kRosterPlaces; ++k) {
         PlayerRecord& player = w_.PlayerTable[1][k];
@@ -128,13 +104,7 @@ class StatZeroing {
         t.RosterPlayerNumbers[k] = 0;
         player.PlayerTeamNumber = 0;
       }
-      TeamSaveContext c = GatherTeamSaveContext(p_);
-      c.Team = team;
-      c.Slot = 1;
-      c.GameInProgress = false;
-      SaveTeamInto(p_, c, j_);
-      w_.RemovedFromRoster[1].clear();
-    }
+    });
   }
 
   // Every player of a team or the pool loses his replay season; a deleted player's
@@ -156,19 +126,19 @@ class StatZeroing {
       w_.RosterIndex = 1;
       w_.StatSet = 2;
       PlayerRecord& player = w_.PlayerTable[1][1];
-      player = DecodePlayerRecord(RecordAt(wasPlayers, r, kPlayerRecordLength));
+      player = DecodePlayerRecord(RecordOfImage(wasPlayers, r, kPlayerRecordLength));
       if (player.PlayerTeamNumber < 1 || player.PlayerTeamNumber > 280) continue;
-      w_.PlayerExtraTable[1][1] = DecodePlayerExtraRecord(RecordAt(wasExtras, r, kPlayerExtraRecordLength));
-      w_.PlayerRecord3Table[1][1] = DecodePlayerVsTeamRecord(RecordAt(wasVersus, r, kPlayerVsTeamRecordLength));
+      w_.PlayerExtraTable[1][1] = DecodePlayerExtraRecord(RecordOfImage(wasExtras, r, kPlayerExtraRecordLength));
+      w_.PlayerRecord3Table[1][1] = DecodePlayerVsTeamRecord(RecordOfImage(wasVersus, r, kPlayerVsTeamRecordLength));
       ZeroPlayer(p_, 1, 1, kReplayKind, sync_ ? ZeroPlayerScope::KeepTransactionMarks : ZeroPlayerScope::Full);
-      PutRecord(nowPlayers, r, kPlayerRecordLength, EncodePlayerRecord(player));
-      PutRecord(nowExtras, r, kPlayerExtraRecordLength, EncodePlayerExtraRecord(w_.PlayerExtraTable[1][1]));
-      PutRecord(nowVersus, r, kPlayerVsTeamRecordLength, EncodePlayerVsTeamRecord(w_.PlayerRecord3Table[1][1]));
+      PutRecordInImage(nowPlayers, r, kPlayerRecordLength, EncodePlayerRecord(player));
+      PutRecordInImage(nowExtras, r, kPlayerExtraRecordLength, EncodePlayerExtraRecord(w_.PlayerExtraTable[1][1]));
+      PutRecordInImage(nowVersus, r, kPlayerVsTeamRecordLength, EncodePlayerVsTeamRecord(w_.PlayerRecord3Table[1][1]));
     }
     p_.session.GameInProgress = gameInProgress;
-    QueueChanged(j_, players, wasPlayers, nowPlayers);
-    QueueChanged(j_, extras, wasExtras, nowExtras);
-    QueueChanged(j_, versus, wasVersus, nowVersus);
+    QueueChangedImage(j_, players, wasPlayers, nowPlayers);
+    QueueChangedImage(j_, extras, wasExtras, nowExtras);
+    QueueChangedImage(j_, versus, wasVersus, nowVersus);
   }
 
   void ZeroPlayoffStatistics() {
@@ -178,11 +148,11 @@ class StatZeroing {
     const Bytes was = ImageThroughJournal(j_, file, count, kPlayoffStatsRecordLength);
     Bytes now = was;
     for (std::int64_t r = 1; r <= count; ++r) {
-      w_.PlayerPlayoffTable[1][1] = DecodePlayoffStatsRecord(RecordAt(was, r, kPlayoffStatsRecordLength));
+      w_.PlayerPlayoffTable[1][1] = DecodePlayoffStatsRecord(RecordOfImage(was, r, kPlayoffStatsRecordLength));
       ZeroPlayoffs(p_, 1, 1);
-      PutRecord(now, r, kPlayoffStatsRecordLength, EncodePlayoffStatsRecord(w_.PlayerPlayoffTable[1][1]));
+      PutRecordInImage(now, r, kPlayoffStatsRecordLength, EncodePlayoffStatsRecord(w_.PlayerPlayoffTable[1][1]));
     }
-    QueueChanged(j_, file, was, now);
+    QueueChangedImage(j_, file, was, now);
   }
 
   // The pairings of the five brackets, their wins and dates, and the results of

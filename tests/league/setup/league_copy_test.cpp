@@ -20,6 +20,7 @@
 #include "store/league/data_folders.h"
 #include "store/league/playoffs.h"
 #include "store/league/team_directory.h"
+#include "league/setup/league_file_records.h"
 #include "support/fixture_league.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
@@ -27,19 +28,15 @@
 namespace bb {
 namespace {
 namespace fs = std::filesystem;
+using test::ReadPlayerAt;
 
-PlayerRecord ReadPlayer(const fs::path& league, std::int64_t n) {
-  Bytes b;
-  ReadRecord(league / kPlayerFileName, n, kPlayerRecordLength, b, ShortRecord::Clear);
-  return DecodePlayerRecord(b);
-}
 
 class LeagueCopy : public ::testing::Test {
  protected:
   void SetUp() override {
     Program& p = t.p();
     test::WriteFixtureLeague(p, 4);
-    PlayerRecord r = ReadPlayer(t.league(), 1);
+    PlayerRecord r = ReadPlayerAt(t.league(), 1);
     BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats = 80;
     WriteRecord(p.LeagueFile(kPlayerFileName), 1, kPlayerRecordLength, EncodePlayerRecord(r));
     WriteWholeFile(p.LeagueFile("BOX0001.BOX"), Bytes(200, 'b'));
@@ -82,7 +79,7 @@ TEST_F(LeagueCopy, APlainCopyTakesEveryFileAndBecomesTheActiveLeague) {
     if (name != kLeagueProbeFile) EXPECT_EQ(copied.at(name), bytes) << name;
   }
   EXPECT_FALSE(fs::exists(copy / "web"));
-  EXPECT_EQ(BlockLine(ReadPlayer(copy, 1).SplitBattingLines, 1, kReplayKind).AtBats, 80);
+  EXPECT_EQ(BlockLine(ReadPlayerAt(copy, 1).SplitBattingLines, 1, kReplayKind).AtBats, 80);
   // The league copied from is unchanged, and nothing is left beside the copy.
   for (const auto& [name, bytes] : before)
     if (name != kLeagueProbeFile) EXPECT_EQ(ReadWholeFile(source / name), bytes) << name;
@@ -110,9 +107,9 @@ TEST_F(LeagueCopy, APlayoffLeagueKeepsTheBracketsTeamsWithoutBoxScoresOrStatisti
   for (int team : {1, 2, 3}) EXPECT_EQ(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse, 1) << team;
   EXPECT_EQ(p.directory->TeamTable[4].TeamInUse, 0);
   EXPECT_EQ(TrimRight(p.directory->TeamTable[4].TeamCity), "");
-  EXPECT_EQ(BlockLine(ReadPlayer(target, 1).SplitBattingLines, 1, kReplayKind).AtBats, 0);
+  EXPECT_EQ(BlockLine(ReadPlayerAt(target, 1).SplitBattingLines, 1, kReplayKind).AtBats, 0);
   // The league it came from keeps all of it.
-  EXPECT_EQ(BlockLine(ReadPlayer(source, 1).SplitBattingLines, 1, kReplayKind).AtBats, 80);
+  EXPECT_EQ(BlockLine(ReadPlayerAt(source, 1).SplitBattingLines, 1, kReplayKind).AtBats, 80);
   EXPECT_TRUE(FileExists(source / "BOX0001.BOX"));
 }
 

@@ -20,6 +20,7 @@
 #include "records/team_record.h"
 #include "store/league/data_folders.h"
 #include "store/league/team_directory.h"
+#include "league/setup/league_file_records.h"
 #include "support/fixture_league.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
@@ -27,19 +28,12 @@
 namespace bb {
 namespace {
 namespace fs = std::filesystem;
+using test::ReadPlayerAt;
 
 constexpr int kLowTeam = 1, kHighTeam = 7;
 // Old-league record numbers of the fixture: team t's places are (t - 1) * 25 + 1 on.
 constexpr std::int64_t OldRecord(int team, int place) { return (team - 1) * test::kFixturePlayersPerTeam + place; }
 
-PlayerRecord ReadPlayer(const fs::path& league, std::int64_t n) {
-  Bytes b;
-  ReadRecord(league / kPlayerFileName, n, kPlayerRecordLength, b, ShortRecord::Clear);
-  return DecodePlayerRecord(b);
-}
-void WritePlayer(const fs::path& league, std::int64_t n, const PlayerRecord& r) {
-  WriteRecord(league / kPlayerFileName, n, kPlayerRecordLength, EncodePlayerRecord(r));
-}
 TeamRecord ReadTeam(const fs::path& league, int team) {
   Bytes b;
   ReadRecord(league / kTeamFileName, team, kTeamRecordLength, b, ShortRecord::Clear);
@@ -65,13 +59,13 @@ class LeagueModelRun : public ::testing::Test {
     test::WriteFixtureLeagueOf(p, {kLowTeam, kHighTeam});
     old = fs::path(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()));
     // One man on both teams: place 2 of the low team is renamed after place 3 of the high.
-    const PlayerRecord shared = ReadPlayer(old, OldRecord(kHighTeam, 3));
-    PlayerRecord twin = ReadPlayer(old, OldRecord(kLowTeam, 2));
+    const PlayerRecord shared = ReadPlayerAt(old, OldRecord(kHighTeam, 3));
+    PlayerRecord twin = ReadPlayerAt(old, OldRecord(kLowTeam, 2));
     twin.FirstName = shared.FirstName;
     twin.LastName = shared.LastName;
     twin.Bats = shared.Bats;
     twin.Throws = shared.Throws;
-    WritePlayer(old, OldRecord(kLowTeam, 2), twin);
+    test::WritePlayerAt(old, OldRecord(kLowTeam, 2), twin);
     // The high team's manager kept a daily lineup for May 1 and one for January 5.
     ManagerRecord m;
     m.DailyLineupPlayers[DailyLineupIndex(5, 1, 1, 1)] = 3;
@@ -84,9 +78,9 @@ class LeagueModelRun : public ::testing::Test {
 
     source = old.parent_path().parent_path() / "ZT1986";
     fs::create_directories(source);
-    const PlayerRecord h1 = ReadPlayer(old, OldRecord(kHighTeam, 1));
-    const PlayerRecord h4 = ReadPlayer(old, OldRecord(kHighTeam, 4));
-    const PlayerRecord h5 = ReadPlayer(old, OldRecord(kHighTeam, 5));
+    const PlayerRecord h1 = ReadPlayerAt(old, OldRecord(kHighTeam, 1));
+    const PlayerRecord h4 = ReadPlayerAt(old, OldRecord(kHighTeam, 4));
+    const PlayerRecord h5 = ReadPlayerAt(old, OldRecord(kHighTeam, 5));
     PlayerRecord withRoles = NewDataCopy(h5, 0, 40);
     withRoles.RotationSlot = 2;
     withRoles.CloserChoice[0] = 1;
@@ -107,7 +101,7 @@ class LeagueModelRun : public ::testing::Test {
         withRoles,                      // 7: matched, his roles cleared
     };
     for (std::int64_t s = 1; s <= 7; ++s) {
-      WritePlayer(source, s, data[s - 1]);
+      test::WritePlayerAt(source, s, data[s - 1]);
       PlayerExtraRecord x;
       x.Salary = static_cast<std::int32_t>(1000 * s);
       WriteRecord(source / kPlayerExtraFileName, s, kPlayerExtraRecordLength, EncodePlayerExtraRecord(x));
@@ -133,15 +127,15 @@ TEST_F(LeagueModelRun, TheOldTeamsGoOnWithTheNewDataPlayersMatchedToThem) {
 
   const int expectedTeam[] = {kHighTeam, 99, kLowTeam, 0, 99, 99, kHighTeam};
   for (std::int64_t s = 1; s <= 7; ++s) {
-    const PlayerRecord n = ReadPlayer(target, s);
+    const PlayerRecord n = ReadPlayerAt(target, s);
     EXPECT_EQ(n.PlayerTeamNumber, expectedTeam[s - 1]) << s;
     EXPECT_EQ(n.LayoutMarker, 251) << s;
   }
   // A free agent keeps the team of his own folder in the legacy byte (the old
   // layout's player too); a team beyond the league's numbers is not kept.
-  EXPECT_EQ(ReadPlayer(target, 2).LegacyTeamByte, 9);
-  EXPECT_EQ(ReadPlayer(target, 4).LegacyTeamByte, ReadPlayer(source, 4).LegacyTeamByte);
-  EXPECT_EQ(ReadPlayer(target, 6).LegacyTeamByte, 12);
+  EXPECT_EQ(ReadPlayerAt(target, 2).LegacyTeamByte, 9);
+  EXPECT_EQ(ReadPlayerAt(target, 4).LegacyTeamByte, ReadPlayerAt(source, 4).LegacyTeamByte);
+  EXPECT_EQ(ReadPlayerAt(target, 6).LegacyTeamByte, 12);
   // The extra records come along by record number.
   Bytes b;
   ReadRecord(target / kPlayerExtraFileName, 6, kPlayerExtraRecordLength, b, ShortRecord::Clear);
@@ -161,7 +155,7 @@ TEST_F(LeagueModelRun, TheOldTeamsGoOnWithTheNewDataPlayersMatchedToThem) {
   EXPECT_EQ(p.directory->TeamTable[3].TeamInUse, 0);
 
   // Roles, preset lineups and daily lineups start empty.
-  const PlayerRecord roles = ReadPlayer(target, 7);
+  const PlayerRecord roles = ReadPlayerAt(target, 7);
   EXPECT_EQ(roles.RotationSlot, 0);
   EXPECT_EQ(roles.CloserChoice[0], 0);
   EXPECT_EQ(roles.PresetLineupSpot[0], 0);

@@ -16,28 +16,17 @@
 #include "records/player_satellites.h"
 #include "records/team_record.h"
 #include "store/league/team_directory.h"
+#include "league/setup/league_file_records.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
 
-PlayerRecord ReadPlayer(Program& p, std::int64_t n) {
-  Bytes b;
-  ReadRecord(p.LeagueFile(kPlayerFileName), n, kPlayerRecordLength, b, ShortRecord::Clear);
-  return DecodePlayerRecord(b);
-}
-void WritePlayer(Program& p, std::int64_t n, const PlayerRecord& r) {
-  WriteRecord(p.LeagueFile(kPlayerFileName), n, kPlayerRecordLength, EncodePlayerRecord(r));
-}
-PlayerExtraRecord ReadExtra(Program& p, std::int64_t n) {
-  Bytes b;
-  ReadRecord(p.LeagueFile(kPlayerExtraFileName), n, kPlayerExtraRecordLength, b, ShortRecord::Clear);
-  return DecodePlayerExtraRecord(b);
-}
-void WriteExtra(Program& p, std::int64_t n, const PlayerExtraRecord& x) {
-  WriteRecord(p.LeagueFile(kPlayerExtraFileName), n, kPlayerExtraRecordLength, EncodePlayerExtraRecord(x));
-}
+PlayerRecord ReadPlayer(Program& p, std::int64_t n) { return test::ReadPlayerAt(p.folders.ActiveLeagueFolder, n); }
+void WritePlayer(Program& p, std::int64_t n, const PlayerRecord& r) { test::WritePlayerAt(p.folders.ActiveLeagueFolder, n, r); }
+PlayerExtraRecord ReadExtra(Program& p, std::int64_t n) { return test::ReadExtraAt(p.folders.ActiveLeagueFolder, n); }
+void WriteExtra(Program& p, std::int64_t n, const PlayerExtraRecord& x) { test::WriteExtraAt(p.folders.ActiveLeagueFolder, n, x); }
 PitchCountRecord ReadCounts(Program& p, std::int64_t n) {
   Bytes b;
   ReadRecord(p.LeagueFile(kPitchCountFileName), n, kPitchCountRecordLength, b, ShortRecord::Clear);

@@ -33,6 +33,7 @@
 #include "store/league/schedule.h"
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
+#include "league/setup/league_file_records.h"
 #include "support/fixture_league.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
@@ -47,19 +48,9 @@ constexpr std::int64_t kPoolPlayer = kDeletedPlayer + 1;
 // Team 2's first roster place lists a player of team 3.
 constexpr std::int64_t kStrayPlayer = 2 * test::kFixturePlayersPerTeam + 5;
 
-PlayerRecord ReadPlayer(Program& p, std::int64_t n) {
-  Bytes b;
-  ReadRecord(p.LeagueFile(kPlayerFileName), n, kPlayerRecordLength, b, ShortRecord::Clear);
-  return DecodePlayerRecord(b);
-}
-PlayerExtraRecord ReadExtra(Program& p, std::int64_t n) {
-  Bytes b;
-  ReadRecord(p.LeagueFile(kPlayerExtraFileName), n, kPlayerExtraRecordLength, b, ShortRecord::Clear);
-  return DecodePlayerExtraRecord(b);
-}
-void WritePlayer(Program& p, std::int64_t n, const PlayerRecord& r) {
-  WriteRecord(p.LeagueFile(kPlayerFileName), n, kPlayerRecordLength, EncodePlayerRecord(r));
-}
+
+PlayerRecord ReadPlayer(Program& p, std::int64_t n) { return test::ReadPlayerAt(p.folders.ActiveLeagueFolder, n); }
+PlayerExtraRecord ReadExtra(Program& p, std::int64_t n) { return test::ReadExtraAt(p.folders.ActiveLeagueFolder, n); }
 
 // Replay figures a reset must clear, and the marks a synchronisation keeps.
 void GiveReplaySeason(Program& p, std::int64_t n, int team) {
@@ -72,12 +63,12 @@ void GiveReplaySeason(Program& p, std::int64_t n, int team) {
   r.InjuredUntilMonth = 99;
   r.InjuredUntilDay = 1;
   if (r.LastName.empty()) r.LastName = "Pool";
-  WritePlayer(p, n, r);
+  test::WritePlayerAt(p.folders.ActiveLeagueFolder, n, r);
   PlayerExtraRecord x = ReadExtra(p, n);
   x.DisciplineStamp = 55;  // the tallies are of today's layout
   x.Ejections = 3;
   x.PitchesThrown = 400;
-  WriteRecord(p.LeagueFile(kPlayerExtraFileName), n, kPlayerExtraRecordLength, EncodePlayerExtraRecord(x));
+  test::WriteExtraAt(p.folders.ActiveLeagueFolder, n, x);
 }
 
 std::vector<char> ScheduleStatuses(Program& p) {
