@@ -38,7 +38,9 @@ __attribute__((noinline)) std::uintmax_t PlainPlayerFiles(const fs::path& league
 __attribute__((noinline)) void ZeroLeague(bb::Program& p) { bb::ZeroStats(p); }
 
 __attribute__((noinline)) bool ModelLeagueRun(bb::Program& p, const fs::path& old, const fs::path& target) {
-  return bb::ModelLeague(p, {old.string(), old.string(), target.string()}).modelled;
+  const bb::ModelResult r = bb::ModelLeague(p, {old.string(), old.string(), target.string()});
+  if (!r.modelled) std::fprintf(stderr, "not modelled: %s\n", r.problem.c_str());
+  return r.modelled;
 }
 
 }  // namespace bench
@@ -59,7 +61,9 @@ int main(int argc, char** argv) {
   bb::LoadSetupFile(p);
   bb::LoadEraTable(p);
   bb::LoadBallparks(p);
-  const fs::path league = p.folders.ActiveLeagueFolder;
+  // The settings name no league yet: the copy of the kept one is made the active league.
+  const fs::path league = bb::SeasonsFolder(p) / "BenchLeague";
+  p.folders.ActiveLeagueFolder = league;
   fs::remove_all(league, ec);
   fs::copy(kept, league, fs::copy_options::recursive, ec);
   if (ec) {

@@ -56,12 +56,6 @@ Bytes ImageThroughJournal(const Journal& j, const fs::path& file, std::int64_t c
   return image;
 }
 
-Bytes RecordThroughJournal(const Journal& j, const fs::path& file, std::int64_t n, std::size_t length) {
-  Bytes b = ReadRecords(file, n, 1, length);
-  if (!j.LayQueuedWritesOver(file, static_cast<std::uint64_t>(n - 1) * length, b.data(), b.size()))
-    throw std::runtime_error("the file " + file.string() + " is replaced within the same commit");
-  return b;
-}
 
 class StatZeroing {
  public:
@@ -213,30 +207,38 @@ class StatZeroing {
 
   // Every team number's season totals, in use or not, and its manager's.
   void ZeroTeamTotals() {
+    // Each file is read once, through what the journal holds for it already.
     const fs::path teams = p_.LeagueFile(kTeamFileName);
     const fs::path managers = p_.LeagueFile(kManagerFileName);
+    const std::int64_t lastTeam = AllTeamNumbers().back();
+    const Bytes wasTeams = ImageThroughJournal(j_, teams, lastTeam, kTeamRecordLength);
+    const Bytes wasManagers = ImageThroughJournal(j_, managers, ManagerLineupRecordNumber(static_cast<int>(lastTeam)),
+                                                  kManagerRecordLength);
+    Bytes nowTeams = wasTeams, nowManagers = wasManagers;
     DirectoryState& d = *p_.directory;
     for (int team : AllTeamNumbers()) {
       const auto i = static_cast<std::size_t>(team);
-      d.TeamTable[i] = DecodeTeamRecord(RecordThroughJournal(j_, teams, team, kTeamRecordLength));
+      d.TeamTable[i] = DecodeTeamRecord(RecordOfImage(wasTeams, team, kTeamRecordLength));
       w_.CurrentTeam = team;
       ZeroTeam(p_);
-      j_.WriteRecord(teams, team, kTeamRecordLength, EncodeTeamRecord(d.TeamTable[i]));
+      PutRecordInImage(nowTeams, team, kTeamRecordLength, EncodeTeamRecord(d.TeamTable[i]));
 
       ManagerRecord& m = d.ManagerTable[i];
-      m = DecodeManagerKeepingBytes(RecordThroughJournal(j_, managers, ManagerRecordNumber(team), kManagerRecordLength));
+      m = DecodeManagerKeepingBytes(RecordOfImage(wasManagers, ManagerRecordNumber(team), kManagerRecordLength));
       m.PlayoffWins = m.PlayoffLosses = 0;
       m.VsRightWins = m.VsRightLosses = m.VsLeftWins = m.VsLeftLosses = 0;
       m.OneRunWins = m.OneRunLosses = m.ExtraInningWins = m.ExtraInningLosses = 0;
       m.DisplayDateMonth = m.DisplayDateDay = 0;  // the box score the roster screen last showed
-      j_.WriteRecord(managers, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(m));
+      PutRecordInImage(nowManagers, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(m));
 
       ManagerLineupRecord& plan = d.ManagerPlanTable[i];
       plan = DecodeManagerLineupKeepingBytes(
-          RecordThroughJournal(j_, managers, ManagerLineupRecordNumber(team), kManagerRecordLength));
+          RecordOfImage(wasManagers, ManagerLineupRecordNumber(team), kManagerRecordLength));
       plan.WinsVsTeam.fill(0);
-      j_.WriteRecord(managers, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan));
+      PutRecordInImage(nowManagers, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan));
     }
+    QueueChangedImage(j_, teams, wasTeams, nowTeams);
+    QueueChangedImage(j_, managers, wasManagers, nowManagers);
   }
 
   Program& p_;

@@ -95,6 +95,9 @@ class StatZeroingLeague : public ::testing::Test {
       tr.ReplayWins = 10;
       tr.ReplayLosses = 7;
       tr.LastTenResults.fill(1);
+      tr.TeamPitchingTotals[0].PoorPlaysMarker = 99;
+      tr.TeamPitchingTotals[0].TeamPoorPlays = 4;
+      tr.TeamPitchingTotals[1].TeamPoorPlays = 6;
       WriteRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, EncodeTeamRecord(tr));
       ManagerRecord m;
       m.PlayoffWins = 3;
@@ -218,6 +221,8 @@ TEST_F(StatZeroingLeague, TheReplaySeasonIsGoneFromEveryFileTheResetTouches) {
     EXPECT_EQ(tr.ReplayWins, 0);
     EXPECT_EQ(tr.ReplayLosses, 0);
     EXPECT_EQ(tr.LastTenResults[4], 0);
+    EXPECT_EQ(tr.TeamPitchingTotals[1].TeamPoorPlays, 0);
+    EXPECT_EQ(tr.TeamPitchingTotals[0].TeamPoorPlays, 4);
     EXPECT_EQ(tr.TeamCity.substr(0, 4), "Town");
     Bytes b;
     ReadRecord(p.LeagueFile(kManagerFileName), team, kManagerRecordLength, b, ShortRecord::Clear);
