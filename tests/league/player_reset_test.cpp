@@ -8,6 +8,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "store/team/opponent_stats_upgrade.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -275,6 +276,7 @@ void EmptySeasonOnly(PlayerRecord& r, PlayerExtraRecord& x) {
   x.MonthlySaves = {};
   x.MonthlyOutsPitched = {};
   x.MonthlyEarnedRuns = {};
+  ClearOlderVsTeamColumns(x);
 }
 
 // Both records filled in every byte, cleared by set, game state and scope, and
@@ -374,6 +376,9 @@ TEST(ZeroPlayer, EachGroupClearsItsFieldsAndKeepsItsNeighbour) {
       {"monthly pitching", F(x.MonthlyWins[2]), F(x.MonthlyPitchingStamp), {{true, false}, {true, false}, {true, false}}},
       {"figures against each opponent, the marker stays", F(v.VsTeamHits[40]), F(v.VsTeamMarker),
        {{true, false}, {true, false}, {true, false}}},
+      // The older tables: hits against opponent 1, and the column after the batting ones.
+      {"older tables' mirrored columns, the others stay", F(static_cast<std::uint8_t>(x.LegacyVsTeamBlock[240])),
+       F(static_cast<std::uint8_t>(x.LegacyVsTeamBlock[1280])), {{true, false}, {true, false}, {true, false}}},
   };
 #undef F
   for (const Row& row : rows) {

@@ -5,6 +5,7 @@
 #include "engine/session/current_game_lines.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "store/team/opponent_stats_upgrade.h"
 
 namespace bb {
 
@@ -117,6 +118,7 @@ void ClearSeasonOnly(PlayerRecord& r, PlayerExtraRecord& x, PlayerVsTeamRecord& 
   x.DayNightBattingLines.fill(StatLine{});
   x.DayNightPitchingLines.fill(StatLine{});
 
+  ClearOlderVsTeamColumns(x);
   PlayerVsTeamRecord cleared;
   cleared.VsTeamMarker = v.VsTeamMarker;
   cleared.raw = std::move(v.raw);
