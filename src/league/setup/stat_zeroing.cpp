@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/stats/player_reset.h"
 #include "engine/session/highlights.h"
@@ -155,8 +156,13 @@ class StatZeroing {
     CalendarState& c = *p_.calendar;
     LoadPlayoffs(p_);
     const int number = c.PlayoffNumber;
-    // The brackets are repaired as the next load will see the league: with no game played.
-    c.GameResultTable.resize(std::min<std::size_t>(c.GameResultTable.size(), 1));
+    // The brackets are repaired as the next load will see the league: with no game
+    // played. The played games are put back afterwards, so a failed commit leaves the
+    // table as the file still has it.
+    std::vector<GameResultRecord> played;
+    played.swap(c.GameResultTable);
+    const std::int32_t playedCount = c.GameResultCount;
+    c.GameResultTable.assign(1, GameResultRecord{});
     c.GameResultCount = 0;
     for (int b = 1; b <= kPlayoffBracketCount; ++b) {
       PlayoffStateRecord& r = c.PlayoffTable[static_cast<std::size_t>(b)];
@@ -171,6 +177,8 @@ class StatZeroing {
       j_.WriteRecord(p_.LeagueFile(kPlayoffFileName), b, kPlayoffRecordLength, EncodePlayoffState(r));
     }
     c.PlayoffNumber = number;
+    c.GameResultTable.swap(played);
+    c.GameResultCount = playedCount;
   }
 
   void Empty(const char* name) { j_.ReplaceFile(p_.LeagueFile(name), Bytes{}); }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "store/team/team_io.h"
 #include "league/setup/league_file_records.h"
 #include "support/fixture_league.h"
+#include "support/full_disk.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -304,6 +306,22 @@ TEST_F(StatZeroingLeague, TheSynchronisationKeepsTheBracketsAndThePlayersMarks) 
   Bytes b;
   ReadRecord(p.LeagueFile(kPlayoffStatsFileName), 1, kPlayoffStatsRecordLength, b, ShortRecord::Clear);
   EXPECT_EQ(DecodePlayoffStatsRecord(b).PlayoffBattingLines[0].AtBats, 0);
+}
+
+// On a disk that takes no more bytes the reset fails as a whole: the commit is
+// refused, the league's files are as they were and its tables are read again.
+TEST_F(StatZeroingLeague, OnAFullDiskNothingChanges) {
+  Program& p = t.p();
+  const fs::path league = p.folders.ActiveLeagueFolder;
+  const test::Folder before = test::Snapshot(league);
+  {
+    test::FullDisk full;
+    EXPECT_THROW(ZeroStats(p), std::runtime_error);
+  }
+  ReplayJournal(league);
+  EXPECT_EQ(test::Snapshot(league), before);
+  EXPECT_EQ(p.directory->TeamTable[1].ReplayWins, 10);
+  EXPECT_GT(p.calendar->GameResultCount, 0);
 }
 
 // Stopped dead at each step of its commit, the reset leaves the league as it was or
