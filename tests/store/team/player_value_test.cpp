@@ -173,6 +173,30 @@ TEST_F(PlayerValue, ATwoWayPlayerAddsMostOfHisPitching) {
   EXPECT_EQ(f.slotRating, 84);
 }
 
+// A pitcher who batted more than six times his games at the mound is valued as a
+// hitter: at his most-played field position, or as a designated hitter when that
+// position has fewer games than half his games played (140).
+TEST_F(PlayerValue, APitcherWhoMostlyBattedIsValuedAsAHitter) {
+  auto withLines = [](PlayerRecord r) {
+    BattingLines(r);  // 500 at-bats and 60 walks: more than 6 x 80
+    PitchingLines(r, 150, 20);
+    return r;
+  };
+  PlayerRecord batter = withLines(Base(1, 80));
+  batter.FieldingByPosition[FieldingIndex(kRealKind, 9)].GamesAtPosition = 75;
+  PlayerRecord rightFielder = withLines(Base(9, 75));
+  EXPECT_EQ(Value(batter).value, Value(rightFielder).value);
+  batter.FieldingByPosition[FieldingIndex(kRealKind, 9)].GamesAtPosition = 60;
+  PlayerRecord designated = withLines(Base(3, 3));
+  EXPECT_EQ(Value(batter).value, Value(designated).value);
+  // At six times his mound games or fewer he stays a pitcher.
+  PlayerRecord pitcher = withLines(Base(1, 100));
+  pitcher.FieldingByPosition[FieldingIndex(kRealKind, 9)].GamesAtPosition = 75;
+  PlayerRecord pure = withLines(Base(1, 100));
+  EXPECT_EQ(Value(pitcher).value, Value(pure).value);
+  EXPECT_NE(Value(pitcher).value, Value(rightFielder).value);
+}
+
 // A first baseman of 2020 (a 60-game season): with the 2.7 scale his at-bats count
 // 10/27 as much in the playing time and the money (V = 6.48265 either way);
 // without it they count whole.
