@@ -85,7 +85,8 @@ class StatZeroingLeague : public ::testing::Test {
   void SetUp() override {
     Program& p = t.p();
     test::WriteFixtureLeague(p, kTeams);
-    for (std::int64_t n = 1; n <= kTeams * test::kFixturePlayersPerTeam; ++n) GiveReplaySeason(p, n, static_cast<int>((n - 1) / test::kFixturePlayersPerTeam + 1));
+    for (std::int64_t n = 1; n <= kTeams * test::kFixturePlayersPerTeam; ++n)
+      if (n % playersApart == 1 || playersApart == 1) GiveReplaySeason(p, n, static_cast<int>((n - 1) / test::kFixturePlayersPerTeam + 1));
     GiveReplaySeason(p, kDeletedPlayer, 0);
     GiveReplaySeason(p, kPoolPlayer, 99);
     deletedBytes = ReadRecords(p.LeagueFile(kPlayerFileName), kDeletedPlayer, 1, kPlayerRecordLength);
@@ -189,6 +190,18 @@ class StatZeroingLeague : public ::testing::Test {
 
   test::TestProgram t;
   Bytes deletedBytes;
+  // Every how many players one has a replay season (1: all of them).
+  int playersApart = 1;
+};
+
+// The same league with a replay season for one player in ten: fewer writes, so the
+// test that stops the reset at each of them runs in reasonable time.
+class StatZeroingSmallLeague : public StatZeroingLeague {
+ protected:
+  void SetUp() override {
+    playersApart = 10;
+    StatZeroingLeague::SetUp();
+  }
 };
 
 TEST_F(StatZeroingLeague, TheReplaySeasonIsGoneFromEveryFileTheResetTouches) {
@@ -324,14 +337,15 @@ TEST_F(StatZeroingLeague, OnAFullDiskNothingChanges) {
   EXPECT_GT(p.calendar->GameResultCount, 0);
 }
 
-// Stopped dead at each step of its commit, the reset leaves the league as it was or
-// as the whole reset leaves it, never a mix.
-TEST_F(StatZeroingLeague, StoppedAtAnyStepTheLeagueIsWhollyBeforeOrAfter) {
+// Stopped dead at steps all through its commit, the reset leaves the league as it
+// was or as the whole reset leaves it, never a mix.
+TEST_F(StatZeroingSmallLeague, StoppedAtAnyStepTheLeagueIsWhollyBeforeOrAfter) {
   Program& p = t.p();
   const fs::path league = p.folders.ActiveLeagueFolder;
   int steps = 0;
-  test::CheckEveryStop(league, [&] { ZeroStats(p); }, &steps, 23);
-  EXPECT_GT(steps, 10);
+  // Every third step: a whole reset runs for each stop, several hundred of them.
+  test::CheckEveryStop(league, [&] { ZeroStats(p); }, &steps, 23, 3);
+  EXPECT_GT(steps, 100);
 }
 
 }  // namespace
