@@ -21,6 +21,9 @@
 #include "history/tools_window.h"
 #include "league/internet/internet_ui_qt.h"
 #include "league/era_editor_window.h"
+#include "league/setup/league_copy_window.h"
+#include "league/setup/league_folder_delete_window.h"
+#include "league/setup/league_model_window.h"
 #include "league/setup/active_league_window.h"
 #include "league/setup/rules_fields.h"
 #include "league/setup/rules_window.h"
@@ -167,6 +170,10 @@ MenuTargets DefaultMenuTargets() {
       OpenMoveMultiplePlayersWindow(p, parent, moves->Handoff());
   });
   // League copies, models and folder deletion.
+  targets.Register(MenuTarget::CopyDatabase, [](Program& p, QWidget* parent, MenuCommand) { OpenCopyDatabaseWindow(p, parent); });
+  targets.Register(MenuTarget::ModelLeague, [](Program& p, QWidget* parent, MenuCommand) { OpenModelLeagueWindow(p, parent); });
+  targets.Register(MenuTarget::DeleteLeagueFolders,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDeleteLeagueFoldersWindow(p, parent); });
   // The league rules.
   targets.Register(MenuTarget::Rules, [](Program& p, QWidget* parent, MenuCommand) { OpenRulesWindow(p, parent); });
   // From the main menu (no team chosen) the hub, whose commands open the main

@@ -8,6 +8,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "store/team/opponent_stats_upgrade.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -190,40 +191,34 @@ TEST(ZeroPlayer, ClearsEveryCurrentGameFigureOfBothRecordsAndNothingElse) {
 
 
 // The real and replay sets, cleared field by field as a person would list them: the
-// kind's lines and per-kind counts; for the replay set also the season's own figures.
+// kind's lines and per-kind counts; for the replay set also its fielding and the
+// season's own figures; with no game in progress the season-only lines too.
 void EmptyKind(PlayerRecord& r, PlayerExtraRecord& x, int kind) {
   const auto k = static_cast<std::size_t>(kind - 1);
   for (int split = 1; split <= 2; ++split) {
     r.SplitBattingLines[static_cast<std::size_t>(StatLineIndex(split, kind))] = StatLine{};
     r.SplitPitchingLines[static_cast<std::size_t>(StatLineIndex(split, kind))] = StatLine{};
   }
-  r.BattingExtrasByKind[k] = BattingExtraLine{};
+  BattingExtraLine& e = r.BattingExtrasByKind[k];
+  const std::uint8_t sh = e.SeasonSacrificeHits, sf = e.SeasonSacrificeFlies;
+  e = BattingExtraLine{};
+  e.SeasonSacrificeHits = sh;
+  e.SeasonSacrificeFlies = sf;
   r.PitchingTotals[k] = PitchingTotalsLine{};
-  for (int pos = 1; pos <= 9; ++pos)
-    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))] = FieldingLine{};
   r.PassedBalls[k] = 0;
   r.CatcherStolenBasesAllowed[k] = r.PitcherStolenBasesAllowed[k] = 0;
   r.CatcherCaughtStealing[k] = r.PitcherCaughtStealing[k] = 0;
   r.QualityStarts[k] = 0;
   x.PlayerLeftOnBase[k] = 0;
-  x.CatcherPickoffs[k] = 0;
 }
 
 void EmptyReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, bool keepMarks) {
   EmptyKind(r, x, kReplayKind);
-  r.HomeBattingLine = StatLine{};
-  r.ClutchBattingLine = StatLine{};
-  r.PinchBattingLine = StatLine{};
-  r.HomePitchingLine = StatLine{};
-  r.ClutchPitchingLine = StatLine{};
+  for (int pos = 1; pos <= 9; ++pos)
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, pos))] = FieldingLine{};
   r.LeftOnBaseCount[0] = 0;
+  x.CatcherPickoffs[kReplayKind - 1] = 0;
   r.GameWinningRbis = 0;
-  r.GameMvpAwards = 0;
-  r.StealsOfSecond = r.StealsOfThird = r.StealsOfHome = 0;
-  r.CaughtStealingSecond = r.CaughtStealingThird = r.CaughtStealingHome = 0;
-  r.MonthlyAtBats = {};
-  r.MonthlyHits = {};
-  r.MonthlyHomeRuns = {};
   r.RispAtBats = 0;
   r.RispHits = r.RispHomeRuns = r.RispRbi = 0;
   r.TwoOutRispAtBats = r.TwoOutRispHits = r.TwoOutRispHomeRuns = r.TwoOutRispRbi = 0;
@@ -236,9 +231,11 @@ void EmptyReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, bool keepMarks) {
     r.AcquiredFromTeam = "   ";
     r.StatsIncludeOtherTeam = 0;
     r.DemotionCount = 0;
+    x.Ejections = 0;
+    x.GamesMissedSuspended = 0;
+    x.GamesMissedInjured = 0;
+    x.DayToDayFlag = 0;
   }
-  x.DayNightBattingLines = {};
-  x.DayNightPitchingLines = {};
   x.InheritedRunners[0] = x.InheritedRunnersScored[0] = 0;
   x.RunSupportOuts[0] = x.RunSupportRuns[0] = 0;
   x.PitchesThrown = x.StrikesThrown = 0;
@@ -248,18 +245,9 @@ void EmptyReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, bool keepMarks) {
   x.TopGameTieBreaks = {};
   for (std::size_t k = 0; k < 9; ++k) x.PoorPlays[k] = x.OutsAtPosition[k] = x.FieldingPlays[k] = 0;
   for (std::size_t k = 0; k < 3; ++k) x.HomeRunsRobbed[k] = x.OutfieldArmPlays[k] = 0;
-  x.MonthlyGamesPitched = {};
-  x.MonthlyWins = {};
-  x.MonthlyLosses = {};
-  x.MonthlySaves = {};
-  x.MonthlyOutsPitched = {};
-  x.MonthlyEarnedRuns = {};
   x.CatcherPlays[0] = 0;
-  x.Ejections = 0;
-  x.GamesMissedSuspended = 0;
-  x.GamesMissedInjured = 0;
-  x.DhGamesStarted[0] = x.DhGames[0] = 0;
-  x.CatcherInterferences = 0;
+  x.DhGamesStarted = {};
+  x.DhGames = {};
   x.LongestHomeRun[0] = 0;
   x.SituationOuts = {};
   x.SituationEarnedRuns = {};
@@ -269,50 +257,149 @@ void EmptyReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, bool keepMarks) {
   x.MultiRbiGames = {};
 }
 
-// Both records filled in every byte, cleared by set, and compared byte for byte with
-// the same records cleared field by field: nothing of the other sets, of the
-// playoffs or of the player's identity and ratings changes.
+void EmptySeasonOnly(PlayerRecord& r, PlayerExtraRecord& x) {
+  r.HomeBattingLine = r.ClutchBattingLine = r.PinchBattingLine = r.ReservedBattingLine = StatLine{};
+  r.HomePitchingLine = r.ClutchPitchingLine = r.ReservedPitchingLine = StatLine{};
+  r.ReachedOnInterference = 0;
+  r.GameMvpAwards = 0;
+  r.StealsOfSecond = r.StealsOfThird = r.StealsOfHome = 0;
+  r.CaughtStealingSecond = r.CaughtStealingThird = r.CaughtStealingHome = 0;
+  r.MonthlyAtBats = {};
+  r.MonthlyHits = {};
+  r.MonthlyHomeRuns = {};
+  x.CatcherInterferences = 0;
+  x.DayNightBattingLines = {};
+  x.DayNightPitchingLines = {};
+  x.MonthlyGamesPitched = {};
+  x.MonthlyWins = {};
+  x.MonthlyLosses = {};
+  x.MonthlySaves = {};
+  x.MonthlyOutsPitched = {};
+  x.MonthlyEarnedRuns = {};
+  ClearOlderVsTeamColumns(x);
+}
+
+// Both records filled in every byte, cleared by set, game state and scope, and
+// compared byte for byte with the same records cleared field by field: nothing of
+// the other sets, of the playoffs or of the player's identity and ratings changes.
 TEST(ZeroPlayer, ClearsTheRealOrReplaySetOfBothRecordsAndNothingElse) {
   struct Case {
     const char* what;
     int statSet;
     ZeroPlayerScope scope;
     bool injuredAllSeason;
+    bool gameInProgress;
   };
   const Case cases[] = {
-      {"real", kRealKind, ZeroPlayerScope::Full, true},
-      {"replay", kReplayKind, ZeroPlayerScope::Full, false},
-      {"replay, injured all season", kReplayKind, ZeroPlayerScope::Full, true},
-      {"replay keeping the transaction marks", kReplayKind, ZeroPlayerScope::KeepTransactionMarks, false},
+      {"real", kRealKind, ZeroPlayerScope::Full, true, false},
+      {"real during a game", kRealKind, ZeroPlayerScope::Full, false, true},
+      {"replay", kReplayKind, ZeroPlayerScope::Full, false, false},
+      {"replay during a game", kReplayKind, ZeroPlayerScope::Full, false, true},
+      {"replay, injured all season", kReplayKind, ZeroPlayerScope::Full, true, false},
+      {"replay keeping the transaction marks", kReplayKind, ZeroPlayerScope::KeepTransactionMarks, false, false},
+      {"replay keeping the marks during a game", kReplayKind, ZeroPlayerScope::KeepTransactionMarks, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::TestProgram t;
+    t.p().session.GameInProgress = c.gameInProgress ? "Y" : "N";
     WorkingSet& w = *t.p().working;
     PlayerRecord& r = w.PlayerTable[1][12];
     PlayerExtraRecord& x = w.PlayerExtraTable[1][12];
+    PlayerVsTeamRecord& v = w.PlayerRecord3Table[1][12];
     r = DecodePlayerRecord(Filled(kPlayerRecordLength, 11));
     x = DecodePlayerExtraRecord(Filled(kPlayerExtraRecordLength, 13));
+    v = DecodePlayerVsTeamRecord(Filled(kPlayerVsTeamRecordLength, 17));
     r.InjuredUntilMonth = c.injuredAllSeason ? 99 : 5;
     const auto playoff = EncodePlayoffStatsRecord(w.PlayerPlayoffTable[1][12]);
     PlayerRecord expected = r;
     PlayerExtraRecord expectedExtra = x;
+    PlayerVsTeamRecord expectedVs = v;
     if (c.statSet == kRealKind) {
       EmptyKind(expected, expectedExtra, kRealKind);
     } else {
       EmptyReplaySeason(expected, expectedExtra, c.scope == ZeroPlayerScope::KeepTransactionMarks);
       if (c.injuredAllSeason) expected.InjuredUntilMonth = expected.InjuredUntilDay = 0;
     }
+    if (!c.gameInProgress) {
+      EmptySeasonOnly(expected, expectedExtra);
+      PlayerVsTeamRecord empty;
+      empty.VsTeamMarker = expectedVs.VsTeamMarker;
+      empty.raw = expectedVs.raw;
+      expectedVs = empty;
+    }
     ZeroPlayer(t.p(), 1, 12, c.statSet, c.scope);
     EXPECT_EQ(EncodePlayerRecord(r), EncodePlayerRecord(expected));
     EXPECT_EQ(EncodePlayerExtraRecord(x), EncodePlayerExtraRecord(expectedExtra));
+    EXPECT_EQ(EncodePlayerVsTeamRecord(v), EncodePlayerVsTeamRecord(expectedVs));
     EXPECT_EQ(EncodePlayoffStatsRecord(w.PlayerPlayoffTable[1][12]), playoff);
     // A season-long injury is a replay mark; the real set leaves it.
-    if (c.statSet == kRealKind) {
+    if (c.statSet == kRealKind && c.injuredAllSeason) {
       EXPECT_EQ(r.InjuredUntilMonth, 99);
     }
     EXPECT_EQ(r.DemotionCount == 0, c.statSet == kReplayKind && c.scope == ZeroPlayerScope::Full);
     EXPECT_NE(r.BattingExtrasByKind[kGameKind - 1].GamesPlayed, 0);
+  }
+}
+
+// One row per group of cleared fields: a field of the group goes to zero under the
+// sets, game state and scope that clear it, while a neighbour beside it in the
+// record (another kind, a kept count, a marker) keeps its figure.
+TEST(ZeroPlayer, EachGroupClearsItsFieldsAndKeepsItsNeighbour) {
+  using Get = int (*)(const WorkingSet&);
+  struct Row {
+    const char* group;
+    Get cleared;
+    Get neighbour;
+    // Which of set 1, set 2 (full), set 2 (synchronising) clear the field, with no
+    // game in progress and with one in progress.
+    bool bySet[3][2];
+  };
+#define F(expr) [](const WorkingSet& w) -> int { const auto& r = w.PlayerTable[1][5]; const auto& x = w.PlayerExtraTable[1][5]; const auto& v = w.PlayerRecord3Table[1][5]; (void)r; (void)x; (void)v; return static_cast<int>(expr); }
+  const Row rows[] = {
+      {"real batting extras keep the season sacrifices", F(r.BattingExtrasByKind[0].StolenBases),
+       F(r.BattingExtrasByKind[0].SeasonSacrificeFlies), {{true, true}, {false, false}, {false, false}}},
+      {"replay pitching totals, the game's stay", F(r.PitchingTotals[1].Wins), F(r.PitchingTotals[2].Wins),
+       {{false, false}, {true, true}, {true, true}}},
+      {"real quality starts", F(r.QualityStarts[0]), F(r.ListWithBatters), {{true, true}, {false, false}, {false, false}}},
+      {"replay fielding, the real fielding stays", F(r.FieldingByPosition[FieldingIndex(2, 6)].Putouts),
+       F(r.FieldingByPosition[FieldingIndex(1, 6)].Putouts), {{false, false}, {true, true}, {true, true}}},
+      {"replay catcher pickoffs, the real ones stay", F(x.CatcherPickoffs[1]), F(x.CatcherPickoffs[0]),
+       {{false, false}, {true, true}, {true, true}}},
+      {"replay poor plays, the game's stay", F(x.PoorPlays[3]), F(x.PoorPlays[12]), {{false, false}, {true, true}, {true, true}}},
+      {"season counters", F(r.ConsecutiveGamesCaught), F(r.ContractYear), {{false, false}, {true, true}, {true, true}}},
+      {"games as designated hitter, both entries", F(x.DhGames[1]), F(x.Salary), {{false, false}, {true, true}, {true, true}}},
+      {"transaction marks", F(r.DemotionCount), F(r.DraftRound), {{false, false}, {true, true}, {false, false}}},
+      {"discipline and injury tallies", F(x.GamesMissedInjured), F(x.InjuryType), {{false, false}, {true, true}, {false, false}}},
+      {"home lines, the reserved line's neighbour stays", F(r.ReservedBattingLine.AtBats), F(r.SpareBattingLine.AtBats),
+       {{true, false}, {true, false}, {true, false}}},
+      {"monthly pitching", F(x.MonthlyWins[2]), F(x.MonthlyPitchingStamp), {{true, false}, {true, false}, {true, false}}},
+      {"figures against each opponent, the marker stays", F(v.VsTeamHits[40]), F(v.VsTeamMarker),
+       {{true, false}, {true, false}, {true, false}}},
+      // The older tables: hits against opponent 1, and the column after the batting ones.
+      {"older tables' mirrored columns, the others stay", F(static_cast<std::uint8_t>(x.LegacyVsTeamBlock[240])),
+       F(static_cast<std::uint8_t>(x.LegacyVsTeamBlock[1280])), {{true, false}, {true, false}, {true, false}}},
+  };
+#undef F
+  for (const Row& row : rows) {
+    for (int set = 0; set < 3; ++set) {
+      for (int inGame = 0; inGame < 2; ++inGame) {
+        SCOPED_TRACE(testing::Message() << row.group << ", set case " << set << ", in game " << inGame);
+        test::TestProgram t;
+        t.p().session.GameInProgress = inGame ? "Y" : "N";
+        WorkingSet& w = *t.p().working;
+        w.PlayerTable[1][5] = DecodePlayerRecord(Filled(kPlayerRecordLength, 21));
+        w.PlayerExtraTable[1][5] = DecodePlayerExtraRecord(Filled(kPlayerExtraRecordLength, 23));
+        w.PlayerRecord3Table[1][5] = DecodePlayerVsTeamRecord(Filled(kPlayerVsTeamRecordLength, 29));
+        const int before = row.cleared(w), neighbour = row.neighbour(w);
+        ASSERT_NE(before, 0);
+        ASSERT_NE(neighbour, 0);
+        ZeroPlayer(t.p(), 1, 5, set == 0 ? kRealKind : kReplayKind,
+                   set == 2 ? ZeroPlayerScope::KeepTransactionMarks : ZeroPlayerScope::Full);
+        EXPECT_EQ(row.cleared(w), row.bySet[set][inGame] ? 0 : before);
+        EXPECT_EQ(row.neighbour(w), neighbour);
+      }
+    }
   }
 }
 

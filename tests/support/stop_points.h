@@ -115,16 +115,17 @@ bool RunStoppedAtRunStep(int step, Work work) {
 // Stops `save` at each of its steps in turn and, for every `replayEvery`-th of them,
 // the replay too; after the next opening (a replay) the folder must equal the
 // state before the save or the state after it, with no journal or temporary file
-// left.
+// left. With `stride` above 1 only every stride-th step is stopped at (for a save
+// whose every run is long).
 template <class Save>
-void CheckEveryStop(const stop_fs::path& folder, Save save, int* stepsSeen, int replayEvery = 17) {
+void CheckEveryStop(const stop_fs::path& folder, Save save, int* stepsSeen, int replayEvery = 17, int stride = 1) {
   const Folder before = Snapshot(folder);
   ASSERT_TRUE(RunStoppedAt(1 << 30, save));
   const Folder after = Snapshot(folder);
   ASSERT_NE(before, after);
   int steps = 0;
   int mixed = 0;
-  for (int k = 1;; ++k) {
+  for (int k = 1;; k += stride) {
     Restore(folder, before);
     if (RunStoppedAt(k, save)) break;
     steps = k;

@@ -1,5 +1,6 @@
 #include "league/setup/folder_tree_qt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QTreeView>
@@ -32,6 +33,14 @@ FolderTree MakeFolderTree(const Program& p, QWidget* parent, QWidget* owner) {
     if (tree->currentIndex().isValid()) tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
   });
   return t;
+}
+
+void ShowBusyPointer(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 }  // namespace bb

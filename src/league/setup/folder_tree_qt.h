@@ -20,4 +20,7 @@ struct FolderTree {
 // Made as children of `parent`; the model belongs to `owner`.
 FolderTree MakeFolderTree(const Program& p, QWidget* parent, QWidget* owner);
 
+// The busy pointer over the application while a league folder is being built.
+void ShowBusyPointer(bool busy);
+
 }  // namespace bb

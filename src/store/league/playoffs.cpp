@@ -237,6 +237,8 @@ Bytes EncodeBrackets(const CalendarState& c) {
 
 }  // namespace
 
+void RepairPlayoffBracket(Program& p, PlayoffStateRecord& r) { RepairBracket(p, r); }
+
 bool SeriesHasWins(const PlayoffStateRecord& r, int series) {
   return r.SeriesOtherWins[S(series)] != 0 || r.SeriesHomeWins[S(series)] != 0;
 }

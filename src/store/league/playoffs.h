@@ -22,6 +22,11 @@ void SavePlayoffs(Program& p);
 // reach the round's wins needed, the home team when its wins do (checked last).
 int SeriesWinner(const PlayoffStateRecord& r, int series);
 bool SeriesHasWins(const PlayoffStateRecord& r, int series);
+// The loader's repairs of one bracket in memory (defaults, winners moved on, the
+// calendar, the re-seeding), for a save that writes the brackets as a load would
+// leave them.
+void RepairPlayoffBracket(Program& p, PlayoffStateRecord& r);
+
 // Days after the first playoff date on which games 1..9 of every series are laid.
 inline constexpr std::array<int, 10> kPlayoffGameDayOffsets = {0, 0, 1, 3, 4, 6, 7, 9, 10, 12};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "records/player_satellites.h"
 
@@ -18,54 +19,57 @@ std::uint8_t OldByte(const PlayerExtraRecord& x, std::size_t table, int t) {
   return i < x.LegacyVsTeamBlock.size() ? static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i]) : 0;
 }
 
+// Where each per-opponent column stands in the older tables (offsets of the extra
+// record; opponents 1..80, a byte or a word each).
+struct ByteRow {
+  VsTeamBytes PlayerVsTeamRecord::*table;
+  std::size_t old;
+};
+struct WordRow {
+  VsTeamWords PlayerVsTeamRecord::*table;
+  std::size_t old;
+};
+const ByteRow kBytes[] = {
+    {&PlayerVsTeamRecord::VsTeamGames, 136},
+    {&PlayerVsTeamRecord::VsTeamHits, 376},
+    {&PlayerVsTeamRecord::VsTeamDoubles, 456},
+    {&PlayerVsTeamRecord::VsTeamTriples, 536},
+    {&PlayerVsTeamRecord::VsTeamHomeRuns, 616},
+    {&PlayerVsTeamRecord::VsTeamRbi, 696},
+    {&PlayerVsTeamRecord::VsTeamRuns, 776},
+    {&PlayerVsTeamRecord::VsTeamStolenBases, 856},
+    {&PlayerVsTeamRecord::VsTeamCaughtStealing, 936},
+    {&PlayerVsTeamRecord::VsTeamWalks, 1016},
+    {&PlayerVsTeamRecord::VsTeamStrikeouts, 1096},
+    {&PlayerVsTeamRecord::VsTeamHitByPitch, 1176},
+    {&PlayerVsTeamRecord::VsTeamSacrificeHits, 1256},
+    {&PlayerVsTeamRecord::VsTeamSacrificeFlies, 1336},
+    {&PlayerVsTeamRecord::VsTeamGamesPitched, 1896},
+    {&PlayerVsTeamRecord::VsTeamHitsAllowed, 2136},
+    {&PlayerVsTeamRecord::VsTeamDoublesAllowed, 2216},
+    {&PlayerVsTeamRecord::VsTeamTriplesAllowed, 2296},
+    {&PlayerVsTeamRecord::VsTeamHomeRunsAllowed, 2376},
+    {&PlayerVsTeamRecord::VsTeamEarnedRuns, 2456},
+    {&PlayerVsTeamRecord::VsTeamRunsAllowed, 2536},
+    {&PlayerVsTeamRecord::VsTeamWalksAllowed, 2616},
+    {&PlayerVsTeamRecord::VsTeamStrikeoutsPitched, 2696},
+    {&PlayerVsTeamRecord::VsTeamWins, 2776},
+    {&PlayerVsTeamRecord::VsTeamLosses, 2856},
+    {&PlayerVsTeamRecord::VsTeamSaves, 2936},
+    {&PlayerVsTeamRecord::VsTeamHitBatters, 3176},
+    {&PlayerVsTeamRecord::VsTeamSacrificeHitsAllowed, 3256},
+    {&PlayerVsTeamRecord::VsTeamSacrificeFliesAllowed, 3336},
+    {&PlayerVsTeamRecord::VsTeamGamesStarted, 3416},
+};
+const WordRow kWords[] = {
+    {&PlayerVsTeamRecord::VsTeamAtBats, 216},
+    {&PlayerVsTeamRecord::VsTeamAtBatsAgainst, 1976},
+    {&PlayerVsTeamRecord::VsTeamOutsPitched, 3016},
+};
+
 }  // namespace
 
 void MoveVsTeamStatsToNewRecord(const PlayerExtraRecord& x, PlayerVsTeamRecord& v) {
-  struct ByteRow {
-    VsTeamBytes PlayerVsTeamRecord::*table;
-    std::size_t old;
-  };
-  struct WordRow {
-    VsTeamWords PlayerVsTeamRecord::*table;
-    std::size_t old;
-  };
-  static const ByteRow kBytes[] = {
-      {&PlayerVsTeamRecord::VsTeamGames, 136},
-      {&PlayerVsTeamRecord::VsTeamHits, 376},
-      {&PlayerVsTeamRecord::VsTeamDoubles, 456},
-      {&PlayerVsTeamRecord::VsTeamTriples, 536},
-      {&PlayerVsTeamRecord::VsTeamHomeRuns, 616},
-      {&PlayerVsTeamRecord::VsTeamRbi, 696},
-      {&PlayerVsTeamRecord::VsTeamRuns, 776},
-      {&PlayerVsTeamRecord::VsTeamStolenBases, 856},
-      {&PlayerVsTeamRecord::VsTeamCaughtStealing, 936},
-      {&PlayerVsTeamRecord::VsTeamWalks, 1016},
-      {&PlayerVsTeamRecord::VsTeamStrikeouts, 1096},
-      {&PlayerVsTeamRecord::VsTeamHitByPitch, 1176},
-      {&PlayerVsTeamRecord::VsTeamSacrificeHits, 1256},
-      {&PlayerVsTeamRecord::VsTeamSacrificeFlies, 1336},
-      {&PlayerVsTeamRecord::VsTeamGamesPitched, 1896},
-      {&PlayerVsTeamRecord::VsTeamHitsAllowed, 2136},
-      {&PlayerVsTeamRecord::VsTeamDoublesAllowed, 2216},
-      {&PlayerVsTeamRecord::VsTeamTriplesAllowed, 2296},
-      {&PlayerVsTeamRecord::VsTeamHomeRunsAllowed, 2376},
-      {&PlayerVsTeamRecord::VsTeamEarnedRuns, 2456},
-      {&PlayerVsTeamRecord::VsTeamRunsAllowed, 2536},
-      {&PlayerVsTeamRecord::VsTeamWalksAllowed, 2616},
-      {&PlayerVsTeamRecord::VsTeamStrikeoutsPitched, 2696},
-      {&PlayerVsTeamRecord::VsTeamWins, 2776},
-      {&PlayerVsTeamRecord::VsTeamLosses, 2856},
-      {&PlayerVsTeamRecord::VsTeamSaves, 2936},
-      {&PlayerVsTeamRecord::VsTeamHitBatters, 3176},
-      {&PlayerVsTeamRecord::VsTeamSacrificeHitsAllowed, 3256},
-      {&PlayerVsTeamRecord::VsTeamSacrificeFliesAllowed, 3336},
-      {&PlayerVsTeamRecord::VsTeamGamesStarted, 3416},
-  };
-  static const WordRow kWords[] = {
-      {&PlayerVsTeamRecord::VsTeamAtBats, 216},
-      {&PlayerVsTeamRecord::VsTeamAtBatsAgainst, 1976},
-      {&PlayerVsTeamRecord::VsTeamOutsPitched, 3016},
-  };
   // Each table is copied as a run: opponents 1..80 as far as the block holds them,
   // the rest zero (a word whose high byte lies past the block reads as zero too).
   const std::string& block = x.LegacyVsTeamBlock;
@@ -112,6 +116,16 @@ bool NoOldGames(const PlayerExtraRecord& x) {
 }
 
 }  // namespace
+
+void ClearOlderVsTeamColumns(PlayerExtraRecord& x) {
+  std::string& block = x.LegacyVsTeamBlock;
+  auto clear = [&block](std::size_t old, std::size_t bytes) {
+    const std::size_t from = old - kLegacyBase;
+    if (from < block.size()) std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(from), std::min(bytes, block.size() - from), '\0');
+  };
+  for (const auto& row : kBytes) clear(row.old, 80);
+  for (const auto& row : kWords) clear(row.old, 160);
+}
 
 void CheckVsTeamRecord(const PlayerExtraRecord& x, PlayerVsTeamRecord& v) {
   if (NoOldGames(x)) {

@@ -26,11 +26,10 @@ void ZeroTeamRecords(TeamRecord& t, ManagerLineupRecord& plan) {
   TeamPitchingTotals& p = t.TeamPitchingTotals[kReplay];
   const std::uint8_t starterMarker = p.StarterBullpenMarker;
   const std::uint8_t poorMarker = p.PoorPlaysMarker;
-  const std::int16_t poorPlays = p.TeamPoorPlays;
+  // The replay's poor plays are the season's too (the real set's stay as they are).
   p = TeamPitchingTotals{};
   p.StarterBullpenMarker = starterMarker;
   p.PoorPlaysMarker = poorMarker;
-  p.TeamPoorPlays = poorPlays;
   t.TeamFieldingTotals[kReplay] = TeamFieldingTotals{};
   t.OutfieldAssists[kReplay] = 0;
   t.StolenBasesAllowed[kReplay] = 0;

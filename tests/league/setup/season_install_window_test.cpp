@@ -30,6 +30,7 @@
 #include "league/setup/active_league_window.h"
 #include "league/setup/season_install.h"
 #include "league/setup/season_install_window.h"
+#include "league/setup/modal_script.h"
 #include "platform/media_port.h"
 #include "platform/paths.h"
 #include "program/program.h"
@@ -44,18 +45,6 @@ namespace bb {
 namespace {
 namespace fs = std::filesystem;
 
-// The picture of a window; with `settle`, once its folder tree has read the folders
-// it shows.
-void Shot(QWidget* w, const char* name, bool settle = false) {
-  const char* dir = std::getenv("BB_SCREENSHOT_DIR");
-  if (dir == nullptr) return;
-  for (int k = 0; settle && k < 30; ++k) {
-    QApplication::processEvents();
-    QThread::msleep(10);
-  }
-  w->grab().save(QString::fromUtf8(dir) + "/" + name);
-}
-
 bool PackagesBuilt() { return FileExists(test::ProgramFolder() / "ZT1884UnionAssociation.zip"); }
 
 void CopyProgramFolder(const fs::path& to) {
@@ -65,33 +54,6 @@ void CopyProgramFolder(const fs::path& to) {
     fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
   }
 }
-
-// Answers the modal windows that come up, one step at a time: each step says what it
-// expects on top and does its part. A step runs outside the timer's own call and
-// counts as done while it runs, so a window it opens modally is served by the next.
-class ModalScript {
- public:
-  using Step = std::function<bool(QWidget* modal)>;  // true when the step is done
-  explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (next_ >= steps_.size() || running_) return;
-      running_ = true;
-      QTimer::singleShot(0, &timer_, [this] {
-        const std::size_t step = next_++;
-        running_ = false;
-        if (!steps_[step](QApplication::activeModalWidget())) --next_;
-      });
-    });
-    timer_.start(20);
-  }
-  std::size_t Done() const { return next_; }
-
- private:
-  std::vector<Step> steps_;
-  std::size_t next_ = 0;
-  bool running_ = false;
-  QTimer timer_;
-};
 
 class SeasonWindows : public ::testing::Test {
  protected:

@@ -1,0 +1,86 @@
+#include "league/setup/league_copy_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "league/setup/folder_tree_qt.h"
+#include "league/setup/league_copy.h"
+#include "platform/bytes.h"
+#include "program/program.h"
+
+namespace bb {
+
+CopyDatabaseWindow::CopyDatabaseWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZTCOPYDATABASE");
+  setWindowTitle("Copy Current Data Base");
+  setModal(true);
+  if (parent) setWindowIcon(parent->window()->windowIcon());
+
+  auto* heading = new QLabel("Copy current data base.", this);
+  heading->setObjectName("Label4");
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  auto* currentLabel = new QLabel("Current Folder:", this);
+  currentLabel->setObjectName("Label3");
+  label1_ = new QLabel(this);
+  label1_->setObjectName("Label1");
+  label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* toLabel = new QLabel("Copy To:", this);
+  toLabel->setObjectName("Label2");
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName("Text1");
+  text1_->setMinimumWidth(520);
+  auto* copy = new QPushButton("Copy &Data Base", this);
+  copy->setObjectName("Command2");
+  copy->setDefault(true);
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(currentLabel, 0, 0);
+  grid->addWidget(label1_, 0, 1);
+  grid->addWidget(toLabel, 1, 0);
+  grid->addWidget(text1_, 1, 1);
+  grid->setColumnStretch(1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(copy);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+
+  connect(copy, &QPushButton::clicked, this, [this] { CopyCommand(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+QPushButton* CopyDatabaseWindow::Button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+void CopyDatabaseWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  label1_->setText(QString::fromStdString(TrimRight(p_.folders.ActiveLeagueFolder.string())));
+  text1_->setText(QString::fromStdString(ProposedCopyFolder(p_)));
+}
+
+void CopyDatabaseWindow::CopyCommand() {
+  const bool playoff = p_.session.CopyDatabaseMode == "PLAYOFF";
+  const LeagueCopyResult r = CopyLeague(p_, text1_->text().toStdString(), playoff, &ShowBusyPointer);
+  if (!r.copied) return;
+  copied_ = true;
+  hide();
+}
+
+bool OpenCopyDatabaseWindow(Program& p, QWidget* parent) {
+  CopyDatabaseWindow window(p, parent);
+  window.exec();
+  return window.Copied();
+}
+
+}  // namespace bb
