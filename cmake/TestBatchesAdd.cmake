@@ -1,0 +1,90 @@
+# Run by ctest for one test program (see TestBatches.cmake): without BB_TEST_BATCH the
+# program's tests are ctest's entries one by one; with BB_TEST_BATCH=N they are entries
+# of up to N tests of one suite each.
+set(bb_batch "$ENV{BB_TEST_BATCH}")
+if(NOT bb_batch MATCHES "^[1-9][0-9]*$" OR NOT EXISTS "${bb_test_program}")
+  # A program that is not built is reported by the per-test script as before.
+  include("${bb_per_test_script}")
+else()
+  if(NOT EXISTS "${bb_test_list}" OR "${bb_test_program}" IS_NEWER_THAN "${bb_test_list}")
+    execute_process(
+      COMMAND "${bb_test_program}" --gtest_list_tests
+      WORKING_DIRECTORY "${bb_test_dir}"
+      TIMEOUT 60
+      OUTPUT_VARIABLE listing
+      ERROR_VARIABLE listing_errors
+      RESULT_VARIABLE listed)
+    if(NOT listed EQUAL 0)
+      message(FATAL_ERROR "Listing the tests of ${bb_test_program} failed (${listed}):\n"
+        "${listing}${listing_errors}")
+    endif()
+    file(WRITE "${bb_test_list}" "${listing}")
+  endif()
+  file(READ "${bb_test_list}" listing)
+  # What follows a '#' describes a parameter (and may hold any character); a test's own
+  # name is made of letters, digits, '_' and '/'.
+  string(REGEX REPLACE "#[^\n]*" "" listing "${listing}")
+  string(REGEX REPLACE "[][;\\]" "" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+
+  set(bb_added 0)
+  # Adds the entry for the tests in bb_run (of suite bb_suite), the k-th of the suite's.
+  macro(bb_flush_run)
+    list(LENGTH bb_run bb_run_size)
+    if(bb_run_size GREATER 0)
+      set(bb_name "${bb_suite}.*")
+      if(bb_suite_runs GREATER 0 OR bb_more_in_suite)
+        math(EXPR bb_k "${bb_suite_runs} + 1")
+        set(bb_name "${bb_suite}.* (${bb_k})")
+      endif()
+      math(EXPR bb_limit "${bb_test_timeout} * ${bb_run_size}")
+      add_test("${bb_name}" bash "${bb_test_runner}" "${bb_test_program}" ${bb_run})
+      set_tests_properties("${bb_name}" PROPERTIES
+        WORKING_DIRECTORY "${bb_test_dir}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT ${bb_limit})
+      math(EXPR bb_suite_runs "${bb_suite_runs} + 1")
+      math(EXPR bb_added "${bb_added} + ${bb_run_size}")
+      set(bb_run "")
+    endif()
+  endmacro()
+
+  # The suites with their tests in the listed order.
+  set(bb_suites "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([A-Za-z0-9_/]+)\\. *$")
+      set(bb_current "${CMAKE_MATCH_1}")
+      string(MAKE_C_IDENTIFIER "${bb_current}" bb_key)
+      if(NOT DEFINED bb_tests_${bb_key})
+        list(APPEND bb_suites "${bb_current}")
+        set(bb_tests_${bb_key} "")
+      endif()
+    elseif(line MATCHES "^  +([A-Za-z0-9_/]+) *$" AND DEFINED bb_current)
+      list(APPEND bb_tests_${bb_key} "${bb_current}.${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+
+  set(bb_listed 0)
+  foreach(bb_suite IN LISTS bb_suites)
+    string(MAKE_C_IDENTIFIER "${bb_suite}" bb_key)
+    list(LENGTH bb_tests_${bb_key} bb_count)
+    math(EXPR bb_listed "${bb_listed} + ${bb_count}")
+    set(bb_run "")
+    set(bb_suite_runs 0)
+    set(bb_more_in_suite FALSE)
+    if(bb_count GREATER bb_batch)
+      set(bb_more_in_suite TRUE)
+    endif()
+    foreach(test IN LISTS bb_tests_${bb_key})
+      list(APPEND bb_run "${test}")
+      list(LENGTH bb_run bb_run_size)
+      if(bb_run_size EQUAL bb_batch)
+        bb_flush_run()
+      endif()
+    endforeach()
+    bb_flush_run()
+  endforeach()
+  if(bb_listed EQUAL 0 OR NOT bb_added EQUAL bb_listed)
+    message(FATAL_ERROR "${bb_test_program}: ${bb_listed} tests listed, ${bb_added} given to ctest")
+  endif()
+endif()
