@@ -4,7 +4,8 @@
 # spent about a sixth of a processor-second just starting and ending (the sanitizers
 # registering the program's globals, then the leak check scanning them). With
 # BB_TEST_BATCH=N in ctest's environment, a test program's tests are run up to N at a
-# time, each run holding tests of one suite only. tests/support/run_test_batch.sh runs
+# time, as one test program run whole would run them, in the order it lists them (a
+# suite split only where it holds more than N). tests/support/run_test_batch.sh runs
 # them: a test that ends the process does not keep the tests after it from running, and
 # every failing test is named at the end of the run's output (which ctest shows with
 # --output-on-failure). Without the variable ctest sees one entry per test, as

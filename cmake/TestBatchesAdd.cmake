@@ -1,6 +1,6 @@
 # Run by ctest for one test program (see TestBatches.cmake): without BB_TEST_BATCH the
 # program's tests are ctest's entries one by one; with BB_TEST_BATCH=N they are entries
-# of up to N tests of one suite each.
+# of up to N tests each, whole suites together where they fit.
 set(bb_batch "$ENV{BB_TEST_BATCH}")
 if(NOT bb_batch MATCHES "^[1-9][0-9]*$" OR NOT EXISTS "${bb_test_program}")
   # A program that is not built is reported by the per-test script as before.
@@ -27,28 +27,6 @@ else()
   string(REGEX REPLACE "[][;\\]" "" listing "${listing}")
   string(REPLACE "\n" ";" lines "${listing}")
 
-  set(bb_added 0)
-  # Adds the entry for the tests in bb_run (of suite bb_suite), the k-th of the suite's.
-  macro(bb_flush_run)
-    list(LENGTH bb_run bb_run_size)
-    if(bb_run_size GREATER 0)
-      set(bb_name "${bb_suite}.*")
-      if(bb_suite_runs GREATER 0 OR bb_more_in_suite)
-        math(EXPR bb_k "${bb_suite_runs} + 1")
-        set(bb_name "${bb_suite}.* (${bb_k})")
-      endif()
-      math(EXPR bb_limit "${bb_test_timeout} * ${bb_run_size}")
-      add_test("${bb_name}" bash "${bb_test_runner}" "${bb_test_program}" ${bb_run})
-      set_tests_properties("${bb_name}" PROPERTIES
-        WORKING_DIRECTORY "${bb_test_dir}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-        TIMEOUT ${bb_limit})
-      math(EXPR bb_suite_runs "${bb_suite_runs} + 1")
-      math(EXPR bb_added "${bb_added} + ${bb_run_size}")
-      set(bb_run "")
-    endif()
-  endmacro()
-
   # The suites with their tests in the listed order.
   set(bb_suites "")
   foreach(line IN LISTS lines)
@@ -64,26 +42,57 @@ else()
     endif()
   endforeach()
 
+  get_filename_component(bb_program_name "${bb_test_program}" NAME)
+  set(bb_added 0)
+  set(bb_runs 0)
+  set(bb_run "")
+  set(bb_run_suites "")
+  # Adds the entry for the tests in bb_run, named by the program, its number and the
+  # suites it holds.
+  macro(bb_flush_run)
+    list(LENGTH bb_run bb_run_size)
+    if(bb_run_size GREATER 0)
+      math(EXPR bb_runs "${bb_runs} + 1")
+      list(GET bb_run_suites 0 bb_first)
+      list(GET bb_run_suites -1 bb_last)
+      set(bb_name "${bb_program_name} ${bb_runs}: ${bb_first}")
+      if(NOT bb_last STREQUAL bb_first)
+        string(APPEND bb_name " to ${bb_last}")
+      endif()
+      math(EXPR bb_limit "${bb_test_timeout} * ${bb_run_size}")
+      add_test("${bb_name}" bash "${bb_test_runner}" "${bb_test_program}" ${bb_run})
+      set_tests_properties("${bb_name}" PROPERTIES
+        WORKING_DIRECTORY "${bb_test_dir}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT ${bb_limit})
+      math(EXPR bb_added "${bb_added} + ${bb_run_size}")
+      set(bb_run "")
+      set(bb_run_suites "")
+    endif()
+  endmacro()
+
+  # Whole suites go together while they fit in a run; a larger suite is split in runs
+  # of its own.
   set(bb_listed 0)
   foreach(bb_suite IN LISTS bb_suites)
     string(MAKE_C_IDENTIFIER "${bb_suite}" bb_key)
     list(LENGTH bb_tests_${bb_key} bb_count)
     math(EXPR bb_listed "${bb_listed} + ${bb_count}")
-    set(bb_run "")
-    set(bb_suite_runs 0)
-    set(bb_more_in_suite FALSE)
-    if(bb_count GREATER bb_batch)
-      set(bb_more_in_suite TRUE)
+    list(LENGTH bb_run bb_run_size)
+    math(EXPR bb_together "${bb_run_size} + ${bb_count}")
+    if(bb_together GREATER bb_batch)
+      bb_flush_run()
     endif()
     foreach(test IN LISTS bb_tests_${bb_key})
       list(APPEND bb_run "${test}")
+      list(APPEND bb_run_suites "${bb_suite}")
       list(LENGTH bb_run bb_run_size)
       if(bb_run_size EQUAL bb_batch)
         bb_flush_run()
       endif()
     endforeach()
-    bb_flush_run()
   endforeach()
+  bb_flush_run()
   if(bb_listed EQUAL 0 OR NOT bb_added EQUAL bb_listed)
     message(FATAL_ERROR "${bb_test_program}: ${bb_listed} tests listed, ${bb_added} given to ctest")
   endif()

@@ -27,7 +27,7 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
-# Up to 20 tests of one suite share a process (cmake/TestBatches.cmake): a sanitized
+# Up to 20 tests share a process (cmake/TestBatches.cmake): a sanitized
 # test program takes about a sixth of a processor-second just to start and end, and
 # with each test in a process of its own the tests took 21 processor-minutes instead of
 # 15 (measured on 2 cores). A test that ends its process does not keep the others from
