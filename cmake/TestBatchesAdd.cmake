@@ -2,10 +2,9 @@
 # program's tests are ctest's entries one by one; with BB_TEST_BATCH=N they are entries
 # of up to N tests each, whole suites together where they fit.
 set(bb_batch "$ENV{BB_TEST_BATCH}")
-if(NOT bb_batch MATCHES "^[1-9][0-9]*$" OR NOT EXISTS "${bb_test_program}")
-  # A program that is not built is reported by the per-test script as before.
-  include("${bb_per_test_script}")
-else()
+# A function of its own, so that one program's suites and their tests (several
+# programs have suites of the same name) are not seen by the next program's call.
+function(bb_add_test_batches)
   if(NOT EXISTS "${bb_test_list}" OR "${bb_test_program}" IS_NEWER_THAN "${bb_test_list}")
     execute_process(
       COMMAND "${bb_test_program}" --gtest_list_tests
@@ -27,9 +26,14 @@ else()
   string(REGEX REPLACE "[][;\\]" "" listing "${listing}")
   string(REPLACE "\n" ";" lines "${listing}")
 
-  # The suites with their tests in the listed order.
+  # The suites with their tests in the listed order; the listing's test lines are
+  # counted apart, for the check at the end.
   set(bb_suites "")
+  set(bb_listed 0)
   foreach(line IN LISTS lines)
+    if(line MATCHES "^  ")
+      math(EXPR bb_listed "${bb_listed} + 1")
+    endif()
     if(line MATCHES "^([A-Za-z0-9_/]+)\\. *$")
       set(bb_current "${CMAKE_MATCH_1}")
       string(MAKE_C_IDENTIFIER "${bb_current}" bb_key)
@@ -59,7 +63,9 @@ else()
       if(NOT bb_last STREQUAL bb_first)
         string(APPEND bb_name " to ${bb_last}")
       endif()
-      math(EXPR bb_limit "${bb_test_timeout} * ${bb_run_size}")
+      # A hang is still found about as soon as before: the run may take a test's own
+      # limit and a minute for each of its other tests.
+      math(EXPR bb_limit "${bb_test_timeout} + 60 * (${bb_run_size} - 1)")
       add_test("${bb_name}" bash "${bb_test_runner}" "${bb_test_program}" ${bb_run})
       set_tests_properties("${bb_name}" PROPERTIES
         WORKING_DIRECTORY "${bb_test_dir}"
@@ -73,11 +79,9 @@ else()
 
   # Whole suites go together while they fit in a run; a larger suite is split in runs
   # of its own.
-  set(bb_listed 0)
   foreach(bb_suite IN LISTS bb_suites)
     string(MAKE_C_IDENTIFIER "${bb_suite}" bb_key)
     list(LENGTH bb_tests_${bb_key} bb_count)
-    math(EXPR bb_listed "${bb_listed} + ${bb_count}")
     list(LENGTH bb_run bb_run_size)
     math(EXPR bb_together "${bb_run_size} + ${bb_count}")
     if(bb_together GREATER bb_batch)
@@ -96,4 +100,11 @@ else()
   if(bb_listed EQUAL 0 OR NOT bb_added EQUAL bb_listed)
     message(FATAL_ERROR "${bb_test_program}: ${bb_listed} tests listed, ${bb_added} given to ctest")
   endif()
+endfunction()
+
+if(NOT bb_batch MATCHES "^[1-9][0-9]*$" OR NOT EXISTS "${bb_test_program}")
+  # A program that is not built is reported by the per-test script as before.
+  include("${bb_per_test_script}")
+else()
+  bb_add_test_batches()
 endif()
