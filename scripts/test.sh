@@ -27,6 +27,12 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
+# Up to 20 tests share a process (cmake/TestBatches.cmake): a sanitized test program
+# takes about a sixth of a processor-second just to start and end, and with each test in
+# a process of its own the tests took 21 processor-minutes and 11 minutes on 2 cores,
+# against 11 and 6 in runs of up to 20. A test that ends its process does not keep the
+# others from running, and every failing test is named in the output.
+export BB_TEST_BATCH=${BB_TEST_BATCH:-20}
 cd "$build"
 start=$SECONDS
 status=0
