@@ -140,7 +140,6 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
   targets.Register(MenuTarget::Schedule, [](Program& p, QWidget* parent, MenuCommand) { OpenScheduleEditor(p, parent); });
-  // The league's reports.
   // The report commands of the Reports menu and the command bar; the windows some of
   // them lead to are opened from the main window's targets (or the registry's).
   std::weak_ptr<MenuTargets> reportsRegistry = registry;
@@ -150,7 +149,6 @@ MenuTargets DefaultMenuTargets() {
     else if (auto held = reportsRegistry.lock()) known = *held;
     OpenMainReports(p, parent, command, known);
   });
-  // The player card and the player database.
   // Free agents and the draft.
   targets.Register(MenuTarget::Draft, [](Program& p, QWidget* parent, MenuCommand) { OpenDraftWindow(p, parent); });
   targets.Register(MenuTarget::DraftEligibility,
