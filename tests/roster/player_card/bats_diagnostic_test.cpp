@@ -6,6 +6,7 @@
 
 #include "records/player_satellites.h"
 #include "roster/player_card/card_fixture.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
@@ -28,10 +29,10 @@ class BatsDiagnosticTest : public test::CardFixture {
     b.HomeRuns = 20;
     b.BasesOnBalls = 60;
     b.Strikeouts = 100;
-    Pitching(1, kRealKind) = Line(300, 70, 10, 1, 8, 30, 80);
-    Pitching(2, kRealKind) = Line(200, 50, 5, 1, 4, 20, 70);
+    Pitching(1, kRealKind) = test::Line(300, 70, 10, 1, 8, 30, 80);
+    Pitching(2, kRealKind) = test::Line(200, 50, 5, 1, 4, 20, 70);
     // Replay figures are not what the check compares.
-    Pitching(1, kReplayKind) = Line(900, 900, 90, 9, 90, 90, 90);
+    Pitching(1, kReplayKind) = test::Line(900, 900, 90, 9, 90, 90, 90);
     PlayerExtraRecord& x = Extra();
     x.AltBatHits = 110;
     x.AltBatDoubles = 100;
@@ -44,17 +45,6 @@ class BatsDiagnosticTest : public test::CardFixture {
   }
   StatLine& Pitching(int split, int kind) {
     return Player().SplitPitchingLines[static_cast<std::size_t>(StatLineIndex(split, kind))];
-  }
-  static StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k) {
-    StatLine l;
-    l.AtBats = static_cast<std::int16_t>(ab);
-    l.BaseHits = static_cast<std::int16_t>(h);
-    l.Doubles = static_cast<std::uint8_t>(d);
-    l.Triples = static_cast<std::uint8_t>(t);
-    l.HomeRuns = static_cast<std::uint8_t>(hr);
-    l.BasesOnBalls = static_cast<std::int16_t>(bb);
-    l.Strikeouts = static_cast<std::int16_t>(k);
-    return l;
   }
   std::optional<std::string> Text() { return BatsDiagnosticText(p(), Player(), Extra()); }
 };
