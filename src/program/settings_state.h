@@ -47,6 +47,9 @@ struct Settings {
   // The player card's web search: the address the search words are added to as its
   // query (empty: no search engine is set and the card says so).
   std::string PlayerSearchAddress;
+  // The folder whose presence turns on the player card's developer check behind its
+  // bats label (empty: the check is off).
+  std::filesystem::path CardDiagnosticFolder;
 };
 
 }  // namespace bb

@@ -24,7 +24,7 @@ void MapTopGameEntry(IO& io, TopGameEntry& e) {
   io.Text(7, 2, e.Tag);
 }
 
-// Reserved, left unmapped: 36..42, 3902, 4519, 4580, 4607..4999.
+// Reserved, left unmapped: 36..42, 3902, 4519, 4580, 4610..4999.
 template <class IO>
 void MapPlayerExtraRecord(IO& io, PlayerExtraRecord& r) {
   io.U8(0, r.ExtraLayoutStamp);
@@ -136,6 +136,9 @@ void MapPlayerExtraRecord(IO& io, PlayerExtraRecord& r) {
   io.U8(4603, r.AuthorByte);
   io.Text(4604, 2, r.AuthorCode);
   io.U8(4606, r.BaseRunningStamp);
+  io.U8(4607, r.AbsenceIsSuspension);
+  io.U8(4608, r.EarlyLeagueDurability);
+  io.U8(4609, r.EarlyLeagueDurabilityMarker);
 }
 
 // Bytes 4321..9999 are reserved or unused.

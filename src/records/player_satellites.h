@@ -21,6 +21,7 @@
 namespace bb {
 
 inline constexpr std::size_t kPlayerExtraRecordLength = 5000;
+inline constexpr std::uint8_t kEarlyLeagueDurabilityKept = 199;
 inline constexpr std::size_t kPlayerVsTeamRecordLength = 10000;
 inline constexpr std::size_t kPlayoffStatsRecordLength = 500;
 inline constexpr std::size_t kPitchCountRecordLength = 400;
@@ -200,6 +201,12 @@ struct PlayerExtraRecord {
   std::uint8_t AuthorByte = 0;
   std::string AuthorCode;  // 2
   std::uint8_t BaseRunningStamp = 0;
+  // 1: his absence (InjuredUntilMonth 1..98) is a suspension, not an injury.
+  std::uint8_t AbsenceIsSuspension = 0;
+  // The durability an early season of league 5 gets from his team's games, kept once
+  // computed (marker kEarlyLeagueDurabilityKept).
+  std::uint8_t EarlyLeagueDurability = 0;
+  std::uint8_t EarlyLeagueDurabilityMarker = 0;
 
   Bytes raw;
 };

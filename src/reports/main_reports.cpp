@@ -269,12 +269,10 @@ bool PresentAllTimeLeaders(Program& p) {
 void ViewPrintAllTimeLeaders(Program& p) {
   // The career totals and their leaders are read afresh for this report.
   ReportState& rs = *p.reports;
-  for (auto& category : rs.AllTimeLeaderTable) category.clear();
   rs.AllTimeLeadersPerCategory = 20;
   ClearCareerTotals(p);
   ReadLeaguePlayerTable(p);
-  LoadCareerTot(p);
-  rs.AllTimeLeadersPerCategory = std::max(rs.AllTimeLeadersPerCategory, 5);
+  LoadCareerTot(p, AllTimeLeaderLists::Build);
   const std::string name = CurrentEncyclopediaName(p);
   WriteAndPresent(p, "DATABASE", [&](ReportWriter& out) { AllTimeLeadersReport(p, out, name); });
 }

@@ -25,6 +25,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/settings_record.h"
+#include "roster/player_card/bats_diagnostic.h"
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/pitching_season_grids.h"
@@ -156,6 +157,9 @@ void ZTPLAYER::Build() {
     labels_[clickable]->setCursor(Qt::PointingHandCursor);
     labels_[clickable]->installEventFilter(this);
   }
+  // The bats label answers a click only while the developer check is on; it shows
+  // no pointer of its own.
+  labels_["BatsLabel"]->installEventFilter(this);
 
   // The tabs.
   tabs_ = new QTabWidget(this);
@@ -421,11 +425,20 @@ void ZTPLAYER::InternetClicked() {
 
 void ZTPLAYER::OkClicked() { hide(); }
 
+void ZTPLAYER::BatsClicked() {
+  const int slot = request_.slot, index = p_.working->RosterIndex;
+  if (slot < 1 || slot > kSlotCount || index < 1 || index > kRosterPlaces) return;
+  const auto text = BatsDiagnosticText(p_, p_.working->PlayerTable[U(slot)][U(index)],
+                                       p_.working->PlayerExtraTable[U(slot)][U(index)]);
+  if (text) p_.Prompt().Message(Cp1252ToUtf8(*text), "");
+}
+
 bool ZTPLAYER::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     if (watched == labels_["InjuryOutLabel"]) InjuryClicked();
     else if (watched == labels_["PARKlabel"]) HomeParkClicked();
     else if (watched == labels_["OriginalTeamLabel"]) OriginalTeamClicked();
+    else if (watched == labels_["BatsLabel"]) BatsClicked();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -47,6 +47,7 @@ class ZTPLAYER : public QDialog {
   void OriginalTeamClicked();
   void HomeParkClicked();
   void InjuryClicked();
+  void BatsClicked();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -29,7 +29,7 @@ struct LayoutCase {
 TEST(PlayerSatellites, LayoutsLeaveExactlyTheReservedBytesFree) {
   const LayoutCase cases[] = {
       {"extra", PlayerExtraRecordFieldSpans, kPlayerExtraRecordLength,
-       test::Offsets({{36, 42}, {3902, 3902}, {4519, 4519}, {4580, 4580}, {4607, 4999}})},
+       test::Offsets({{36, 42}, {3902, 3902}, {4519, 4519}, {4580, 4580}, {4610, 4999}})},
       {"vs team", PlayerVsTeamRecordFieldSpans, kPlayerVsTeamRecordLength, test::Offsets({{4321, 9999}})},
       {"playoff", PlayoffStatsRecordFieldSpans, kPlayoffStatsRecordLength,
        test::Offsets({{119, 127}, {139, 139}, {140, 169}, {295, 297}, {388, 388},
@@ -63,6 +63,9 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   r.Salary = 7000000;
   r.PlayerNotes = "note";
   r.BaseRunningStamp = 99;
+  r.AbsenceIsSuspension = 1;
+  r.EarlyLeagueDurability = 8;
+  r.EarlyLeagueDurabilityMarker = kEarlyLeagueDurabilityKept;
   Bytes b = EncodePlayerExtraRecord(r);
   ASSERT_EQ(b.size(), kPlayerExtraRecordLength);
   EXPECT_EQ(GetText(b, 2, 25), "Slugger" + std::string(18, ' '));
@@ -73,6 +76,13 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   EXPECT_EQ(GetI32(b, 4353), 7000000);
   EXPECT_EQ(GetText(b, 4410, 4), "note");
   EXPECT_EQ(b[4606], 99);
+  EXPECT_EQ(b[4607], 1);
+  EXPECT_EQ(b[4608], 8);
+  EXPECT_EQ(b[4609], 199);
+  const PlayerExtraRecord back = DecodePlayerExtraRecord(b);
+  EXPECT_EQ(back.AbsenceIsSuspension, 1);
+  EXPECT_EQ(back.EarlyLeagueDurability, 8);
+  EXPECT_EQ(back.EarlyLeagueDurabilityMarker, 199);
 }
 
 TEST(PlayerSatellites, VsTeamPlayoffAndPitchCountFieldsSitAtTheirOffsets) {

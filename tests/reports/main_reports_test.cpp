@@ -14,6 +14,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "records/career_record.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
 #include "store/league/game_results.h"
@@ -183,6 +184,48 @@ TEST_F(MainReportsTest, AllTimeLeadersAreRefusedWithoutTheOptionOrACareerFile) {
   t.prompts().ExpectMessage("A career encyclopedia does not exist for ");
   RunLeagueReport(p, LeagueReport::AllTimeLeaders);
   EXPECT_TRUE(shown->presented.empty());
+}
+
+TEST_F(MainReportsTest, AllTimeLeadersAreRankedFromTheCareerFile) {
+  test::WriteFixtureLeagueOf(p, {1});
+  p.rules->LeagueRules.DisplayCareerStats = 1;
+  ReadLeaguePlayerTable(p);
+  const PlayerRecord& inLeague = p.working->LeaguePlayerTable[3];
+  auto trim = [](std::string x) {
+    while (!x.empty() && x.back() == ' ') x.pop_back();
+    return x;
+  };
+  const std::string leagueName = trim(inLeague.FirstName) + " " + trim(inLeague.LastName);
+  auto career = [](const std::string& first, const std::string& last, int atBats, int hits, int homeRuns) {
+    CareerRecord c;
+    c.CareerFirstName = first;
+    c.CareerLastName = last;
+    c.CareerAtBats = atBats;
+    c.CareerHits = hits;
+    c.CareerHomeRuns = static_cast<std::int16_t>(homeRuns);
+    return c;
+  };
+  Bytes file;
+  for (const CareerRecord& c : {career("Old", "Timer", 5000, 1800, 100),
+                                career(trim(inLeague.FirstName), trim(inLeague.LastName), 3000, 900, 300)}) {
+    const Bytes one = EncodeCareerRecord(c);
+    file.insert(file.end(), one.begin(), one.end());
+  }
+  std::filesystem::create_directories(p.folders.DataRootFolder);
+  WriteWholeFile(CareerFileOf(p), file);
+  const auto lines = Run(LeagueReport::AllTimeLeaders);
+  EXPECT_EQ(LastKind(), "DATABASE");
+  EXPECT_EQ(p.reports->AllTimeLeadersPerCategory, 20);
+  auto cell = [](int rank, const std::string& who, const std::string& value) {
+    std::string n = who;
+    n.resize(25, ' ');
+    return " " + std::to_string(rank) + " " + n + " " + Blanks(5 - value.size()) + value;
+  };
+  ASSERT_GT(lines.size(), 4u);
+  EXPECT_EQ(lines[3], cell(1, "Old Timer", ".360") + Blanks(10) + cell(1, "Old Timer", "1800") + Blanks(10) +
+                          cell(1, leagueName + "*", "300"));
+  EXPECT_EQ(lines[4], cell(2, leagueName + "*", ".300") + Blanks(10) + cell(2, leagueName + "*", "900") +
+                          Blanks(10) + cell(2, "Old Timer", "100"));
 }
 
 TEST_F(MainReportsTest, AllTimeLeadersPrintThreeColumnsAndMarkTheLeaguesBatters) {

@@ -233,5 +233,35 @@ TEST_F(PlayerCardWindowTest, TheWebButtonWithoutASearchAddressSaysSo) {
   card.InternetClicked();
 }
 
+TEST_F(PlayerCardWindowTest, TheBatsLabelShowsTheCheckOnlyWhileItsFolderExists) {
+  test::LoadFixtureTeams(t.p());
+  t.p().rules->LeagueRules.DisplayCareerStats = 0;
+  QWidget owner;
+  ZTPLAYER card(t.p(), &owner);
+  PlayerCardRequest request;
+  request.slot = 1;
+  request.team = 1;
+  request.player = 3;
+  request.singleCard = true;
+  card.Activate(request);
+  card.show();
+  QLabel* bats = card.Label("BatsLabel");
+  ASSERT_NE(bats, nullptr);
+  const std::size_t before = t.prompts().Shown().size();
+  PressAt(bats, QPoint(5, 5));
+  EXPECT_EQ(t.prompts().Shown().size(), before);  // no folder set: nothing shown
+
+  t.p().settings->CardDiagnosticFolder = t.root();
+  const PlayerRecord& r = t.p().working->PlayerTable[1][3];
+  std::string name = r.FirstName;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  t.prompts().ExpectMessage(name);
+  PressAt(bats, QPoint(5, 5));
+  ASSERT_EQ(t.prompts().Shown().size(), before + 1);
+  EXPECT_NE(t.prompts().Shown().back().find("---Pitching---"), std::string::npos);
+  EXPECT_NE(t.prompts().Shown().back().find("Durability "), std::string::npos);
+  card.hide();
+}
+
 }  // namespace
 }  // namespace bb

@@ -195,8 +195,7 @@ std::string InjuryLine(Program& p, int slot, int rosterIndex) {
   std::string text = "Injury Status: Healthy";
   if (r.InjuredUntilMonth > 98) text = "Injury Status: Needs Rest Day";
   else if (r.InjuredUntilMonth >= 1) {
-    // The extras record keeps no suspension mark yet: an absence reads as an injury.
-    text = "Injured until" + SignedText(r.InjuredUntilMonth) + "/" + BareText(r.InjuredUntilDay);
+    text = std::string(x.AbsenceIsSuspension == 1 ? "Suspended" : "Injured") + " until" + SignedText(r.InjuredUntilMonth) + "/" + BareText(r.InjuredUntilDay);
     if (x.InjuryType != 0) text += "(" + TableText(p.settings->tables.InjuryNames, x.InjuryType) + ")";
   }
   if (GameInProgress(p) && p.game && (slot == 1 || slot == 2) && p.game->PlayingHurt[U(slot)][U(rosterIndex)] == 1)

@@ -164,6 +164,11 @@ RatingsView DisplayRatings(Program& p, int slot, int rosterIndex, int gridWidth,
   v.RatingLabel = {"Rating: " + MaskText(PlayerValueRating(p, slot, rosterIndex) / 10.0, "#0.0")};
   v.PositionLabel = PositionLabelOf(p, r, hidden, accentBack, accentFore);
   v.ContractLabel = {r.ContractYear > 0 ? "Contract Year:" + BareText(r.ContractYear) : std::string(), r.ContractYear > 0};
+  // An early season of league 5 plays on the durability kept for him once it was
+  // worked out from his team's games.
+  if (r.StatLeague == 5 && r.StatYear < 1946 && x.EarlyLeagueDurabilityMarker == kEarlyLeagueDurabilityKept &&
+      x.EarlyLeagueDurability >= 1 && x.EarlyLeagueDurability <= 10)
+    r.Durability = x.EarlyLeagueDurability;
 
   // Batting and running.
   if (r.Age != 0) g.Cell(0, 1) = BareText(r.Age);

@@ -10,11 +10,13 @@
 #include "platform/record_file.h"
 #include "platform/trimmed.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/career_record.h"
 #include "records/player_file_image.h"
+#include "store/league/all_time_leaders.h"
 
 namespace bb {
 namespace {
@@ -118,11 +120,17 @@ const CareerTotals* CareerTotalsOf(Program& p, int playerRecordNumber) {
   return t.Matched[n] != 0 ? &t.PlayerCareerTable[n] : nullptr;
 }
 
-bool LoadCareerTot(Program& p) {
+bool LoadCareerTot(Program& p, AllTimeLeaderLists leaders) {
   CareerTable& t = CareerTableOf(p);
   t.PlayerCareerTable.clear();
   t.Matched.clear();
   t.CareerTotalsLoaded = true;
+  ReportState& rs = *p.reports;
+  const bool rank = leaders == AllTimeLeaderLists::Build;
+  if (rank) {
+    for (auto& category : rs.AllTimeLeaderTable) category.clear();
+    rs.AllTimeLeadersPerCategory = std::clamp(rs.AllTimeLeadersPerCategory, 5, kMostAllTimeLeaders);
+  }
   if (p.rules->LeagueRules.DisplayCareerStats != 1) return false;
   const std::filesystem::path file = CurrentCareerFile(p);
   if (file.empty() || !FileExists(file)) return false;
@@ -139,7 +147,16 @@ bool LoadCareerTot(Program& p) {
     CareerRecord& c = careers[static_cast<std::size_t>(n)];
     c = DecodeCareerRecord(Bytes(from, from + static_cast<std::int64_t>(kCareerRecordLength)));
     c.raw.clear();
+    // A playoff career takes no part in matching or in the leader lists.
+    if (c.CareerPlayoffMarker == kPlayoffSeasonMark) continue;
     byKey[MatchKey(c.CareerLastName, c.CareerFirstName, c.CareerBats, c.CareerThrows)].push_back(n);
+  }
+  // The leader lists rank each career with the replay season of the league player it
+  // belongs to when the career does not count that season yet.
+  std::vector<CareerFigures> figures;
+  if (rank) {
+    figures.reserve(static_cast<std::size_t>(count));
+    for (const CareerRecord& c : careers) figures.push_back(CareerFiguresOf(c));
   }
   const std::vector<PlayerRecord> players = LeaguePlayers(p);
   t.PlayerCareerTable.assign(players.size(), CareerTotals{});
@@ -157,8 +174,17 @@ bool LoadCareerTot(Program& p) {
       t.PlayerCareerTable[n] = CareerTotalsFromRecord(c);
       t.Matched[n] = 1;
       any = true;
+      if (rank && !t.PlayerCareerTable[n].CoversSeason(r.StatYear))
+        AddReplaySeason(figures[static_cast<std::size_t>(k)], r);
       break;
     }
+  }
+  if (rank) {
+    std::vector<CareerFigures> ranked;
+    ranked.reserve(figures.size());
+    for (std::size_t n = 0; n < figures.size(); ++n)
+      if (careers[n].CareerPlayoffMarker != kPlayoffSeasonMark) ranked.push_back(std::move(figures[n]));
+    rs.AllTimeLeaderTable = RankAllTimeLeaders(ranked, count, rs.AllTimeLeadersPerCategory);
   }
   return any;
 }

@@ -88,9 +88,15 @@ CareerTable& CareerTableOf(Program& p);
 // for him. The table is read on first use when it has not been read yet.
 const CareerTotals* CareerTotalsOf(Program& p, int playerRecordNumber);
 
+// Whether LoadCareerTot also ranks the career file into the all-time leader lists
+// (ReportState::AllTimeLeaderTable), which only the all-time reports show.
+enum class AllTimeLeaderLists { Keep, Build };
+
 // Reads the league's career file into the table CareerTotalsOf reads; false when the
-// league keeps no career file, the option is off or nothing matched.
-bool LoadCareerTot(Program& p);
+// league keeps no career file, the option is off or nothing matched. With Build it
+// empties the leader lists, raises AllTimeLeadersPerCategory to 5..40 and ranks the
+// file (the lists stay empty when the option is off or there is no file).
+bool LoadCareerTot(Program& p, AllTimeLeaderLists leaders = AllTimeLeaderLists::Keep);
 
 // Forgets the loaded career table (and the encyclopedia keys matched with it), so the
 // next LoadCareerTot reads the file again.

@@ -137,24 +137,30 @@ TEST_F(CardHeaderTest, NoHitterLinesReplaceTheHighlight) {
 
 TEST_F(CardHeaderTest, InjuryAndRestLines) {
   struct Case {
-    int month, day, type;
+    int month, day, type, suspended;
     const char* expected;
   };
   p().settings->tables.InjuryNames.resize(20);
   p().settings->tables.InjuryNames[7] = "Sore Elbow";
   const std::vector<Case> cases = {
-      {0, 0, 0, "Injury Status: Healthy"},
-      {6, 15, 0, "Injured until 6/15"},
-      {6, 15, 7, "Injured until 6/15(Sore Elbow)"},
-      {99, 0, 0, "Injury Status: Needs Rest Day"},
-      {102, 0, 0, "Injury Status: Needs Rest Day"},
+      {0, 0, 0, 0, "Injury Status: Healthy"},
+      {6, 15, 0, 0, "Injured until 6/15"},
+      {6, 15, 7, 0, "Injured until 6/15(Sore Elbow)"},
+      {6, 15, 0, 1, "Suspended until 6/15"},
+      {12, 1, 7, 1, "Suspended until 12/1(Sore Elbow)"},
+      {6, 15, 0, 2, "Injured until 6/15"},  // only 1 marks a suspension
+      {0, 0, 0, 1, "Injury Status: Healthy"},
+      {99, 0, 0, 1, "Injury Status: Needs Rest Day"},
+      {102, 0, 0, 0, "Injury Status: Needs Rest Day"},
   };
   for (const Case& c : cases) {
     Player().InjuredUntilMonth = static_cast<std::uint8_t>(c.month);
     Player().InjuredUntilDay = static_cast<std::uint8_t>(c.day);
     Extra().InjuryType = static_cast<std::uint8_t>(c.type);
+    Extra().AbsenceIsSuspension = static_cast<std::uint8_t>(c.suspended);
     EXPECT_EQ(Show().InjuryOutLabel.text, c.expected);
   }
+  Extra().AbsenceIsSuspension = 0;
   // Playing hurt shows only while a game is on.
   Player().InjuredUntilMonth = 0;
   p().game->PlayingHurt[1][1] = 1;

@@ -59,6 +59,31 @@ TEST_F(RatingsGridTest, DurabilityRuleAndHiddenRealStats) {
   EXPECT_EQ(v.RatingsGrid.Cell(0, 1), "27");
 }
 
+TEST_F(RatingsGridTest, AnEarlyLeagueFiveSeasonTakesTheKeptDurability) {
+  struct Case {
+    int league, year, marker, kept, expected;
+  };
+  const Case cases[] = {
+      {5, 1945, 199, 9, 9},   // kept: taken and stored
+      {5, 1945, 199, 10, 10},
+      {5, 1946, 199, 9, 4},   // from 1946 on the player's own
+      {1, 1945, 199, 9, 4},   // another league
+      {5, 1945, 198, 9, 4},   // not worked out yet
+      {5, 1945, 199, 0, 4},   // out of 1..10
+      {5, 1945, 199, 11, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.league << " " << c.year << " " << c.marker << " " << c.kept);
+    Player().StatLeague = static_cast<std::int16_t>(c.league);
+    Player().StatYear = static_cast<std::int16_t>(c.year);
+    Player().Durability = 4;
+    Extra().EarlyLeagueDurabilityMarker = static_cast<std::uint8_t>(c.marker);
+    Extra().EarlyLeagueDurability = static_cast<std::uint8_t>(c.kept);
+    EXPECT_EQ(Value(1), std::to_string(c.expected));
+    EXPECT_EQ(Player().Durability, c.expected);
+  }
+}
+
 TEST_F(RatingsGridTest, PitcherTypeIsComputedOnceAndKept) {
   PitcherLine(600, 150, 10, 5);  // few extra-base hits: a ground-ball pitcher
   Player().PitcherTypeMarker = 0;
