@@ -39,7 +39,7 @@ echo "whole run: $(( (end - start) / 60 )) min $(( (end - start) % 60 )) s"
 if [[ -f "$log" ]]; then
   awk 'NR > 1 { s += $2 - $1 } END { printf "build steps summed: %.1f min (wall time of each step, from the build log)\n", s / 60000 }' "$log"
   echo "ten slowest files (s):"
-  awk 'NR > 1 { printf "%8.1f %s\n", ($2 - $1) / 1000, $4 }' "$log" | sort -rn | head -10
+  awk 'NR > 1 { printf "%8.1f %s\n", ($2 - $1) / 1000, $4 }' "$log" | sort -rn | sed -n 1,10p
 fi
 grep -E '^(build|tests): |^[0-9]+% tests passed|Total Test time' "$work/run.log" || true
 exit "$status"
