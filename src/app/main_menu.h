@@ -102,6 +102,8 @@ enum class MenuCommand {
   BarEncyclopedia, BarRules, BarTools, BarSetup, BarSeason,
   // Hidden keys: Alt-D and Alt-L
   AuthorTools, LeagueStatCheck,
+  // Reports > Standings
+  StandingsReplay, StandingsReal, StandingsReplayReal,
 };
 
 // One item of the menu bar: its menu, submenu (empty for none), caption, and the

@@ -54,6 +54,9 @@ MainReportCommand MainReportOf(MenuCommand command) {
     case C::ManagerOfTheYear: m.report = R::ManagerOfTheYear; break;
     case C::TeamCompare: m.report = R::TeamCompare; break;
     case C::BarStandings: m.report = R::StandingsReplay; break;
+    case C::StandingsReplay: m.report = R::StandingsReplay; break;
+    case C::StandingsReal: m.report = R::StandingsReal; break;
+    case C::StandingsReplayReal: m.report = R::StandingsReplayReal; break;
     case C::BarDatabase: m.report = R::PlayersDatabase; break;
     case C::BarLeaders: m.report = R::LeaderBoards; break;
     case C::PlayerReport1: m.report = R::PlayersDatabase; break;

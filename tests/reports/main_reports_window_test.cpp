@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QAction>
@@ -234,6 +235,17 @@ TEST_F(MainReportsWindowTest, EachReportsMenuEntryShowsItsReportInTheViewer) {
   shot = "standings";
   main.RunCommand(MenuCommand::BarStandings);
   EXPECT_EQ(seen.back().kind, "STANDINGS");
+  // And the Reports menu's three, each for its set of records.
+  const std::tuple<MenuCommand, const char*, const char*> standings[] = {
+      {MenuCommand::StandingsReplay, "Replay", "standings_replay"},
+      {MenuCommand::StandingsReal, "Real", "standings_real"},
+      {MenuCommand::StandingsReplayReal, "Replay/Real", "standings_replay_real"}};
+  for (const auto& [command, statSet, name] : standings) {
+    p.session.StandingsStatSet.clear();
+    FromMenu(main, command, {}, name);
+    EXPECT_EQ(seen.back().kind, "STANDINGS") << statSet;
+    EXPECT_EQ(p.session.StandingsStatSet, statSet);
+  }
 
   // The all-time leaders are refused while the league's rules hide career figures.
   p.rules->LeagueRules.DisplayCareerStats = 0;
