@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -253,6 +254,19 @@ std::int64_t NewPlayerRecordNumber(Program& p) {
   return static_cast<std::int64_t>((length + kPlayerRecordLength - 1) / kPlayerRecordLength) + 1;
 }
 
+namespace {
+
+// The record number a new player takes, or nothing when the player file already holds
+// all the records a roster entry can name: then the person is told and nothing changes.
+std::optional<std::int64_t> RoomForNewPlayer(Program& p, const std::string& what) {
+  const std::int64_t n = NewPlayerRecordNumber(p);
+  if (n <= kLastPlayerRecordNumber) return n;
+  Tell(p, "The league's player file holds all the players it can: " + what, "Warning!");
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool HasPlayedReplay(const Program& p, int slot, int rosterIndex) {
   if (slot < 1 || slot > kSlotCount || !IsPlace(rosterIndex)) return false;
   const PlayerRecord& r = p.working->PlayerTable[At(slot)][At(rosterIndex)];
@@ -277,6 +291,8 @@ RosterMoveOutcome CreatePlayer(Program& p, RosterScreenState& s, int tab, const 
     Tell(p, "This Team Is Full!", "Warning!");
     return {};
   }
+  const std::optional<std::int64_t> room = RoomForNewPlayer(p, "no player was created!");
+  if (!room) return {};
   w.RosterIndex = place;
   // A place may have held a former player: the new player starts with no statistics
   // of his, no playoff or per-opponent lines and no pitch counts.
@@ -289,7 +305,7 @@ RosterMoveOutcome CreatePlayer(Program& p, RosterScreenState& s, int tab, const 
   ClearRealAndReplay(p, place);
   PlayerRecord& r = Player(p, place);
   SetCreatedDefaults(r, t, team);
-  const std::int64_t n = NewPlayerRecordNumber(p);
+  const std::int64_t n = *room;
   r.PlayerRecordNumber = static_cast<std::int16_t>(n);
   t.RosterPlayerNumbers[At(place)] = static_cast<std::int16_t>(n);
   if (tab == 0) {
@@ -322,7 +338,9 @@ RosterMoveOutcome CopyPlayer(Program& p, RosterScreenState& s) {
     p.Prompt().Beep();
     return {};
   }
-  const std::int64_t n = NewPlayerRecordNumber(p);
+  const std::optional<std::int64_t> room = RoomForNewPlayer(p, "nobody was copied!");
+  if (!room) return {};
+  const std::int64_t n = *room;
   TeamRecord& t = Team(p);
   int place = 0;
   for (int k = 1; k <= kRosterPlaces && place == 0; ++k)
@@ -444,6 +462,12 @@ RosterMoveOutcome ReleasePlayer(Program& p, RosterScreenState& s) {
     return {};
   }
   const bool played = HasPlayedReplay(p, w.TeamSlot, index);
+  // A played player leaves as a new record, so the file must have room for one.
+  std::optional<std::int64_t> room;
+  if (played) {
+    room = RoomForNewPlayer(p, "nobody was released!");
+    if (!room) return Dropped(p, s);
+  }
   TeamRecord& t = Team(p);
   r.PlayerTeamNumber = 99;
   r.LegacyTeamByte = 99;
@@ -454,7 +478,7 @@ RosterMoveOutcome ReleasePlayer(Program& p, RosterScreenState& s) {
   if (played) {
     // The free agent is a new record with all his statistics; the record at his old
     // number stays on the team as its former player, so the team keeps his games.
-    const std::int64_t n = NewPlayerRecordNumber(p);
+    const std::int64_t n = *room;
     PlayerRecordSet agent = LoadedSet(p, index);
     agent.player.PlayerRecordNumber = static_cast<std::int16_t>(n);
     r.PlayerTeamNumber = static_cast<std::int16_t>(w.CurrentTeam + 100);

@@ -1,6 +1,7 @@
 #include "roster/moves/roster_moves.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -417,6 +418,44 @@ TEST_F(RosterMoves, ReleaseOfPlayedAndUnplayedPlayers) {
   EXPECT_EQ(Length(kPlayerFileName), length);
   EXPECT_EQ(DiskPlayer(unplayed).PlayerTeamNumber, 99);
   EXPECT_EQ(DiskTeam(4).RosterPlayerNumbers[11], 0);
+}
+
+// A player file that holds every record number a roster entry can name takes no new
+// player: creating, copying and releasing a played player are refused with a message,
+// and neither the file nor the roster changes.
+TEST_F(RosterMoves, AFullPlayerFileTakesNoNewRecord) {
+  Played(10, 4);
+  fs::resize_file(File(kPlayerFileName), static_cast<std::uintmax_t>(32767) * kPlayerRecordLength);
+  const Bytes team = ReadWholeFile(File(kTeamFileName));
+  const std::uintmax_t length = Length(kPlayerFileName);
+  const std::int16_t released = At(10).PlayerRecordNumber;
+  const char* full = "holds all the players it can";
+  const std::function<void()> commands[] = {
+      [&] {
+        t.prompts().ExpectMessage(full);
+        CreatePlayer(p(), screen, 0, Opener());
+      },
+      [&] {
+        Pick(12);
+        t.prompts().ExpectMessage("Copy ", PromptAnswer::Yes);
+        t.prompts().ExpectMessage(full);
+        CopyPlayer(p(), screen);
+      },
+      [&] {
+        Pick(10);
+        t.prompts().ExpectMessage("Release ", PromptAnswer::Yes);
+        t.prompts().ExpectMessage(full);
+        ReleasePlayer(p(), screen);
+      }};
+  for (const auto& command : commands) {
+    command();
+    EXPECT_TRUE(t.prompts().Failures().empty());
+    EXPECT_EQ(Length(kPlayerFileName), length);
+    EXPECT_EQ(ReadWholeFile(File(kTeamFileName)), team);
+    EXPECT_TRUE(windows.empty());
+  }
+  EXPECT_EQ(DiskPlayer(released).PlayerTeamNumber, 4);
+  EXPECT_EQ(At(10).PlayerTeamNumber, 4);
 }
 
 // Release All returns every player of the team, played or not, with their places
