@@ -13,7 +13,7 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/player_file_image.h"
-#include "reports/league_reports.h"
+#include "reports/league/league_reports.h"
 #include "store/league/data_folders.h"
 #include "store/league/league_data.h"
 #include "store/league/league_records.h"

@@ -15,7 +15,7 @@
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "reports/report_viewer.h"
-#include "reports/main_reports_qt.h"
+#include "reports/league/main_reports_qt.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/tools_window.h"

@@ -28,7 +28,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "reports/player_database_openers_qt.h"
+#include "reports/database/player_database_openers_qt.h"
 #include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/main_reports.h"
+#include "reports/league/main_reports.h"
 #include "store/settings/text_tables.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"

@@ -1,4 +1,4 @@
-#include "reports/league_reports.h"
+#include "reports/league/league_reports.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +18,7 @@
 #include "program/working_set.h"
 #include "records/posting_records.h"
 #include "records/settings_record.h"
-#include "reports/main_reports.h"
+#include "reports/league/main_reports.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 #include "store/league/ranked_tables.h"

@@ -1,4 +1,4 @@
-#include "reports/main_reports.h"
+#include "reports/league/main_reports.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +14,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/career_record.h"
+#include "records/career/career_record.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
 #include "store/league/game_results.h"

@@ -1,7 +1,7 @@
 // The league's reports from the main window's Reports menu: each entry, through its
 // pop-up choices where it has them, produces its report in the built-in viewer.
 // With BB_SCREENSHOT_DIR set the choices and each report are saved there as PNGs.
-#include "reports/main_reports_qt.h"
+#include "reports/league/main_reports_qt.h"
 
 #include <cstdlib>
 #include <functional>

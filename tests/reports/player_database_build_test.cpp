@@ -1,7 +1,7 @@
 // The two builds of the player database over a small player file: the free agents
 // they show, the repairs only the main window's build writes back, the records it
 // leaves alone, and the leader boards' tables.
-#include "reports/player_database_build.h"
+#include "reports/database/player_database_build.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The main window's openers of the player database and the leader boards: the build
 // runs before the window the registry holds, which sees the tables; a window not yet
 // registered is told about, after the build.
-#include "reports/player_database_openers_qt.h"
+#include "reports/database/player_database_openers_qt.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
-#include "reports/player_database_build.h"
+#include "reports/database/player_database_build.h"
 #include "store/league/league_records.h"
 #include "support/test_program.h"
 

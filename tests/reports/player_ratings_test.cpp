@@ -1,6 +1,6 @@
 // The player database's ratings for each of its two builds: the season a player is
 // rated in, the games he was there for, his position, durability and clutch rating.
-#include "reports/player_ratings.h"
+#include "reports/database/player_ratings.h"
 
 #include <array>
 #include <string>

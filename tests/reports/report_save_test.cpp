@@ -1,7 +1,7 @@
 // Saving a report as a text file or a web page, and mailing it to the league members:
 // where the file goes, when the person is asked, what an added report looks like, and
 // who receives the mail with what.
-#include "reports/report_save.h"
+#include "reports/sharing/report_save.h"
 
 #include <deque>
 #include <memory>
@@ -15,7 +15,7 @@
 #include "platform/record_file.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
-#include "reports/report_mail.h"
+#include "reports/sharing/report_mail.h"
 #include "store/league/address_book.h"
 #include "support/recording_mailer.h"
 #include "support/test_program.h"

@@ -23,7 +23,7 @@
 #include "store/gameday/pitcher_roles.h"
 #include "store/league/career_totals.h"
 #include "store/settings/text_tables.h"
-#include "store/team/player_totals.h"
+#include "store/team/value/player_totals.h"
 #include "store/team/stat_corrections.h"
 
 namespace bb {

@@ -22,7 +22,7 @@ using card::LeagueTeam;
 constexpr int kBothLeaguesTeam = 777;
 
 struct SeasonShare {
-  double f = 0;      // the part of the team's season played
+  double f = 0;      // the share of the team's season played so far
   double s = 1;      // the league's season over his real season
   double factor = 1; // the team's season-length factor
   bool noPace = false; // his season has no length to scale by: no pitching pace

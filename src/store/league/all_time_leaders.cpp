@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/trimmed.h"
-#include "records/career_record.h"
+#include "records/career/career_record.h"
 #include "records/player_record.h"
 
 namespace bb {

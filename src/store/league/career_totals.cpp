@@ -14,7 +14,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/career_record.h"
+#include "records/career/career_record.h"
 #include "records/player_file_image.h"
 #include "store/league/all_time_leaders.h"
 

@@ -172,18 +172,18 @@ TEST_F(FreeAgentPoolTest, ACombinedFreeAgentTakesGameWeightedRatingsAndIsWritten
   Write(CombinedSeason(1));
   LoadAgents(p());
   const PlayerRecord& m = InMemory(1);
-  EXPECT_EQ(m.StatParkNumber, 40);  // the part with the most games
+  EXPECT_EQ(m.StatParkNumber, 40);  // the club season with the most games
   EXPECT_EQ(m.StatLeague, 2);
   EXPECT_EQ(m.FieldingRange[7], 8);  // (100 * 8 + 0 * 5) / 100
   EXPECT_EQ(m.FieldingRange[6], 6);  // (0 + 50 * 6) / 50
   EXPECT_EQ(m.BaseRunningRating, 5);  // Int(0.5 + (100 * 6 + 50 * 3) / 150)
   EXPECT_EQ(m.AvailableFromMonth, 1);
   EXPECT_EQ(m.AvailableToDay, 31);
-  EXPECT_EQ(InMemory(3).FieldingRange[7], 0);  // the part's range without games is cleared
+  EXPECT_EQ(InMemory(3).FieldingRange[7], 0);  // a club season's range where it has no games is cleared
   const PlayerRecord f = OnFile(1);
   EXPECT_EQ(f.StatParkNumber, 40);
   EXPECT_EQ(f.BaseRunningRating, 5);
-  EXPECT_EQ(OnFile(3).FieldingRange[7], 5);  // the parts are not written
+  EXPECT_EQ(OnFile(3).FieldingRange[7], 5);  // the club seasons' own records are not written
 }
 
 TEST_F(FreeAgentPoolTest, LeaguesAbove3000PlayersSkipTheCorrectionsAndTheCombinedStep) {

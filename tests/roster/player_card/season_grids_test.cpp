@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/record_file.h"
-#include "records/career_record.h"
+#include "records/career/career_record.h"
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_fixture.h"
 #include "roster/player_card/pitching_season_grids.h"

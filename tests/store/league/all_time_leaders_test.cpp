@@ -10,7 +10,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/career_record.h"
+#include "records/career/career_record.h"
 #include "records/player_record.h"
 #include "store/league/career_totals.h"
 #include "support/test_program.h"

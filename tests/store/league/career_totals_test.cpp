@@ -6,7 +6,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/career_record.h"
+#include "records/career/career_record.h"
 #include "support/test_program.h"
 
 namespace bb {

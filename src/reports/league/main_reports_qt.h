@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/menu_targets_qt.h"
-#include "reports/main_reports.h"
+#include "reports/league/main_reports.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "reports/league_reports.h"
+#include "reports/league/league_reports.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/league_reports.h"
+#include "reports/league/league_reports.h"
 
 namespace bb {
 

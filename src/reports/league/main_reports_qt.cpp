@@ -1,4 +1,4 @@
-#include "reports/main_reports_qt.h"
+#include "reports/league/main_reports_qt.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -9,7 +9,7 @@
 
 #include "platform/prompt.h"
 #include "program/program.h"
-#include "reports/player_database_openers_qt.h"
+#include "reports/database/player_database_openers_qt.h"
 
 namespace bb {
 namespace {

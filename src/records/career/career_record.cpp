@@ -1,4 +1,4 @@
-#include "records/career_record.h"
+#include "records/career/career_record.h"
 
 #include "platform/trimmed.h"
 #include "records/record_fields.h"

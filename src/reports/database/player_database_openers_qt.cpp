@@ -1,10 +1,10 @@
-#include "reports/player_database_openers_qt.h"
+#include "reports/database/player_database_openers_qt.h"
 
 #include <string>
 
 #include "platform/prompt.h"
 #include "program/program.h"
-#include "reports/player_database_build.h"
+#include "reports/database/player_database_build.h"
 
 namespace bb {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/player_ratings.h"
+#include "reports/database/player_ratings.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "reports/report_save.h"
+#include "reports/sharing/report_save.h"
 
 #include <cctype>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "reports/report_mail.h"
+#include "reports/sharing/report_mail.h"
 
 #include "game/text/report_output.h"
 #include "platform/bytes.h"

@@ -1,4 +1,4 @@
-#include "reports/player_database_build.h"
+#include "reports/database/player_database_build.h"
 
 #include <algorithm>
 #include <exception>
@@ -10,7 +10,7 @@
 #include "program/working_set.h"
 #include "records/player_file_image.h"
 #include "records/player_record.h"
-#include "reports/player_ratings.h"
+#include "reports/database/player_ratings.h"
 #include "store/league/league_records.h"
 
 namespace bb {

@@ -1,4 +1,4 @@
-#include "store/team/player_totals.h"
+#include "store/team/value/player_totals.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "reports/main_reports.h"
+#include "reports/league/main_reports.h"
 
 #include <algorithm>
 #include <system_error>
