@@ -174,6 +174,14 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDeleteLeagueFoldersWindow(p, parent); });
   // The league rules.
   targets.Register(MenuTarget::Rules, [](Program& p, QWidget* parent, MenuCommand) { OpenRulesWindow(p, parent); });
+  // The leader boards.
+  // The player card's tabs and game logs.
+  // A team managed by hand: usage rules, lineups, bullpen roles and depth charts.
+  // The league statistics check.
+  // The internet game on the joining computer.
+  // Played games passed between league members.
+  // A league reset for a new season.
+  // Teams created, moved, imported and deleted; blank and draft leagues.
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.
