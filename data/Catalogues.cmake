@@ -103,6 +103,10 @@ configure_file("${CMAKE_SOURCE_DIR}/data/Announcer-Remarks.txt"
 configure_file("${CMAKE_SOURCE_DIR}/data/DraftCorrections.txt"
   "${BB_PROGRAM_FOLDER}/DraftCorrections.txt" COPYONLY)
 
+# The players the computer general manager counts as right fielders (none shipped).
+configure_file("${CMAKE_SOURCE_DIR}/data/DraftRightFielders.txt"
+  "${BB_PROGRAM_FOLDER}/DraftRightFielders.txt" COPYONLY)
+
 # The shipped play-by-play phrases: the source text is built into the engine, which
 # writes the phrase file into the program folder at start-up when it is missing.
 set(bb_phrase_source "${CMAKE_SOURCE_DIR}/data/play_by_play_phrases.txt")
