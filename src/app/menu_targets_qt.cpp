@@ -41,7 +41,9 @@
 #include "roster/moves/trade_window.h"
 #include "roster/draft/bulk_deletion_window.h"
 #include "roster/draft/draft_eligibility_window.h"
+#include "roster/draft/draft_order_window.h"
 #include "roster/draft/draft_window.h"
+#include "roster/draft/general_managers_window.h"
 #include "roster/team_editor/team_info_window.h"
 #include "season/playoffs/playoffs_window.h"
 #include "season/schedule/schedule_editor_window.h"
@@ -150,7 +152,15 @@ MenuTargets DefaultMenuTargets() {
     OpenMainReports(p, parent, command, known);
   });
   // Free agents and the draft.
-  targets.Register(MenuTarget::Draft, [](Program& p, QWidget* parent, MenuCommand) { OpenDraftWindow(p, parent); });
+  targets.Register(MenuTarget::DraftOrder,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDraftOrderWindowFromMenu(p, parent); });
+  targets.Register(MenuTarget::DraftGeneralManagers,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenGeneralManagersWindow(p, parent); });
+  // The roster screen keeps its team for a manual draft.
+  targets.Register(MenuTarget::Draft, [](Program& p, QWidget* parent, MenuCommand command) {
+    if (command == MenuCommand::Rosters) OpenDraftWindowFromRoster(p, parent);
+    else OpenDraftWindow(p, parent);
+  });
   targets.Register(MenuTarget::DraftEligibility,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDraftEligibilityWindow(p, parent); });
   targets.Register(MenuTarget::DeleteBulkFreeAgents,

@@ -400,6 +400,8 @@ RosterMoveOutcome DraftPlayers(Program& p, RosterScreenState& s, RosterHandoff& 
   WorkingSet& w = W(p);
   LoadDraftHeader(p);
   if (p.rules->DraftLog.State.DraftMode == 1) h.DraftingTeam = w.CurrentTeam;
+  // The draft screen takes the team making the pick from the program's draft state.
+  w.DraftPool.DraftingTeam = p.rules->DraftLog.State.DraftMode == 1 ? w.CurrentTeam : 0;
   w.TeamSlot = 1;
   w.SlotTeamNumber[1] = w.CurrentTeam;
   h.SavedCurrentTeam = w.CurrentTeam;
