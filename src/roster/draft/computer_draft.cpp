@@ -290,6 +290,15 @@ int RedrawnPosition(Draws& d, const PlayerRecord& r, int primary) {
   return primary;
 }
 
+}  // namespace
+
+int RedrawPrimaryPosition(Program& p, const PlayerRecord& r, int primary) {
+  Draws d{p};
+  return RedrawnPosition(d, r, primary);
+}
+
+namespace {
+
 bool StartsWith(const std::string& a, const std::string& b, std::size_t n) {
   return a.size() >= n && b.size() >= n && a.compare(0, n, b, 0, n) == 0;
 }
@@ -326,6 +335,13 @@ DraftSuggestion ComputerSuggestPlayer(Program& p, int team) {
   out.GoodStarterCount = s.goodStarters;
   out.GoodRelieverCount = s.goodRelievers;
   out.WeightedStarts = s.weightedStarts;
+  for (int pos = 0; pos <= 9; ++pos) {
+    out.TeamPositionValue[pos] = s.positionValue[pos];
+    out.TeamPositionCount[pos] = s.positionCount[pos];
+  }
+  out.TeamStarterValue = s.starterValue;
+  out.TeamRelieverValue = s.relieverValue;
+  out.TeamBattingValue = s.battingValue;
   WorkOutNeeds(p, d, team, s, centuryLeague, out);
 
   const DraftPickRecord& picks = p.rules->DraftLog.Picks;

@@ -25,6 +25,12 @@ std::vector<DraftRightFielder> ReadDraftRightFielders(const std::string& text);
 // position then stands), whatever the draws.
 inline constexpr int kPositionRedrawRounds = 400;
 
+struct PlayerRecord;
+// The primary position of a free agent who played little there, drawn again among
+// the positions he played (more likely the more games there); after
+// kPositionRedrawRounds rounds without a result `primary` stands.
+int RedrawPrimaryPosition(Program& p, const PlayerRecord& r, int primary);
+
 enum class DraftRole { Starter, Relief, Position };
 
 // What one suggestion worked out, for the tests and the bench.
@@ -33,6 +39,9 @@ struct DraftSuggestion {
   DraftRole NeededRole = DraftRole::Starter;
   double StarterNeed = 0, RelieverNeed = 0, PositionNeed = 0;
   double PositionNeedTable[10] = {};
+  double TeamPositionValue[10] = {};
+  int TeamPositionCount[10] = {};
+  double TeamStarterValue = 0, TeamRelieverValue = 0, TeamBattingValue = 0;
   int TeamPlayerCount = 0, TeamPitcherCount = 0;
   int WorkhorseCount = 0, GoodStarterCount = 0, GoodRelieverCount = 0;
   double WeightedStarts = 0;
