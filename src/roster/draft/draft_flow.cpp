@@ -77,8 +77,9 @@ DraftClock TeamClock(const Program& p, int team, const std::string& pickLabel) {
   DraftClock c;
   c.PickLabel = pickLabel;
   c.TeamLabel = DraftTeamCity(p, team);
-  c.ForeColor = DraftTeam(p, team).HomeForeColor;
-  c.BackColor = DraftTeam(p, team).HomeBackColor;
+  const DraftTeamColours colours = DraftTeamLabelColours(p, team);
+  c.ForeColor = colours.Fore;
+  c.BackColor = colours.Back;
   c.Open = true;
   return c;
 }

@@ -129,7 +129,8 @@ void DraftOrderWindow::Activate() {
 
 void DraftOrderWindow::DrawGrid() {
   TextGrid g = DraftOrderGrid(p_, s_);
-  const QColor back = palette().color(QPalette::Window);
+  // White on a dark shade of the window's colour, so the headers can be read.
+  const QColor back = palette().color(QPalette::Window).darker(260);
   g.fixedForeColor = 0xFFFFFF;
   g.fixedBackColor = static_cast<std::uint32_t>(back.red() | back.green() << 8 | back.blue() << 16);
   model_->Set(g);

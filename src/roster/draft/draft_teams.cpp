@@ -16,6 +16,12 @@ const TeamRecord& DraftTeam(const Program& p, int team) {
 
 std::string DraftTeamCity(const Program& p, int team) { return TrimRight(DraftTeam(p, team).TeamCity); }
 
+DraftTeamColours DraftTeamLabelColours(const Program& p, int team) {
+  const TeamRecord& r = DraftTeam(p, team);
+  if (r.HomeForeColor == r.HomeBackColor) return {};
+  return {r.HomeForeColor, r.HomeBackColor};
+}
+
 std::vector<int> DraftTeamList(const Program& p) {
   std::vector<int> teams;
   for (int t = 1; t <= 240; ++t) {

@@ -243,7 +243,7 @@ DraftWindow::DraftWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   // "On The Clock", with the draft's specifications inside it.
   auto* clock = new QGroupBox("On The Clock", this);
   clock->setObjectName("OnTheClockFrame");
-  clock->setFixedWidth(300);
+  clock->setFixedWidth(320);
   auto* cl = new QVBoxLayout(clock);
   pickLabel_ = new QLabel("Pick", clock);
   pickLabel_->setObjectName("PickLabel");
@@ -258,6 +258,7 @@ DraftWindow::DraftWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   teamLabel_->setFont(bold);
   viewPicks_ = new QComboBox(clock);
   viewPicks_->setObjectName("ViewDraftPicksList");
+  viewPicks_->setMinimumWidth(120);
   auto* picksRow = new QHBoxLayout;
   picksRow->addWidget(pickLabel_);
   picksRow->addStretch();
@@ -316,7 +317,7 @@ DraftWindow::DraftWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 
   auto* snapshot = new QGroupBox("Team Snapshot", this);
   snapshot->setObjectName("TeamSnapshotFrame");
-  snapshot->setFixedWidth(300);
+  snapshot->setFixedWidth(320);
   auto* sn = new QVBoxLayout(snapshot);
   viewTeam_ = new QComboBox(snapshot);
   viewTeam_->setObjectName("ViewTeamList");

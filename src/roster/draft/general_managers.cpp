@@ -33,8 +33,9 @@ GeneralManagerView ShowGeneralManager(const Program& p, const GeneralManagersSta
   v.KindCaption = city + " General Manager";
   v.PreferencesCaption = city + " Preferences";
   v.TeamLabel = city;
-  v.ForeColor = DraftTeam(p, s.CurrentTeam).HomeForeColor;
-  v.BackColor = DraftTeam(p, s.CurrentTeam).HomeBackColor;
+  const DraftTeamColours colours = DraftTeamLabelColours(p, s.CurrentTeam);
+  v.ForeColor = colours.Fore;
+  v.BackColor = colours.Back;
   for (int k = 1; k <= 6; ++k) v.Priorities[static_cast<std::size_t>(k - 1)] = log.Picks.Priority(s.CurrentTeam, k);
   return v;
 }
