@@ -6,52 +6,32 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
-#include "platform/widgets/background_picture_qt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
+#include "roster/draft/draft_dialog_qt.h"
 #include "roster/draft/draft_teams.h"
 #include "roster/draft/free_agent_pool.h"
 
 namespace bb {
 
-namespace {
-
-QString Shown(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-}  // namespace
-
 DraftOrderWindow::DraftOrderWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
-  setObjectName("ZTDRAFTORDER");
-  setWindowTitle("Varnix! PC Baseball Draft Order");
-  setModal(true);
-  if (parent) setWindowIcon(parent->window()->windowIcon());
-  SetBackgroundPicture(*this, p.folders.BackgroundPictureFile);
-
-  auto* menus = new QMenuBar(this);
-  QMenu* tools = menus->addMenu("&Tools");
-  tools->setObjectName("ToolsMenu");
-  QAction* clear = tools->addAction("&Clear Draft Grid");
-  clear->setObjectName("CLEARDRAFTGRID");
-  QAction* random = tools->addAction("&Random Draft Order");
-  random->setObjectName("RANDOMDRAFTORDER");
-  QAction* results = tools->addAction("View Draft Results");
-  results->setObjectName("ViewPrintDraftByRound");
-  connect(clear, &QAction::triggered, this, [this] {
+  SetUpDraftDialog(*this, p, "ZTDRAFTORDER", "Varnix! PC Baseball Draft Order");
+  QMenu* tools = DraftToolsMenu(*this);
+  AddDraftTool(tools, "&Clear Draft Grid", "CLEARDRAFTGRID", [this] {
     if (ClearDraftGrid(p_)) DrawGrid();
   });
-  connect(random, &QAction::triggered, this, [this] {
+  AddDraftTool(tools, "&Random Draft Order", "RANDOMDRAFTORDER", [this] {
     if (RandomDraftOrder(p_, s_)) DrawGrid();
   });
-  connect(results, &QAction::triggered, this, [this] { ViewDraftResults(p_, s_); });
+  AddDraftTool(tools, "View Draft Results", "ViewPrintDraftByRound", [this] { ViewDraftResults(p_, s_); });
 
   auto* style = new QGroupBox("Draft Style", this);
   style->setObjectName("DraftStyleFrame");
@@ -86,9 +66,7 @@ DraftOrderWindow::DraftOrderWindow(Program& p, QWidget* parent) : QDialog(parent
   grid_->verticalHeader()->setDefaultSectionSize(20);
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) { CellClicked(i.row(), i.column()); });
 
-  auto* ok = new QPushButton("&Ok", this);
-  ok->setObjectName("Command1");
-  connect(ok, &QPushButton::clicked, this, [this] {
+  QPushButton* ok = DraftButton(this, "&Ok", "Command1", [this] {
     SaveDraftOrder(p_);
     hide();
   });
@@ -106,7 +84,7 @@ DraftOrderWindow::DraftOrderWindow(Program& p, QWidget* parent) : QDialog(parent
   bottom->addStretch();
   bottom->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(menus);
+  layout->setMenuBar(tools->parentWidget());
   layout->addLayout(top);
   layout->addWidget(grid_, 1);
   layout->addLayout(bottom);
@@ -117,7 +95,7 @@ void DraftOrderWindow::Activate() {
   ActivateDraftOrder(p_, s_);
   filling_ = true;
   teams_->clear();
-  for (int t : s_.Teams) teams_->addItem(Shown(DraftTeamCity(p_, t)));
+  for (int t : s_.Teams) teams_->addItem(DraftShown(DraftTeamCity(p_, t)));
   for (std::size_t k = 0; k < s_.Teams.size(); ++k)
     if (s_.Teams[k] == s_.SelectedTeam) teams_->setCurrentIndex(static_cast<int>(k));
   const DraftStateRecord& state = p_.rules->DraftLog.State;

@@ -32,6 +32,7 @@
 #include "platform/prompt.h"
 #include "records/player_satellites.h"
 #include "roster/draft/computer_draft.h"
+#include "roster/draft/draft_dialog_qt.h"
 #include "roster/draft/draft_eligibility_window.h"
 #include "roster/draft/draft_order_window.h"
 #include "roster/draft/draft_state.h"
@@ -176,16 +177,12 @@ DraftWindow::DraftWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   positionLabel_->setObjectName("PositionLabel");
   for (QLabel* l : {batsLabel_, throwsLabel_, ageLabel_, positionLabel_}) pf->addWidget(l);
   pf->addStretch();
-  view_ = new QPushButton("&View Player", playerFrame_);
-  view_->setObjectName("Command4");
-  draft_ = new QPushButton("&Draft Player", playerFrame_);
-  draft_->setObjectName("DraftCommand");
+  view_ = DraftButton(playerFrame_, "&View Player", "Command4", [this] { ViewPlayerCommand(); });
+  draft_ = DraftButton(playerFrame_, "&Draft Player", "DraftCommand", [this] { DraftPlayerCommand(); });
   auto* playerButtons = new QHBoxLayout;
   playerButtons->addWidget(view_);
   playerButtons->addWidget(draft_);
   pf->addLayout(playerButtons);
-  connect(view_, &QPushButton::clicked, this, [this] { ViewPlayerCommand(); });
-  connect(draft_, &QPushButton::clicked, this, [this] { DraftPlayerCommand(); });
 
   headerModel_ = new TextGridModel(this);
   gridModel_ = new TextGridModel(this);
@@ -223,18 +220,10 @@ DraftWindow::DraftWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName("NotAllPlayersDisplayedLabel");
-  auto* refresh = new QPushButton("&Refresh", this);
-  refresh->setObjectName("RefreshCommand");
-  auto* csv = new QPushButton("CSV", this);
-  csv->setObjectName("CsvCommand");
-  auto* print = new QPushButton("&View/Print", this);
-  print->setObjectName("PrintCommand");
-  auto* exit = new QPushButton("Exit", this);
-  exit->setObjectName("ExitCommand");
-  connect(refresh, &QPushButton::clicked, this, [this] { RefreshCommand(); });
-  connect(csv, &QPushButton::clicked, this, [this] { CsvCommand(); });
-  connect(print, &QPushButton::clicked, this, [this] { ViewPrintCommand(); });
-  connect(exit, &QPushButton::clicked, this, [this] { ExitCommand(); });
+  QPushButton* refresh = DraftButton(this, "&Refresh", "RefreshCommand", [this] { RefreshCommand(); });
+  QPushButton* csv = DraftButton(this, "CSV", "CsvCommand", [this] { CsvCommand(); });
+  QPushButton* print = DraftButton(this, "&View/Print", "PrintCommand", [this] { ViewPrintCommand(); });
+  QPushButton* exit = DraftButton(this, "Exit", "ExitCommand", [this] { ExitCommand(); });
 
   opening_ = new QCheckBox("Opening Screen", this);
   opening_->setObjectName("OpeningCheck");
@@ -295,23 +284,12 @@ DraftWindow::DraftWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
     connect(pauseOptions_[i], &QRadioButton::clicked, this, [this, i] { PauseClicked(i + 1); });
   }
   sp->addWidget(pause, 2, 0, 1, 2);
-  continue_ = new QPushButton("&Continue Draft", specs);
-  continue_->setObjectName("ContinueCommand");
-  auto* suggest = new QPushButton("&Computer Suggest", specs);
-  suggest->setObjectName("Command5");
-  auto* managers = new QPushButton("&General Managers", specs);
-  managers->setObjectName("Command3");
-  auto* order = new QPushButton("Modify Draft &Order", specs);
-  order->setObjectName("Command2");
+  continue_ = DraftButton(specs, "&Continue Draft", "ContinueCommand", [this] { ContinueCommand(); });
   sp->addWidget(continue_, 3, 0);
-  sp->addWidget(suggest, 3, 1);
-  sp->addWidget(managers, 4, 0);
-  sp->addWidget(order, 4, 1);
+  sp->addWidget(DraftButton(specs, "&Computer Suggest", "Command5", [this] { ComputerSuggestCommand(); }), 3, 1);
+  sp->addWidget(DraftButton(specs, "&General Managers", "Command3", [this] { GeneralManagersCommand(); }), 4, 0);
+  sp->addWidget(DraftButton(specs, "Modify Draft &Order", "Command2", [this] { DraftOrderCommand(); }), 4, 1);
   cl->addWidget(specs);
-  connect(continue_, &QPushButton::clicked, this, [this] { ContinueCommand(); });
-  connect(suggest, &QPushButton::clicked, this, [this] { ComputerSuggestCommand(); });
-  connect(managers, &QPushButton::clicked, this, [this] { GeneralManagersCommand(); });
-  connect(order, &QPushButton::clicked, this, [this] { DraftOrderCommand(); });
   connect(teamList_, &QComboBox::activated, this, [this](int i) { DraftTeamChosen(i); });
   connect(viewPicks_, &QComboBox::activated, this, [this](int i) { ViewPicksChosen(i); });
 
@@ -527,15 +505,19 @@ void DraftWindow::DraftPlayerCommand() {
   }
 }
 
-void DraftWindow::ComputerSuggestCommand() {
-  const int n = bb::ComputerSuggestCommand(p_);
-  if (n == 0) return;
+void DraftWindow::ShowPlayerFrame(int n) {
   const FreeAgentFrame f = DisplayPlayer(p_, n);
   playerFrame_->setTitle(Shown(f.Caption));
   batsLabel_->setText(Shown(f.BatsLabel));
   throwsLabel_->setText(Shown(f.ThrowsLabel));
   ageLabel_->setText(Shown(f.AgeLabel));
   positionLabel_->setText(Shown(f.PositionLabel));
+}
+
+void DraftWindow::ComputerSuggestCommand() {
+  const int n = bb::ComputerSuggestCommand(p_);
+  if (n == 0) return;
+  ShowPlayerFrame(n);
 }
 
 void DraftWindow::ViewPlayerCommand() {
@@ -665,12 +647,7 @@ void DraftWindow::HeaderClicked(int column) {
 void DraftWindow::RowPressed(int row) {
   const int n = FreeAgentAtRow(list_, row);
   p_.working->DraftPool.SelectedPlayerIndex = n;
-  const FreeAgentFrame f = DisplayPlayer(p_, n);
-  playerFrame_->setTitle(Shown(f.Caption));
-  batsLabel_->setText(Shown(f.BatsLabel));
-  throwsLabel_->setText(Shown(f.ThrowsLabel));
-  ageLabel_->setText(Shown(f.AgeLabel));
-  positionLabel_->setText(Shown(f.PositionLabel));
+  ShowPlayerFrame(n);
 }
 
 void DraftWindow::CsvCommand() { ShowCsvWindow(p_, this, list_.Grid); }

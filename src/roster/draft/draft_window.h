@@ -76,6 +76,8 @@ class DraftWindow : public QDialog {
   void ShowClock(const DraftClock& c);
   void ShowRun(const DraftRun& run);
   void ClearPlayerFrame();
+  // Player `n` in the "Player" frame.
+  void ShowPlayerFrame(int n);
   void SetDraftButtons(bool draftEnabled);
   bool Manual() const;
 

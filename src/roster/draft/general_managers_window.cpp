@@ -5,51 +5,31 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include "platform/colour_qt.h"
-#include "platform/text_encoding.h"
-#include "platform/widgets/background_picture_qt.h"
 #include "program/program.h"
+#include "roster/draft/draft_dialog_qt.h"
 #include "roster/draft/draft_teams.h"
 
 namespace bb {
 
-namespace {
-
-QString Shown(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-}  // namespace
-
 GeneralManagersWindow::GeneralManagersWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
-  setObjectName("ZTDRAFTGENERALMANAGERS");
-  setWindowTitle("Varnix! PC Baseball General Managers");
-  setModal(true);
-  if (parent) setWindowIcon(parent->window()->windowIcon());
-  SetBackgroundPicture(*this, p.folders.BackgroundPictureFile);
-
-  auto* menus = new QMenuBar(this);
-  QMenu* tools = menus->addMenu("&Tools");
-  tools->setObjectName("ToolsMenu");
-  QAction* computer = tools->addAction("All &Computer General Managers");
-  computer->setObjectName("ALLCOMPUTERGM");
-  QAction* human = tools->addAction("All &Human General Managers");
-  human->setObjectName("ALLHUMANGM");
-  QAction* defaults = tools->addAction("&Default General Managers");
-  defaults->setObjectName("DEFAULTGENERALMANAGERS");
-  connect(computer, &QAction::triggered, this, [this] {
+  SetUpDraftDialog(*this, p, "ZTDRAFTGENERALMANAGERS", "Varnix! PC Baseball General Managers");
+  QMenu* tools = DraftToolsMenu(*this);
+  AddDraftTool(tools, "All &Computer General Managers", "ALLCOMPUTERGM", [this] {
     SetAllGeneralManagers(p_, s_, kComputerGeneralManager);
     ShowTeam();
   });
-  connect(human, &QAction::triggered, this, [this] {
+  AddDraftTool(tools, "All &Human General Managers", "ALLHUMANGM", [this] {
     SetAllGeneralManagers(p_, s_, kHumanGeneralManager);
     ShowTeam();
   });
-  connect(defaults, &QAction::triggered, this, [this] {
+  AddDraftTool(tools, "&Default General Managers", "DEFAULTGENERALMANAGERS", [this] {
     DefaultGeneralManagers(p_);
     ShowTeam();
   });
@@ -106,9 +86,7 @@ GeneralManagersWindow::GeneralManagersWindow(Program& p, QWidget* parent) : QDia
     });
   }
 
-  auto* ok = new QPushButton("&Ok", this);
-  ok->setObjectName("Command1");
-  connect(ok, &QPushButton::clicked, this, [this] {
+  QPushButton* ok = DraftButton(this, "&Ok", "Command1", [this] {
     SaveGeneralManagers(p_);
     hide();
   });
@@ -123,7 +101,7 @@ GeneralManagersWindow::GeneralManagersWindow(Program& p, QWidget* parent) : QDia
   okRow->addWidget(ok);
   right->addLayout(okRow);
   auto* layout = new QHBoxLayout(this);
-  layout->setMenuBar(menus);
+  layout->setMenuBar(tools->parentWidget());
   layout->addWidget(teams_);
   layout->addLayout(right, 1);
   resize(720, 560);
@@ -133,7 +111,7 @@ void GeneralManagersWindow::Activate() {
   ActivateGeneralManagers(p_, s_);
   showing_ = true;
   teams_->clear();
-  for (int t : s_.Teams) teams_->addItem(Shown(DraftTeamCity(p_, t)));
+  for (int t : s_.Teams) teams_->addItem(DraftShown(DraftTeamCity(p_, t)));
   showing_ = false;
   if (!s_.Teams.empty()) teams_->setCurrentRow(0);
   ShowTeam();
@@ -150,9 +128,9 @@ void GeneralManagersWindow::ShowTeam() {
   showing_ = true;
   options_[0]->setChecked(v.Option == 1);
   options_[1]->setChecked(v.Option == 2);
-  kindFrame_->setTitle(Shown(v.KindCaption));
-  preferences_->setTitle(Shown(v.PreferencesCaption));
-  teamLabel_->setText(Shown(v.TeamLabel));
+  kindFrame_->setTitle(DraftShown(v.KindCaption));
+  preferences_->setTitle(DraftShown(v.PreferencesCaption));
+  teamLabel_->setText(DraftShown(v.TeamLabel));
   QPalette pal = teamLabel_->palette();
   pal.setColor(QPalette::WindowText, ToQColor(v.ForeColor));
   pal.setColor(QPalette::Window, ToQColor(v.BackColor));

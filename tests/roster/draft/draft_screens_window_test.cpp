@@ -16,6 +16,7 @@
 
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "roster/draft/draft_menu_open.h"
 #include "roster/draft/draft_order_window.h"
 #include "roster/draft/draft_run_fixture.h"
 #include "roster/draft/draft_window.h"
@@ -24,10 +25,7 @@
 namespace bb {
 namespace {
 
-void Grab(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
+void Grab(QWidget* w, const std::string& name) { test::SaveScreenshot(w, name); }
 
 class DraftScreensTest : public ::testing::Test, public test::DraftLeague {
  protected:
@@ -39,24 +37,9 @@ class DraftScreensTest : public ::testing::Test, public test::DraftLeague {
     rosters_ = test::RostersOnFile(p(), teams_);
   }
   void TearDown() override { EXPECT_TRUE(prompts().Failures().empty()) << ::testing::PrintToString(prompts().Failures()); }
-  // Runs `command` of the Draft menu; `check` gets the modal window of type W it shows.
   template <class W>
   bool Open(MenuCommand command, const std::function<void(W*)>& check) {
-    MainWindow main(p());
-    main.show();
-    main.Activate();
-    QApplication::processEvents();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-      if (w == nullptr) return;
-      seen = true;
-      EXPECT_LE(w->frameGeometry().width(), 1280);
-      EXPECT_LE(w->frameGeometry().height(), 800);
-      check(w);
-    });
-    main.Action(command)->trigger();
-    return seen;
+    return test::OpenFromMainMenu<W>(p(), command, check);
   }
   const std::vector<int> teams_ = {1, 2, 3, 4};
   int firstAgent_ = 0;

@@ -19,6 +19,7 @@
 #include "roster/draft/bulk_deletion_window.h"
 #include "roster/draft/draft_eligibility_window.h"
 #include "roster/draft/draft_fixture.h"
+#include "roster/draft/draft_menu_open.h"
 #include "store/league/draft_log.h"
 #include "support/fixture_league.h"
 
@@ -29,10 +30,7 @@ using test::DraftPlayer;
 using test::MakeBatter;
 using test::MakePitcher;
 
-void Save(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
+void Save(QWidget* w, const std::string& name) { test::SaveScreenshot(w, name); }
 
 class DraftWindowTest : public ::testing::Test, public test::DraftLeague {
  protected:
@@ -65,25 +63,9 @@ class DraftWindowTest : public ::testing::Test, public test::DraftLeague {
     }
   }
   void TearDown() override { EXPECT_TRUE(prompts().Failures().empty()); }
-  // Opens `command` from the main window's menu and runs `check` on the modal window
-  // of type W it shows; false when no such window came.
   template <class W>
   bool FromMenu(MenuCommand command, const std::function<void(W*)>& check) {
-    MainWindow main(p());
-    main.show();
-    main.Activate();
-    QApplication::processEvents();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-      if (w == nullptr) return;
-      seen = true;
-      EXPECT_LE(w->width(), 1280);
-      EXPECT_LE(w->height(), 800);
-      check(w);
-    });
-    main.Action(command)->trigger();
-    return seen;
+    return test::OpenFromMainMenu<W>(p(), command, check);
   }
 };
 
