@@ -115,6 +115,41 @@ ExportOutcome ExportGames(Program& p, std::vector<int>& marks, const std::filesy
   return out;
 }
 
+TextGrid ExportGameList(Program& p, const std::vector<int>& marks) {
+  TextGrid grid;
+  grid.Reset(1, 5);
+  grid.columnWidths = {0, 1000, 5100, 1700, 1700};
+  grid.SetColumnHidden(0, true);
+  grid.cells[0] = {"", "", "Game Score", "   Game Date", "         Played"};
+  grid.fixedForeColor = 0xFFFFFF;
+  grid.fixedBackColor = 0;
+  const CalendarState& c = *p.calendar;
+  const int count = std::min<int>(c.GameResultCount, static_cast<int>(c.GameResultTable.size()) - 1);
+  for (int r = count; r >= 1; --r) {
+    const GameResultRecord& g = c.GameResultTable[U(r)];
+    if (g.GameTeamNumbers[1] == 0 || g.GameTeamNumbers[2] == 0) continue;
+    const int mark = U(r) < marks.size() ? marks[U(r)] : 0;
+    const int row = grid.AddRow();
+    grid.Cell(row, 0) = std::to_string(r);
+    grid.Cell(row, 1) = mark == kExportDone ? "Done" : mark == kExportSelected ? "Export Now" : "";
+    grid.Cell(row, 2) = TrimRight(p.directory->TeamTable[g.GameTeamNumbers[1]].TeamCity) + " " +
+                        std::to_string(g.FinalRuns[1]) + "  " +
+                        TrimRight(p.directory->TeamTable[g.GameTeamNumbers[2]].TeamCity) + " " +
+                        std::to_string(g.FinalRuns[2]) + " ";
+    grid.Cell(row, 3) = std::to_string(g.ScheduledMonth) + "/" + std::to_string(g.ScheduledDay) + "/" +
+                        std::to_string(g.ScheduledSeasonYear);
+    grid.Cell(row, 4) = TrimRight(g.DatePlayed);
+  }
+  return grid;
+}
+
+bool InExportRange(Program& p, int record, int startMonth, int startDay, int endMonth, int endDay) {
+  const CalendarState& c = *p.calendar;
+  if (record < 1 || U(record) >= c.GameResultTable.size()) return false;
+  const int m = c.GameResultTable[U(record)].ScheduledMonth, d = c.GameResultTable[U(record)].ScheduledDay;
+  return (m > startMonth || (m == startMonth && d >= startDay)) && (m < endMonth || (m == endMonth && d <= endDay));
+}
+
 bool ScreenNameTipDue(Program& p) {
   SettingsRecord& s = p.settings->record;
   std::string name = Trim(s.Get(setting::InternetScreenName));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/grid/text_grid.h"
+
 namespace bb {
 
 struct Program;
@@ -44,5 +46,13 @@ ExportOutcome ExportGames(Program& p, std::vector<int>& marks, const std::filesy
 // The screen-name tip of the export window: true (once, the marker is then set and
 // the settings saved) when the screen name is still the placeholder "MyName".
 bool ScreenNameTipDue(Program& p);
+
+// The export window's list of played games, the last first: a hidden column with
+// the record number, the status ("Done", "Export Now" or empty), the score, the
+// scheduled date and the date played. Records with a team number 0 are not listed.
+TextGrid ExportGameList(Program& p, const std::vector<int>& marks);
+// Whether the played game of `record` lies in the date range (start month and day,
+// end month and day); a range whose end lies before its start holds no game.
+bool InExportRange(Program& p, int record, int startMonth, int startDay, int endMonth, int endDay);
 
 }  // namespace bb

@@ -320,6 +320,35 @@ void FillMissingDecisions(BoxScoreHeaderRecord& h) {
 
 int ImportFileGameCount(const std::filesystem::path& file) { return ExportFileGameCount(FileLength(file)); }
 
+std::vector<std::filesystem::path> ExportFilesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> out;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string name = it->path().filename().string();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    if (name.find(".ZTX") != std::string::npos) out.push_back(it->path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TextGrid ImportFileList(const std::vector<std::filesystem::path>& files, const std::vector<int>& marks) {
+  TextGrid grid;
+  grid.Reset(1, 3);
+  grid.columnWidths = {1000, 8000, 1000};
+  grid.cells[0] = {"Import?", "                           ZTX File Name         ", "Games"};
+  grid.fixedForeColor = 0xFFFFFF;
+  grid.fixedBackColor = 0x800000;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const int row = grid.AddRow();
+    grid.Cell(row, 0) = U(row) < marks.size() && marks[U(row)] == 1 ? "Yes" : "";
+    grid.Cell(row, 1) = "     " + files[i].filename().string();
+    grid.Cell(row, 2) = "  " + Spaced(ImportFileGameCount(files[i])) + " ";
+  }
+  return grid;
+}
+
 ImportOutcome ImportGames(Program& p, const std::vector<std::filesystem::path>& files) {
   ImportOutcome out;
   out.anyMarked = !files.empty();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/grid/text_grid.h"
 #include "records/box_score_record.h"
 
 namespace bb {
@@ -82,5 +83,10 @@ ImportOutcome ImportGames(Program& p, const std::vector<std::filesystem::path>& 
 
 // The game count the import window shows for a file.
 int ImportFileGameCount(const std::filesystem::path& file);
+// The export files of a folder (names holding ".ZTX" in any case), by name.
+std::vector<std::filesystem::path> ExportFilesIn(const std::filesystem::path& folder);
+// The import window's list: "Import?" ("Yes" for a marked row), the file's name and
+// its game count; `marks` by row, 1-based (entry 0 unused).
+TextGrid ImportFileList(const std::vector<std::filesystem::path>& files, const std::vector<int>& marks);
 
 }  // namespace bb
