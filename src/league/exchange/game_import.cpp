@@ -194,6 +194,13 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
   if (playoff) FindPlayoffSeries(p, h);
   // Both teams into slots 1 and 2, every player's lines of this game and the season
   // figures a game credits while it is played, from the box lines.
+  // The loads' own write-backs of the manager records go into the game's commit, so
+  // that a stop before it leaves no part of the game behind.
+  SetManagerWriteBackJournal(p, &j);
+  struct Unset {
+    Program& p;
+    ~Unset() { SetManagerWriteBackJournal(p, nullptr); }
+  } unset{p};
   RebuildStatsFromBox(p, RebuildKind::Resume);
   const GameResultRecord result = ResultOf(p, h, number, playoff, entry);
   j.WriteRecord(p.LeagueFile(kScoresFileName), number, kGameResultRecordLength, EncodeGameResult(result));
