@@ -10,6 +10,7 @@
 #include "game/posting_steps.h"
 #include "game/resume/rebuild_stats.h"
 #include "league/exchange/export_file.h"
+#include "league/exchange/import_traded.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
@@ -168,7 +169,7 @@ void MarkPositionTables(BoxScoreHeaderRecord& h) {
 
 // Both teams of the game are posted, the played game and its schedule entry, the
 // news, the bracket and the box-score file: all in `j`.
-void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff, int number) {
+void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff, int number, TradedPlayerIndex& traded) {
   GameState& g = *p.game;
   WorkingSet& w = *p.working;
   const BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
@@ -202,6 +203,8 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
     ~Unset() { SetManagerWriteBackJournal(p, nullptr); }
   } unset{p};
   RebuildStatsFromBox(p, RebuildKind::Resume);
+  // The lines of players who have left the team since the game was played.
+  CreditTradedPlayers(p, j, traded);
   const GameResultRecord result = ResultOf(p, h, number, playoff, entry);
   j.WriteRecord(p.LeagueFile(kScoresFileName), number, kGameResultRecordLength, EncodeGameResult(result));
   for (int slot = 1; slot <= 2; ++slot) {
@@ -325,6 +328,32 @@ void FillMissingDecisions(BoxScoreHeaderRecord& h) {
   h.LosingPitcherSlot = Byte(PitcherUsedInBox(h, 3 - winner, 1));
 }
 
+int ClearImplausibleLines(BoxScoreHeaderRecord& h) {
+  int cleared = 0;
+  for (int side = 1; side <= 2; ++side)
+    for (int line = 1; line <= kBoxLinesPerSide; ++line) {
+      bool implausible = false;
+      for (int hand = 1; hand <= 2; ++hand) {
+        const BoxBattingLine& bat = h.BattingLines[BoxHandSideLine(hand, side, line)];
+        implausible = implausible || bat.AtBats > 30 || bat.BaseHits > 10 ||
+                      h.PitchingAllowedLines[BoxHandSideLine(hand, side, line)].AtBats > 130;
+      }
+      if (!implausible) continue;
+      ++cleared;
+      const auto at = BoxSideLine(side, line);
+      for (int hand = 1; hand <= 2; ++hand) {
+        h.BattingLines[BoxHandSideLine(hand, side, line)] = {};
+        h.PitchingAllowedLines[BoxHandSideLine(hand, side, line)] = {};
+      }
+      for (int pos = 1; pos <= 9; ++pos) h.FieldingLines[BoxPosSideLine(pos, side, line)] = {};
+      h.BattingExtras[at] = {};
+      h.PitchingLines[at] = {};
+      h.PinchBattingLines[at] = {};
+      h.ClutchBattingLines[at] = {};
+    }
+  return cleared;
+}
+
 int ImportFileGameCount(const std::filesystem::path& file) { return ExportFileGameCount(FileLength(file)); }
 
 std::vector<std::filesystem::path> ExportFilesIn(const std::filesystem::path& folder) {
@@ -369,6 +398,7 @@ ImportOutcome ImportGames(Program& p, const std::vector<std::filesystem::path>& 
   const PlayoffProgress progress = PlayoffProgressOf(p);
   const std::string inProgress = p.session.GameInProgress;
   std::vector<std::filesystem::path> deletable;
+  TradedPlayerIndex traded;  // read once, when a game first needs it
   for (const std::filesystem::path& file : files) {
     const Bytes bytes = ReadWholeFile(file);
     const int count = ExportFileGameCount(bytes.size());
@@ -407,13 +437,14 @@ ImportOutcome ImportGames(Program& p, const std::vector<std::filesystem::path>& 
         *p.game = GameState{};
         p.game->ScheduledGameFlag = h.ScheduleGameNumber > 0 ? "Y" : "N";
         ReadBoxScoreBytes(p, set);
+        if (!game.playoff) ClearImplausibleLines(p.game->BoxSet.BoxHeaderRecord);
         CalendarState& c = *p.calendar;
         const int number = static_cast<int>(RecordCount(p.LeagueFile(kScoresFileName), kGameResultRecordLength, 0.99)) + 1;
         const std::vector<ScheduleGameRecord> schedule = c.ScheduleTable;
         const std::array<PlayoffStateRecord, 6> playoffs = c.PlayoffTable;
         try {
           Journal j(p.folders.ActiveLeagueFolder);
-          PostGame(p, j, set, game.scheduleEntry, game.playoff, number);
+          PostGame(p, j, set, game.scheduleEntry, game.playoff, number, traded);
           j.Commit();
           NoteGameResultsWritten(p);
           game.resultRecord = number;

@@ -74,6 +74,12 @@ ScheduleMatch MatchSchedule(Program& p, const BoxScoreHeaderRecord& h);
 // used (winner by runs, side 2 on a tie... as the local posting counts a tie).
 void FillMissingDecisions(BoxScoreHeaderRecord& h);
 
+// The box lines of a regular-season game too large to be real (more than 30 at-bats
+// or 10 hits against one hand, or more than 130 at-bats against as a pitcher) are
+// emptied before the game is credited: neither the player nor his team gets them.
+// The box-score file keeps them as they came. Returns the lines emptied.
+int ClearImplausibleLines(BoxScoreHeaderRecord& h);
+
 // Posts every game of `files` in order; a game that fails its checks is refused
 // with a message box titled "Game Will Not Be Imported!" and nothing of it is
 // written. A file is deleted afterwards only when each of its games was posted or

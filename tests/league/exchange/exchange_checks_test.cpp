@@ -140,6 +140,39 @@ TEST_F(ExchangeChecks, ABoxWithoutPitchersOfRecordGetsTheStarters) {
   EXPECT_EQ(kept.WinningPitcherSlot, 14);
 }
 
+TEST(ImportLines, LinesTooLargeToBeRealAreEmptied) {
+  struct Case {
+    const char* what;
+    void (*set)(BoxScoreHeaderRecord&, int hand);
+    bool emptied;
+  };
+  // Side 2, box line 3, against one hand or the other.
+  const Case cases[] = {
+      {"30 at-bats", [](BoxScoreHeaderRecord& h, int hand) { h.BattingLines[BoxHandSideLine(hand, 2, 3)].AtBats = 30; }, false},
+      {"31 at-bats", [](BoxScoreHeaderRecord& h, int hand) { h.BattingLines[BoxHandSideLine(hand, 2, 3)].AtBats = 31; }, true},
+      {"10 hits", [](BoxScoreHeaderRecord& h, int hand) { h.BattingLines[BoxHandSideLine(hand, 2, 3)].BaseHits = 10; }, false},
+      {"11 hits", [](BoxScoreHeaderRecord& h, int hand) { h.BattingLines[BoxHandSideLine(hand, 2, 3)].BaseHits = 11; }, true},
+      {"130 at-bats against",
+       [](BoxScoreHeaderRecord& h, int hand) { h.PitchingAllowedLines[BoxHandSideLine(hand, 2, 3)].AtBats = 130; }, false},
+      {"131 at-bats against",
+       [](BoxScoreHeaderRecord& h, int hand) { h.PitchingAllowedLines[BoxHandSideLine(hand, 2, 3)].AtBats = 131; }, true},
+  };
+  for (const Case& c : cases)
+    for (int hand = 1; hand <= 2; ++hand) {
+      BoxScoreHeaderRecord h = Header(1, 2, 5, 1, 1);
+      h.BattingExtras[BoxSideLine(2, 3)].Runs = 2;
+      h.PitchingLines[BoxSideLine(2, 3)].OutsRecorded = 27;
+      h.FieldingLines[BoxPosSideLine(1, 2, 3)].Putouts = 4;
+      h.BattingLines[BoxHandSideLine(1, 1, 3)].AtBats = 4;  // another line, kept
+      c.set(h, hand);
+      EXPECT_EQ(ClearImplausibleLines(h), c.emptied ? 1 : 0) << c.what << " hand " << hand;
+      EXPECT_EQ(h.BattingExtras[BoxSideLine(2, 3)].Runs, c.emptied ? 0 : 2) << c.what;
+      EXPECT_EQ(h.PitchingLines[BoxSideLine(2, 3)].OutsRecorded, c.emptied ? 0 : 27) << c.what;
+      EXPECT_EQ(h.FieldingLines[BoxPosSideLine(1, 2, 3)].Putouts, c.emptied ? 0 : 4) << c.what;
+      EXPECT_EQ(h.BattingLines[BoxHandSideLine(1, 1, 3)].AtBats, 4) << c.what;
+    }
+}
+
 TEST_F(ExchangeChecks, PlayoffsUnderWayStartAtTheFirstPlayoffGame) {
   EXPECT_FALSE(PlayoffProgressOf(p).underWay);
   p.calendar->PlayoffTable[2].SeriesOtherWins[4] = 1;

@@ -17,6 +17,7 @@
 #include "records/game_result_record.h"
 #include "records/player_record.h"
 #include "records/posting_records.h"
+#include "records/record_book_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "season/autoplay/auto_play.h"
@@ -24,6 +25,7 @@
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 #include "support/fixture_league.h"
+#include "league/exchange/exchange_fixture.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -46,14 +48,7 @@ std::vector<test::SkedGame> ThirtyGames() {
   return games;
 }
 
-void MakeLeague(Program& p) {
-  test::WriteFixtureLeague(p, kTeams);
-  p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
-  p.rules->LeagueRules.SaveComputerGameFilms = 0;
-  p.rules->LeagueRules.SeasonLength = 15;
-  test::SetSked(p, ThirtyGames());
-  LoadGameScores(p);
-}
+void MakeLeague(Program& p) { test::MakeExchangeLeague(p, ThirtyGames(), 15); }
 
 // What the two copies must agree on.
 void ExpectSameLeague(Program& a, Program& b, const std::string& when) {
@@ -116,11 +111,14 @@ TEST(ExchangeRoundTrip, ImportedGamesAndASynchronisedLeagueMatchTheGamesPlayed) 
   MakeLeague(a);
   MakeLeague(b);
 
+  const Bytes bookBefore = ReadWholeFile(a.LeagueFile(kRecordBookFileName));
   AutoPlayRun run;
   run.SuppressEndMessage = 1;
   MarkScheduledGames(a, MarkRange::Season, 0, 5, 1);
   const AutoPlayOutcome played = RunMarkedGames(a, run);
   ASSERT_EQ(played.gamesPlayed, 30);
+  // The games set marks in the book (so that B's book has something to match).
+  EXPECT_NE(ReadWholeFile(a.LeagueFile(kRecordBookFileName)), bookBefore);
   LoadGameScores(a);
   ASSERT_EQ(a.calendar->GameResultCount, 30);
 
@@ -138,6 +136,9 @@ TEST(ExchangeRoundTrip, ImportedGamesAndASynchronisedLeagueMatchTheGamesPlayed) 
   for (const ImportedGame& g : in.games) EXPECT_EQ(g.refusal, ImportRefusal::None) << g.message;
   EXPECT_FALSE(fs::exists(file));
   ExpectSameLeague(a, b, "after the import");
+  // The record book measured each imported game as the games played in A measured
+  // them. (The synchronisation keeps the book: A's games then meet it a second time.)
+  EXPECT_EQ(ReadWholeFile(a.LeagueFile(kRecordBookFileName)), ReadWholeFile(b.LeagueFile(kRecordBookFileName)));
 
   // The same file again: every game is played already, nothing changes.
   const fs::path again = tb.root() / "again.ZTX";

@@ -18,6 +18,7 @@
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "support/fixture_league.h"
+#include "league/exchange/exchange_fixture.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -26,14 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void MakeLeague(Program& p) {
-  test::WriteFixtureLeague(p, 4);
-  p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
-  p.rules->LeagueRules.SaveComputerGameFilms = 0;
-  p.rules->LeagueRules.SeasonLength = 2;
-  test::SetSked(p, {{1, 2, 5, 1}, {3, 4, 5, 1}, {1, 3, 5, 2}});
-  LoadGameScores(p);
-}
+void MakeLeague(Program& p) { test::MakeExchangeLeague(p, {{1, 2, 5, 1}, {3, 4, 5, 1}, {1, 3, 5, 2}}, 2); }
 
 TEST(ImportStopped, EveryGameIsWhollyPostedOrAbsent) {
   constexpr int kGames = 3;
@@ -42,11 +36,7 @@ TEST(ImportStopped, EveryGameIsWhollyPostedOrAbsent) {
   Program& b = tb.p();
   MakeLeague(a);
   MakeLeague(b);
-  AutoPlayRun run;
-  run.SuppressEndMessage = 1;
-  MarkScheduledGames(a, MarkRange::Season, 0, 5, 1);
-  ASSERT_EQ(RunMarkedGames(a, run).gamesPlayed, kGames);
-  LoadGameScores(a);
+  ASSERT_EQ(test::PlayWholeSchedule(a), kGames);
   std::vector<int> marks(kGames + 1, kExportSelected);
   const fs::path all = ta.root() / "all.ZTX";
   ASSERT_EQ(ExportGames(a, marks, all).written, kGames);
