@@ -36,6 +36,7 @@
 #include "store/league/league_records.h"
 #include "store/league/team_directory.h"
 #include "support/fixture_league.h"
+#include "league/exchange/exchange_fixture.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -45,16 +46,8 @@ namespace fs = std::filesystem;
 class ExchangeWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::WriteFixtureLeague(p, 4);
-    p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
-    p.rules->LeagueRules.SaveComputerGameFilms = 0;
-    p.rules->LeagueRules.SeasonLength = 2;
-    test::SetSked(p, {{1, 2, 5, 1}, {3, 4, 5, 1}, {1, 3, 5, 2}, {2, 4, 5, 2}});
-    LoadGameScores(p);
-    AutoPlayRun run;
-    run.SuppressEndMessage = 1;
-    MarkScheduledGames(p, MarkRange::Season, 0, 5, 1);
-    ASSERT_EQ(RunMarkedGames(p, run).gamesPlayed, 4);
+    test::MakeExchangeLeague(p, {{1, 2, 5, 1}, {3, 4, 5, 1}, {1, 3, 5, 2}, {2, 4, 5, 2}}, 2);
+    ASSERT_EQ(test::PlayWholeSchedule(p), 4);
     LoadTeamDirectory(p);
     t.SaveSettingsForThisLeague();
   }
