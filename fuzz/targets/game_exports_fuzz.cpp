@@ -38,13 +38,13 @@ BoxScoreHeaderRecord HeaderOf(int visitor, int home, int day, int scheduleNumber
   return h;
 }
 
+// The file ends where the second game's last record ends.
 Bytes TwoGames() {
-  Bytes file(2 * kExportGameLength, 0);
+  Bytes file(2 * kExportGameLength - (kBoxRecordLength - kBoxPlayLogUsed), 0);
   for (int k = 0; k < 2; ++k) {
     const Bytes header = EncodeBoxHeader(HeaderOf(1 + k, 2 - k, 1 + k, 1 + k));
     std::copy(header.begin(), header.end(), file.begin() + static_cast<std::ptrdiff_t>(k * kExportGameLength));
   }
-  file.resize(file.size() - (kBoxRecordLength - kBoxPlayLogUsed));
   return file;
 }
 
@@ -83,6 +83,7 @@ void ReadExport(Program& p) {
     BoxScoreHeaderRecord h = DecodeBoxHeader(Bytes(set->begin(), set->begin() + kBoxRecordLength));
     if (!HeaderRefusal(p, h).empty()) continue;
     FillMissingDecisions(h);
+    ClearImplausibleLines(h);
     (void)MatchSchedule(p, h);
   }
 }

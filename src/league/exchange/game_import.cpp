@@ -404,7 +404,9 @@ ImportOutcome ImportGames(Program& p, const std::vector<std::filesystem::path>& 
     const int count = ExportFileGameCount(bytes.size());
     bool keep = false;
     for (int k = 1; k <= count; ++k) {
-      ImportedGame game{file, k};
+      ImportedGame game;
+      game.file = file;
+      game.gameInFile = k;
       if (!ExportGameWhole(bytes, k)) {
         game.refusal = ImportRefusal::Truncated;
         game.message = "The game to be imported is cut short: the file ends inside it.\rGame:" + Spaced(k);
