@@ -7,6 +7,7 @@
 #include "game/box_score.h"
 #include "game/game_completion.h"
 #include "game/posting/season_bookkeeping.h"
+#include "game/playoff_lines.h"
 #include "game/posting_steps.h"
 #include "game/resume/rebuild_stats.h"
 #include "league/exchange/export_file.h"
@@ -203,6 +204,9 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
     ~Unset() { SetManagerWriteBackJournal(p, nullptr); }
   } unset{p};
   RebuildStatsFromBox(p, RebuildKind::Resume);
+  // A playoff game's figures go into the players' playoff records, where a game
+  // played here credits them as it is played.
+  if (playoff) RestorePlayoffGameLines(p);
   // The lines of players who have left the team since the game was played.
   CreditTradedPlayers(p, j, traded);
   const GameResultRecord result = ResultOf(p, h, number, playoff, entry);

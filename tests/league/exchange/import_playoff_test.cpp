@@ -14,6 +14,8 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "records/game_result_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "records/playoff_record.h"
 #include "records/posting_records.h"
 #include "records/schedule_record.h"
@@ -112,6 +114,26 @@ TEST(ImportedPlayoffGames, TheLatePlayoffMarkAndTheSeries) {
     EXPECT_EQ(after.SeriesHomeTeam[9], winner);
     EXPECT_EQ(after.SeriesOtherTeam[9], c.waitingInSeries9);
     EXPECT_EQ(after.SeriesHomeWins[3], 1);  // the other series as it was
+    // The players' lines went to their playoff records, not to the season's: what A
+    // credited to the season of its only game.
+    int batted = 0;
+    for (std::int64_t n = 1; n <= PlayerRecordCount(b.LeagueFile(kPlayerFileName)); ++n) {
+      const PlayerRecord season = ReadPlayerRecord(a, n);
+      const PlayoffStatsRecord po = ReadPlayoffStatsRecord(b, n);
+      for (int hand = 1; hand <= 2; ++hand) {
+        EXPECT_EQ(po.PlayoffBattingLines[static_cast<std::size_t>(hand - 1)],
+                  BlockLine(season.SplitBattingLines, hand, kReplayKind))
+            << n;
+        EXPECT_EQ(po.PlayoffPitchingLines[static_cast<std::size_t>(hand - 1)],
+                  BlockLine(season.SplitPitchingLines, hand, kReplayKind))
+            << n;
+        EXPECT_EQ(BlockLine(ReadPlayerRecord(b, n).SplitBattingLines, hand, kReplayKind), StatLine{}) << n;
+        batted += po.PlayoffBattingLines[static_cast<std::size_t>(hand - 1)].AtBats;
+      }
+      EXPECT_EQ(po.PlayoffPitchingTotals.OutsPitched, season.PitchingTotals[kReplayKind - 1].OutsPitched) << n;
+      EXPECT_EQ(po.PlayoffBattingExtras.BatterRuns, season.BattingExtrasByKind[kReplayKind - 1].BatterRuns) << n;
+    }
+    EXPECT_GT(batted, 50);
     EXPECT_TRUE(tb.prompts().Failures().empty());
   }
 }
