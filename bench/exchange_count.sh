@@ -25,7 +25,7 @@ valgrind --tool=callgrind --callgrind-out-file="$out/run.out" --collect-atstart=
   --toggle-collect='bench::LocalCommit*' --toggle-collect='bench::ExportRun*' \
   --toggle-collect='bench::ImportRun*' --toggle-collect='bench::SyncRun*' "$exe" "$league" "$games" >"$out/run.txt" 2>"$out/run.log"
 cat "$out/run.txt"
-annotated=$(callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null)
+annotated=$(callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null)
 count() { echo "$annotated" | grep -E "bench::$1[ (]" | head -n 1 | awk '{gsub(",", "", $1); print $1}'; }
 local_=$(count LocalCommit)
 export_=$(count ExportRun)

@@ -1,6 +1,7 @@
 #include "league/exchange/game_import.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "engine/session/game_state.h"
@@ -446,8 +447,13 @@ ImportOutcome ImportGames(Program& p, const std::vector<std::filesystem::path>& 
         if (!game.playoff) ClearImplausibleLines(p.game->BoxSet.BoxHeaderRecord);
         CalendarState& c = *p.calendar;
         const int number = static_cast<int>(RecordCount(p.LeagueFile(kScoresFileName), kGameResultRecordLength, 0.99)) + 1;
-        const std::vector<ScheduleGameRecord> schedule = c.ScheduleTable;
-        const std::array<PlayoffStateRecord, 6> playoffs = c.PlayoffTable;
+        // What the posting changes in the tables, kept to be put back should the
+        // commit fail: the game's own schedule entry, and a playoff game's bracket.
+        const int entry = game.scheduleEntry;
+        std::optional<ScheduleGameRecord> scheduled;
+        if (entry > 0 && U(entry) < c.ScheduleTable.size()) scheduled = c.ScheduleTable[U(entry)];
+        std::optional<std::array<PlayoffStateRecord, 6>> playoffs;
+        if (game.playoff) playoffs = c.PlayoffTable;
         try {
           Journal j(p.folders.ActiveLeagueFolder);
           PostGame(p, j, set, game.scheduleEntry, game.playoff, number, traded);
@@ -456,8 +462,8 @@ ImportOutcome ImportGames(Program& p, const std::vector<std::filesystem::path>& 
           game.resultRecord = number;
         } catch (const std::exception& e) {
           // Nothing of the game reached the files: the tables go back as they were.
-          c.ScheduleTable = schedule;
-          c.PlayoffTable = playoffs;
+          if (scheduled) c.ScheduleTable[U(entry)] = *scheduled;
+          if (playoffs) c.PlayoffTable = *playoffs;
           ForgetRankedTables(p);
           game.refusal = ImportRefusal::WriteFailed;
           game.message = std::string("The game could not be written: ") + e.what();

@@ -225,7 +225,9 @@ int CreditTradedPlayers(Program& p, Journal& j, TradedPlayerIndex& index) {
       // A playoff game's lines belong to the playoff figures, which only a rostered
       // player has: the replay figures and team totals are the regular season's.
       if (playoff) continue;
-      const int target = index.Find(p, ReadPlayerRecordFrom(file, id), team);
+      // A record number past the file, or of a blank record, names nobody to look for.
+      const PlayerRecord missing = ReadPlayerRecordFrom(file, id);
+      const int target = Trim(missing.LastName).empty() ? 0 : index.Find(p, missing, team);
       if (target == 0) {
         // Nobody to credit: the team still played the line.
         if (h.LinePitchCount[BoxSideLine(side, line)] <= 250) CreditLineToTeam(TeamOf(p, team), h, side, line);
