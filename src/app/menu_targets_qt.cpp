@@ -28,6 +28,7 @@
 #include "league/setup/rules_fields.h"
 #include "league/setup/rules_window.h"
 #include "league/setup/season_install_window.h"
+#include "league/exchange/exchange_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
@@ -190,6 +191,9 @@ MenuTargets DefaultMenuTargets() {
   // The league statistics check.
   // The internet game on the joining computer.
   // Played games passed between league members.
+  targets.Register(MenuTarget::ExportGames, [](Program& p, QWidget* parent, MenuCommand) { OpenExportGamesWindow(p, parent); });
+  targets.Register(MenuTarget::ImportGames, [](Program& p, QWidget* parent, MenuCommand) { OpenImportGamesWindow(p, parent); });
+  targets.Register(MenuTarget::Synchronize, [](Program& p, QWidget* parent, MenuCommand) { OpenSynchronizeWindow(p, parent); });
   // A league reset for a new season.
   // Teams created, moved, imported and deleted; blank and draft leagues.
   // From the main menu (no team chosen) the hub, whose commands open the main

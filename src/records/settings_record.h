@@ -203,6 +203,11 @@ inline constexpr U8Field DraftValueColumn{7095};
 inline constexpr U8Field DraftOriginalTeamColumn{7094};
 // The lowest byte of the run taken from its end.
 inline constexpr std::size_t kSharedRunTailFirst = 7094;
+// The game exchange: the name the last export was written under, and the folder
+// button the export window last used (1 data root, 2 league, 3 program, 4 Downloads).
+// Laid in the middle of the run, away from the areas laid from its two ends.
+inline constexpr TextSpan LastExportName{5000, 50};
+inline constexpr U8Field ExportFolderChoice{5050};
 }  // namespace setting
 
 // Leader-board user report r (0..50), column c (0..60).

@@ -12,10 +12,8 @@
 #include "platform/numbers/index_cast.h"
 
 namespace bb {
-namespace {
 
-
-StatLine FromBox(const BoxBattingLine& b) {
+StatLine BoxLineStats(const BoxBattingLine& b) {
   StatLine s;
   s.AtBats = b.AtBats;
   s.HomeRuns = b.HomeRuns;
@@ -31,6 +29,10 @@ StatLine FromBox(const BoxBattingLine& b) {
   s.SacrificeFlies = b.SacrificeFlies;
   return s;
 }
+
+namespace {
+
+StatLine FromBox(const BoxBattingLine& b) { return BoxLineStats(b); }
 
 void AddLine(StatLine& a, const StatLine& b) {
   AddSaturating(a.AtBats, b.AtBats);

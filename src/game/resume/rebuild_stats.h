@@ -4,6 +4,11 @@
 namespace bb {
 
 struct Program;
+struct StatLine;
+struct BoxBattingLine;
+
+// A box line's twelve counts as a player's StatLine.
+StatLine BoxLineStats(const BoxBattingLine& b);
 
 enum class RebuildKind {
   // A saved game taken up again: the game's figures also go back into the season
