@@ -26,6 +26,7 @@
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "roster/manager_tab/daily_store_helpers.h"
 
 namespace bb {
 namespace {
@@ -47,23 +48,14 @@ class ManagerTab : public ::testing::Test {
     p.rules->LeagueRules.UseDailyLineups = 1;
   }
   int Schedule(int month, int day, int visitor, int home, int gameOfDay = 1, char status = 'U') {
-    ScheduleGameRecord s;
-    s.ScheduledMonth = static_cast<std::uint8_t>(month);
-    s.ScheduledDay = static_cast<std::uint8_t>(day);
-    s.GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
-    s.GameNumberOfDay = static_cast<std::uint8_t>(gameOfDay);
-    s.ScheduledGameStatus = status;
-    c.ScheduleTable.push_back(s);
-    c.ScheduledGameCount = static_cast<int>(c.ScheduleTable.size()) - 1;
-    return c.ScheduledGameCount;
+    return test::AddScheduledGame(c, month, day, visitor, home, gameOfDay, status);
   }
   PlayerRecord& Player(int r) { return w.PlayerTable[1][U(r)]; }
   ManagerRecord& M() { return p.directory->ManagerTable[1]; }
   ManagerLineupRecord& L() { return p.directory->ManagerPlanTable[1]; }
   DailyLineupEntry Cell(int month, int day, int game, int cell) { return DailyLineupCell(M(), L(), month, day, game, cell); }
   void Store(int month, int day, int game, int cell, int r, int position) {
-    *DailyLineupPlayerByte(M(), L(), month, day, game, cell) = static_cast<std::uint8_t>(r);
-    *DailyLineupPositionByte(M(), L(), month, day, game, cell) = static_cast<std::uint8_t>(position);
+    test::StoreDailyCell(M(), L(), month, day, game, cell, r, position);
   }
   std::map<std::string, std::string> Folder() {
     std::map<std::string, std::string> out;
