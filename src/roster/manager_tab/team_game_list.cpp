@@ -112,6 +112,13 @@ TeamGamesList DisplayGames(Program& p, const TextGrid* startGrid, const TeamGame
   }
   const bool daily = p.rules->LeagueRules.UseDailyLineups == 1;
   const TeamRecord* own = TeamOf(p, team);
+  // The starter grid's row of each scheduled game, found once rather than per line.
+  std::vector<int> startRow(U(scheduled) + 1, 0);
+  if (daily && startGrid != nullptr && games != nullptr)
+    for (int n = 1; n <= games->Count() && n < startGrid->Rows() && U(n) < games->TeamGameScheduleIndex.size(); ++n) {
+      const int k = games->TeamGameScheduleIndex[U(n)];
+      if (k >= 1 && k <= scheduled && startRow[U(k)] == 0) startRow[U(k)] = n;
+    }
   for (int k : coming) {
     const ScheduleGameRecord& s = c.ScheduleTable[U(k)];
     const int side = s.GameTeamNumbers[1] == team ? 1 : 2;
@@ -120,13 +127,7 @@ TeamGamesList DisplayGames(Program& p, const TextGrid* startGrid, const TeamGame
                        PadTo(opp != nullptr ? std::string_view(opp->TeamCity) : std::string_view(), 15) + " ";
     if (daily) {
       line += " " + (own != nullptr ? own->TeamAbbreviation : std::string()) + ": ";
-      int row = 0;
-      if (startGrid != nullptr && games != nullptr)
-        for (int n = 1; n <= games->Count() && n < startGrid->Rows(); ++n)
-          if (games->TeamGameScheduleIndex[U(n)] == k) {
-            row = n;
-            break;
-          }
+      const int row = startRow[U(k)];
       if (row == 0) {
         line += std::string(17, ' ');
       } else {
