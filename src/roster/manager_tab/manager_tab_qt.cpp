@@ -84,7 +84,9 @@ ManagerTabControls::ManagerTabControls(Program& p, RosterWindow* window) : QObje
   setObjectName("ManagerTabControls");
   for (std::size_t i = 0; i < charts_.size(); ++i) {
     charts_[i] = window_->findChild<QTableView*>(kChartNames[i]);
-    if (charts_[i] != nullptr) charts_[i]->viewport()->installEventFilter(this);
+    if (charts_[i] == nullptr) continue;
+    charts_[i]->viewport()->installEventFilter(this);
+    charts_[i]->viewport()->setMouseTracking(true);  // the drag picture follows the pointer
   }
   BuildButtons();
   BuildManagerPage();
@@ -467,8 +469,39 @@ void ManagerTabControls::DailyStartPressed(int row, int column, bool right, bool
   if (changed) Redraw();
 }
 
+void ManagerTabControls::FollowPointer(QTableView* chart, QPoint at) {
+  auto* picture = window_->findChild<QFrame*>("DragPicture");
+  QTabWidget* tabs = window_->ManagerTabs();
+  if (picture == nullptr || tabs == nullptr) return;
+  constexpr int kTwips = 15;
+  ChartDragInputs in;
+  const QPoint pointer = chart->viewport()->mapTo(chart, at);
+  const QPoint tab = tabs->mapTo(window_, QPoint(0, 0)), grid = chart->mapTo(tabs, QPoint(0, 0));
+  in.x = pointer.x() * kTwips;
+  in.y = pointer.y() * kTwips;
+  in.tabLeft = tab.x() * kTwips;
+  in.tabTop = tab.y() * kTwips;
+  in.gridLeft = grid.x() * kTwips;  // the chart's place in the strip, any frame around it included
+  in.gridTop = grid.y() * kTwips;
+  in.rosterIndex = p_.working->RosterIndex;
+  const ChartDragPlace d = ChartDragPicture(in);
+  if (!d.shown) {
+    picture->hide();
+    return;
+  }
+  picture->move(d.left / kTwips, d.top / kTwips);
+  picture->show();
+  picture->raise();
+}
+
 bool ManagerTabControls::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::MouseMove) {
+    for (std::size_t i = 0; i + 1 < charts_.size(); ++i)
+      if (charts_[i] != nullptr && watched == charts_[i]->viewport())
+        FollowPointer(charts_[i], static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QObject::eventFilter(watched, event);
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return QObject::eventFilter(watched, event);
   for (std::size_t i = 0; i < charts_.size(); ++i) {
     if (charts_[i] == nullptr || watched != charts_[i]->viewport()) continue;

@@ -9,6 +9,7 @@
 #include <array>
 
 #include <QObject>
+#include <QPoint>
 
 #include "roster/manager_tab/manager_tab_display.h"
 
@@ -46,6 +47,7 @@ class ManagerTabControls : public QObject {
   void BuildManagerPage();
   void ChartPressed(int chart, int row, int column, bool right);
   void DailyStartPressed(int row, int column, bool right, bool doubleClick);
+  void FollowPointer(QTableView* chart, QPoint at);
   void Redraw();
   void Held(int player);
   int Slot() const;

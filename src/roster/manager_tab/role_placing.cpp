@@ -1,5 +1,6 @@
 #include "roster/manager_tab/role_placing.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -154,6 +155,15 @@ bool RunRoleCommand(Program& p, int slot, RoleCommand c) {
       return true;
   }
   return false;
+}
+
+ChartDragPlace ChartDragPicture(const ChartDragInputs& in) {
+  ChartDragPlace d;
+  if (in.rosterIndex < 1 || in.rosterIndex > kRosterPlaces) return d;
+  d.shown = true;
+  d.left = in.x + in.tabLeft + in.gridLeft + in.frameLeft + 200;
+  d.top = static_cast<int>(std::lround(1.06 * (in.y + in.tabTop + in.gridTop + in.frameTop)));
+  return d;
 }
 
 }  // namespace bb

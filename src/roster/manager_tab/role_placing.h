@@ -37,4 +37,21 @@ enum class RoleCommand {
 // A chart button: the question, then the generator or the clearing. False on No.
 bool RunRoleCommand(Program& p, int slot, RoleCommand c);
 
+// The window's drag picture while the pointer moves over a chart, all in twips: the
+// pointer within the chart, the manager tab strip's place in the window and the
+// chart's within the strip (with the preferred relievers' frame when the chart
+// stands in it). Shown only while a player (roster index 1..100) is held.
+struct ChartDragInputs {
+  int x = 0, y = 0;
+  int tabLeft = 0, tabTop = 0;
+  int gridLeft = 0, gridTop = 0;
+  int frameLeft = 0, frameTop = 0;
+  int rosterIndex = 0;
+};
+struct ChartDragPlace {
+  bool shown = false;
+  int left = 0, top = 0;
+};
+ChartDragPlace ChartDragPicture(const ChartDragInputs& in);
+
 }  // namespace bb

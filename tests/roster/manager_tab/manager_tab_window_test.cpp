@@ -179,9 +179,45 @@ TEST_F(HandManagedWindow, ManagerPagesCalendarAndTheCardsManagerTab) {
       EXPECT_NE(closers->model()->index(1, 1).data().toString().indexOf(
                     QString::fromStdString(std::string(TrimmedView(w.PlayerTable[1][20].ShortName)))),
                 -1);
+      // The drag picture follows the pointer over the chart while he is held, and goes
+      // once nobody is.
+      auto* picture = roster->findChild<QFrame*>("DragPicture");
+      ASSERT_NE(picture, nullptr);
+      const QPoint over = CellCentre(closers, 2, 1);
+      QMouseEvent move(QEvent::MouseMove, QPointF(over), closers->viewport()->mapToGlobal(QPointF(over)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(closers->viewport(), &move);
+      EXPECT_TRUE(picture->isVisible());
+      const QPoint inWindow = closers->viewport()->mapTo(roster, over);
+      EXPECT_NEAR(picture->x(), inWindow.x() + 13, 2);
+      EXPECT_GT(picture->y(), inWindow.y());
+      w.RosterIndex = 0;
+      QApplication::sendEvent(closers->viewport(), &move);
+      EXPECT_FALSE(picture->isVisible());
+      w.RosterIndex = 20;
       Grab(roster, "manager_1_bullpen.png");
       Mouse(closers->viewport(), CellCentre(closers, 1, 1), QEvent::MouseButtonPress, Qt::RightButton);
       EXPECT_EQ(w.PlayerTable[1][20].CloserChoice[0], 0);
+      // As a person does it: the pitcher picked on the grid, then carried over the chart.
+      {
+        roster->SelectTab(1);
+        QApplication::processEvents();
+        auto* model = dynamic_cast<TextGridModel*>(roster->Grid()->model());
+        ASSERT_NE(model, nullptr);
+        int row = -1;
+        for (int r = model->Grid().fixedRows; r < model->rowCount(); ++r)
+          if (std::atoi(model->Grid().Cell(r, 0).c_str()) == 19) row = r;
+        ASSERT_GE(row, 0);
+        Mouse(roster->Grid()->viewport(), CellCentre(roster->Grid(), row, 2), QEvent::MouseButtonPress, Qt::LeftButton);
+        EXPECT_EQ(w.RosterIndex, 19);
+        QApplication::sendEvent(closers->viewport(), &move);
+        EXPECT_TRUE(picture->isVisible());
+        Grab(roster, "manager_1b_drag_picture.png");
+        Mouse(closers->viewport(), over, QEvent::MouseButtonPress, Qt::LeftButton);
+        EXPECT_EQ(w.PlayerTable[1][19].CloserChoice[0], 4);
+        roster->SelectTab(0);
+        QApplication::processEvents();
+      }
       page("Rotation");
       Grab(roster, "manager_2_rotation.png");
       page("Pos Depth");

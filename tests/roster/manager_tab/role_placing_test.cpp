@@ -184,5 +184,26 @@ TEST_F(RolePlacing, PreferredRelievers) {
   EXPECT_TRUE(t.prompts().Failures().empty()) << ::testing::PrintToString(t.prompts().Failures());
 }
 
+// The drag picture follows the pointer over a chart (the preferred relievers' frame
+// adds its own place) and is hidden unless a player 1..100 is held.
+TEST(ChartDrag, FollowsThePointerWhileAPlayerIsHeld) {
+  struct Case {
+    ChartDragInputs in;
+    ChartDragPlace want;
+  } cases[] = {
+      {{150, 300, 150, 7000, 90, 420, 0, 0, 12}, {true, 150 + 150 + 90 + 200, 8183}},   // 1.06 x 7720 = 8183.2
+      {{150, 300, 150, 7000, 90, 420, 2000, 500, 100}, {true, 2590, 8713}},              // in the frame: 1.06 x 8220
+      {{0, 0, 0, 0, 0, 0, 0, 0, 1}, {true, 200, 0}},
+      {{150, 300, 150, 7000, 90, 420, 0, 0, 0}, {false, 0, 0}},
+      {{150, 300, 150, 7000, 90, 420, 0, 0, 101}, {false, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const ChartDragPlace d = ChartDragPicture(c.in);
+    EXPECT_EQ(d.shown, c.want.shown) << c.in.rosterIndex;
+    EXPECT_EQ(d.left, c.want.left) << c.in.rosterIndex;
+    EXPECT_EQ(d.top, c.want.top) << c.in.rosterIndex;
+  }
+}
+
 }  // namespace
 }  // namespace bb
