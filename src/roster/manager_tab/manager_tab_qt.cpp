@@ -22,6 +22,7 @@
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "roster/daily_lineups.h"
 #include "roster/manager_tab/daily_grids.h"
 #include "roster/manager_tab/daily_starter_generator.h"
 #include "roster/manager_tab/date_lineup.h"
@@ -95,24 +96,24 @@ ManagerTabControls::ManagerTabControls(Program& p, RosterWindow* window) : QObje
   auto* games = window_->findChild<QListWidget*>("DailyLineupGameList");
   auto* cells = window_->findChild<QListWidget*>("DailyLineupList");
   auto* positions = window_->findChild<QListWidget*>("DailyPositionList");
+  const auto refill = [this](int row) { RefillDailyCells(row); };
   if (games != nullptr)
-    connect(games, &QListWidget::itemClicked, this, [this, games](QListWidgetItem* item) {
+    connect(games, &QListWidget::itemClicked, this, [this, games, refill](QListWidgetItem* item) {
       const std::string label =
           ChooseDailyGame(p_, window_->Screen(), games->row(item), Utf8ToCp1252(item->text().toStdString()));
-      if (!label.empty()) assignLabel_->setText(MtqText(label));
-      Redraw();
+      if (label.empty()) return;
+      assignLabel_->setText(MtqText(label));
+      refill(-1);
     });
   if (cells != nullptr)
-    connect(cells, &QListWidget::itemDoubleClicked, this, [this, cells](QListWidgetItem* item) {
+    connect(cells, &QListWidget::itemDoubleClicked, this, [this, cells, refill](QListWidgetItem* item) {
       const int row = cells->row(item);
-      if (EnterDailyCell(p_, window_->Screen(), window_->Screen().SelectedPlayerIndex, row + 1)) Redraw();
-      cells->setCurrentRow(row);
+      if (EnterDailyCell(p_, window_->Screen(), window_->Screen().SelectedPlayerIndex, row + 1)) refill(row);
     });
   if (positions != nullptr && cells != nullptr)
-    connect(positions, &QListWidget::itemClicked, this, [this, cells, positions](QListWidgetItem* item) {
+    connect(positions, &QListWidget::itemClicked, this, [this, cells, positions, refill](QListWidgetItem* item) {
       const int row = cells->currentRow();
-      if (SetDailyCellPosition(p_, window_->Screen(), row < 0 ? 0 : row + 1, positions->row(item) + 1)) Redraw();
-      cells->setCurrentRow(row);
+      if (SetDailyCellPosition(p_, window_->Screen(), row < 0 ? 0 : row + 1, positions->row(item) + 1)) refill(row);
     });
 
   // The saved lineups of the lineup page.
@@ -167,6 +168,16 @@ ManagerTabControls::ManagerTabControls(Program& p, RosterWindow* window) : QObje
 int ManagerTabControls::Slot() const { return p_.working->TeamSlot; }
 
 void ManagerTabControls::Redraw() { window_->ShowRosterGrid(); }
+
+// Only the picked game's cells are drawn again: a full redraw lists the games
+// afresh, which lets go of the game picked.
+void ManagerTabControls::RefillDailyCells(int row) {
+  auto* cells = window_->findChild<QListWidget*>("DailyLineupList");
+  if (cells == nullptr) return;
+  cells->clear();
+  for (const std::string& line : ListDailyStarters(p_, window_->Screen())) cells->addItem(MtqText(line));
+  if (row >= 0 && row < cells->count()) cells->setCurrentRow(row);
+}
 
 void ManagerTabControls::Held(int player) {
   window_->Screen().SelectedPlayerIndex = player;
@@ -233,7 +244,7 @@ void ManagerTabControls::BuildButtons() {
     connect(assignList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
       if (AssignSavedLineupToDate(p_, window_->Screen(), assignList_->row(item),
                                   Utf8ToCp1252(item->text().toStdString())))
-        Redraw();
+        RefillDailyCells(-1);
     });
   }
 }

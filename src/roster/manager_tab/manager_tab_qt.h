@@ -49,6 +49,7 @@ class ManagerTabControls : public QObject {
   void DailyStartPressed(int row, int column, bool right, bool doubleClick);
   void FollowPointer(QTableView* chart, QPoint at);
   void Redraw();
+  void RefillDailyCells(int row);
   void Held(int player);
   int Slot() const;
 

@@ -215,6 +215,8 @@ TEST_F(HandManagedWindow, ManagerPagesCalendarAndTheCardsManagerTab) {
         Grab(roster, "manager_1b_drag_picture.png");
         Mouse(closers->viewport(), over, QEvent::MouseButtonPress, Qt::LeftButton);
         EXPECT_EQ(w.PlayerTable[1][19].CloserChoice[0], 4);
+        w.RosterIndex = 0;  // let go of him: the picture goes with the next move
+        QApplication::sendEvent(closers->viewport(), &move);
         roster->SelectTab(0);
         QApplication::processEvents();
       }
@@ -235,7 +237,29 @@ TEST_F(HandManagedWindow, ManagerPagesCalendarAndTheCardsManagerTab) {
       EXPECT_EQ(DailyLineupCell(m, l, 4, 6, 1, 9).roster, 15);
       EXPECT_FALSE(starts->model()->index(1, 1).data().toString().isEmpty());
       Grab(roster, "manager_4_daily_starters.png");
+      // A daily lineup cell: the game picked, the held player entered by a double click
+      // on the second place, then his position from the list.
       page("Daily Lineups");
+      auto* dailyGames = roster->findChild<QListWidget*>("DailyLineupGameList");
+      auto* dailyCells = roster->findChild<QListWidget*>("DailyLineupList");
+      auto* dailyPositions = roster->findChild<QListWidget*>("DailyPositionList");
+      ASSERT_TRUE(dailyGames != nullptr && dailyCells != nullptr && dailyPositions != nullptr);
+      ASSERT_GE(dailyGames->count(), 12);
+      const auto itemAt = [](QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); };
+      Mouse(dailyGames->viewport(), itemAt(dailyGames, 2), QEvent::MouseButtonPress, Qt::LeftButton);
+      auto* assign = roster->findChild<QLabel*>("LoadLineupForDateLabel");
+      ASSERT_NE(assign, nullptr);
+      EXPECT_EQ(assign->text(), "Assign Saved Lineup For Apr 8");
+      ASSERT_GE(dailyCells->count(), 2);
+      roster->Screen().SelectedPlayerIndex = 3;
+      // A list takes a double click as the second click on the row pressed.
+      Mouse(dailyCells->viewport(), itemAt(dailyCells, 1), QEvent::MouseButtonPress, Qt::LeftButton);
+      Mouse(dailyCells->viewport(), itemAt(dailyCells, 1), QEvent::MouseButtonDblClick, Qt::LeftButton);
+      EXPECT_EQ(DailyLineupCell(m, l, 4, 8, 1, 2).roster, 3);
+      ASSERT_GE(dailyPositions->count(), 4);
+      Mouse(dailyPositions->viewport(), itemAt(dailyPositions, 3), QEvent::MouseButtonPress, Qt::LeftButton);
+      EXPECT_EQ(DailyLineupCell(m, l, 4, 8, 1, 2).position, 4);
+      EXPECT_NE(dailyCells->item(1)->text().indexOf("2B"), -1) << dailyCells->item(1)->text().toStdString();
       Grab(roster, "manager_5_daily_lineups.png");
 
       // The lineup page with its computer and saved-lineup buttons and the calendar:
