@@ -310,6 +310,8 @@ void ManagerTabControls::BuildManagerPage() {
   mono.setStyleHint(QFont::TypeWriter);
   gamesHeader_->setFont(mono);
   gamesHeader_->hide();
+  // The games list is laid out in columns of characters under that header.
+  if (auto* box = window_->findChild<QListWidget*>("BoxList")) box->setFont(mono);
 }
 
 void ManagerTabControls::LayOut() {
