@@ -510,6 +510,7 @@ void RosterWindow::DateChosen(int month, int day) {
   if (UpdateCalendarDates(p_, screen_, team, d)) {
     SetDateCaptions(false);
     ShowRosterGrid();
+    if (auto* picture = findChild<QWidget*>("DragPicture")) picture->hide();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/working_set.h"
 #include "records/team_record.h"
 #include "roster/roster_screen_state.h"
 #include "roster/roster_window_model.h"
@@ -48,14 +49,16 @@ CalendarDate PickDisplayDate(Program& p, int team, CalendarDate today) {
 }
 
 bool UpdateCalendarDates(Program& p, RosterScreenState& s, int team, CalendarDate calendar) {
+  // Only the league's own teams (1..80) keep a date shown.
+  if (team < 1 || team > 80) return false;
   p.calendar->DisplayMonth = calendar.month;
   p.calendar->DisplayDay = calendar.day;
-  if (IsTeamNumber(team)) {
-    ManagerRecord& m = p.directory->ManagerTable[static_cast<std::size_t>(team)];
-    m.DisplayDateMonth = static_cast<std::uint8_t>(calendar.month);
-    m.DisplayDateDay = static_cast<std::uint8_t>(calendar.day);
-  }
+  ManagerRecord& m = p.directory->ManagerTable[static_cast<std::size_t>(team)];
+  m.DisplayDateMonth = static_cast<std::uint8_t>(calendar.month);
+  m.DisplayDateDay = static_cast<std::uint8_t>(calendar.day);
   if (p.session.GameInProgress != "Y") ResetDate(p, s);
+  // A player held for another date is let go (the window hides his drag picture).
+  p.working->RosterIndex = 0;
   return s.RosterScreenLoading != 1;
 }
 

@@ -241,9 +241,19 @@ TEST_F(DailyStore, DisplayDateRules) {
   EXPECT_EQ(CalendarClickDate(5, {4, 17}).day, 1);
   EXPECT_EQ(CalendarClickDate(5, {5, 17}).day, 17);
   p.session.GameInProgress = "N";
+  w.RosterIndex = 7;
   EXPECT_TRUE(UpdateCalendarDates(p, s, kTeam, {8, 3}));
   EXPECT_EQ(M().DisplayDateMonth, 8);
   EXPECT_EQ(M().DisplayDateDay, 3);
+  EXPECT_EQ(p.calendar->DisplayMonth * 100 + p.calendar->DisplayDay, 803);
+  EXPECT_EQ(w.RosterIndex, 0);  // the held player is let go
+  // A team outside the league's eighty keeps nothing and changes nothing.
+  w.RosterIndex = 7;
+  p.directory->ManagerTable[201].DisplayDateMonth = 5;
+  EXPECT_FALSE(UpdateCalendarDates(p, s, 201, {9, 9}));
+  EXPECT_EQ(p.directory->ManagerTable[201].DisplayDateMonth, 5);
+  EXPECT_EQ(p.calendar->DisplayMonth * 100 + p.calendar->DisplayDay, 803);
+  EXPECT_EQ(w.RosterIndex, 7);
 }
 
 // A saved lineup assigned to the picked game fills its cells from the lineup's places.

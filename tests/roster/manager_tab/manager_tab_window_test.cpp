@@ -267,7 +267,11 @@ TEST_F(HandManagedWindow, ManagerPagesCalendarAndTheCardsManagerTab) {
       page("Lineup");
       auto* calendar = roster->findChild<QCalendarWidget*>("MonthView");
       ASSERT_NE(calendar, nullptr);
+      w.RosterIndex = 19;  // a held player is let go with the new date
+      picture->show();
       roster->DateChosen(5, 17);
+      EXPECT_EQ(w.RosterIndex, 0);
+      EXPECT_FALSE(picture->isVisible());
       EXPECT_EQ(p.calendar->DisplayMonth, 5);
       EXPECT_EQ(p.calendar->DisplayDay, 1);
       EXPECT_EQ(calendar->selectedDate().day(), 1);
