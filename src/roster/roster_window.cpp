@@ -499,7 +499,12 @@ void RosterWindow::TeamChosen(int entry) {
   ShowRosterGrid();
 }
 
-void RosterWindow::DateChosen(int month, int day) {
+void RosterWindow::DateChosen(int month, int day, bool selectionChange) {
+  bool covered = false;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    covered = covered || (top->isVisible() && (top->objectName() == "ZTPLAYER" || top->objectName() == "ZTSTATREPORT" ||
+                                               top->findChild<QWidget*>("GameCanvas") != nullptr));
+  if (!CalendarEventTaken(p_, {month, day}, selectionChange, isVisible(), covered)) return;
   const int team = p_.working->SlotTeamNumber[static_cast<std::size_t>(p_.working->TeamSlot)];
   // The calendar only reports the click: the date it stands for is the engine's.
   const CalendarDate d = CalendarClickDate(p_.calendar->DisplayMonth, {month, day});
@@ -512,6 +517,7 @@ void RosterWindow::DateChosen(int month, int day) {
     ShowRosterGrid();
     if (auto* picture = findChild<QWidget*>("DragPicture")) picture->hide();
   }
+  if (auto* card = findChild<QListWidget*>("LINEUPList"); card != nullptr && card->isVisible()) card->setFocus();
 }
 
 void RosterWindow::ShowRosterGrid() {
@@ -639,6 +645,9 @@ void RosterWindow::BuildManagerPages() {
   calendar_->setObjectName("MonthView");
   calendar_->setGridVisible(true);
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { DateChosen(d.month(), d.day()); });
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+    DateChosen(calendar_->selectedDate().month(), calendar_->selectedDate().day(), true);
+  });
   dailyLineups_ = new QFrame(lineupPage);
   dailyLineups_->setObjectName("DailyLineupsFrame");
   dailyLineups_->setFrameShape(QFrame::StyledPanel);

@@ -70,4 +70,15 @@ CalendarDate CalendarClickDate(int shownMonth, CalendarDate clicked) {
   return d;
 }
 
+bool CalendarEventTaken(const Program& p, CalendarDate calendar, bool selectionChange, bool rosterShown,
+                        bool anotherWindowShown) {
+  const bool inGame = p.session.GameInProgress == "Y";
+  if (selectionChange) {
+    if (!rosterShown) return false;
+    if (inGame && calendar.month == p.game->ScheduleMonth && calendar.day == p.game->ScheduleDay) return false;
+  }
+  if (!inGame && calendar.month == p.calendar->DisplayMonth && calendar.day == p.calendar->DisplayDay) return false;
+  return !anotherWindowShown;
+}
+
 }  // namespace bb

@@ -256,6 +256,34 @@ TEST_F(DailyStore, DisplayDateRules) {
   EXPECT_EQ(w.RosterIndex, 7);
 }
 
+// Which calendar events change the date shown.
+TEST_F(DailyStore, CalendarEventsTaken) {
+  Show(6, 10);
+  g.ScheduleMonth = 7;
+  g.ScheduleDay = 4;
+  struct Case {
+    const char* inGame;
+    CalendarDate calendar;
+    bool selectionChange, rosterShown, anotherShown, taken;
+  } cases[] = {
+      {"N", {6, 11}, false, true, false, true},   // another date
+      {"N", {6, 10}, false, true, false, false},  // the date already shown
+      {"N", {6, 11}, false, true, true, false},   // the card or a report is open
+      {"N", {6, 11}, true, false, false, false},  // selection change while hidden
+      {"N", {6, 11}, false, false, false, true},  // a click needs no shown window
+      {"Y", {6, 10}, false, true, false, true},   // in a game the shown date counts again
+      {"Y", {7, 4}, true, true, false, false},    // the game's date already on the calendar
+      {"Y", {7, 4}, false, true, false, true},
+      {"Y", {7, 5}, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    p.session.GameInProgress = c.inGame;
+    EXPECT_EQ(CalendarEventTaken(p, c.calendar, c.selectionChange, c.rosterShown, c.anotherShown), c.taken)
+        << c.inGame << " " << c.calendar.month << "/" << c.calendar.day << " " << c.selectionChange << c.rosterShown
+        << c.anotherShown;
+  }
+}
+
 // A saved lineup assigned to the picked game fills its cells from the lineup's places.
 TEST_F(DailyStore, SavedLineupAssignedToADate) {
   RosterScreenState s;
