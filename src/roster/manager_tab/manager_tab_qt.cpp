@@ -124,7 +124,10 @@ ManagerTabControls::ManagerTabControls(Program& p, RosterWindow* window) : QObje
     connect(load, &QListWidget::itemClicked, this, [this, load](QListWidgetItem* item) {
       if (LoadSavedLineup(p_, Slot(), load->row(item) + 1).changed) Redraw();
     });
-  // The date frame.
+  // The date frame; the calendar is narrow, so its day names take one letter.
+  if (auto* calendar = window_->findChild<QCalendarWidget*>("MonthView"))
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  // Its buttons load and save the lineup of the date shown.
   if (auto* loadDate = window_->findChild<QPushButton*>("LoadDateCommand"))
     connect(loadDate, &QPushButton::clicked, this, [this] {
       if (LoadDateLineup(p_, Slot()).changed) Redraw();

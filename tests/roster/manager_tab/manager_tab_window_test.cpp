@@ -279,7 +279,8 @@ TEST_F(HandManagedWindow, ManagerPagesCalendarAndTheCardsManagerTab) {
       calendar->setSelectedDate(QDate(calendar->selectedDate().year(), 5, 9));
       EXPECT_EQ(p.calendar->DisplayMonth * 100 + p.calendar->DisplayDay, 509);
       EXPECT_EQ(p.directory->ManagerTable[kClub].DisplayDateDay, 9);
-      roster->DateChosen(5, 1);
+      calendar->setSelectedDate(QDate(calendar->selectedDate().year(), 5, 1));
+      EXPECT_EQ(p.calendar->DisplayDay, 1);
       auto* vsRight = roster->findChild<QPushButton*>("CompVsCommand2");
       ASSERT_NE(vsRight, nullptr);
       EXPECT_TRUE(vsRight->isVisible());
