@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -237,6 +238,21 @@ void ManagerTabControls::BuildButtons() {
     if (GenerateSavedLineups(p_, Slot())) Redraw();
   });
   if (tabs != nullptr) {
+    // The captions of the rotation's two grids, the preferred relievers' frame and
+    // the daily lineups' games list.
+    rotationCaptions_[0] = new QLabel("Starting Rotation", tabs->widget(1));
+    rotationCaptions_[1] = new QLabel("Spot Starters", tabs->widget(1));
+    reliefFrame_ = new QGroupBox("Preferred Relief Pitchers", tabs->widget(2));
+    reliefFrame_->setObjectName("Frame1");
+    reliefFrame_->lower();
+    gamesCaption_ = new QLabel("Click Game To Modify Daily Lineup", tabs->widget(5));
+    // The depth chart's positions by name; the row still gives the position (row + 2).
+    if (auto* depth = window_->findChild<QComboBox*>("DepthList")) {
+      const char* names[9] = {" Catcher",   " First Baseman", " Second Baseman", " Third Baseman",    " Shortstop",
+                              " Leftfield", " Centerfield",   " Rightfield",     " Designated Hitter"};
+      QSignalBlocker block(depth);
+      for (int i = 0; i < 9 && i < depth->count(); ++i) depth->setItemText(i, names[i]);
+    }
     auto* note = new QLabel("Double-click to enter starting pitcher. Right-click to clear choice.", tabs->widget(4));
     note->setObjectName("DailyStartNoteLabel");
     note->setWordWrap(true);
@@ -325,9 +341,40 @@ void ManagerTabControls::LayOut() {
   auto at = [&](std::size_t i, int left, int y, int w) {
     if (buttons_[i] != nullptr) buttons_[i]->setGeometry(left, y, w, 24);
   };
-  // Rotation: under the two grids.
-  at(0, x, top + 7 * 17 + 12, 160);
-  at(1, x + 168, top + 7 * 17 + 12, 100);
+  // Rotation: the two grids under their captions, the buttons under them.
+  constexpr int kCaption = 20;
+  for (std::size_t k = 0; k < 2; ++k) {
+    QTableView* grid = charts_[6 + k];
+    if (grid == nullptr || rotationCaptions_[k] == nullptr) continue;
+    if (grid->y() < top + kCaption) grid->move(grid->x(), top + kCaption);
+    rotationCaptions_[k]->setGeometry(grid->x(), top, grid->width(), 18);
+  }
+  at(0, x, top + kCaption + 7 * 17 + 12, 160);
+  at(1, x + 168, top + kCaption + 7 * 17 + 12, 100);
+  // Bullpen: the score and inning lists and the preferred relievers' grid in their frame.
+  auto* score = window_->findChild<QComboBox*>("ScoreList");
+  auto* inning = window_->findChild<QComboBox*>("InningList");
+  if (score != nullptr && inning != nullptr && charts_[0] != nullptr && reliefFrame_ != nullptr) {
+    // The frame's title stands just under the set-up grid, the lists under the title.
+    constexpr int kTitle = 18;
+    const int above = charts_[3] != nullptr ? charts_[3]->geometry().bottom() + 2 : score->y() - kTitle;
+    const int shift = above + kTitle - score->y();
+    for (QWidget* w : {static_cast<QWidget*>(score), static_cast<QWidget*>(inning), static_cast<QWidget*>(charts_[0])})
+      w->move(w->x(), w->y() + shift);
+    const QRect inside = score->geometry().united(inning->geometry()).united(charts_[0]->geometry());
+    reliefFrame_->setGeometry(inside.adjusted(-4, -kTitle, 4, 4));
+    reliefFrame_->lower();
+  }
+  // Depth: the position list wide enough for its names, the box beside it.
+  if (auto* depth = window_->findChild<QComboBox*>("DepthList")) {
+    depth->resize(150, depth->height());
+    if (auto* only = window_->findChild<QCheckBox*>("DisplayOnlyPositionCheck")) only->move(depth->x() + 160, only->y());
+  }
+  // Daily lineups: the games list under its caption.
+  if (auto* games = window_->findChild<QListWidget*>("DailyLineupGameList"); games != nullptr && gamesCaption_ != nullptr) {
+    if (games->y() < top + 22) games->setGeometry(games->x(), top + 22, games->width(), games->height() - 22);
+    gamesCaption_->setGeometry(games->x(), top, 226, 20);
+  }
   // Bullpen: a column beside the pinch hitters, whose grid leaves room for its two.
   if (charts_[4] != nullptr) {
     QRect pinch = charts_[4]->geometry();

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -70,6 +71,9 @@ class ManagerTabControls : public QObject {
   QLabel* gamesHeader_ = nullptr;
   QListWidget* assignList_ = nullptr;
   QLabel* assignLabel_ = nullptr;
+  std::array<QLabel*, 2> rotationCaptions_{};
+  QGroupBox* reliefFrame_ = nullptr;
+  QLabel* gamesCaption_ = nullptr;
   std::array<QPushButton*, 16> buttons_{};
 };
 
