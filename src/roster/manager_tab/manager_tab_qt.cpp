@@ -446,15 +446,25 @@ void ManagerTabControls::Activated() {
       create->setEnabled(p_.session.GameInProgress != "Y");
   for (std::size_t i : {std::size_t{12}, std::size_t{13}})
     if (buttons_[i] != nullptr) buttons_[i]->setEnabled(!underway);
-  if (assignList_ != nullptr) {
-    assignList_->clear();
-    if (auto* load = window_->findChild<QListWidget*>("LOADLINEUPList"))
-      for (int i = 0; i < load->count(); ++i) assignList_->addItem(load->item(i)->text());
-  }
   LayOut();
 }
 
+// The assign list holds what the load list holds, row for row (lineup k on row k).
+void ManagerTabControls::CopySavedLineupNames() {
+  auto* load = window_->findChild<QListWidget*>("LOADLINEUPList");
+  if (assignList_ == nullptr || load == nullptr) return;
+  for (int i = 0; i < load->count(); ++i) {
+    if (i < assignList_->count()) {
+      if (assignList_->item(i)->text() != load->item(i)->text()) assignList_->item(i)->setText(load->item(i)->text());
+    } else {
+      assignList_->addItem(load->item(i)->text());
+    }
+  }
+  while (assignList_->count() > load->count()) delete assignList_->takeItem(assignList_->count() - 1);
+}
+
 void ManagerTabControls::ShowManagerPage() {
+  CopySavedLineupNames();
   QTabBar* tabs = window_->Tabs();
   const QString caption = tabs->tabText(tabs->currentIndex()).trimmed();
   auto* box = window_->findChild<QListWidget*>("BoxList");

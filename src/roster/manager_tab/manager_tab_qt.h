@@ -51,6 +51,7 @@ class ManagerTabControls : public QObject {
   void FollowPointer(QTableView* chart, QPoint at);
   void Redraw();
   void RefillDailyCells(int row);
+  void CopySavedLineupNames();
   void Held(int player);
   int Slot() const;
 

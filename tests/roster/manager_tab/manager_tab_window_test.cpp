@@ -250,6 +250,12 @@ TEST_F(HandManagedWindow, ManagerPagesCalendarAndTheCardsManagerTab) {
       auto* assign = roster->findChild<QLabel*>("LoadLineupForDateLabel");
       ASSERT_NE(assign, nullptr);
       EXPECT_EQ(assign->text(), "Assign Saved Lineup For Apr 8");
+      auto* assignList = roster->findChild<QListWidget*>("LoadLineupForDateList");
+      auto* loadList = roster->findChild<QListWidget*>("LOADLINEUPList");
+      ASSERT_TRUE(assignList != nullptr && loadList != nullptr);
+      ASSERT_EQ(assignList->count(), 10);
+      ASSERT_EQ(loadList->count(), 10);
+      for (int i = 0; i < 10; ++i) EXPECT_EQ(assignList->item(i)->text(), loadList->item(i)->text()) << i;
       ASSERT_GE(dailyCells->count(), 2);
       roster->Screen().SelectedPlayerIndex = 3;
       // A list takes a double click as the second click on the row pressed.
