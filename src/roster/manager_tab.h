@@ -26,12 +26,18 @@ CalendarDate PickDisplayDate(Program& p, int team, CalendarDate today);
 // captions and grid (not while the window is loading).
 bool UpdateCalendarDates(Program& p, RosterScreenState& s, int team, CalendarDate calendar);
 
-// The team's games for the box-score list: the lines, and the played-games index
-// behind each (0 for a separator line).
+// The team's games for the box-score list: the header, the lines (played games,
+// then a line of dashes and the coming games), and the played-games index behind
+// each (0 for the dashes and the coming games). With the daily-lineup starters grid
+// (`startGrid`, its rows the games of `games`), a coming game also names the two
+// starting pitchers planned for it when the league uses daily lineups.
 struct TeamGamesList {
+  std::string header;
   std::vector<std::string> lines;
   std::vector<int> resultIndex;
 };
-TeamGamesList DisplayGames(Program& p);
+struct TextGrid;
+struct TeamGameTables;
+TeamGamesList DisplayGames(Program& p, const TextGrid* startGrid = nullptr, const TeamGameTables* games = nullptr);
 
 }  // namespace bb

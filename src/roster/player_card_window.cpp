@@ -32,6 +32,7 @@
 #include "roster/player_card/vs_team_grids.h"
 #include "roster/player_card_editor_windows.h"
 #include "roster/player_card_window_qt.h"
+#include "roster/player_card/usage_rules_qt.h"
 #include "store/gameday/durability.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"
@@ -172,6 +173,7 @@ void ZTPLAYER::Build() {
     tabs_->addTab(pages[i], captions[i]);
   }
   const int inner = kRightWidth - 12;
+  new UsageRulesTab(p_, pages[5]);
   AddGrid(pages[0], "BATgrid")->setGeometry(4, 8, inner, 5 * 18 + 6);
 
   AddGrid(pages[1], "PITCHgrid")->setGeometry(4, 8, inner, 5 * 18 + 6);
@@ -380,6 +382,9 @@ void ZTPLAYER::FillTab(CardTab tab) {
     case CardTab::Pitching: return ShowPitching();
     case CardTab::VsTeam:
       return ShowVsTeam(DisplayVsTeam(p_, request_.slot, p_.working->RosterIndex));
+    case CardTab::Manager:
+      if (auto* rules = findChild<UsageRulesTab*>()) rules->Show(request_.slot, p_.working->RosterIndex);
+      return;
     // The fielding, game-log, manager and history tabs are filled by their own
     // steps once built; the usage tab by every header refresh.
     default: return;

@@ -38,7 +38,9 @@
 #include "roster/daily_lineups.h"
 #include "roster/manager_tab.h"
 #include "roster/grid_editors/grid_editor_window_qt.h"
+#include "roster/manager_tab/display_date.h"
 #include "roster/manager_tab/lineup_card_qt.h"
+#include "roster/manager_tab/manager_tab_qt.h"
 #include "roster/moves/roster_moves_qt.h"
 #include "roster/roster_sort_print.h"
 #include "roster/usage.h"
@@ -284,6 +286,7 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   InstallTeamPieces();
   screen_.RosterScreenLoading = 0;
   new LineupCardControls(p_, this);
+  new ManagerTabControls(p_, this);
   LayOut();
 }
 
@@ -330,6 +333,7 @@ void RosterWindow::LayOut() {
   managerTabs_->setGeometry(10, managerTop, w - 20, h - managerTop - 8);
   LayOutManagerPages(w - 24, h - managerTop - 8 - managerTabs_->tabBar()->sizeHint().height() - 6);
   if (auto* card = findChild<LineupCardControls*>(QString(), Qt::FindDirectChildrenOnly)) card->LayOut();
+  if (auto* manager = findChild<ManagerTabControls*>(QString(), Qt::FindDirectChildrenOnly)) manager->LayOut();
 }
 
 void RosterWindow::Activate() {
@@ -373,6 +377,7 @@ void RosterWindow::Activate() {
   w.RosterIndex = 0;
   ShowRosterGrid();
   if (auto* card = findChild<LineupCardControls*>(QString(), Qt::FindDirectChildrenOnly)) card->Activated();
+  if (auto* manager = findChild<ManagerTabControls*>(QString(), Qt::FindDirectChildrenOnly)) manager->Activated();
 }
 
 void RosterWindow::FillSavedLineups() {
@@ -436,13 +441,15 @@ void RosterWindow::FillTab() {
     for (QTableView* g : teamGrids_) g->setVisible(c.teamGridsShown);
   }
   if (c.fill == RosterTabFill::Box) {
-    const TeamGamesList games = DisplayGames(p_);
+    const TeamGamesList games = DisplayGames(p_, &charted_.DailyStartGrid, &screen_.TeamGames);
+    if (auto* header = findChild<QLabel*>("HeaderLabel", Qt::FindDirectChildrenOnly)) header->setText(Shown(games.header));
     boxList_->clear();
     for (const std::string& line : games.lines) boxList_->addItem(Shown(line));
     boxGames_ = games.resultIndex;
   }
   if (c.fill == RosterTabFill::Grid) ShowRosterGrid();
   FillTeamPages(static_cast<int>(c.fill));
+  if (auto* manager = findChild<ManagerTabControls*>(QString(), Qt::FindDirectChildrenOnly)) manager->ShowManagerPage();
 }
 
 void RosterWindow::SelectTab(int tab) {
@@ -492,12 +499,25 @@ void RosterWindow::TeamChosen(int entry) {
   ShowRosterGrid();
 }
 
-void RosterWindow::DateChosen(int month, int day) {
+void RosterWindow::DateChosen(int month, int day, bool selectionChange) {
+  bool covered = false;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    covered = covered || (top->isVisible() && (top->objectName() == "ZTPLAYER" || top->objectName() == "ZTSTATREPORT" ||
+                                               top->findChild<QWidget*>("GameCanvas") != nullptr));
+  if (!CalendarEventTaken(p_, {month, day}, selectionChange, isVisible(), covered)) return;
   const int team = p_.working->SlotTeamNumber[static_cast<std::size_t>(p_.working->TeamSlot)];
-  if (UpdateCalendarDates(p_, screen_, team, {month, day})) {
+  // The calendar only reports the click: the date it stands for is the engine's.
+  const CalendarDate d = CalendarClickDate(p_.calendar->DisplayMonth, {month, day});
+  if (d.month != month || d.day != day) {
+    QSignalBlocker block(calendar_);
+    calendar_->setSelectedDate(QDate(calendar_->selectedDate().year(), d.month, d.day));
+  }
+  if (UpdateCalendarDates(p_, screen_, team, d)) {
     SetDateCaptions(false);
     ShowRosterGrid();
+    if (auto* picture = findChild<QWidget*>("DragPicture")) picture->hide();
   }
+  if (auto* card = findChild<QListWidget*>("LINEUPList"); card != nullptr && card->isVisible()) card->setFocus();
 }
 
 void RosterWindow::ShowRosterGrid() {
@@ -625,6 +645,9 @@ void RosterWindow::BuildManagerPages() {
   calendar_->setObjectName("MonthView");
   calendar_->setGridVisible(true);
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { DateChosen(d.month(), d.day()); });
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+    DateChosen(calendar_->selectedDate().month(), calendar_->selectedDate().day(), true);
+  });
   dailyLineups_ = new QFrame(lineupPage);
   dailyLineups_->setObjectName("DailyLineupsFrame");
   dailyLineups_->setFrameShape(QFrame::StyledPanel);

@@ -54,7 +54,8 @@ class RosterWindow : public QDialog {
   void ShowRosterGrid();
   void SelectTab(int tab);
   void TeamChosen(int entry);
-  void DateChosen(int month, int day);
+  // A calendar click, or (`selectionChange`) a date selected by any means.
+  void DateChosen(int month, int day, bool selectionChange = false);
 
   QTabBar* Tabs() const { return tabs_; }
   QTableView* Grid() const { return grid_; }
