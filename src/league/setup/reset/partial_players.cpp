@@ -160,7 +160,8 @@ PartialPlayerReport DeleteLeaguePartialPlayers(Program& p, bool placeWithTeam) {
       for (std::size_t i = 1; i <= 100; ++i) {
         if (!belongs(team.RosterPlayerNumbers[i])) continue;
         for (std::size_t k = i + 1; k <= 100; ++k) {
-          if (!belongs(team.RosterPlayerNumbers[k])) continue;
+          // One record listed twice is one player, not two equal ones.
+          if (!belongs(team.RosterPlayerNumbers[k]) || team.RosterPlayerNumbers[k] == team.RosterPlayerNumbers[i]) continue;
           PlayerRecord& a = players[static_cast<std::size_t>(team.RosterPlayerNumbers[i])];
           PlayerRecord& b = players[static_cast<std::size_t>(team.RosterPlayerNumbers[k])];
           if (TeamKey(a) != TeamKey(b)) continue;

@@ -106,7 +106,6 @@ bool ExecuteTeamTools(Program& p, const TeamToolOptions& o) {
       PromptAnswer::Yes)
     return false;
   ask.SetBusy(true);
-  WorkingSet& w = *p.working;
   DirectoryState& d = *p.directory;
   try {
     Journal j(p.folders.ActiveLeagueFolder);
@@ -131,12 +130,18 @@ bool ExecuteTeamTools(Program& p, const TeamToolOptions& o) {
                 PromptIcon::Critical);
     return false;
   }
-  (void)w;
-  LoadTeamDirectory(p);
   if (o.DeleteAllTeams) {
+    // The tables already hold the emptied slots; reading the directory again would
+    // write default manager records back into the emptied manager file.
+    for (int team : AllTeamNumbers()) {
+      d.ManagerTable[static_cast<std::size_t>(team)] = ManagerRecord{};
+      d.ManagerPlanTable[static_cast<std::size_t>(team)] = ManagerLineupRecord{};
+    }
     LoadSchedule(p);
     p.calendar->ScheduledGameCount = 0;
     SaveSchedule(p);
+  } else {
+    LoadTeamDirectory(p);
   }
   ask.SetBusy(false);
   return true;
