@@ -19,6 +19,7 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
 #include "store/league/team_directory.h"
@@ -60,6 +61,8 @@ TEST(ResetToolsWindow, OpensFromTheOrganizeMenuAndResetsTheLeague) {
     EXPECT_TRUE(tools->Check("PreSeasonInjuryCheck")->isEnabled());
     Shot(tools, "league_reset_tools_window.png", true);
     tools->Check("DeleteInjuriesCheck")->setChecked(true);
+    tools->Check("EncCheck")->setChecked(true);
+    tools->Check("SalaryCheck")->setChecked(true);
     tools->List("PitcherRestList")->setCurrentIndex(3);
     const LeagueResetOptions o = tools->ResetOptions();
     EXPECT_TRUE(o.DeleteInjuries);
@@ -73,6 +76,27 @@ TEST(ResetToolsWindow, OpensFromTheOrganizeMenuAndResetsTheLeague) {
   EXPECT_EQ(script.Done(), 1u);
   EXPECT_TRUE(hidden);
   EXPECT_EQ(FileLength(t.league() / "ZtLeaders"), 0u);
+
+  // Opened again: the boxes that keep their state keep it, the others are cleared;
+  // with transaction dates the injury and roster boxes are off.
+  p.rules->LeagueRules.UseTransactionDates = 1;
+  ModalScript again({[&](QWidget* modal) {
+    auto* tools = qobject_cast<LeagueResetToolsWindow*>(modal);
+    if (tools == nullptr) return false;
+    EXPECT_TRUE(tools->Check("EncCheck")->isChecked());
+    EXPECT_TRUE(tools->Check("SalaryCheck")->isChecked());
+    EXPECT_FALSE(tools->Check("DeleteInjuriesCheck")->isChecked());
+    EXPECT_EQ(tools->List("PitcherRestList")->currentIndex(), 0);
+    EXPECT_FALSE(tools->Check("PreSeasonInjuryCheck")->isEnabled());
+    EXPECT_FALSE(tools->Check("Generate25ManRostersCheck")->isEnabled());
+    tools->Check("PreSeasonInjuryCheck")->setChecked(true);
+    EXPECT_FALSE(tools->ResetOptions().PreSeasonInjuries);
+    Shot(tools, "league_reset_tools_window_transaction_dates.png", true);
+    tools->Button("EXITCommand")->click();
+    return true;
+  }});
+  w->Action(MenuCommand::LeagueTools)->trigger();
+  EXPECT_EQ(again.Done(), 1u);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 

@@ -387,7 +387,6 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
         ~BackToTarget() { p.folders.ActiveLeagueFolder = target; }
       } back{p, target};
       encyclopedia = RunLeagueSteps(p, o, transactionDates, allTime, progress, hook);
-      SyncFolderFiles(stage.Folder());
     }
     if (hook) hook("league commit");
     committed = CommitStageInto(stage.Folder(), target);

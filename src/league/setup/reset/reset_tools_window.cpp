@@ -282,8 +282,18 @@ void LeagueResetToolsWindow::YearEdits() {
 }
 
 void OpenLeagueResetToolsWindow(Program& p, QWidget* parent) {
-  LeagueResetToolsWindow window(p, parent);
-  window.exec();
+  // The window is kept hidden between uses, so the boxes that keep their state
+  // (encyclopedia, value, the two team boxes, photo names) come back as they were.
+  LeagueResetToolsWindow* window = parent ? parent->findChild<LeagueResetToolsWindow*>() : nullptr;
+  if (window == nullptr) {
+    if (parent == nullptr) {
+      LeagueResetToolsWindow alone(p);
+      alone.exec();
+      return;
+    }
+    window = new LeagueResetToolsWindow(p, parent);
+  }
+  window->exec();
 }
 
 }  // namespace bb

@@ -76,7 +76,9 @@ void ReleasePlayers(Program& p, Journal& j) {
 // file and the schedule emptied.
 void DeleteTeams(Program& p, Journal& j) {
   DirectoryState& d = *p.directory;
-  Bytes teams = ReadRecords(p.LeagueFile(kTeamFileName), 1, 240, kTeamRecordLength);
+  // The whole file, so records past the last team number stay as they are.
+  Bytes teams = ReadWholeFile(p.LeagueFile(kTeamFileName));
+  if (teams.size() < 240 * kTeamRecordLength) teams.resize(240 * kTeamRecordLength, 0);
   for (int team : AllTeamNumbers()) {
     const auto t = static_cast<std::size_t>(team);
     TeamRecord& r = d.TeamTable[t];
