@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "league/setup/reset/daily_lineups.h"
 #include "league/setup/reset/player_file_pass.h"
 #include "platform/prompt.h"
 #include "program/directory_state.h"
@@ -63,10 +64,7 @@ bool ExecuteAvailabilityTools(Program& p, const AvailabilityToolOptions& o) {
       DirectoryState& d = *p.directory;
       for (int team : AllTeamNumbers()) {
         const auto t = static_cast<std::size_t>(team);
-        d.ManagerTable[t].DailyLineupPlayers.fill(0);
-        d.ManagerTable[t].DailyLineupPositions.fill(0);
-        d.ManagerPlanTable[t].DailyLineupPlayersJanFeb.fill(0);
-        d.ManagerPlanTable[t].DailyLineupPositionsJanFeb.fill(0);
+        ClearTeamDailyLineups(d.ManagerTable[t], d.ManagerPlanTable[t]);
         QueueManagerRecords(p, j, team);
       }
     }

@@ -11,6 +11,7 @@
 
 #include "league/setup/league_rewrite.h"
 #include "league/setup/reset/encyclopedia_append.h"
+#include "league/setup/reset/player_file_pass.h"
 #include "league/setup/staged_league.h"
 #include "league/setup/stat_zeroing.h"
 #include "manager/gm/computer_gm.h"
@@ -62,18 +63,13 @@ void EmptyLeagueFile(Program& p, const char* name) { WriteWholeFile(p.LeagueFile
 // Every record of the player file changed by `change` and written back, one commit.
 template <class Change>
 void RewritePlayerFile(Program& p, Change change) {
-  const fs::path file = p.LeagueFile(kPlayerFileName);
-  const std::int64_t count = RecordCount(file, kPlayerRecordLength, 0.5);
-  if (count <= 0) return;
-  const Bytes was = ReadRecords(file, 1, count, kPlayerRecordLength);
-  Bytes now = was;
-  for (std::int64_t r = 1; r <= count; ++r) {
-    PlayerRecord player = DecodePlayerRecord(RecordOfImage(was, r, kPlayerRecordLength));
-    change(player);
-    PutRecordInImage(now, r, kPlayerRecordLength, EncodePlayerRecord(player));
-  }
   Journal j(p.folders.ActiveLeagueFolder);
-  QueueChangedImage(j, file, was, now);
+  PlayerFilePass players(p, j);
+  players.ForEach([&](PlayerRecord& r, std::int64_t) {
+    change(r);
+    return true;
+  });
+  players.Queue(j);
   j.Commit();
 }
 
@@ -146,7 +142,6 @@ Bytes RunLeagueSteps(Program& p, const LeagueResetOptions& o, bool transactionDa
   auto step = [&](const char* name) {
     if (hook) hook(name);
   };
-  WorkingSet& w = *p.working;
   Bytes encyclopedia;
   if (o.OriginalActiveStatus) {
     step("original status");
@@ -171,15 +166,9 @@ Bytes RunLeagueSteps(Program& p, const LeagueResetOptions& o, bool transactionDa
     step("zero statistics");
     ZeroStats(p, progress);
     step("team pictures");
-    for (int team = 1; team <= kTeamNumberCapacity; ++team) {
-      if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
-      w.TeamSlot = 1;
-      w.CurrentTeam = team;
-      w.SlotTeamNumber[1] = team;
-      LoadTeam(p);
-      PurgeBrokenTeamPhotos(p);
-      SaveTeam(p);
-    }
+    Journal teams(p.folders.ActiveLeagueFolder);
+    RewriteTeamsInUse(p, teams, [&](int) { PurgeBrokenTeamPhotos(p); });
+    teams.Commit();
   }
   if (o.DeleteInjuries) {
     step("injuries");

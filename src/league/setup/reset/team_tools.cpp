@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "league/setup/league_rewrite.h"
+#include "league/setup/reset/daily_lineups.h"
 #include "league/setup/reset/player_file_pass.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
@@ -22,13 +23,6 @@
 
 namespace bb {
 namespace {
-
-void ClearDailyLineups(ManagerRecord& m, ManagerLineupRecord& plan) {
-  m.DailyLineupPlayers.fill(0);
-  m.DailyLineupPositions.fill(0);
-  plan.DailyLineupPlayersJanFeb.fill(0);
-  plan.DailyLineupPositionsJanFeb.fill(0);
-}
 
 bool InUse(const Program& p, int team) {
   return team >= 1 && team <= kTeamNumberCapacity && p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse == 1;
@@ -92,7 +86,7 @@ void DeleteTeams(Program& p, Journal& j) {
     r.HomeForeColor = 0xFFFFFF;
     r.TeamHomeParkNumber = 0;
     ZeroTeamRecords(r, d.ManagerPlanTable[t]);
-    ClearDailyLineups(d.ManagerTable[t], d.ManagerPlanTable[t]);
+    ClearTeamDailyLineups(d.ManagerTable[t], d.ManagerPlanTable[t]);
     PutRecordInImage(teams, team, kTeamRecordLength, EncodeTeamRecord(r));
   }
   j.ReplaceFile(p.LeagueFile(kTeamFileName), teams);
@@ -118,7 +112,7 @@ bool ExecuteTeamTools(Program& p, const TeamToolOptions& o) {
         if (o.HumanGm || o.ComputerGm) d.ManagerTable[t].ComputerGMAllowed = o.ComputerGm ? 1 : 0;
         if (o.ReleaseAllPlayers) {
           for (std::size_t k = 1; k <= 100; ++k) d.TeamTable[t].RosterPlayerNumbers[k] = 0;
-          ClearDailyLineups(d.ManagerTable[t], d.ManagerPlanTable[t]);
+          ClearTeamDailyLineups(d.ManagerTable[t], d.ManagerPlanTable[t]);
         }
       });
     }
