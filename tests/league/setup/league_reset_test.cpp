@@ -30,6 +30,7 @@
 #include "store/league/league_rules.h"
 #include "store/league/record_book.h"
 #include "store/league/team_directory.h"
+#include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -332,6 +333,50 @@ TEST(PreSeasonInjury, DrawsComeInTheirOrderAndDecideTheReturnDate) {
     EXPECT_EQ(r.InjuredUntilDay, c.day);
     EXPECT_EQ(x.InjuryType, 0);
   }
+}
+
+// A loaded team: every player who belongs to it takes his three draws in roster
+// order; the one the draws injure takes the rest of his; a player listed on the
+// roster who belongs elsewhere takes none and keeps his injury; an old injury of the
+// team's own players is cleared first.
+TEST_F(LeagueReset, PreSeasonInjuriesDrawInRosterOrder) {
+  WorkingSet& w = *p.working;
+  w.TeamSlot = 1;
+  w.CurrentTeam = 2;
+  w.SlotTeamNumber[1] = 2;
+  LoadTeam(p);
+  // The load works out durability and the combined lines: set after it.
+  auto plain = [&](int place, int durability, int injuredMonth) {
+    PlayerRecord& r = w.PlayerTable[1][static_cast<std::size_t>(place)];
+    r.Durability = static_cast<std::uint8_t>(durability);
+    r.InjuredUntilMonth = static_cast<std::uint8_t>(injuredMonth);
+    r.CombinedBattingLine = StatLine{};
+    r.PitchingTotals[kRealKind - 1] = PitchingTotalsLine{};
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 2))].GamesAtPosition = 0;
+  };
+  plain(3, 4, 0);
+  plain(10, 6, 7);
+  // Place 12 lists a player of team 1.
+  w.PlayerTable[1][12].PlayerTeamNumber = 1;
+  w.PlayerTable[1][12].InjuredUntilMonth = 7;
+  for (int place = 1; place <= 25; ++place) {
+    if (place == 12) continue;
+    if (place == 3) {  // record 28
+      for (double u : {Draw(1, 10), Draw(1, 6), Draw(9, 15), Draw(20, 30), Draw(5, 10), Draw(5, 10), Draw(2, 4),
+                       Draw(2, 4)})
+        p.rng.Queue(u);
+      continue;
+    }
+    for (double u : {Draw(10, 10), Draw(6, 6), Draw(15, 15)}) p.rng.Queue(u);
+  }
+  const std::uint64_t before = p.rng.DrawCount();
+  DrawTeamPreSeasonInjuries(p, 2);
+  EXPECT_EQ(p.rng.DrawCount() - before, 23u * 3 + 8);
+  EXPECT_EQ(p.rng.QueuedCount(), 0u);
+  EXPECT_EQ(w.PlayerTable[1][3].InjuredUntilMonth, 6);
+  EXPECT_EQ(w.PlayerTable[1][3].InjuredUntilDay, 20);
+  EXPECT_EQ(w.PlayerTable[1][10].InjuredUntilMonth, 0);
+  EXPECT_EQ(w.PlayerTable[1][12].InjuredUntilMonth, 7);
 }
 
 // With transaction dates the league keeps its own injuries and rosters: both

@@ -291,18 +291,20 @@ void DrawPreSeasonInjury(Program& p, PlayerRecord& r, PlayerExtraRecord& x, int 
   }
 }
 
-void CreatePreSeasonInjuries(Program& p) {
+void DrawTeamPreSeasonInjuries(Program& p, int team) {
   WorkingSet& w = *p.working;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(kRosterPlaces); ++k) {
+    PlayerRecord& r = w.PlayerTable[1][k];
+    if (r.PlayerTeamNumber != team) continue;
+    int year = r.StatYear;
+    if (year < 1876 || year > 2010) year = 2014;
+    DrawPreSeasonInjury(p, r, w.PlayerExtraTable[1][k], EraSeasonGamesOf(p.era->EraTable, 1, year));
+  }
+}
+
+void CreatePreSeasonInjuries(Program& p) {
   Journal j(p.folders.ActiveLeagueFolder);
-  RewriteTeamsInUse(p, j, [&](int team) {
-    for (std::size_t k = 1; k <= static_cast<std::size_t>(kRosterPlaces); ++k) {
-      PlayerRecord& r = w.PlayerTable[1][k];
-      if (r.PlayerTeamNumber != team) continue;
-      int year = r.StatYear;
-      if (year < 1876 || year > 2010) year = 2014;
-      DrawPreSeasonInjury(p, r, w.PlayerExtraTable[1][k], EraSeasonGamesOf(p.era->EraTable, 1, year));
-    }
-  });
+  RewriteTeamsInUse(p, j, [&](int team) { DrawTeamPreSeasonInjuries(p, team); });
   j.Commit();
 }
 

@@ -60,6 +60,10 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& options, con
 // of his year in league 1. His return date (and injury type) are cleared first.
 void DrawPreSeasonInjury(Program& p, PlayerRecord& r, PlayerExtraRecord& x, int eraSeasonGames);
 
+// The pre-season injuries of the team loaded in slot 1: every roster place whose
+// player belongs to `team`, in roster order.
+void DrawTeamPreSeasonInjuries(Program& p, int team);
+
 // Pre-season injuries for every player on a team in use (teams 1..80, 201..240),
 // one commit. Throws std::runtime_error when it fails (nothing is changed then).
 void CreatePreSeasonInjuries(Program& p);
