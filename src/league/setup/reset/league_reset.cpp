@@ -85,52 +85,72 @@ std::string UnwritableLeagueFile(const fs::path& folder) {
 struct FolderChange {
   struct Undo {
     std::string name;
-    std::optional<Bytes> old;  // nothing: the file was new
+    std::optional<Bytes> old;  // a changed file's bytes; nothing: the file is new or kept aside
+    fs::path keptAside;        // a removed file, linked beside the stage until the run ends
   };
   std::vector<Undo> undo;
 };
 
 // The stage's files laid over the league folder as one commit: changed files written,
-// new ones added, those the run removed deleted. Returns what takes it back.
-FolderChange CommitStageInto(const fs::path& stage, const fs::path& target) {
+// new ones added, those the run removed deleted (each first linked into `aside`, so
+// taking the commit back costs no copy of saved games and films). Returns what takes
+// it back.
+FolderChange CommitStageInto(const fs::path& stage, const fs::path& target, const fs::path& aside) {
   FolderChange change;
   Journal j(target);
   std::map<std::string, fs::path> staged;
   for (const fs::path& file : LeagueFilesOf(stage)) staged[FoldCase(file.filename().string())] = file;
+  std::error_code ec;
   for (const fs::path& there : LeagueFilesOf(target)) {
     const std::string name = there.filename().string();
     const auto it = staged.find(FoldCase(name));
-    Bytes old = ReadWholeFile(there);
     if (it == staged.end()) {
+      if (!fs::exists(aside, ec)) fs::create_directory(aside, ec);
+      const fs::path kept = aside / name;
+      fs::create_hard_link(there, kept, ec);
+      // A folder that takes no links (another file system) gets a copy instead.
+      if (ec) fs::copy_file(there, kept, fs::copy_options::overwrite_existing, ec);
+      if (ec) throw std::runtime_error("the file " + there.string() + " cannot be kept aside (" + ec.message() + ")");
       j.RemoveFile(there);
-      change.undo.push_back({name, std::move(old)});
+      change.undo.push_back({name, std::nullopt, kept});
       continue;
     }
+    Bytes old = ReadWholeFile(there);
     Bytes now = ReadWholeFile(it->second);
     staged.erase(it);
     if (now == old) continue;
     if (now.size() == old.size()) QueueChangedImage(j, there, old, now);
     else j.ReplaceFile(there, now);
-    change.undo.push_back({name, std::move(old)});
+    change.undo.push_back({name, std::move(old), {}});
   }
   for (auto& [folded, file] : staged) {
     j.AddNewFile(target / file.filename(), ReadWholeFile(file));
-    change.undo.push_back({file.filename().string(), std::nullopt});
+    change.undo.push_back({file.filename().string(), std::nullopt, {}});
   }
   if (!j.Empty()) j.Commit();
   return change;
 }
 
-// Puts the league folder back as it was before `change` (one commit of its own).
+// Puts the league folder back as it was before `change`: the changed and new files
+// in one commit, the removed ones linked back.
 void TakeBack(const fs::path& target, const FolderChange& change) {
   Journal j(target);
   for (const FolderChange::Undo& u : change.undo) {
-    const fs::path there = target / u.name;
-    if (!u.old) j.RemoveFile(InFolder(target, u.name));
-    else if (FileExists(InFolder(target, u.name))) j.ReplaceFile(InFolder(target, u.name), *u.old);
-    else j.AddNewFile(there, *u.old);
+    if (!u.keptAside.empty()) continue;
+    const fs::path there = InFolder(target, u.name);
+    if (!u.old) j.RemoveFile(there);
+    else if (FileExists(there)) j.ReplaceFile(there, *u.old);
+    else j.AddNewFile(target / u.name, *u.old);
   }
   if (!j.Empty()) j.Commit();
+  for (const FolderChange::Undo& u : change.undo) {
+    if (u.keptAside.empty()) continue;
+    std::error_code ec;
+    fs::create_hard_link(u.keptAside, target / u.name, ec);
+    if (ec && !FileExists(target / u.name)) fs::copy_file(u.keptAside, target / u.name, ec);
+    if (ec && !FileExists(target / u.name))
+      throw std::runtime_error("the file " + u.name + " cannot be put back (" + ec.message() + ")");
+  }
 }
 
 // The steps that change the league folder, run in the folder active now (the stage).
@@ -360,6 +380,23 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
     ~NormalPointer() { ask.SetBusy(false); }
   } normal{ask};
 
+  // Beside the stage, not in it (the stage's files are what the commit lays over the
+  // league): the files the commit removes wait here until the run has gone through,
+  // or has been taken back.
+  fs::path bare = target.lexically_normal();
+  if (bare.filename().empty()) bare = bare.parent_path();
+  const fs::path aside = bare.parent_path() / (".reset-removed-" + bare.filename().string());
+  struct RemoveAside {
+    fs::path folder;
+    ~RemoveAside() {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    }
+  } removeAside{aside};
+  {
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+  }
   bool allTime = false;
   FolderChange committed;
   bool folderCommitted = false;
@@ -370,7 +407,10 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
     {
       UnpublishedFolder unpublished(stage.Folder());
       stage.Begin();
-      for (const fs::path& file : LeagueFilesOf(target)) stage.CopyIn(file);
+      // Saved games and films the zeroing deletes are not copied: the commit
+      // removes them from the league folder.
+      for (const fs::path& file : LeagueFilesOf(target))
+        if (!o.ZeroStatistics || !IsSavedGameOrFilm(file.filename().string())) stage.CopyIn(file);
       p.folders.ActiveLeagueFolder = stage.Folder();
       struct BackToTarget {
         Program& p;
@@ -380,7 +420,7 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
       encyclopedia = RunLeagueSteps(p, o, transactionDates, allTime, progress, hook);
     }
     if (hook) hook("league commit");
-    committed = CommitStageInto(stage.Folder(), target);
+    committed = CommitStageInto(stage.Folder(), target, aside);
     folderCommitted = true;
     if (addSeason) {
       if (hook) hook("encyclopedia");
