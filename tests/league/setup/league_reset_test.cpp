@@ -186,8 +186,9 @@ TEST_F(LeagueReset, EachPlayerOptionAloneAndAllTogether) {
     EXPECT_EQ(after.ActiveFlag == 0, c.active);
     EXPECT_EQ(after.InjuredUntilMonth == 0, c.injuriesCleared);
     // A team's load and save (healing) repairs the previous-team marks on its own.
-    if (!c.o.DeleteInjuries || c.previousCleared)
+    if (!c.o.DeleteInjuries || c.previousCleared) {
       EXPECT_EQ(Trim(after.OriginalTeam).empty() && after.OriginalTeamMarker == 99, c.previousCleared);
+    }
     EXPECT_EQ(FileLength(t2.league() / "ZTRECORDS") == 0, c.recordsEmpty);
     EXPECT_TRUE(t2.prompts().Failures().empty());
   }
@@ -269,6 +270,7 @@ TEST_F(LeagueReset, AFailureAtAnyStepLeavesTheLeagueAndTheDataRootAsTheyWere) {
     EXPECT_EQ(ReadWholeFile(encyclopedia), encyclopediaBefore);
     EXPECT_EQ(ReadWholeFile(p.folders.DataRootFolder / "ZTRECORDS"), allTimeBefore);
     EXPECT_FALSE(fs::exists(t.league().parent_path() / ".resetting-TestLeague"));
+    EXPECT_FALSE(fs::exists(t.league().parent_path() / ".reset-removed-TestLeague"));
     EXPECT_TRUE(t.prompts().Failures().empty());
   }
   // And the same run without a failure goes through.

@@ -19,6 +19,7 @@
 #include "league/setup/reset/photo_names.h"
 #include "league/setup/reset/team_tools.h"
 #include "league/setup/reset/year_edits.h"
+#include "platform/widgets/background_picture_qt.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
@@ -51,6 +52,8 @@ LeagueResetToolsWindow::LeagueResetToolsWindow(Program& p, QWidget* parent) : QD
   setObjectName("ZTLEAGUERESETTOOLS");
   setWindowTitle("League Reset Tools");
   setModal(true);
+  // A missing or unreadable picture leaves the plain background.
+  SetBackgroundPicture(*this, p.folders.BackgroundPictureFile);
 
   // Reset Tools.
   auto* reset = Frame(this, "Frame1", "Reset Tools");
