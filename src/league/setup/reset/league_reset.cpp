@@ -73,10 +73,10 @@ void RewritePlayerFile(Program& p, Change change) {
   j.Commit();
 }
 
-// Whether the run may write the league folder and every file in it.
-std::string UnwritableLeagueFile(const fs::path& folder) {
+// Whether the run may write the league folder and every file in it (`files`, its listing).
+std::string UnwritableLeagueFile(const fs::path& folder, const std::vector<fs::path>& files) {
   if (::access(folder.c_str(), W_OK) != 0) return folder.string();
-  for (const fs::path& file : LeagueFilesOf(folder))
+  for (const fs::path& file : files)
     if (::access(file.c_str(), W_OK) != 0) return file.string();
   return {};
 }
@@ -94,14 +94,16 @@ struct FolderChange {
 // The stage's files laid over the league folder as one commit: changed files written,
 // new ones added, those the run removed deleted (each first linked into `aside`, so
 // taking the commit back costs no copy of saved games and films). Returns what takes
-// it back.
-FolderChange CommitStageInto(const fs::path& stage, const fs::path& target, const fs::path& aside) {
+// it back. `targetFiles` is the league folder's listing, taken before the stage was
+// made (the run leaves the folder alone until this commit).
+FolderChange CommitStageInto(const fs::path& stage, const fs::path& target, const std::vector<fs::path>& targetFiles,
+                             const fs::path& aside) {
   FolderChange change;
   Journal j(target);
   std::map<std::string, fs::path> staged;
   for (const fs::path& file : LeagueFilesOf(stage)) staged[FoldCase(file.filename().string())] = file;
   std::error_code ec;
-  for (const fs::path& there : LeagueFilesOf(target)) {
+  for (const fs::path& there : targetFiles) {
     const std::string name = there.filename().string();
     const auto it = staged.find(FoldCase(name));
     if (it == staged.end()) {
@@ -368,7 +370,9 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
     return fail("the encyclopedia \"" + CurrentEncyclopediaTitle(p) + "\" has no name that can be a file of the data root");
   const fs::path target = p.folders.ActiveLeagueFolder;
   ReplayJournal(target);
-  if (const std::string locked = UnwritableLeagueFile(target); !locked.empty())
+  // Listed once: a season's films make this the longest listing of the run.
+  const std::vector<fs::path> targetFiles = LeagueFilesOf(target);
+  if (const std::string locked = UnwritableLeagueFile(target, targetFiles); !locked.empty())
     return fail(locked + " cannot be written");
   if (addSeason && FileExists(encyclopediaFile) && ::access(encyclopediaFile.c_str(), W_OK) != 0)
     return fail(encyclopediaFile.string() + " cannot be written");
@@ -409,7 +413,7 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
       stage.Begin();
       // Saved games and films the zeroing deletes are not copied: the commit
       // removes them from the league folder.
-      for (const fs::path& file : LeagueFilesOf(target))
+      for (const fs::path& file : targetFiles)
         if (!o.ZeroStatistics || !IsSavedGameOrFilm(file.filename().string())) stage.CopyIn(file);
       p.folders.ActiveLeagueFolder = stage.Folder();
       struct BackToTarget {
@@ -420,7 +424,7 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
       encyclopedia = RunLeagueSteps(p, o, transactionDates, allTime, progress, hook);
     }
     if (hook) hook("league commit");
-    committed = CommitStageInto(stage.Folder(), target, aside);
+    committed = CommitStageInto(stage.Folder(), target, targetFiles, aside);
     folderCommitted = true;
     if (addSeason) {
       if (hook) hook("encyclopedia");
