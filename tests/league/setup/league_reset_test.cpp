@@ -428,6 +428,48 @@ TEST_F(LeagueReset, OpeningDayRostersFitTheActiveLimit) {
   }
 }
 
+// A player whose inactive period covers today is marked out by the team's load; the
+// opening-day rosters clear every such mark before the general manager builds the
+// roster, and with room for everyone he is taken.
+TEST_F(LeagueReset, OpeningDayRostersClearTheInactivePeriodMarks) {
+  p.rules->LeagueRules.UseTransactionDates = 1;  // the load marks the inactive period
+  PlayerRecord resting = Player(28);
+  resting.InactiveStartMonth[0] = 1;
+  resting.InactiveStartDay[0] = 1;
+  resting.InactiveStopMonth[0] = 12;
+  resting.InactiveStopDay[0] = 31;
+  resting.ActiveFlag = 1;
+  PutPlayer(28, resting);
+  WorkingSet& w = *p.working;
+  w.TeamSlot = 1;
+  w.CurrentTeam = 2;
+  w.SlotTeamNumber[1] = 2;
+  LoadTeam(p);
+  ASSERT_EQ(w.PlayerTable[1][3].LastName, resting.LastName);
+  ASSERT_EQ(w.PlayerOutByDate[1][3], 1);  // the mark the rosters must clear
+  p.calendar->ActiveRosterLimit = 40;
+  GenerateOpeningDayRosters(p);
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(kRosterPlaces); ++k) EXPECT_EQ(w.PlayerOutByDate[1][k], 0) << k;
+  EXPECT_EQ(Player(28).ActiveFlag, 0);
+}
+
+// The rosters are built with the computer general manager allowed; the league's own
+// rule (here: not allowed) is back once the reset has read its rules again.
+TEST_F(LeagueReset, OpeningDayRostersLeaveTheLeaguesGeneralManagerRuleAsStored) {
+  p.rules->LeagueRules.ComputerGmRosterChanges = 0;
+  SaveLeagueRules(p);
+  std::uint8_t during = 99;
+  t.prompts().ExpectMessage("Reset League?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Reset Complete!");
+  LeagueResetOptions o;
+  o.OpeningDayRosters = true;
+  ASSERT_TRUE(ResetLeague(p, o, {}, [&](const std::string& step) {
+                if (step == "league commit") during = p.rules->LeagueRules.ComputerGmRosterChanges;
+              }).reset);
+  EXPECT_EQ(during, 1);
+  EXPECT_EQ(p.rules->LeagueRules.ComputerGmRosterChanges, 0);
+}
+
 TEST(OpeningDayRosterCaption, FollowsTheActiveLimit) {
   EXPECT_EQ(OpeningDayRosterCaption(0), "Generate 25 Man Rosters");
   EXPECT_EQ(OpeningDayRosterCaption(10), "Generate 25 Man Rosters");
