@@ -2,6 +2,7 @@
 // (general managers, releasing every player, deleting every team), availability
 // tools, photo names, partial players and the year edits.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -276,18 +277,21 @@ TEST_F(LeagueTools, ClearDailyLineupsWritesBothManagerRecords) {
 TEST(PhotoNames, EachFormatAndDecorationAndTheFieldLength) {
   struct Case {
     PhotoNameFormat format;
-    bool yearPrefix, yearSuffix, team;
+    bool yearPrefix, yearSuffix;
+    const char* team;  // his team's abbreviation; nullptr: not on a team
     std::string first, last, type, expected;
   } cases[] = {
-      {PhotoNameFormat::FirstLast, false, false, false, "John ", "Smith", "jpg", "John_Smith.jpg"},
-      {PhotoNameFormat::LastFirst, false, false, false, "John", "Smith  ", "bmp", "Smith_John.bmp"},
-      {PhotoNameFormat::CommaFirstLast, true, false, false, "John", "Smith", "jpg", "1957-John,Smith.jpg"},
-      {PhotoNameFormat::CommaLastFirst, false, true, false, "John", "Smith", "jpg", "Smith,John-1957.jpg"},
-      {PhotoNameFormat::FirstLast, true, true, true, "John", "Smith", "jpg", "NYY-1957-John_Smith-1957.jpg"},
+      {PhotoNameFormat::FirstLast, false, false, nullptr, "John ", "Smith", "jpg", "John_Smith.jpg"},
+      {PhotoNameFormat::LastFirst, false, false, nullptr, "John", "Smith  ", "bmp", "Smith_John.bmp"},
+      {PhotoNameFormat::CommaFirstLast, true, false, nullptr, "John", "Smith", "jpg", "1957-John,Smith.jpg"},
+      {PhotoNameFormat::CommaLastFirst, false, true, nullptr, "John", "Smith", "jpg", "Smith,John-1957.jpg"},
+      {PhotoNameFormat::FirstLast, true, true, "NYY", "John", "Smith", "jpg", "NYY-1957-John_Smith-1957.jpg"},
+      // A team whose abbreviation is blank still gives the prefix's dash.
+      {PhotoNameFormat::FirstLast, false, false, "   ", "John", "Smith", "jpg", "-John_Smith.jpg"},
       // 27 characters of name: the extension is cut off by the 30-character field.
-      {PhotoNameFormat::FirstLast, false, false, false, "Christopher", "Vanderbiltsmith", "jpg",
+      {PhotoNameFormat::FirstLast, false, false, nullptr, "Christopher", "Vanderbiltsmith", "jpg",
        "Christopher_Vanderbiltsmith.jp"},
-      {PhotoNameFormat::FirstLast, true, true, true, "Christopher", "Vanderbiltsmith", "jpg",
+      {PhotoNameFormat::FirstLast, true, true, "NYY", "Christopher", "Vanderbiltsmith", "jpg",
        "NYY-1957-Christopher_Vanderbil"},
   };
   for (const Case& c : cases) {
@@ -295,12 +299,16 @@ TEST(PhotoNames, EachFormatAndDecorationAndTheFieldLength) {
     PhotoNameOptions o;
     o.YearPrefix = c.yearPrefix;
     o.YearSuffix = c.yearSuffix;
-    o.TeamPrefix = c.team;
+    o.TeamPrefix = true;  // only a player of a team carries it
     o.FileType = c.type;
-    const std::string name = PhotoNameFor(o, c.format, c.first, c.last, 1957, c.team ? "NYY" : "");
+    const std::optional<std::string> team = c.team ? std::optional<std::string>(c.team) : std::nullopt;
+    const std::string name = PhotoNameFor(o, c.format, c.first, c.last, 1957, team);
     EXPECT_EQ(name, c.expected);
     EXPECT_LE(name.size(), 30u);
   }
+  // Without the box a team's player carries no prefix.
+  EXPECT_EQ(PhotoNameFor(PhotoNameOptions{}, PhotoNameFormat::FirstLast, "John", "Smith", 1957, "NYY"),
+            "John_Smith.jpg");
 }
 
 TEST_F(LeagueTools, PhotoNamesRefuseNoFormatAndTwoAndGoToTeamPoolAndMinorPlayers) {

@@ -24,7 +24,7 @@ bool GetsPhotoName(int team) {
 }  // namespace
 
 std::string PhotoNameFor(const PhotoNameOptions& o, PhotoNameFormat format, const std::string& firstName,
-                         const std::string& lastName, int statYear, const std::string& team) {
+                         const std::string& lastName, int statYear, const std::optional<std::string>& team) {
   const std::string first = Trim(firstName), last = Trim(lastName);
   std::string name;
   switch (format) {
@@ -35,7 +35,7 @@ std::string PhotoNameFor(const PhotoNameOptions& o, PhotoNameFormat format, cons
   }
   if (o.YearPrefix) name = std::to_string(statYear) + "-" + name;
   if (o.YearSuffix) name += "-" + std::to_string(statYear);
-  if (o.TeamPrefix && !team.empty()) name = Trim(team) + "-" + name;
+  if (o.TeamPrefix && team) name = Trim(*team) + "-" + name;
   return Cut(Trim(Cut(name)) + "." + o.FileType);
 }
 
@@ -71,7 +71,8 @@ bool AssignDefaultPhotoNames(Program& p, const PhotoNameOptions& o) {
       const int team = r.PlayerTeamNumber;
       if (!GetsPhotoName(team)) return false;
       const bool onTeam = (team >= 1 && team <= 80) || (team >= 201 && team <= 240);
-      const std::string abbreviation = onTeam ? p.directory->TeamTable[static_cast<std::size_t>(team)].TeamAbbreviation : "";
+      std::optional<std::string> abbreviation;
+      if (onTeam) abbreviation = p.directory->TeamTable[static_cast<std::size_t>(team)].TeamAbbreviation;
       r.PhotoFile = PhotoNameFor(o, format, r.FirstName, r.LastName, r.StatYear, abbreviation);
       return true;
     });

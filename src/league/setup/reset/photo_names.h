@@ -2,6 +2,7 @@
 // his season year and team abbreviation as optional decorations.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace bb {
@@ -22,10 +23,12 @@ struct PhotoNameOptions {
   std::string FileType = "jpg";
 };
 
-// The photo name of a player (his team's abbreviation given when he is to carry it),
-// cut to the 30 characters of the field before and after the extension goes on.
+// The photo name of a player, cut to the 30 characters of the field before and after
+// the extension goes on. `teamAbbreviation` is given for a player of a team (1..80,
+// 201..240), who carries it as a prefix when asked, blank or not; nothing for others.
 std::string PhotoNameFor(const PhotoNameOptions& o, PhotoNameFormat format, const std::string& firstName,
-                         const std::string& lastName, int statYear, const std::string& teamAbbreviation);
+                         const std::string& lastName, int statYear,
+                         const std::optional<std::string>& teamAbbreviation);
 
 // The whole tool: refuses no format or two ("You must select a photo format!",
 // "You may select only one photo format!"), asks with an example name, and writes
