@@ -22,6 +22,7 @@
 #include "league/internet/internet_ui_qt.h"
 #include "league/era_editor_window.h"
 #include "league/setup/league_copy_window.h"
+#include "league/setup/reset/reset_tools_window.h"
 #include "league/setup/league_folder_delete_window.h"
 #include "league/setup/league_model_window.h"
 #include "league/setup/active_league_window.h"
@@ -195,6 +196,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::ImportGames, [](Program& p, QWidget* parent, MenuCommand) { OpenImportGamesWindow(p, parent); });
   targets.Register(MenuTarget::Synchronize, [](Program& p, QWidget* parent, MenuCommand) { OpenSynchronizeWindow(p, parent); });
   // A league reset for a new season.
+  targets.Register(MenuTarget::LeagueResetTools,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueResetToolsWindow(p, parent); });
   // Teams created, moved, imported and deleted; blank and draft leagues.
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the

@@ -162,7 +162,8 @@ TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
 TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   auto w = Open();
   // "Play" (0) opens the scheduled games, "Exhibition" (1) the single game, "Rosters"
-  // (2) the Team Rosters hub, "Rules" (9) the league rules, "Setup" (11) the game
+  // (2) the Team Rosters hub, "Rules" (9) the league rules, "Tools" (10) the league
+  // reset tools, "Setup" (11) the game
   // preferences and "Season" (12) the active league chooser, and the standings, database
   // and leaders labels (3..5) the main reports; without those (but Setup), none of the
   // others' windows is registered here.
@@ -171,7 +172,9 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   EXPECT_TRUE(w->BarLabel(2)->isEnabled());
   EXPECT_TRUE(w->BarLabel(11)->isEnabled());
   EXPECT_TRUE(w->BarLabel(12)->isEnabled());
+  EXPECT_TRUE(w->BarLabel(10)->isEnabled());
   w->Targets().Remove(MenuTarget::ScheduledGames);
+  w->Targets().Remove(MenuTarget::LeagueResetTools);
   w->Targets().Remove(MenuTarget::GameTeams);
   w->Targets().Remove(MenuTarget::ActiveSeason);
   w->Targets().Remove(MenuTarget::Rosters);
