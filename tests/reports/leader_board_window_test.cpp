@@ -63,6 +63,9 @@ void PlayReplaySeason(Program& p) {
         a.BasesOnBalls = static_cast<std::int16_t>(2 + n % 5);
       }
     }
+    // The fixture gives teams 2 and 3 the same players; one of them stays listed by
+    // both (a traded player), the others become players of their own.
+    if (n > 51) r.Age = static_cast<std::uint8_t>(r.Age + 1);
     r.BattingExtrasByKind[1].GamesPlayed = 18;
     r.BattingExtrasByKind[1].BatterRuns = static_cast<std::uint8_t>(n % 14);
     if (pitcher) {
