@@ -11,15 +11,10 @@
 #include <string>
 #include <system_error>
 
-#include "bench_program.h"
+#include "kept_league.h"
 #include "program/working_set.h"
 #include "reports/database/player_database_build.h"
 #include "reports/leaders/leader_boards.h"
-#include "store/catalog/ballparks.h"
-#include "store/catalog/era_table.h"
-#include "store/league/data_folders.h"
-#include "store/league/league_switch.h"
-#include "store/settings/settings.h"
 
 namespace bench {
 
@@ -56,28 +51,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path kept = argv[1];
-  const fs::path built = fs::path(bench::BuiltEraTable()).parent_path();
   bench::BenchProgram b("leader-boards");
   bb::Program& p = b.p;
-  std::error_code ec;
-  for (const char* name : {bb::kEraFileName, bb::kStandardParksFile, bb::kUserParksFile})
-    fs::copy_file(built / name, p.ProgramFile(name), fs::copy_options::overwrite_existing, ec);
-  bb::LoadSetupFile(p);
-  bb::LoadEraTable(p);
-  bb::LoadBallparks(p);
-  const fs::path league = bb::SeasonsFolder(p) / "BenchLeague";
-  p.folders.ActiveLeagueFolder = league;
-  fs::remove_all(league, ec);
-  fs::copy(kept, league, fs::copy_options::recursive, ec);
-  if (ec) {
-    std::fprintf(stderr, "cannot copy %s: %s\n", kept.c_str(), ec.message().c_str());
-    return 2;
-  }
-  bb::ReloadLeague(p);
+  const fs::path league = bench::OpenKeptLeague(b, kept);
+  if (league.empty()) return 2;
   const int combined = bench::ReadAndDecode(p);
   const bench::Built first = bench::BuildBoards(p);
   // The league's files out of reach: the second build has only the tables in memory.
   const fs::path away = league.parent_path() / "BenchLeagueAway";
+  std::error_code ec;
   fs::rename(league, away, ec);
   const bench::Built second = bench::BuildBoards(p);
   fs::rename(away, league, ec);

@@ -127,6 +127,16 @@ void EmptyLine(LeaderBoard& b, int statSet, const char* indent) {
   if (b.lines.size() == 1) b.lines.push_back(std::string(indent) + (statSet == 1 ? "Not Available" : "None"));
 }
 
+// Adds a line for each place of the board that holds a player: line(place, that place).
+template <class Line>
+void AddPlaceLines(LeaderBoard& b, Line line) {
+  int place = 0;
+  for (const BoardPlace& at : b.board.Places()) {
+    ++place;
+    if (at.record != 0) b.lines.push_back(line(place, at));
+  }
+}
+
 void Leaders(LeaderBoardSet& set) {
   const auto& main = set.main.board.Places();
   for (std::size_t k = 0; k < set.mainLeaders.size() && k < main.size(); ++k) set.mainLeaders[k] = main[k].record;
@@ -271,10 +281,7 @@ LeaderBoardSet ComputeBattingBoards(const Program& p, const LeaderBoardOptions& 
       set.subs[static_cast<std::size_t>(b)].board.Offer(record, BattingValue(p, b, r, record, statSet, f));
   }
 
-  int place = 0;
-  for (const BoardPlace& at : set.main.board.Places()) {
-    ++place;
-    if (at.record == 0) continue;
+  AddPlaceLines(set.main, [&](int place, const BoardPlace& at) {
     const PlayerRecord& r = table[static_cast<std::size_t>(at.record)];
     const Counts both = Sum(Of(r.SplitBattingLines[static_cast<std::size_t>(k)]), Of(r.SplitBattingLines[static_cast<std::size_t>(k + 3)]));
     const BattingExtraLine& x = r.BattingExtrasByKind[static_cast<std::size_t>(k)];
@@ -285,22 +292,18 @@ LeaderBoardSet ComputeBattingBoards(const Program& p, const LeaderBoardOptions& 
     line += Num(x.GamesPlayed, 4) + Whole(both.ab, 4) + Num(x.BatterRuns, 4) + Whole(both.h, 4) + " ";
     line += Whole(both.d, 3) + Whole(both.t, 3) + Whole(both.hr, 3) + Whole(both.Tb(), 4) + Whole(both.rbi, 4);
     line += Whole(both.bb, 4) + Whole(both.k, 4) + Whole(both.hbp, 3) + Num(x.StolenBases, 4) + Num(x.CaughtStealing, 3);
-    set.main.lines.push_back(line);
-  }
+    return line;
+  });
 
   for (int b = 0; b < kSecondaryBoards; ++b) {
     LeaderBoard& board = set.subs[static_cast<std::size_t>(b)];
-    place = 0;
-    for (const BoardPlace& at : board.board.Places()) {
-      ++place;
-      if (at.record == 0) continue;
+    AddPlaceLines(board, [&](int place, const BoardPlace& at) {
       const PlayerRecord& r = table[static_cast<std::size_t>(at.record)];
       std::string line = RightIn(std::to_string(place), 2) + " " + SubName(p, r, statSet, combos[static_cast<std::size_t>(at.record)]);
-      if (IsBattingRateBoard(b)) line += MaskRightIn(at.value, "##.000", 6);
-      else if (b == 27) line += " " + MaskRightIn(at.value, "##0.0", 5);
-      else line += " " + Whole(at.value, 5);
-      board.lines.push_back(line);
-    }
+      if (IsBattingRateBoard(b)) return line + MaskRightIn(at.value, "##.000", 6);
+      if (b == 27) return line + " " + MaskRightIn(at.value, "##0.0", 5);
+      return line + " " + Whole(at.value, 5);
+    });
     EmptyLine(board, statSet, "   ");
   }
   Leaders(set);
@@ -434,10 +437,7 @@ LeaderBoardSet ComputePitchingBoards(const Program& p, const LeaderBoardOptions&
       set.subs[static_cast<std::size_t>(b)].board.Offer(record, PitchingKey(p, b, r, record, statSet, f));
   }
 
-  int place = 0;
-  for (const BoardPlace& at : set.main.board.Places()) {
-    ++place;
-    if (at.record == 0) continue;
+  AddPlaceLines(set.main, [&](int place, const BoardPlace& at) {
     const PlayerRecord& r = table[static_cast<std::size_t>(at.record)];
     const Counts both = Sum(Of(r.SplitPitchingLines[static_cast<std::size_t>(k)]), Of(r.SplitPitchingLines[static_cast<std::size_t>(k + 3)]));
     const PitchingTotalsLine& t = r.PitchingTotals[static_cast<std::size_t>(k)];
@@ -448,19 +448,16 @@ LeaderBoardSet ComputePitchingBoards(const Program& p, const LeaderBoardOptions&
     line += Num(t.Wins, 3) + Num(t.Losses, 3) + Num(t.GamesPitched, 4) + Num(t.CompleteGames, 3) + Num(t.Shutouts, 3) + Num(t.Saves, 3);
     line += MaskRightIn(InningsValue(t.OutsPitched), "##0.0", 6) + Num(t.GamesStarted, 3);
     line += Whole(both.h, 4) + Num(t.PitcherRunsAllowed, 4) + Num(t.EarnedRuns, 4) + Whole(both.hr, 3) + Whole(both.bb, 4) + Whole(both.k, 4);
-    set.main.lines.push_back(line);
-  }
+    return line;
+  });
 
   for (int b = 0; b < kSecondaryBoards; ++b) {
     LeaderBoard& board = set.subs[static_cast<std::size_t>(b)];
-    place = 0;
-    for (const BoardPlace& at : board.board.Places()) {
-      ++place;
-      if (at.record == 0) continue;
+    AddPlaceLines(board, [&](int place, const BoardPlace& at) {
       const PlayerRecord& r = table[static_cast<std::size_t>(at.record)];
-      board.lines.push_back(RightIn(std::to_string(place), 2) + " " + SubName(p, r, statSet, combos[static_cast<std::size_t>(at.record)]) +
-                            " " + PitchingValueText(b, at.value));
-    }
+      return RightIn(std::to_string(place), 2) + " " + SubName(p, r, statSet, combos[static_cast<std::size_t>(at.record)]) + " " +
+             PitchingValueText(b, at.value);
+    });
     EmptyLine(board, statSet, "    ");
   }
   Leaders(set);

@@ -1,13 +1,13 @@
 #include "roster/transactions/combo_players.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
@@ -18,71 +18,48 @@ namespace {
 
 bool IsLeagueTeam(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
 
-// Adds without wrapping: a stint's counts are bytes and 16-bit numbers, and two
-// stints of a busy season must not roll over to a small figure.
-template <class T>
-void AddInto(T& into, T more) {
-  const long long sum = static_cast<long long>(into) + static_cast<long long>(more);
-  into = static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-}
-
-void AddLine(StatLine& a, const StatLine& b) {
-  AddInto(a.AtBats, b.AtBats);
-  AddInto(a.HomeRuns, b.HomeRuns);
-  AddInto(a.Triples, b.Triples);
-  AddInto(a.Doubles, b.Doubles);
-  AddInto(a.BaseHits, b.BaseHits);
-  AddInto(a.BasesOnBalls, b.BasesOnBalls);
-  AddInto(a.Strikeouts, b.Strikeouts);
-  AddInto(a.RunsBattedIn, b.RunsBattedIn);
-  AddInto(a.IntentionalWalks, b.IntentionalWalks);
-  AddInto(a.HitByPitch, b.HitByPitch);
-  AddInto(a.SacrificeHits, b.SacrificeHits);
-  AddInto(a.SacrificeFlies, b.SacrificeFlies);
-}
-
 void AddExtras(BattingExtraLine& a, const BattingExtraLine& b) {
-  AddInto(a.GamesPlayed, b.GamesPlayed);
-  AddInto(a.BatterRuns, b.BatterRuns);
-  AddInto(a.StolenBases, b.StolenBases);
-  AddInto(a.CaughtStealing, b.CaughtStealing);
-  AddInto(a.GrandSlams, b.GrandSlams);
-  AddInto(a.GroundedIntoDoublePlays, b.GroundedIntoDoublePlays);
-  AddInto(a.SeasonSacrificeHits, b.SeasonSacrificeHits);
-  AddInto(a.SeasonSacrificeFlies, b.SeasonSacrificeFlies);
+  AddSaturating(a.GamesPlayed, b.GamesPlayed);
+  AddSaturating(a.BatterRuns, b.BatterRuns);
+  AddSaturating(a.StolenBases, b.StolenBases);
+  AddSaturating(a.CaughtStealing, b.CaughtStealing);
+  AddSaturating(a.GrandSlams, b.GrandSlams);
+  AddSaturating(a.GroundedIntoDoublePlays, b.GroundedIntoDoublePlays);
+  AddSaturating(a.SeasonSacrificeHits, b.SeasonSacrificeHits);
+  AddSaturating(a.SeasonSacrificeFlies, b.SeasonSacrificeFlies);
   a.LongestHitStreak = std::max(a.LongestHitStreak, b.LongestHitStreak);
 }
 
 void AddPitching(PitchingTotalsLine& a, const PitchingTotalsLine& b) {
-  AddInto(a.GamesPitched, b.GamesPitched);
-  AddInto(a.GamesStarted, b.GamesStarted);
-  AddInto(a.GamesFinished, b.GamesFinished);
-  AddInto(a.CompleteGames, b.CompleteGames);
-  AddInto(a.Saves, b.Saves);
-  AddInto(a.SaveOpportunities, b.SaveOpportunities);
-  AddInto(a.Holds, b.Holds);
-  AddInto(a.Wins, b.Wins);
-  AddInto(a.Losses, b.Losses);
-  AddInto(a.EarnedRuns, b.EarnedRuns);
-  AddInto(a.PitcherRunsAllowed, b.PitcherRunsAllowed);
-  AddInto(a.Shutouts, b.Shutouts);
-  AddInto(a.WildPitches, b.WildPitches);
-  AddInto(a.Balks, b.Balks);
-  AddInto(a.BattersFaced, b.BattersFaced);
-  AddInto(a.OutsPitched, b.OutsPitched);
-  AddInto(a.PitcherGidpInduced, b.PitcherGidpInduced);
-  AddInto(a.Pickoffs, b.Pickoffs);
+  AddSaturating(a.GamesPitched, b.GamesPitched);
+  AddSaturating(a.GamesStarted, b.GamesStarted);
+  AddSaturating(a.GamesFinished, b.GamesFinished);
+  AddSaturating(a.CompleteGames, b.CompleteGames);
+  AddSaturating(a.Saves, b.Saves);
+  AddSaturating(a.SaveOpportunities, b.SaveOpportunities);
+  AddSaturating(a.Holds, b.Holds);
+  AddSaturating(a.Wins, b.Wins);
+  AddSaturating(a.Losses, b.Losses);
+  AddSaturating(a.EarnedRuns, b.EarnedRuns);
+  AddSaturating(a.PitcherRunsAllowed, b.PitcherRunsAllowed);
+  AddSaturating(a.Shutouts, b.Shutouts);
+  AddSaturating(a.WildPitches, b.WildPitches);
+  AddSaturating(a.Balks, b.Balks);
+  AddSaturating(a.BattersFaced, b.BattersFaced);
+  AddSaturating(a.OutsPitched, b.OutsPitched);
+  AddSaturating(a.PitcherGidpInduced, b.PitcherGidpInduced);
+  AddSaturating(a.Pickoffs, b.Pickoffs);
 }
 
 void AddFielding(FieldingLine& a, const FieldingLine& b) {
-  AddInto(a.GamesAtPosition, b.GamesAtPosition);
-  AddInto(a.Putouts, b.Putouts);
-  AddInto(a.Assists, b.Assists);
-  AddInto(a.FieldingErrors, b.FieldingErrors);
-  AddInto(a.DoublePlaysTurned, b.DoublePlaysTurned);
-  AddInto(a.TriplePlaysTurned, b.TriplePlaysTurned);
-  AddInto(a.GreatPlays, b.GreatPlays);
-  AddInto(a.GamesStartedAtPosition, b.GamesStartedAtPosition);
+  AddSaturating(a.GamesAtPosition, b.GamesAtPosition);
+  AddSaturating(a.Putouts, b.Putouts);
+  AddSaturating(a.Assists, b.Assists);
+  AddSaturating(a.FieldingErrors, b.FieldingErrors);
+  AddSaturating(a.DoublePlaysTurned, b.DoublePlaysTurned);
+  AddSaturating(a.TriplePlaysTurned, b.TriplePlaysTurned);
+  AddSaturating(a.GreatPlays, b.GreatPlays);
+  AddSaturating(a.GamesStartedAtPosition, b.GamesStartedAtPosition);
 }
 
 constexpr int kReplay = kReplayKind - 1;
@@ -91,34 +68,34 @@ constexpr int kReplay = kReplayKind - 1;
 PlayerRecord CombinedReplay(const PlayerRecord& a, const PlayerRecord& b) {
   PlayerRecord c = a;
   for (int split : {kReplay, kReplay + 3}) {
-    AddLine(c.SplitBattingLines[split], b.SplitBattingLines[split]);
-    AddLine(c.SplitPitchingLines[split], b.SplitPitchingLines[split]);
+    AddStatLine(c.SplitBattingLines[split], b.SplitBattingLines[split]);
+    AddStatLine(c.SplitPitchingLines[split], b.SplitPitchingLines[split]);
   }
-  AddLine(c.HomeBattingLine, b.HomeBattingLine);
-  AddLine(c.PinchBattingLine, b.PinchBattingLine);
-  AddLine(c.HomePitchingLine, b.HomePitchingLine);
+  AddStatLine(c.HomeBattingLine, b.HomeBattingLine);
+  AddStatLine(c.PinchBattingLine, b.PinchBattingLine);
+  AddStatLine(c.HomePitchingLine, b.HomePitchingLine);
   AddExtras(c.BattingExtrasByKind[kReplay], b.BattingExtrasByKind[kReplay]);
   AddPitching(c.PitchingTotals[kReplay], b.PitchingTotals[kReplay]);
   for (int position = 1; position <= 9; ++position)
     AddFielding(c.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))],
                 b.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))]);
-  AddInto(c.QualityStarts[1], b.QualityStarts[1]);
-  AddInto(c.PitcherStolenBasesAllowed[kReplay], b.PitcherStolenBasesAllowed[kReplay]);
-  AddInto(c.PitcherCaughtStealing[kReplay], b.PitcherCaughtStealing[kReplay]);
-  AddInto(c.CatcherStolenBasesAllowed[kReplay], b.CatcherStolenBasesAllowed[kReplay]);
-  AddInto(c.CatcherCaughtStealing[kReplay], b.CatcherCaughtStealing[kReplay]);
-  AddInto(c.PassedBalls[kReplay], b.PassedBalls[kReplay]);
-  AddInto(c.RispAtBats, b.RispAtBats);
-  AddInto(c.RispHits, b.RispHits);
-  AddInto(c.LoadedAtBats, b.LoadedAtBats);
-  AddInto(c.LoadedHits, b.LoadedHits);
+  AddSaturating(c.QualityStarts[1], b.QualityStarts[1]);
+  AddSaturating(c.PitcherStolenBasesAllowed[kReplay], b.PitcherStolenBasesAllowed[kReplay]);
+  AddSaturating(c.PitcherCaughtStealing[kReplay], b.PitcherCaughtStealing[kReplay]);
+  AddSaturating(c.CatcherStolenBasesAllowed[kReplay], b.CatcherStolenBasesAllowed[kReplay]);
+  AddSaturating(c.CatcherCaughtStealing[kReplay], b.CatcherCaughtStealing[kReplay]);
+  AddSaturating(c.PassedBalls[kReplay], b.PassedBalls[kReplay]);
+  AddSaturating(c.RispAtBats, b.RispAtBats);
+  AddSaturating(c.RispHits, b.RispHits);
+  AddSaturating(c.LoadedAtBats, b.LoadedAtBats);
+  AddSaturating(c.LoadedHits, b.LoadedHits);
   return c;
 }
 
 PlayerExtraRecord CombinedExtra(const PlayerExtraRecord& a, const PlayerExtraRecord& b) {
   PlayerExtraRecord c = a;
-  for (std::size_t n = 0; n < c.MultiHitGames.size(); ++n) AddInto(c.MultiHitGames[n], b.MultiHitGames[n]);
-  AddInto(c.NoHitters, b.NoHitters);
+  for (std::size_t n = 0; n < c.MultiHitGames.size(); ++n) AddSaturating(c.MultiHitGames[n], b.MultiHitGames[n]);
+  AddSaturating(c.NoHitters, b.NoHitters);
   return c;
 }
 
