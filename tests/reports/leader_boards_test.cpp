@@ -5,6 +5,7 @@
 #include "reports/leaders/leader_boards.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,35 @@ TEST(LeaderTopBoard, TheExchangePassDecidesTheOrderOfEqualValues) {
   c.Offer(3, .300);
   c.Offer(4, .350);
   EXPECT_EQ(c.Places(), (std::vector<BoardPlace>{{4, .350}, {3, .300}, {1, .300}}));
+}
+
+// The exchange pass as it is written: the newcomer takes the last place, then for a =
+// 1..n, for b = a..n, places a and b are exchanged when a's value is below b's.
+void LiteralOffer(std::vector<BoardPlace>& places, int record, double value) {
+  if (places.empty() || !(value > places.back().value)) return;
+  places.back() = BoardPlace{record, value};
+  for (std::size_t a = 0; a < places.size(); ++a)
+    for (std::size_t b = a; b < places.size(); ++b)
+      if (places[a].value < places[b].value) std::swap(places[a], places[b]);
+}
+
+TEST(LeaderTopBoard, GivesTheOrderOfTheFullExchangePassOverLongRunsOfTies) {
+  // Few distinct values, so most entries tie with several places already on the board.
+  std::mt19937 draws(117);
+  for (int size : {1, 2, 3, 20, 50, 100}) {
+    for (int levels : {2, 4, 12}) {
+      TopBoard board(size);
+      std::vector<BoardPlace> literal(static_cast<std::size_t>(size));
+      std::uniform_int_distribution<int> level(0, levels);
+      for (int record = 1; record <= 600; ++record) {
+        const double value = level(draws) * 0.025;
+        LiteralOffer(literal, record, value);
+        board.Offer(record, value);
+        ASSERT_EQ(board.Places(), literal) << "size " << size << " levels " << levels << " after " << record;
+      }
+      EXPECT_EQ(board.Filled(), size);
+    }
+  }
 }
 
 TEST_F(LeaderBoardsTest, TheAverageQualifiesAtThreePointOnePlateAppearancesPerTeamGame) {

@@ -19,13 +19,16 @@ namespace bb {
 
 bool TopBoard::Offer(int record, double value) {
   if (places_.empty() || !(value > places_.back().value)) return false;
-  places_.back() = BoardPlace{record, value};
-  const std::size_t n = places_.size();
-  for (std::size_t a = 0; a < n; ++a) {
-    for (std::size_t b = a; b < n; ++b) {
-      if (places_[a].value < places_[b].value) std::swap(places_[a], places_[b]);
-    }
+  // The places above the last are already in the pass's order (descending), so in
+  // the exchange pass place a can only be exchanged with the last place, and only
+  // when it is below what the last place holds at that moment. Carrying that entry
+  // down the board gives the very order the full pass leaves, equal values included,
+  // in one sweep instead of n * n / 2 comparisons.
+  BoardPlace carried{record, value};
+  for (std::size_t a = 0; a + 1 < places_.size(); ++a) {
+    if (places_[a].value < carried.value) std::swap(places_[a], carried);
   }
+  places_.back() = carried;
   return true;
 }
 

@@ -26,7 +26,8 @@ struct BoardPlace {
 // above the last place's (so 0 never enters and an equal value never displaces an
 // earlier candidate); it takes the last place and one exchange pass restores the
 // order: for a = 1..n, for b = a..n, a and b are exchanged when a's value is below
-// b's. That pass decides the order of equal values, which the boards show.
+// b's. That pass decides the order of equal values, which the boards show (Offer
+// gives its result in one sweep).
 class TopBoard {
  public:
   explicit TopBoard(int size = 0) : places_(static_cast<std::size_t>(size > 0 ? size : 0)) {}
