@@ -120,22 +120,14 @@ void LeaderBoardState::ChooseTab(Program& p, int tab) {
   Store(p);
 }
 
-void LeaderBoardState::ChooseSubList(Program& p, int index) {
-  choices_.subList = index;
+void LeaderBoardState::ChooseSize(Program& p, int LeaderBoardChoices::*list, int index) {
+  choices_.*list = index;
   Store(p);
 }
-void LeaderBoardState::ChooseBatList(Program& p, int index) {
-  choices_.batList = index;
-  Store(p);
-}
-void LeaderBoardState::ChoosePitchList(Program& p, int index) {
-  choices_.pitchList = index;
-  Store(p);
-}
-void LeaderBoardState::ChooseFieldList(Program& p, int index) {
-  choices_.fieldList = index;
-  Store(p);
-}
+void LeaderBoardState::ChooseSubList(Program& p, int index) { ChooseSize(p, &LeaderBoardChoices::subList, index); }
+void LeaderBoardState::ChooseBatList(Program& p, int index) { ChooseSize(p, &LeaderBoardChoices::batList, index); }
+void LeaderBoardState::ChoosePitchList(Program& p, int index) { ChooseSize(p, &LeaderBoardChoices::pitchList, index); }
+void LeaderBoardState::ChooseFieldList(Program& p, int index) { ChooseSize(p, &LeaderBoardChoices::fieldList, index); }
 void LeaderBoardState::ChooseReport(Program& p, int index) {
   choices_.reportChoice = InList(index, 50) ? index : 0;
   currentLeaderReport_ = choices_.reportChoice;

@@ -102,6 +102,8 @@ class LeaderBoardState {
 
  private:
   void Store(Program& p) const;
+  // A size list's click: the entry taken and stored.
+  void ChooseSize(Program& p, int LeaderBoardChoices::*list, int index);
   void FallBackWithoutReplay(Program& p);
 
   LeaderBoardChoices choices_;

@@ -123,6 +123,16 @@ void Title(LeaderBoard& b, const std::string& title, int size) {
   b.lines.assign(1, "   " + title);
 }
 
+// The boards of a run emptied: the main board with its heading, each secondary board
+// with its title.
+void StartBoards(LeaderBoardSet& set, const char* mainTitle, int mainSize, const char* heading,
+                 const std::array<const char*, kSecondaryBoards>& titles, int subSize) {
+  set.main.title = mainTitle;
+  set.main.board = TopBoard(mainSize);
+  set.main.lines.assign(1, heading);
+  for (std::size_t b = 0; b < titles.size(); ++b) Title(set.subs[b], titles[b], subSize);
+}
+
 void EmptyLine(LeaderBoard& b, int statSet, const char* indent) {
   if (b.lines.size() == 1) b.lines.push_back(std::string(indent) + (statSet == 1 ? "Not Available" : "None"));
 }
@@ -249,10 +259,8 @@ LeaderBoardSet ComputeBattingBoards(const Program& p, const LeaderBoardOptions& 
   set.statSet = statSet;
   const int k = statSet - 1;
   const int subSize = BoardSize(o.subList, 20);
-  set.main.title = "Batting";
-  set.main.board = TopBoard(100);
-  set.main.lines.assign(1, "    Batting                      Avg   G  AB   R   H  2B 3B HR  TB RBI  BB   K HB  SB CS");
-  for (int b = 0; b < kSecondaryBoards; ++b) Title(set.subs[static_cast<std::size_t>(b)], kBatSubBoardTitles[static_cast<std::size_t>(b)], subSize);
+  StartBoards(set, "Batting", 100, "    Batting                      Avg   G  AB   R   H  2B 3B HR  TB RBI  BB   K HB  SB CS",
+              kBatSubBoardTitles, subSize);
 
   const auto& table = p.working->LeaguePlayerTable;
   std::vector<std::string> combos(table.size());
@@ -405,10 +413,8 @@ LeaderBoardSet ComputePitchingBoards(const Program& p, const LeaderBoardOptions&
   const int k = statSet - 1;
   const int subSize = BoardSize(o.subList, 20);
   const int mainSize = BoardSize(o.pitchList, 50);
-  set.main.title = "Pitching";
-  set.main.board = TopBoard(mainSize);
-  set.main.lines.assign(1, "   Pitching                     ERA  W  L   G CG SH SV    IP GS   H   R  ER HR  BB   K");
-  for (int b = 0; b < kSecondaryBoards; ++b) Title(set.subs[static_cast<std::size_t>(b)], kPitchSubBoardTitles[static_cast<std::size_t>(b)], subSize);
+  StartBoards(set, "Pitching", mainSize, "   Pitching                     ERA  W  L   G CG SH SV    IP GS   H   R  ER HR  BB   K",
+              kPitchSubBoardTitles, subSize);
 
   const auto& table = p.working->LeaguePlayerTable;
   std::vector<std::string> combos(table.size());
