@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
@@ -470,6 +471,69 @@ TEST_F(LeaderBoardsTest, TheScanCombinesATradedPairButNotOneOverTheCaps) {
   // exchange pass leaves its own order.
   const std::vector<int> atBats = Records(Bat(ComputeBattingBoards(p, Replay()), "At Bats"));
   EXPECT_EQ(atBats, (std::vector<int>{pair, cross, other, e, f}));
+}
+
+TEST_F(LeaderBoardsTest, TheOpeningPageLeavesCandidatesOfTheSetRankedTeamYearsAndTheNextGame) {
+  const int hitter = AddBatter("Hitter", 1, kReplay, 10, 3);
+  const int walker = AddBatter("Walker", 2, kReplay, 0, 0, 3);
+  const int realOnly = AddBatter("Real", 3, kReal, 40, 12);
+  const int further = AddBatter("Further", 201, kReplay, 10, 3);
+  std::vector<int> passedOver;
+  for (int team : {99, 101, 180, 301, 340}) passedOver.push_back(AddBatter("Gone", team, kReplay, 10, 3));
+  const int pitcher = AddPitcher("Arm", 1, kReplay, 30, 3, 40, 9);
+  const int traded = AddBatter("Traded", 4, kReplay, 20, 5);
+  AddBatter("Traded", 41, kReplay, 20, 5);
+  Scan();
+  const int combined = static_cast<int>(p.working->LeaguePlayerCount);
+  EXPECT_EQ(BatterCandidates(p, 2), (std::vector<int>{hitter, walker, further, traded, traded + 1, combined}));
+  EXPECT_EQ(BatterCandidates(p, 1), (std::vector<int>{realOnly}));
+  EXPECT_EQ(PitcherCandidates(p, 2), (std::vector<int>{pitcher}));
+  EXPECT_TRUE(PitcherCandidates(p, 1).empty());
+  // Pitching games do not bring the free-agent pool or former players in either.
+  for (int gone : passedOver) Player(gone).PitchingTotals[kReplay].GamesPitched = 3;
+  EXPECT_EQ(PitcherCandidates(p, 2), (std::vector<int>{pitcher}));
+
+  // The set ranked: replay once a team in use has a replay decision, or whenever the
+  // league hides its real statistics.
+  EXPECT_EQ(OpeningPageStatSet(p), 2);
+  SetReplayGames(1, 0);
+  SetReplayGames(50, 10);  // a team not in use counts for nothing
+  EXPECT_EQ(OpeningPageStatSet(p), 1);
+  p.rules->LeagueRules.LeagueRuleOptions[rule_option::kHideRealStats] = 1;
+  EXPECT_EQ(OpeningPageStatSet(p), 2);
+
+  // Team years: only for teams in use of more than one season, and only when the
+  // league shows them.
+  for (int team = 1; team <= 80; ++team) p.directory->TeamTable[static_cast<std::size_t>(team)].TeamSeasonYear = 1985;
+  p.directory->TeamTable[50].TeamSeasonYear = 1927;
+  p.rules->LeagueRules.DisplayTeamYearOnStandings = 1;
+  EXPECT_EQ(ShowTeamYears(p), 0);
+  p.directory->TeamTable[41].TeamSeasonYear = 1927;
+  EXPECT_EQ(ShowTeamYears(p), 1);
+  p.rules->LeagueRules.DisplayTeamYearOnStandings = 0;
+  EXPECT_EQ(ShowTeamYears(p), 0);
+
+  // The next game: the earliest date of a game not yet played, whatever the order.
+  EXPECT_EQ(NextGameDateText(p), "Final");
+  struct Game {
+    int month, day;
+    char status;
+  };
+  const std::vector<Game> games{{7, 4, 'U'}, {4, 10, 'P'}, {6, 1, 'N'}, {5, 30, 'U'}, {5, 2, 'X'}};
+  auto& schedule = p.calendar->ScheduleTable;
+  if (schedule.size() < games.size() + 2) schedule.resize(games.size() + 2);
+  for (std::size_t n = 0; n < games.size(); ++n) {
+    schedule[n + 1].ScheduledMonth = static_cast<std::uint8_t>(games[n].month);
+    schedule[n + 1].ScheduledDay = static_cast<std::uint8_t>(games[n].day);
+    schedule[n + 1].ScheduledGameStatus = games[n].status;
+  }
+  // An entry past the count is not a game of the schedule.
+  schedule[games.size() + 1] = schedule[1];
+  schedule[games.size() + 1].ScheduledMonth = 4;
+  p.calendar->ScheduledGameCount = static_cast<std::int32_t>(games.size());
+  EXPECT_EQ(NextGameDateText(p), "May 30");
+  for (std::size_t n = 1; n <= games.size(); ++n) schedule[n].ScheduledGameStatus = 'P';
+  EXPECT_EQ(NextGameDateText(p), "Final");
 }
 
 TEST(LeaderBoardChoices, StoredChoicesAreRepairedAndTheCustomTabIsNotReopened) {
