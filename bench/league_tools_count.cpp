@@ -10,17 +10,13 @@
 #include <string>
 #include <system_error>
 
-#include "bench_program.h"
+#include "kept_league.h"
 #include "league/setup/league_model.h"
 #include "league/setup/stat_zeroing.h"
 #include "platform/record_file.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
-#include "store/catalog/ballparks.h"
-#include "store/catalog/era_table.h"
 #include "store/league/data_folders.h"
-#include "store/league/league_switch.h"
-#include "store/settings/settings.h"
 
 namespace bench {
 
@@ -52,25 +48,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path kept = argv[1];
-  const fs::path built = fs::path(bench::BuiltEraTable()).parent_path();
   bench::BenchProgram b("league-tools");
   bb::Program& p = b.p;
-  std::error_code ec;
-  for (const char* name : {bb::kEraFileName, bb::kStandardParksFile, bb::kUserParksFile})
-    fs::copy_file(built / name, p.ProgramFile(name), fs::copy_options::overwrite_existing, ec);
-  bb::LoadSetupFile(p);
-  bb::LoadEraTable(p);
-  bb::LoadBallparks(p);
-  // The settings name no league yet: the copy of the kept one is made the active league.
-  const fs::path league = bb::SeasonsFolder(p) / "BenchLeague";
-  p.folders.ActiveLeagueFolder = league;
-  fs::remove_all(league, ec);
-  fs::copy(kept, league, fs::copy_options::recursive, ec);
-  if (ec) {
-    std::fprintf(stderr, "cannot copy %s: %s\n", kept.c_str(), ec.message().c_str());
-    return 2;
-  }
-  bb::ReloadLeague(p);
+  const fs::path league = bench::OpenKeptLeague(b, kept);
+  if (league.empty()) return 2;
   const fs::path scratch = b.root / "scratch";
   fs::create_directories(scratch);
   const std::uintmax_t bytes = bench::PlainPlayerFiles(league, scratch);

@@ -15,6 +15,7 @@
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "reports/report_viewer.h"
+#include "reports/leaders/leader_board_window.h"
 #include "reports/league/main_reports_qt.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
@@ -187,6 +188,7 @@ MenuTargets DefaultMenuTargets() {
   // The league rules.
   targets.Register(MenuTarget::Rules, [](Program& p, QWidget* parent, MenuCommand) { OpenRulesWindow(p, parent); });
   // The leader boards.
+  targets.Register(MenuTarget::LeaderBoards, [](Program& p, QWidget* parent, MenuCommand) { OpenLeaderBoardWindow(p, parent); });
   // The player card's tabs and game logs.
   // A team managed by hand: usage rules, lineups, bullpen roles and depth charts.
   // The league statistics check.

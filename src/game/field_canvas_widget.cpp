@@ -1,6 +1,7 @@
 #include "game/field_canvas_widget.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -57,7 +58,7 @@ void DrawShape(QPainter& g, const QRect& r, ShapeStyle style) {
 
 }  // namespace
 
-FieldCanvasWidget::FieldCanvasWidget(GameScreenModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+FieldCanvasWidget::FieldCanvasWidget(DisplayList& model, QWidget* parent) : QWidget(parent), model_(model) {
   setMouseTracking(true);
   // The right button is answered by the press itself (a player's card, a menu of the
   // bar), never by a second context menu.
@@ -102,7 +103,7 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
   g.save();
   // What lies in a container shows only inside it.
   if (!item.parent.name.empty()) {
-    const GameScreenModel& model = model_;
+    const DisplayList& model = model_;
     if (const DisplayItem* parent = model.Find(item.parent.name, item.parent.index)) {
       g.setClipRect(PixelRect(model_.AbsoluteRect(*parent)), Qt::IntersectClip);
     }
@@ -211,6 +212,17 @@ void FieldCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   if (item == nullptr) return;
   if (!item->tip.empty()) QToolTip::showText(event->globalPosition().toPoint(), ScreenText(item->tip), this);
   if (onHover) onHover(item->id);
+}
+
+void FieldCanvasWidget::wheelEvent(QWheelEvent* event) {
+  const int steps = event->angleDelta().y() / 120;
+  if (!onWheelAt || steps == 0) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  const QPoint at = event->position().toPoint();
+  onWheelAt(PixelsToTwips(at.x()), PixelsToTwips(at.y()), steps);
+  event->accept();
 }
 
 void FieldCanvasWidget::resizeEvent(QResizeEvent* event) {

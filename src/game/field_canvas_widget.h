@@ -1,4 +1,4 @@
-// The one canvas of the game screen: paints the display list by z, scaled from
+// A canvas for a display list (the game screen's, the leader boards'): paints it by z, scaled from
 // twips to pixels, and tells which item a click or a hover lands on. Real controls
 // (buttons, check boxes) are widgets of their own over it.
 #pragma once
@@ -9,14 +9,14 @@
 #include <map>
 #include <string>
 
-#include "game/game_screen_model.h"
+#include "game/display_list.h"
 
 namespace bb {
 
 class FieldCanvasWidget : public QWidget {
   Q_OBJECT
  public:
-  explicit FieldCanvasWidget(GameScreenModel& model, QWidget* parent = nullptr);
+  explicit FieldCanvasWidget(DisplayList& model, QWidget* parent = nullptr);
 
   // What a click or a hover over an item calls (the item's name and index).
   std::function<void(const ItemId&)> onClick;
@@ -30,6 +30,9 @@ class FieldCanvasWidget : public QWidget {
   std::function<void(const ItemId&, int button)> onPress;
   // What a change of the canvas's size calls, after the model took the new size.
   std::function<void()> onResize;
+  // A turn of the mouse wheel at a point of the canvas in twips: steps of one notch,
+  // positive away from the person.
+  std::function<void(int xTwips, int yTwips, int steps)> onWheelAt;
 
   // The item under a pixel of the canvas, or null.
   const DisplayItem* ItemAt(QPoint pixel) const;
@@ -41,13 +44,14 @@ class FieldCanvasWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void Paint(QPainter& g) const;
   void PaintItem(QPainter& g, const DisplayItem& item) const;
   const QImage& FileImage(const std::string& file) const;
 
-  GameScreenModel& model_;
+  DisplayList& model_;
   ItemId hovered_;
   mutable std::map<std::string, QImage> files_;
 };

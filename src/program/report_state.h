@@ -84,6 +84,12 @@ struct ReportState {
   std::array<int, 241> TeamSelectionFlags{};
   std::array<int, 3> LeagueIncluded{};
   int AllStarPositionCount = 9;
+
+  // The players listed by two teams, as the last whole-league scan of
+  // LeaguePlayerTable left them, by its record number (element 0 unused): the joined
+  // abbreviations of a combined entry and the stints such an entry stands for.
+  std::vector<std::string> ComboTeamsText;
+  std::vector<std::uint8_t> ComboPartFlags;
 };
 
 // Raises CurrentGameBox while the box of the game being played or just finished is

@@ -208,6 +208,19 @@ inline constexpr std::size_t kSharedRunTailFirst = 7094;
 // Laid in the middle of the run, away from the areas laid from its two ends.
 inline constexpr TextSpan LastExportName{5000, 50};
 inline constexpr U8Field ExportFolderChoice{5050};
+// Leader boards: the statistics set (1 real, 2 replay), the team list's entry, the
+// user report last shown, the size lists' entries, the tab last shown (above 5 read
+// back as 0) and the grids' heading colours (shared with the player database grid).
+inline constexpr U8Field LeaderBoardStatSet{7225};
+inline constexpr U8Field LeaderBoardTeamChoice{7223};
+inline constexpr U8Field LeaderBoardReportChoice{7224};
+inline constexpr I16Field LeaderBatListChoice{14519};
+inline constexpr I16Field LeaderPitchListChoice{14521};
+inline constexpr I16Field LeaderSubListChoice{14523};
+inline constexpr I16Field LeaderFieldListChoice{14961};
+inline constexpr U8Field LeaderBoardTab{16863};
+inline constexpr I32Field GridHeaderForeColor{16812};
+inline constexpr I32Field GridHeaderBackColor{16816};
 }  // namespace setting
 
 // Leader-board user report r (0..50), column c (0..60).

@@ -9,6 +9,7 @@
 #include "platform/record_file.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/report_state.h"
 #include "program/working_set.h"
 #include "records/player_file_image.h"
 #include "store/league/league_records.h"
@@ -126,8 +127,11 @@ TEST_F(PlayerDatabaseBuildTest, TheLeaderBoardsReadTheTeamsAfreshAndReleaseTheTa
   // Teams not in the file read as empty: the table holds what the file holds.
   EXPECT_EQ(p.directory->TeamTable[5].RosterPlayerNumbers[1], 0);
   EXPECT_EQ(InMemory(2).PlayerTeamNumber, 5);  // no free-agent marks for the boards
+  EXPECT_EQ(p.reports->ComboPartFlags.size(), 8u);
   ReleaseLeaderBoardTables(p);
   EXPECT_TRUE(p.working->LeaguePlayerTable.empty());
+  EXPECT_EQ(p.working->LeaguePlayerCount, 0);
+  EXPECT_TRUE(p.reports->ComboTeamsText.empty());
   // The hub's boards read every team number; the main window's only the league's.
   TeamRecord unused;
   unused.RosterPlayerNumbers[1] = 4;

@@ -28,6 +28,7 @@
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
+#include "reports/leaders/leader_board_window.h"
 #include "roster/roster_window.h"
 #include "program/rules_state.h"
 #include "records/team_record.h"
@@ -208,9 +209,20 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
     EXPECT_EQ(table[static_cast<std::size_t>(looseNumber)].PlayerTeamNumber, 99);
     EXPECT_GE(table[1].Durability, 1);
     EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);
-    // The leader boards: the same, and their tables are let go afterwards.
-    t.prompts().ExpectMessage("The leader boards are not available yet.");
+    // The leader boards open over the same tables, which are let go when they close.
+    bool boardsShown = false;
+    QTimer::singleShot(50, [&] {
+      auto* boards = qobject_cast<ZTleaderboard*>(QApplication::activeModalWidget());
+      ASSERT_NE(boards, nullptr) << "no leader boards";
+      boardsShown = true;
+      // The file's records, then the combined entry of the player the loose record
+      // lists on a second team.
+      EXPECT_EQ(static_cast<int>(t.p().working->LeaguePlayerTable.size()), looseNumber + 2);
+      EXPECT_EQ(t.p().working->LeaguePlayerTable.back().PlayerTeamNumber, 701);
+      boards->reject();
+    });
     leaders->trigger();
+    EXPECT_TRUE(boardsShown);
     EXPECT_TRUE(t.p().working->LeaguePlayerTable.empty());
     EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);
   });

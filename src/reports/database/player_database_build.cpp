@@ -7,6 +7,7 @@
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/working_set.h"
 #include "records/player_file_image.h"
 #include "records/player_record.h"
@@ -135,6 +136,11 @@ ComboPlayerScan LoadLeaderBoardTables(Program& p, LeaderBoardTeams which) {
 void ReleaseLeaderBoardTables(Program& p) {
   p.working->LeaguePlayerTable.clear();
   p.working->LeaguePlayerTable.shrink_to_fit();
+  // The count and the two-team tables go with it: no later reader takes the count
+  // of a table that is gone.
+  p.working->LeaguePlayerCount = 0;
+  p.reports->ComboTeamsText.clear();
+  p.reports->ComboPartFlags.clear();
 }
 
 }  // namespace bb

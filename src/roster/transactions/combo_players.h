@@ -18,7 +18,21 @@ struct ComboPlayerScan {
   int CombinedEntries = 0;                   // entries appended after the file's records
 };
 
-// Scans LeaguePlayerTable as the caller read it from the player file.
+// Scans LeaguePlayerTable as the caller read it from the player file (records
+// 1..LeaguePlayerCount): two records of one player (same last and first name, age
+// and statistics year) on two different league teams get a combined entry appended
+// after the file's records (the first stint with the replay counts of both added),
+// unless their replay games together exceed 180 or their replay runs 250. The
+// combined entry takes team 701 (both teams in league 1), 702 (both in league 2) or
+// 777; its stints are marked in ComboPartFlags. The result is kept in the report
+// state as well, for the boards that read it later. A player on three or more
+// teams is left as his stints.
 ComboPlayerScan ScanComboPlayers(Program& p);
+
+inline constexpr int kComboLeague1Team = 701;
+inline constexpr int kComboLeague2Team = 702;
+inline constexpr int kComboBothLeaguesTeam = 777;
+inline constexpr int kComboGamesCap = 180;
+inline constexpr int kComboRunsCap = 250;
 
 }  // namespace bb

@@ -1,0 +1,71 @@
+// The leader boards of a played league: one read and decode of its player files and
+// team records (as the boards' opener does), and every batting and pitching board
+// built once from them, in functions of their own so that a profiler counts them
+// apart (bench/leader_boards_count.sh runs it under callgrind):
+//   bb_leader_boards_count DIR
+// DIR is a league folder a season left (season_bench keep DIR); it is copied, never
+// changed. A second build runs with the copy moved away, and must give the same
+// lines: the boards read no file.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "kept_league.h"
+#include "program/working_set.h"
+#include "reports/database/player_database_build.h"
+#include "reports/leaders/leader_boards.h"
+
+namespace bench {
+
+__attribute__((noinline)) int ReadAndDecode(bb::Program& p) {
+  return bb::LoadLeaderBoardTables(p).CombinedEntries;
+}
+
+struct Built {
+  bb::LeaderBoardSet batting, pitching;
+};
+
+// Every batting and pitching board of the replay season over all teams.
+__attribute__((noinline)) Built BuildBoards(const bb::Program& p) {
+  bb::LeaderBoardOptions o;
+  o.statSet = 2;
+  o.subList = 10;
+  o.pitchList = 20;
+  return Built{bb::ComputeBattingBoards(p, o), bb::ComputePitchingBoards(p, o)};
+}
+
+bool Same(const bb::LeaderBoardSet& a, const bb::LeaderBoardSet& b) {
+  if (a.main.lines != b.main.lines) return false;
+  for (std::size_t k = 0; k < a.subs.size(); ++k)
+    if (a.subs[k].lines != b.subs[k].lines) return false;
+  return true;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: bb_leader_boards_count DIR (a league folder of season_bench keep DIR)\n");
+    return 2;
+  }
+  const fs::path kept = argv[1];
+  bench::BenchProgram b("leader-boards");
+  bb::Program& p = b.p;
+  const fs::path league = bench::OpenKeptLeague(b, kept);
+  if (league.empty()) return 2;
+  const int combined = bench::ReadAndDecode(p);
+  const bench::Built first = bench::BuildBoards(p);
+  // The league's files out of reach: the second build has only the tables in memory.
+  const fs::path away = league.parent_path() / "BenchLeagueAway";
+  std::error_code ec;
+  fs::rename(league, away, ec);
+  const bench::Built second = bench::BuildBoards(p);
+  fs::rename(away, league, ec);
+  const bool same = bench::Same(first.batting, second.batting) && bench::Same(first.pitching, second.pitching);
+  std::printf("players %lld (%d combined), batting leaders %zu, pitching leaders %zu, second build %s\n",
+              static_cast<long long>(p.working->LeaguePlayerCount), combined, first.batting.main.lines.size() - 1,
+              first.pitching.main.lines.size() - 1, same ? "the same without the files" : "DIFFERENT");
+  return same ? 0 : 1;
+}

@@ -1,0 +1,51 @@
+// The leader boards drawn as a display list: the picture behind a tab, the main
+// board, the 36 secondary boards in their columns and the leaders' photo slots, laid
+// out in twips from the canvas size as the window's tabs show them. Boards longer than
+// their box scroll by rows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/display_list.h"
+#include "reports/leaders/leader_board_state.h"
+#include "reports/leaders/leader_boards.h"
+
+namespace bb {
+
+struct LeaderBoardLook {
+  FontSpec font;                          // a fixed-pitch face: the lines are fixed-width text
+  std::int32_t headerBackColor = 0x4000;  // the boards' heading row
+  std::int32_t headerForeColor = 0xFFFFFF;
+  std::int32_t pictureColor = 0x6B8E9F;   // behind the boards
+};
+
+// The first row shown of each board (0 the first place), kept while the window is
+// open; the main board at index 0, the secondary boards at 1..36.
+struct LeaderBoardScroll {
+  std::array<int, 1 + kSecondaryBoards> batting{};
+  std::array<int, 1 + kSecondaryBoards> pitching{};
+};
+
+// The item names: "BattingPicture", "BattingGrid", "BatSubGrid" 0..35, "BatterLeaderImage"
+// and "BatterLeaderLabel" 0..60, and the same with "Pitching", "PitchSubGrid",
+// "PitcherLeaderImage", "PitcherLeaderLabel".
+void HideLeaderBoards(DisplayList& list);
+// Lays out and fills the boards of a batting or pitching tab (hiding the others).
+void ShowLeaderBoardTab(DisplayList& list, LeaderTab tab, const LeaderBoardSet& boards, const LeaderBoardLook& look,
+                        const LeaderBoardScroll& scroll);
+// A tab whose boards are not built: its picture with one line of text.
+void ShowLeaderBoardNotice(DisplayList& list, const std::string& text, const LeaderBoardLook& look);
+
+// Shows a leader's photo and name in photo slot `slot` of the named photos. The
+// photos are not drawn yet: the hook leaves the slot as it is (hidden).
+void DisplayLeaderImage(DisplayList& list, const std::string& imageName, int slot, int record);
+
+// The board under a point of the canvas (0 the main board, 1..36 the secondary
+// boards) on a batting or pitching tab, or -1.
+int LeaderBoardAt(const DisplayList& list, LeaderTab tab, int xTwips, int yTwips);
+// Moves a board's first row by `rows` within its lines.
+void ScrollLeaderBoard(LeaderBoardScroll& scroll, LeaderTab tab, int board, int rows, const LeaderBoardSet& boards);
+
+}  // namespace bb

@@ -1,0 +1,165 @@
+// The leader-board window opened from the main window's Reports > Players > Leader
+// Boards on a fixture league: its batting and pitching tabs draw the boards that the
+// options path computes, inside a window that fits the screen, and Exit keeps the
+// choices. With BB_SCREENSHOT_DIR set each of the first four tabs is saved there.
+#include "reports/leaders/leader_board_window.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "program/directory_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "records/settings_record.h"
+#include "store/league/league_records.h"
+#include "store/settings/settings.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+void Save(QWidget* w, const std::string& name) {
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
+    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
+}
+
+// Gives the fixture's players a replay season of their own and the teams their games.
+void PlayReplaySeason(Program& p) {
+  for (int team = 1; team <= 3; ++team) {
+    TeamRecord t = ReadTeamRecord(p, team);
+    t.ReplayWins = static_cast<std::int16_t>(8 + team);
+    t.ReplayLosses = static_cast<std::int16_t>(12 - team);
+    WriteTeamRecord(p, team, t);
+  }
+  for (int n = 1; n <= 75; ++n) {
+    PlayerRecord r = ReadPlayerRecord(p, n);
+    const bool pitcher = r.PitchingTotals[0].GamesPitched > 0;
+    for (int split : {1, 4}) {
+      StatLine& l = r.SplitBattingLines[static_cast<std::size_t>(split)];
+      l.AtBats = static_cast<std::int16_t>(pitcher ? 4 : 30 + n % 13);
+      l.BaseHits = static_cast<std::int16_t>(pitcher ? 1 : 6 + n % 9);
+      l.Doubles = static_cast<std::uint8_t>(n % 4);
+      l.HomeRuns = static_cast<std::uint8_t>(n % 5);
+      l.BasesOnBalls = static_cast<std::int16_t>(n % 6);
+      l.Strikeouts = static_cast<std::int16_t>(n % 11);
+      l.RunsBattedIn = static_cast<std::int16_t>(n % 12);
+      if (pitcher) {
+        StatLine& a = r.SplitPitchingLines[static_cast<std::size_t>(split)];
+        a.AtBats = static_cast<std::int16_t>(40 + n % 17);
+        a.BaseHits = static_cast<std::int16_t>(8 + n % 7);
+        a.Strikeouts = static_cast<std::int16_t>(6 + n % 9);
+        a.BasesOnBalls = static_cast<std::int16_t>(2 + n % 5);
+      }
+    }
+    // The fixture gives teams 2 and 3 the same players; one of them stays listed by
+    // both (a traded player), the others become players of their own.
+    if (n > 51) r.Age = static_cast<std::uint8_t>(r.Age + 1);
+    r.BattingExtrasByKind[1].GamesPlayed = 18;
+    r.BattingExtrasByKind[1].BatterRuns = static_cast<std::uint8_t>(n % 14);
+    if (pitcher) {
+      PitchingTotalsLine& t = r.PitchingTotals[1];
+      t.GamesPitched = 6;
+      t.GamesStarted = static_cast<std::uint8_t>(n % 2 == 0 ? 4 : 0);
+      t.OutsPitched = static_cast<std::int16_t>(45 + n % 40);
+      t.EarnedRuns = static_cast<std::int16_t>(3 + n % 9);
+      t.PitcherRunsAllowed = static_cast<std::int16_t>(4 + n % 9);
+      t.Wins = static_cast<std::uint8_t>(n % 5);
+      t.Losses = static_cast<std::uint8_t>(n % 3);
+      t.Saves = static_cast<std::uint8_t>(n % 4);
+      t.SaveOpportunities = static_cast<std::uint8_t>(n % 4 + 1);
+    }
+    WritePlayerRecord(p, r);
+  }
+}
+
+TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
+  test::TestProgram t;
+  Program& p = t.p();
+  test::WriteFixtureLeagueOf(p, {1, 2, 3});
+  PlayReplaySeason(p);
+  t.SaveSettingsForThisLeague();
+  p.settings->record.Set(setting::LeaderBoardStatSet, std::uint8_t{2});
+  p.settings->record.Set(setting::LeaderBoardTab, std::uint8_t{0});
+  SaveSetupFile(p);
+
+  MainWindow main(p);
+  main.show();
+  main.Activate();
+  QApplication::processEvents();
+
+  bool seen = false;
+  QTimer::singleShot(50, [&] {
+    auto* window = qobject_cast<ZTleaderboard*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr) << "no leader boards";
+    seen = true;
+    QApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), "Varnix! PC Baseball Leader Boards");
+    EXPECT_LE(window->width(), 1280);
+    EXPECT_LE(window->height(), 800);
+    EXPECT_EQ(window->Tabs()->count(), 7);
+    EXPECT_EQ(window->StatList()->currentText(), "Replay Stats");
+    EXPECT_EQ(window->TeamList()->count(), 11);
+    EXPECT_EQ(window->PositionList()->currentIndex(), -1);
+    const char* shots[] = {"batting", "batting_plus", "pitching", "pitching_plus"};
+    for (int tab = 0; tab < 4; ++tab) {
+      window->Tabs()->setCurrentIndex(tab);
+      QTest::qWait(200);  // the canvas settles its size
+      const bool pitching = tab >= 2;
+      const LeaderBoardSet& shown = pitching ? window->PitchingBoards() : window->BattingBoards();
+      // The options path gives the window's lines.
+      const LeaderBoardSet computed = pitching ? ComputePitchingBoards(p, window->State().Options())
+                                               : ComputeBattingBoards(p, window->State().Options());
+      EXPECT_EQ(shown.main.lines, computed.main.lines) << tab;
+      for (int k = 0; k < kSecondaryBoards; ++k) EXPECT_EQ(shown.subs[k].lines, computed.subs[k].lines) << tab << " " << k;
+      EXPECT_GT(shown.main.lines.size(), 5u) << tab;
+      const DisplayList& list = window->Canvas();
+      const char* sub = pitching ? "PitchSubGrid" : "BatSubGrid";
+      const int first = tab % 2 == 0 ? 0 : 12, last = tab % 2 == 0 ? 11 : 35;
+      for (int k = first; k <= last; ++k) {
+        const DisplayItem* grid = list.Find(sub, k);
+        ASSERT_NE(grid, nullptr) << sub << k;
+        EXPECT_TRUE(grid->visible);
+        EXPECT_LE(grid->rect.Right(), list.W()) << sub << k;
+        EXPECT_LE(grid->rect.Bottom(), list.H()) << sub << k;
+        ASSERT_GE(grid->cells.size(), 2u);
+        EXPECT_EQ(grid->cells[1][0], shown.subs[static_cast<std::size_t>(k)].lines[1]);
+      }
+      if (tab % 2 == 0) {
+        const DisplayItem* grid = list.Find(pitching ? "PitchingGrid" : "BattingGrid");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->visible);
+        EXPECT_EQ(grid->cells[1][0], shown.main.lines[1]);
+        // The main board stays left of the secondary boards' columns.
+        EXPECT_LT(grid->rect.Right(), list.Find(sub, 0)->rect.left);
+      }
+      Save(window, std::string("leader_boards_") + shots[tab] + ".png");
+    }
+    EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardTab), 3);
+    window->ExitButton()->click();
+  });
+  QAction* action = main.Action(MenuCommand::PlayerReport7);
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  EXPECT_TRUE(seen);
+  // The tables are let go after the window closes; the tab is kept.
+  EXPECT_TRUE(p.working->LeaguePlayerTable.empty());
+  LoadSetupFile(p);
+  EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardTab), 3);
+  EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardStatSet), 2);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+}  // namespace
+}  // namespace bb
