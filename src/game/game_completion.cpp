@@ -1,5 +1,7 @@
 #include "game/game_completion.h"
 
+#include "game/cards/runs_saved.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -356,6 +358,8 @@ void PostFinishedGame(Program& p, Journal& j) {
   if (p.working->TeamSlot == 1) DrawPostGameInjury(p, j);
   CreditPlayerGames(p);
   CreditTeamAndDecisions(p);
+  // The league's fielding totals take this game's counts at their next reading.
+  DropLeagueFieldingTotals(p);
   if (p.working->TeamSlot == 1) {
     if (!postingAhead) {
       UpdateRecordBooks(p);

@@ -5,6 +5,7 @@
 #include "engine/stats/award_values.h"
 #include "platform/record_file.h"
 #include "program/program.h"
+#include "program/program_caches.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/player_file_image.h"
@@ -33,6 +34,26 @@ FieldingRunTable LeagueFieldingRunTable(Program& p) {
   }
   return table;
 }
+
+namespace {
+struct KeptFieldingTotals {
+  bool read = false;
+  std::filesystem::path folder;
+  FieldingRunTable table;
+};
+}  // namespace
+
+FieldingRunTable& LeagueFieldingTotals(Program& p) {
+  auto& kept = p.caches.Of<KeptFieldingTotals>(ProgramCache::kLeagueFieldingTotals);
+  if (!kept.read || kept.folder != p.folders.ActiveLeagueFolder) {
+    kept.table = LeagueFieldingRunTable(p);
+    kept.folder = p.folders.ActiveLeagueFolder;
+    kept.read = true;
+  }
+  return kept.table;
+}
+
+void DropLeagueFieldingTotals(Program& p) { p.caches.Drop(ProgramCache::kLeagueFieldingTotals); }
 
 double RunsSaved(FieldingRunTable& table, const PlayerRecord& player, const PlayerExtraRecord& extra, int position) {
   if (position < 1 || position > 9) return 0;

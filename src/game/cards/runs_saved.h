@@ -24,6 +24,12 @@ FieldingRunTable LeagueFieldingRunTable(Program& p);
 // The runs saved at `position`: outs × (his value per out − the league's), 0 when
 // he has no outs there. The league's rate is refreshed first when it has outs at
 // the position; otherwise the rate kept in the table stands.
+// LeagueFieldingTotals: the table of the active league kept by the program, read
+// from the league's player files at its first use after a game was posted (or the
+// league changed). Posting drops it, so a reader never sees a season without the
+// games posted so far.
+FieldingRunTable& LeagueFieldingTotals(Program& p);
+void DropLeagueFieldingTotals(Program& p);
 double RunsSaved(FieldingRunTable& table, const PlayerRecord& player, const PlayerExtraRecord& extra, int position);
 
 }  // namespace bb
