@@ -166,6 +166,8 @@ PitchingExtras DisplayPitchingExtras(Program& p, int slot, int rosterIndex, cons
     } else {
       leagueEra = norms.LeagueReplayEra[U(replayLeague)];
     }
+    // A league without figures yet would rate every pitcher 0.
+    if (!(leagueEra > 0)) continue;
     const double pitcherEra = 9.0 * t.EarnedRuns / (t.OutsPitched / 3.0);
     const double parkFactor = (std::pow(env.ParkRunsPerGame[3] / env.LeagueRunsPerGame, 1.2) + 1) / 2;
     const double adjusted = pitcherEra / parkFactor;
