@@ -84,6 +84,17 @@ struct ReportState {
   std::array<int, 241> TeamSelectionFlags{};
   std::array<int, 3> LeagueIncluded{};
   int AllStarPositionCount = 9;
+
+  // The player card shown for one league-wide player copied into slot 1: set by the
+  // window that opens it (leader boards, player search, the database view, the main
+  // window's lists) and cleared when the card closes.
+  int CardFromLeagueList = 0;
+  int CardPlayerRecordNumber = 0;
+  int LeaderboardPlayerNumber = 0;
+  int SearchPlayerRecordNumber = 0;
+  // "Y" once a box score is shown over the card: the team reports window's next
+  // activation then refreshes nothing (and sets it back to "N").
+  std::string SkipTeamReportsRefresh = "N";
 };
 
 // Raises CurrentGameBox while the box of the game being played or just finished is
