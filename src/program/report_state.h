@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "program/game_log_filters.h"
+
 namespace bb {
 
 // What the team reports window shows of the team a "TEAM" report covers: the
@@ -95,6 +97,8 @@ struct ReportState {
   // "Y" once a box score is shown over the card: the team reports window's next
   // activation then refreshes nothing (and sets it back to "N").
   std::string SkipTeamReportsRefresh = "N";
+  // The game log filter window's minimums, kept from one showing to the next.
+  GameLogFilters GameLogMinimums;
 };
 
 // Raises CurrentGameBox while the box of the game being played or just finished is

@@ -10,19 +10,12 @@
 #include <vector>
 
 #include "platform/grid/text_grid.h"
+#include "program/game_log_filters.h"
 #include "records/box_score_record.h"
 
 namespace bb {
 
 struct Program;
-
-// The minimums of the "Game Log Search Filter" window (0 = none): a game below any
-// of them is kept in the running totals but its row is hidden.
-struct GameLogFilters {
-  int AB = 0, R = 0, H = 0, RBI = 0, W = 0, K = 0, D = 0, T = 0, HR = 0, SB = 0;
-  double IP = 0;  // innings as x.y
-  int PitchH = 0, PitchR = 0, PitchER = 0, PitchW = 0, PitchK = 0;
-};
 
 // What the tab's check boxes and opponent list choose.
 struct GameLogChoice {
@@ -77,6 +70,8 @@ struct GameLogs {
 
 // Both logs for the player. Loads the played games (repairing, in memory, a game of
 // the day outside 1..2 to 1) and leaves the working set's selectors as they were.
+// A game below any of the filter's minimums still counts in the running totals; its
+// row is hidden.
 GameLogs DisplayGameLogs(Program& p, const GameLogPlayer& player, const GameLogChoice& choice,
                          const GameLogFilters& filters, GameLogHeaderCache& headers);
 
