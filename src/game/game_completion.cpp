@@ -357,9 +357,10 @@ void PostFinishedGame(Program& p, Journal& j) {
   g.GameHeadline = BuildGameHeadline(p);
   if (p.working->TeamSlot == 1) DrawPostGameInjury(p, j);
   CreditPlayerGames(p);
+  // The league's fielding totals kept in memory take this game's counts with the
+  // players' own.
+  KeepSlotInFieldingTotals(p, p.working->TeamSlot);
   CreditTeamAndDecisions(p);
-  // The league's fielding totals take this game's counts at their next reading.
-  DropLeagueFieldingTotals(p);
   if (p.working->TeamSlot == 1) {
     if (!postingAhead) {
       UpdateRecordBooks(p);
