@@ -140,14 +140,20 @@ struct PitchRunning {
   int outs = 0, h = 0, r = 0, er = 0, hr = 0, bb = 0, k = 0, w = 0, l = 0, sv = 0;
 };
 
-void FillBattingRow(Program& p, TextGrid& g, int row, const TakenGame& game, int rosterSpot, const GameLogFilters& f,
-                    BatRunning& run) {
+// The date, opponent and score every row shows, and the game's record number in the
+// grid's last column.
+void StartRow(Program& p, TextGrid& g, int row, const TakenGame& game, int recordColumn) {
   const GameResultRecord& res = *game.result;
   const int opponent = res.GameTeamNumbers[U(3 - game.side)];
   g.Cell(row, 0) = DateText(res);
   g.Cell(row, 1) = p.directory->TeamTable[U(opponent)].TeamAbbreviation;
   g.Cell(row, 2) = ScoreText(res, game.side);
-  g.Cell(row, 28) = BareText(game.record);
+  g.Cell(row, recordColumn) = BareText(game.record);
+}
+
+void FillBattingRow(Program& p, TextGrid& g, int row, const TakenGame& game, int rosterSpot, const GameLogFilters& f,
+                    BatRunning& run) {
+  StartRow(p, g, row, game, 28);
   const BoxScoreHeaderRecord* h = game.header;
   const std::size_t at = game.line > 0 ? BoxSideLine(game.side, game.line) : 0;
   if (game.line == 0 || h->BattingExtras[at].Games == 0) {
@@ -213,12 +219,7 @@ double InningsValue(int outs) {
 
 void FillPitchingRow(Program& p, TextGrid& g, int row, const TakenGame& game, int rosterSpot, const GameLogFilters& f,
                      PitchRunning& run) {
-  const GameResultRecord& res = *game.result;
-  const int opponent = res.GameTeamNumbers[U(3 - game.side)];
-  g.Cell(row, 0) = DateText(res);
-  g.Cell(row, 1) = p.directory->TeamTable[U(opponent)].TeamAbbreviation;
-  g.Cell(row, 2) = ScoreText(res, game.side);
-  g.Cell(row, 23) = BareText(game.record);
+  StartRow(p, g, row, game, 23);
   const BoxScoreHeaderRecord* h = game.header;
   const std::size_t at = game.line > 0 ? BoxSideLine(game.side, game.line) : 0;
   if (game.line == 0 || h->PitchingLines[at].GamesPitched == 0) {

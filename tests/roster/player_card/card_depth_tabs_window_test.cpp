@@ -47,58 +47,25 @@
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "roster/player_card/card_window_steps.h"
 
 namespace bb {
 namespace {
 
-void Save(QWidget* w, const char* name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/" + name);
-}
+using test::Later;
+using test::PressAt;
+using test::Save;
+using test::Shown;
+using test::ShownCard;
 
-template <class T>
-T* Shown(const char* name) {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* w = qobject_cast<T*>(top); w && w->isVisible() && w->objectName() == name) return w;
-  return nullptr;
-}
-
-ZTPLAYER* ShownCard() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* w = dynamic_cast<ZTPLAYER*>(top); w && w->isVisible() && w->objectName() == "ZTPLAYER") return w;
-  return nullptr;
-}
-
-void PressAt(QWidget* w, QPoint at) {
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
-
-void Later(std::function<void()> step) {
-  QTimer::singleShot(0, [step = std::move(step)] { QTimer::singleShot(0, step); });
-}
-
-class CardDepthTabsTest : public ::testing::Test {
+class CardDepthTabsTest : public test::CardWindowLeague {
  protected:
   void SetUp() override {
-    Program& p = t.p();
-    test::WriteFixtureLeagueOf(p, {1, 2, 3, 4});
-    for (int team : {1, 2, 3, 4}) {
-      TeamRecord r = ReadTeamRecordFrom(p.LeagueFile(kTeamFileName), team);
-      r.HomeBackColor = 0x1E3A8A;
-      r.HomeForeColor = 0xFFFFFF;
-      WriteTeamRecordTo(p.LeagueFile(kTeamFileName), team, r);
-    }
-    LoadTeamDirectory(p);
-    t.SaveSettingsForThisLeague();
-    p.settings->record.Set(setting::ReportOutputMode, std::uint8_t{0});  // the built-in viewer
-    SaveSetupFile(p);
+    test::CardWindowLeague::SetUp();
+    t.p().settings->record.Set(setting::ReportOutputMode, std::uint8_t{0});  // the built-in viewer
+    SaveSetupFile(t.p());
     PlayOneGame();
   }
-  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
 
   // Team 1 at team 2 on July 4, kept as the league's played game 1 with its box set;
   // the team files stay as they were.
@@ -146,7 +113,6 @@ class CardDepthTabsTest : public ::testing::Test {
     w.PlayerExtraTable[1][static_cast<std::size_t>(rosterIndex)].OutsAtPosition[static_cast<std::size_t>(position - 1)] = 480;
     r.BattingExtrasByKind[1].GamesPlayed = 20;
   }
-  test::TestProgram t;
   std::string boxName;
   int leadOff = 0;
 };
