@@ -294,7 +294,9 @@ const BoxScoreHeaderRecord* GameLogHeaderCache::Header(Program& p, const std::st
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) return nullptr;
   const std::int64_t modified = ModifiedStamp(path);
-  Kept& k = kept_[boxName];
+  // Keyed by the whole path: a card kept over a change of league reads the other
+  // league's boxes afresh.
+  Kept& k = kept_[path.string()];
   if (k.read && k.size == size && k.modified == modified) return &k.header;
   k.read = false;
   if (!ReadBoxScoreHeader(p, file, k.header)) return nullptr;

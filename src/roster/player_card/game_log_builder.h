@@ -54,7 +54,7 @@ class GameLogHeaderCache {
     bool read = false;
     BoxScoreHeaderRecord header;
   };
-  std::map<std::string, Kept> kept_;
+  std::map<std::string, Kept> kept_;  // by the file's path
   int reads_ = 0;
 };
 
