@@ -303,6 +303,16 @@ TEST_F(GameLogTest, HeadersAreReadOncePerBuildAndAgainOnlyWhenTheFileChanges) {
   // A missing or short box leaves the player out of that game.
   WriteWholeFile(t.league() / "BOX3.BOX", Bytes(100));
   EXPECT_EQ(Logs().battingGames.size(), 2u);
+  // Another league's boxes of the same names, sizes and times are its own.
+  const std::filesystem::path other = t.league().parent_path() / "OtherLeague";
+  std::filesystem::copy(t.league(), other);
+  for (const auto& e : std::filesystem::directory_iterator(t.league()))
+    if (e.is_regular_file())
+      std::filesystem::last_write_time(other / e.path().filename(), std::filesystem::last_write_time(e.path()));
+  p().folders.ActiveLeagueFolder = other;
+  const int before = cache.Reads();
+  Logs();
+  EXPECT_EQ(cache.Reads(), before + 2);
 }
 
 TEST_F(GameLogTest, LeagueWidePlayerIsFoundByHisRosterSpot) {
