@@ -45,7 +45,6 @@ enum class ProgramCache {
   kCareerTotals,       // the career table of the league's players (career_totals.cpp)
   kCardLeaderRanks,    // the leader tables' sorted category columns (card_header.cpp)
   kLeagueFieldingTotals,  // the league's replay fielding by position (runs_saved.cpp)
-  kCardBoxHeaders,        // the game logs' box-score headers by file (game_log_builder.cpp)
 
   kCount
 };
