@@ -25,6 +25,12 @@
 #
 # counts the league's roster analysis over 120 clubs (bb_league_tally_count): one
 # callgrind run, the light team load against LoadTeam, each per run, and their ratio.
+#
+#   bench/count_instructions.sh [build-dir] logs [rebuilds]
+#
+# counts the player card's game logs over a 162-game season with box files
+# (bb_card_logs_count): one callgrind run, the first build (every box header read)
+# against a rebuild from the kept headers, and the rebuild's share of the first.
 set -euo pipefail
 build=${1:-build-release}
 if [[ "${2:-}" == tally ]]; then
@@ -47,6 +53,28 @@ if [[ "${2:-}" == tally ]]; then
   printf 'light    instructions/league %.3f M\n' "$(echo "$light / $runs / 1000000" | bc -l)"
   printf 'LoadTeam instructions/league %.3f M\n' "$(echo "$full / $runs / 1000000" | bc -l)"
   printf 'LoadTeam / light %.3f\n' "$(echo "$full / $light" | bc -l)"
+  exit 0
+fi
+if [[ "${2:-}" == logs ]]; then
+  rebuilds=${3:-10}
+  exe="$build/bench/bb_card_logs_count"
+  if [[ ! -x "$exe" ]]; then
+    echo "no $exe: build the bb_card_logs_count target first" >&2
+    exit 2
+  fi
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+  valgrind --tool=callgrind --callgrind-out-file="$out/logs.out" "$exe" "$rebuilds" >"$out/logs.txt" 2>"$out/logs.log"
+  inclusive() {
+    callgrind_annotate --inclusive=yes "$out/logs.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+      awk '{gsub(",", "", $1); print $1}'
+  }
+  first=$(inclusive FirstLogBuild)
+  again=$(inclusive LogRebuilds)
+  printf '%s\n' "$(cat "$out/logs.txt")"
+  printf 'first build instructions %.3f M\n' "$(echo "$first / 1000000" | bc -l)"
+  printf 'rebuild     instructions %.3f M\n' "$(echo "$again / $rebuilds / 1000000" | bc -l)"
+  printf 'rebuild / first %.3f\n' "$(echo "$again / $rebuilds / $first" | bc -l)"
   exit 0
 fi
 if [[ "${2:-}" == roster ]]; then

@@ -786,6 +786,16 @@ BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerO
   return ReadBoxScoreBytes(p, ReadWholeFile(path), headerOnly);
 }
 
+bool ReadBoxScoreHeader(Program& p, const std::string& fileName, BoxScoreHeaderRecord& header) {
+  if (!IsBareName(fileName)) return false;
+  const auto path = p.LeagueFile(fileName);
+  if (!FileExists(path) || FileLength(path) < kBoxRecordLength) return false;
+  Bytes record;
+  if (ReadRecord(path, 1, kBoxRecordLength, record) < kBoxRecordLength) return false;
+  header = DecodeBoxHeader(record);
+  return true;
+}
+
 std::optional<LegacyBoxHeader> DecodeLegacyBoxHeader(const Bytes& file) {
   constexpr std::size_t kRecord = 20000, kCountAt = 158, kLinesAt = 159, kLineWidth = 85, kMaxLines = 80;
   if (file.size() <= kCountAt) return std::nullopt;

@@ -14,6 +14,7 @@ namespace bb {
 
 struct Program;
 struct BoxScoreSet;
+struct BoxScoreHeaderRecord;
 
 // Fills the game's set (GameState::BoxSet) from the game state, in place. Also
 // takes the side effects the write has on the game: CurrentScheduleGame becomes 0
@@ -49,6 +50,11 @@ enum class BoxReadResult {
 // follow empties the text record, so the box read before never shows its text. With `headerOnly` the reader stops
 // after the header-level values.
 BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerOnly = false);
+// Reads only the header record of the set `fileName` of the league folder (its first
+// 30000 bytes) into `header`, touching nothing else: what a list of a season's games
+// needs of each. False, and `header` unchanged, for a name that is not bare, a
+// missing file or one shorter than a record (an older layout).
+bool ReadBoxScoreHeader(Program& p, const std::string& fileName, BoxScoreHeaderRecord& header);
 // The same from a set's bytes (fuzzing, sets held in memory).
 BoxReadResult ReadBoxScoreBytes(Program& p, const Bytes& file, bool headerOnly = false);
 

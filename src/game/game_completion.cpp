@@ -1,5 +1,7 @@
 #include "game/game_completion.h"
 
+#include "game/cards/runs_saved.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -355,6 +357,9 @@ void PostFinishedGame(Program& p, Journal& j) {
   g.GameHeadline = BuildGameHeadline(p);
   if (p.working->TeamSlot == 1) DrawPostGameInjury(p, j);
   CreditPlayerGames(p);
+  // The league's fielding totals kept in memory take this game's counts with the
+  // players' own.
+  KeepSlotInFieldingTotals(p, p.working->TeamSlot);
   CreditTeamAndDecisions(p);
   if (p.working->TeamSlot == 1) {
     if (!postingAhead) {

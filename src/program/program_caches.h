@@ -44,6 +44,7 @@ enum class ProgramCache {
   // ---- The player card.
   kCareerTotals,       // the career table of the league's players (career_totals.cpp)
   kCardLeaderRanks,    // the leader tables' sorted category columns (card_header.cpp)
+  kLeagueFieldingTotals,  // the league's replay fielding by position (runs_saved.cpp)
 
   kCount
 };

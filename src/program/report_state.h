@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "program/game_log_filters.h"
+
 namespace bb {
 
 // What the team reports window shows of the team a "TEAM" report covers: the
@@ -90,6 +92,19 @@ struct ReportState {
   // abbreviations of a combined entry and the stints such an entry stands for.
   std::vector<std::string> ComboTeamsText;
   std::vector<std::uint8_t> ComboPartFlags;
+
+  // The player card shown for one league-wide player copied into slot 1: set by the
+  // window that opens it (leader boards, player search, the database view, the main
+  // window's lists) and cleared when the card closes.
+  int CardFromLeagueList = 0;
+  int CardPlayerRecordNumber = 0;
+  int LeaderboardPlayerNumber = 0;
+  int SearchPlayerRecordNumber = 0;
+  // "Y" once a box score is shown over the card: the team reports window's next
+  // activation then refreshes nothing (and sets it back to "N").
+  std::string SkipTeamReportsRefresh = "N";
+  // The game log filter window's minimums, kept from one showing to the next.
+  GameLogFilters GameLogMinimums;
 };
 
 // Raises CurrentGameBox while the box of the game being played or just finished is

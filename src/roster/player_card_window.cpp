@@ -28,6 +28,8 @@
 #include "roster/player_card/bats_diagnostic.h"
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_common.h"
+#include "roster/player_card/card_depth_tabs_qt.h"
+#include "roster/player_card/card_open.h"
 #include "roster/player_card/pitching_season_grids.h"
 #include "roster/player_card/vs_team_grids.h"
 #include "roster/player_card_editor_windows.h"
@@ -183,6 +185,8 @@ void ZTPLAYER::Build() {
   views_["PitcherMonthGrid"]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   views_["PitcherMonthGrid"]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   AddLabel(pages[1], "NoHitterLabel")->setGeometry(440, 260, 400, 20);
+  depth_ = new CardDepthTabs(*this, p_);
+  depth_->Build(pages[0], pages[1], pages[2], pages[4]);
 
   vsTeamTabs_ = new QTabWidget(pages[3]);
   vsTeamTabs_->setObjectName("vsTeamTab");
@@ -283,6 +287,7 @@ void ZTPLAYER::Activate(const PlayerCardRequest& request) {
       list_->addItem(Shown(TrimRight(r.LastName) + "," + TrimRight(r.FirstName)));
     }
   }
+  depth_->Activate(request_);
   if (!player) return;
   MarkListedPlayer();
   DisplayPlayerHeader();
@@ -358,8 +363,10 @@ void ZTPLAYER::ShowVsTeam(const VsTeamGrids& grids) {
 }
 
 void ZTPLAYER::ShowBatting() {
-  const BattingTab tab = DisplayBatting(p_, request_.slot, p_.working->RosterIndex, header_.AddCurrentSeasonToCareer);
+  const BattingTab tab = DisplayBatting(p_, request_.slot, p_.working->RosterIndex, header_.AddCurrentSeasonToCareer,
+                                        CardDepthTabs::kBattingWidths);
   ShowGrid("BATgrid", tab.BATgrid);
+  depth_->ShowBatting(tab);
   if (tab.vsTeam) ShowVsTeam(*tab.vsTeam);
 }
 
@@ -370,6 +377,7 @@ void ZTPLAYER::ShowPitching() {
   ShowGrid("pitchLR(1)", tab.pitchLR[0]);
   ShowGrid("pitchLR(2)", tab.pitchLR[1]);
   ShowGrid("PitcherMonthGrid", tab.PitcherMonthGrid);
+  depth_->ShowPitching(tab);
   if (tab.vsTeam) ShowVsTeam(*tab.vsTeam);
   // The no-hitter line takes the season grid's colours.
   const CardLabel& noHitter = header_.NoHitterLabel;
@@ -385,8 +393,14 @@ void ZTPLAYER::FillTab(CardTab tab) {
     case CardTab::Manager:
       if (auto* rules = findChild<UsageRulesTab*>()) rules->Show(request_.slot, p_.working->RosterIndex);
       return;
-    // The fielding, game-log, manager and history tabs are filled by their own
-    // steps once built; the usage tab by every header refresh.
+    case CardTab::Fielding:
+      return depth_->ShowFielding(request_.slot, p_.working->RosterIndex, header_.AddCurrentSeasonToCareer);
+    case CardTab::GameLogs:
+      depth_->LogTabs()->setCurrentIndex(
+          GameLogInnerTab(p_.working->PlayerTable[U(request_.slot)][U(p_.working->RosterIndex)]));
+      return depth_->ShowGameLogs(request_.slot, p_.working->RosterIndex);
+    // The history tab is filled by its own step once built; the usage tab by every
+    // header refresh.
     default: return;
   }
 }
@@ -462,18 +476,21 @@ void ZTPLAYER::Refresh() {
 
 void ZTPLAYER::OriginalTeamClicked() {
   OpenChangeOriginalTeamWindow(p_, this);
+  depth_->TeamEdited();
   Refresh();
 }
 
 void ZTPLAYER::HomeParkClicked() {
   if (!HeaderEditorsAllowed(p_, RosterWindowShown())) return;
   OpenChangePlayerHomeParkWindow(p_, this);
+  depth_->TeamEdited();
   Refresh();
 }
 
 void ZTPLAYER::InjuryClicked() {
   if (InjuryLabelClicked(p_, request_.slot, p_.working->RosterIndex, RosterWindowShown()) != InjuryClick::EditInjury) return;
   OpenEditInjuryStatusWindow(p_, this);
+  depth_->TeamEdited();
   DisplayPlayerHeader();
 }
 
@@ -492,6 +509,7 @@ void ShowPlayerCardWindow(Program& p, QWidget* parent, const PlayerCardRequest& 
     ZTPLAYER card(p, nullptr);
     card.Activate(request);
     card.exec();
+    LeagueWideCardClosed(p);
     return;
   }
   // The card is kept by the window it was first opened over, hidden between showings.
@@ -499,6 +517,7 @@ void ShowPlayerCardWindow(Program& p, QWidget* parent, const PlayerCardRequest& 
   if (card == nullptr) card = new ZTPLAYER(p, owner);
   card->Activate(request);
   card->exec();
+  LeagueWideCardClosed(p);
 }
 
 }  // namespace bb

@@ -26,6 +26,7 @@ namespace bb {
 struct Program;
 struct TextGrid;
 class TextGridModel;
+class CardDepthTabs;
 
 class ZTPLAYER : public QDialog {
  public:
@@ -49,11 +50,16 @@ class ZTPLAYER : public QDialog {
   void InjuryClicked();
   void BatsClicked();
 
+  CardDepthTabs& Depth() const { return *depth_; }
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The deeper tabs (batting and pitching grids, fielding, game logs) place their
+  // grids and labels among the card's own.
+  friend class CardDepthTabs;
   void Build();
   QTableView* AddGrid(QWidget* parent, const std::string& name);
   QLabel* AddLabel(QWidget* parent, const std::string& name);
@@ -84,6 +90,7 @@ class ZTPLAYER : public QDialog {
   std::map<std::string, QLabel*> labels_;
   std::map<std::string, QTableView*> views_;
   std::map<std::string, TextGridModel*> models_;
+  CardDepthTabs* depth_ = nullptr;
 };
 
 }  // namespace bb

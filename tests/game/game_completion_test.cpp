@@ -11,6 +11,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/box_score.h"
+#include "game/cards/runs_saved.h"
 #include "game/game_completion.h"
 #include "game/presentation/game_end_sequence.h"
 #include "game/play_presentation.h"
@@ -357,6 +358,32 @@ TEST_F(PostingFixture, RankedTablesEncodedAheadCommitAsEncodedAtTheCommit) {
                record);
     EXPECT_EQ(DecodeRecordBookRecord(record).RecordValues[0] == 4321, changedAfter);
   }
+}
+
+// The league's fielding totals kept in memory take a posted game's counts: they stay
+// what the league's files give, read afresh, once both teams are saved, without
+// being read again.
+TEST_F(PostingFixture, KeptFieldingTotalsTakeThePostedGame) {
+  Program& p = t.p();
+  for (int slot = 1; slot <= 2; ++slot) {
+    p.working->TeamSlot = slot;
+    p.working->CurrentTeam = p.working->SlotTeamNumber[U(slot)];
+    SaveTeam(p);
+  }
+  const FieldingRunTable before = LeagueFieldingTotals(p);
+  PlayScheduledGame();
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  const FieldingRunTable& kept = LeagueFieldingTotals(p);
+  const FieldingRunTable fresh = LeagueFieldingRunTable(p);
+  double added = 0;
+  for (std::size_t pos = 1; pos <= 9; ++pos) {
+    SCOPED_TRACE(pos);
+    EXPECT_NEAR(kept.outs[pos], fresh.outs[pos], 1e-9);
+    EXPECT_NEAR(kept.value[pos], fresh.value[pos], 1e-9);
+    added += kept.outs[pos] - before.outs[pos];
+  }
+  // Both sides' fielders, nine positions each, for every out of the game.
+  EXPECT_GE(added, 2 * 9 * 24);
 }
 
 TEST_F(PostingFixture, AnExhibitionGameChangesNoFile) {

@@ -34,58 +34,19 @@
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "roster/player_card/card_window_steps.h"
 
 namespace bb {
 namespace {
 
-void Save(QWidget* w, const char* name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/" + name);
-}
+using test::Later;
+using test::PressAt;
+using test::Save;
+using test::Shown;
+using test::ShownCard;
 
-template <class T>
-T* Shown(const char* name) {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* w = qobject_cast<T*>(top); w && w->isVisible() && w->objectName() == name) return w;
-  return nullptr;
-}
-
-ZTPLAYER* ShownCard() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* w = dynamic_cast<ZTPLAYER*>(top); w && w->isVisible() && w->objectName() == "ZTPLAYER") return w;
-  return nullptr;
-}
-
-void PressAt(QWidget* w, QPoint at) {
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
-
-void Later(std::function<void()> step) {
-  QTimer::singleShot(0, [step = std::move(step)] { QTimer::singleShot(0, step); });
-}
-
-class PlayerCardWindowTest : public ::testing::Test {
+class PlayerCardWindowTest : public test::CardWindowLeague {
  protected:
-  void SetUp() override {
-    Program& p = t.p();
-    test::WriteFixtureLeagueOf(p, {1, 2, 3, 4});
-    for (int team : {1, 2, 3, 4}) {
-      TeamRecord r = ReadTeamRecordFrom(p.LeagueFile(kTeamFileName), team);
-      r.HomeBackColor = 0x1E3A8A;
-      r.HomeForeColor = 0xFFFFFF;
-      r.ReplayWins = 0;
-      r.ReplayLosses = 0;
-      WriteTeamRecordTo(p.LeagueFile(kTeamFileName), team, r);
-    }
-    LoadTeamDirectory(p);
-    t.SaveSettingsForThisLeague();
-    SaveSetupFile(p);
-  }
-  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
   // The replay season so far of the roster's players, as if games had been played.
   void PlayedSomeGames() {
     WorkingSet& w = *t.p().working;
@@ -117,7 +78,6 @@ class PlayerCardWindowTest : public ::testing::Test {
     w.PlayerExtraTable[1][1].MonthlyOutsPitched[0] = 52;
     w.PlayerExtraTable[1][1].MonthlyEarnedRuns[0] = 6;
   }
-  test::TestProgram t;
 };
 
 TEST_F(PlayerCardWindowTest, ARosterGridDoubleClickOpensTheCardWithItsTabsAndList) {

@@ -1,10 +1,15 @@
 #include "game/cards/runs_saved.h"
 
+#include <array>
+#include <unordered_map>
+
 #include "engine/session/game_inputs.h"
 #include "game/cards/card_tables.h"
 #include "engine/stats/award_values.h"
 #include "platform/record_file.h"
 #include "program/program.h"
+#include "program/program_caches.h"
+#include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/player_file_image.h"
@@ -20,8 +25,11 @@ void AddToFieldingRunTable(FieldingRunTable& table, const PlayerRecord& player, 
   }
 }
 
-FieldingRunTable LeagueFieldingRunTable(Program& p) {
-  FieldingRunTable table;
+namespace {
+
+// Every player of the league's files with his extra record, by record number.
+template <class Visit>
+void ForEachLeaguePlayer(Program& p, Visit&& visit) {
   const PlayerFileImage players = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
   const Bytes extras = ReadWholeFile(p.LeagueFile(kPlayerExtraFileName));
   const auto extraCount = static_cast<std::int64_t>(extras.size() / kPlayerExtraRecordLength);
@@ -29,9 +37,84 @@ FieldingRunTable LeagueFieldingRunTable(Program& p) {
     const auto at = static_cast<std::size_t>(n - 1) * kPlayerExtraRecordLength;
     const Bytes record(extras.begin() + static_cast<std::ptrdiff_t>(at),
                        extras.begin() + static_cast<std::ptrdiff_t>(at + kPlayerExtraRecordLength));
-    AddToFieldingRunTable(table, players.Read(n), DecodePlayerExtraRecord(record));
+    visit(static_cast<int>(n), players.Read(n), DecodePlayerExtraRecord(record));
   }
+}
+
+}  // namespace
+
+FieldingRunTable LeagueFieldingRunTable(Program& p) {
+  FieldingRunTable table;
+  ForEachLeaguePlayer(p, [&](int, const PlayerRecord& player, const PlayerExtraRecord& extra) {
+    AddToFieldingRunTable(table, player, extra);
+  });
   return table;
+}
+
+namespace {
+
+// One player's share of the table: his outs and weighted counts by position.
+struct FielderShare {
+  std::array<double, 10> outs{}, value{};
+  bool operator==(const FielderShare&) const = default;
+};
+
+FielderShare ShareOf(const PlayerRecord& player, const PlayerExtraRecord& extra) {
+  FieldingRunTable one;
+  AddToFieldingRunTable(one, player, extra);
+  return {one.outs, one.value};
+}
+
+struct KeptFieldingTotals {
+  bool read = false;
+  std::filesystem::path folder;
+  FieldingRunTable table;
+  // Each player's share as the table holds it, by record number, so a posted game
+  // replaces his old share with his new one.
+  std::unordered_map<int, FielderShare> shares;
+};
+
+}  // namespace
+
+FieldingRunTable& LeagueFieldingTotals(Program& p) {
+  auto& kept = p.caches.Of<KeptFieldingTotals>(ProgramCache::kLeagueFieldingTotals);
+  if (!kept.read || kept.folder != p.folders.ActiveLeagueFolder) {
+    kept.table = FieldingRunTable{};
+    kept.shares.clear();
+    ForEachLeaguePlayer(p, [&](int n, const PlayerRecord& player, const PlayerExtraRecord& extra) {
+      const FielderShare share = ShareOf(player, extra);
+      if (share == FielderShare{}) return;
+      for (std::size_t pos = 1; pos <= 9; ++pos) {
+        kept.table.outs[pos] += share.outs[pos];
+        kept.table.value[pos] += share.value[pos];
+      }
+      kept.shares[n] = share;
+    });
+    kept.folder = p.folders.ActiveLeagueFolder;
+    kept.read = true;
+  }
+  return kept.table;
+}
+
+void DropLeagueFieldingTotals(Program& p) { p.caches.Drop(ProgramCache::kLeagueFieldingTotals); }
+
+void KeepSlotInFieldingTotals(Program& p, int slot) {
+  if (slot < 1 || slot > kSlotCount) return;
+  auto& kept = p.caches.Of<KeptFieldingTotals>(ProgramCache::kLeagueFieldingTotals);
+  if (!kept.read || kept.folder != p.folders.ActiveLeagueFolder) return;
+  const WorkingSet& w = *p.working;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const PlayerRecord& player = w.PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
+    if (player.PlayerRecordNumber <= 0) continue;
+    const FielderShare now =
+        ShareOf(player, w.PlayerExtraTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)]);
+    FielderShare& held = kept.shares[player.PlayerRecordNumber];
+    for (std::size_t pos = 1; pos <= 9; ++pos) {
+      kept.table.outs[pos] += now.outs[pos] - held.outs[pos];
+      kept.table.value[pos] += now.value[pos] - held.value[pos];
+    }
+    held = now;
+  }
 }
 
 double RunsSaved(FieldingRunTable& table, const PlayerRecord& player, const PlayerExtraRecord& extra, int position) {

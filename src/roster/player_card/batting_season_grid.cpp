@@ -8,6 +8,8 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "roster/player_card/batting_plus.h"
+#include "roster/player_card/best_games.h"
 #include "roster/player_card/card_common.h"
 #include "store/league/career_totals.h"
 
@@ -151,7 +153,23 @@ void LayOutBattingGrid(TextGrid& g) {
   }
 }
 
-BattingTab DisplayBatting(Program& p, int slot, int rosterIndex, int addCurrentSeason) {
+namespace {
+
+BattingSituationTexts SituationTextsOf(const BatterRateTexts& r) {
+  BattingSituationTexts t;
+  t.Pinch = {r.PinchAvgText, r.PinchObpText, r.PinchSlgText};
+  t.Clutch = {r.ClutchAvgText, r.ClutchObpText, r.ClutchSlgText};
+  t.Home = {r.HomeAvgText, r.HomeObpText, r.HomeSlgText};
+  t.Road = {r.RoadAvgText, r.RoadObpText, r.RoadSlgText};
+  t.Day = {r.DayAvgText, r.DayObpText, r.DaySlgText};
+  t.Night = {r.NightAvgText, r.NightObpText, r.NightSlgText};
+  return t;
+}
+
+}  // namespace
+
+BattingTab DisplayBatting(Program& p, int slot, int rosterIndex, int addCurrentSeason,
+                          const BattingDetailWidths& widths, int highGameWidth) {
   BattingTab tab;
   TextGrid& g = tab.BATgrid;
   if (rosterIndex > kRosterPlaces) rosterIndex = 1;
@@ -165,16 +183,19 @@ BattingTab DisplayBatting(Program& p, int slot, int rosterIndex, int addCurrentS
   g.SetRowHidden(3, x.PlayoffBattingExtras.GamesPlayed == 0);
   g.SetRowHidden(4, !showCareer);
 
-  // The special counts come first in the tab's order; they are not built yet.
   g.Cell(1, 0) = "Real";
   g.Cell(2, 0) = "Replay";
   g.Cell(3, 0) = "Playoff";
   const bool hidden = card::HideRealStats(p);
   RateStatContext ctx;
   ctx.PlayerCardShowing = true;
+  // The situational texts of the last rate run (they come from the replay lines
+  // whatever kind the run was for).
+  BattingSituationTexts situations;
   for (int set = 1; set <= 3; ++set) {
     if (set == 1 && hidden) continue;
     const BatterRateTexts rates = CalcBatterRateStats(p, slot, rosterIndex, set, ctx);
+    situations = SituationTextsOf(rates);
     if (set == 1 && HasFigures(r, kRealKind)) FillSeasonRow(g, 1, RealLine(r), Pa(r.CombinedBattingLine), rates);
     if (set == 2 && HasFigures(r, kReplayKind)) {
       const SeasonLine replay = ReplayLine(r);
@@ -189,7 +210,10 @@ BattingTab DisplayBatting(Program& p, int slot, int rosterIndex, int addCurrentS
     const SeasonLine replay = ReplayLine(r);
     FillCareerRow(g, *career, replay, Pa(replay.line) + r.ReachedOnInterference, addCurrentSeason);
   }
-  // The split, situational, plus-rating and month grids follow here once built.
+  tab.splits = DisplayBattingSplits(p, slot, rosterIndex, situations, g.columnWidths[0], g.columnWidths[0]);
+  tab.BattingPlusGrid = DisplayBattingPlus(p, slot, rosterIndex);
+  tab.detail = DisplayBattingDetail(p, slot, rosterIndex, widths);
+  tab.BatterHighGameGrid = BatterHighGames(p, w.PlayerExtraTable[U(slot)][U(rosterIndex)], highGameWidth);
   tab.vsTeam = DisplayVsTeam(p, slot, rosterIndex);
   return tab;
 }

@@ -5,6 +5,7 @@
 #include "platform/numbers/index_cast.h"
 #include "program/era_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
@@ -123,6 +124,24 @@ PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber, bool fromMain
   request.cardPlayerRecordNumber = recordNumber;
   request.fromMainList = fromMainList;
   return request;
+}
+
+PlayerCardRequest OpenLeagueWideCard(Program& p, int recordNumber, LeagueCardOpener opener) {
+  PlayerCardRequest request = CardFromLeagueList(p, recordNumber, opener == LeagueCardOpener::MainList);
+  ReportState& r = *p.reports;
+  r.CardFromLeagueList = 1;
+  r.CardPlayerRecordNumber = recordNumber;
+  if (opener == LeagueCardOpener::LeaderBoard) r.LeaderboardPlayerNumber = recordNumber;
+  if (opener == LeagueCardOpener::PlayerSearch) r.SearchPlayerRecordNumber = recordNumber;
+  return request;
+}
+
+void LeagueWideCardClosed(Program& p) {
+  ReportState& r = *p.reports;
+  r.CardFromLeagueList = 0;
+  r.CardPlayerRecordNumber = 0;
+  r.LeaderboardPlayerNumber = 0;
+  r.SearchPlayerRecordNumber = 0;
 }
 
 }  // namespace bb

@@ -49,4 +49,16 @@ void SetSeasonGamesAvailable(Program& p, int slot, int rosterIndex);
 // (one player, no list; `fromMainList` for the main window's own lists).
 PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber, bool fromMainList = false);
 
+// The league-wide lists that show one player on the card.
+enum class LeagueCardOpener { LeaderBoard, PlayerSearch, Database, MainList };
+
+// The copy above, with the program-wide marks the card's game logs and box scores
+// read: CardFromLeagueList 1, CardPlayerRecordNumber, and the leader board's or the
+// player search's own number.
+PlayerCardRequest OpenLeagueWideCard(Program& p, int recordNumber, LeagueCardOpener opener);
+
+// The card closed: every mark a league-wide opener set is cleared, the player
+// search's as well, so a card opened later from elsewhere is not taken for his.
+void LeagueWideCardClosed(Program& p);
+
 }  // namespace bb

@@ -179,7 +179,8 @@ void LayOutSplitGrid(TextGrid& g, const char* corner) {
 
 }  // namespace
 
-PitchingTab DisplayPitching(Program& p, int slot, int rosterIndex, int addCurrentSeason, int monthGridWidth) {
+PitchingTab DisplayPitching(Program& p, int slot, int rosterIndex, int addCurrentSeason, int monthGridWidth,
+                            int miscGridWidth, int highGameGridWidth) {
   PitchingTab tab;
   const bool player = slot >= 1 && slot <= kSlotCount && rosterIndex >= 1 && rosterIndex <= kRosterPlaces;
   const WorkingSet& w = *p.working;
@@ -230,8 +231,13 @@ PitchingTab DisplayPitching(Program& p, int slot, int rosterIndex, int addCurren
       split.Cell(k, 11) = rates.OppSlgText[U(i)] + " ";
     }
   }
-  // The situational, special, high-game, earned-run and plus-rating grids follow
-  // here once built.
+  // One more rate run leaves the home, road, day and night texts against him.
+  const PitcherRateStats situations = CalcPitcherRateStats(p, slot, rosterIndex, 1, ctx);
+  const PitchingSituationTexts texts{situations.HomeAvgText,  situations.HomeObpText,  situations.HomeSlgText,
+                                     situations.RoadAvgText,  situations.RoadObpText,  situations.RoadSlgText,
+                                     situations.DayAvgText,   situations.DayObpText,   situations.DaySlgText,
+                                     situations.NightAvgText, situations.NightObpText, situations.NightSlgText};
+  tab.extras = DisplayPitchingExtras(p, slot, rosterIndex, texts, miscGridWidth, highGameGridWidth);
   tab.vsTeam = DisplayVsTeam(p, slot, rosterIndex);
   return tab;
 }

@@ -105,6 +105,18 @@ CareerTotals CareerTotalsFromRecord(const CareerRecord& r) {
   c.CareerIntentionalWalksAllowed = r.CareerIntentionalWalksAllowed;
   c.CareerBattersFaced = r.CareerBattersFaced;
   c.CareerBalks = r.CareerBalks;
+  for (std::size_t i = 0; i < 9; ++i) {
+    c.CareerGamesStartedAtPosition[i] = r.CareerGamesStartedAtPosition[i];
+    c.CareerPutoutsAtPosition[i] = r.CareerPutoutsAtPosition[i];
+    c.CareerAssistsAtPosition[i] = r.CareerAssistsAtPosition[i];
+    c.CareerErrorsAtPosition[i] = r.CareerErrorsAtPosition[i];
+    c.CareerDoublePlaysAtPosition[i] = r.CareerDoublePlaysAtPosition[i];
+    c.CareerTriplePlaysAtPosition[i] = r.CareerTriplePlaysAtPosition[i];
+    c.CareerGreatPlaysAtPosition[i] = r.CareerGreatPlaysAtPosition[i];
+    c.CareerPoorPlays[i] = r.CareerPoorPlays[i];
+    c.CareerOutsAtPosition[i] = r.CareerOutsAtPosition[i];
+  }
+  c.CareerPassedBalls = r.CareerPassedBalls;
   std::copy_n(r.CareerSeasonIncluded.begin(), std::min(r.CareerSeasonIncluded.size(), c.CareerSeasonFlags.size()),
               c.CareerSeasonFlags.begin());
   return c;

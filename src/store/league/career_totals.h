@@ -57,6 +57,11 @@ struct CareerTotals {
   int CareerIntentionalWalksAllowed = 0;
   int CareerBattersFaced = 0;
   int CareerBalks = 0;
+  // Fielding by position 1..9 at 0..8, for the card's fielding lines.
+  std::array<int, 9> CareerGamesStartedAtPosition{}, CareerPutoutsAtPosition{}, CareerAssistsAtPosition{};
+  std::array<int, 9> CareerErrorsAtPosition{}, CareerDoublePlaysAtPosition{}, CareerTriplePlaysAtPosition{};
+  std::array<int, 9> CareerGreatPlaysAtPosition{}, CareerPoorPlays{}, CareerOutsAtPosition{};
+  int CareerPassedBalls = 0;
   // By season year - 1870: above 0 when that season is already counted in the totals.
   std::array<std::int16_t, 232> CareerSeasonFlags{};
   // True when the season `year` is part of the career record.
