@@ -18,6 +18,8 @@
 #include "reports/database/player_database_build.h"
 #include "reports/leaders/leader_boards.h"
 #include "reports/league/standings.h"
+#include "platform/record_file.h"
+#include "store/league/team_directory.h"
 
 namespace bench {
 
@@ -77,10 +79,16 @@ int main(int argc, char** argv) {
   fs::rename(away, league, ec);
   const bool same = bench::Same(first.batting, second.batting) && bench::Same(first.pitching, second.pitching);
   const bool sameStandings = standings == standingsAway;
+  // A season's posting leaves every manager record sound: the report repairs none, and
+  // the manager file stays byte for byte.
+  const bb::Bytes managers = bb::ReadWholeFile(p.LeagueFile(bb::kManagerFileName));
+  const int repaired = bb::AppendStandingsReport(p, bb::StandingsRequest{}) ? bb::RepairStandingsCounters(p, {}) : -1;
+  const bool managersKept = bb::ReadWholeFile(p.LeagueFile(bb::kManagerFileName)) == managers;
   std::printf("players %lld (%d combined), batting leaders %zu, pitching leaders %zu, second build %s\n",
               static_cast<long long>(p.working->LeaguePlayerCount), combined, first.batting.main.lines.size() - 1,
               first.pitching.main.lines.size() - 1, same ? "the same without the files" : "DIFFERENT");
-  std::printf("standings lines %zu, second build %s\n", standings.size(),
-              sameStandings ? "the same without the files" : "DIFFERENT");
-  return same && sameStandings ? 0 : 1;
+  std::printf("standings lines %zu, second build %s; after the report %d repairs, manager file %s\n",
+              standings.size(), sameStandings ? "the same without the files" : "DIFFERENT", repaired,
+              managersKept ? "unchanged" : "CHANGED");
+  return same && sameStandings && managersKept && repaired == 0 ? 0 : 1;
 }
