@@ -5,16 +5,21 @@
 //   bb_leader_boards_count DIR
 // DIR is a league folder a season left (season_bench keep DIR); it is copied, never
 // changed. A second build runs with the copy moved away, and must give the same
-// lines: the boards read no file.
+// lines: the boards read no file. The replay standings are built the same way, twice,
+// from the team, manager and schedule tables the league keeps in memory.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <system_error>
 
 #include "kept_league.h"
 #include "program/working_set.h"
 #include "reports/database/player_database_build.h"
 #include "reports/leaders/leader_boards.h"
+#include "reports/league/standings.h"
+#include "platform/record_file.h"
+#include "store/league/team_directory.h"
 
 namespace bench {
 
@@ -33,6 +38,13 @@ __attribute__((noinline)) Built BuildBoards(const bb::Program& p) {
   o.subList = 10;
   o.pitchList = 20;
   return Built{bb::ComputeBattingBoards(p, o), bb::ComputePitchingBoards(p, o)};
+}
+
+// The replay standings of the whole league.
+__attribute__((noinline)) std::vector<std::string> BuildStandings(bb::Program& p) {
+  bb::StandingsRequest r;
+  r.kind = "Replay";
+  return bb::DisplayStandings(p, r);
 }
 
 bool Same(const bb::LeaderBoardSet& a, const bb::LeaderBoardSet& b) {
@@ -57,15 +69,26 @@ int main(int argc, char** argv) {
   if (league.empty()) return 2;
   const int combined = bench::ReadAndDecode(p);
   const bench::Built first = bench::BuildBoards(p);
+  const std::vector<std::string> standings = bench::BuildStandings(p);
   // The league's files out of reach: the second build has only the tables in memory.
   const fs::path away = league.parent_path() / "BenchLeagueAway";
   std::error_code ec;
   fs::rename(league, away, ec);
   const bench::Built second = bench::BuildBoards(p);
+  const std::vector<std::string> standingsAway = bench::BuildStandings(p);
   fs::rename(away, league, ec);
   const bool same = bench::Same(first.batting, second.batting) && bench::Same(first.pitching, second.pitching);
+  const bool sameStandings = standings == standingsAway;
+  // A season's posting leaves every manager record sound: the report repairs none, and
+  // the manager file stays byte for byte.
+  const bb::Bytes managers = bb::ReadWholeFile(p.LeagueFile(bb::kManagerFileName));
+  const int repaired = bb::AppendStandingsReport(p, bb::StandingsRequest{}) ? bb::RepairStandingsCounters(p, {}) : -1;
+  const bool managersKept = bb::ReadWholeFile(p.LeagueFile(bb::kManagerFileName)) == managers;
   std::printf("players %lld (%d combined), batting leaders %zu, pitching leaders %zu, second build %s\n",
               static_cast<long long>(p.working->LeaguePlayerCount), combined, first.batting.main.lines.size() - 1,
               first.pitching.main.lines.size() - 1, same ? "the same without the files" : "DIFFERENT");
-  return same ? 0 : 1;
+  std::printf("standings lines %zu, second build %s; after the report %d repairs, manager file %s\n",
+              standings.size(), sameStandings ? "the same without the files" : "DIFFERENT", repaired,
+              managersKept ? "unchanged" : "CHANGED");
+  return same && sameStandings && managersKept && repaired == 0 ? 0 : 1;
 }

@@ -23,14 +23,17 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/run.out" --collect-atstart=no \
-  --toggle-collect='bench::ReadAndDecode*' --toggle-collect='bench::BuildBoards*' \
+  --toggle-collect='bench::ReadAndDecode*' --toggle-collect='bench::BuildBoards*' --toggle-collect='bench::BuildStandings*' \
   "$exe" "$league" >"$out/run.txt" 2>"$out/run.log"
 cat "$out/run.txt"
 annotated=$(callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null)
-count() { echo "$annotated" | grep -E "bench::$1[ (]" | head -n 1 | awk '{gsub(",", "", $1); print $1}'; }
+count() { echo "$annotated" | grep -E "bench::$1[ ([]" | head -n 1 | awk '{gsub(",", "", $1); print $1}'; }
 read=$(count ReadAndDecode)
 boards=$(count BuildBoards)
 # BuildBoards runs twice; half its count is one build.
 one=$(echo "$boards / 2" | bc)
 printf 'player files and teams read and decoded %14s instructions\n' "$read"
 printf 'every board built once                  %14s instructions  %.3f x the read\n' "$one" "$(echo "$one / $read" | bc -l)"
+standings=$(count BuildStandings)
+standingsOne=$(echo "$standings / 2" | bc)
+printf 'the replay standings built once         %14s instructions  %.3f x the read\n' "$standingsOne" "$(echo "$standingsOne / $read" | bc -l)"

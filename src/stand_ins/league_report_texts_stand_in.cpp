@@ -1,12 +1,10 @@
-// Stand-in until the league reports and the opening page are built: no standings,
-// injury or all-star lines, and leader tables the callers fill themselves.
+// Stand-in until the league reports and the opening page are built: no injury or
+// all-star lines, and leader tables the callers fill themselves.
 #include "game/text/league_report_texts.h"
 
 #include "program/program.h"
 
 namespace bb {
-
-std::vector<std::string> StandingsReportLines(Program&) { return {}; }
 
 std::vector<std::string> LeagueInjuryReportLines(Program&) { return {}; }
 

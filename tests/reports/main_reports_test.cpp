@@ -321,7 +321,9 @@ TEST_F(MainReportsTest, StandingsEmptyTheReportFileFirst) {
                              std::pair{LeagueReport::StandingsReplayReal, "Replay/Real"},
                              std::pair{LeagueReport::StandingsReplay, "Replay"}}) {
     const auto lines = Run(report);
-    EXPECT_TRUE(lines.empty()) << set;
+    // The title and its empty line only: the league has no teams.
+    ASSERT_EQ(lines.size(), 2u) << set;
+    EXPECT_EQ(lines[0].find("an earlier report line"), std::string::npos) << set;
     EXPECT_EQ(LastKind(), "STANDINGS");
     EXPECT_EQ(p.session.StandingsStatSet, set);
   }

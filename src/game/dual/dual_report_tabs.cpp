@@ -142,10 +142,7 @@ DualReportGrid DualBox(Program& p) {
 DualReportGrid DualScoresheet(Program& p, int rowCount) { return DualReportRows(SaveScoresheetText(p), " ", rowCount); }
 
 DualReportGrid DualStandings(Program& p, int rowCount) {
-  const std::string kept = p.session.GameInProgress;
-  const std::vector<std::string> lines = StandingsReportLines(p);
-  p.session.GameInProgress = kept;
-  return DualReportRows(lines, "  ", rowCount);
+  return DualReportRows(StandingsReportLines(p), "  ", rowCount);
 }
 
 std::vector<std::string> DualBattingLeaderLines(Program& p, LeaderTables& tables) {

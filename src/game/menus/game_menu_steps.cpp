@@ -136,7 +136,6 @@ std::vector<std::string> GameStandingsLines(Program& p) {
   const std::filesystem::path file = p.LeagueFile(kReportFileName);
   WriteReportLines(file, {});
   WriteReportLines(file, StandingsReportLines(p));
-  p.session.GameInProgress = "Y";
   return ReadLines(file);
 }
 

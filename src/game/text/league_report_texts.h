@@ -10,7 +10,8 @@ namespace bb {
 struct Program;
 
 // The league standings report, one line a row, as the league reports window
-// writes it.
+// writes it, of the last standings kind chosen. Reads only the tables in memory
+// and changes no flag.
 std::vector<std::string> StandingsReportLines(Program& p);
 
 // The current injuries of the league's players, one line a row (the roster

@@ -1,5 +1,7 @@
 #include "reports/league/main_reports.h"
 
+#include "reports/league/standings.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -172,11 +174,7 @@ void PresentStandings(Program& p, const std::string& statSet) {
     if (!empty.Close()) return;
   }
   LoadTeamDirectory(p);
-  ReportWriter out(p, ReportWriter::Open::Append);
-  out.Lines(StandingsReportLines(p));
-  const bool written = out.Close();
-  p.reports->ReportKind = "STANDINGS";
-  if (written) PresentReport(p);
+  if (AppendStandingsReport(p, CurrentStandingsRequest(p))) PresentReport(p);
 }
 
 void PresentInjuryHistory(Program& p) {

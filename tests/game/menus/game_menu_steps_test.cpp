@@ -221,8 +221,12 @@ TEST_F(StepsFixture, TheStandingsEmptyTheReportFileAndWriteTheLeagueStandingsInt
   const GameMenuResult r = Run("StandingsGame");
   EXPECT_EQ(r.reply, R::Open);
   EXPECT_EQ(r.open, "standings");
+  p.session.GameInProgress = "Y";
   const std::vector<std::string> lines = GameStandingsLines(p);
+  // The standings change no flag of the game they are shown in.
   EXPECT_EQ(p.session.GameInProgress, "Y");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("Replay Standings"), std::string::npos) << lines[0];
   // Nothing of the last report is left: the file holds the standings' lines only.
   for (const std::string& line : lines) EXPECT_EQ(line.find("zzz"), std::string::npos);
   const Bytes file = ReadWholeFile(p.LeagueFile(kReportFileName));
