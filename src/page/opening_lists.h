@@ -1,0 +1,41 @@
+// The opening page's statistics set and the texts of its three lists, as its
+// preparation fills them from the team directory and the league rules.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "program/page_state.h"
+
+namespace bb {
+
+struct Program;
+
+// The panel choices that come before the team entries of the panel list.
+inline constexpr const char* kPanelChoices[] = {
+    "Snapshot",      "Leaders",      "Batting",       "Pitching",  "Team Statistics",
+    "Team Batting",  "Team Pitching", "Team Fielding", "Home Runs", "High - Player",
+    "High - Team",   "Playoffs",     "All-Time"};
+
+// The statistics set of the page's player grids and panels: replay (2) once a team
+// in use has a replay win or loss, else real (1); real while either real-life
+// toggle of the page is on; replay whenever the league hides real statistics.
+int PageStatSetOf(const Program& p, bool showRealStandings, bool showRealLifeLeaders);
+
+// The team numbers in use, 1..80 then 201..240.
+std::vector<int> PageTeamsInUse(const Program& p);
+
+// Sorts `keys` ascending the way the page's lists are sorted: every entry is compared
+// with each later one and the two swap when the earlier compares greater; `numbers`
+// moves with its keys. Equal keys may change places, as the page always had them.
+void ExchangeSortLists(std::vector<std::string>& keys, std::vector<int>& numbers);
+
+// The team list's entry of one team: its trimmed city, after its season year and a
+// blank unless the city begins with that year, and before a blank and the trimmed
+// nickname when there is one and it differs from the city.
+std::string OpeningTeamEntry(int seasonYear, const std::string& city, const std::string& nickname);
+
+// The three lists from the team directory and the league names.
+OpeningPageLists BuildOpeningPageLists(const Program& p);
+
+}  // namespace bb
