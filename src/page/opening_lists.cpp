@@ -11,6 +11,17 @@
 
 namespace bb {
 
+bool OpeningPageHoldsBack(const SessionState& session, OpeningPageGuards& guards) {
+  if (session.InternetHostFlag == "Y") return true;
+  if (session.GameInProgress == "Y") return true;
+  if (guards.SkipNextPageRefresh == 1) {
+    guards.SkipNextPageRefresh = 0;
+    return true;
+  }
+  if (session.InternetClientFlag == "Y") return true;
+  return session.BusyFlag == 1;
+}
+
 int PageStatSetOf(const Program& p, bool showRealStandings, bool showRealLifeLeaders) {
   int set = LeagueHasReplayGames(p) ? 2 : 1;
   if (showRealStandings || showRealLifeLeaders) set = 1;

@@ -10,6 +10,13 @@
 namespace bb {
 
 struct Program;
+struct SessionState;
+
+// True when a preparation of the page must return at once, leaving the page and its
+// grids as they were. Tested in this order: this computer hosts an internet game; a
+// game is in progress; the skip flag is set (it is cleared: it holds back one
+// preparation only); this computer joined an internet game; a long job is running.
+bool OpeningPageHoldsBack(const SessionState& session, OpeningPageGuards& guards);
 
 // The panel choices that come before the team entries of the panel list.
 inline constexpr const char* kPanelChoices[] = {

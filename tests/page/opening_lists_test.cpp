@@ -27,6 +27,48 @@ class OpeningLists : public ::testing::Test {
   Program& p = t.p();
 };
 
+TEST(OpeningPageHoldsBack, EachEarlyReturnAndTheSkipFlagUsedOnce) {
+  struct Case {
+    const char* name;
+    const char* host;
+    const char* game;
+    int skip;
+    const char* client;
+    int busy;
+    bool holdsBack;
+    int skipAfter;
+  } cases[] = {
+      {"nothing in the way", "N", "N", 0, "N", 0, false, 0},
+      {"internet host", "Y", "N", 0, "N", 0, true, 0},
+      {"game in progress", "N", "Y", 0, "N", 0, true, 0},
+      {"skip flag", "N", "N", 1, "N", 0, true, 0},
+      {"internet client", "N", "N", 0, "Y", 0, true, 0},
+      {"busy", "N", "N", 0, "N", 1, true, 0},
+      // An earlier return leaves the skip flag for the next preparation.
+      {"host before skip", "Y", "N", 1, "N", 0, true, 1},
+      {"game before skip", "N", "Y", 1, "N", 0, true, 1},
+      // The skip flag is spent even when a later test would also return.
+      {"skip before client", "N", "N", 1, "Y", 1, true, 0},
+  };
+  for (const Case& c : cases) {
+    SessionState session;
+    session.InternetHostFlag = c.host;
+    session.GameInProgress = c.game;
+    session.InternetClientFlag = c.client;
+    session.BusyFlag = c.busy;
+    OpeningPageGuards guards;
+    guards.SkipNextPageRefresh = c.skip;
+    EXPECT_EQ(OpeningPageHoldsBack(session, guards), c.holdsBack) << c.name;
+    EXPECT_EQ(guards.SkipNextPageRefresh, c.skipAfter) << c.name;
+  }
+  // Used once: the next preparation runs.
+  SessionState session;
+  OpeningPageGuards guards;
+  guards.SkipNextPageRefresh = 1;
+  EXPECT_TRUE(OpeningPageHoldsBack(session, guards));
+  EXPECT_FALSE(OpeningPageHoldsBack(session, guards));
+}
+
 TEST_F(OpeningLists, TheStatisticsSetFromReplayGamesTogglesAndHiddenRealStats) {
   UseTeam(p, 3, "Harbor", "Gulls", 1990);
   UseTeam(p, 205, "Summit", "Peaks", 1990);
