@@ -63,6 +63,32 @@ std::string OpeningTeamEntry(int seasonYear, const std::string& city, const std:
   return entry;
 }
 
+std::array<int, 2> ShownLeagueFlagsFor(int leagueChoice) {
+  if (leagueChoice == 1) return {1, 0};
+  if (leagueChoice == 2) return {0, 1};
+  return {1, 1};
+}
+
+std::string LeagueChoiceText(const Program& p, int leagueChoice) {
+  if (leagueChoice != 1 && leagueChoice != 2) return "Both Leagues";
+  return Trim(p.rules->LeagueRules.LeagueNames[static_cast<std::size_t>(leagueChoice - 1)]);
+}
+
+std::vector<char> OnRosterFlagsOf(const Program& p) {
+  std::vector<char> flags(1, 0);
+  const auto& table = p.directory->TeamTable;
+  for (std::size_t team = 1; team < table.size(); ++team) {
+    if (team > 80 && team < 201) continue;
+    for (std::size_t place = 1; place < table[team].RosterPlayerNumbers.size(); ++place) {
+      const int number = table[team].RosterPlayerNumbers[place];
+      if (number < 1) continue;
+      if (static_cast<std::size_t>(number) >= flags.size()) flags.resize(static_cast<std::size_t>(number) + 1, 0);
+      flags[static_cast<std::size_t>(number)] = 1;
+    }
+  }
+  return flags;
+}
+
 OpeningPageLists BuildOpeningPageLists(const Program& p) {
   OpeningPageLists lists;
   const auto& names = p.rules->LeagueRules.LeagueNames;

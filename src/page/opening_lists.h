@@ -2,6 +2,7 @@
 // preparation fills them from the team directory and the league rules.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,16 @@ void ExchangeSortLists(std::vector<std::string>& keys, std::vector<int>& numbers
 // blank unless the city begins with that year, and before a blank and the trimmed
 // nickname when there is one and it differs from the city.
 std::string OpeningTeamEntry(int seasonYear, const std::string& city, const std::string& nickname);
+
+// The leagues the page shows for the saved league choice (0 both, 1, 2; any other
+// value shows both): element l - 1 is 1 when league l is shown. And the league
+// list's text for that choice: "Both Leagues" or the league's trimmed name.
+std::array<int, 2> ShownLeagueFlagsFor(int leagueChoice);
+std::string LeagueChoiceText(const Program& p, int leagueChoice);
+
+// By player record number (element 0 unused): 1 when some team 1..80 or 201..240
+// lists the record on its roster. The table reaches the highest number listed.
+std::vector<char> OnRosterFlagsOf(const Program& p);
 
 // The three lists from the team directory and the league names.
 OpeningPageLists BuildOpeningPageLists(const Program& p);

@@ -145,6 +145,33 @@ TEST_F(OpeningLists, TheThreeListsInTheirOrders) {
   EXPECT_EQ(lists.OpeningTeamNumbers, (std::vector<int>{45, 220, 2}));
 }
 
+TEST_F(OpeningLists, TheShownLeaguesAndTheLeagueListTextByTheSavedChoice) {
+  p.rules->LeagueRules.LeagueNames = {"Northern League     ", "Southern League     "};
+  struct Case {
+    int choice;
+    std::array<int, 2> shown;
+    const char* text;
+  } cases[] = {{0, {1, 1}, "Both Leagues"},   {1, {1, 0}, "Northern League"}, {2, {0, 1}, "Southern League"},
+               {3, {1, 1}, "Both Leagues"},   {255, {1, 1}, "Both Leagues"},  {-1, {1, 1}, "Both Leagues"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShownLeagueFlagsFor(c.choice), c.shown) << c.choice;
+    EXPECT_EQ(LeagueChoiceText(p, c.choice), c.text) << c.choice;
+  }
+}
+
+TEST_F(OpeningLists, OnRosterFlagsComeFromTheRostersOfTeamsThePageCounts) {
+  for (TeamRecord& team : p.directory->TeamTable) team.RosterPlayerNumbers.fill(0);
+  p.directory->TeamTable[1].RosterPlayerNumbers[1] = 7;
+  p.directory->TeamTable[80].RosterPlayerNumbers[100] = 12;
+  p.directory->TeamTable[240].RosterPlayerNumbers[50] = 3;
+  p.directory->TeamTable[120].RosterPlayerNumbers[1] = 30;  // no team the page counts
+  p.directory->TeamTable[5].RosterPlayerNumbers[2] = -4;
+  p.directory->TeamTable[5].RosterPlayerNumbers[0] = 9;  // element 0 is no roster place
+  const std::vector<char> flags = OnRosterFlagsOf(p);
+  ASSERT_EQ(flags.size(), 13u);
+  for (std::size_t n = 0; n < flags.size(); ++n) EXPECT_EQ(flags[n] != 0, n == 3 || n == 7 || n == 12) << n;
+}
+
 TEST_F(OpeningLists, NoTeamsLeaveOnlyTheFixedEntries) {
   const OpeningPageLists lists = BuildOpeningPageLists(p);
   EXPECT_EQ(lists.PanelEntries.size(), 13u);
