@@ -18,7 +18,8 @@ constexpr std::size_t kEmptySlotsBLength = 2 * kSlotsBCount;  // 160
 
 // Reserved, left unmapped: 40..56, 152, 168..211 (slots), 214..221, 422, 446..447,
 // 488..529, 585..586, 593, 594..753 (slots), 756..838, 1055..1057,
-// 1494..1533, 2017..2040, 2046, 2048, 2057, 3867, 3893, 3896, 3902..29999.
+// 1494..1533, 2017..2040, 2046, 2048, 2057, 3867, 3893, 3896, 3902..3919,
+// 3941..29999.
 template <class IO>
 void MapLeagueRulesRecord(IO& io, LeagueRulesRecord& r) {
   MapTexts(io, 0, 20, r.LeagueNames);
@@ -215,6 +216,15 @@ void MapLeagueRulesRecord(IO& io, LeagueRulesRecord& r) {
   io.U8(3895, r.ExhibitionRosterRules);
   io.U8(3897, r.SalaryMinimumMarker);
   io.I32(3898, r.SalaryValueMinimum);
+  io.U8(3920, r.FreeAgentPoolMarker);
+  io.U8(3921, r.RoleRatingsMarker);
+  io.U8(3922, r.CombinedLinesMarker);
+  io.U8(3923, r.Salaries2022Marker);
+  io.U8(3924, r.FreeAgentParksMarker);
+  io.I32(3925, r.DoublePlayEstimateCount);
+  io.I32(3929, r.DuplicateScanCount);
+  io.I32(3933, r.Rating2020Count);
+  io.I32(3937, r.FreeAgentFieldingCount);
 }
 
 // The length of `count` typed slots from `at`, or 0 when they run past the end.

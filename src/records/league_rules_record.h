@@ -272,6 +272,18 @@ struct LeagueRulesRecord {
   std::uint8_t ExhibitionRosterRules = 0;
   std::uint8_t SalaryMinimumMarker = 0;  // 199
   std::int32_t SalaryValueMinimum = 0;   // the entered amount / 10000
+  // One-time repairs the opening page's preparation makes to shipped league data:
+  // a marker once a repair is done, 0 in a new league, and the player counts that
+  // repairs run again for when the player file grows.
+  std::uint8_t FreeAgentPoolMarker = 0;   // 153
+  std::uint8_t RoleRatingsMarker = 0;     // 145
+  std::uint8_t CombinedLinesMarker = 0;   // 123
+  std::uint8_t Salaries2022Marker = 0;    // 239
+  std::uint8_t FreeAgentParksMarker = 0;  // 99
+  std::int32_t DoublePlayEstimateCount = 0;
+  std::int32_t DuplicateScanCount = 0;
+  std::int32_t Rating2020Count = 0;
+  std::int32_t FreeAgentFieldingCount = 0;
 
   // The four tables of typed value slots as stored (normally all zero codes).
   Bytes TypedSlotsAfter168 = Bytes(44, 0);

@@ -24,7 +24,7 @@ void MapTopGameEntry(IO& io, TopGameEntry& e) {
   io.Text(7, 2, e.Tag);
 }
 
-// Reserved, left unmapped: 36..42, 3902, 4519, 4580, 4610..4999.
+// Reserved, left unmapped: 36..42, 3902, 4519, 4580, 4613..4999.
 template <class IO>
 void MapPlayerExtraRecord(IO& io, PlayerExtraRecord& r) {
   io.U8(0, r.ExtraLayoutStamp);
@@ -139,6 +139,9 @@ void MapPlayerExtraRecord(IO& io, PlayerExtraRecord& r) {
   io.U8(4607, r.AbsenceIsSuspension);
   io.U8(4608, r.EarlyLeagueDurability);
   io.U8(4609, r.EarlyLeagueDurabilityMarker);
+  io.U8(4610, r.Rating2020Marker);
+  io.U8(4611, r.FieldingMergeMarker);
+  io.U8(4612, r.Range2018Marker);
 }
 
 // Bytes 4321..9999 are reserved or unused.

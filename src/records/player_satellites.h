@@ -207,6 +207,11 @@ struct PlayerExtraRecord {
   // computed (marker kEarlyLeagueDurabilityKept).
   std::uint8_t EarlyLeagueDurability = 0;
   std::uint8_t EarlyLeagueDurabilityMarker = 0;
+  // One-time repairs the opening page's preparation makes to the player: 0 in a new
+  // record, the value below once done.
+  std::uint8_t Rating2020Marker = 0;     // 111
+  std::uint8_t FieldingMergeMarker = 0;  // 199
+  std::uint8_t Range2018Marker = 0;      // 99
 
   Bytes raw;
 };

@@ -192,8 +192,32 @@ inline constexpr U8Field GameLogChecksMarker{1828};
 inline constexpr U8Field GameLogShowRegular{1829};
 inline constexpr U8Field GameLogShowPlayoffs{1830};
 inline constexpr U8Field GameLogShowDnp{1831};
+// The opening page: the right-hand panel (index of its list), the bottom list
+// (0 "Recent Games", 1 "Headlines", 2 "Upcoming"), the leagues shown (0 both, 1, 2),
+// the league buttons' state (0..2) and the page's font (font list index).
+inline constexpr U8Field LeaderPanelChoice{1832};
+inline constexpr U8Field BottomViewChoice{1833};
+inline constexpr U8Field LeaderLeagueChoice{1834};
+inline constexpr U8Field LeagueButtonState{1835};
+inline constexpr I16Field OpeningFontChoice{1836};
+// "Generic Photo If Photo Not Available" (0/1).
+inline constexpr U8Field GenericPhotoIfNoPhoto{1838};
+// The box-score search: 0 every minimum must be met, 1 one or more (anything else
+// reads as 0).
+inline constexpr U8Field BoxSearchQualifierMode{1839};
+// The matchup analysis: its display (0/1) and its four minimum lists' indexes.
+inline constexpr U8Field MatchupDisplayType{1840};
+inline constexpr U8Field MatchupMinPAIndex{1841};
+inline constexpr U8Field MatchupMinGamesIndex{1842};
+inline constexpr U8Field MatchupMinStartsIndex{1843};
+inline constexpr U8Field MatchupMinInningsIndex{1844};
+// The game screen's statistics boxes: font sizes (batter, pitcher; 5..20), inset
+// photos (0/1 each) and the edition year the layout tip was last shown in.
+inline constexpr U8ArrayField StatBoxFontSize{1845, 2};
+inline constexpr U8ArrayField ShowInsetPhoto{1847, 2};
+inline constexpr I16Field LayoutTipEdition{1849};
 // The first byte of the run no field takes yet.
-inline constexpr std::size_t kSharedRunNextFree = 1832;
+inline constexpr std::size_t kSharedRunNextFree = 1851;
 // Fields laid from the run's end backwards, each area before the last.
 // The draft screen's column checks "Age", "Value" and "Original Team" (0/1); their
 // defaults (1, 0, 1) are given once, when the marker is not 'd'.

@@ -29,7 +29,7 @@ struct LayoutCase {
 TEST(PlayerSatellites, LayoutsLeaveExactlyTheReservedBytesFree) {
   const LayoutCase cases[] = {
       {"extra", PlayerExtraRecordFieldSpans, kPlayerExtraRecordLength,
-       test::Offsets({{36, 42}, {3902, 3902}, {4519, 4519}, {4580, 4580}, {4610, 4999}})},
+       test::Offsets({{36, 42}, {3902, 3902}, {4519, 4519}, {4580, 4580}, {4613, 4999}})},
       {"vs team", PlayerVsTeamRecordFieldSpans, kPlayerVsTeamRecordLength, test::Offsets({{4321, 9999}})},
       {"playoff", PlayoffStatsRecordFieldSpans, kPlayoffStatsRecordLength,
        test::Offsets({{119, 127}, {139, 139}, {140, 169}, {295, 297}, {388, 388},
@@ -66,6 +66,9 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   r.AbsenceIsSuspension = 1;
   r.EarlyLeagueDurability = 8;
   r.EarlyLeagueDurabilityMarker = kEarlyLeagueDurabilityKept;
+  r.Rating2020Marker = 111;
+  r.FieldingMergeMarker = 199;
+  r.Range2018Marker = 99;
   Bytes b = EncodePlayerExtraRecord(r);
   ASSERT_EQ(b.size(), kPlayerExtraRecordLength);
   EXPECT_EQ(GetText(b, 2, 25), "Slugger" + std::string(18, ' '));
@@ -83,6 +86,9 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   EXPECT_EQ(back.AbsenceIsSuspension, 1);
   EXPECT_EQ(back.EarlyLeagueDurability, 8);
   EXPECT_EQ(back.EarlyLeagueDurabilityMarker, 199);
+  EXPECT_EQ((std::array<int, 3>{b[4610], b[4611], b[4612]}), (std::array<int, 3>{111, 199, 99}));
+  EXPECT_EQ((std::array<int, 3>{back.Rating2020Marker, back.FieldingMergeMarker, back.Range2018Marker}),
+            (std::array<int, 3>{111, 199, 99}));
 }
 
 TEST(PlayerSatellites, VsTeamPlayoffAndPitchCountFieldsSitAtTheirOffsets) {

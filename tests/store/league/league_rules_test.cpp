@@ -43,7 +43,8 @@ TEST(LeagueRulesRecord, LayoutLeavesExactlyTheReservedBytesFree) {
   auto expected = test::Offsets({{40, 56}, {152, 152}, {168, 211}, {214, 221}, {422, 422}, {446, 447},
                                  {488, 529}, {585, 586}, {593, 593}, {594, 753}, {756, 838},
                                  {1055, 1057}, {1494, 1533}, {2017, 2040}, {2046, 2046}, {2048, 2048},
-                                 {2057, 2057}, {3867, 3867}, {3893, 3893}, {3896, 3896}, {3902, 29999}});
+                                 {2057, 2057}, {3867, 3867}, {3893, 3893}, {3896, 3896}, {3902, 3919},
+                                 {3941, 29999}});
   EXPECT_EQ(free, expected);
 }
 
@@ -57,6 +58,10 @@ TEST(LeagueRulesRecord, FieldsSitAtTheirOffsets) {
   r.DivisionNames[11] = "East";
   r.FavouriteTeams[239] = 1;
   r.UsageExemptWhip = 1.25;
+  r.FreeAgentPoolMarker = 153;
+  r.FreeAgentParksMarker = 99;
+  r.DoublePlayEstimateCount = 0x01020304;
+  r.FreeAgentFieldingCount = 1500;
   r.SalaryValueMinimum = 35;
   r.LeagueSeasonYear = 2024;
   r.RuleScheduleFileName = "A.SKD";
@@ -76,6 +81,10 @@ TEST(LeagueRulesRecord, FieldsSitAtTheirOffsets) {
   EXPECT_EQ(GetText(b, 1535 + 220, 4), "East");
   EXPECT_EQ(b[2016], 1);
   EXPECT_DOUBLE_EQ(GetF64(b, 3879), 1.25);
+  EXPECT_EQ(b[3920], 153);
+  EXPECT_EQ(b[3924], 99);
+  EXPECT_EQ(GetI32(b, 3925), 0x01020304);
+  EXPECT_EQ(GetI32(b, 3937), 1500);
   EXPECT_EQ(GetI32(b, 3898), 35);
   EXPECT_EQ(GetI16(b, 583), 2024);
   EXPECT_EQ(GetText(b, 388, 5), "A.SKD");
