@@ -84,6 +84,16 @@ struct ReportState {
   std::array<int, 241> TeamSelectionFlags{};
   std::array<int, 3> LeagueIncluded{};
   int AllStarPositionCount = 9;
+
+  // Counted by the play engine in the games played since the program started and
+  // read by the author's league statistics check; zero at start-up, never stored.
+  // Throwing errors charged (on grounders, while runners advance, on steal and
+  // pickoff throws) and the same by the position of the fielder who threw (1..9,
+  // element 0 unused; a pitcher's own pickoff throw counts only in the total).
+  int ThrowingErrorCount = 0;
+  std::array<int, 10> ThrowingErrorsByPosition{};
+  // Runners picked off by catchers.
+  int CatcherPickoffCount = 0;
 };
 
 // Raises CurrentGameBox while the box of the game being played or just finished is
