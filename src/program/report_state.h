@@ -96,6 +96,13 @@ struct ReportState {
   int CatcherPickoffCount = 0;
 };
 
+// One throwing error charged to the fielder who threw from `position` 1..9; a
+// position outside 1..9 counts in the total only.
+inline void CountThrowingError(ReportState& r, int position) {
+  ++r.ThrowingErrorCount;
+  if (position >= 1 && position <= 9) ++r.ThrowingErrorsByPosition[static_cast<std::size_t>(position)];
+}
+
 // Raises CurrentGameBox while the box of the game being played or just finished is
 // shown.
 class CurrentGameBoxScope {

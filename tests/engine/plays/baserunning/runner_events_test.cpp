@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/report_state.h"
 #include "engine/grounder_support.h"
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/session/play_log.h"
@@ -289,6 +290,8 @@ TEST_F(RunnerEventTest, ACatcherPickoffOfARunnerNotGoingIsACaughtStealingNote) {
   EXPECT_EQ(HomePitcherOuts(), 1);
   EXPECT_EQ(Extra(2, 2).CatcherPickoffs[kGameKind - 1], 1);
   EXPECT_EQ(g.ScoringSummaryText, "Garrick picked off 1st by the catcher");
+  EXPECT_EQ(p.reports->CatcherPickoffCount, 1);
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 0);
   ASSERT_EQ(g.BoxNotes.CaughtStealingNotes[1].size(), 1u);
   EXPECT_EQ(g.BoxNotes.CaughtStealingNotes[1][0], "Garrick picked off by Nolan(1) in the 3rd Inn");
   EXPECT_EQ(g.Balls, 0);
@@ -309,6 +312,26 @@ TEST_F(RunnerEventTest, ACatcherPickoffThrowThatGetsAwayWithARunnerWhoStaysCharg
   EXPECT_EQ(g.ErrorsBySide[2], 0);
   EXPECT_EQ(HomeFielding(2).FieldingErrors, 0);
   EXPECT_EQ(Lines().back(), "but Garrick isn't going anywhere");
+  // No error charged, no pickoff: the counters stay.
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 0);
+  EXPECT_EQ(p.reports->CatcherPickoffCount, 0);
+}
+
+TEST_F(RunnerEventTest, ACatcherPickoffThrowThatGetsAwayWithTheRunnerTakingABaseIsACatcherThrowingError) {
+  Play("CATCHERPICKOFF", "1");
+  g.play.CatcherPickoffBase = 1;
+  Player(1, 7).BaseRunningRating = 0;
+  Player(2, 2).FieldingByPosition[FieldingIndex(kRealKind, 2)].GamesAtPosition = 0;
+  // As above, but the last draw sends the runner on.
+  script.Calm(4).Int(100, 100).Int(2, 2).Int(1, 10).Int(100, 100).Int(3, 3);
+  script.Int(10, 10).Int(7, 7).Int(10, 10).Int(3, 3).Int(10, 10).Calm(20);
+  ResolveCatcherPickoff(p);
+  EXPECT_EQ(Runner(2), 7);
+  EXPECT_EQ(g.ErrorsBySide[2], 1);
+  EXPECT_EQ(HomeFielding(2).FieldingErrors, 1);
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 1);
+  EXPECT_EQ(p.reports->ThrowingErrorsByPosition[2], 1);
+  EXPECT_EQ(p.reports->CatcherPickoffCount, 0);
 }
 
 // ---- The pitcher's pickoff.
@@ -332,6 +355,10 @@ TEST_F(RunnerEventTest, APickoffThrownAwayMovesEveryRunnerAndChargesThePitcher) 
   EXPECT_EQ(HomeFielding(1).FieldingErrors, 1);
   EXPECT_EQ(g.PickoffAttempts, 0);
   EXPECT_EQ(g.driver.PickoffThrowWild, 1);
+  // The pitcher's own throw counts in the total only.
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 1);
+  for (int position = 1; position <= 9; ++position)
+    EXPECT_EQ(p.reports->ThrowingErrorsByPosition[static_cast<std::size_t>(position)], 0) << position;
 }
 
 TEST_F(RunnerEventTest, APickoffThatDoesNotRetireTheRunnerLeavesHimOnHisBase) {
