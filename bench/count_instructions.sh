@@ -25,6 +25,12 @@
 #
 # counts the league's roster analysis over 120 clubs (bb_league_tally_count): one
 # callgrind run, the light team load against LoadTeam, each per run, and their ratio.
+#
+#   bench/count_instructions.sh [build-dir] statcheck [runs]
+#
+# counts the author's league statistics check over a generated league of 3,600
+# players (stat_check_bench): one callgrind run, the check against a plain read of
+# the player file, each per run, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
 if [[ "${2:-}" == tally ]]; then
@@ -47,6 +53,28 @@ if [[ "${2:-}" == tally ]]; then
   printf 'light    instructions/league %.3f M\n' "$(echo "$light / $runs / 1000000" | bc -l)"
   printf 'LoadTeam instructions/league %.3f M\n' "$(echo "$full / $runs / 1000000" | bc -l)"
   printf 'LoadTeam / light %.3f\n' "$(echo "$full / $light" | bc -l)"
+  exit 0
+fi
+if [[ "${2:-}" == statcheck ]]; then
+  runs=${3:-3}
+  exe="$build/bench/stat_check_bench"
+  if [[ ! -x "$exe" ]]; then
+    echo "no $exe: build the stat_check_bench target first" >&2
+    exit 2
+  fi
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+  valgrind --tool=callgrind --callgrind-out-file="$out/check.out" "$exe" "$runs" >"$out/check.txt" 2>"$out/check.log"
+  inclusive() {
+    callgrind_annotate --inclusive=yes "$out/check.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+      awk '{gsub(",", "", $1); print $1}'
+  }
+  plain=$(inclusive ReadPlayerFile)
+  check=$(inclusive StatCheckRuns)
+  printf '%s\n' "$(cat "$out/check.txt")"
+  printf 'player file read  instructions/run %.3f M\n' "$(echo "$plain / $runs / 1000000" | bc -l)"
+  printf 'league stat check instructions/run %.3f M\n' "$(echo "$check / $runs / 1000000" | bc -l)"
+  printf 'check / read %.3f\n' "$(echo "$check / $plain" | bc -l)"
   exit 0
 fi
 if [[ "${2:-}" == roster ]]; then

@@ -10,6 +10,7 @@
 #include "history/author_listings.h"
 #include "platform/numbers.h"
 #include "platform/numbers/index_cast.h"
+#include "platform/prompt.h"
 #include "platform/trimmed.h"
 #include "program/program.h"
 #include "program/report_state.h"
