@@ -1,5 +1,6 @@
 #include "history/tools_window.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QSizeGrip>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,16 @@ TEST(ToolsWindow, TheSeasonDataListingsWriteAndPresentTheirReports) {
     EXPECT_TRUE(b->isEnabled()) << name;
     EXPECT_EQ(qobject_cast<QGroupBox*>(b->parentWidget())->title(), "Season Data Listings");
   }
+  w.show();
+  QApplication::processEvents();
+  EXPECT_LE(w.width(), 1280);
+  EXPECT_LE(w.height(), 800);
+  // The listings' frame scrolled into view, as the author finds it.
+  auto* scroll = w.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->ensureWidgetVisible(Button(w, "TeamGapListCommand")->parentWidget());
+  QApplication::processEvents();
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w.grab().save(QString::fromUtf8(dir) + "/tools_window_listings.png");
   Button(w, "FreeAgentCorrectionListCommand")->click();
   ASSERT_EQ(shown->presented.size(), 1u);
   EXPECT_EQ(shown->presented[0].text.substr(0, 12), "Case \"Cy Loo");
