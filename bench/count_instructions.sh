@@ -33,72 +33,38 @@
 # the player file, each per run, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
-if [[ "${2:-}" == tally ]]; then
-  runs=${3:-3}
-  exe="$build/bench/bb_league_tally_count"
+# One callgrind run of a bench tool that takes a number of runs: the instructions
+# inside its two measured functions, each per run, and the second's share of the first.
+count_pair() {
+  local tool=$1 runs=$2 unit=$3 first=$4 firstLabel=$5 second=$6 secondLabel=$7 ratioLabel=$8
+  local exe="$build/bench/$tool"
   if [[ ! -x "$exe" ]]; then
-    echo "no $exe: build the bb_league_tally_count target first" >&2
+    echo "no $exe: build the $tool target first" >&2
     exit 2
   fi
   out=$(mktemp -d)
   trap 'rm -rf "$out"' EXIT
-  valgrind --tool=callgrind --callgrind-out-file="$out/tally.out" "$exe" "$runs" >"$out/tally.txt" 2>"$out/tally.log"
+  valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
   inclusive() {
-    callgrind_annotate --inclusive=yes "$out/tally.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+    callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
       awk '{gsub(",", "", $1); print $1}'
   }
-  light=$(inclusive TallyLight)
-  full=$(inclusive TallyLoadTeam)
-  printf '%s\n' "$(cat "$out/tally.txt")"
-  printf 'light    instructions/league %.3f M\n' "$(echo "$light / $runs / 1000000" | bc -l)"
-  printf 'LoadTeam instructions/league %.3f M\n' "$(echo "$full / $runs / 1000000" | bc -l)"
-  printf 'LoadTeam / light %.3f\n' "$(echo "$full / $light" | bc -l)"
+  local a b
+  a=$(inclusive "$first")
+  b=$(inclusive "$second")
+  printf '%s\n' "$(cat "$out/run.txt")"
+  printf '%s instructions/%s %.3f M\n' "$firstLabel" "$unit" "$(echo "$a / $runs / 1000000" | bc -l)"
+  printf '%s instructions/%s %.3f M\n' "$secondLabel" "$unit" "$(echo "$b / $runs / 1000000" | bc -l)"
+  printf '%s %.3f\n' "$ratioLabel" "$(echo "$b / $a" | bc -l)"
   exit 0
-fi
-if [[ "${2:-}" == statcheck ]]; then
-  runs=${3:-3}
-  exe="$build/bench/stat_check_bench"
-  if [[ ! -x "$exe" ]]; then
-    echo "no $exe: build the stat_check_bench target first" >&2
-    exit 2
-  fi
-  out=$(mktemp -d)
-  trap 'rm -rf "$out"' EXIT
-  valgrind --tool=callgrind --callgrind-out-file="$out/check.out" "$exe" "$runs" >"$out/check.txt" 2>"$out/check.log"
-  inclusive() {
-    callgrind_annotate --inclusive=yes "$out/check.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
-      awk '{gsub(",", "", $1); print $1}'
-  }
-  plain=$(inclusive ReadPlayerFile)
-  check=$(inclusive StatCheckRuns)
-  printf '%s\n' "$(cat "$out/check.txt")"
-  printf 'player file read  instructions/run %.3f M\n' "$(echo "$plain / $runs / 1000000" | bc -l)"
-  printf 'league stat check instructions/run %.3f M\n' "$(echo "$check / $runs / 1000000" | bc -l)"
-  printf 'check / read %.3f\n' "$(echo "$check / $plain" | bc -l)"
-  exit 0
-fi
-if [[ "${2:-}" == roster ]]; then
-  redraws=${3:-20}
-  exe="$build/bench/bb_roster_redraw_count"
-  if [[ ! -x "$exe" ]]; then
-    echo "no $exe: build the bb_roster_redraw_count target first" >&2
-    exit 2
-  fi
-  out=$(mktemp -d)
-  trap 'rm -rf "$out"' EXIT
-  valgrind --tool=callgrind --callgrind-out-file="$out/roster.out" "$exe" "$redraws" >"$out/roster.txt" 2>"$out/roster.log"
-  inclusive() {
-    callgrind_annotate --inclusive=yes "$out/roster.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
-      awk '{gsub(",", "", $1); print $1}'
-  }
-  cached=$(inclusive RedrawCached)
-  uncached=$(inclusive RedrawUncached)
-  printf '%s\n' "$(cat "$out/roster.txt")"
-  printf 'cached   instructions/redraw %.3f M\n' "$(echo "$cached / $redraws / 1000000" | bc -l)"
-  printf 'uncached instructions/redraw %.3f M\n' "$(echo "$uncached / $redraws / 1000000" | bc -l)"
-  printf 'uncached / cached %.3f\n' "$(echo "$uncached / $cached" | bc -l)"
-  exit 0
-fi
+}
+case "${2:-}" in
+  tally) count_pair bb_league_tally_count "${3:-3}" league TallyLight "light   " TallyLoadTeam LoadTeam "LoadTeam / light" ;;
+  roster) count_pair bb_roster_redraw_count "${3:-20}" redraw RedrawCached "cached  " RedrawUncached uncached \
+    "uncached / cached" ;;
+  statcheck) count_pair stat_check_bench "${3:-3}" run ReadPlayerFile "player file read " StatCheckRuns \
+    "league stat check" "check / read" ;;
+esac
 games=${2:-50}
 top=${3:-0}
 exe="$build/bench/bb_game_count"

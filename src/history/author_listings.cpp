@@ -59,6 +59,16 @@ struct GamesTable {
       out.push_back(line);
     }
   }
+  // The counts, then the averages by range, each under its heading, and an empty line.
+  void Section(std::vector<std::string>& out, const std::string& who, int countTop, int countBottom, int averageTop,
+               int averageBottom) const {
+    out.push_back(who + " Games");
+    CountLines(out, countTop, countBottom);
+    out.emplace_back();
+    out.push_back(who + " Real/Replay Games By Range");
+    AverageLines(out, averageTop, averageBottom);
+    out.emplace_back();
+  }
   void AverageLines(std::vector<std::string>& out, int top, int bottom) const {
     for (int b = top; b >= bottom; --b) {
       // An empty range counts as one player, so its averages read 0.
@@ -110,19 +120,9 @@ std::vector<std::string> GamesDistributionLines(const std::vector<PlayerRecord>&
   }
   std::vector<std::string> out;
   out.emplace_back();
-  out.emplace_back("Batter Games");
-  batters.CountLines(out, 16, 1);
-  out.emplace_back();
-  out.emplace_back("Batter Real/Replay Games By Range");
-  batters.AverageLines(out, 16, 6);
-  out.emplace_back();
+  batters.Section(out, "Batter", 16, 1, 16, 6);
   out.emplace_back("------------------------------");
-  out.emplace_back("Pitcher Games");
-  pitchers.CountLines(out, 11, 3);
-  out.emplace_back();
-  out.emplace_back("Pitcher Real/Replay Games By Range");
-  pitchers.AverageLines(out, 10, 3);
-  out.emplace_back();
+  pitchers.Section(out, "Pitcher", 11, 3, 10, 3);
   return out;
 }
 

@@ -258,18 +258,19 @@ TEST(StatCheckUsage, NonPitcherOnTheMoundAndCounters) {
 }
 
 TEST(StatCheckUsage, OutOfPositionWithAndWithoutTheOutfieldRule) {
-  PlayerRecord fielder = Player(7, 1);
-  fielder.LastName = "Rourke         ";
-  Field(fielder, kReal, 8).GamesAtPosition = 120;
-  Field(fielder, kReplay, 7).GamesAtPosition = 5;
-  Field(fielder, kReplay, 7).GamesStartedAtPosition = 3;
-  fielder.BattingExtrasByKind[1].GamesPlayed = 40;
-  PlayerRecord catcherAtFirst = Player(8, 1);
-  catcherAtFirst.LastName = "Vance";
-  Field(catcherAtFirst, kReal, 2).GamesAtPosition = 100;
-  Field(catcherAtFirst, kReplay, 3).GamesAtPosition = 4;
-  Field(catcherAtFirst, kReplay, 3).GamesStartedAtPosition = 2;
-  catcherAtFirst.BattingExtrasByKind[1].GamesPlayed = 30;
+  // A player of the real position `real` who played and started at `played` in the league's games.
+  auto moved = [](int record, const std::string& name, int real, int played, int games, int starts) {
+    PlayerRecord r = Player(record, 1);
+    r.LastName = name;
+    Field(r, kReal, real).GamesAtPosition = 100;
+    Field(r, kReplay, played).GamesAtPosition = static_cast<std::uint8_t>(games);
+    Field(r, kReplay, played).GamesStartedAtPosition = static_cast<std::uint8_t>(starts);
+    r.BattingExtrasByKind[1].GamesPlayed = 30;
+    return r;
+  };
+  // A real centre fielder in left field; a catcher at first base.
+  const PlayerRecord fielder = moved(7, "Rourke         ", 8, 7, 5, 3);
+  const PlayerRecord catcherAtFirst = moved(8, "Vance", 2, 3, 4, 2);
   struct Case {
     bool rule;
     long long games, starts;

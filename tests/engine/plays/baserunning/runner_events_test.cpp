@@ -47,7 +47,22 @@ class RunnerEventGame : public GrounderGame {
   const BattingExtraLine& Extras(int idx, int kind = kGameKind) { return Player(1, idx).BattingExtrasByKind[kind - 1]; }
 };
 
-class RunnerEventTest : public ::testing::Test, public RunnerEventGame {};
+class RunnerEventTest : public ::testing::Test, public RunnerEventGame {
+ protected:
+  // A slow runner on first and a catcher of few real games, whose snap throw gets
+  // away: the ball, the throw, safe, no dive; the throw gets away (1 in 10, the
+  // catcher's few games); the runner: no 1 in 10 out, no slow-runner out, and the
+  // last draw of 10 keeps him on first (1) or sends him on (10).
+  void PickoffThrowGetsAway(int staysOrGoes) {
+    Play("CATCHERPICKOFF", "1");
+    g.play.CatcherPickoffBase = 1;
+    Player(1, 7).BaseRunningRating = 0;
+    Player(2, 2).FieldingByPosition[FieldingIndex(kRealKind, 2)].GamesAtPosition = 0;
+    script.Calm(4).Int(100, 100).Int(2, 2).Int(1, 10).Int(100, 100).Int(3, 3);
+    script.Int(10, 10).Int(7, 7).Int(10, 10).Int(3, 3).Int(staysOrGoes, 10).Calm(20);
+    ResolveCatcherPickoff(p);
+  }
+};
 
 // ---- Wild pitches, passed balls and balks.
 
@@ -298,15 +313,7 @@ TEST_F(RunnerEventTest, ACatcherPickoffOfARunnerNotGoingIsACaughtStealingNote) {
 }
 
 TEST_F(RunnerEventTest, ACatcherPickoffThrowThatGetsAwayWithARunnerWhoStaysChargesNothing) {
-  Play("CATCHERPICKOFF", "1");
-  g.play.CatcherPickoffBase = 1;
-  Player(1, 7).BaseRunningRating = 0;
-  Player(2, 2).FieldingByPosition[FieldingIndex(kRealKind, 2)].GamesAtPosition = 0;
-  // The ball, the throw, safe, no dive; the throw gets away (1 in 10, the
-  // catcher's few games); the runner: no 1 in 10 out, no slow-runner out, stays.
-  script.Calm(4).Int(100, 100).Int(2, 2).Int(1, 10).Int(100, 100).Int(3, 3);
-  script.Int(10, 10).Int(7, 7).Int(10, 10).Int(3, 3).Int(1, 10).Calm(20);
-  ResolveCatcherPickoff(p);
+  PickoffThrowGetsAway(1);
   EXPECT_EQ(Runner(1), 7);
   EXPECT_EQ(g.Outs, 0);
   EXPECT_EQ(g.ErrorsBySide[2], 0);
@@ -318,14 +325,7 @@ TEST_F(RunnerEventTest, ACatcherPickoffThrowThatGetsAwayWithARunnerWhoStaysCharg
 }
 
 TEST_F(RunnerEventTest, ACatcherPickoffThrowThatGetsAwayWithTheRunnerTakingABaseIsACatcherThrowingError) {
-  Play("CATCHERPICKOFF", "1");
-  g.play.CatcherPickoffBase = 1;
-  Player(1, 7).BaseRunningRating = 0;
-  Player(2, 2).FieldingByPosition[FieldingIndex(kRealKind, 2)].GamesAtPosition = 0;
-  // As above, but the last draw sends the runner on.
-  script.Calm(4).Int(100, 100).Int(2, 2).Int(1, 10).Int(100, 100).Int(3, 3);
-  script.Int(10, 10).Int(7, 7).Int(10, 10).Int(3, 3).Int(10, 10).Calm(20);
-  ResolveCatcherPickoff(p);
+  PickoffThrowGetsAway(10);
   EXPECT_EQ(Runner(2), 7);
   EXPECT_EQ(g.ErrorsBySide[2], 1);
   EXPECT_EQ(HomeFielding(2).FieldingErrors, 1);
