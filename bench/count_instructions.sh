@@ -31,33 +31,44 @@
 # counts the player card's game logs over a 162-game season with box files
 # (bb_card_logs_count): one callgrind run, the first build (every box header read)
 # against a rebuild from the kept headers, and the rebuild's share of the first.
+#
+#   bench/count_instructions.sh [build-dir] statcheck [runs]
+#
+# counts the author's league statistics check over a generated league of 3,600
+# players (stat_check_bench): one callgrind run, the check against a plain read of
+# the player file, each per run, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
-if [[ "${2:-}" == tally ]]; then
-  runs=${3:-3}
-  exe="$build/bench/bb_league_tally_count"
+# One callgrind run of a bench tool that takes a number of runs: the instructions
+# inside its two measured functions, each per run, and the second's share of the first.
+count_pair() {
+  local tool=$1 runs=$2 unit=$3 first=$4 firstLabel=$5 second=$6 secondLabel=$7 ratioLabel=$8
+  local exe="$build/bench/$tool"
   if [[ ! -x "$exe" ]]; then
-    echo "no $exe: build the bb_league_tally_count target first" >&2
+    echo "no $exe: build the $tool target first" >&2
     exit 2
   fi
   out=$(mktemp -d)
   trap 'rm -rf "$out"' EXIT
-  valgrind --tool=callgrind --callgrind-out-file="$out/tally.out" "$exe" "$runs" >"$out/tally.txt" 2>"$out/tally.log"
+  valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
   inclusive() {
-    callgrind_annotate --inclusive=yes "$out/tally.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+    callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
       awk '{gsub(",", "", $1); print $1}'
   }
-  light=$(inclusive TallyLight)
-  full=$(inclusive TallyLoadTeam)
-  printf '%s\n' "$(cat "$out/tally.txt")"
-  printf 'light    instructions/league %.3f M\n' "$(echo "$light / $runs / 1000000" | bc -l)"
-  printf 'LoadTeam instructions/league %.3f M\n' "$(echo "$full / $runs / 1000000" | bc -l)"
-  printf 'LoadTeam / light %.3f\n' "$(echo "$full / $light" | bc -l)"
+  local a b
+  a=$(inclusive "$first")
+  b=$(inclusive "$second")
+  printf '%s\n' "$(cat "$out/run.txt")"
+  printf '%s instructions/%s %.3f M\n' "$firstLabel" "$unit" "$(echo "$a / $runs / 1000000" | bc -l)"
+  printf '%s instructions/%s %.3f M\n' "$secondLabel" "$unit" "$(echo "$b / $runs / 1000000" | bc -l)"
+  printf '%s %.3f\n' "$ratioLabel" "$(echo "$b / $a" | bc -l)"
   exit 0
-fi
-if [[ "${2:-}" == logs ]]; then
-  rebuilds=${3:-10}
-  exe="$build/bench/bb_card_logs_count"
+}
+# The game-log benchmark measures one first build against several rebuilds, so only
+# the rebuilds are divided by their count.
+count_logs() {
+  local rebuilds=$1
+  local exe="$build/bench/bb_card_logs_count"
   if [[ ! -x "$exe" ]]; then
     echo "no $exe: build the bb_card_logs_count target first" >&2
     exit 2
@@ -69,6 +80,7 @@ if [[ "${2:-}" == logs ]]; then
     callgrind_annotate --inclusive=yes "$out/logs.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
       awk '{gsub(",", "", $1); print $1}'
   }
+  local first again
   first=$(inclusive FirstLogBuild)
   again=$(inclusive LogRebuilds)
   printf '%s\n' "$(cat "$out/logs.txt")"
@@ -76,29 +88,15 @@ if [[ "${2:-}" == logs ]]; then
   printf 'rebuild     instructions %.3f M\n' "$(echo "$again / $rebuilds / 1000000" | bc -l)"
   printf 'rebuild / first %.3f\n' "$(echo "$again / $rebuilds / $first" | bc -l)"
   exit 0
-fi
-if [[ "${2:-}" == roster ]]; then
-  redraws=${3:-20}
-  exe="$build/bench/bb_roster_redraw_count"
-  if [[ ! -x "$exe" ]]; then
-    echo "no $exe: build the bb_roster_redraw_count target first" >&2
-    exit 2
-  fi
-  out=$(mktemp -d)
-  trap 'rm -rf "$out"' EXIT
-  valgrind --tool=callgrind --callgrind-out-file="$out/roster.out" "$exe" "$redraws" >"$out/roster.txt" 2>"$out/roster.log"
-  inclusive() {
-    callgrind_annotate --inclusive=yes "$out/roster.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
-      awk '{gsub(",", "", $1); print $1}'
-  }
-  cached=$(inclusive RedrawCached)
-  uncached=$(inclusive RedrawUncached)
-  printf '%s\n' "$(cat "$out/roster.txt")"
-  printf 'cached   instructions/redraw %.3f M\n' "$(echo "$cached / $redraws / 1000000" | bc -l)"
-  printf 'uncached instructions/redraw %.3f M\n' "$(echo "$uncached / $redraws / 1000000" | bc -l)"
-  printf 'uncached / cached %.3f\n' "$(echo "$uncached / $cached" | bc -l)"
-  exit 0
-fi
+}
+case "${2:-}" in
+  logs) count_logs "${3:-10}" ;;
+  tally) count_pair bb_league_tally_count "${3:-3}" league TallyLight "light   " TallyLoadTeam LoadTeam "LoadTeam / light" ;;
+  roster) count_pair bb_roster_redraw_count "${3:-20}" redraw RedrawCached "cached  " RedrawUncached uncached \
+    "uncached / cached" ;;
+  statcheck) count_pair stat_check_bench "${3:-3}" run ReadPlayerFile "player file read " StatCheckRuns \
+    "league stat check" "check / read" ;;
+esac
 games=${2:-50}
 top=${3:-0}
 exe="$build/bench/bb_game_count"

@@ -19,6 +19,8 @@
 #include "reports/league/main_reports_qt.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
+#include "history/stat_check.h"
+#include "platform/text_encoding.h"
 #include "history/tools_window.h"
 #include "league/internet/internet_ui_qt.h"
 #include "league/era_editor_window.h"
@@ -192,6 +194,17 @@ MenuTargets DefaultMenuTargets() {
   // The player card's tabs and game logs.
   // A team managed by hand: usage rules, lineups, bullpen roles and depth charts.
   // The league statistics check.
+  // No window of its own: the report goes to the viewer. The main window's title
+  // carries this run's out-of-position starters in front of the title it had before
+  // the first run, so it does not grow from run to run.
+  targets.Register(MenuTarget::LeagueStatCheck, [](Program& p, QWidget* parent, MenuCommand) {
+    const StatCheckRun run = RunLeagueStatCheck(p);
+    QWidget* main = parent != nullptr ? parent->window() : nullptr;
+    if (!run.ran || main == nullptr) return;
+    const char* kBaseTitle = "statCheckBaseTitle";
+    if (!main->property(kBaseTitle).isValid()) main->setProperty(kBaseTitle, main->windowTitle());
+    main->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(run.titlePrefix)) + main->property(kBaseTitle).toString());
+  });
   // The internet game on the joining computer.
   // Played games passed between league members.
   targets.Register(MenuTarget::ExportGames, [](Program& p, QWidget* parent, MenuCommand) { OpenExportGamesWindow(p, parent); });

@@ -16,6 +16,7 @@
 #include "program/era_state.h"
 #include "program/program.h"
 #include "history/author_folder.h"
+#include "history/author_listings.h"
 #include "history/era_import.h"
 #include "history/lahman/season_import.h"
 #include "history/manager_defaults_tool.h"
@@ -161,6 +162,15 @@ const Control kControls[] = {
     {kPicture, "ImportLahmanToolCommand", "Lahman Season Import Tool", Kind::Tool, &ImportLahmanToolCommand},
     {kPicture, "Label4",
      "Access this form by clicking Alt-D from ZTMain. Must have RIZOVIZOV folder in root directory.", Kind::Label},
+
+    // The author's listings of a season's data against the league's games; each ends
+    // in the report viewer, so no working cursor.
+    {"Season Data Listings", "GamesMismatchListCommand", "Real vs Replay Games Mismatch", Kind::Tool,
+     &RunGamesMismatchListing, false},
+    {"Season Data Listings", "FreeAgentCorrectionListCommand", "Free Agent Correction Lines", Kind::Tool,
+     &RunFreeAgentCorrectionListing, false},
+    {"Season Data Listings", "TeamGapListCommand", "Teams With Pitching Or Position Gaps", Kind::Tool,
+     &RunTeamGapListing, false},
 };
 
 ToolsForwarding DefaultForwarding(Program& p) {

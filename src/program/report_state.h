@@ -105,7 +105,24 @@ struct ReportState {
   std::string SkipTeamReportsRefresh = "N";
   // The game log filter window's minimums, kept from one showing to the next.
   GameLogFilters GameLogMinimums;
+
+  // Counted by the play engine in the games played since the program started and
+  // read by the author's league statistics check; zero at start-up, never stored.
+  // Throwing errors charged (on grounders, while runners advance, on steal and
+  // pickoff throws) and the same by the position of the fielder who threw (1..9,
+  // element 0 unused; a pitcher's own pickoff throw counts only in the total).
+  int ThrowingErrorCount = 0;
+  std::array<int, 10> ThrowingErrorsByPosition{};
+  // Runners picked off by catchers.
+  int CatcherPickoffCount = 0;
 };
+
+// One throwing error charged to the fielder who threw from `position` 1..9; a
+// position outside 1..9 counts in the total only.
+inline void CountThrowingError(ReportState& r, int position) {
+  ++r.ThrowingErrorCount;
+  if (position >= 1 && position <= 9) ++r.ThrowingErrorsByPosition[static_cast<std::size_t>(position)];
+}
 
 // Raises CurrentGameBox while the box of the game being played or just finished is
 // shown.

@@ -1,5 +1,6 @@
 #include "history/tools_window.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QSizeGrip>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 #include "history/lahman/season_import.h"
 #include "platform/record_file.h"
 #include "store/catalog/era_table.h"
+#include "records/player_record.h"
+#include "support/recording_report_presenter.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -55,7 +59,8 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   ToolsWindow w(t.p(), Recording(calls));
   EXPECT_EQ(w.windowTitle(), "Orrin's Tools");
   EXPECT_EQ(w.objectName(), "ZtOrrinsToolForm");
-  EXPECT_EQ(w.findChildren<QPushButton*>().size(), 71);
+  // 71 tools and the three season data listings.
+  EXPECT_EQ(w.findChildren<QPushButton*>().size(), 74);
 
   QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
   EXPECT_EQ(era->text(), "Import Baseball Era Data");
@@ -84,6 +89,40 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   auto* label = w.findChild<QLabel*>("BaseballHistorProgressLabel");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Baseball History Progress");
+}
+
+TEST(ToolsWindow, TheSeasonDataListingsWriteAndPresentTheirReports) {
+  test::TestProgram t;
+  auto* shown = test::RecordReports(t.p());
+  PlayerRecord agent;
+  agent.PlayerRecordNumber = 1;
+  agent.PlayerTeamNumber = 99;
+  agent.FirstName = "Cy";
+  agent.LastName = "Loose";
+  agent.CombinedBattingLine.AtBats = 12;
+  WritePlayerRecordTo(t.p().LeagueFile(kPlayerFileName), agent);
+  Calls calls;
+  ToolsWindow w(t.p(), Recording(calls));
+  for (const char* name : {"GamesMismatchListCommand", "FreeAgentCorrectionListCommand", "TeamGapListCommand"}) {
+    QPushButton* b = Button(w, name);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isEnabled()) << name;
+    EXPECT_EQ(qobject_cast<QGroupBox*>(b->parentWidget())->title(), "Season Data Listings");
+  }
+  w.show();
+  QApplication::processEvents();
+  EXPECT_LE(w.width(), 1280);
+  EXPECT_LE(w.height(), 800);
+  // The listings' frame scrolled into view, as the author finds it.
+  auto* scroll = w.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->ensureWidgetVisible(Button(w, "TeamGapListCommand")->parentWidget());
+  QApplication::processEvents();
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w.grab().save(QString::fromUtf8(dir) + "/tools_window_listings.png");
+  Button(w, "FreeAgentCorrectionListCommand")->click();
+  ASSERT_EQ(shown->presented.size(), 1u);
+  EXPECT_EQ(shown->presented[0].text.substr(0, 12), "Case \"Cy Loo");
+  EXPECT_NE(shown->presented[0].text.find(": If AbGcT =  12  Then CorrectPark = "), std::string::npos);
 }
 
 TEST(ToolsWindow, HasItsFileListResizeHandleAndArchiveComponent) {

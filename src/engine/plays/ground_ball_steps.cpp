@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "program/program.h"
+#include "program/report_state.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -137,6 +138,7 @@ void RollThrowingError(Program& p) {
 
   if (Draw(p, 10000) < v) {
     g.play.FieldingErrorFlag = "Y";
+    CountThrowingError(*p.reports, position);
     g.ErrorAdjustedOuts += 1;
     if (g.BuntOn && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
     if (g.RunnerAtPlayStart[3] != 0) g.play.RunnersGoOnContact = 1;

@@ -20,6 +20,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
@@ -167,6 +168,7 @@ void ChargeCatcherThrow(Program& p, const LooseBall& b, const std::string& score
   else g.ScoringSummaryText += ", " + scorerName + " scores";
   g.play.runners.BallFielder = 2;
   ChargeFieldingErrorTo(p, 2, FielderIndexAt(p, 2));
+  CountThrowingError(*p.reports, 2);
   g.play.runners.PlayErrorPositions += "2";
 }
 

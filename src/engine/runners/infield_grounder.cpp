@@ -20,6 +20,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
@@ -128,6 +129,7 @@ void ChargeThrowingError(Program& p, int fielder) {
   GrounderGameCounters& tally = g.grounders;
   tally.ErrorTally += 1;
   if (fielder >= 1 && fielder <= 9) tally.ErrorTallyByPosition[At(fielder)] += 1;
+  CountThrowingError(*p.reports, fielder);
   g.play.runners.PlayErrorPositions += std::to_string(fielder);
   bool normalDepth = g.InfieldDefense == "NORMAL" || g.InfieldDefense == "HALFWAY";
   for (int slot = 1; slot <= 4; ++slot) {

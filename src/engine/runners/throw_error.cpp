@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "program/era_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 
@@ -128,6 +129,7 @@ void ChargeOutfieldThrowError(Program& p) {
   GrounderGameCounters& tally = g.grounders;
   tally.ErrorTally += 1;
   if (position >= 1 && position <= 9) tally.ErrorTallyByPosition[static_cast<std::size_t>(position)] += 1;
+  CountThrowingError(*p.reports, position);
   g.play.MarkerFielderSlot = FielderIndexAt(p, position);
   CreditFieldingError(p, position);
   g.ErrorNotation = std::to_string(position) + "E";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/report_state.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/grounder_support.h"
@@ -48,6 +49,10 @@ TEST_P(ThrowingErrorChance, FollowsPositionRatingsAndSituation) {
     bool error = draw < c.edge;
     EXPECT_EQ(f.g.play.FieldingErrorFlag, error ? "Y" : "N") << c.name << " draw " << draw;
     EXPECT_EQ(f.g.ErrorAdjustedOuts, error ? 1 : 0) << c.name;
+    // The session's throwing-error counters take the error, by the thrower's position.
+    EXPECT_EQ(f.p.reports->ThrowingErrorCount, error ? 1 : 0) << c.name;
+    EXPECT_EQ(f.p.reports->ThrowingErrorsByPosition[static_cast<std::size_t>(c.position)], error ? 1 : 0) << c.name;
+    EXPECT_EQ(f.p.reports->CatcherPickoffCount, 0) << c.name;
     EXPECT_EQ(f.p.rng.QueuedCount(), 5u) << c.name;
   }
 }

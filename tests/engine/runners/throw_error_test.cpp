@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/report_state.h"
 #include "engine/conversions/forced_result.h"
 #include "engine/runners/runner_support.h"
 #include "engine/runners/throw_error.h"
@@ -131,6 +132,10 @@ TEST_F(ThrowError, TheChargeGoesToThePlayoffLineInAPlayoffGame) {
   EXPECT_EQ(Playoff(2, 8).PlayoffFieldingLines[7].FieldingErrors, 1);
   EXPECT_EQ(g.InningErrors[2][InningRow(g.Inning)], 2);
   EXPECT_EQ(g.play.runners.PlayErrorPositions, "88");
+  // Both throws count as throwing errors of the centre fielder.
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 2);
+  EXPECT_EQ(p.reports->ThrowingErrorsByPosition[8], 2);
+  EXPECT_EQ(p.reports->ThrowingErrorsByPosition[2], 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 
@@ -73,6 +74,7 @@ void PickedOff(Program& p, int B, bool dove, const std::string& runner, const st
   const PlayerRecord* c = FieldingPlayer(p, 2);
   if (c != nullptr && c->CatcherArm >= Draw(p, 5) + 5) AppendTextLine(p, "what a throw by " + catcher + "!");
   CountRunnerOut(p);
+  ++p.reports->CatcherPickoffCount;
   SetBatterNotation(p, g.RunnerGoing[1] == 0 ? "CS2(23) " : "PO(23) ");
   static const int kReceivers[] = {0, 3, 6, 5};
   g.play.ReceivingFielder = kReceivers[B];
@@ -151,6 +153,7 @@ void ThrowGotAway(Program& p, int B, const std::string& runner) {
   g.ScoringSummaryText = runner + kTexts[B];
   StorePlayLogText(p, g.ScoringSummaryText);
   ChargeFieldingErrorTo(p, 2, FielderIndexAt(p, 2));
+  CountThrowingError(*p.reports, 2);
   AdvanceRunnerOneBase(p, B);
   if (B == 3) ScoreRunnerAtPlate(p, false);
   if (Draw(p, 10) <= 3) {

@@ -21,6 +21,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "platform/numbers/index_cast.h"
@@ -130,6 +131,7 @@ void WildThrow(Program& p, int base, int fielder) {
   static const int kBaseFielders[] = {0, 3, 4, 5};
   AppendTextLine(p, PhraseText(p, 175, "and it gets past") + " " + FielderDisplayName(p, kBaseFielders[base]) + "!");
   ChargeFieldingErrorTo(p, 1, g.PitcherIndex);
+  CountThrowingError(*p.reports, 0);
   OpenPlayLogEntry(p);
   SetBatterNotation(p, "E1 ");
   g.ScoringSummaryText = "Error on pickoff attempt";

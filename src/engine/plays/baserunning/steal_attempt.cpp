@@ -23,6 +23,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "records/player_record.h"
 #include "platform/numbers/index_cast.h"
 
@@ -306,6 +307,7 @@ bool DrawThrowingError(Program& p, int base) {
   if (Draw(p, 10000) > E) return false;
   g.play.FieldingErrorFlag = "Y";
   ChargeFieldingErrorTo(p, 2, catcher);
+  CountThrowingError(*p.reports, 2);
   RaiseMisplayBases(g, 1);
   return true;
 }

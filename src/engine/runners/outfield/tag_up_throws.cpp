@@ -14,6 +14,7 @@
 #include "engine/session/scoring.h"
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "records/player_record.h"
 
 namespace bb {
@@ -260,6 +261,7 @@ void ResolveLostTrackOfOuts(Program& p) {
   RunnerAdvanceFlags& r = g.play.runners;
   int position = r.BallFielder;
   ChargeFieldingErrorTo(p, position, FielderIndexAt(p, position));
+  CountThrowingError(*p.reports, position);
   r.PlayErrorPositions += std::to_string(position);
   const std::string fielder = FielderNameOf(p);
   AddShownLine(p, fielder + " threw it into the stands!");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/report_state.h"
 #include "engine/grounder_support.h"
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/session/play_log.h"
@@ -46,7 +47,22 @@ class RunnerEventGame : public GrounderGame {
   const BattingExtraLine& Extras(int idx, int kind = kGameKind) { return Player(1, idx).BattingExtrasByKind[kind - 1]; }
 };
 
-class RunnerEventTest : public ::testing::Test, public RunnerEventGame {};
+class RunnerEventTest : public ::testing::Test, public RunnerEventGame {
+ protected:
+  // A slow runner on first and a catcher of few real games, whose snap throw gets
+  // away: the ball, the throw, safe, no dive; the throw gets away (1 in 10, the
+  // catcher's few games); the runner: no 1 in 10 out, no slow-runner out, and the
+  // last draw of 10 keeps him on first (1) or sends him on (10).
+  void PickoffThrowGetsAway(int staysOrGoes) {
+    Play("CATCHERPICKOFF", "1");
+    g.play.CatcherPickoffBase = 1;
+    Player(1, 7).BaseRunningRating = 0;
+    Player(2, 2).FieldingByPosition[FieldingIndex(kRealKind, 2)].GamesAtPosition = 0;
+    script.Calm(4).Int(100, 100).Int(2, 2).Int(1, 10).Int(100, 100).Int(3, 3);
+    script.Int(10, 10).Int(7, 7).Int(10, 10).Int(3, 3).Int(staysOrGoes, 10).Calm(20);
+    ResolveCatcherPickoff(p);
+  }
+};
 
 // ---- Wild pitches, passed balls and balks.
 
@@ -289,26 +305,33 @@ TEST_F(RunnerEventTest, ACatcherPickoffOfARunnerNotGoingIsACaughtStealingNote) {
   EXPECT_EQ(HomePitcherOuts(), 1);
   EXPECT_EQ(Extra(2, 2).CatcherPickoffs[kGameKind - 1], 1);
   EXPECT_EQ(g.ScoringSummaryText, "Garrick picked off 1st by the catcher");
+  EXPECT_EQ(p.reports->CatcherPickoffCount, 1);
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 0);
   ASSERT_EQ(g.BoxNotes.CaughtStealingNotes[1].size(), 1u);
   EXPECT_EQ(g.BoxNotes.CaughtStealingNotes[1][0], "Garrick picked off by Nolan(1) in the 3rd Inn");
   EXPECT_EQ(g.Balls, 0);
 }
 
 TEST_F(RunnerEventTest, ACatcherPickoffThrowThatGetsAwayWithARunnerWhoStaysChargesNothing) {
-  Play("CATCHERPICKOFF", "1");
-  g.play.CatcherPickoffBase = 1;
-  Player(1, 7).BaseRunningRating = 0;
-  Player(2, 2).FieldingByPosition[FieldingIndex(kRealKind, 2)].GamesAtPosition = 0;
-  // The ball, the throw, safe, no dive; the throw gets away (1 in 10, the
-  // catcher's few games); the runner: no 1 in 10 out, no slow-runner out, stays.
-  script.Calm(4).Int(100, 100).Int(2, 2).Int(1, 10).Int(100, 100).Int(3, 3);
-  script.Int(10, 10).Int(7, 7).Int(10, 10).Int(3, 3).Int(1, 10).Calm(20);
-  ResolveCatcherPickoff(p);
+  PickoffThrowGetsAway(1);
   EXPECT_EQ(Runner(1), 7);
   EXPECT_EQ(g.Outs, 0);
   EXPECT_EQ(g.ErrorsBySide[2], 0);
   EXPECT_EQ(HomeFielding(2).FieldingErrors, 0);
   EXPECT_EQ(Lines().back(), "but Garrick isn't going anywhere");
+  // No error charged, no pickoff: the counters stay.
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 0);
+  EXPECT_EQ(p.reports->CatcherPickoffCount, 0);
+}
+
+TEST_F(RunnerEventTest, ACatcherPickoffThrowThatGetsAwayWithTheRunnerTakingABaseIsACatcherThrowingError) {
+  PickoffThrowGetsAway(10);
+  EXPECT_EQ(Runner(2), 7);
+  EXPECT_EQ(g.ErrorsBySide[2], 1);
+  EXPECT_EQ(HomeFielding(2).FieldingErrors, 1);
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 1);
+  EXPECT_EQ(p.reports->ThrowingErrorsByPosition[2], 1);
+  EXPECT_EQ(p.reports->CatcherPickoffCount, 0);
 }
 
 // ---- The pitcher's pickoff.
@@ -332,6 +355,10 @@ TEST_F(RunnerEventTest, APickoffThrownAwayMovesEveryRunnerAndChargesThePitcher) 
   EXPECT_EQ(HomeFielding(1).FieldingErrors, 1);
   EXPECT_EQ(g.PickoffAttempts, 0);
   EXPECT_EQ(g.driver.PickoffThrowWild, 1);
+  // The pitcher's own throw counts in the total only.
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 1);
+  for (int position = 1; position <= 9; ++position)
+    EXPECT_EQ(p.reports->ThrowingErrorsByPosition[static_cast<std::size_t>(position)], 0) << position;
 }
 
 TEST_F(RunnerEventTest, APickoffThatDoesNotRetireTheRunnerLeavesHimOnHisBase) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/report_state.h"
 #include "engine/grounder_support.h"
 #include "engine/plays/pitch_event_handlers.h"
 
@@ -153,6 +154,9 @@ TEST_F(StealTest, AThrowingErrorOnAStealOfSecondPutsTheRunnerOnThirdAndChargesTh
     EXPECT_EQ(f.Cell(), "SB2/e2,23 ") << c.name;
     EXPECT_EQ(f.g.ErrorsBySide[2], 1) << c.name;
     EXPECT_EQ(f.HomeFielding(2).FieldingErrors, 1) << c.name;
+    EXPECT_EQ(f.p.reports->ThrowingErrorCount, 1) << c.name;
+    EXPECT_EQ(f.p.reports->ThrowingErrorsByPosition[2], 1) << c.name;
+    EXPECT_EQ(f.p.reports->CatcherPickoffCount, 0) << c.name;
     EXPECT_EQ(f.Extras(7).StolenBases, 1) << c.name;
     EXPECT_TRUE(Contains(f.g.ScoringSummaryText, ", to third on error")) << c.name;
     LineList lines = f.Lines();

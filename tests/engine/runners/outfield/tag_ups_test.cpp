@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/report_state.h"
 #include "engine/runners/outfield/outfield_support.h"
 #include "engine/runners/outfield/outfield_tools.h"
 #include "engine/runners/outfield/tag_up_throws.h"
@@ -147,6 +148,8 @@ TEST_F(TagUps, TheOutfielderWhoLostTrackOfTheOutsGivesEveryRunnerABase) {
   EXPECT_EQ(g.ErrorsBySide[2], 1);
   EXPECT_EQ(g.ErrorNotation, "8E");
   EXPECT_EQ(HomeFielding(8).FieldingErrors, 1);
+  EXPECT_EQ(p.reports->ThrowingErrorCount, 1);
+  EXPECT_EQ(p.reports->ThrowingErrorsByPosition[8], 1);
 }
 
 struct SacrificeCase {
