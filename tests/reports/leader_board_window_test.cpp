@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "platform/bytes.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -41,6 +42,9 @@ void PlayReplaySeason(Program& p) {
     TeamRecord t = ReadTeamRecord(p, team);
     t.ReplayWins = static_cast<std::int16_t>(8 + team);
     t.ReplayLosses = static_cast<std::int16_t>(12 - team);
+    // Home colours for the leaders' name labels.
+    t.HomeBackColor = team == 1 ? 0x8B0000 : team == 2 ? 0x00008B : 0x006400;
+    t.HomeForeColor = 0xFFFFFF;
     WriteTeamRecord(p, team, t);
   }
   for (int n = 1; n <= 75; ++n) {
@@ -143,6 +147,18 @@ TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
         EXPECT_EQ(grid->cells[1][0], shown.main.lines[1]);
         // The main board stays left of the secondary boards' columns.
         EXPECT_LT(grid->rect.Right(), list.Find(sub, 0)->rect.left);
+        // The leader's photo over the main board, with his name on the first line.
+        const int leader = shown.mainLeaders[0];
+        ASSERT_NE(leader, 0);
+        const DisplayItem* photo = list.Find(pitching ? "PitcherLeaderImage" : "BatterLeaderImage", 0);
+        const DisplayItem* label = list.Find(pitching ? "PitcherLeaderLabel" : "BatterLeaderLabel", 0);
+        ASSERT_NE(photo, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(photo->visible);
+        EXPECT_TRUE(label->visible);
+        EXPECT_NE(photo->picture.kind, PictureSource::Kind::None);
+        const std::string last = Trim(p.working->LeaguePlayerTable[static_cast<std::size_t>(leader)].LastName);
+        EXPECT_EQ(label->caption.substr(0, label->caption.find('\n')), last);
       }
       Save(window, std::string("leader_boards_") + shots[tab] + ".png");
     }

@@ -18,6 +18,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
+#include "store/league/data_folders.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -223,11 +224,21 @@ void ZTleaderboard::Redraw() {
   const LeaderTab tab = state_.Tab();
   const QWidget* page = canvases_[static_cast<std::size_t>(tab)];
   list_->SetCanvas(PixelsToTwips(page->width()), PixelsToTwips(page->height()));
+  EnsurePhotoFolders(p_);
+  const bool visible = isVisible();
+  const LeaderPhotoChooser photos = [this, tab, visible](int slot, int record, int labelHeight) {
+    LeaderPhotoRequest request;
+    request.tab = tab;
+    request.slot = slot;
+    request.windowVisible = visible;
+    request.labelHeight = labelHeight;
+    return ChooseLeaderPhoto(p_, record, request);
+  };
   switch (tab) {
     case LeaderTab::Batting:
-    case LeaderTab::BattingPlus: ShowLeaderBoardTab(*list_, tab, batting_, look_, scroll_); break;
+    case LeaderTab::BattingPlus: ShowLeaderBoardTab(*list_, tab, batting_, look_, scroll_, photos); break;
     case LeaderTab::Pitching:
-    case LeaderTab::PitchingPlus: ShowLeaderBoardTab(*list_, tab, pitching_, look_, scroll_); break;
+    case LeaderTab::PitchingPlus: ShowLeaderBoardTab(*list_, tab, pitching_, look_, scroll_, photos); break;
     case LeaderTab::Fielding: ShowLeaderBoardNotice(*list_, "The fielding boards are not available yet.", look_); break;
     case LeaderTab::Mvp: ShowLeaderBoardNotice(*list_, "The award races are not available yet.", look_); break;
     case LeaderTab::Custom: ShowLeaderBoardNotice(*list_, "The custom boards are not available yet.", look_); break;
