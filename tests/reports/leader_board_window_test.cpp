@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +84,22 @@ void PlayReplaySeason(Program& p) {
       t.Losses = static_cast<std::uint8_t>(n % 3);
       t.Saves = static_cast<std::uint8_t>(n % 4);
       t.SaveOpportunities = static_cast<std::uint8_t>(n % 4 + 1);
+    }
+    // A replay fielding line at his most-played real position.
+    const int position = LeaderBoardPrimaryPosition(r);
+    if (position >= 1 && position <= 9) {
+      FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(2, position))];
+      f.GamesAtPosition = 18;
+      f.Putouts = static_cast<std::int16_t>(position == 2 ? 90 + n % 20 : position == 3 ? 150 + n % 30 : 20 + n % 40);
+      f.Assists = static_cast<std::int16_t>(position >= 4 && position <= 6 ? 50 + n % 25 : 3 + n % 5);
+      f.FieldingErrors = static_cast<std::uint8_t>(n % 4);
+      f.DoublePlaysTurned = static_cast<std::uint8_t>(n % 6);
+      f.GreatPlays = static_cast<std::uint8_t>(n % 3);
+      if (position == 2) {
+        r.PassedBalls[1] = static_cast<std::uint8_t>(n % 3);
+        r.CatcherStolenBasesAllowed[1] = static_cast<std::uint8_t>(5 + n % 7);
+        r.CatcherCaughtStealing[1] = static_cast<std::int16_t>(2 + n % 5);
+      }
     }
     WritePlayerRecord(p, r);
   }
@@ -174,6 +191,72 @@ TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
   LoadSetupFile(p);
   EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardTab), 3);
   EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardStatSet), 2);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST(LeaderBoardWindow, TheFieldingTabShowsEachPositionsBoards) {
+  test::TestProgram t;
+  Program& p = t.p();
+  test::WriteFixtureLeagueOf(p, {1, 2, 3});
+  PlayReplaySeason(p);
+  t.SaveSettingsForThisLeague();
+  p.settings->record.Set(setting::LeaderBoardStatSet, std::uint8_t{2});
+  p.settings->record.Set(setting::LeaderBoardTab, std::uint8_t{4});
+  SaveSetupFile(p);
+
+  MainWindow main(p);
+  main.show();
+  main.Activate();
+  QApplication::processEvents();
+
+  bool seen = false;
+  QTimer::singleShot(50, [&] {
+    auto* window = qobject_cast<ZTleaderboard*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr) << "no leader boards";
+    seen = true;
+    QTest::qWait(200);
+    EXPECT_EQ(window->Tabs()->currentIndex(), 4);
+    ASSERT_NE(window->FieldingTab(), nullptr);
+    EXPECT_EQ(window->FieldingTab()->count(), 9);
+    struct Shown {
+      int tab;
+      const char* shot;
+      bool catcher, outfield;
+    } shown[] = {{1, "leader_boards_fielding_c.png", true, false}, {7, "leader_boards_fielding_cf.png", false, true}};
+    for (const Shown& s : shown) {
+      window->FieldingTab()->setCurrentIndex(s.tab);
+      QTest::qWait(200);
+      const FieldingBoardSet& boards = window->FieldingBoards();
+      EXPECT_EQ(boards.position, s.tab + 1);
+      const FieldingBoardSet computed = ComputeFieldingBoards(p, window->State().Options(), window->State().Choices().fieldList,
+                                                              s.tab + 1, LeagueFieldingValuePerOut(p));
+      EXPECT_EQ(boards.main.lines, computed.main.lines);
+      EXPECT_GT(boards.main.lines.size(), 1u) << s.shot;
+      const DisplayList& list = window->Canvas();
+      const DisplayItem* grid = list.Find("FieldingGrid");
+      ASSERT_NE(grid, nullptr);
+      EXPECT_TRUE(grid->visible);
+      EXPECT_EQ(grid->cells[0][0], boards.main.lines[0]);
+      for (int k = 0; k < kFieldSubBoards; ++k) {
+        const DisplayItem* sub = list.Find("FieldSubGrid", k);
+        const bool want = k == 11 ? s.outfield : k == 9 || k == 10 ? s.catcher : true;
+        EXPECT_EQ(sub != nullptr && sub->visible, want) << s.shot << " " << k;
+        if (sub != nullptr && sub->visible) {
+          EXPECT_LE(sub->rect.Right(), list.W());
+          EXPECT_LE(sub->rect.Bottom(), list.H());
+        }
+      }
+      const DisplayItem* label = list.Find("FielderLeaderLabel", 0);
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->visible);
+      Save(window, s.shot);
+    }
+    window->ExitButton()->click();
+  });
+  QAction* action = main.Action(MenuCommand::PlayerReport7);
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  EXPECT_TRUE(seen);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 

@@ -124,6 +124,11 @@ TEST_F(LeaderFieldingTest, NoGoodChancesNeverListedAndErrorsRankTheMostFirst) {
   // The counting boards are the shortstop's own: nobody played second base.
   EXPECT_TRUE(Records(Boards(kReplaySet, 4).main).empty());
   EXPECT_EQ(Boards(kReplaySet, 4).subs[0].lines.back(), "   None");
+  // Without the extra records loaded the boards still stand; only poor plays go.
+  p.working->LeaguePlayerExtraTable.resize(1);
+  const FieldingBoardSet bare = Boards(kReplaySet, 6);
+  EXPECT_EQ(Records(bare.main), (std::vector<int>{clean, hands, worse}));
+  EXPECT_EQ(Records(Sub(bare, "Poor Plays")), std::vector<int>{});
 }
 
 TEST_F(LeaderFieldingTest, BoardSizesOnScreenFollowTheLists) {

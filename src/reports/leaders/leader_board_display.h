@@ -12,6 +12,7 @@
 #include "game/display_list.h"
 #include "reports/leaders/leader_board_state.h"
 #include "reports/leaders/leader_boards.h"
+#include "reports/leaders/leader_fielding.h"
 #include "reports/leaders/leader_photos.h"
 
 namespace bb {
@@ -42,6 +43,14 @@ using LeaderPhotoChooser = std::function<LeaderPhoto(int slot, int record, int l
 // the photo slots of its shown boards are filled by `photos` (left hidden without one).
 void ShowLeaderBoardTab(DisplayList& list, LeaderTab tab, const LeaderBoardSet& boards, const LeaderBoardLook& look,
                         const LeaderBoardScroll& scroll, const LeaderPhotoChooser& photos = {});
+// Lays out and fills the fielding tab of one position: "FieldingPicture",
+// "FieldingGrid", "FieldSubGrid" 0..11 (the passed-ball and stolen-base boards for
+// the catcher only, the robbed home runs for the outfield only), "FielderLeaderImage"
+// and "FielderLeaderLabel".
+void ShowFieldingTab(DisplayList& list, const FieldingBoardSet& boards, const LeaderBoardLook& look,
+                     const LeaderPhotoChooser& photos = {});
+// The secondary fielding boards shown at a position.
+bool FieldSubBoardShown(int board, int position);
 // A tab whose boards are not built: its picture with one line of text.
 void ShowLeaderBoardNotice(DisplayList& list, const std::string& text, const LeaderBoardLook& look);
 

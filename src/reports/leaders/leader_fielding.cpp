@@ -90,15 +90,21 @@ double SubValue(int board, const FielderCounts& c, int statSet, int position) {
 
 std::string Num(long long v, std::size_t width) { return RightIn(BareText(v), width); }
 
+// A record's extra counts; a league whose extras are not loaded has none.
+const PlayerExtraRecord& ExtraOf(const Program& p, std::size_t record) {
+  static const PlayerExtraRecord kNone{};
+  const auto& extras = p.working->LeaguePlayerExtraTable;
+  return record < extras.size() ? extras[record] : kNone;
+}
+
 }  // namespace
 
 FieldingValuePerOut LeagueFieldingValuePerOut(const Program& p) {
   FieldingRunTable table;
   const auto& players = p.working->LeaguePlayerTable;
-  const auto& extras = p.working->LeaguePlayerExtraTable;
-  for (std::size_t n = 1; n < players.size() && n < extras.size(); ++n) {
+  for (std::size_t n = 1; n < players.size(); ++n) {
     if (LeaderComboText(p, static_cast<int>(n)).size() > 2) continue;
-    AddToFieldingRunTable(table, players[n], extras[n]);
+    AddToFieldingRunTable(table, players[n], ExtraOf(p, n));
   }
   FieldingValuePerOut perOut{};
   for (int pos = 1; pos <= 9; ++pos) {
@@ -137,17 +143,16 @@ FieldingBoardSet ComputeFieldingBoards(const Program& p, const LeaderBoardOption
   }
 
   const auto& players = p.working->LeaguePlayerTable;
-  const auto& extras = p.working->LeaguePlayerExtraTable;
   const double least = kMinimumChancesPerTeamGame[static_cast<std::size_t>(position)];
   const std::size_t k = static_cast<std::size_t>(statSet - 1);
-  for (std::size_t n = 1; n < players.size() && n < extras.size(); ++n) {
+  for (std::size_t n = 1; n < players.size(); ++n) {
     const PlayerRecord& r = players[n];
     const int record = static_cast<int>(n);
     if (LeaderPassedOver(p, r, record, o.teams)) continue;
     if (r.SplitBattingLines[k].AtBats < 0 || r.SplitBattingLines[k + 3].AtBats < 0 ||
         r.SplitPitchingLines[k].AtBats < 0 || r.SplitPitchingLines[k + 3].AtBats < 0)
       continue;
-    const FielderCounts c = CountsOf(r, extras[n], statSet, position, perOut[static_cast<std::size_t>(position)]);
+    const FielderCounts c = CountsOf(r, ExtraOf(p, n), statSet, position, perOut[static_cast<std::size_t>(position)]);
     const double games = TeamGames(p, r, statSet, LeaderComboText(p, record));
     const double pct = c.chances / games > least ? (c.chances - c.line->FieldingErrors) / c.chances : 0;
     set.main.board.Offer(record, pct);
@@ -160,7 +165,7 @@ FieldingBoardSet ComputeFieldingBoards(const Program& p, const LeaderBoardOption
     ++place;
     if (at.record == 0) continue;
     const PlayerRecord& r = players[static_cast<std::size_t>(at.record)];
-    const FielderCounts c = CountsOf(r, extras[static_cast<std::size_t>(at.record)], statSet, position,
+    const FielderCounts c = CountsOf(r, ExtraOf(p, static_cast<std::size_t>(at.record)), statSet, position,
                                      perOut[static_cast<std::size_t>(position)]);
     const FieldingLine& f = *c.line;
     std::string line = RightIn(std::to_string(place), 3) + " " + LeftIn(LeaderLineName(r), 18);
