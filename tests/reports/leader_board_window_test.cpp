@@ -5,6 +5,7 @@
 #include "reports/leaders/leader_board_window.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <QAction>
@@ -105,26 +106,48 @@ void PlayReplaySeason(Program& p) {
   }
 }
 
-TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
-  test::TestProgram t;
+// The fixture league with its replay season, the boards to open on replay
+// statistics at `tab`.
+void PrepareLeague(test::TestProgram& t, int tab) {
   Program& p = t.p();
   test::WriteFixtureLeagueOf(p, {1, 2, 3});
   PlayReplaySeason(p);
   t.SaveSettingsForThisLeague();
   p.settings->record.Set(setting::LeaderBoardStatSet, std::uint8_t{2});
-  p.settings->record.Set(setting::LeaderBoardTab, std::uint8_t{0});
+  p.settings->record.Set(setting::LeaderBoardTab, static_cast<std::uint8_t>(tab));
   SaveSetupFile(p);
+}
 
+// Opens the boards from Reports > Players > Leader Boards, hands the shown window to
+// `look`, then leaves it with Exit.
+void OpenFromTheMenu(Program& p, const std::function<void(ZTleaderboard*)>& look) {
   MainWindow main(p);
   main.show();
   main.Activate();
   QApplication::processEvents();
-
   bool seen = false;
   QTimer::singleShot(50, [&] {
     auto* window = qobject_cast<ZTleaderboard*>(QApplication::activeModalWidget());
-    ASSERT_NE(window, nullptr) << "no leader boards";
-    seen = true;
+    seen = window != nullptr;
+    if (window == nullptr) {
+      ADD_FAILURE() << "no leader boards";
+      QApplication::activeModalWidget()->close();
+      return;
+    }
+    look(window);
+    window->ExitButton()->click();
+  });
+  QAction* action = main.Action(MenuCommand::PlayerReport7);
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  EXPECT_TRUE(seen);
+}
+
+TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PrepareLeague(t, 0);
+  OpenFromTheMenu(p, [&](ZTleaderboard* window) {
     QApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), "Varnix! PC Baseball Leader Boards");
     EXPECT_LE(window->width(), 1280);
@@ -180,12 +203,7 @@ TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
       Save(window, std::string("leader_boards_") + shots[tab] + ".png");
     }
     EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardTab), 3);
-    window->ExitButton()->click();
   });
-  QAction* action = main.Action(MenuCommand::PlayerReport7);
-  ASSERT_NE(action, nullptr);
-  action->trigger();
-  EXPECT_TRUE(seen);
   // The tables are let go after the window closes; the tab is kept.
   EXPECT_TRUE(p.working->LeaguePlayerTable.empty());
   LoadSetupFile(p);
@@ -197,23 +215,8 @@ TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
 TEST(LeaderBoardWindow, TheFieldingTabShowsEachPositionsBoards) {
   test::TestProgram t;
   Program& p = t.p();
-  test::WriteFixtureLeagueOf(p, {1, 2, 3});
-  PlayReplaySeason(p);
-  t.SaveSettingsForThisLeague();
-  p.settings->record.Set(setting::LeaderBoardStatSet, std::uint8_t{2});
-  p.settings->record.Set(setting::LeaderBoardTab, std::uint8_t{4});
-  SaveSetupFile(p);
-
-  MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-
-  bool seen = false;
-  QTimer::singleShot(50, [&] {
-    auto* window = qobject_cast<ZTleaderboard*>(QApplication::activeModalWidget());
-    ASSERT_NE(window, nullptr) << "no leader boards";
-    seen = true;
+  PrepareLeague(t, 4);
+  OpenFromTheMenu(p, [&](ZTleaderboard* window) {
     QTest::qWait(200);
     EXPECT_EQ(window->Tabs()->currentIndex(), 4);
     ASSERT_NE(window->FieldingTab(), nullptr);
@@ -251,12 +254,7 @@ TEST(LeaderBoardWindow, TheFieldingTabShowsEachPositionsBoards) {
       EXPECT_TRUE(label->visible);
       Save(window, s.shot);
     }
-    window->ExitButton()->click();
   });
-  QAction* action = main.Action(MenuCommand::PlayerReport7);
-  ASSERT_NE(action, nullptr);
-  action->trigger();
-  EXPECT_TRUE(seen);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
