@@ -219,15 +219,15 @@ TEST(LeaderBoardWindow, TheFieldingTabShowsEachPositionsBoards) {
   OpenFromTheMenu(p, [&](ZTleaderboard* window) {
     QTest::qWait(200);
     EXPECT_EQ(window->Tabs()->currentIndex(), 4);
-    ASSERT_NE(window->FieldingTab(), nullptr);
-    EXPECT_EQ(window->FieldingTab()->count(), 9);
+    ASSERT_NE(window->FieldingPositionTabs(), nullptr);
+    EXPECT_EQ(window->FieldingPositionTabs()->count(), 9);
     struct Shown {
       int tab;
       const char* shot;
       bool catcher, outfield;
     } shown[] = {{1, "leader_boards_fielding_c.png", true, false}, {7, "leader_boards_fielding_cf.png", false, true}};
     for (const Shown& s : shown) {
-      window->FieldingTab()->setCurrentIndex(s.tab);
+      window->FieldingPositionTabs()->setCurrentIndex(s.tab);
       QTest::qWait(200);
       const FieldingBoardSet& boards = window->FieldingBoards();
       EXPECT_EQ(boards.position, s.tab + 1);

@@ -38,7 +38,7 @@ class ZTleaderboard : public QDialog {
   const LeaderBoardSet& PitchingBoards() const { return pitching_; }
   const FieldingBoardSet& FieldingBoards() const { return fielding_; }
   // The fielding tab's positions "P" .. "RF" (position = index + 1).
-  QTabBar* FieldingTab() const { return fieldingTab_; }
+  QTabBar* FieldingPositionTabs() const { return fieldingTab_; }
   QComboBox* FieldList() const { return fieldList_; }
   QTabWidget* Tabs() const { return tabs_; }
   QComboBox* StatList() const { return zlist_; }
