@@ -1,12 +1,14 @@
 // The leader boards of a played league: one read and decode of its player files and
 // team records (as the boards' opener does), and every batting and pitching board
-// built once from them, in functions of their own so that a profiler counts them
-// apart (bench/leader_boards_count.sh runs it under callgrind):
+// and the fielding boards of the nine positions built once from them, in functions of
+// their own so that a profiler counts them apart (bench/leader_boards_count.sh runs it
+// under callgrind):
 //   bb_leader_boards_count DIR
 // DIR is a league folder a season left (season_bench keep DIR); it is copied, never
 // changed. A second build runs with the copy moved away, and must give the same
 // lines: the boards read no file. The replay standings are built the same way, twice,
 // from the team, manager and schedule tables the league keeps in memory.
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,6 +22,7 @@
 #include "reports/league/standings.h"
 #include "platform/record_file.h"
 #include "store/league/team_directory.h"
+#include "reports/leaders/leader_fielding.h"
 
 namespace bench {
 
@@ -29,6 +32,7 @@ __attribute__((noinline)) int ReadAndDecode(bb::Program& p) {
 
 struct Built {
   bb::LeaderBoardSet batting, pitching;
+  std::array<bb::FieldingBoardSet, 9> fielding;
 };
 
 // Every batting and pitching board of the replay season over all teams.
@@ -37,7 +41,7 @@ __attribute__((noinline)) Built BuildBoards(const bb::Program& p) {
   o.statSet = 2;
   o.subList = 10;
   o.pitchList = 20;
-  return Built{bb::ComputeBattingBoards(p, o), bb::ComputePitchingBoards(p, o)};
+  return Built{bb::ComputeBattingBoards(p, o), bb::ComputePitchingBoards(p, o), {}};
 }
 
 // The replay standings of the whole league.
@@ -47,7 +51,18 @@ __attribute__((noinline)) std::vector<std::string> BuildStandings(bb::Program& p
   return bb::DisplayStandings(p, r);
 }
 
-bool Same(const bb::LeaderBoardSet& a, const bb::LeaderBoardSet& b) {
+// The fielding boards of each position, the league's value per out summed once.
+__attribute__((noinline)) void BuildFieldingBoards(const bb::Program& p, Built& built) {
+  bb::LeaderBoardOptions o;
+  o.statSet = 2;
+  o.subList = 10;
+  const bb::FieldingValuePerOut perOut = bb::LeagueFieldingValuePerOut(p);
+  for (int position = 1; position <= 9; ++position)
+    built.fielding[static_cast<std::size_t>(position - 1)] = bb::ComputeFieldingBoards(p, o, 20, position, perOut);
+}
+
+template <class Set>
+bool Same(const Set& a, const Set& b) {
   if (a.main.lines != b.main.lines) return false;
   for (std::size_t k = 0; k < a.subs.size(); ++k)
     if (a.subs[k].lines != b.subs[k].lines) return false;
@@ -68,25 +83,32 @@ int main(int argc, char** argv) {
   const fs::path league = bench::OpenKeptLeague(b, kept);
   if (league.empty()) return 2;
   const int combined = bench::ReadAndDecode(p);
-  const bench::Built first = bench::BuildBoards(p);
+  bench::Built first = bench::BuildBoards(p);
+  bench::BuildFieldingBoards(p, first);
   const std::vector<std::string> standings = bench::BuildStandings(p);
   // The league's files out of reach: the second build has only the tables in memory.
   const fs::path away = league.parent_path() / "BenchLeagueAway";
   std::error_code ec;
   fs::rename(league, away, ec);
-  const bench::Built second = bench::BuildBoards(p);
+  bench::Built second = bench::BuildBoards(p);
+  bench::BuildFieldingBoards(p, second);
   const std::vector<std::string> standingsAway = bench::BuildStandings(p);
   fs::rename(away, league, ec);
-  const bool same = bench::Same(first.batting, second.batting) && bench::Same(first.pitching, second.pitching);
+  bool same = bench::Same(first.batting, second.batting) && bench::Same(first.pitching, second.pitching);
+  std::size_t fielders = 0;
+  for (std::size_t k = 0; k < first.fielding.size(); ++k) {
+    same = same && bench::Same(first.fielding[k], second.fielding[k]);
+    fielders += first.fielding[k].main.lines.size() - 1;
+  }
   const bool sameStandings = standings == standingsAway;
   // A season's posting leaves every manager record sound: the report repairs none, and
   // the manager file stays byte for byte.
   const bb::Bytes managers = bb::ReadWholeFile(p.LeagueFile(bb::kManagerFileName));
   const int repaired = bb::AppendStandingsReport(p, bb::StandingsRequest{}) ? bb::RepairStandingsCounters(p, {}) : -1;
   const bool managersKept = bb::ReadWholeFile(p.LeagueFile(bb::kManagerFileName)) == managers;
-  std::printf("players %lld (%d combined), batting leaders %zu, pitching leaders %zu, second build %s\n",
+  std::printf("players %lld (%d combined), batting leaders %zu, pitching leaders %zu, fielding leaders %zu, second build %s\n",
               static_cast<long long>(p.working->LeaguePlayerCount), combined, first.batting.main.lines.size() - 1,
-              first.pitching.main.lines.size() - 1, same ? "the same without the files" : "DIFFERENT");
+              first.pitching.main.lines.size() - 1, fielders, same ? "the same without the files" : "DIFFERENT");
   std::printf("standings lines %zu, second build %s; after the report %d repairs, manager file %s\n",
               standings.size(), sameStandings ? "the same without the files" : "DIFFERENT", repaired,
               managersKept ? "unchanged" : "CHANGED");

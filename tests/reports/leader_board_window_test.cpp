@@ -5,12 +5,14 @@
 #include "reports/leaders/leader_board_window.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "platform/bytes.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -41,6 +44,9 @@ void PlayReplaySeason(Program& p) {
     TeamRecord t = ReadTeamRecord(p, team);
     t.ReplayWins = static_cast<std::int16_t>(8 + team);
     t.ReplayLosses = static_cast<std::int16_t>(12 - team);
+    // Home colours for the leaders' name labels.
+    t.HomeBackColor = team == 1 ? 0x8B0000 : team == 2 ? 0x00008B : 0x006400;
+    t.HomeForeColor = 0xFFFFFF;
     WriteTeamRecord(p, team, t);
   }
   for (int n = 1; n <= 75; ++n) {
@@ -80,30 +86,68 @@ void PlayReplaySeason(Program& p) {
       t.Saves = static_cast<std::uint8_t>(n % 4);
       t.SaveOpportunities = static_cast<std::uint8_t>(n % 4 + 1);
     }
+    // A replay fielding line at his most-played real position.
+    const int position = LeaderBoardPrimaryPosition(r);
+    if (position >= 1 && position <= 9) {
+      FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(2, position))];
+      f.GamesAtPosition = 18;
+      f.Putouts = static_cast<std::int16_t>(position == 2 ? 90 + n % 20 : position == 3 ? 150 + n % 30 : 20 + n % 40);
+      f.Assists = static_cast<std::int16_t>(position >= 4 && position <= 6 ? 50 + n % 25 : 3 + n % 5);
+      f.FieldingErrors = static_cast<std::uint8_t>(n % 4);
+      f.DoublePlaysTurned = static_cast<std::uint8_t>(n % 6);
+      f.GreatPlays = static_cast<std::uint8_t>(n % 3);
+      if (position == 2) {
+        r.PassedBalls[1] = static_cast<std::uint8_t>(n % 3);
+        r.CatcherStolenBasesAllowed[1] = static_cast<std::uint8_t>(5 + n % 7);
+        r.CatcherCaughtStealing[1] = static_cast<std::int16_t>(2 + n % 5);
+      }
+    }
     WritePlayerRecord(p, r);
   }
 }
 
-TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
-  test::TestProgram t;
+// The fixture league with its replay season, the boards to open on replay
+// statistics at `tab`.
+void PrepareLeague(test::TestProgram& t, int tab) {
   Program& p = t.p();
   test::WriteFixtureLeagueOf(p, {1, 2, 3});
   PlayReplaySeason(p);
   t.SaveSettingsForThisLeague();
   p.settings->record.Set(setting::LeaderBoardStatSet, std::uint8_t{2});
-  p.settings->record.Set(setting::LeaderBoardTab, std::uint8_t{0});
+  p.settings->record.Set(setting::LeaderBoardTab, static_cast<std::uint8_t>(tab));
   SaveSetupFile(p);
+}
 
+// Opens the boards from Reports > Players > Leader Boards, hands the shown window to
+// `look`, then leaves it with Exit.
+void OpenFromTheMenu(Program& p, const std::function<void(ZTleaderboard*)>& look) {
   MainWindow main(p);
   main.show();
   main.Activate();
   QApplication::processEvents();
-
   bool seen = false;
   QTimer::singleShot(50, [&] {
     auto* window = qobject_cast<ZTleaderboard*>(QApplication::activeModalWidget());
-    ASSERT_NE(window, nullptr) << "no leader boards";
-    seen = true;
+    seen = window != nullptr;
+    if (window == nullptr) {
+      ADD_FAILURE() << "no leader boards";
+      QApplication::activeModalWidget()->close();
+      return;
+    }
+    look(window);
+    window->ExitButton()->click();
+  });
+  QAction* action = main.Action(MenuCommand::PlayerReport7);
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  EXPECT_TRUE(seen);
+}
+
+TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PrepareLeague(t, 0);
+  OpenFromTheMenu(p, [&](ZTleaderboard* window) {
     QApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), "Varnix! PC Baseball Leader Boards");
     EXPECT_LE(window->width(), 1280);
@@ -143,21 +187,74 @@ TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
         EXPECT_EQ(grid->cells[1][0], shown.main.lines[1]);
         // The main board stays left of the secondary boards' columns.
         EXPECT_LT(grid->rect.Right(), list.Find(sub, 0)->rect.left);
+        // The leader's photo over the main board, with his name on the first line.
+        const int leader = shown.mainLeaders[0];
+        ASSERT_NE(leader, 0);
+        const DisplayItem* photo = list.Find(pitching ? "PitcherLeaderImage" : "BatterLeaderImage", 0);
+        const DisplayItem* label = list.Find(pitching ? "PitcherLeaderLabel" : "BatterLeaderLabel", 0);
+        ASSERT_NE(photo, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(photo->visible);
+        EXPECT_TRUE(label->visible);
+        EXPECT_NE(photo->picture.kind, PictureSource::Kind::None);
+        const std::string last = Trim(p.working->LeaguePlayerTable[static_cast<std::size_t>(leader)].LastName);
+        EXPECT_EQ(label->caption.substr(0, label->caption.find('\n')), last);
       }
       Save(window, std::string("leader_boards_") + shots[tab] + ".png");
     }
     EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardTab), 3);
-    window->ExitButton()->click();
   });
-  QAction* action = main.Action(MenuCommand::PlayerReport7);
-  ASSERT_NE(action, nullptr);
-  action->trigger();
-  EXPECT_TRUE(seen);
   // The tables are let go after the window closes; the tab is kept.
   EXPECT_TRUE(p.working->LeaguePlayerTable.empty());
   LoadSetupFile(p);
   EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardTab), 3);
   EXPECT_EQ(p.settings->record.Get(setting::LeaderBoardStatSet), 2);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST(LeaderBoardWindow, TheFieldingTabShowsEachPositionsBoards) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PrepareLeague(t, 4);
+  OpenFromTheMenu(p, [&](ZTleaderboard* window) {
+    QTest::qWait(200);
+    EXPECT_EQ(window->Tabs()->currentIndex(), 4);
+    ASSERT_NE(window->FieldingPositionTabs(), nullptr);
+    EXPECT_EQ(window->FieldingPositionTabs()->count(), 9);
+    struct Shown {
+      int tab;
+      const char* shot;
+      bool catcher, outfield;
+    } shown[] = {{1, "leader_boards_fielding_c.png", true, false}, {7, "leader_boards_fielding_cf.png", false, true}};
+    for (const Shown& s : shown) {
+      window->FieldingPositionTabs()->setCurrentIndex(s.tab);
+      QTest::qWait(200);
+      const FieldingBoardSet& boards = window->FieldingBoards();
+      EXPECT_EQ(boards.position, s.tab + 1);
+      const FieldingBoardSet computed = ComputeFieldingBoards(p, window->State().Options(), window->State().Choices().fieldList,
+                                                              s.tab + 1, LeagueFieldingValuePerOut(p));
+      EXPECT_EQ(boards.main.lines, computed.main.lines);
+      EXPECT_GT(boards.main.lines.size(), 1u) << s.shot;
+      const DisplayList& list = window->Canvas();
+      const DisplayItem* grid = list.Find("FieldingGrid");
+      ASSERT_NE(grid, nullptr);
+      EXPECT_TRUE(grid->visible);
+      EXPECT_EQ(grid->cells[0][0], boards.main.lines[0]);
+      for (int k = 0; k < kFieldSubBoards; ++k) {
+        const DisplayItem* sub = list.Find("FieldSubGrid", k);
+        const bool want = k == 11 ? s.outfield : k == 9 || k == 10 ? s.catcher : true;
+        EXPECT_EQ(sub != nullptr && sub->visible, want) << s.shot << " " << k;
+        if (sub != nullptr && sub->visible) {
+          EXPECT_LE(sub->rect.Right(), list.W());
+          EXPECT_LE(sub->rect.Bottom(), list.H());
+        }
+      }
+      const DisplayItem* label = list.Find("FielderLeaderLabel", 0);
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->visible);
+      Save(window, s.shot);
+    }
+  });
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 

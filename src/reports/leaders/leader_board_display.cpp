@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace bb {
 namespace {
@@ -20,6 +21,7 @@ struct Names {
 };
 constexpr Names kBatting{"BattingPicture", "BattingGrid", "BatSubGrid", "BatterLeaderImage", "BatterLeaderLabel"};
 constexpr Names kPitching{"PitchingPicture", "PitchingGrid", "PitchSubGrid", "PitcherLeaderImage", "PitcherLeaderLabel"};
+constexpr Names kFielding{"FieldingPicture", "FieldingGrid", "FieldSubGrid", "FielderLeaderImage", "FielderLeaderLabel"};
 
 int Whole(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -92,9 +94,15 @@ void Picture(DisplayList& list, const char* name, const LeaderBoardLook& look) {
   picture.z = -1;
 }
 
-// The leader photo slots, placed and handed to the photo hook.
-void PlacePhotoSlots(DisplayList& list, const Names& names, LeaderTab tab, const LeaderBoardSet& boards, const Geometry& g) {
-  const bool strip = tab == LeaderTab::Batting || tab == LeaderTab::Pitching;
+// The leader photo slots, placed and filled: the main board's eight over it, and
+// slot 9 + k beside secondary board k when it is shown and has a leader.
+template <class Boards>
+void PlacePhotoSlots(DisplayList& list, const Names& names, LeaderTab tab, const Boards& boards, const Geometry& g,
+                     const LeaderPhotoChooser& photos) {
+  auto fill = [&](int slot, int record) {
+    if (photos && record != 0) DisplayLeaderImage(list, names.image, names.label, slot, photos(slot, record, g.labelHeight));
+  };
+  const bool strip = tab == LeaderTab::Batting || tab == LeaderTab::Pitching || tab == LeaderTab::Fielding;
   const int gap = strip ? (g.mainWidth - 8 * g.photoWidth) / 7 : 0;
   for (int k = 0; k < 8 && strip; ++k) {
     DisplayItem& photo = list.Item(names.image, k, ItemKind::Picture);
@@ -103,13 +111,16 @@ void PlacePhotoSlots(DisplayList& list, const Names& names, LeaderTab tab, const
     label.rect = TwipRect{photo.rect.left, Whole(photo.rect.Bottom() + 0.05 * g.labelHeight), g.photoWidth, g.labelHeight};
     photo.visible = false;
     label.visible = false;
-    const auto& leaders = boards.mainLeaders;
-    if (leaders[static_cast<std::size_t>(k)] != 0) DisplayLeaderImage(list, names.image, k, leaders[static_cast<std::size_t>(k)]);
+    fill(k, boards.mainLeaders[static_cast<std::size_t>(k)]);
   }
-  int slot = 8;
-  for (int k = 0; k < kSecondaryBoards; ++k) {
-    if (boards.subLeaders[static_cast<std::size_t>(k)] == 0) continue;
-    ++slot;
+  const int from = IsPlus(tab) ? 12 : 0, to = IsPlus(tab) ? kSecondaryBoards : 12;
+  for (int k = from; k < to; ++k) {
+    const int record = boards.subLeaders[static_cast<std::size_t>(k)];
+    if (record == 0) continue;
+    if constexpr (std::is_same_v<Boards, FieldingBoardSet>) {
+      if (!FieldSubBoardShown(k, boards.position)) continue;
+    }
+    const int slot = 9 + k;
     const TwipRect board = SubPlace(g, k);
     DisplayItem& photo = list.Item(names.image, slot, ItemKind::Picture);
     photo.rect = TwipRect{Whole(board.left - 1.01 * g.photoWidth), board.top, g.photoWidth, Whole(1.5 * g.photoWidth)};
@@ -117,7 +128,7 @@ void PlacePhotoSlots(DisplayList& list, const Names& names, LeaderTab tab, const
     label.rect = TwipRect{photo.rect.left, Whole(photo.rect.Bottom() + 0.05 * g.labelHeight), g.photoWidth, g.labelHeight / 2};
     photo.visible = false;
     label.visible = false;
-    DisplayLeaderImage(list, names.image, slot, boards.subLeaders[static_cast<std::size_t>(k)]);
+    fill(slot, record);
   }
 }
 
@@ -136,16 +147,35 @@ void HideNames(DisplayList& list, const Names& names) {
 
 }  // namespace
 
-void DisplayLeaderImage(DisplayList&, const std::string&, int, int) {}
+void DisplayLeaderImage(DisplayList& list, const std::string& imageName, const std::string& labelName, int slot,
+                        const LeaderPhoto& chosen) {
+  DisplayItem& photo = list.Item(imageName, slot, ItemKind::Picture);
+  DisplayItem& label = list.Item(labelName, slot, ItemKind::Text);
+  if (!chosen.filled) return;
+  std::string caption;
+  for (const std::string& line : chosen.captionLines) caption += (caption.empty() ? "" : "\n") + line;
+  label.backOpaque = true;
+  label.backColor = chosen.backColor;
+  label.foreColor = chosen.foreColor;
+  label.align = TextAlign::Center;
+  label.wordWrap = false;
+  label.rect.height = chosen.labelHeight;
+  list.SetCaption(label, caption);
+  photo.picture = chosen.picture;
+  photo.visible = chosen.visible;
+  label.visible = chosen.visible;
+  list.Touch();
+}
 
 void HideLeaderBoards(DisplayList& list) {
   HideNames(list, kBatting);
   HideNames(list, kPitching);
+  HideNames(list, kFielding);
   if (DisplayItem* notice = list.Find("LeaderNotice")) notice->visible = false;
 }
 
 void ShowLeaderBoardTab(DisplayList& list, LeaderTab tab, const LeaderBoardSet& boards, const LeaderBoardLook& look,
-                        const LeaderBoardScroll& scroll) {
+                        const LeaderBoardScroll& scroll, const LeaderPhotoChooser& photos) {
   HideLeaderBoards(list);
   const Names& names = IsPitching(tab) ? kPitching : kBatting;
   const auto& first = IsPitching(tab) ? scroll.pitching : scroll.batting;
@@ -162,7 +192,30 @@ void ShowLeaderBoardTab(DisplayList& list, LeaderTab tab, const LeaderBoardSet& 
     sub.rect = SubPlace(g, k);
     FillTable(list, sub, boards.subs[static_cast<std::size_t>(k)], first[static_cast<std::size_t>(k + 1)], look, g);
   }
-  PlacePhotoSlots(list, names, tab, boards, g);
+  PlacePhotoSlots(list, names, tab, boards, g, photos);
+}
+
+bool FieldSubBoardShown(int board, int position) {
+  if (board == 9 || board == 10) return position == 2;
+  if (board == 11) return position >= 7 && position <= 9;
+  return board >= 0 && board < kFieldSubBoards;
+}
+
+void ShowFieldingTab(DisplayList& list, const FieldingBoardSet& boards, const LeaderBoardLook& look,
+                     const LeaderPhotoChooser& photos) {
+  HideLeaderBoards(list);
+  const Geometry g = GeometryOf(list, look);
+  Picture(list, kFielding.picture, look);
+  DisplayItem& grid = list.Item(kFielding.grid, 0, ItemKind::TextTable);
+  grid.rect = TwipRect{g.mainLeft, g.mainTop, g.mainWidth, g.mainHeight};
+  FillTable(list, grid, boards.main, 0, look, g);
+  for (int k = 0; k < kFieldSubBoards; ++k) {
+    if (!FieldSubBoardShown(k, boards.position)) continue;
+    DisplayItem& sub = list.Item(kFielding.sub, k, ItemKind::TextTable);
+    sub.rect = SubPlace(g, k);
+    FillTable(list, sub, boards.subs[static_cast<std::size_t>(k)], 0, look, g);
+  }
+  PlacePhotoSlots(list, kFielding, LeaderTab::Fielding, boards, g, photos);
 }
 
 void ShowLeaderBoardNotice(DisplayList& list, const std::string& text, const LeaderBoardLook& look) {

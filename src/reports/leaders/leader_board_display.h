@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/display_list.h"
 #include "reports/leaders/leader_board_state.h"
 #include "reports/leaders/leader_boards.h"
+#include "reports/leaders/leader_fielding.h"
+#include "reports/leaders/leader_photos.h"
 
 namespace bb {
 
@@ -32,15 +35,30 @@ struct LeaderBoardScroll {
 // and "BatterLeaderLabel" 0..60, and the same with "Pitching", "PitchSubGrid",
 // "PitcherLeaderImage", "PitcherLeaderLabel".
 void HideLeaderBoards(DisplayList& list);
-// Lays out and fills the boards of a batting or pitching tab (hiding the others).
+// What a photo slot shows: the chooser is asked with the slot, the player's record
+// number and the main labels' height.
+using LeaderPhotoChooser = std::function<LeaderPhoto(int slot, int record, int labelHeight)>;
+
+// Lays out and fills the boards of a batting or pitching tab (hiding the others);
+// the photo slots of its shown boards are filled by `photos` (left hidden without one).
 void ShowLeaderBoardTab(DisplayList& list, LeaderTab tab, const LeaderBoardSet& boards, const LeaderBoardLook& look,
-                        const LeaderBoardScroll& scroll);
+                        const LeaderBoardScroll& scroll, const LeaderPhotoChooser& photos = {});
+// Lays out and fills the fielding tab of one position: "FieldingPicture",
+// "FieldingGrid", "FieldSubGrid" 0..11 (the passed-ball and stolen-base boards for
+// the catcher only, the robbed home runs for the outfield only), "FielderLeaderImage"
+// and "FielderLeaderLabel".
+void ShowFieldingTab(DisplayList& list, const FieldingBoardSet& boards, const LeaderBoardLook& look,
+                     const LeaderPhotoChooser& photos = {});
+// The secondary fielding boards shown at a position.
+bool FieldSubBoardShown(int board, int position);
 // A tab whose boards are not built: its picture with one line of text.
 void ShowLeaderBoardNotice(DisplayList& list, const std::string& text, const LeaderBoardLook& look);
 
-// Shows a leader's photo and name in photo slot `slot` of the named photos. The
-// photos are not drawn yet: the hook leaves the slot as it is (hidden).
-void DisplayLeaderImage(DisplayList& list, const std::string& imageName, int slot, int record);
+// Puts a chosen photo into slot `slot` of the named photo and label items: the
+// label's caption (its lines one under another), colours and height when it is
+// filled, both shown when it is visible.
+void DisplayLeaderImage(DisplayList& list, const std::string& imageName, const std::string& labelName, int slot,
+                        const LeaderPhoto& photo);
 
 // The board under a point of the canvas (0 the main board, 1..36 the secondary
 // boards) on a batting or pitching tab, or -1.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
+#include "store/league/data_folders.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -89,6 +91,7 @@ ZTleaderboard::ZTleaderboard(Program& p, QWidget* parent)
   subList_ = new QComboBox(this);
   batList_ = new QComboBox(this);
   pitchList_ = new QComboBox(this);
+  fieldList_ = new QComboBox(this);
   refresh_ = new QPushButton("Refresh", this);
   exit_ = new QPushButton("E&xit", this);
   opening_ = new QCheckBox("Opening Screen", this);
@@ -104,6 +107,8 @@ ZTleaderboard::ZTleaderboard(Program& p, QWidget* parent)
   bar->addWidget(batList_);
   bar->addWidget(new QLabel("Pitching:", this));
   bar->addWidget(pitchList_);
+  bar->addWidget(new QLabel("Fielding:", this));
+  bar->addWidget(fieldList_);
   bar->addStretch(1);
   bar->addWidget(opening_);
   bar->addWidget(refresh_);
@@ -116,7 +121,21 @@ ZTleaderboard::ZTleaderboard(Program& p, QWidget* parent)
     canvas->onResize = [this] { resizeTimer_->start(); };
     canvas->onWheelAt = [this](int x, int y, int steps) { Wheel(x, y, steps); };
     canvases_[static_cast<std::size_t>(t)] = canvas;
-    tabs_->addTab(canvas, kLeaderTabCaptions[static_cast<std::size_t>(t)]);
+    if (static_cast<LeaderTab>(t) != LeaderTab::Fielding) {
+      tabs_->addTab(canvas, kLeaderTabCaptions[static_cast<std::size_t>(t)]);
+      continue;
+    }
+    // The fielding page: the positions' tabs over its canvas.
+    auto* page = new QWidget(tabs_);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    fieldingTab_ = new QTabBar(page);
+    for (const char* position : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) fieldingTab_->addTab(position);
+    column->addWidget(fieldingTab_);
+    canvas->setParent(page);
+    column->addWidget(canvas, 1);
+    tabs_->addTab(page, kLeaderTabCaptions[static_cast<std::size_t>(t)]);
   }
   layout->addWidget(tabs_, 1);
 
@@ -150,6 +169,8 @@ ZTleaderboard::ZTleaderboard(Program& p, QWidget* parent)
   connect(subList_, qOverload<int>(&QComboBox::activated), this, [this](int index) { state_.ChooseSubList(p_, index); });
   connect(batList_, qOverload<int>(&QComboBox::activated), this, [this](int index) { state_.ChooseBatList(p_, index); });
   connect(pitchList_, qOverload<int>(&QComboBox::activated), this, [this](int index) { state_.ChoosePitchList(p_, index); });
+  connect(fieldList_, qOverload<int>(&QComboBox::activated), this, [this](int index) { state_.ChooseFieldList(p_, index); });
+  connect(fieldingTab_, &QTabBar::currentChanged, this, [this](int) { MainLeaderDisplay(); });
   connect(refresh_, &QPushButton::clicked, this, [this] { MainLeaderDisplay(); });
   connect(exit_, &QPushButton::clicked, this, [this] {
     state_.Exit(p_);
@@ -195,6 +216,8 @@ void ZTleaderboard::ShowChoices() {
   Select(batList_, state_.Choices().batList);
   Fill(pitchList_, LeaderSizeList(kMainSizeEntries));
   Select(pitchList_, state_.Choices().pitchList);
+  Fill(fieldList_, LeaderSizeList(kMainSizeEntries));
+  Select(fieldList_, state_.Choices().fieldList);
 }
 
 void ZTleaderboard::MainLeaderDisplay() {
@@ -212,6 +235,11 @@ void ZTleaderboard::MainLeaderDisplay() {
       pitching_ = ComputePitchingBoards(p_, state_.Options());
       ++computations_;
       break;
+    case LeaderTab::Fielding:
+      fielding_ = ComputeFieldingBoards(p_, state_.Options(), state_.Choices().fieldList, fieldingTab_->currentIndex() + 1,
+                                        LeagueFieldingValuePerOut(p_));
+      ++computations_;
+      break;
     default: break;
   }
   computed_ = true;
@@ -223,12 +251,22 @@ void ZTleaderboard::Redraw() {
   const LeaderTab tab = state_.Tab();
   const QWidget* page = canvases_[static_cast<std::size_t>(tab)];
   list_->SetCanvas(PixelsToTwips(page->width()), PixelsToTwips(page->height()));
+  EnsurePhotoFolders(p_);
+  const bool visible = isVisible();
+  const LeaderPhotoChooser photos = [this, tab, visible](int slot, int record, int labelHeight) {
+    LeaderPhotoRequest request;
+    request.tab = tab;
+    request.slot = slot;
+    request.windowVisible = visible;
+    request.labelHeight = labelHeight;
+    return ChooseLeaderPhoto(p_, record, request);
+  };
   switch (tab) {
     case LeaderTab::Batting:
-    case LeaderTab::BattingPlus: ShowLeaderBoardTab(*list_, tab, batting_, look_, scroll_); break;
+    case LeaderTab::BattingPlus: ShowLeaderBoardTab(*list_, tab, batting_, look_, scroll_, photos); break;
     case LeaderTab::Pitching:
-    case LeaderTab::PitchingPlus: ShowLeaderBoardTab(*list_, tab, pitching_, look_, scroll_); break;
-    case LeaderTab::Fielding: ShowLeaderBoardNotice(*list_, "The fielding boards are not available yet.", look_); break;
+    case LeaderTab::PitchingPlus: ShowLeaderBoardTab(*list_, tab, pitching_, look_, scroll_, photos); break;
+    case LeaderTab::Fielding: ShowFieldingTab(*list_, fielding_, look_, photos); break;
     case LeaderTab::Mvp: ShowLeaderBoardNotice(*list_, "The award races are not available yet.", look_); break;
     case LeaderTab::Custom: ShowLeaderBoardNotice(*list_, "The custom boards are not available yet.", look_); break;
   }

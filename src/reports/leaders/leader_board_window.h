@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QTabBar;
 class QTabWidget;
 class QTimer;
 
@@ -35,6 +36,10 @@ class ZTleaderboard : public QDialog {
   const LeaderBoardState& State() const { return state_; }
   const LeaderBoardSet& BattingBoards() const { return batting_; }
   const LeaderBoardSet& PitchingBoards() const { return pitching_; }
+  const FieldingBoardSet& FieldingBoards() const { return fielding_; }
+  // The fielding tab's positions "P" .. "RF" (position = index + 1).
+  QTabBar* FieldingPositionTabs() const { return fieldingTab_; }
+  QComboBox* FieldList() const { return fieldList_; }
   QTabWidget* Tabs() const { return tabs_; }
   QComboBox* StatList() const { return zlist_; }
   QComboBox* TeamList() const { return teamList_; }
@@ -61,6 +66,7 @@ class ZTleaderboard : public QDialog {
   LeaderBoardLook look_;
   LeaderBoardScroll scroll_;
   LeaderBoardSet batting_, pitching_;
+  FieldingBoardSet fielding_;
   bool computed_ = false;
   int computations_ = 0;
   QTabWidget* tabs_ = nullptr;
@@ -71,6 +77,8 @@ class ZTleaderboard : public QDialog {
   QComboBox* subList_ = nullptr;
   QComboBox* batList_ = nullptr;
   QComboBox* pitchList_ = nullptr;
+  QComboBox* fieldList_ = nullptr;
+  QTabBar* fieldingTab_ = nullptr;
   QPushButton* refresh_ = nullptr;
   QPushButton* exit_ = nullptr;
   QCheckBox* opening_ = nullptr;

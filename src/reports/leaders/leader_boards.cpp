@@ -247,6 +247,18 @@ bool IsBattingRateBoard(int board) {
 
 }  // namespace
 
+bool LeaderPassedOver(const Program& p, const PlayerRecord& r, int record, const LeaderTeamFlags& teams) {
+  return PassedOver(p, r, record, teams);
+}
+int LeaderBoardStatSet(const Program& p, int asked) { return BoardStatSet(p, asked); }
+std::string LeaderMainTeamColumn(const Program& p, const PlayerRecord& r, int statSet, const std::string& combo) {
+  return MainTeamColumn(p, r, statSet, combo);
+}
+std::string LeaderSubName(const Program& p, const PlayerRecord& r, int statSet, const std::string& combo) {
+  return SubName(p, r, statSet, combo);
+}
+std::string LeaderLineName(const PlayerRecord& r) { return NameOf(r); }
+
 std::string LeaderComboText(const Program& p, int record) {
   std::string text = ComboTextOf(p, record);
   if (text.rfind("----", 0) == 0 && text.size() > 5) text = text.substr(4);

@@ -50,4 +50,13 @@ LeaderBoardSet ComputePitchingBoards(const Program& p, const LeaderBoardOptions&
 // than 5 characters loses those four characters.
 std::string LeaderComboText(const Program& p, int record);
 
+// What the fielding boards share with these: the players every board leaves out,
+// the statistics set shown, the team column of a main line, the name part of a
+// secondary line and the "Last,First" name of a main line.
+bool LeaderPassedOver(const Program& p, const PlayerRecord& r, int record, const LeaderTeamFlags& teams);
+int LeaderBoardStatSet(const Program& p, int asked);
+std::string LeaderMainTeamColumn(const Program& p, const PlayerRecord& r, int statSet, const std::string& combo);
+std::string LeaderSubName(const Program& p, const PlayerRecord& r, int statSet, const std::string& combo);
+std::string LeaderLineName(const PlayerRecord& r);
+
 }  // namespace bb
