@@ -28,6 +28,7 @@
 #include "roster/manager_tab/daily_starter_generator.h"
 #include "roster/manager_tab/date_lineup.h"
 #include "roster/manager_tab/preferred_relievers.h"
+#include "roster/manager_tab/preset_lineups_qt.h"
 #include "roster/manager_tab/role_placing.h"
 #include "roster/manager_tab/saved_lineups.h"
 #include "roster/roster_window.h"
@@ -92,6 +93,7 @@ ManagerTabControls::ManagerTabControls(Program& p, RosterWindow* window) : QObje
   }
   BuildButtons();
   BuildManagerPage();
+  presets_ = new PresetLineupsPage(p_, window_);
 
   // The daily lineups page.
   auto* games = window_->findChild<QListWidget*>("DailyLineupGameList");
@@ -336,6 +338,7 @@ void ManagerTabControls::BuildManagerPage() {
 void ManagerTabControls::LayOut() {
   QTabWidget* tabs = window_->ManagerTabs();
   if (tabs == nullptr) return;
+  presets_->LayOut();
   const int x = 6, top = 6;
   const QSize body = tabs->widget(0)->size();
   auto at = [&](std::size_t i, int left, int y, int w) {
@@ -402,7 +405,7 @@ void ManagerTabControls::LayOut() {
     assignList_->setGeometry(left, top + 22, width, std::max(40, body.height() - 2 * top - 22));
   }
   // Lineup: under the date frame.
-  for (std::size_t i = 11; i <= 14; ++i) at(i, x + 760, top + 106 + static_cast<int>(i - 11) * 27, 200);
+  for (std::size_t i = 11; i <= 13; ++i) at(i, x + 760, top + 106 + static_cast<int>(i - 11) * 27, 200);
 
   // The "Manager" page and the games header take the grid's place: the rules on the
   // left, the four grids side by side on the right, so all of it fits the grid's height.
@@ -446,6 +449,7 @@ void ManagerTabControls::Activated() {
       create->setEnabled(p_.session.GameInProgress != "Y");
   for (std::size_t i : {std::size_t{12}, std::size_t{13}})
     if (buttons_[i] != nullptr) buttons_[i]->setEnabled(!underway);
+  presets_->Refresh();
   LayOut();
 }
 
@@ -453,14 +457,7 @@ void ManagerTabControls::Activated() {
 void ManagerTabControls::CopySavedLineupNames() {
   auto* load = window_->findChild<QListWidget*>("LOADLINEUPList");
   if (assignList_ == nullptr || load == nullptr) return;
-  for (int i = 0; i < load->count(); ++i) {
-    if (i < assignList_->count()) {
-      if (assignList_->item(i)->text() != load->item(i)->text()) assignList_->item(i)->setText(load->item(i)->text());
-    } else {
-      assignList_->addItem(load->item(i)->text());
-    }
-  }
-  while (assignList_->count() > load->count()) delete assignList_->takeItem(assignList_->count() - 1);
+  CopyListRows(*load, *assignList_);
 }
 
 void ManagerTabControls::ShowManagerPage() {

@@ -27,6 +27,7 @@ namespace bb {
 struct Program;
 class RosterWindow;
 class TextGridModel;
+class PresetLineupsPage;
 
 class ManagerTabControls : public QObject {
   Q_OBJECT
@@ -76,6 +77,7 @@ class ManagerTabControls : public QObject {
   QGroupBox* reliefFrame_ = nullptr;
   QLabel* gamesCaption_ = nullptr;
   std::array<QPushButton*, 16> buttons_{};
+  PresetLineupsPage* presets_ = nullptr;  // the "Saved Lineups" page
 };
 
 }  // namespace bb
