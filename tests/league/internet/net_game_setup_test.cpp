@@ -1,0 +1,84 @@
+// The whole set-up of an internet game between two programs over the pipe: what the
+// joining computer holds afterwards, and its league folder, which the host's records
+// never reach.
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/peer_port.h"
+#include "league/internet/net_link.h"
+#include "league/internet_messages.h"
+#include "program/directory_state.h"
+#include "program/working_set.h"
+#include "support/net_game_setup.h"
+#include "support/net_pair.h"
+
+namespace bb {
+namespace {
+
+using test::NetPair;
+
+TEST(NetGameSetup, ClientMirrorsTheHostAfterSetUpLineupsAndStateAndItsLeagueStaysAsItWas) {
+  for (const int clientSide : {1, 2}) {
+    SCOPED_TRACE(clientSide);
+    NetPair net;
+    test::PrepareClientLeague(net.client.p());
+    const auto before = test::FolderBytes(net.client.program.league());
+    const std::string ownCity = net.client.p().directory->TeamTable[1].TeamCity;
+    net.Connect();
+    // The socket hands what arrived on in pieces of 64 KiB, as the real one reads.
+    net.pipe.CutDeliveries(LinkPipe::kClientEnd, {}, 64 * 1024);
+    ASSERT_EQ(net.client.link().State(), LinkState::Connected);
+    test::PrepareHostGame(net.host.p(), clientSide);
+    test::SendSetUp(net.host.p());
+    net.Pump();
+    ASSERT_EQ(net.client.link().State(), LinkState::Connected) << net.client.link().LastError();
+    EXPECT_EQ(net.client.p().session.InternetClientFlag, "Y");
+    EXPECT_EQ(net.client.p().game->InternetLocalSide, clientSide);
+    // Each side's lineup both ways, then the host's state.
+    Program& client = net.client.p();
+    client.game->BattingOrderPosition[static_cast<std::size_t>(clientSide)][9] = 1;
+    client.Peer().SendLineup(client);
+    net.host.p().Peer().SendLineup(net.host.p());
+    net.Pump();
+    net.host.p().Peer().SendUpdate(net.host.p());
+    net.Pump();
+    ASSERT_EQ(net.host.link().State(), LinkState::Connected) << net.host.link().LastError();
+    EXPECT_EQ(test::CarriedDifferences(net.host.p(), client), std::vector<std::string>{});
+    // The host's names are in memory, never in the client's files.
+    EXPECT_EQ(client.directory->TeamTable[1].TeamCity, net.host.p().directory->TeamTable[1].TeamCity);
+    EXPECT_EQ(test::ChangedFiles(before, net.client.program.league()), std::vector<std::string>{});
+    net.client.link().Disconnect();
+    net.Pump();
+    EXPECT_EQ(client.session.InternetClientFlag, "N");
+    EXPECT_EQ(client.directory->TeamTable[1].TeamCity, ownCity);
+    EXPECT_EQ(test::ChangedFiles(before, net.client.program.league()), std::vector<std::string>{});
+  }
+}
+
+TEST(NetGameSetup, LinkLostInTheMiddleOfTheSetUpLeavesTheClientsLeagueAsItWas) {
+  for (const int stopAfter : {1, 3, 120, 205}) {
+    SCOPED_TRACE(stopAfter);
+    NetPair net;
+    test::PrepareClientLeague(net.client.p());
+    const auto before = test::FolderBytes(net.client.program.league());
+    const std::string ownCity = net.client.p().directory->TeamTable[2].TeamCity;
+    net.Connect();
+    // The socket hands what arrived on in pieces of 64 KiB, as the real one reads.
+    net.pipe.CutDeliveries(LinkPipe::kClientEnd, {}, 64 * 1024);
+    test::PrepareHostGame(net.host.p());
+    test::SendSetUp(net.host.p(), stopAfter);
+    net.Pump();
+    net.pipe.DropPeerOf(LinkPipe::kClientEnd);
+    net.Pump();
+    Program& client = net.client.p();
+    EXPECT_EQ(net.client.link().State(), LinkState::NoLink);
+    EXPECT_EQ(net.client.link().LastError(), "");
+    EXPECT_EQ(client.session.InternetClientFlag, "N");
+    EXPECT_EQ(client.directory->TeamTable[2].TeamCity, ownCity);
+    EXPECT_EQ(client.working->SlotTeamNumber[2], 2);
+    EXPECT_EQ(test::ChangedFiles(before, net.client.program.league()), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace bb
