@@ -8,6 +8,7 @@
 #include "league/internet/net_link.h"
 #include "league/internet_messages.h"
 #include "program/directory_state.h"
+#include "store/team/team_io.h"
 #include "program/working_set.h"
 #include "support/net_game_setup.h"
 #include "support/net_pair.h"
@@ -44,7 +45,11 @@ TEST(NetGameSetup, ClientMirrorsTheHostAfterSetUpLineupsAndStateAndItsLeagueStay
     net.Pump();
     ASSERT_EQ(net.host.link().State(), LinkState::Connected) << net.host.link().LastError();
     EXPECT_EQ(test::CarriedDifferences(net.host.p(), client), std::vector<std::string>{});
-    // The host's names are in memory, never in the client's files.
+    // The host's names are in memory, never in the client's files: a save of a slot
+    // on the client writes nothing.
+    client.working->TeamSlot = clientSide;
+    client.working->CurrentTeam = client.working->SlotTeamNumber[static_cast<std::size_t>(clientSide)];
+    SaveTeam(client);
     EXPECT_EQ(client.directory->TeamTable[1].TeamCity, net.host.p().directory->TeamTable[1].TeamCity);
     EXPECT_EQ(test::ChangedFiles(before, net.client.program.league()), std::vector<std::string>{});
     net.client.link().Disconnect();
