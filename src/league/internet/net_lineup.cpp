@@ -16,6 +16,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "roster/roster_window_model.h"
 
 namespace bb {
 namespace {
@@ -250,6 +251,10 @@ bool ReceiveLineup(Program& p, std::string_view message) {
     const int r = f.U8(kRunners + static_cast<std::size_t>(base - 1));
     g.Runners.RunnerOnBase(base) = r >= 1 && r <= 100 ? r : 0;
   }
+  // The roster window names the pitcher the other side now has.
+  NetLink* link = LinkOf(p);
+  const OpposingPitcherLabel label = OpposingPitcherLabelOf(p, o);
+  if (link != nullptr) link->Ui().ShowOpposingPitcher(label.caption, label.tip);
   if (!host) {
     for (std::size_t t = 1; t <= 2; ++t) {
       for (std::size_t r = 1; r <= 100; ++r) g.LineupSpotCode[t][r] = f.U8(kState + (t - 1) * 100 + r - 1);
@@ -260,7 +265,11 @@ bool ReceiveLineup(Program& p, std::string_view message) {
                                        : g.PitchersUsedList[t][e];
     }
   }
-  if (p.session.GameUnderway == "Y") p.Presenter().RefreshGameScreen(p);
+  if (p.session.GameUnderway != "Y") {
+    if (slot == o && link != nullptr) link->Ui().RefreshLineupCard();
+  } else {
+    p.Presenter().RefreshGameScreen(p);
+  }
   if (host && p.session.GameUnderway == "Y") {
     g.CallingTeamSide = g.FieldingSide;
     p.Presenter().RefreshPlayBox(p);

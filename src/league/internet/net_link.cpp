@@ -384,7 +384,10 @@ void NetLink::RunClosingActions() {
     playCallStored_ = false;
     ui_->RunPlayCall();
   }
-  if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::AfterSetUp))) ui_->AfterSetUp();
+  if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::AfterSetUp))) {
+    ClientAfterSetUp(p_);
+    ui_->AfterSetUp();
+  }
   if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::GameDone))) {
     ui_->GameDone();
     RestoreClientLeagueIfHeld();

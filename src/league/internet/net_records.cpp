@@ -8,10 +8,6 @@ namespace {
 
 using K = NetKey;
 
-std::string_view PayloadOf(std::string_view message) {
-  return message.size() > kNetHeaderLength ? message.substr(kNetHeaderLength) : std::string_view{};
-}
-
 std::string Header(NetKey key) { return PadField(KeywordOf(key).text, kNetHeaderLength); }
 
 // The header, the body, the filler, cut to the keyword's length (and never shorter:

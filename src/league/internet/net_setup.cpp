@@ -9,6 +9,7 @@
 #include "engine/driver/play_state_reset.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
+#include "engine/session/presentation_port.h"
 #include "game/game_preferences.h"
 #include "league/internet/net_link.h"
 #include "league/internet/net_records.h"
@@ -198,6 +199,25 @@ bool GameSetupValid(const Program& p, const Bytes& b) {
     if (!f.In(kSetupBoxCount + S - 1, 0, kMaxPitchersUsed)) return false;
     if (!f.AllIn(kSetupUnavailable + (S - 1) * 100, 100, 0, 1)) return false;
   }
+  return true;
+}
+
+bool ClientAfterSetUp(Program& p) {
+  GameState& g = *p.game;
+  WorkingSet& w = *p.working;
+  if (g.NetRemoteSide == 1 || g.NetRemoteSide == 2) {
+    w.TeamSlot = g.InternetLocalSide = g.NetRemoteSide;
+    w.CurrentTeam = w.SlotTeamNumber[static_cast<std::size_t>(w.TeamSlot)];
+  }
+  if (g.Outs > 0 || g.Inning > 1) p.session.ResumedGameFlag = 1;
+  if (p.session.ResumedGameFlag != 1) return false;
+  p.session.InternetClientFlag = "Y";
+  p.session.GameUnderway = "Y";
+  g.driver.PlayCallSide = "DEFENSE";
+  p.Presenter().RefreshPlayBox(p);
+  LoadSetupFile(p);
+  p.session.GameScreenShown = 1;
+  p.session.ResumedGameFlag = 0;
   return true;
 }
 

@@ -28,6 +28,12 @@ struct ClientLeagueCopy;
 std::shared_ptr<ClientLeagueCopy> CopyClientLeague(Program& p);
 void RestoreClientLeague(Program& p, const ClientLeagueCopy& kept);
 
+// The joining computer once the whole set-up has arrived (after TIRED): it works on
+// its own side, and a game already begun (an out made or past the first inning) goes
+// on at once as resumed. True when the game screen comes next, false when the roster
+// window does, for the user to set the starting lineup.
+bool ClientAfterSetUp(Program& p);
+
 // The GAMEDATA record of the host's game (665 bytes), and its check and use on the
 // joining computer.
 Bytes GameSetupBytes(Program& p);

@@ -3,6 +3,8 @@
 // never reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/session/game_state.h"
 #include "engine/session/peer_port.h"
 #include "league/internet/net_link.h"
@@ -10,6 +12,7 @@
 #include "program/directory_state.h"
 #include "store/team/team_io.h"
 #include "program/working_set.h"
+#include "roster/roster_window_model.h"
 #include "support/net_game_setup.h"
 #include "support/net_pair.h"
 
@@ -45,6 +48,16 @@ TEST(NetGameSetup, ClientMirrorsTheHostAfterSetUpLineupsAndStateAndItsLeagueStay
     net.Pump();
     ASSERT_EQ(net.host.link().State(), LinkState::Connected) << net.host.link().LastError();
     EXPECT_EQ(test::CarriedDifferences(net.host.p(), client), std::vector<std::string>{});
+    // Each roster window names the pitcher the other computer's lineup brought.
+    const int hostSide = clientSide == 1 ? 2 : 1;
+    const OpposingPitcherLabel hostsPitcher = OpposingPitcherLabelOf(net.host.p(), hostSide);
+    const OpposingPitcherLabel clientsPitcher = OpposingPitcherLabelOf(client, clientSide);
+    ASSERT_NE(hostsPitcher.tip, "");
+    ASSERT_NE(clientsPitcher.tip, "");
+    const std::vector<std::string> log = net.TakeLog();
+    auto logged = [&](const std::string& entry) { return std::find(log.begin(), log.end(), entry) != log.end(); };
+    EXPECT_TRUE(logged("client: ShowOpposingPitcher:" + hostsPitcher.caption + "|" + hostsPitcher.tip));
+    EXPECT_TRUE(logged("host: ShowOpposingPitcher:" + clientsPitcher.caption + "|" + clientsPitcher.tip));
     // The host's names are in memory, never in the client's files: a save of a slot
     // on the client writes nothing.
     client.working->TeamSlot = clientSide;

@@ -326,6 +326,42 @@ TEST(NetReceiveTired, CountsAndLimitsArriveAndOutOfRangeValuesAreRefused) {
   EXPECT_FALSE(ReceiveTired(pair.c(), RecordMessage(K::Tired, bad)));
 }
 
+TEST(NetAfterSetUp, ANewGameGoesToTheRosterWindowABegunOneGoesOnAsResumed) {
+  struct Case {
+    const char* name;
+    int remoteSide, inning, outs, resumed;
+    bool gameScreen;
+  };
+  const Case cases[] = {
+      {"a new game", 2, 1, 0, 0, false},
+      {"an out made", 1, 1, 1, 0, true},
+      {"the second inning", 2, 2, 0, 0, true},
+      {"resumed before its first out", 1, 1, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    p.session.InternetClientFlag = "Y";
+    p.session.GameUnderway = "N";
+    p.working->SlotTeamNumber = {0, 3, 14};
+    p.working->TeamSlot = 3 - c.remoteSide;
+    GameState& g = *p.game;
+    g.NetRemoteSide = c.remoteSide;
+    g.InternetLocalSide = 0;
+    g.Inning = c.inning;
+    g.Outs = c.outs;
+    p.session.ResumedGameFlag = c.resumed;
+    EXPECT_EQ(ClientAfterSetUp(p), c.gameScreen);
+    EXPECT_EQ(p.working->TeamSlot, c.remoteSide);
+    EXPECT_EQ(g.InternetLocalSide, c.remoteSide);
+    EXPECT_EQ(p.working->CurrentTeam, c.remoteSide == 1 ? 3 : 14);
+    EXPECT_EQ(p.session.GameUnderway, c.gameScreen ? "Y" : "N");
+    EXPECT_EQ(p.session.ResumedGameFlag, 0);
+    EXPECT_EQ(p.session.GameScreenShown, c.gameScreen ? 1 : 0);
+  }
+}
+
 // ---- LINEUP ---------------------------------------------------------------------------
 
 // A lineup sent by `from` (its InternetLocalSide) and taken by `to`.
