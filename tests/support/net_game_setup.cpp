@@ -56,6 +56,7 @@ void PrepareHostGame(Program& host, int clientSide) {
   host.working->PlayerUnavailable[2][12] = 1;
   // Rules as a league's load leaves them.
   host.rules->LeagueRules.ComputerStrategyInning = 9;
+  host.rules->LeagueRules.InningsPerGame = 9;
   // The repairs a team load makes, which the joining computer makes again.
   for (std::size_t s = 1; s <= 2; ++s)
     for (std::size_t i = 1; i <= 100; ++i) {

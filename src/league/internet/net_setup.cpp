@@ -103,12 +103,19 @@ void SendRules(Program& p) {
 bool ReceiveRules(Program& p, std::string_view message) {
   LeagueRulesRecord r = RulesOfMessage(message);
   // The bounds the league's own load keeps, so the client never plays by a value
-  // its own rules could not hold.
+  // its own rules could not hold. (The load's upgrades of older records read the
+  // loading league's own teams and folder; the host's rules have had them.)
   if (r.BullpenWarmUpRule > 1) r.BullpenWarmUpRule = 0;
   if (r.UseTransactionDates > 1) r.UseTransactionDates = 0;
+  if (r.IgnoreAdditionalTransactionDates > 1) r.IgnoreAdditionalTransactionDates = 0;
   if (r.ComputerStrategyInning < 6 || r.ComputerStrategyInning > 9) r.ComputerStrategyInning = 9;
+  if (r.InningsPerGame < 6 || r.InningsPerGame > 9) r.InningsPerGame = 9;
+  if (r.ScheduledGamesChoice >= 3) r.ScheduledGamesChoice = 1;
   auto& opt = r.LeagueRuleOptions;
   if (opt[rule_option::kHideRealStats] > 1) opt[rule_option::kHideRealStats] = 0;
+  auto& flag = r.LeagueRuleFlags;
+  for (const int k : {rule_flag::kPrivatePhotoFolder, rule_flag::kHighlightAllTeamsInStandings})
+    if (flag[static_cast<std::size_t>(k)] > 1) flag[static_cast<std::size_t>(k)] = 0;
   // The client's own teams, loaded again when the game or the link ends.
   if (NetLink* link = LinkOf(p)) link->KeepClientLeague();
   p.session.InternetClientFlag = "Y";

@@ -19,6 +19,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "records/league_rules_record.h"
 #include "game/game_preferences.h"
 #include "support/net_game_setup.h"
 #include "support/net_pair.h"
@@ -39,6 +40,45 @@ struct Pair {
   Program& c() { return client.p(); }
   test::TestProgram host, client;
 };
+
+// ---- RULES ----------------------------------------------------------------------------
+
+TEST(NetReceiveRules, ValuesTheLeaguesOwnRulesCouldNotHoldAreRepairedTheRestArrive) {
+  struct Case {
+    const char* field;
+    std::uint8_t LeagueRulesRecord::*member;
+    std::uint8_t sent, want;
+  };
+  using R = LeagueRulesRecord;
+  const Case cases[] = {
+      {"warm-up rule", &R::BullpenWarmUpRule, 1, 1},
+      {"warm-up rule", &R::BullpenWarmUpRule, 2, 0},
+      {"transaction dates", &R::UseTransactionDates, 7, 0},
+      {"additional dates", &R::IgnoreAdditionalTransactionDates, 255, 0},
+      {"strategy inning", &R::ComputerStrategyInning, 5, 9},
+      {"strategy inning", &R::ComputerStrategyInning, 7, 7},
+      {"innings", &R::InningsPerGame, 10, 9},
+      {"innings", &R::InningsPerGame, 6, 6},
+      {"scheduled games", &R::ScheduledGamesChoice, 3, 1},
+      {"scheduled games", &R::ScheduledGamesChoice, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.sent));
+    Pair pair;
+    LeagueRulesRecord sent = pair.h().rules->LeagueRules;
+    sent.InningsPerGame = 9;
+    sent.*c.member = c.sent;
+    sent.LeagueRuleFlags[rule_flag::kPrivatePhotoFolder] = 3;
+    sent.LeagueRuleOptions[rule_option::kHideRealStats] = 1;
+    ASSERT_TRUE(ReceiveRules(pair.c(), RulesMessage(sent)));
+    const LeagueRulesRecord& got = pair.c().rules->LeagueRules;
+    EXPECT_EQ(got.*c.member, c.want);
+    EXPECT_EQ(got.LeagueRuleFlags[rule_flag::kPrivatePhotoFolder], 0);
+    EXPECT_EQ(got.LeagueRuleOptions[rule_option::kHideRealStats], 1);
+    EXPECT_EQ(pair.c().session.InternetClientFlag, "Y");
+    EXPECT_EQ(pair.c().session.GameInProgress, "Y");
+  }
+}
 
 // ---- GAMEDATA -------------------------------------------------------------------------
 
