@@ -112,7 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Arrange(p);
   r.receive(p, message);
   CheckRanges(p);
-  if (fuzz::TakeSnapshot(p.folders.ActiveLeagueFolder) != world.league) fuzz::Fail("the client's league folder was written");
+  const fuzz::FolderSnapshot now = fuzz::TakeSnapshot(p.folders.ActiveLeagueFolder);
+  if (now != world.league) {
+    // Name the entry, so that a kept input says what was written.
+    std::string changed;
+    for (const auto& [key, bytes] : now) {
+      auto was = world.league.find(key);
+      if (was == world.league.end() || was->second != bytes) changed += " " + key;
+    }
+    for (const auto& entry : world.league)
+      if (now.count(entry.first) == 0) changed += " " + entry.first + " (gone)";
+    fuzz::Fail("the client's league folder was written:" + changed);
+  }
   return 0;
 }
 

@@ -7,9 +7,12 @@
 
 #include "engine/session/game_state.h"
 #include "engine/session/peer_port.h"
+#include "engine/session/score_ticker.h"
 #include "league/internet/net_link.h"
 #include "league/internet_messages.h"
+#include "platform/record_file.h"
 #include "program/directory_state.h"
+#include "program/rules_state.h"
 #include "store/team/team_io.h"
 #include "program/working_set.h"
 #include "roster/roster_window_model.h"
@@ -26,6 +29,12 @@ TEST(NetGameSetup, ClientMirrorsTheHostAfterSetUpLineupsAndStateAndItsLeagueStay
     SCOPED_TRACE(clientSide);
     NetPair net;
     test::PrepareClientLeague(net.client.p());
+    // The host's league runs the score ticker; the client's ticker holds another day.
+    net.host.p().rules->LeagueRules.TenMinuteTicker = 1;
+    TickerRecord yesterday;
+    yesterday.Month = 6;
+    yesterday.Day = 13;
+    WriteRecord(net.client.p().LeagueFile(kTickerFileName), 1, kTickerRecordLength, EncodeTickerRecord(yesterday));
     const auto before = test::FolderBytes(net.client.program.league());
     const std::string ownCity = net.client.p().directory->TeamTable[1].TeamCity;
     net.Connect();
