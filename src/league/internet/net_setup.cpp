@@ -15,6 +15,7 @@
 #include "league/internet/net_records.h"
 #include "league/internet_messages.h"
 #include "platform/bytes.h"
+#include "platform/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -55,8 +56,6 @@ bool FieldReader::AllIn(std::size_t at, std::size_t n, int low, int high) const 
     if (!In(at + i, low, high)) return false;
   return true;
 }
-
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 struct ClientLeagueCopy {
   LeagueRulesRecord rules;
@@ -639,7 +638,7 @@ void SendTired(Program& p) {
 namespace {
 
 int MonthFactorGames(int games, int fromMonth, int toMonth) {
-  auto scaled = [](int v, double f) { return RoundHalfEven(v * f); };
+  auto scaled = [](int v, double f) { return static_cast<int>(RoundHalfEven(v * f)); };
   switch (fromMonth) {
     case 5: games = scaled(games, 0.9); break;
     case 6: games = scaled(games, 0.75); break;

@@ -41,8 +41,6 @@ bool GameSetupValid(const Program& p, const Bytes& b);
 void ApplyGameSetup(Program& p, const Bytes& b);
 // The fatigue record (TIRED).
 Bytes FatigueBytes(Program& p);
-// Half of a 0.5 is taken to the even neighbour.
-int RoundHalfEven(double v);
 // A player's games of the season on the joining computer: his era's season games
 // + 1 scaled by the months he joined and left, at least 45.
 int ClientSeasonGames(int eraGames, int fromMonth, int toMonth);

@@ -14,6 +14,7 @@
 #include "league/internet/net_setup.h"
 #include "league/internet/net_state.h"
 #include "league/internet_messages.h"
+#include "platform/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
