@@ -206,6 +206,18 @@ MenuTargets DefaultMenuTargets() {
     main->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(run.titlePrefix)) + main->property(kBaseTitle).toString());
   });
   // The internet game on the joining computer.
+  // After the host's set-up the joining computer opens its side's roster window for
+  // a game not yet begun, the game screen for one under way (and on GAMEREADY).
+  targets.Register(MenuTarget::InternetClient, [wireGameWindow, held = std::weak_ptr<MenuTargets>(registry)](
+                                                    Program& p, QWidget* parent, MenuCommand) {
+    if (InternetUi* ui = InternetUiOf(p, parent)) {
+      ui->openSideRoster = [&p, parent, held] {
+        if (auto registered = held.lock()) registered->Open(MenuTarget::Rosters, p, parent, MenuCommand::Rosters);
+      };
+      ui->openGameScreen = [&p, parent, wireGameWindow] { wireGameWindow(p, parent, OpenGameWindow(p, parent)); };
+    }
+    OpenInternetClientWindow(p, parent);
+  });
   // Played games passed between league members.
   targets.Register(MenuTarget::ExportGames, [](Program& p, QWidget* parent, MenuCommand) { OpenExportGamesWindow(p, parent); });
   targets.Register(MenuTarget::ImportGames, [](Program& p, QWidget* parent, MenuCommand) { OpenImportGamesWindow(p, parent); });
@@ -265,7 +277,8 @@ MenuTargets DefaultMenuTargets() {
   // so that it does not keep itself alive.
   MenuTargets reachable = targets;
   for (MenuTarget holder :
-       {MenuTarget::GameScreen, MenuTarget::GameTeams, MenuTarget::ScheduledGames, MenuTarget::ResumeGame, MenuTarget::Playoffs})
+       {MenuTarget::GameScreen, MenuTarget::GameTeams, MenuTarget::ScheduledGames, MenuTarget::ResumeGame, MenuTarget::Playoffs,
+        MenuTarget::InternetClient})
     reachable.Remove(holder);
   *registry = reachable;
   return targets;

@@ -139,6 +139,16 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   gameDate_->hide();
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName("PlayerCountLabel");
+  opponentReady_ = new QLabel("   Opponent Is Ready!   ", this);
+  opponentReady_->setObjectName("OpponentReadyLabel");
+  {
+    QFont bold = opponentReady_->font();
+    bold.setBold(true);
+    opponentReady_->setFont(bold);
+  }
+  opponentReady_->setAutoFillBackground(true);
+  Colour(opponentReady_, 0x000000, 0x00FFFF);
+  opponentReady_->hide();
   zlist_ = new QComboBox(this);
   zlist_->setObjectName("Zlist");
   zlist_->addItems({"Real Stats", "Replay Stats"});
@@ -316,6 +326,7 @@ void RosterWindow::LayOut() {
   photosCheck_->setGeometry(w - 100, top, 90, 24);
   displayCheck_->setGeometry(w - 170, top + 28, 160, 22);
   countLabel_->setGeometry(w - 560, top + 28, 385, 22);
+  opponentReady_->setGeometry(w - 330, top + 62, 210, 22);
   const int tabsTop = top + 54 + 46;  // the team header's picture row between
   tabs_->setGeometry(10, tabsTop, w - 20, 26);
   const int gridTop = tabsTop + 26;
@@ -350,6 +361,7 @@ void RosterWindow::Activate() {
     return;
   }
   calendar_->setEnabled(!inGame);
+  if (!OpponentReadyLabelKept(p_)) opponentReady_->hide();
   FillSavedLineups();
   SetRosterLimitForDate(p_);
   if (!inGame) p_.game->LineupSpotCode[1].fill(0), p_.game->LineupSpotCode[2].fill(0);
@@ -858,6 +870,16 @@ void RosterWindow::RedrawManagerTab() {
   oppPitcher_->setText(Shown(card_.opponentText));
   oppPitcher_->setToolTip(Shown(card_.opponentTip));
   Colour(oppPitcher_, card_.opponentFore, card_.opponentBack);
+}
+
+void RosterWindow::ShowOpponentReady() {
+  opponentReady_->show();
+  opponentReady_->raise();
+}
+
+void RosterWindow::ShowOpposingPitcher(const std::string& caption, const std::string& tip) {
+  oppPitcher_->setText(Shown(caption));
+  oppPitcher_->setToolTip(Shown(tip));
 }
 
 void RosterWindow::HeadingClicked(int column) {

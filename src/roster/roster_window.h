@@ -75,6 +75,14 @@ class RosterWindow : public QDialog {
   // a command whose window is not registered says it is not available yet.
   void SetTargets(MenuTargets targets);
   const MenuTargets& Targets() const { return targets_; }
+  // What internet play shows while the window is open: "   Opponent Is Ready!   "
+  // brought to the front, the opposing pitcher a lineup from the other computer
+  // names, and the lineup card drawn again.
+  void ShowOpponentReady();
+  void ShowOpposingPitcher(const std::string& caption, const std::string& tip);
+  void RedrawLineupCard() { RedrawManagerTab(); }
+  QLabel* OpponentReadyLabel() const { return opponentReady_; }
+  QLabel* OppPitcherLabel() const { return oppPitcher_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -163,6 +171,7 @@ class RosterWindow : public QDialog {
   // The team's colours for the grid headings and the photo captions (the header's).
   std::uint32_t headingFore_ = 0xFFFFFF, headingBack_ = 0x5A3214;
   QLabel* oppPitcher_ = nullptr;              // OppPitcherLabel
+  QLabel* opponentReady_ = nullptr;           // OpponentReadyLabel
   QComboBox* depthList_ = nullptr;
   QComboBox* scoreList_ = nullptr;
   QComboBox* inningList_ = nullptr;

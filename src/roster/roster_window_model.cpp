@@ -111,6 +111,23 @@ CommandStateInputs CommandStateOf(const Program& p, int teamSlot) {
   return in;
 }
 
+bool OpponentReadyLabelKept(const Program& p) {
+  const bool internet = p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y";
+  return internet && p.session.GameInProgress == "Y" && !CommandStateOf(p, p.working->TeamSlot).gameStarted;
+}
+
+OpposingPitcherLabel OpposingPitcherLabelOf(const Program& p, int side) {
+  OpposingPitcherLabel label{" Opp:", ""};
+  if (side != 1 && side != 2) return label;
+  const auto s = static_cast<std::size_t>(side);
+  const int pitcher = p.game->PlayerAtPosition[s][1];
+  if (pitcher < 1 || pitcher > 100) return label;
+  const PlayerRecord& r = p.working->PlayerTable[s][static_cast<std::size_t>(pitcher)];
+  label.caption += std::string(TrimmedRight(r.ShortName)) + " " + std::string(1, r.Throws);
+  label.tip = " Click to view " + Trim(r.FirstName) + " " + Trim(r.LastName) + " Stats ";
+  return label;
+}
+
 std::optional<bool> CommandEnabled(RosterCommand c, const CommandStateInputs& in) {
   using C = RosterCommand;
   if (!in.gameInProgress) {

@@ -58,6 +58,21 @@ CommandStateInputs CommandStateOf(const Program& p, int teamSlot);
 // Enabled or not; unset: left as it is.
 std::optional<bool> CommandEnabled(RosterCommand c, const CommandStateInputs& in);
 
+// ---- The labels internet play writes ----
+
+// "   Opponent Is Ready!   " keeps showing only in an internet game (either computer)
+// in progress whose first play has not been made; the activation hides it otherwise.
+// The peer's OK shows it (GameState::OpponentReady).
+bool OpponentReadyLabelKept(const Program& p);
+
+// OppPitcherLabel after a lineup from the other computer: " Opp:" and, when side
+// `side` has a pitcher (PlayerAtPosition 1), his short name and throwing hand, with
+// the tip that offers his statistics.
+struct OpposingPitcherLabel {
+  std::string caption, tip;
+};
+OpposingPitcherLabel OpposingPitcherLabelOf(const Program& p, int side);
+
 // ---- Saved lineups ----
 
 struct SavedLineupLists {

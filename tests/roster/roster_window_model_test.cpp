@@ -171,6 +171,68 @@ TEST(RosterWindowModel, CommandsByGameState) {
   EXPECT_TRUE(CommandStateOf(p, 1).gameStarted);
 }
 
+TEST(RosterWindowModel, TheOpponentReadyLabelKeepsShowingOnlyBeforeTheFirstPlayOfAnInternetGame) {
+  struct Case {
+    const char* name;
+    const char* host;
+    const char* client;
+    const char* inProgress;
+    int outs, runsVisitor;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"host, before the first play", "Y", "N", "Y", 0, 0, true},
+      {"client, before the first play", "N", "Y", "Y", 0, 0, true},
+      {"an out made", "Y", "N", "Y", 1, 0, false},
+      {"a run in", "N", "Y", "Y", 0, 1, false},
+      {"no game in progress", "Y", "N", "N", 0, 0, false},
+      {"no internet game", "N", "N", "Y", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    p.session.InternetHostFlag = c.host;
+    p.session.InternetClientFlag = c.client;
+    p.session.GameInProgress = c.inProgress;
+    p.working->TeamSlot = 2;
+    GameState& g = *p.game;
+    g.Inning = 1;
+    g.BattingSide = 1;
+    g.Outs = c.outs;
+    g.RunsBySide[1] = c.runsVisitor;
+    EXPECT_EQ(OpponentReadyLabelKept(p), c.kept);
+  }
+}
+
+TEST(RosterWindowModel, TheOpposingPitcherLabelNamesTheOtherSidesPitcher) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PlayerRecord& r = p.working->PlayerTable[2][7];
+  r.FirstName = "Lefty          ";
+  r.LastName = "Groves         ";
+  r.ShortName = "L. Groves      ";
+  r.Throws = 'L';
+  struct Case {
+    int side, pitcher;
+    const char* caption;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {2, 7, " Opp:L. Groves L", " Click to view Lefty Groves Stats "},
+      {2, 0, " Opp:", ""},
+      {2, 101, " Opp:", ""},
+      {0, 7, " Opp:", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pitcher);
+    if (c.side >= 1) p.game->PlayerAtPosition[static_cast<std::size_t>(c.side)][1] = c.pitcher;
+    const OpposingPitcherLabel label = OpposingPitcherLabelOf(p, c.side);
+    EXPECT_EQ(label.caption, c.caption);
+    EXPECT_EQ(label.tip, c.tip);
+  }
+}
+
 TEST(RosterWindowModel, SavedLineupNames) {
   std::array<std::string, 11> names;
   names[2] = "Platoon        ";

@@ -26,6 +26,10 @@ class RecordingUi : public NetUiPort {
   void EnableConnect(bool on) override { Log(on ? "EnableConnect" : "DisableConnect"); }
   void HideClientWindow() override { Log("HideClientWindow"); }
   void ShowOpponentReady() override { Log("ShowOpponentReady"); }
+  void ShowOpposingPitcher(const std::string& caption, const std::string& tip) override {
+    Log("ShowOpposingPitcher:" + caption + "|" + tip);
+  }
+  void RefreshLineupCard() override { Log("RefreshLineupCard"); }
   void ShowGameScreen() override { Log("ShowGameScreen"); }
   void ControlMarkerOff() override { Log("ControlMarkerOff"); }
   void ChatLine(const std::string& t) override { Log("ChatLine:" + t); }

@@ -97,6 +97,13 @@ int AdvanceTickerClock(int clock, bool gameUnderWay) {
 
 void LoadTickerForDay(Program& p) {
   GameState& g = *p.game;
+  // The joining computer of an internet game shows the host's game: its own
+  // league's ticker is neither read for it nor moved aside.
+  if (p.session.InternetClientFlag == "Y") {
+    g.TickerTable.clear();
+    g.TickerCount = 0;
+    return;
+  }
   auto file = p.LeagueFile(kTickerFileName);
   if (!FileExists(file)) WriteWholeFile(file, {});
   auto count = std::min<std::int64_t>(RecordCount(file, kTickerRecordLength, 0.9), kMaxTickerRecords);
@@ -143,6 +150,8 @@ void WriteTickerRecord(Program& p) {
   }
   r.BatterLine = g.TickerHotBatterLine;
   r.PitcherLine = g.TickerHotPitcherLine;
+  // Nothing of the host's game reaches the joining computer's league files.
+  if (p.session.InternetClientFlag == "Y") return;
   WriteRecord(p.LeagueFile(kTickerFileName), g.TickerCount, kTickerRecordLength, EncodeTickerRecord(r));
 }
 

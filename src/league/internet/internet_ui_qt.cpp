@@ -10,6 +10,8 @@
 #include "league/internet/internet_host_window.h"
 #include "league/internet/net_link.h"
 #include "platform/media_port_qt.h"
+#include "program/program.h"
+#include "roster/roster_window.h"
 
 namespace bb {
 namespace {
@@ -92,6 +94,40 @@ void InternetUi::EnableConnect(bool on) {
 
 void InternetUi::HideClientWindow() {
   if (client_) client_->hide();
+}
+
+void InternetUi::AfterSetUp() {
+  // The link has made this computer's side the working one and decided which comes.
+  if (p_.session.GameUnderway == "Y") {
+    if (openGameScreen) openGameScreen();
+    return;
+  }
+  if (openSideRoster && OpenRoster() == nullptr) openSideRoster();
+}
+
+void InternetUi::ShowGameScreen() {
+  // The roster window gives way to the game screen.
+  if (RosterWindow* roster = OpenRoster()) roster->hide();
+  if (openGameScreen) openGameScreen();
+}
+
+RosterWindow* InternetUi::OpenRoster() const {
+  if (!main_) return nullptr;
+  for (RosterWindow* w : main_->findChildren<RosterWindow*>())
+    if (w->isVisible()) return w;
+  return nullptr;
+}
+
+void InternetUi::ShowOpponentReady() {
+  if (RosterWindow* roster = OpenRoster()) roster->ShowOpponentReady();
+}
+
+void InternetUi::ShowOpposingPitcher(const std::string& caption, const std::string& tip) {
+  if (RosterWindow* roster = OpenRoster()) roster->ShowOpposingPitcher(caption, tip);
+}
+
+void InternetUi::RefreshLineupCard() {
+  if (RosterWindow* roster = OpenRoster()) roster->RedrawLineupCard();
 }
 
 InternetUi* InternetUiOf(Program& p, QWidget* parent) {

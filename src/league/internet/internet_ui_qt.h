@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "league/internet/net_ui_port.h"
@@ -21,6 +22,7 @@ class NetLink;
 class ZTINTERNEThost;
 class ZTINTERNETclient;
 class MediaPort;
+class RosterWindow;
 
 class InternetUi : public QObject, public NetUiPort {
   Q_OBJECT
@@ -38,8 +40,22 @@ class InternetUi : public QObject, public NetUiPort {
   void ClientMessage(const std::string& text) override;
   void EnableConnect(bool on) override;
   void HideClientWindow() override;
+  // The joining computer's game windows after the host's set-up: the roster window
+  // of its side for a game not yet begun, else (and on GAMEREADY) the game screen.
+  void AfterSetUp() override;
+  void ShowGameScreen() override;
+  // The roster window's labels and lineup card, when it is open.
+  void ShowOpponentReady() override;
+  void ShowOpposingPitcher(const std::string& caption, const std::string& tip) override;
+  void RefreshLineupCard() override;
+
+  // How those windows open (the main window's own openers; unset, nothing opens).
+  std::function<void()> openSideRoster;
+  std::function<void()> openGameScreen;
 
  private:
+  // The roster window shown over the main window (null when none is).
+  RosterWindow* OpenRoster() const;
   Program& p_;
   NetLink& link_;
   QPointer<QWidget> main_;

@@ -8,6 +8,7 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "league/internet/net_dispatch.h"
+#include "league/internet/net_setup.h"
 #include "league/internet_peer.h"
 #include "platform/bytes.h"
 #include "platform/media_port.h"
@@ -76,6 +77,7 @@ void NetLink::EndLink() {
   awaited_.reset();
   closing_.reset();
   if (port_ != nullptr) port_->Close();
+  RestoreClientLeagueIfHeld();
   GameState& g = *p_.game;
   g.InternetLocalSide = g.NetLocalSide = g.NetRemoteSide = 0;
   g.OpponentReady = "N";
@@ -382,10 +384,27 @@ void NetLink::RunClosingActions() {
     playCallStored_ = false;
     ui_->RunPlayCall();
   }
-  if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::AfterSetUp))) ui_->AfterSetUp();
-  if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::GameDone))) ui_->GameDone();
+  if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::AfterSetUp))) {
+    ClientAfterSetUp(p_);
+    ui_->AfterSetUp();
+  }
+  if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::GameDone))) {
+    ui_->GameDone();
+    RestoreClientLeagueIfHeld();
+  }
   // What arrived behind the pass's last message is read now.
   if (serial == serial_ && !held_) Pass();
+}
+
+void NetLink::KeepClientLeague() {
+  if (kept_ == nullptr) kept_ = CopyClientLeague(p_);
+}
+
+void NetLink::RestoreClientLeagueIfHeld() {
+  if (kept_ == nullptr) return;
+  const std::shared_ptr<ClientLeagueCopy> kept = std::move(kept_);
+  kept_.reset();
+  RestoreClientLeague(p_, *kept);
 }
 
 // ---- Waits ------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 // Connected To Your Opponent!". A game on the screen stays there, managed here.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,7 @@ namespace bb {
 
 struct Program;
 class MediaPort;
+struct ClientLeagueCopy;
 
 enum class LinkState : std::uint8_t { NoLink, Listening, Calling, Introduced, Connected };
 
@@ -134,6 +136,14 @@ class NetLink : public LinkEvents {
   // Told of each message a pass takes, before it is acted on (the log, tests).
   std::function<void(const NetFrame&)> onTaken;
 
+  // The joining computer's own league as it stood in memory when the host's set-up
+  // began (RULES): its rules, team and manager records and the slots' players, put
+  // back when the game or the link ends. Nothing of it is read from or written to
+  // the league's files.
+  void KeepClientLeague();
+  bool ClientLeagueKept() const { return kept_ != nullptr; }
+  void RestoreClientLeagueIfHeld();
+
   // For tests: bytes waiting in the receive buffer, and completed sends counted.
   std::size_t Waiting() const { return parser_.Waiting(); }
   int SendsCompleted() const { return sendsCompleted_; }
@@ -176,6 +186,7 @@ class NetLink : public LinkEvents {
   unsigned serial_ = 0;  // which link a pass or a posted call belongs to
   unsigned stage_ = 0;   // which handshake stage a timer belongs to
   int sendsCompleted_ = 0;
+  std::shared_ptr<ClientLeagueCopy> kept_;
   std::string lastError_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -30,6 +30,10 @@ class NetUiPort {
   // ---- The game's windows.
   // The roster window's "   Opponent Is Ready!   " shown and brought to the front.
   virtual void ShowOpponentReady() {}
+  // A lineup from the other computer: the roster window's OppPitcherLabel caption
+  // and tip, and, before the first pitch, its lineup card drawn again.
+  virtual void ShowOpposingPitcher(const std::string& /*caption*/, const std::string& /*tip*/) {}
+  virtual void RefreshLineupCard() {}
   // GAMEREADY on the client: the roster window hidden, the game screen arranged,
   // refreshed and shown.
   virtual void ShowGameScreen() {}

@@ -1478,7 +1478,12 @@ TeamSaveContext GatherTeamSaveContext(Program& p) {
   return c;
 }
 
-void SaveTeam(Program& p) { SaveTeamWith(p, GatherTeamSaveContext(p)); }
+// The joining computer of an internet game holds the host's records in its slots:
+// none of them may reach its own league files.
+void SaveTeam(Program& p) {
+  if (p.session.InternetClientFlag == "Y") return;
+  SaveTeamWith(p, GatherTeamSaveContext(p));
+}
 
 namespace {
 

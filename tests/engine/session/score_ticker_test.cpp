@@ -172,6 +172,23 @@ TEST(LoadTickerForDay, AMissingFileGivesNoRecords) {
   EXPECT_TRUE(FileExists(f.p.LeagueFile(kTickerFileName)));
 }
 
+TEST(LoadTickerForDay, TheJoiningComputerOfAnInternetGameLeavesItsLeaguesTickerAlone) {
+  GameFixture f;
+  f.g.ScheduleMonth = 7;
+  f.g.ScheduleDay = 5;
+  WriteTickerFile(f, {{7, 4}, {7, 4}});
+  const Bytes old = ReadWholeFile(f.p.LeagueFile(kTickerFileName));
+  f.p.session.InternetClientFlag = "Y";
+  f.g.TickerCount = 9;
+  LoadTickerForDay(f.p);
+  EXPECT_EQ(f.g.TickerCount, 0);
+  EXPECT_TRUE(f.g.TickerTable.empty());
+  WriteTickerRecord(f.p);
+  EXPECT_EQ(f.g.TickerCount, 1) << "the game's own record is kept in memory";
+  EXPECT_EQ(ReadWholeFile(f.p.LeagueFile(kTickerFileName)), old);
+  EXPECT_FALSE(FileExists(f.p.LeagueFile(kTickerPreviousDayFileName)));
+}
+
 TEST(ShowTickerScore, OnlyOtherGamesAtTheSameClock) {
   GameFixture f;
   f.g.TickerClock = 1435;

@@ -1,5 +1,6 @@
-// The link over real sockets on 127.0.0.1 (a port the system picks), and the two
-// connection windows opened from the main window's Internet menu.
+// The link over real sockets on 127.0.0.1 (a port the system picks), a game's whole
+// set-up over them, the two connection windows opened from the main window's
+// Internet menu, and the joining computer's windows of the game the host sends.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,9 @@
 
 #include "app/main_window.h"
 #include "engine/session/game_state.h"
+#include "engine/session/peer_port.h"
 #include "game/control/game_setup_confirm.h"
+#include "game/game_window.h"
 #include "league/internet/internet_client_window.h"
 #include "league/internet/internet_host_window.h"
 #include "league/internet/internet_ui_qt.h"
@@ -27,19 +31,27 @@
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "records/manager_record.h"
+#include "roster/roster_window.h"
+#include "roster/roster_window_model.h"
+#include "support/net_game_setup.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
 
 constexpr int kWaitMs = 10000;
+// A game's whole set-up, which a busy machine takes longer over.
+constexpr int kSetUpWaitMs = 20000;
 
 class Recorder : public NetUiPort {
  public:
   void ChatLine(const std::string& t) override { chat.push_back(t); }
   void ShowOpponentReady() override { ++ready; }
+  void AfterSetUp() override { ++afterSetUp; }
   std::vector<std::string> chat;
   int ready = 0;
+  int afterSetUp = 0;
 };
 
 // One computer: a program with its internet peer, its own socket and event-loop wait.
@@ -101,6 +113,30 @@ TEST(TcpLinkQt, HandshakeSideChoiceAndMessagesBothWaysOverRealSockets) {
   EXPECT_TRUE(client.t.prompts().Failures().empty());
 }
 
+// The whole set-up of a game, 211 messages, arrives over real sockets.
+TEST(TcpLinkQt, TheWholeSetUpArrivesOverRealSockets) {
+  Computer host("Manager"), client("Slugger");
+  test::PrepareClientLeague(client.p());
+  const auto before = test::FolderBytes(client.t.league());
+  Introduce(host, client);
+  host.link().AcceptCall();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.link().State() == LinkState::Connected; }, kSetUpWaitMs));
+  test::PrepareHostGame(host.p(), 2);
+  test::SendSetUp(host.p());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.ui.afterSetUp == 1 || client.link().State() != LinkState::Connected; },
+                              kSetUpWaitMs));
+  ASSERT_EQ(client.link().State(), LinkState::Connected) << client.link().LastError();
+  // The last message, UPDATE, follows TIRED's closing actions.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.link().Waiting() == 0; }, kSetUpWaitMs));
+  QTest::qWait(50);
+  EXPECT_EQ(test::CarriedDifferences(host.p(), client.p()), std::vector<std::string>{});
+  EXPECT_EQ(test::ChangedFiles(before, client.t.league()), std::vector<std::string>{});
+  client.link().Disconnect();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.link().State() == LinkState::NoLink; }, kSetUpWaitMs));
+  EXPECT_EQ(client.p().session.InternetClientFlag, "N");
+  EXPECT_EQ(test::ChangedFiles(before, client.t.league()), std::vector<std::string>{});
+}
+
 // A stranger that sends garbage, or nothing, is disconnected and the host listens
 // again; a connected peer that falls silent is given up when the wait's time is out.
 TEST(TcpLinkQt, GarbageAndSilentPeersEndClosedWithinTheirTimeouts) {
@@ -143,21 +179,39 @@ void Shot(QWidget* w, const char* name) {
   if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
 
+// Two computers, each a program with its internet peer in its own main window,
+// shown and activated; the host's link listens on a port of 127.0.0.1 the system
+// picks. `prepareClient` readies the joining computer's league before its window.
+struct MainWindows {
+  explicit MainWindows(void (*prepareClient)(Program&) = nullptr)
+      : hostLink(Linked(hostT, nullptr, true)),
+        clientLink(Linked(clientT, prepareClient, false)),
+        hostMain(hostT.p()),
+        clientMain(clientT.p()) {
+    hostMain.show();
+    clientMain.show();
+    hostMain.Activate();
+    clientMain.Activate();
+  }
+  static NetLink& Linked(test::TestProgram& t, void (*prepare)(Program&), bool listen) {
+    t.p().SetPeerPort(std::make_unique<InternetPeer>(t.p()));
+    if (prepare != nullptr) prepare(t.p());
+    NetLink& link = *LinkOf(t.p());
+    if (listen) link.ListenOn("127.0.0.1", 0);
+    return link;
+  }
+  test::TestProgram hostT, clientT;
+  NetLink& hostLink;
+  NetLink& clientLink;
+  MainWindow hostMain, clientMain;
+};
+
 // Both windows as a user reaches them: Internet > "Host Game Session" on one main
 // window, Internet > "Join Game Session" on another, a typed address and name, the
 // caller shown on the host and accepted.
 TEST(InternetWindows, HostAndJoinFromTheInternetMenu) {
-  test::TestProgram hostT, clientT;
-  hostT.p().SetPeerPort(std::make_unique<InternetPeer>(hostT.p()));
-  clientT.p().SetPeerPort(std::make_unique<InternetPeer>(clientT.p()));
-  NetLink& hostLink = *LinkOf(hostT.p());
-  NetLink& clientLink = *LinkOf(clientT.p());
-  hostLink.ListenOn("127.0.0.1", 0);
-  MainWindow hostMain(hostT.p()), clientMain(clientT.p());
-  hostMain.show();
-  clientMain.show();
-  hostMain.Activate();
-  clientMain.Activate();
+  MainWindows windows;
+  auto& [hostT, clientT, hostLink, clientLink, hostMain, clientMain] = windows;
   QAction* host = hostMain.Action(MenuCommand::HostGameSession);
   QAction* join = clientMain.Action(MenuCommand::JoinGameSession);
   ASSERT_TRUE(host->isEnabled());
@@ -214,6 +268,100 @@ TEST(InternetWindows, HostAndJoinFromTheInternetMenu) {
   EXPECT_TRUE(clientMain.ConnectionLabel()->isHidden());
   EXPECT_EQ(hostT.p().session.InternetHostFlag, "N");
   EXPECT_TRUE(hostT.prompts().Failures().empty());
+  EXPECT_TRUE(clientT.prompts().Failures().empty());
+}
+
+// The joining computer's windows once the host has sent its game: the roster window
+// of its side for a game not yet begun, and the game screen on GAMEREADY, both over
+// the main window that joined from its Internet menu.
+TEST(InternetClientGame, TheRosterWindowOfItsSideThenTheGameScreen) {
+  MainWindows windows(test::PrepareClientLeague);
+  auto& [hostT, clientT, hostLink, clientLink, hostMain, clientMain] = windows;
+  // What the joining computer's league holds once its main window is up: nothing of
+  // the host's game may change it.
+  const auto before = test::FolderBytes(clientT.league());
+  hostMain.Action(MenuCommand::HostGameSession)->trigger();
+  auto* hostWindow = hostMain.findChild<ZTINTERNEThost*>("ZTINTERNEThost");
+  ASSERT_NE(hostWindow, nullptr);
+  clientLink.CallPort(hostLink.ListeningPort());
+  clientT.prompts().ExpectMessage("To change your screen name", PromptAnswer::No);
+  clientMain.Action(MenuCommand::JoinGameSession)->trigger();
+  auto* clientWindow = clientMain.findChild<ZTINTERNETclient*>("ZTINTERNETclient");
+  ASSERT_NE(clientWindow, nullptr);
+  clientWindow->ScreenNameText()->clear();
+  QTest::keyClicks(clientWindow->ScreenNameText(), "Casey");
+  QTest::keyClicks(clientWindow->AddressText(), "127.0.0.1");
+  QTest::mouseClick(clientWindow->ConnectButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::Introduced; }, kSetUpWaitMs));
+  QTest::mouseClick(hostWindow->AcceptButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clientLink.State() == LinkState::Connected; }, kSetUpWaitMs));
+
+  // The host sends its game; the joining computer's roster window comes up (modal)
+  // with the side it manages. While it is open the host's OK shows "Opponent Is
+  // Ready!", and the host's GAMEREADY puts the game screen in its place.
+  test::PrepareHostGame(hostT.p(), 1);
+  // The roster grid's batting views list the players marked for them, as a league's
+  // own players are.
+  for (std::size_t side = 1; side <= 2; ++side)
+    for (std::size_t i = 1; i <= 100; ++i) hostT.p().working->PlayerTable[side][i].ListWithBatters = 1;
+  // The managers' roster windows last showed the day of the game.
+  for (int slot : {1, 2}) {
+    ManagerRecord& m = hostT.p().directory->ManagerTable[static_cast<std::size_t>(hostT.p().working->SlotTeamNumber[static_cast<std::size_t>(slot)])];
+    m.DisplayDateMonth = static_cast<std::uint8_t>(hostT.p().game->ScheduleMonth);
+    m.DisplayDateDay = static_cast<std::uint8_t>(hostT.p().game->ScheduleDay);
+  }
+  bool rosterSeen = false, readyHiddenFirst = false, readyShown = false, rosterGone = false;
+  std::string rosterTitle, oppCaption;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (rosterSeen) return;
+    auto* roster = clientMain.findChild<RosterWindow*>();
+    if (roster == nullptr || !roster->isVisible()) return;
+    rosterSeen = true;
+    rosterTitle = roster->windowTitle().toStdString() + " " + roster->TeamLabel()->text().toStdString();
+    readyHiddenFirst = !roster->OpponentReadyLabel()->isVisible();
+    // The host leaves its roster window: its lineup, then OK.
+    hostT.p().Peer().SendLineup(hostT.p());
+    hostT.p().Peer().SendOk(hostT.p());
+    readyShown = QTest::qWaitFor([&] { return roster->OpponentReadyLabel()->isVisible(); }, kSetUpWaitMs);
+    oppCaption = roster->OppPitcherLabel()->text().toStdString();
+    QTest::qWait(300);
+    Shot(roster, "internet_client_roster");
+    hostT.p().Peer().SendGameReady(hostT.p());
+    rosterGone = QTest::qWaitFor([&] { return !roster->isVisible(); }, kSetUpWaitMs);
+  });
+  // The game screen's first showing brings its tips.
+  clientT.prompts().ExpectMessage("Estimated Pitch Counts");
+  clientT.prompts().ExpectMessage("toggle the outcome analysis box");
+  poll.start(100);
+  test::SendSetUp(hostT.p());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rosterGone || clientLink.State() != LinkState::Connected; }, kSetUpWaitMs));
+  poll.stop();
+  ASSERT_EQ(clientLink.State(), LinkState::Connected) << clientLink.LastError();
+  EXPECT_TRUE(rosterSeen);
+  EXPECT_TRUE(readyHiddenFirst);
+  EXPECT_TRUE(readyShown);
+  EXPECT_EQ(clientT.p().working->TeamSlot, 1);
+  EXPECT_NE(rosterTitle.find(Trim(hostT.p().directory->TeamTable[1].TeamCity)), std::string::npos) << rosterTitle;
+  EXPECT_EQ(clientT.p().game->OpponentReady, "Y");
+  const std::string hostsPitcher = OpposingPitcherLabelOf(hostT.p(), 2).caption;
+  EXPECT_GT(hostsPitcher.size(), std::string(" Opp:").size());
+  EXPECT_EQ(oppCaption, hostsPitcher);
+
+  // GAMEREADY: the game screen.
+  GameWindow* game = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    game = clientMain.findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    return game != nullptr && game->isVisible();
+  }, kSetUpWaitMs));
+  EXPECT_EQ(clientT.p().session.GameUnderway, "Y");
+  QTest::qWait(500);
+  Shot(game, "internet_client_game_screen");
+  game->hide();
+  EXPECT_EQ(test::ChangedFiles(before, clientT.league()), std::vector<std::string>{});
+  clientMain.Action(MenuCommand::Disconnect)->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::NoLink; }, kSetUpWaitMs));
+  EXPECT_EQ(test::ChangedFiles(before, clientT.league()), std::vector<std::string>{});
   EXPECT_TRUE(clientT.prompts().Failures().empty());
 }
 

@@ -9,6 +9,9 @@
 
 #include "engine/session/game_state.h"
 #include "league/internet/net_dispatch.h"
+#include "league/internet/net_records.h"
+#include "league/internet/net_setup.h"
+#include "league/internet/net_state.h"
 #include "manager/ingame/review_messages.h"
 #include "manager/replay_review.h"
 #include "platform/bytes.h"
@@ -47,6 +50,11 @@ void ExpectNoLink(test::NetSide& side, const char* who) {
 TEST(NetLinkFraming, EveryChunkingActsOnEachMessageOnceInOrder) {
   const std::string chat = Frame(NetKey::Chat, "  Nice hit  ");
   const std::string playByPlay = Frame(NetKey::PlayByPlay, std::string(200, 'p'));
+  // The set-up's last two messages as a host's game makes them (their receivers
+  // check every field).
+  test::TestProgram sender;
+  const std::string fatigueThenState =
+      RecordMessage(NetKey::Tired, FatigueBytes(sender.p())) + RecordMessage(NetKey::Update, GameStateBytes(sender.p()));
   struct Case {
     const char* name;
     std::vector<std::string> sends;
@@ -65,7 +73,7 @@ TEST(NetLinkFraming, EveryChunkingActsOnEachMessageOnceInOrder) {
        {"client: take CHAT", "client: ChatLine:Nice hit", "client: take CHAT", "client: ChatLine:again"}},
       // TIRED ends its pass: the state message behind it is read once the client's
       // start after the set-up has run.
-      {"fatigue followed at once by the state message", {Frame(NetKey::Tired) + Frame(NetKey::Update)}, {}, 0,
+      {"fatigue followed at once by the state message", {fatigueThenState}, {}, 0,
        {"client: take TIRED", "client: AfterSetUp", "client: take UPDATE"}},
   };
   for (const Case& c : cases) {
