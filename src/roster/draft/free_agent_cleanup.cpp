@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/bytes.h"
+#include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
