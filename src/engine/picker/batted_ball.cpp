@@ -414,6 +414,14 @@ void PickInfieldFielderOf(Program& p, const BattedBallContext& c, BattedBallDeta
     Times(w, 5, 0.1);
     Times(w, 6, 0.1);
   }
+  // The catcher's pop-ups are drawn at his league's share before the ball is placed:
+  // such a ball is his, and under that rule no other pop-up is.
+  if (code == "PO" && c.CatcherFly) {
+    w.fill(0);
+    W(w, 2) = 1;
+  } else if (code == "PO" && c.CatcherFlyRule) {
+    W(w, 2) = 0;
+  }
   DrawFielderByWeightOf(p, c, d, bunt);
 }
 

@@ -23,6 +23,9 @@ struct BattedBallContext {
   CallCode BuntHitCall;  // "BUNT-HIT" for a bunt for a hit
   bool HitAndRunOn = false, RunAndHitOn = false;
   bool BangBang = false;
+  // The pop-up was drawn as the catcher's; under the rule (the league's catcher share
+  // known) the catcher takes no other pop-up.
+  bool CatcherFly = false, CatcherFlyRule = false;
   CallCode InfieldDefense = "NORMAL", OutfieldDefense = "NORMAL";
   Bases BasesOccupied;
   int Outs = 0;

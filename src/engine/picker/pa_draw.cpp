@@ -258,6 +258,14 @@ ResultCode BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r,
     out.BangBang = true;
     return "BANG";
   }
+  // The catcher's foul flies and pop-ups about the plate come at the league's own
+  // share of its outs: the fixed pop-up share and the catcher's weight among the
+  // infielders give him a small fraction of what the early catchers, with the wide
+  // foul ground of their parks, caught.
+  if (c.LeagueCatcherFlyShare > 0 && RandomInt(p, 1000) <= c.LeagueCatcherFlyShare * 1000) {
+    out.CatcherFly = true;
+    return "PO";
+  }
   double g = GroundBallPercentage(p, c);
   if (RandomInt(p, 100) < g) return "GB";
   int t = RandomInt(p, 100);

@@ -47,6 +47,8 @@ struct PaDrawContext {
   bool DiveAndRiskyPlay = false;
   bool HitAndRunOn = false;
   double LeagueFlyBallShare = 0;
+  // The league's share of the outs beyond strikeouts its catchers made (0: unknown).
+  double LeagueCatcherFlyShare = 0;
 };
 
 struct PaDrawResult {
@@ -54,6 +56,7 @@ struct PaDrawResult {
   ResultCode PlayResult = "GB";
   int TripleFromHomeRunDraw = 0;
   bool BangBang = false;
+  bool CatcherFly = false;  // a "PO" drawn as the catcher's foul fly or pop-up
   int InfieldHitAllowance = 0;
   double SingleRate = 0;
   double NonDoubleHitRate = 0;  // hits less doubles, per 1000

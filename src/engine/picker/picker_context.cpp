@@ -499,6 +499,7 @@ PaDrawContext GatherPaDrawContext(Program& p) {
   c.BattingManagerKind = g.SideManagerKind[bs];
   c.FieldingManagerKind = g.SideManagerKind[fs];
   c.LeagueFlyBallShare = p.directory->LeagueFlyBallShare;
+  c.LeagueCatcherFlyShare = p.directory->LeagueCatcherFlyShare;
   c.PitchCountLimit = PitchCountLimit(p, fs, g.PitcherIndex);
   c.GamePitchCount = GamePitches(g, fs, g.PitcherIndex);
   if (c.Pitcher != nullptr) {
@@ -536,6 +537,8 @@ BattedBallContext GatherBattedBallContext(Program& p) {
   c.HitAndRunOn = g.driver.HitAndRunOn;
   c.RunAndHitOn = g.driver.RunAndHitOn;
   c.BangBang = g.play.BangBangFlag == "Y";
+  c.CatcherFly = g.play.CatcherFlyDrawn == 1;
+  c.CatcherFlyRule = p.directory->LeagueCatcherFlyShare > 0;
   c.InfieldDefense = g.InfieldDefense;
   c.OutfieldDefense = g.OutfieldDefense;
   c.BasesOccupied = g.BasesOccupied;

@@ -318,6 +318,7 @@ void FindPlayResult(Program& p) {
   g.picker.SingleRate = drawn.SingleRate;
   g.picker.NonDoubleHitRate = drawn.NonDoubleHitRate;
   if (drawn.BangBang) g.play.BangBangFlag = "Y";
+  if (drawn.CatcherFly) g.play.CatcherFlyDrawn = 1;
   if (drawn.HomeRunDrawn) g.picker.MatchupBatterYear = c.Batter->StatYear;
 
   ApplyPostDrawConversions(p);

@@ -352,6 +352,7 @@ struct PlayFlags {
   int RunnerSpeedRemarked = 0, DiveDescribed = 0, LeapingPlayFlag = 0, DivingPlayFlag = 0;
   CallCode BallFlightKind;  // how a double flew ("LINEDRIVE", "FLY", "GROUNDRULE-FLY" ...)
   Flag BangBangFlag = "N";
+  int CatcherFlyDrawn = 0;  // the draw made this pop-up the catcher's (his league's share)
   Flag PitcherCoveringFirst = "N";
   Flag DeflectedOffPitcher = "N";
   Flag SecondBasemanCoveringFirst = "N";

@@ -1,5 +1,7 @@
 #include "store/league/league_player_scan.h"
 
+#include <algorithm>
+
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/player_file_image.h"
@@ -18,6 +20,12 @@ double FlyBallShareOf(double outfieldPutouts, double infieldAssists) {
   return outfieldPutouts / (outfieldPutouts + infieldAssists);
 }
 
+double CatcherFlyShareOf(double catcherPutouts, double strikeouts, double allPutouts) {
+  const double others = allPutouts - strikeouts;
+  if (catcherPutouts <= 500 || others <= 500) return 0;
+  return std::max(0.0, catcherPutouts - strikeouts) / others;
+}
+
 LeaguePlayerFacts ScanLeaguePlayers(const Program& p) {
   LeaguePlayerFacts facts;
   PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
@@ -25,6 +33,7 @@ LeaguePlayerFacts ScanLeaguePlayers(const Program& p) {
   bool haveReference = false;
   bool scaleFound = false;
   double outfieldPutouts = 0, infieldAssists = 0;
+  double catcherPutouts = 0, allPutouts = 0, strikeouts = 0;
   for (std::int64_t n = 1; n <= image.count; ++n) {
     PlayerRecord r = image.Read(n);
     int team = r.PlayerTeamNumber;
@@ -32,7 +41,10 @@ LeaguePlayerFacts ScanLeaguePlayers(const Program& p) {
       const FieldingLine& real = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))];
       if (pos >= 7) outfieldPutouts += real.Putouts;
       else if (pos != 2) infieldAssists += real.Assists;
+      if (pos == 2) catcherPutouts += real.Putouts;
+      allPutouts += real.Putouts;
     }
+    strikeouts += r.CombinedPitchingLine.Strikeouts;
     if (IsLeagueTeam(team)) {
       if (!haveReference) {
         referenceYear = r.StatYear;
@@ -49,6 +61,7 @@ LeaguePlayerFacts ScanLeaguePlayers(const Program& p) {
     }
   }
   facts.FlyBallShare = FlyBallShareOf(outfieldPutouts, infieldAssists);
+  facts.CatcherFlyShare = CatcherFlyShareOf(catcherPutouts, strikeouts, allPutouts);
   return facts;
 }
 

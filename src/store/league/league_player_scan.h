@@ -18,10 +18,19 @@ struct LeaguePlayerFacts {
   // putouts over those putouts plus the real assists of the pitchers and infielders,
   // of every player in the file; 0 when either total is 500 or less.
   double FlyBallShare = 0;
+  // The league's share of the outs not made by strikeout that its catchers caught
+  // (foul flies and pop-ups about the plate, tags there): the real catcher putouts
+  // less the real strikeouts, over all real putouts less the strikeouts; 0 when the
+  // catchers' putouts or the other outs are 500 or fewer.
+  double CatcherFlyShare = 0;
 };
 
 // That share from the two totals (0 unless both exceed 500).
 double FlyBallShareOf(double outfieldPutouts, double infieldAssists);
+
+// The catchers' share from the three totals (0 unless the catchers' putouts and the
+// outs beyond the strikeouts exceed 500; never below 0).
+double CatcherFlyShareOf(double catcherPutouts, double strikeouts, double allPutouts);
 
 // Reads the active league's player file against the loaded team directory.
 LeaguePlayerFacts ScanLeaguePlayers(const Program& p);

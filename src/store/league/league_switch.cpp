@@ -26,6 +26,7 @@ void ReloadLeague(Program& p) {
   LeaguePlayerFacts facts = ScanLeaguePlayers(p);
   p.directory->RealParksSeason = facts.RealParksSeason;
   p.directory->LeagueFlyBallShare = facts.FlyBallShare;
+  p.directory->LeagueCatcherFlyShare = facts.CatcherFlyShare;
   if (p.directory->ShortSeasonScale != facts.Season2020Scale) {
     // The season-length factors the directory's load works out depend on the scale.
     p.directory->ShortSeasonScale = facts.Season2020Scale;

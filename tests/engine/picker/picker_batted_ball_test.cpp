@@ -52,6 +52,55 @@ TEST(BattedBall, PopUpsAlmostNeverToThePitcher) {
   EXPECT_NE(b.d.FielderPosition, 1);
 }
 
+// A pop-up drawn as the catcher's is his alone; under the league's catcher share the
+// catcher takes no other pop-up (his weight was counted in that share), and the other
+// codes keep their weights.
+TEST(BattedBall, CatcherFliesAreTheCatchersAndNoOtherPopUpIs) {
+  struct Case {
+    const char* what;
+    const char* code;  // the pop-up
+    bool drawnAsHis, rule;
+    int catcherWeight;
+    bool onlyCatcher, neverCatcher;
+  };
+  const Case cases[] = {
+      {"drawn as his", "PO", true, true, 1, true, false},
+      {"another pop-up under the rule", "PO", false, true, 0, false, true},
+      {"a pop-up without the rule", "PO", false, false, 22, false, false},
+  };
+  for (const Case& k : cases) {
+    Program p;
+    p.rng.Seed(41);
+    Ball b(k.code, 2, 1);
+    b.c.CatcherFly = k.drawnAsHis;
+    b.c.CatcherFlyRule = k.rule;
+    std::map<int, int> count;
+    const int n = 4000;
+    for (int i = 0; i < n; ++i) {
+      PickInfieldFielder(p, b.c, b.d);
+      ++count[b.d.FielderPosition];
+    }
+    EXPECT_EQ(b.d.FielderWeights[2], k.catcherWeight) << k.what;
+    if (k.onlyCatcher) EXPECT_EQ(count[2], n) << k.what;
+    if (k.neverCatcher) EXPECT_EQ(count[2], 0) << k.what;
+    if (!k.onlyCatcher && !k.neverCatcher) EXPECT_GT(count[2], n / 10) << k.what;
+  }
+  // A grounder or a liner draws as it did without the rule.
+  for (const char* code : {"GB", "LO"}) {
+    Program with, without;
+    with.rng.Seed(43);
+    without.rng.Seed(43);
+    Ball a(code, 2, 1), b(code, 2, 1);
+    a.c.CatcherFlyRule = true;
+    for (int i = 0; i < 200; ++i) {
+      PickInfieldFielder(with, a.c, a.d);
+      PickInfieldFielder(without, b.c, b.d);
+      ASSERT_EQ(a.d.FielderWeights, b.d.FielderWeights) << code;
+      ASSERT_EQ(a.d.FielderPosition, b.d.FielderPosition) << code;
+    }
+  }
+}
+
 TEST(BattedBall, BuntWithTheInfieldIn) {
   Program p;
   p.rng.Seed(5);

@@ -97,6 +97,38 @@ TEST(PlateAppearanceDraw, FrequenciesMatchTheChances) {
   for (const auto& [code, count] : counts) EXPECT_TRUE(expected.count(code)) << "unexpected " << code;
 }
 
+// The catcher's share of the league's outs beyond strikeouts is drawn first among the
+// balls in play for outs: each is a "PO" marked as his; without the share none is.
+TEST(PlateAppearanceDraw, CatcherFliesComeAtTheLeaguesShareOfTheOutsInPlay) {
+  for (double share : {0.0, 0.069, 0.02}) {
+    DrawFixture f;
+    f.c.LeagueCatcherFlyShare = share;
+    Program p;
+    p.rng.Seed(20261230);
+    const int n = 200000;
+    int inPlayOuts = 0, catcherFlies = 0, pops = 0;
+    for (int i = 0; i < n; ++i) {
+      OutcomeRates r = f.rates;
+      ApplyPlateAppearanceFloors(f.c, r);
+      PaDrawResult result = DrawPlateAppearance(p, f.c, r);
+      const std::string_view code = result.PlayResult.View();
+      if (code == "GB" || code == "PO" || code == "LO" || code == "FO") ++inPlayOuts;
+      if (code == "PO") ++pops;
+      if (result.CatcherFly) {
+        ++catcherFlies;
+        EXPECT_EQ(code, "PO");
+      }
+    }
+    // The numbers 1 .. share x 1000 of the draw of 1000.
+    const double expected = std::floor(share * 1000 + 1e-9) / 1000;
+    const double sigma = std::sqrt(expected * (1 - expected) / inPlayOuts);
+    EXPECT_NEAR(catcherFlies / double(inPlayOuts), expected, 5 * sigma + 1e-9) << share;
+    // The other pop-ups stay 12 % of the air balls of the rest.
+    const double others = 0.54 * 0.12 * (1 - expected);
+    EXPECT_NEAR((pops - catcherFlies) / double(inPlayOuts), others, 0.004) << share;
+  }
+}
+
 TEST(PlateAppearanceDraw, NumbersBelongToTheRangeTheirBoundCloses) {
   OutcomeRates r;
   r.HomeRunRate = 35;

@@ -19,6 +19,8 @@ struct Player {
   // assists behind the plate; and replay putouts in right field.
   int leftPutouts = 0, centrePutouts = 0, pitcherAssists = 0, shortAssists = 0, catcherAssists = 0;
   int replayRightPutouts = 0;
+  // Real putouts behind the plate and real strikeouts pitched; replay catcher putouts.
+  int catcherPutouts = 0, strikeouts = 0, replayCatcherPutouts = 0;
 };
 
 LeaguePlayerFacts Scan(const std::vector<Player>& players) {
@@ -43,6 +45,9 @@ LeaguePlayerFacts Scan(const std::vector<Player>& players) {
     line(kRealKind, 6).Assists = static_cast<std::int16_t>(pl.shortAssists);
     line(kRealKind, 2).Assists = static_cast<std::int16_t>(pl.catcherAssists);
     line(kReplayKind, 9).Putouts = static_cast<std::int16_t>(pl.replayRightPutouts);
+    line(kRealKind, 2).Putouts = static_cast<std::int16_t>(pl.catcherPutouts);
+    line(kReplayKind, 2).Putouts = static_cast<std::int16_t>(pl.replayCatcherPutouts);
+    r.CombinedPitchingLine.Strikeouts = static_cast<std::int16_t>(pl.strikeouts);
     Bytes b = EncodePlayerRecord(r);
     file.insert(file.end(), b.begin(), b.end());
   }
@@ -75,13 +80,19 @@ TEST(LeaguePlayerScan, ShortSeasonScaleWhenA2020PlayerPlayedSeventyFiveGames) {
   EXPECT_EQ(Scan({{1, 2019, 7, 150}}).Season2020Scale, 1.0);
 }
 
+// A table of leagues and the share each gives.
+struct ShareCase {
+  const char* what;
+  std::vector<Player> players;
+  double share;
+};
+
+void ExpectShares(const std::vector<ShareCase>& cases, double LeaguePlayerFacts::*share) {
+  for (const ShareCase& c : cases) EXPECT_DOUBLE_EQ(Scan(c.players).*share, c.share) << c.what;
+}
+
 TEST(LeaguePlayerScan, FlyBallShareIsOutfieldPutoutsOverThemAndTheInfieldAssists) {
-  struct Case {
-    const char* what;
-    std::vector<Player> players;
-    double share;
-  };
-  const Case cases[] = {
+  ExpectShares({
       {"every record counts, free agents too",
        {{1, 1887, 7, 0, 300, 0, 200, 0}, {99, 1887, 1, 0, 0, 300, 0, 700}},
        600.0 / 1500.0},
@@ -90,8 +101,22 @@ TEST(LeaguePlayerScan, FlyBallShareIsOutfieldPutoutsOverThemAndTheInfieldAssists
       {"the catcher's assists are not infield assists", {{1, 1887, 7, 0, 600, 0, 0, 400, 300}}, 0},
       {"replay putouts do not count", {{1, 1887, 7, 0, 400, 0, 0, 900, 0, 400}}, 0},
       {"no fielding at all", {{1, 1887, 7}}, 0},
-  };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Scan(c.players).FlyBallShare, c.share) << c.what;
+  }, &LeaguePlayerFacts::FlyBallShare);
+}
+
+TEST(LeaguePlayerScan, CatcherFlyShareIsTheCatchersOutsBeyondStrikeoutsOverAllOutsBeyondThem) {
+  // Fields: team, year, park, games, left and centre putouts, pitcher, short and
+  // catcher assists, replay right putouts, catcher putouts, strikeouts, replay catcher putouts.
+  ExpectShares({
+      {"a catcher and a pitcher of another record, a free agent's putouts too",
+       {{1, 1884, 7, 0, 700, 0, 0, 0, 0, 0, 900, 0}, {99, 1884, 1, 0, 0, 300, 0, 0, 0, 0, 0, 600}},
+       300.0 / 1300.0},
+      {"catchers' putouts of 500 are too few", {{1, 1884, 7, 0, 2000, 0, 0, 0, 0, 0, 500, 100}}, 0},
+      {"outs beyond the strikeouts of 500 are too few", {{1, 1884, 7, 0, 200, 0, 0, 0, 0, 0, 900, 600}}, 0},
+      {"more strikeouts than catchers' putouts give no share", {{1, 1884, 7, 0, 2000, 0, 0, 0, 0, 0, 600, 700}}, 0},
+      {"assists are not outs", {{1, 1884, 7, 0, 1000, 0, 900, 0, 900, 0, 800, 600}}, 200.0 / 1200.0},
+      {"replay putouts do not count", {{1, 1884, 7, 0, 1000, 0, 0, 0, 0, 900, 800, 600, 900}}, 200.0 / 1200.0},
+  }, &LeaguePlayerFacts::CatcherFlyShare);
 }
 
 }  // namespace

@@ -283,6 +283,12 @@ bool DrawThrowingError(Program& p, int base) {
   double f = FieldingPctOf(p, g.FieldingSide, catcher, 2);
   double E = 15 * ((1 - f) * 10000 + 1);
   if (NeedsRestOf(p, g.FieldingSide, catcher) == 1) E *= 1.5;
+  // Fifteen times the catcher's errors per 10000 chances passes the bound of 1000
+  // for any catcher under .9934: bounded after his own record's correction, every such
+  // catcher threw away one steal throw in ten whatever his replay errors. Bounded
+  // before it, the correction moves his chance either way.
+  const bool bounded = c != nullptr && c->FieldingByPosition[At(FieldingIndex(kRealKind, 2))].GamesAtPosition > 0;
+  if (bounded && E > 1000) E = 1000;
   if (c != nullptr) {
     const FieldingLine& real = c->FieldingByPosition[At(FieldingIndex(kRealKind, 2))];
     const FieldingLine& replay = c->FieldingByPosition[At(FieldingIndex(kReplayKind, 2))];
@@ -301,7 +307,6 @@ bool DrawThrowingError(Program& p, int base) {
     }
   }
   if (Draw(p, 3) == 1 && E < 10) E = 10;
-  if (c != nullptr && E > 1000 && c->FieldingByPosition[At(FieldingIndex(kRealKind, 2))].GamesAtPosition > 0) E = 1000;
   if (RunnersOnBase(g) > 1 || g.driver.NoThrowOn == 1) E = 0;
   if (g.play.ForcedEntryUsed.ThrowError) E = 10000;
   if (Draw(p, 10000) > E) return false;

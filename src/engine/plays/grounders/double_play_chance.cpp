@@ -186,7 +186,15 @@ double SituationChance(Program& p, double c, int batterYear) {
     int side = Draw(p, 2) == 1 ? g.BattingSide : g.FieldingSide;
     int year = TeamSeasonYearOf(p, SlotTeamNumberOf(p, side));
     if (year > 1970 && year < 2000) c *= 0.92;
-    if (batterYear <= 1915 + Draw(p, 15)) c *= 0.75;
+    // The old-time batter's cut is made only where players meet outside their own
+    // seasons. With every player in his own season the league's double-play factors,
+    // read from this league's real and replay lines, carry his era already, and the
+    // cut for batters before the 1970s below stacks on them: with both cuts the
+    // factors, held to 0.7..1.3, could not make up the difference, and the old
+    // seasons turned a sixth fewer double plays than in life. The draw is made
+    // either way.
+    const bool oldBatter = batterYear <= 1915 + Draw(p, 15);
+    if (oldBatter && g.GameEra != 0) c *= 0.75;
   }
 
   if (RunnersMovingOnPitch(p)) {

@@ -251,6 +251,9 @@ void ResolveStrikeoutError(Program& p) {
   ChargeFieldingErrorTo(p, 2, catcher);
   g.ErrorNotation = "PB";
   ChargePassedBall(p);
+  // The inning keeps its passed balls as the catcher's line does (its earned runs and
+  // its quiet-inning test read them).
+  g.InningPassedBalls[At(g.FieldingSide)][At(InningRow(g.Inning))] += 1;
   CreditStrikeoutWithoutOut(p, false);
   int k = Roll(p, 10);
   if (k <= 3) {

@@ -168,6 +168,46 @@ TEST_F(StealTest, AThrowingErrorOnAStealOfSecondPutsTheRunnerOnThirdAndChargesTh
   }
 }
 
+// A catcher with a real season at catcher: his chance of throwing the ball away, 15
+// times his errors per 10000 chances (1515 at .990), is held to 1000 before his own
+// record corrects it, so a replay error rate above his real one brings it to 300 and
+// one below it lifts it to 1700.
+TEST_F(StealTest, TheCatchersOwnRecordCorrectsHisBoundedThrowingErrorChance) {
+  struct Case {
+    const char* name;
+    int replayErrors;  // of 100 replay chances; his real rate is 30 of 631
+    int errorDraw;     // RandomInt(10000) against the chance
+    bool thrownAway;
+  };
+  const Case cases[] = {
+      {"replay errors above his real rate: 300 errs", 20, 300, true},
+      {"replay errors above his real rate: 301 does not", 20, 301, false},
+      {"replay errors below his real rate: 1700 errs", 1, 1700, true},
+      {"replay errors below his real rate: 1701 does not", 1, 1701, false},
+  };
+  for (const Case& c : cases) {
+    StealGame f;
+    FieldingLine& real = f.Player(2, 2).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 2))];
+    real.GamesAtPosition = 100;
+    real.Putouts = 500;
+    real.Assists = 100;
+    real.FieldingErrors = 30;
+    FieldingLine& replay = f.Player(2, 2).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 2))];
+    replay.GamesAtPosition = 20;
+    replay.Putouts = 80;
+    replay.Assists = 20 - c.replayErrors;
+    replay.FieldingErrors = c.replayErrors;
+    f.Steal("1", "1");
+    f.OpeningDraws(100);                // called out ...
+    f.script.Int(100, 100).Int(1, 10);  // a ball, "ball"
+    f.script.Int(1, 10);                // "Nolan fires to 2nd"
+    f.script.U(0.5).U(0.5).Int(3, 3).Int(c.errorDraw, 10000).Calm(60);
+    ResolveStealAttempt(f.p);
+    EXPECT_EQ(f.HomeFielding(2).FieldingErrors, c.thrownAway ? 1 : 0) << c.name;
+    EXPECT_EQ(f.g.ErrorsBySide[2], c.thrownAway ? 1 : 0) << c.name;
+  }
+}
+
 TEST_F(StealTest, ARunnerThrownOutAtSecondOnAThrowToTheShortstopIsCS26) {
   Steal("1", "1");
   g.PitcherSplit = 1;

@@ -67,6 +67,34 @@ TEST(DoublePlayChance, InfieldInKeepsAboutOnePercent) {
   EXPECT_LE(atIn, atNormal / 100 + 1);
 }
 
+// The old-time batter's cut (three quarters of the chance for a batter of 1915-1930
+// or before) is made only where players meet outside their own seasons: in a game of
+// every player in his own season an 1884 batter keeps the chance of a 1935 batter,
+// whom no cut reaches (both stand before 1940, so their own records play no part).
+TEST(DoublePlayChance, TheOldTimeBattersCutOnlyOutsideTheirOwnSeasons) {
+  struct Case {
+    const char* what;
+    int gameEra, batterYear;
+  };
+  const Case cases[] = {{"own seasons, 1884", 0, 1884}, {"own seasons, 1935", 0, 1935},
+                        {"a chosen season, 1884", 2, 1884}, {"a chosen season, 1935", 2, 1935}};
+  int chance[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    GrounderGame f;
+    f.Grounder("GB", 6, 6, "1", 0);
+    f.g.GameEra = cases[i].gameEra;
+    f.Player(1, 4).StatYear = cases[i].batterYear;
+    f.script.Calm(200);
+    chance[i] = Chance(f);
+    EXPECT_GT(chance[i], 10) << cases[i].what;
+  }
+  EXPECT_EQ(chance[0], chance[1]);
+  EXPECT_EQ(chance[1], chance[3]);
+  EXPECT_LT(chance[2], chance[3]);
+  // Three quarters, before the pre-1970 cut (0.8 x chance - 5) and the truncation.
+  EXPECT_NEAR(chance[2], 0.75 * chance[3] - 1.25, 1.01);
+}
+
 // Over a seeded sample of grounders with a runner on first and nobody out, double
 // plays are turned at the rate the computed chances give.
 TEST(DoublePlayChance, DoublePlaysTurnAtTheComputedRate) {

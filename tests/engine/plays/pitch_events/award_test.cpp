@@ -204,6 +204,8 @@ TEST_F(AwardTest, TheThrowIntoRightFieldChargesOneErrorSafeOrOut) {
     EXPECT_EQ(f.g.ErrorsBySide[2], 1) << c.name;
     EXPECT_EQ(f.HomeFielding(2).FieldingErrors, 1) << c.name;
     EXPECT_EQ(f.Player(2, 2).PassedBalls[kGameKind - 1], 1) << c.name;
+    // The inning counts the passed ball too (its earned runs read it).
+    EXPECT_EQ(f.g.InningPassedBalls[2][static_cast<std::size_t>(InningRow(f.g.Inning))], 1) << c.name;
     EXPECT_EQ(f.g.ErrorNotation, "PB") << c.name;
     EXPECT_EQ(f.HomeFielding(9).Assists, c.outs) << c.name;
     EXPECT_EQ(f.HomeFielding(4).Putouts, c.outs) << c.name;
