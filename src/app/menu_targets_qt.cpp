@@ -28,6 +28,7 @@
 #include "league/setup/rules_fields.h"
 #include "league/setup/rules_window.h"
 #include "league/setup/season_install_window.h"
+#include "league/setup/teams/new_teams_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
@@ -182,6 +183,12 @@ MenuTargets DefaultMenuTargets() {
   // Played games passed between league members.
   // A league reset for a new season.
   // Teams created, moved, imported and deleted; blank and draft leagues.
+  // From the main window (a league without teams) the whole blank layout; from the
+  // roster hub, new teams division by division.
+  targets.Register(MenuTarget::NewBlankTeams, [](Program& p, QWidget* parent, MenuCommand) {
+    if (qobject_cast<MainWindow*>(parent) != nullptr) OpenBlankTeamsWindow(p, parent);
+    else OpenNewTeamsWindow(p, parent);
+  });
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.
