@@ -28,6 +28,7 @@
 #include "league/setup/rules_fields.h"
 #include "league/setup/rules_window.h"
 #include "league/setup/season_install_window.h"
+#include "league/setup/teams/new_league_window.h"
 #include "league/setup/teams/new_teams_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
@@ -189,6 +190,9 @@ MenuTargets DefaultMenuTargets() {
     if (qobject_cast<MainWindow*>(parent) != nullptr) OpenBlankTeamsWindow(p, parent);
     else OpenNewTeamsWindow(p, parent);
   });
+  targets.Register(MenuTarget::BlankLeague, [](Program& p, QWidget* parent, MenuCommand) { OpenBlankLeagueWindow(p, parent); });
+  targets.Register(MenuTarget::NewDraftLeague,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDraftLeagueWindow(p, parent); });
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.

@@ -150,6 +150,19 @@ bool CreateBlankLeague(Program& p, const std::string& typed) {
   return true;
 }
 
+std::vector<std::string> SeasonFolderNames(const Program& p) {
+  constexpr std::size_t kMostFolders = 998;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(SeasonsFolder(p), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory(ec) && !name.empty() && name[0] != '.') names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return FoldCase(a) < FoldCase(b); });
+  if (names.size() > kMostFolders) names.resize(kMostFolders);
+  return names;
+}
+
 std::string NoFolderChoice() { return std::string(99, '-'); }
 
 std::vector<std::string> DraftFolderChoices(const std::vector<std::string>& seasonFolderNames) {

@@ -33,6 +33,9 @@ struct DraftLeagueRequest {
   std::string playerFolder;     // seasons sub-folder to take ZTPLAYER from
 };
 
+// The league folders under the seasons folder by name (at most 998, folders being
+// built left out).
+std::vector<std::string> SeasonFolderNames(const Program& p);
 // The line that stands first in the draft window's folder lists, for no choice.
 std::string NoFolderChoice();
 // The entries of the draft window's folder lists: that line, then the season
