@@ -55,6 +55,8 @@ enum class MenuTarget {
   // The league-wide player windows the player tables are built for: the player
   // database and the leader boards
   PlayerDatabase, LeaderBoards,
+  // The roster hub's team tools: a team moved to another number
+  MoveTeams,
 };
 
 enum class MenuCommand {

@@ -30,6 +30,7 @@
 #include "league/setup/season_install_window.h"
 #include "league/setup/teams/new_league_window.h"
 #include "league/setup/teams/new_teams_window.h"
+#include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
@@ -193,6 +194,11 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::BlankLeague, [](Program& p, QWidget* parent, MenuCommand) { OpenBlankLeagueWindow(p, parent); });
   targets.Register(MenuTarget::NewDraftLeague,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDraftLeagueWindow(p, parent); });
+  // The hub says which team its Single Team menu chose (none from its Teams menu).
+  targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {
+    auto* hub = qobject_cast<RosterHubWindow*>(parent);
+    OpenMoveTeamsWindow(p, parent, hub != nullptr ? hub->Screen().PreselectedTeamSlot : 0);
+  });
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.

@@ -72,9 +72,16 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
     Open(MenuTarget::NewBlankTeams, MenuCommand::CreateNewBlankTeams);
     BuildTeamList();
   });
-  // The import, move and delete windows are the league tools' own; they are shown
-  // once those windows exist.
-  for (const char* caption : {"Import Teams", "Move Teams", "Delete Teams"}) teams->addAction(caption)->setEnabled(false);
+  // The import and delete windows are the league tools' own; they are shown once
+  // those windows exist.
+  teams->addAction("Import Teams")->setEnabled(false);
+  Item(teams, "MoveTeamsMenu", "Move Teams", MenuTarget::MoveTeams, [this] {
+    if (RefuseEmptyLeague(p_)) return;
+    screen_.PreselectedTeamSlot = 0;
+    Open(MenuTarget::MoveTeams, MenuCommand::Rosters);
+    BuildTeamList();
+  });
+  teams->addAction("Delete Teams")->setEnabled(false);
   QMenu* league = menuBar_->addMenu("League");
   Item(league, "BlankLeagueMenu", "Create New Blank League", MenuTarget::BlankLeague, [this] {
     p_.session.BusyFlag = 0;
@@ -98,7 +105,11 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
   Item(singleTeam_, "OpenMenu", "Open", MenuTarget::None, [this] { OpenCommand(); });
   Item(singleTeam_, "CreateMenu", "Create", MenuTarget::None, [this] { CreateCommand(); });
   singleTeam_->addAction("Import")->setEnabled(false);
-  singleTeam_->addAction("Move")->setEnabled(false);
+  Item(singleTeam_, "MoveMenu", "Move", MenuTarget::MoveTeams, [this] {
+    if (!PrepareHubMoveTeam(p_, screen_)) return;
+    Open(MenuTarget::MoveTeams, MenuCommand::Rosters);
+    BuildTeamList();
+  });
   Item(singleTeam_, "DeleteMenu", "Delete", MenuTarget::None, [this] { DeleteCommand(); });
 
   mainLeagueName_ = new QLineEdit(this);
