@@ -30,6 +30,7 @@
 #include "league/setup/season_install_window.h"
 #include "league/setup/teams/new_league_window.h"
 #include "league/setup/teams/new_teams_window.h"
+#include "league/setup/teams/team_import_window.h"
 #include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
@@ -198,6 +199,10 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {
     auto* hub = qobject_cast<RosterHubWindow*>(parent);
     OpenMoveTeamsWindow(p, parent, hub != nullptr ? hub->Screen().PreselectedTeamSlot : 0);
+  });
+  targets.Register(MenuTarget::ImportTeams, [](Program& p, QWidget* parent, MenuCommand) {
+    auto* hub = qobject_cast<RosterHubWindow*>(parent);
+    OpenImportTeamsWindow(p, parent, hub != nullptr ? hub->Screen().PreselectedTeamSlot : 0);
   });
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the

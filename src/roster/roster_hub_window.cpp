@@ -72,15 +72,20 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
     Open(MenuTarget::NewBlankTeams, MenuCommand::CreateNewBlankTeams);
     BuildTeamList();
   });
-  // The import and delete windows are the league tools' own; they are shown once
-  // those windows exist.
-  teams->addAction("Import Teams")->setEnabled(false);
+  Item(teams, "ImportTeamsMenu", "Import Teams", MenuTarget::ImportTeams, [this] {
+    if (RefuseFullLeague(p_)) return;
+    screen_.PreselectedTeamSlot = 0;
+    Open(MenuTarget::ImportTeams, MenuCommand::Rosters);
+    LoadTeamDirectory(p_);
+    BuildTeamList();
+  });
   Item(teams, "MoveTeamsMenu", "Move Teams", MenuTarget::MoveTeams, [this] {
     if (RefuseEmptyLeague(p_)) return;
     screen_.PreselectedTeamSlot = 0;
     Open(MenuTarget::MoveTeams, MenuCommand::Rosters);
     BuildTeamList();
   });
+  // The delete window is the league tools' own; it is shown once it exists.
   teams->addAction("Delete Teams")->setEnabled(false);
   QMenu* league = menuBar_->addMenu("League");
   Item(league, "BlankLeagueMenu", "Create New Blank League", MenuTarget::BlankLeague, [this] {
@@ -104,7 +109,12 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
   singleTeam_->setObjectName("SingleTeamMenu");
   Item(singleTeam_, "OpenMenu", "Open", MenuTarget::None, [this] { OpenCommand(); });
   Item(singleTeam_, "CreateMenu", "Create", MenuTarget::None, [this] { CreateCommand(); });
-  singleTeam_->addAction("Import")->setEnabled(false);
+  Item(singleTeam_, "ImportMenu", "Import", MenuTarget::ImportTeams, [this] {
+    if (!PrepareHubImportTeam(p_, screen_)) return;
+    Open(MenuTarget::ImportTeams, MenuCommand::Rosters);
+    LoadTeamDirectory(p_);
+    BuildTeamList();
+  });
   Item(singleTeam_, "MoveMenu", "Move", MenuTarget::MoveTeams, [this] {
     if (!PrepareHubMoveTeam(p_, screen_)) return;
     Open(MenuTarget::MoveTeams, MenuCommand::Rosters);

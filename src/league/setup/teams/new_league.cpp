@@ -27,7 +27,7 @@ namespace bb {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr int kFreeAgentTeam = 99;
+constexpr int kDraftPoolTeam = 99;
 constexpr int kCountLimit = 1500;
 
 bool Taken(const fs::path& folder) {
@@ -115,7 +115,7 @@ void ImportPlayers(Program& p, const StagedLeague& stage, const DraftLeagueReque
   for (std::int64_t n = 1; n <= count; ++n) {
     PlayerRecord rec = ReadPlayerRecordFrom(players, n);
     rec.PlayerRecordNumber = static_cast<decltype(rec.PlayerRecordNumber)>(n);
-    rec.PlayerTeamNumber = kFreeAgentTeam;
+    rec.PlayerTeamNumber = kDraftPoolTeam;
     WritePlayerRecordTo(players, rec);
   }
   DeletePartialPlayers(players);

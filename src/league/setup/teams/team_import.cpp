@@ -24,20 +24,20 @@ namespace {
 
 constexpr std::uint8_t kCurrentLayout = 251;
 
-Bytes Record(const fs::path& file, std::int64_t n, std::size_t length) {
+Bytes SourceRecord(const fs::path& file, std::int64_t n, std::size_t length) {
   Bytes b;
   if (fs::exists(file)) ReadRecord(file, n, length, b, ShortRecord::Clear);
   b.resize(length, 0);
   return b;
 }
 
-int TeamsInUse(const Program& p) {
+int ImportedLeagueTeams(const Program& p) {
   int n = 0;
   for (int t : LayoutTeamNumbers()) n += p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1 ? 1 : 0;
   return n;
 }
 
-int LowestOpen(const std::vector<bool>& used) {
+int LowestOpenNumber(const std::vector<bool>& used) {
   for (int n : LayoutTeamNumbers())
     if (!used[static_cast<std::size_t>(n)]) return n;
   return 0;
@@ -50,7 +50,7 @@ std::vector<ImportListRow> ImportListRows(const fs::path& sourceFolder) {
   const fs::path file = ResolveCase(sourceFolder / kTeamFileName);
   if (!fs::exists(file)) return rows;
   for (int n : LayoutTeamNumbers()) {
-    const TeamRecord t = DecodeTeamRecord(Record(file, n, kTeamRecordLength));
+    const TeamRecord t = DecodeTeamRecord(SourceRecord(file, n, kTeamRecordLength));
     if (t.TeamInUse != 1) continue;
     std::string city = t.TeamCity.substr(0, std::min<std::size_t>(t.TeamCity.size(), 15));
     city.resize(15, ' ');
@@ -62,12 +62,12 @@ std::vector<ImportListRow> ImportListRows(const fs::path& sourceFolder) {
 
 std::string ImportLabel(const Program& p, int singleTarget) {
   if (singleTarget > 0) return "Select One Team To Import";
-  return "Select Teams To Import\nMaximum " + std::to_string(kLeagueTeamLimit - TeamsInUse(p));
+  return "Select Teams To Import\nMaximum " + std::to_string(kLeagueTeamLimit - ImportedLeagueTeams(p));
 }
 
 std::vector<int> ImportTeams(Program& p, const fs::path& sourceFolder, const std::vector<int>& sourceTeams,
                              int singleTarget) {
-  const int used = TeamsInUse(p);
+  const int used = ImportedLeagueTeams(p);
   const int n = static_cast<int>(sourceTeams.size());
   if (singleTarget > 0 && n > 1) {
     p.Prompt().Message("Only one team may be selected!", "Only one team may be selected!");
@@ -103,7 +103,7 @@ std::vector<int> ImportTeams(Program& p, const fs::path& sourceFolder, const std
     // Records of the older layout are brought up to date as the import reads them.
     std::int64_t end = fs::exists(players) ? PlayerRecordCount(players) : 0;
     for (std::int64_t k = 1; k <= end; ++k) {
-      Bytes raw = Record(players, k, kPlayerRecordLength);
+      Bytes raw = SourceRecord(players, k, kPlayerRecordLength);
       PlayerRecord r = DecodePlayerRecord(raw);
       if (r.LayoutMarker == kCurrentLayout) continue;
       r.LayoutMarker = kCurrentLayout;
@@ -117,17 +117,17 @@ std::vector<int> ImportTeams(Program& p, const fs::path& sourceFolder, const std
     const Bytes emptyExtra(kPlayerExtraRecordLength, 0), emptyVsTeam(kPlayerVsTeamRecordLength, 0),
         emptyPitchCount(kPitchCountRecordLength, 0), emptyPlayoff(kPlayoffStatsRecordLength, 0);
     for (int source : sourceTeams) {
-      const int target = singleTarget > 0 ? singleTarget : LowestOpen(taken);
+      const int target = singleTarget > 0 ? singleTarget : LowestOpenNumber(taken);
       if (target == 0) throw std::runtime_error("no team number is open");
       taken[static_cast<std::size_t>(target)] = true;
-      TeamRecord team = DecodeTeamRecord(Record(sourceTeamsFile, source, kTeamRecordLength));
+      TeamRecord team = DecodeTeamRecord(SourceRecord(sourceTeamsFile, source, kTeamRecordLength));
       team.TeamInUse = 1;
       const std::int64_t base = end;
       for (std::size_t r = 1; r < team.RosterPlayerNumbers.size(); ++r) {
         const int number = team.RosterPlayerNumbers[r];
         team.RosterPlayerNumbers[r] = 0;
         if (number <= 0) continue;
-        PlayerRecord player = DecodePlayerRecord(Record(sourcePlayers, number, kPlayerRecordLength));
+        PlayerRecord player = DecodePlayerRecord(SourceRecord(sourcePlayers, number, kPlayerRecordLength));
         if (player.PlayerTeamNumber != source) continue;
         const std::int64_t fresh = base + static_cast<std::int64_t>(r);
         if (fresh > 32767) throw std::runtime_error("the player file has no room for more players");
@@ -143,10 +143,10 @@ std::vector<int> ImportTeams(Program& p, const fs::path& sourceFolder, const std
         end = std::max(end, fresh);
       }
       j.WriteRecord(teams, target, kTeamRecordLength, EncodeTeamRecord(team));
-      j.WriteRecord(managers, target, kManagerRecordLength, Record(sourceManagers, source, kManagerRecordLength));
+      j.WriteRecord(managers, target, kManagerRecordLength, SourceRecord(sourceManagers, source, kManagerRecordLength));
       // Plans keyed by opposing players' record numbers name the source league's players.
       ManagerLineupRecord plan = DecodeManagerLineupKeepingBytes(
-          Record(sourceManagers, ManagerLineupRecordNumber(source), kManagerRecordLength));
+          SourceRecord(sourceManagers, ManagerLineupRecordNumber(source), kManagerRecordLength));
       plan.OpposingPitcherIds.fill(0);
       plan.OpposingPitcherLineups.fill(0);
       j.WriteRecord(managers, ManagerLineupRecordNumber(target), kManagerRecordLength, EncodeManagerLineup(plan));

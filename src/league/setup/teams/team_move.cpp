@@ -27,14 +27,14 @@ namespace {
 
 constexpr std::size_t kVisitorByte = 0, kHomeByte = 1;
 
-Bytes Record(const fs::path& file, std::int64_t n, std::size_t length) {
+Bytes MovedRecord(const fs::path& file, std::int64_t n, std::size_t length) {
   Bytes b;
   ReadRecord(file, n, length, b, ShortRecord::Clear);
   b.resize(length, 0);
   return b;
 }
 
-std::string Upper(std::string s) {
+std::string UpperCase(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
@@ -77,7 +77,7 @@ TeamMoveOutcome MoveTeam(Program& p, int from, int to) {
     RenumberGames(j, p.LeagueFile(kScoresFileName), kGameResultRecordLength, from, to, true);
 
     const fs::path teams = p.LeagueFile(kTeamFileName);
-    TeamRecord moved = DecodeTeamRecord(Record(teams, from, kTeamRecordLength));
+    TeamRecord moved = DecodeTeamRecord(MovedRecord(teams, from, kTeamRecordLength));
     TeamRecord left = moved;
     moved.TeamInUse = 1;
     for (std::size_t r = 1; r < moved.RosterPlayerNumbers.size(); ++r)
@@ -89,12 +89,12 @@ TeamMoveOutcome MoveTeam(Program& p, int from, int to) {
     j.WriteRecord(teams, from, kTeamRecordLength, EncodeTeamRecord(left));
 
     const fs::path managers = p.LeagueFile(kManagerFileName);
-    j.WriteRecord(managers, to, kManagerRecordLength, Record(managers, from, kManagerRecordLength));
+    j.WriteRecord(managers, to, kManagerRecordLength, MovedRecord(managers, from, kManagerRecordLength));
     j.WriteRecord(managers, ManagerLineupRecordNumber(to), kManagerRecordLength,
-                  Record(managers, ManagerLineupRecordNumber(from), kManagerRecordLength));
+                  MovedRecord(managers, ManagerLineupRecordNumber(from), kManagerRecordLength));
     const fs::path sounds = p.LeagueFile(kTeamSoundsFileName);
     if (fs::exists(sounds))
-      j.WriteRecord(sounds, to, kTeamSoundsRecordLength, Record(sounds, from, kTeamSoundsRecordLength));
+      j.WriteRecord(sounds, to, kTeamSoundsRecordLength, MovedRecord(sounds, from, kTeamSoundsRecordLength));
 
     // Its players follow it; a roster entry whose player names another team is
     // nobody's afterwards. Their other records are kept by record number, which
@@ -103,7 +103,7 @@ TeamMoveOutcome MoveTeam(Program& p, int from, int to) {
     for (std::size_t r = 1; r < moved.RosterPlayerNumbers.size(); ++r) {
       const int number = moved.RosterPlayerNumbers[r];
       if (number <= 0) continue;
-      PlayerRecord player = DecodePlayerRecord(Record(players, number, kPlayerRecordLength));
+      PlayerRecord player = DecodePlayerRecord(MovedRecord(players, number, kPlayerRecordLength));
       player.PlayerTeamNumber = static_cast<std::int16_t>(player.PlayerTeamNumber == from ? to : 0);
       j.WriteRecord(players, number, kPlayerRecordLength, EncodePlayerRecord(player));
     }
@@ -124,7 +124,7 @@ std::vector<MoveListRow> MoveListRows(const Program& p) {
   for (int d : DivisionRowOrder()) {
     const int league = LeagueOfLayoutDivision(d);
     MoveListRow header;
-    header.text = "   " + Upper("League " + std::to_string(league) + " " +
+    header.text = "   " + UpperCase("League " + std::to_string(league) + " " +
                                 Trim(rules.LeagueNames[static_cast<std::size_t>(league - 1)]) + "   Division " +
                                 std::to_string(DivisionShownInLeague(d)) + " " +
                                 Trim(rules.DivisionNames[static_cast<std::size_t>(d - 1)]));
