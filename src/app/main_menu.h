@@ -56,8 +56,8 @@ enum class MenuTarget {
   // database and the leader boards
   PlayerDatabase, LeaderBoards,
   // The roster hub's team tools: a team moved to another number, teams imported from
-  // another league
-  MoveTeams, ImportTeams,
+  // another league, teams deleted
+  MoveTeams, ImportTeams, DeleteTeams,
 };
 
 enum class MenuCommand {

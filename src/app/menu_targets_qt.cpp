@@ -30,6 +30,7 @@
 #include "league/setup/season_install_window.h"
 #include "league/setup/teams/new_league_window.h"
 #include "league/setup/teams/new_teams_window.h"
+#include "league/setup/teams/team_delete_window.h"
 #include "league/setup/teams/team_import_window.h"
 #include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
@@ -204,6 +205,7 @@ MenuTargets DefaultMenuTargets() {
     auto* hub = qobject_cast<RosterHubWindow*>(parent);
     OpenImportTeamsWindow(p, parent, hub != nullptr ? hub->Screen().PreselectedTeamSlot : 0);
   });
+  targets.Register(MenuTarget::DeleteTeams, [](Program& p, QWidget* parent, MenuCommand) { OpenDeleteTeamsWindow(p, parent); });
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.

@@ -85,8 +85,12 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
     Open(MenuTarget::MoveTeams, MenuCommand::Rosters);
     BuildTeamList();
   });
-  // The delete window is the league tools' own; it is shown once it exists.
-  teams->addAction("Delete Teams")->setEnabled(false);
+  Item(teams, "DeleteTeamsMenu", "Delete Teams", MenuTarget::DeleteTeams, [this] {
+    if (RefuseEmptyLeague(p_)) return;
+    Open(MenuTarget::DeleteTeams, MenuCommand::Rosters);
+    LoadTeamDirectory(p_);
+    BuildTeamList();
+  });
   QMenu* league = menuBar_->addMenu("League");
   Item(league, "BlankLeagueMenu", "Create New Blank League", MenuTarget::BlankLeague, [this] {
     p_.session.BusyFlag = 0;
