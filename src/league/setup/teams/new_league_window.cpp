@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "league/setup/teams/new_league.h"
+#include "league/setup/teams/new_teams_window.h"
 #include "league/setup/teams/team_numbers.h"
 #include "platform/bytes.h"
 #include "program/program.h"
@@ -125,16 +126,9 @@ DraftLeagueWindow::DraftLeagueWindow(Program& p, QWidget* parent) : QDialog(pare
   frame4->setObjectName("Frame4");
   auto* g4 = new QGridLayout(frame4);
   leagues_ = NamedList(frame4, "LeaguesList");
-  leagues_->addItems({"1 League", "2 Leagues"});
-  leagues_->setCurrentIndex(1);
   divisions_ = NamedList(frame4, "DivisionsList");
-  divisions_->addItem("1 Division/League");
-  for (int d = 2; d <= 6; ++d) divisions_->addItem(QString("%1 Divisions/League").arg(d));
-  divisions_->setCurrentIndex(1);
   teams_ = NamedList(frame4, "TeamsList");
-  teams_->addItem("1 Team/Division");
-  for (int t = 2; t <= kTeamsPerDivision; ++t) teams_->addItem(QString("%1 Teams/Division").arg(t));
-  teams_->setCurrentIndex(7);
+  FillLayoutLists(leagues_, divisions_, teams_);
   g4->addWidget(new QLabel("Leagues", frame4), 0, 0);
   g4->addWidget(new QLabel("Divisions/League", frame4), 0, 1);
   g4->addWidget(new QLabel("Teams/Division", frame4), 0, 2);

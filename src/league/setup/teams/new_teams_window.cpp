@@ -37,6 +37,17 @@ QPushButton* NamedButton(QWidget* owner, const char* name, const char* caption) 
 
 }  // namespace
 
+void FillLayoutLists(QComboBox* leagues, QComboBox* divisions, QComboBox* teams) {
+  leagues->addItems({"1 League", "2 Leagues"});
+  leagues->setCurrentIndex(1);
+  divisions->addItem("1 Division/League");
+  for (int d = 2; d <= 6; ++d) divisions->addItem(QString("%1 Divisions/League").arg(d));
+  divisions->setCurrentIndex(1);
+  teams->addItem("1 Team/Division");
+  for (int t = 2; t <= kTeamsPerDivision; ++t) teams->addItem(QString("%1 Teams/Division").arg(t));
+  teams->setCurrentIndex(7);
+}
+
 BlankTeamsWindow::BlankTeamsWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZTCreateNewBlankTeams");
   setWindowTitle("Create New Blank Teams");
@@ -46,16 +57,9 @@ BlankTeamsWindow::BlankTeamsWindow(Program& p, QWidget* parent) : QDialog(parent
   frame->setObjectName("Frame1");
   auto* grid = new QGridLayout(frame);
   leagues_ = LabelledList(frame, grid, 0, "LeaguesList", "Leagues");
-  leagues_->addItems({"1 League", "2 Leagues"});
-  leagues_->setCurrentIndex(1);
   divisions_ = LabelledList(frame, grid, 1, "DivisionsList", "Divisions/League");
-  divisions_->addItem("1 Division/League");
-  for (int d = 2; d <= 6; ++d) divisions_->addItem(QString("%1 Divisions/League").arg(d));
-  divisions_->setCurrentIndex(1);
   teams_ = LabelledList(frame, grid, 2, "TeamsList", "Teams/Division");
-  teams_->addItem("1 Team/Division");
-  for (int t = 2; t <= kTeamsPerDivision; ++t) teams_->addItem(QString("%1 Teams/Division").arg(t));
-  teams_->setCurrentIndex(7);
+  FillLayoutLists(leagues_, divisions_, teams_);
   years_ = LabelledList(frame, grid, 3, "YearList", "Year");
   for (int y = kFirstYear; y <= kLastYear; ++y) years_->addItem(QString::number(y));
   years_->setCurrentIndex(kDefaultYear - kFirstYear);

@@ -59,6 +59,10 @@ class NewTeamsWindow : public QDialog {
   std::array<Row, 13> rows_{};
 };
 
+// The leagues, divisions-per-league and teams-per-division lists of a team layout,
+// filled with their items and defaults (2 leagues, 2 divisions, 8 teams).
+void FillLayoutLists(QComboBox* leagues, QComboBox* divisions, QComboBox* teams);
+
 // Utilities > "Create New Blank Teams" (the menu has checked the league is blank).
 void OpenBlankTeamsWindow(Program& p, QWidget* parent);
 // The roster hub's Teams > "Create New Teams".

@@ -18,6 +18,7 @@
 
 #include "app/main_window.h"
 #include "league/setup/modal_script.h"
+#include "league/setup/teams/hub_steps.h"
 #include "league/setup/teams/new_league.h"
 #include "platform/bytes.h"
 #include "program/directory_state.h"
@@ -91,14 +92,7 @@ TEST_F(NewLeagueWindows, ADraftLeagueFromTheRosterHub) {
   t.prompts().ExpectMessage("New Folder Created!");
   QStringList folders;
   ModalScript script({
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        QAction* draft = modal->findChild<QAction*>("DraftLeagueMenu");
-        if (draft == nullptr) return false;
-        EXPECT_TRUE(draft->isEnabled());
-        draft->trigger();
-        return true;
-      },
+      HubItem("DraftLeagueMenu"),
       [&](QWidget* modal) {
         auto* draft = qobject_cast<DraftLeagueWindow*>(modal);
         if (draft == nullptr) return false;
@@ -121,11 +115,7 @@ TEST_F(NewLeagueWindows, ADraftLeagueFromTheRosterHub) {
         EXPECT_TRUE(draft->Made());
         return true;
       },
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        static_cast<QDialog*>(modal)->reject();
-        return true;
-      },
+      CloseHub(),
   });
   w->Action(MenuCommand::Rosters)->trigger();
   EXPECT_EQ(script.Done(), 3u);

@@ -17,6 +17,7 @@
 
 #include "app/main_window.h"
 #include "league/setup/modal_script.h"
+#include "league/setup/teams/hub_steps.h"
 #include "platform/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -127,19 +128,11 @@ TEST_F(NewTeamsWindows, TheRosterHubAddsTeamsDivisionByDivision) {
   auto w = Open();
   t.prompts().ExpectMessage("You can right-click a team or blank team slot");
   t.prompts().ExpectMessage("Teams Created: 3");
-  bool ran = false;
   QStringList labels, current;
   bool fullDivisionEnabled = true;
   int divisionFourChoices = 0;
   ModalScript script({
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        QAction* create = modal->findChild<QAction*>("CreateNewTeamsMenu");
-        if (create == nullptr) return false;
-        EXPECT_TRUE(create->isEnabled());
-        create->trigger();
-        return true;
-      },
+      HubItem("CreateNewTeamsMenu"),
       [&](QWidget* modal) {
         auto* window = qobject_cast<NewTeamsWindow*>(modal);
         if (window == nullptr) return false;
@@ -160,16 +153,10 @@ TEST_F(NewTeamsWindows, TheRosterHubAddsTeamsDivisionByDivision) {
         window->Button("CreateCommand")->click();
         return true;
       },
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        ran = true;
-        static_cast<QDialog*>(modal)->reject();
-        return true;
-      },
+      CloseHub(),
   });
   w->Action(MenuCommand::Rosters)->trigger();
   EXPECT_EQ(script.Done(), 3u);
-  EXPECT_TRUE(ran);
   ASSERT_EQ(labels.size(), 12);
   EXPECT_EQ(labels[8].toStdString(), "Div9 Eastern League-Harbor");
   EXPECT_EQ(labels[10].toStdString(), "Div11 Western League-Canyon");

@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "league/setup/modal_script.h"
+#include "league/setup/teams/hub_steps.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -42,14 +43,7 @@ TEST(DeleteTeamsWindowTest, ATeamThatHasNotPlayedIsDeletedFromTheRosterHub) {
   t.prompts().ExpectMessage("Teams Deleted: 1");
   QStringList names;
   ModalScript script({
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        QAction* remove = modal->findChild<QAction*>("DeleteTeamsMenu");
-        if (remove == nullptr) return false;
-        EXPECT_TRUE(remove->isEnabled());
-        remove->trigger();
-        return true;
-      },
+      HubItem("DeleteTeamsMenu"),
       [&](QWidget* modal) {
         auto* w = qobject_cast<DeleteTeamsWindow*>(modal);
         if (w == nullptr) return false;
@@ -63,11 +57,7 @@ TEST(DeleteTeamsWindowTest, ATeamThatHasNotPlayedIsDeletedFromTheRosterHub) {
         w->Button("DeleteTeamsCommand")->click();
         return true;
       },
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        static_cast<QDialog*>(modal)->reject();
-        return true;
-      },
+      CloseHub(),
   });
   main.Action(MenuCommand::Rosters)->trigger();
   EXPECT_EQ(script.Done(), 3u);

@@ -18,6 +18,7 @@
 
 #include "app/main_window.h"
 #include "league/setup/modal_script.h"
+#include "league/setup/teams/hub_steps.h"
 #include "league/setup/teams/team_move_window.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
@@ -58,14 +59,7 @@ TEST(ImportTeamsWindowTest, ATeamIsImportedFromAnotherLeagueFromTheRosterHub) {
   int listed = 0;
   bool moveOpened = false;
   ModalScript script({
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        QAction* import = modal->findChild<QAction*>("ImportTeamsMenu");
-        if (import == nullptr) return false;
-        EXPECT_TRUE(import->isEnabled());
-        import->trigger();
-        return true;
-      },
+      HubItem("ImportTeamsMenu"),
       [&](QWidget* modal) {
         auto* w = qobject_cast<ImportTeamsWindow*>(modal);
         if (w == nullptr) return false;
@@ -102,11 +96,7 @@ TEST(ImportTeamsWindowTest, ATeamIsImportedFromAnotherLeagueFromTheRosterHub) {
         w->Button("CANCEL")->click();
         return true;
       },
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        static_cast<QDialog*>(modal)->reject();
-        return true;
-      },
+      CloseHub(),
   });
   main.Action(MenuCommand::Rosters)->trigger();
   EXPECT_EQ(script.Done(), 5u);

@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "league/setup/modal_script.h"
+#include "league/setup/teams/hub_steps.h"
 #include "platform/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -56,14 +57,7 @@ TEST(MoveTeamsWindowTest, ATeamIsDraggedToAnAvailableLocationFromTheRosterHub) {
   int rows = 0;
   bool scrolled = false;
   ModalScript script({
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        QAction* move = modal->findChild<QAction*>("MoveTeamsMenu");
-        if (move == nullptr) return false;
-        EXPECT_TRUE(move->isEnabled());
-        move->trigger();
-        return true;
-      },
+      HubItem("MoveTeamsMenu"),
       [&](QWidget* modal) {
         auto* w = qobject_cast<MoveTeamsWindow*>(modal);
         if (w == nullptr) return false;
@@ -90,11 +84,7 @@ TEST(MoveTeamsWindowTest, ATeamIsDraggedToAnAvailableLocationFromTheRosterHub) {
         w->Button("ExitCommand")->click();
         return true;
       },
-      [&](QWidget* modal) {
-        if (modal == nullptr || modal->objectName() != "ZTRosters2023") return false;
-        static_cast<QDialog*>(modal)->reject();
-        return true;
-      },
+      CloseHub(),
   });
   main.Action(MenuCommand::Rosters)->trigger();
   EXPECT_EQ(script.Done(), 3u);
