@@ -55,6 +55,9 @@ enum class MenuTarget {
   // The league-wide player windows the player tables are built for: the player
   // database and the leader boards
   PlayerDatabase, LeaderBoards,
+  // The roster hub's team tools: a team moved to another number, teams imported from
+  // another league, teams deleted
+  MoveTeams, ImportTeams, DeleteTeams,
 };
 
 enum class MenuCommand {

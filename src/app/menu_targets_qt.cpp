@@ -33,6 +33,11 @@
 #include "league/setup/rules_window.h"
 #include "league/setup/season_install_window.h"
 #include "league/exchange/exchange_window.h"
+#include "league/setup/teams/new_league_window.h"
+#include "league/setup/teams/new_teams_window.h"
+#include "league/setup/teams/team_delete_window.h"
+#include "league/setup/teams/team_import_window.h"
+#include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
@@ -191,8 +196,6 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::Rules, [](Program& p, QWidget* parent, MenuCommand) { OpenRulesWindow(p, parent); });
   // The leader boards.
   targets.Register(MenuTarget::LeaderBoards, [](Program& p, QWidget* parent, MenuCommand) { OpenLeaderBoardWindow(p, parent); });
-  // The player card's tabs and game logs.
-  // A team managed by hand: usage rules, lineups, bullpen roles and depth charts.
   // The league statistics check.
   // No window of its own: the report goes to the viewer. The main window's title
   // carries this run's out-of-position starters in front of the title it had before
@@ -226,6 +229,25 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::LeagueResetTools,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueResetToolsWindow(p, parent); });
   // Teams created, moved, imported and deleted; blank and draft leagues.
+  // From the main window (a league without teams) the whole blank layout; from the
+  // roster hub, new teams division by division.
+  targets.Register(MenuTarget::NewBlankTeams, [](Program& p, QWidget* parent, MenuCommand) {
+    if (qobject_cast<MainWindow*>(parent) != nullptr) OpenBlankTeamsWindow(p, parent);
+    else OpenNewTeamsWindow(p, parent);
+  });
+  targets.Register(MenuTarget::BlankLeague, [](Program& p, QWidget* parent, MenuCommand) { OpenBlankLeagueWindow(p, parent); });
+  targets.Register(MenuTarget::NewDraftLeague,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDraftLeagueWindow(p, parent); });
+  // The hub says which team its Single Team menu chose (none from its Teams menu).
+  targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {
+    auto* hub = qobject_cast<RosterHubWindow*>(parent);
+    OpenMoveTeamsWindow(p, parent, hub != nullptr ? hub->Screen().PreselectedTeamSlot : 0);
+  });
+  targets.Register(MenuTarget::ImportTeams, [](Program& p, QWidget* parent, MenuCommand) {
+    auto* hub = qobject_cast<RosterHubWindow*>(parent);
+    OpenImportTeamsWindow(p, parent, hub != nullptr ? hub->Screen().PreselectedTeamSlot : 0);
+  });
+  targets.Register(MenuTarget::DeleteTeams, [](Program& p, QWidget* parent, MenuCommand) { OpenDeleteTeamsWindow(p, parent); });
   // From the main menu (no team chosen) the hub, whose commands open the main
   // window's targets as they stand when it opens; a caller that chose a team (the
   // game screen, the scheduled games) has loaded it and gets its roster window.

@@ -59,10 +59,7 @@ std::pair<int, int> RecordOf(const TeamRecord& t, int statSet) {
 
 }  // namespace
 
-int TeamDivision(int team) {
-  if (team >= 201) return static_cast<int>((team - 200) / 10.0 + 0.999) + 8;
-  return static_cast<int>(team / 10.0 + 0.999);
-}
+int TeamDivision(int team) { return DivisionOfTeam(team); }
 
 int DivisionSide(int division) {
   return (division >= 5 && division <= 8) || division >= 11 ? 2 : 1;

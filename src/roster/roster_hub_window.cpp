@@ -72,9 +72,25 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
     Open(MenuTarget::NewBlankTeams, MenuCommand::CreateNewBlankTeams);
     BuildTeamList();
   });
-  // The import, move and delete windows are the league tools' own; they are shown
-  // once those windows exist.
-  for (const char* caption : {"Import Teams", "Move Teams", "Delete Teams"}) teams->addAction(caption)->setEnabled(false);
+  Item(teams, "ImportTeamsMenu", "Import Teams", MenuTarget::ImportTeams, [this] {
+    if (RefuseFullLeague(p_)) return;
+    screen_.PreselectedTeamSlot = 0;
+    Open(MenuTarget::ImportTeams, MenuCommand::Rosters);
+    LoadTeamDirectory(p_);
+    BuildTeamList();
+  });
+  Item(teams, "MoveTeamsMenu", "Move Teams", MenuTarget::MoveTeams, [this] {
+    if (RefuseEmptyLeague(p_)) return;
+    screen_.PreselectedTeamSlot = 0;
+    Open(MenuTarget::MoveTeams, MenuCommand::Rosters);
+    BuildTeamList();
+  });
+  Item(teams, "DeleteTeamsMenu", "Delete Teams", MenuTarget::DeleteTeams, [this] {
+    if (RefuseEmptyLeague(p_)) return;
+    Open(MenuTarget::DeleteTeams, MenuCommand::Rosters);
+    LoadTeamDirectory(p_);
+    BuildTeamList();
+  });
   QMenu* league = menuBar_->addMenu("League");
   Item(league, "BlankLeagueMenu", "Create New Blank League", MenuTarget::BlankLeague, [this] {
     p_.session.BusyFlag = 0;
@@ -97,8 +113,17 @@ RosterHubWindow::RosterHubWindow(Program& p, MenuTargets targets, std::function<
   singleTeam_->setObjectName("SingleTeamMenu");
   Item(singleTeam_, "OpenMenu", "Open", MenuTarget::None, [this] { OpenCommand(); });
   Item(singleTeam_, "CreateMenu", "Create", MenuTarget::None, [this] { CreateCommand(); });
-  singleTeam_->addAction("Import")->setEnabled(false);
-  singleTeam_->addAction("Move")->setEnabled(false);
+  Item(singleTeam_, "ImportMenu", "Import", MenuTarget::ImportTeams, [this] {
+    if (!PrepareHubImportTeam(p_, screen_)) return;
+    Open(MenuTarget::ImportTeams, MenuCommand::Rosters);
+    LoadTeamDirectory(p_);
+    BuildTeamList();
+  });
+  Item(singleTeam_, "MoveMenu", "Move", MenuTarget::MoveTeams, [this] {
+    if (!PrepareHubMoveTeam(p_, screen_)) return;
+    Open(MenuTarget::MoveTeams, MenuCommand::Rosters);
+    BuildTeamList();
+  });
   Item(singleTeam_, "DeleteMenu", "Delete", MenuTarget::None, [this] { DeleteCommand(); });
 
   mainLeagueName_ = new QLineEdit(this);

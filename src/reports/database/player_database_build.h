@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "roster/draft/free_agent_pool.h"
 #include "roster/transactions/combo_players.h"
 
 namespace bb {
 
 struct Program;
 
-inline constexpr int kFreeAgentTeam = 99;
 inline constexpr std::uint8_t kCurrentPlayerLayout = 251;
 
 // 1 for every record number (1..records) some league team's roster lists (teams

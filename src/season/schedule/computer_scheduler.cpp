@@ -103,10 +103,8 @@ int LargestDivisionOfLeague(const ComputerScheduler& s, int league) {
 }  // namespace
 
 int DivisionOfTeamNumber(int team) {
-  if (team <= 0) return 0;
-  if (team <= 80) return static_cast<int>(team / 10.0 + 0.999);
-  if (team >= 201 && team <= 240) return static_cast<int>((team - 200) / 10.0 + 0.999) + 8;
-  return 0;
+  const bool layoutNumber = (team >= 1 && team <= 80) || (team >= 201 && team <= 240);
+  return layoutNumber ? DivisionOfTeam(team) : 0;
 }
 
 int LeagueOfDivision(int division) {
