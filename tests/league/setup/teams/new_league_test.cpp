@@ -202,7 +202,7 @@ TEST_F(NewLeagues, GeneratedTeamsAndImportedPlayersMakeTheDraftPool) {
   EXPECT_EQ(ReadPlayerRecordFrom(made, 6).SplitBattingLines[static_cast<std::size_t>(StatLineIndex(1, kRealKind))].AtBats, 0);
 }
 
-TEST(PartialPlayers, TheHeaviestRecordOfANameStays) {
+TEST(DraftLeaguePartialPlayers, TheHeaviestRecordOfANameStays) {
   test::TestProgram t;
   test::WriteFixtureLeague(t.p(), 1);
   const fs::path file = t.p().LeagueFile(kPlayerFileName);
