@@ -1,5 +1,6 @@
 #include "league/setup/league_folder_delete_window.h"
 
+#include <QComboBox>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QPushButton>
