@@ -13,7 +13,7 @@
 #include "records/box_score_record.h"
 #include "records/game_result_record.h"
 #include "records/team_record.h"
-#include "roster/player_card/game_log_builder.h"
+#include "roster/player_card/game_logs/game_log_builder.h"
 #include "store/league/game_results.h"
 
 namespace bench {

@@ -28,7 +28,7 @@
 #include "roster/player_card/bats_diagnostic.h"
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_common.h"
-#include "roster/player_card/card_depth_tabs_qt.h"
+#include "roster/player_card/card_tabs/card_depth_tabs_qt.h"
 #include "roster/player_card/card_open.h"
 #include "roster/player_card/pitching_season_grids.h"
 #include "roster/player_card/vs_team_grids.h"

@@ -1,7 +1,7 @@
 // Stand-in until the game-log filter, the team-versus-team game logs and the
 // matchup analysis windows are built: they open nothing; the logs' minimums stay
 // as they are (none unless set).
-#include "roster/player_card/game_log_neighbour_windows.h"
+#include "roster/player_card/game_logs/game_log_neighbour_windows.h"
 
 namespace bb {
 

@@ -8,8 +8,8 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
-#include "roster/player_card/batting_plus.h"
-#include "roster/player_card/best_games.h"
+#include "roster/player_card/card_tabs/batting_plus.h"
+#include "roster/player_card/game_logs/best_games.h"
 #include "roster/player_card/card_common.h"
 #include "store/league/career_totals.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/grid/text_grid.h"
-#include "roster/player_card/batting_detail.h"
-#include "roster/player_card/batting_splits.h"
+#include "roster/player_card/card_tabs/batting_detail.h"
+#include "roster/player_card/card_tabs/batting_splits.h"
 #include "roster/player_card/vs_team_grids.h"
 
 namespace bb {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/grid/text_grid.h"
-#include "roster/player_card/pitching_extras.h"
+#include "roster/player_card/card_tabs/pitching_extras.h"
 #include "roster/player_card/vs_team_grids.h"
 
 namespace bb {

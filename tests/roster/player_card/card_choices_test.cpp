@@ -11,7 +11,7 @@
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_fixture.h"
 #include "roster/player_card/card_open.h"
-#include "roster/player_card/game_log_choices.h"
+#include "roster/player_card/game_logs/game_log_choices.h"
 #include "roster/player_card/pitching_season_grids.h"
 #include "store/settings/settings.h"
 

@@ -5,7 +5,7 @@
 #include "records/career/career_record.h"
 #include "records/settings_record.h"
 #include "roster/player_card/card_fixture.h"
-#include "roster/player_card/fielding_tab.h"
+#include "roster/player_card/card_tabs/fielding_tab.h"
 #include "store/league/career_totals.h"
 
 namespace bb {

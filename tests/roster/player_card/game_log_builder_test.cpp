@@ -8,7 +8,7 @@
 #include "records/game_result_record.h"
 #include "records/team_record.h"
 #include "roster/player_card/card_fixture.h"
-#include "roster/player_card/game_log_builder.h"
+#include "roster/player_card/game_logs/game_log_builder.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 

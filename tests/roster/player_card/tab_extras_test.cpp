@@ -2,12 +2,12 @@
 
 #include "program/catalog_state.h"
 #include "program/era_state.h"
-#include "roster/player_card/batting_detail.h"
-#include "roster/player_card/batting_plus.h"
-#include "roster/player_card/batting_splits.h"
-#include "roster/player_card/best_games.h"
+#include "roster/player_card/card_tabs/batting_detail.h"
+#include "roster/player_card/card_tabs/batting_plus.h"
+#include "roster/player_card/card_tabs/batting_splits.h"
+#include "roster/player_card/game_logs/best_games.h"
 #include "roster/player_card/card_fixture.h"
-#include "roster/player_card/pitching_extras.h"
+#include "roster/player_card/card_tabs/pitching_extras.h"
 
 namespace bb {
 namespace {

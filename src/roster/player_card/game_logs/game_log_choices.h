@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roster/player_card/game_log_builder.h"
+#include "roster/player_card/game_logs/game_log_builder.h"
 
 namespace bb {
 

@@ -1,4 +1,4 @@
-#include "roster/player_card/working_set_guard.h"
+#include "roster/player_card/game_logs/working_set_guard.h"
 
 #include "program/program.h"
 

@@ -1,4 +1,4 @@
-#include "roster/player_card/batting_detail.h"
+#include "roster/player_card/card_tabs/batting_detail.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "roster/player_card/card_common.h"
-#include "roster/player_card/pitching_extras.h"
+#include "roster/player_card/card_tabs/pitching_extras.h"
 
 namespace bb {
 namespace {

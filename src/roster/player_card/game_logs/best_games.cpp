@@ -1,4 +1,4 @@
-#include "roster/player_card/best_games.h"
+#include "roster/player_card/game_logs/best_games.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "program/program.h"
 #include "records/player_satellites.h"
 #include "roster/player_card/card_common.h"
-#include "roster/player_card/pitching_extras.h"
+#include "roster/player_card/card_tabs/pitching_extras.h"
 
 namespace bb {
 namespace {

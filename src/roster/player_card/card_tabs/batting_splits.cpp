@@ -1,4 +1,4 @@
-#include "roster/player_card/batting_splits.h"
+#include "roster/player_card/card_tabs/batting_splits.h"
 
 #include "engine/stats/batter_rates.h"
 #include "engine/stats/rate_text.h"
@@ -8,7 +8,7 @@
 #include "records/player_satellites.h"
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_common.h"
-#include "roster/player_card/card_norms.h"
+#include "roster/player_card/card_tabs/card_norms.h"
 
 namespace bb {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "game/player_card_request.h"
-#include "roster/player_card/batting_detail.h"
-#include "roster/player_card/game_log_builder.h"
-#include "roster/player_card/game_log_choices.h"
+#include "roster/player_card/card_tabs/batting_detail.h"
+#include "roster/player_card/game_logs/game_log_builder.h"
+#include "roster/player_card/game_logs/game_log_choices.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "roster/player_card/game_log_choices.h"
+#include "roster/player_card/game_logs/game_log_choices.h"
 
 #include <utility>
 

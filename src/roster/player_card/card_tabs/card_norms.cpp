@@ -1,4 +1,4 @@
-#include "roster/player_card/card_norms.h"
+#include "roster/player_card/card_tabs/card_norms.h"
 
 #include <vector>
 

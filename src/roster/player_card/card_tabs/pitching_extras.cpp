@@ -1,4 +1,4 @@
-#include "roster/player_card/pitching_extras.h"
+#include "roster/player_card/card_tabs/pitching_extras.h"
 
 #include <array>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
-#include "roster/player_card/best_games.h"
+#include "roster/player_card/game_logs/best_games.h"
 #include "roster/player_card/card_common.h"
-#include "roster/player_card/card_norms.h"
+#include "roster/player_card/card_tabs/card_norms.h"
 
 namespace bb {
 namespace {

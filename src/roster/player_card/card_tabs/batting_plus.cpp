@@ -1,4 +1,4 @@
-#include "roster/player_card/batting_plus.h"
+#include "roster/player_card/card_tabs/batting_plus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "roster/player_card/card_common.h"
-#include "roster/player_card/card_norms.h"
+#include "roster/player_card/card_tabs/card_norms.h"
 
 namespace bb {
 namespace {

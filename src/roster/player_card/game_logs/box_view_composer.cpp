@@ -1,4 +1,4 @@
-#include "roster/player_card/box_view_composer.h"
+#include "roster/player_card/game_logs/box_view_composer.h"
 
 #include <cctype>
 
@@ -13,7 +13,7 @@
 #include "program/program.h"
 #include "program/report_state.h"
 #include "records/box_score_record.h"
-#include "roster/player_card/working_set_guard.h"
+#include "roster/player_card/game_logs/working_set_guard.h"
 #include "store/team/team_io.h"
 
 namespace bb {

@@ -1,4 +1,4 @@
-#include "roster/player_card/fielding_tab.h"
+#include "roster/player_card/card_tabs/fielding_tab.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "roster/player_card/card_depth_tabs_qt.h"
+#include "roster/player_card/card_tabs/card_depth_tabs_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,12 +18,12 @@
 #include "program/report_state.h"
 #include "program/working_set.h"
 #include "roster/player_card/batting_season_grid.h"
-#include "roster/player_card/best_games.h"
-#include "roster/player_card/box_view_composer.h"
+#include "roster/player_card/game_logs/best_games.h"
+#include "roster/player_card/game_logs/box_view_composer.h"
 #include "roster/player_card/card_common.h"
-#include "roster/player_card/fielding_tab.h"
-#include "roster/player_card/game_log_choices.h"
-#include "roster/player_card/pitching_extras.h"
+#include "roster/player_card/card_tabs/fielding_tab.h"
+#include "roster/player_card/game_logs/game_log_choices.h"
+#include "roster/player_card/card_tabs/pitching_extras.h"
 #include "roster/player_card/pitching_season_grids.h"
 #include "roster/player_card_window_qt.h"
 

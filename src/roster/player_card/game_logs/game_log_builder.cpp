@@ -1,4 +1,4 @@
-#include "roster/player_card/game_log_builder.h"
+#include "roster/player_card/game_logs/game_log_builder.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "roster/player_card/card_common.h"
-#include "roster/player_card/pitching_extras.h"
+#include "roster/player_card/card_tabs/pitching_extras.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 
