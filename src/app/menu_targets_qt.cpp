@@ -238,6 +238,11 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::BlankLeague, [](Program& p, QWidget* parent, MenuCommand) { OpenBlankLeagueWindow(p, parent); });
   targets.Register(MenuTarget::NewDraftLeague,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDraftLeagueWindow(p, parent); });
+  // The team reports.
+  // The roster window's manager file and its reports.
+  // Custom leader reports, the all-star vote and the leaders over a span of dates.
+  // The internet game in play and its chat.
+  // The player card's past seasons and picture.
   // The hub says which team its Single Team menu chose (none from its Teams menu).
   targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {
     auto* hub = qobject_cast<RosterHubWindow*>(parent);
