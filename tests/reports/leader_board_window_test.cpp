@@ -258,5 +258,55 @@ TEST(LeaderBoardWindow, TheFieldingTabShowsEachPositionsBoards) {
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
+TEST(LeaderBoardWindow, TheMvpTabShowsBothRacesWithTheirPhotos) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PrepareLeague(t, 5);
+  OpenFromTheMenu(p, [&](ZTleaderboard* window) {
+    QTest::qWait(200);
+    EXPECT_EQ(window->Tabs()->currentIndex(), 5);
+    const AwardRaces& races = window->Races();
+    const AwardRaces computed = ComputeAwardRaces(p, window->State().Options(), LeagueFieldingValuePerOut(p));
+    EXPECT_EQ(races.mvp.lines, computed.mvp.lines);
+    EXPECT_EQ(races.cyYoung.lines, computed.cyYoung.lines);
+    ASSERT_TRUE(races.PhotosPlaced());
+    const DisplayList& list = window->Canvas();
+    const struct {
+      const char* grid;
+      const char* image;
+      const char* label;
+      const AwardRace* race;
+    } shown[] = {{"MVPGrid", "MvpImage", "MvpLabel", &races.mvp}, {"CyYoungGrid", "CyYoungImage", "CyYoungLabel", &races.cyYoung}};
+    for (const auto& s : shown) {
+      const DisplayItem* grid = list.Find(s.grid);
+      ASSERT_NE(grid, nullptr) << s.grid;
+      EXPECT_TRUE(grid->visible);
+      EXPECT_EQ(grid->cells[0][0], s.race->lines[0]);
+      EXPECT_EQ(grid->cells[1][0], s.race->lines[1]);
+      EXPECT_LE(grid->rect.Right(), list.W());
+      EXPECT_LE(grid->rect.Bottom(), list.H());
+      // Fifteen photos, the first over the grid's left edge, each above its label.
+      for (int slot = 0; slot < kRacePhotos; ++slot) {
+        const DisplayItem* photo = list.Find(s.image, slot);
+        const DisplayItem* label = list.Find(s.label, slot);
+        ASSERT_NE(photo, nullptr) << s.image << slot;
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(photo->visible && label->visible) << s.image << slot;
+        EXPECT_LT(photo->rect.Bottom(), label->rect.top + 1);
+        EXPECT_LT(label->rect.Bottom(), grid->rect.top + 1);
+        EXPECT_LE(label->rect.Right(), grid->rect.Right());
+        const int record = s.race->records[static_cast<std::size_t>(slot + 1)];
+        const std::string last = Trim(p.working->LeaguePlayerTable[static_cast<std::size_t>(record)].LastName);
+        EXPECT_EQ(label->caption.substr(0, label->caption.find('\n')), last);
+      }
+    }
+    // The other tabs' boards are hidden.
+    const DisplayItem* batting = list.Find("BattingGrid");
+    EXPECT_TRUE(batting == nullptr || !batting->visible);
+    Save(window, "leader_boards_mvp.png");
+  });
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
 }  // namespace
 }  // namespace bb

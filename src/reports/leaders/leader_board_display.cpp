@@ -145,6 +145,25 @@ void HideNames(DisplayList& list, const Names& names) {
   }
 }
 
+struct RaceNames {
+  const char* grid;
+  const char* image;
+  const char* label;
+};
+constexpr RaceNames kMvpRace{"MVPGrid", "MvpImage", "MvpLabel"};
+constexpr RaceNames kCyRace{"CyYoungGrid", "CyYoungImage", "CyYoungLabel"};
+
+void HideRaces(DisplayList& list) {
+  if (DisplayItem* item = list.Find("MvpPicture")) item->visible = false;
+  for (const RaceNames& names : {kMvpRace, kCyRace}) {
+    if (DisplayItem* item = list.Find(names.grid)) item->visible = false;
+    for (int k = 0; k < kRacePhotos; ++k) {
+      if (DisplayItem* item = list.Find(names.image, k)) item->visible = false;
+      if (DisplayItem* item = list.Find(names.label, k)) item->visible = false;
+    }
+  }
+}
+
 }  // namespace
 
 void DisplayLeaderImage(DisplayList& list, const std::string& imageName, const std::string& labelName, int slot,
@@ -171,6 +190,7 @@ void HideLeaderBoards(DisplayList& list) {
   HideNames(list, kBatting);
   HideNames(list, kPitching);
   HideNames(list, kFielding);
+  HideRaces(list);
   if (DisplayItem* notice = list.Find("LeaderNotice")) notice->visible = false;
 }
 
@@ -216,6 +236,67 @@ void ShowFieldingTab(DisplayList& list, const FieldingBoardSet& boards, const Le
     FillTable(list, sub, boards.subs[static_cast<std::size_t>(k)], 0, look, g);
   }
   PlacePhotoSlots(list, kFielding, LeaderTab::Fielding, boards, g, photos);
+}
+
+void ShowAwardRaces(DisplayList& list, const AwardRaces& races, const LeaderBoardLook& look,
+                    const LeaderBoardScroll& scroll, const AwardPhotoChooser& photos) {
+  HideLeaderBoards(list);
+  const Geometry g = GeometryOf(list, look);
+  DisplayItem& picture = list.Item("MvpPicture", 0, ItemKind::Shape);
+  picture.rect = TwipRect{0, 0, list.W(), list.H()};
+  picture.filled = true;
+  picture.backColor = look.pictureColor;
+  picture.visible = true;
+  picture.z = -1;
+  // Each race takes half the canvas: its photo row, its label row, then its grid.
+  const int photoHeight = Whole(1.5 * g.photoWidth);
+  const int above = Whole(photoHeight + 1.1 * g.labelHeight + 0.01 * g.H);
+  const int half = g.H / 2;
+  const int width = std::min(g.W - 180, list.Measure().WidthTwips(races.mvp.lines[0], look.font) + 60);
+  const struct {
+    const AwardRace* race;
+    const RaceNames* names;
+    AwardPhotoKind kind;
+  } rows[] = {{&races.mvp, &kMvpRace, AwardPhotoKind::Mvp}, {&races.cyYoung, &kCyRace, AwardPhotoKind::CyYoung}};
+  for (int r = 0; r < 2; ++r) {
+    const AwardRace& race = *rows[r].race;
+    const RaceNames& names = *rows[r].names;
+    DisplayItem& grid = list.Item(names.grid, 0, ItemKind::TextTable);
+    grid.rect = TwipRect{90, r * half + above, width, half - above - Whole(0.01 * g.H)};
+    LeaderBoard shown;
+    shown.lines = race.lines;
+    FillTable(list, grid, shown, scroll.races[static_cast<std::size_t>(r)], look, g);
+    if (!races.PhotosPlaced() || !photos) continue;
+    const int gap = (grid.rect.width - kRacePhotos * g.photoWidth) / kRacePhotos;
+    for (int slot = 0; slot < kRacePhotos && slot + 1 < static_cast<int>(race.records.size()); ++slot) {
+      DisplayItem& label = list.Item(names.label, slot, ItemKind::Text);
+      label.rect = TwipRect{grid.rect.left + slot * (g.photoWidth + gap), Whole(grid.rect.top - 1.05 * g.labelHeight),
+                            g.photoWidth, g.labelHeight};
+      DisplayItem& photo = list.Item(names.image, slot, ItemKind::Picture);
+      photo.rect = TwipRect{label.rect.left, Whole(label.rect.top - photoHeight - 0.05 * g.labelHeight), g.photoWidth,
+                            photoHeight};
+      const int record = race.records[static_cast<std::size_t>(slot + 1)];
+      DisplayLeaderImage(list, names.image, names.label, slot, photos(rows[r].kind, slot, record, g.labelHeight));
+    }
+  }
+}
+
+int AwardRaceAt(const DisplayList& list, int x, int y) {
+  int race = 0;
+  for (const RaceNames& names : {kMvpRace, kCyRace}) {
+    const DisplayItem* item = list.Find(names.grid);
+    if (item != nullptr && item->visible && item->rect.Contains(x, y)) return race;
+    ++race;
+  }
+  return -1;
+}
+
+void ScrollAwardRace(LeaderBoardScroll& scroll, int race, int rows, const AwardRaces& races) {
+  if (race < 0 || race > 1) return;
+  const AwardRace& r = race == 0 ? races.mvp : races.cyYoung;
+  const int lines = std::max(0, static_cast<int>(r.lines.size()) - 2);
+  auto& first = scroll.races[static_cast<std::size_t>(race)];
+  first = std::clamp(first + rows, 0, lines);
 }
 
 void ShowLeaderBoardNotice(DisplayList& list, const std::string& text, const LeaderBoardLook& look) {

@@ -14,6 +14,7 @@
 #include "reports/leaders/leader_boards.h"
 #include "reports/leaders/leader_fielding.h"
 #include "reports/leaders/leader_photos.h"
+#include "reports/leaders/leader_races.h"
 
 namespace bb {
 
@@ -29,6 +30,7 @@ struct LeaderBoardLook {
 struct LeaderBoardScroll {
   std::array<int, 1 + kSecondaryBoards> batting{};
   std::array<int, 1 + kSecondaryBoards> pitching{};
+  std::array<int, 2> races{};  // the batters' race, the pitchers' race
 };
 
 // The item names: "BattingPicture", "BattingGrid", "BatSubGrid" 0..35, "BatterLeaderImage"
@@ -51,6 +53,16 @@ void ShowFieldingTab(DisplayList& list, const FieldingBoardSet& boards, const Le
                      const LeaderPhotoChooser& photos = {});
 // The secondary fielding boards shown at a position.
 bool FieldSubBoardShown(int board, int position);
+// Lays out and fills the award-race tab: "MvpPicture", "MVPGrid" over "CyYoungGrid",
+// each with its row of up to 15 photos ("MvpImage" / "MvpLabel", "CyYoungImage" /
+// "CyYoungLabel" 0..14) above it when the races place photos. The chooser is asked
+// with the race's kind, the slot and the player.
+using AwardPhotoChooser = std::function<LeaderPhoto(AwardPhotoKind award, int slot, int record, int labelHeight)>;
+void ShowAwardRaces(DisplayList& list, const AwardRaces& races, const LeaderBoardLook& look,
+                    const LeaderBoardScroll& scroll, const AwardPhotoChooser& photos = {});
+// The race under a point of the award tab (0 the batters', 1 the pitchers'), or -1.
+int AwardRaceAt(const DisplayList& list, int xTwips, int yTwips);
+void ScrollAwardRace(LeaderBoardScroll& scroll, int race, int rows, const AwardRaces& races);
 // A tab whose boards are not built: its picture with one line of text.
 void ShowLeaderBoardNotice(DisplayList& list, const std::string& text, const LeaderBoardLook& look);
 

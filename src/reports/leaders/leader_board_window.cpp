@@ -240,6 +240,10 @@ void ZTleaderboard::MainLeaderDisplay() {
                                         LeagueFieldingValuePerOut(p_));
       ++computations_;
       break;
+    case LeaderTab::Mvp:
+      races_ = ComputeAwardRaces(p_, state_.Options(), LeagueFieldingValuePerOut(p_));
+      ++computations_;
+      break;
     default: break;
   }
   computed_ = true;
@@ -267,7 +271,19 @@ void ZTleaderboard::Redraw() {
     case LeaderTab::Pitching:
     case LeaderTab::PitchingPlus: ShowLeaderBoardTab(*list_, tab, pitching_, look_, scroll_, photos); break;
     case LeaderTab::Fielding: ShowFieldingTab(*list_, fielding_, look_, photos); break;
-    case LeaderTab::Mvp: ShowLeaderBoardNotice(*list_, "The award races are not available yet.", look_); break;
+    case LeaderTab::Mvp: {
+      const AwardPhotoChooser racePhotos = [this, visible](AwardPhotoKind award, int slot, int record, int labelHeight) {
+        LeaderPhotoRequest request;
+        request.tab = LeaderTab::Mvp;
+        request.award = award;
+        request.slot = slot;
+        request.windowVisible = visible;
+        request.labelHeight = labelHeight;
+        return ChooseLeaderPhoto(p_, record, request);
+      };
+      ShowAwardRaces(*list_, races_, look_, scroll_, racePhotos);
+      break;
+    }
     case LeaderTab::Custom: ShowLeaderBoardNotice(*list_, "The custom boards are not available yet.", look_); break;
   }
   canvases_[static_cast<std::size_t>(tab)]->update();
@@ -282,6 +298,13 @@ void ZTleaderboard::Resized() {
 
 void ZTleaderboard::Wheel(int x, int y, int steps) {
   const LeaderTab tab = state_.Tab();
+  if (tab == LeaderTab::Mvp) {
+    const int race = AwardRaceAt(*list_, x, y);
+    if (race < 0) return;
+    ScrollAwardRace(scroll_, race, -3 * steps, races_);
+    Redraw();
+    return;
+  }
   const int board = LeaderBoardAt(*list_, tab, x, y);
   if (board < 0) return;
   const LeaderBoardSet& boards = tab == LeaderTab::Pitching || tab == LeaderTab::PitchingPlus ? pitching_ : batting_;

@@ -37,6 +37,7 @@ class ZTleaderboard : public QDialog {
   const LeaderBoardSet& BattingBoards() const { return batting_; }
   const LeaderBoardSet& PitchingBoards() const { return pitching_; }
   const FieldingBoardSet& FieldingBoards() const { return fielding_; }
+  const AwardRaces& Races() const { return races_; }
   // The fielding tab's positions "P" .. "RF" (position = index + 1).
   QTabBar* FieldingPositionTabs() const { return fieldingTab_; }
   QComboBox* FieldList() const { return fieldList_; }
@@ -67,6 +68,7 @@ class ZTleaderboard : public QDialog {
   LeaderBoardScroll scroll_;
   LeaderBoardSet batting_, pitching_;
   FieldingBoardSet fielding_;
+  AwardRaces races_;
   bool computed_ = false;
   int computations_ = 0;
   QTabWidget* tabs_ = nullptr;
