@@ -1,6 +1,6 @@
 // The leader boards of a played league: one read and decode of its player files and
 // team records (as the boards' opener does), and every batting and pitching board
-// and the fielding boards of the nine positions built once from them, in functions of
+// the fielding boards of the nine positions and both award races built once from them, in functions of
 // their own so that a profiler counts them apart (bench/leader_boards_count.sh runs it
 // under callgrind):
 //   bb_leader_boards_count DIR
@@ -23,6 +23,7 @@
 #include "platform/record_file.h"
 #include "store/league/team_directory.h"
 #include "reports/leaders/leader_fielding.h"
+#include "reports/leaders/leader_races.h"
 
 namespace bench {
 
@@ -33,6 +34,7 @@ __attribute__((noinline)) int ReadAndDecode(bb::Program& p) {
 struct Built {
   bb::LeaderBoardSet batting, pitching;
   std::array<bb::FieldingBoardSet, 9> fielding;
+  bb::AwardRaces races;
 };
 
 // Every batting and pitching board of the replay season over all teams.
@@ -41,7 +43,7 @@ __attribute__((noinline)) Built BuildBoards(const bb::Program& p) {
   o.statSet = 2;
   o.subList = 10;
   o.pitchList = 20;
-  return Built{bb::ComputeBattingBoards(p, o), bb::ComputePitchingBoards(p, o), {}};
+  return Built{bb::ComputeBattingBoards(p, o), bb::ComputePitchingBoards(p, o), {}, {}};
 }
 
 // The replay standings of the whole league.
@@ -59,6 +61,13 @@ __attribute__((noinline)) void BuildFieldingBoards(const bb::Program& p, Built& 
   const bb::FieldingValuePerOut perOut = bb::LeagueFieldingValuePerOut(p);
   for (int position = 1; position <= 9; ++position)
     built.fielding[static_cast<std::size_t>(position - 1)] = bb::ComputeFieldingBoards(p, o, 20, position, perOut);
+}
+
+// Both award races, with the league's value per out they measure runs saved by.
+__attribute__((noinline)) void BuildRaces(bb::Program& p, Built& built) {
+  bb::LeaderBoardOptions o;
+  o.statSet = 2;
+  built.races = bb::ComputeAwardRaces(p, o, bb::LeagueFieldingValuePerOut(p));
 }
 
 template <class Set>
@@ -85,6 +94,7 @@ int main(int argc, char** argv) {
   const int combined = bench::ReadAndDecode(p);
   bench::Built first = bench::BuildBoards(p);
   bench::BuildFieldingBoards(p, first);
+  bench::BuildRaces(p, first);
   const std::vector<std::string> standings = bench::BuildStandings(p);
   // The league's files out of reach: the second build has only the tables in memory.
   const fs::path away = league.parent_path() / "BenchLeagueAway";
@@ -92,6 +102,7 @@ int main(int argc, char** argv) {
   fs::rename(league, away, ec);
   bench::Built second = bench::BuildBoards(p);
   bench::BuildFieldingBoards(p, second);
+  bench::BuildRaces(p, second);
   const std::vector<std::string> standingsAway = bench::BuildStandings(p);
   fs::rename(away, league, ec);
   bool same = bench::Same(first.batting, second.batting) && bench::Same(first.pitching, second.pitching);
@@ -100,15 +111,17 @@ int main(int argc, char** argv) {
     same = same && bench::Same(first.fielding[k], second.fielding[k]);
     fielders += first.fielding[k].main.lines.size() - 1;
   }
+  same = same && first.races.mvp.lines == second.races.mvp.lines && first.races.cyYoung.lines == second.races.cyYoung.lines;
   const bool sameStandings = standings == standingsAway;
   // A season's posting leaves every manager record sound: the report repairs none, and
   // the manager file stays byte for byte.
   const bb::Bytes managers = bb::ReadWholeFile(p.LeagueFile(bb::kManagerFileName));
   const int repaired = bb::AppendStandingsReport(p, bb::StandingsRequest{}) ? bb::RepairStandingsCounters(p, {}) : -1;
   const bool managersKept = bb::ReadWholeFile(p.LeagueFile(bb::kManagerFileName)) == managers;
-  std::printf("players %lld (%d combined), batting leaders %zu, pitching leaders %zu, fielding leaders %zu, second build %s\n",
+  std::printf("players %lld (%d combined), batting leaders %zu, pitching leaders %zu, fielding leaders %zu, race candidates %zu + %zu, second build %s\n",
               static_cast<long long>(p.working->LeaguePlayerCount), combined, first.batting.main.lines.size() - 1,
-              first.pitching.main.lines.size() - 1, fielders, same ? "the same without the files" : "DIFFERENT");
+              first.pitching.main.lines.size() - 1, fielders, first.races.mvp.candidates.size(),
+              first.races.cyYoung.candidates.size(), same ? "the same without the files" : "DIFFERENT");
   std::printf("standings lines %zu, second build %s; after the report %d repairs, manager file %s\n",
               standings.size(), sameStandings ? "the same without the files" : "DIFFERENT", repaired,
               managersKept ? "unchanged" : "CHANGED");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Instructions of building every batting and pitching leader board once (and the
-# fielding boards of the nine positions), beside one
+# fielding boards of the nine positions and both award races), beside one
 # read and decode of the league's player files and team records, in one run of
 # bb_leader_boards_count, which machine load does not move. The run also builds the
 # boards a second time with the league folder moved away, which must give the same
@@ -25,7 +25,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/run.out" --collect-atstart=no \
   --toggle-collect='bench::ReadAndDecode*' --toggle-collect='bench::BuildBoards*' --toggle-collect='bench::BuildStandings*' \
-  --toggle-collect='bench::BuildFieldingBoards*' \
+  --toggle-collect='bench::BuildFieldingBoards*' --toggle-collect='bench::BuildRaces*' \
   "$exe" "$league" >"$out/run.txt" 2>"$out/run.log"
 cat "$out/run.txt"
 annotated=$(callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null)
@@ -42,3 +42,6 @@ printf 'the replay standings built once         %14s instructions  %.3f x the re
 fielding=$(count BuildFieldingBoards)
 onefield=$(echo "$fielding / 2" | bc)
 printf 'the nine fielding builds once           %14s instructions  %.3f x the read\n' "$onefield" "$(echo "$onefield / $read" | bc -l)"
+races=$(count BuildRaces)
+oneraces=$(echo "$races / 2" | bc)
+printf 'both award races built once             %14s instructions  %.3f x the read\n' "$oneraces" "$(echo "$oneraces / $read" | bc -l)"
