@@ -9,6 +9,8 @@
 #include <string>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QUrl>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -22,11 +24,14 @@
 #include "app/main_window.h"
 #include "platform/bytes.h"
 #include "program/directory_state.h"
+#include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/settings_record.h"
 #include "store/league/league_records.h"
 #include "store/settings/settings.h"
+#include "reports/report_viewer_window.h"
+#include "roster/player_card/card_open.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -304,6 +309,97 @@ TEST(LeaderBoardWindow, TheMvpTabShowsBothRacesWithTheirPhotos) {
     const DisplayItem* batting = list.Find("BattingGrid");
     EXPECT_TRUE(batting == nullptr || !batting->visible);
     Save(window, "leader_boards_mvp.png");
+  });
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// A twips point inside row `row` (0 the heading) of a shown grid.
+std::pair<int, int> RowPoint(const DisplayList& list, const DisplayItem& grid, int row) {
+  const int line = list.Measure().HeightTwips(grid.font);
+  return {grid.rect.left + 200, grid.rect.top + row * line + line / 2};
+}
+
+TEST(LeaderBoardWindow, RowsOpenTheirPlayersCardsAndTheButtonsKeepTheirRules) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PrepareLeague(t, 2);
+  std::vector<std::string> shownKinds;
+  OpenFromTheMenu(p, [&](ZTleaderboard* window) {
+    // The main window has put its own report output in place by now; the reports
+    // go to the built-in viewer.
+    p.settings->record.Set(setting::ReportOutputMode, std::uint8_t{0});
+    p.SetReportOutput(std::make_unique<WindowReportPresenter>(nullptr, [](const QUrl&) { return true; }, [&](ZTSTATREPORT& v) {
+      v.show();
+      QApplication::processEvents();
+      shownKinds.push_back(p.reports->ReportKind);
+      EXPECT_LE(v.width(), 1280);
+      EXPECT_LE(v.height(), 800);
+      Save(&v, "leader_boards_view_print.png");
+      v.HideStatReport();
+    }));
+    QTest::qWait(200);
+    struct Opened {
+      PlayerCardRequest request;
+      int leaderboardPlayer;
+    };
+    std::vector<Opened> opened;
+    window->SetCardOpener([&](const PlayerCardRequest& r) { opened.push_back({r, p.reports->LeaderboardPlayerNumber}); });
+    const DisplayList& list = window->Canvas();
+    const DisplayItem* grid = list.Find("PitchingGrid");
+    ASSERT_NE(grid, nullptr);
+    // The heading row opens nobody.
+    auto [hx, hy] = RowPoint(list, *grid, 0);
+    window->ClickAt(hx, hy);
+    EXPECT_TRUE(opened.empty());
+    // The second place of the pitching board opens his card on the pitching tab,
+    // through slot 3; the game's working slot is put back afterwards.
+    p.working->TeamSlot = 2;
+    p.working->CurrentTeam = 7;
+    auto [x, y] = RowPoint(list, *grid, 2);
+    window->ClickAt(x, y);
+    ASSERT_EQ(opened.size(), 1u);
+    const int second = window->PitchingBoards().main.board.Places()[1].record;
+    EXPECT_EQ(opened[0].request.cardPlayerRecordNumber, second);
+    EXPECT_EQ(opened[0].leaderboardPlayer, second);
+    EXPECT_EQ(opened[0].request.slot, kLeaderBoardCardSlot);
+    EXPECT_EQ(opened[0].request.tab, 1);
+    EXPECT_EQ(p.working->TeamSlot, 2);
+    EXPECT_EQ(p.working->CurrentTeam, 7);
+    EXPECT_EQ(p.reports->LeaderboardPlayerNumber, 0);
+
+    // A size chosen redraws nothing until Refresh.
+    const int computed = window->Computations();
+    const std::size_t lines = window->PitchingBoards().subs[0].lines.size();
+    window->SubList()->setCurrentIndex(0);
+    emit window->SubList()->activated(0);
+    EXPECT_EQ(window->Computations(), computed);
+    EXPECT_EQ(window->PitchingBoards().subs[0].lines.size(), lines);
+    window->RefreshButton()->click();
+    EXPECT_EQ(window->Computations(), computed + 1);
+
+    // A pitchers'-race row opens the batting tab.
+    window->Tabs()->setCurrentIndex(5);
+    QTest::qWait(200);
+    const DisplayItem* race = list.Find("CyYoungGrid");
+    ASSERT_NE(race, nullptr);
+    auto [cx, cy] = RowPoint(list, *race, 1);
+    window->ClickAt(cx, cy);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].request.cardPlayerRecordNumber, window->Races().cyYoung.records[1]);
+    EXPECT_EQ(opened[1].request.tab, 0);
+
+    // View/Print with Pitching, Fielding and MVP/Cy ticked: a "LEADERS" report, the
+    // fielding view left on right field.
+    for (int section : {2, 4, 5}) window->PrintCheck(section)->setChecked(true);
+    window->ViewPrintButton()->click();
+    for (const auto& f : t.prompts().Failures()) ADD_FAILURE() << f;
+    EXPECT_EQ(shownKinds, std::vector<std::string>{"LEADERS"});
+    EXPECT_EQ(window->FieldingPositionTabs()->currentIndex(), 8);
+    EXPECT_EQ(window->FieldingBoards().position, 9);
+    // The race rows still open their own players after the rebuilds.
+    window->ClickAt(cx, cy);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[2].request.cardPlayerRecordNumber, window->Races().cyYoung.records[1]);
   });
   EXPECT_TRUE(t.prompts().Failures().empty());
 }

@@ -299,6 +299,45 @@ void ScrollAwardRace(LeaderBoardScroll& scroll, int race, int rows, const AwardR
   first = std::clamp(first + rows, 0, lines);
 }
 
+LeaderGridRow LeaderGridRowAt(const DisplayList& list, const LeaderBoardLook& look, const LeaderBoardScroll& scroll,
+                              LeaderTab tab, int x, int y) {
+  const int line = std::max(1, list.Measure().HeightTwips(look.font));
+  LeaderGridRow at;
+  auto hit = [&](const char* name, int index, int first) {
+    const DisplayItem* item = list.Find(name, index);
+    if (item == nullptr || !item->visible || !item->rect.Contains(x, y)) return false;
+    const int shown = (y - item->rect.top) / line;
+    if (shown >= static_cast<int>(item->cells.size())) return false;
+    at.grid = name;
+    at.index = index;
+    at.row = shown == 0 ? 0 : first + shown;
+    return true;
+  };
+  switch (tab) {
+    case LeaderTab::Batting:
+    case LeaderTab::BattingPlus:
+    case LeaderTab::Pitching:
+    case LeaderTab::PitchingPlus: {
+      const Names& names = IsPitching(tab) ? kPitching : kBatting;
+      const auto& first = IsPitching(tab) ? scroll.pitching : scroll.batting;
+      if (hit(names.grid, 0, first[0])) return at;
+      for (int k = 0; k < kSecondaryBoards; ++k)
+        if (hit(names.sub, k, first[static_cast<std::size_t>(k + 1)])) return at;
+      break;
+    }
+    case LeaderTab::Fielding:
+      if (hit(kFielding.grid, 0, 0)) return at;
+      for (int k = 0; k < kFieldSubBoards; ++k)
+        if (hit(kFielding.sub, k, 0)) return at;
+      break;
+    case LeaderTab::Mvp:
+      if (hit(kMvpRace.grid, 0, scroll.races[0]) || hit(kCyRace.grid, 0, scroll.races[1])) return at;
+      break;
+    case LeaderTab::Custom: break;
+  }
+  return LeaderGridRow{};
+}
+
 void ShowLeaderBoardNotice(DisplayList& list, const std::string& text, const LeaderBoardLook& look) {
   HideLeaderBoards(list);
   Picture(list, kBatting.picture, look);

@@ -63,6 +63,16 @@ void ShowAwardRaces(DisplayList& list, const AwardRaces& races, const LeaderBoar
 // The race under a point of the award tab (0 the batters', 1 the pitchers'), or -1.
 int AwardRaceAt(const DisplayList& list, int xTwips, int yTwips);
 void ScrollAwardRace(LeaderBoardScroll& scroll, int race, int rows, const AwardRaces& races);
+// The grid row under a point of a tab's canvas: which grid (its item name and index)
+// and the row of its lines (0 the heading, n the nth place), from the rows shown
+// and each board's first row; row -1 when no grid is there.
+struct LeaderGridRow {
+  std::string grid;
+  int index = 0;
+  int row = -1;
+};
+LeaderGridRow LeaderGridRowAt(const DisplayList& list, const LeaderBoardLook& look, const LeaderBoardScroll& scroll,
+                              LeaderTab tab, int xTwips, int yTwips);
 // A tab whose boards are not built: its picture with one line of text.
 void ShowLeaderBoardNotice(DisplayList& list, const std::string& text, const LeaderBoardLook& look);
 

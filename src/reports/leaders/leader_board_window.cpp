@@ -15,6 +15,9 @@
 #include <QWheelEvent>
 
 #include "game/field_canvas_widget.h"
+#include "program/working_set.h"
+#include "roster/player_card/card_open.h"
+#include "roster/player_card_window.h"
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -114,12 +117,27 @@ ZTleaderboard::ZTleaderboard(Program& p, QWidget* parent)
   bar->addWidget(refresh_);
   bar->addWidget(exit_);
   layout->addLayout(bar);
+  // The View/Print frame.
+  auto* print = new QHBoxLayout;
+  print->addWidget(new QLabel("View/Print:", this));
+  const char* sections[] = {"Batting", "Batting +", "Pitching", "Pitching +", "Fielding", "MVP/Cy"};
+  for (std::size_t k = 0; k < printChecks_.size(); ++k) {
+    printChecks_[k] = new QCheckBox(sections[k], this);
+    print->addWidget(printChecks_[k]);
+  }
+  viewPrint_ = new QPushButton("View/Print", this);
+  print->addWidget(viewPrint_);
+  print->addStretch(1);
+  layout->addLayout(print);
 
   tabs_ = new QTabWidget(this);
   for (int t = 0; t < kLeaderTabCount; ++t) {
     auto* canvas = new FieldCanvasWidget(*list_, tabs_);
     canvas->onResize = [this] { resizeTimer_->start(); };
     canvas->onWheelAt = [this](int x, int y, int steps) { Wheel(x, y, steps); };
+    canvas->onPressAt = [this](int x, int y, int button) {
+      if (button == 1) ClickAt(x, y);
+    };
     canvases_[static_cast<std::size_t>(t)] = canvas;
     if (static_cast<LeaderTab>(t) != LeaderTab::Fielding) {
       tabs_->addTab(canvas, kLeaderTabCaptions[static_cast<std::size_t>(t)]);
@@ -172,17 +190,13 @@ ZTleaderboard::ZTleaderboard(Program& p, QWidget* parent)
   connect(fieldList_, qOverload<int>(&QComboBox::activated), this, [this](int index) { state_.ChooseFieldList(p_, index); });
   connect(fieldingTab_, &QTabBar::currentChanged, this, [this](int) { MainLeaderDisplay(); });
   connect(refresh_, &QPushButton::clicked, this, [this] { MainLeaderDisplay(); });
+  connect(viewPrint_, &QPushButton::clicked, this, [this] { ViewPrint(); });
   connect(exit_, &QPushButton::clicked, this, [this] {
     state_.Exit(p_);
     accept();
   });
-  connect(opening_, &QCheckBox::toggled, this, [this](bool on) {
-    SettingsRecord& r = p_.settings->record;
-    const std::uint8_t was = r.Get(setting::StartUpScreen);
-    if (on) r.Set(setting::StartUpScreen, std::uint8_t{4});
-    else if (was == 4) r.Set(setting::StartUpScreen, std::uint8_t{0});
-    SaveSetupFile(p_);
-  });
+  connect(opening_, &QCheckBox::toggled, this, [this](bool on) { SetLeaderOpeningScreen(p_, on); });
+  cardOpener_ = [this](const PlayerCardRequest& request) { ShowPlayerCardWindow(p_, this, request); };
 
   resize(WindowSize(parent));
 }
@@ -198,7 +212,7 @@ void ZTleaderboard::Activate() {
   if (!state_.Activate(p_)) return;
   {
     const QSignalBlocker quiet(opening_);
-    opening_->setChecked(p_.settings->record.Get(setting::StartUpScreen) == 4);
+    opening_->setChecked(p_.settings->record.Get(setting::StartUpScreen) == kLeaderStartUpScreen);
   }
   ShowChoices();
   MainLeaderDisplay();
@@ -227,21 +241,21 @@ void ZTleaderboard::MainLeaderDisplay() {
   switch (tab) {
     case LeaderTab::Batting:
     case LeaderTab::BattingPlus:
-      batting_ = ComputeBattingBoards(p_, state_.Options());
+      shown_.batting = ComputeBattingBoards(p_, state_.Options());
       ++computations_;
       break;
     case LeaderTab::Pitching:
     case LeaderTab::PitchingPlus:
-      pitching_ = ComputePitchingBoards(p_, state_.Options());
+      shown_.pitching = ComputePitchingBoards(p_, state_.Options());
       ++computations_;
       break;
     case LeaderTab::Fielding:
-      fielding_ = ComputeFieldingBoards(p_, state_.Options(), state_.Choices().fieldList, fieldingTab_->currentIndex() + 1,
+      shown_.fielding = ComputeFieldingBoards(p_, state_.Options(), state_.Choices().fieldList, fieldingTab_->currentIndex() + 1,
                                         LeagueFieldingValuePerOut(p_));
       ++computations_;
       break;
     case LeaderTab::Mvp:
-      races_ = ComputeAwardRaces(p_, state_.Options(), LeagueFieldingValuePerOut(p_));
+      shown_.races = ComputeAwardRaces(p_, state_.Options(), LeagueFieldingValuePerOut(p_));
       ++computations_;
       break;
     default: break;
@@ -256,9 +270,13 @@ void ZTleaderboard::Redraw() {
   const QWidget* page = canvases_[static_cast<std::size_t>(tab)];
   list_->SetCanvas(PixelsToTwips(page->width()), PixelsToTwips(page->height()));
   EnsurePhotoFolders(p_);
+  // No photo is chosen while the boards are printed: those the rebuilds hid stay
+  // hidden until the next redraw.
   const bool visible = isVisible();
-  const LeaderPhotoChooser photos = [this, tab, visible](int slot, int record, int labelHeight) {
+  const bool printing = printing_;
+  const LeaderPhotoChooser photos = [this, tab, visible, printing](int slot, int record, int labelHeight) {
     LeaderPhotoRequest request;
+    request.printing = printing;
     request.tab = tab;
     request.slot = slot;
     request.windowVisible = visible;
@@ -267,13 +285,15 @@ void ZTleaderboard::Redraw() {
   };
   switch (tab) {
     case LeaderTab::Batting:
-    case LeaderTab::BattingPlus: ShowLeaderBoardTab(*list_, tab, batting_, look_, scroll_, photos); break;
+    case LeaderTab::BattingPlus: ShowLeaderBoardTab(*list_, tab, shown_.batting, look_, scroll_, photos); break;
     case LeaderTab::Pitching:
-    case LeaderTab::PitchingPlus: ShowLeaderBoardTab(*list_, tab, pitching_, look_, scroll_, photos); break;
-    case LeaderTab::Fielding: ShowFieldingTab(*list_, fielding_, look_, photos); break;
+    case LeaderTab::PitchingPlus: ShowLeaderBoardTab(*list_, tab, shown_.pitching, look_, scroll_, photos); break;
+    case LeaderTab::Fielding: ShowFieldingTab(*list_, shown_.fielding, look_, photos); break;
     case LeaderTab::Mvp: {
-      const AwardPhotoChooser racePhotos = [this, visible](AwardPhotoKind award, int slot, int record, int labelHeight) {
+      const AwardPhotoChooser racePhotos = [this, visible, printing](AwardPhotoKind award, int slot, int record,
+                                                                    int labelHeight) {
         LeaderPhotoRequest request;
+        request.printing = printing;
         request.tab = LeaderTab::Mvp;
         request.award = award;
         request.slot = slot;
@@ -281,7 +301,7 @@ void ZTleaderboard::Redraw() {
         request.labelHeight = labelHeight;
         return ChooseLeaderPhoto(p_, record, request);
       };
-      ShowAwardRaces(*list_, races_, look_, scroll_, racePhotos);
+      ShowAwardRaces(*list_, shown_.races, look_, scroll_, racePhotos);
       break;
     }
     case LeaderTab::Custom: ShowLeaderBoardNotice(*list_, "The custom boards are not available yet.", look_); break;
@@ -301,15 +321,72 @@ void ZTleaderboard::Wheel(int x, int y, int steps) {
   if (tab == LeaderTab::Mvp) {
     const int race = AwardRaceAt(*list_, x, y);
     if (race < 0) return;
-    ScrollAwardRace(scroll_, race, -3 * steps, races_);
+    ScrollAwardRace(scroll_, race, -3 * steps, shown_.races);
     Redraw();
     return;
   }
   const int board = LeaderBoardAt(*list_, tab, x, y);
   if (board < 0) return;
-  const LeaderBoardSet& boards = tab == LeaderTab::Pitching || tab == LeaderTab::PitchingPlus ? pitching_ : batting_;
+  const LeaderBoardSet& boards = tab == LeaderTab::Pitching || tab == LeaderTab::PitchingPlus ? shown_.pitching : shown_.batting;
   ScrollLeaderBoard(scroll_, tab, board, -3 * steps, boards);
   Redraw();
+}
+
+void ZTleaderboard::ClickAt(int x, int y) {
+  const LeaderTab tab = state_.Tab();
+  const LeaderGridRow at = LeaderGridRowAt(*list_, look_, scroll_, tab, x, y);
+  if (at.row <= 0) return;
+  static const struct {
+    const char* name;
+    LeaderGrid grid;
+  } kGrids[] = {{"BattingGrid", LeaderGrid::BattingMain}, {"PitchingGrid", LeaderGrid::PitchingMain},
+                {"FieldingGrid", LeaderGrid::FieldingMain}, {"BatSubGrid", LeaderGrid::BatSub},
+                {"PitchSubGrid", LeaderGrid::PitchSub}, {"FieldSubGrid", LeaderGrid::FieldSub},
+                {"MVPGrid", LeaderGrid::Mvp}, {"CyYoungGrid", LeaderGrid::CyYoung}};
+  const LeaderGrid* grid = nullptr;
+  for (const auto& g : kGrids)
+    if (at.grid == g.name) grid = &g.grid;
+  if (grid == nullptr) return;
+  const LeaderRowClick click = LeaderRowPlayer(shown_, *grid, at.index, at.row);
+  if (click.record == 0) return;
+  // The card works in slot 3; what a game in progress reads of the working set is
+  // put back when it closes.
+  WorkingSet& w = *p_.working;
+  const int teamSlot = w.TeamSlot, currentTeam = w.CurrentTeam, rosterIndex = w.RosterIndex;
+  PlayerCardRequest request = OpenLeaderBoardCard(p_, click.record, LeaderComboText(p_, click.record).size() > 2);
+  request.tab = click.cardTab;
+  state_.SkipNextActivation();
+  cardOpener_(request);
+  LeagueWideCardClosed(p_);
+  w.TeamSlot = teamSlot;
+  w.CurrentTeam = currentTeam;
+  w.RosterIndex = rosterIndex;
+}
+
+void ZTleaderboard::ViewPrint() {
+  LeaderPrintSelection s;
+  bool* ticks[] = {&s.batting, &s.battingPlus, &s.pitching, &s.pitchingPlus, &s.fielding, &s.mvpCy};
+  for (std::size_t k = 0; k < printChecks_.size(); ++k) *ticks[k] = printChecks_[k]->isChecked();
+  const LeaderBoardChoices& c = state_.Choices();
+  const LeaderBoardOptions options = state_.Options();
+  // Every kind of board stands built before the sections are judged by their rows,
+  // whichever tabs were shown.
+  const FieldingValuePerOut perOut = LeagueFieldingValuePerOut(p_);
+  if (shown_.batting.main.lines.empty()) shown_.batting = ComputeBattingBoards(p_, options);
+  if (shown_.pitching.main.lines.empty()) shown_.pitching = ComputePitchingBoards(p_, options);
+  if (shown_.fielding.main.lines.empty())
+    shown_.fielding = ComputeFieldingBoards(p_, options, c.fieldList, fieldingTab_->currentIndex() + 1, perOut);
+  if (shown_.races.mvp.lines.empty()) shown_.races = ComputeAwardRaces(p_, options, perOut);
+  printing_ = true;
+  ViewPrintLeaderBoards(p_, options, c.fieldList, s, LeaderPrintSizes::FromLists(c.batList, c.pitchList, c.fieldList, c.subList),
+                        shown_);
+  if (s.fielding) {
+    // The fielding view is left on the last position printed.
+    const QSignalBlocker quiet(fieldingTab_);
+    fieldingTab_->setCurrentIndex(shown_.fielding.position - 1);
+  }
+  Redraw();
+  printing_ = false;
 }
 
 void OpenLeaderBoardWindow(Program& p, QWidget* parent) {

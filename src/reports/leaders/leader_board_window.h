@@ -6,12 +6,15 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "game/display_list.h"
 #include "reports/leaders/leader_board_display.h"
 #include "reports/leaders/leader_board_state.h"
 #include "reports/leaders/leader_boards.h"
+#include "reports/leaders/leader_handlers.h"
+#include "game/player_card_request.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,10 +37,24 @@ class ZTleaderboard : public QDialog {
   // MainLeaderDisplay: the boards of the current tab computed and drawn.
   void MainLeaderDisplay();
   const LeaderBoardState& State() const { return state_; }
-  const LeaderBoardSet& BattingBoards() const { return batting_; }
-  const LeaderBoardSet& PitchingBoards() const { return pitching_; }
-  const FieldingBoardSet& FieldingBoards() const { return fielding_; }
-  const AwardRaces& Races() const { return races_; }
+  const LeaderBoardSet& BattingBoards() const { return shown_.batting; }
+  const LeaderBoardSet& PitchingBoards() const { return shown_.pitching; }
+  const FieldingBoardSet& FieldingBoards() const { return shown_.fielding; }
+  const AwardRaces& Races() const { return shown_.races; }
+  // The View/Print frame: "Batting", "Batting +", "Pitching", "Pitching +",
+  // "Fielding", "MVP/Cy", and its button.
+  QCheckBox* PrintCheck(int section) const { return printChecks_[static_cast<std::size_t>(section)]; }
+  QPushButton* ViewPrintButton() const { return viewPrint_; }
+  QPushButton* RefreshButton() const { return refresh_; }
+  QCheckBox* OpeningCheck() const { return opening_; }
+  QComboBox* BatList() const { return batList_; }
+  // A left click at a point of the shown tab's canvas, as the grids take it.
+  void ClickAt(int xTwips, int yTwips);
+  // Who shows a player's card (the card window unless a test puts itself there).
+  using CardOpener = std::function<void(const PlayerCardRequest&)>;
+  void SetCardOpener(CardOpener opener) { cardOpener_ = std::move(opener); }
+  // View/Print: the ticked sections written and handed to the report channel.
+  void ViewPrint();
   // The fielding tab's positions "P" .. "RF" (position = index + 1).
   QTabBar* FieldingPositionTabs() const { return fieldingTab_; }
   QComboBox* FieldList() const { return fieldList_; }
@@ -66,9 +83,11 @@ class ZTleaderboard : public QDialog {
   std::unique_ptr<DisplayList> list_;
   LeaderBoardLook look_;
   LeaderBoardScroll scroll_;
-  LeaderBoardSet batting_, pitching_;
-  FieldingBoardSet fielding_;
-  AwardRaces races_;
+  LeaderBoardsShown shown_;
+  CardOpener cardOpener_;
+  bool printing_ = false;
+  std::array<QCheckBox*, 6> printChecks_{};
+  QPushButton* viewPrint_ = nullptr;
   bool computed_ = false;
   int computations_ = 0;
   QTabWidget* tabs_ = nullptr;

@@ -98,31 +98,56 @@ void SetSeasonGamesAvailable(Program& p, int slot, int rosterIndex) {
                            p.rules->LeagueRules.IgnoreAdditionalTransactionDates == 1);
 }
 
-PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber, bool fromMainList) {
+namespace {
+
+// The copy into `slot`, place 1. With `fromMemory` the satellite records are the
+// league tables' (a combined two-team entry has no records of its own in the files).
+PlayerCardRequest CopyToCardSlot(Program& p, int recordNumber, int slot, bool fromMemory, bool fromMainList) {
   WorkingSet& w = *p.working;
   const std::size_t n = U(recordNumber);
-  PlayerRecord& r = w.PlayerTable[1][1];
+  PlayerRecord& r = w.PlayerTable[U(slot)][1];
   r = n < w.LeaguePlayerTable.size() ? w.LeaguePlayerTable[n] : ReadPlayerRecord(p, recordNumber);
-  w.PlayerExtraTable[1][1] = ReadPlayerExtraRecord(p, recordNumber);
-  w.PlayerPlayoffTable[1][1] = ReadPlayoffStatsRecord(p, recordNumber);
-  w.PlayerRecord3Table[1][1] = ReadPlayerVsTeamRecord(p, recordNumber);
-  // His value and rating go into slot 1, place 1 (the rating held at 100).
-  SetSalaryValue(p, 1, 1, r);
-  PlayerValueRating(p, 1, 1);
+  if (fromMemory) {
+    w.PlayerExtraTable[U(slot)][1] = n < w.LeaguePlayerExtraTable.size() ? w.LeaguePlayerExtraTable[n] : PlayerExtraRecord{};
+    w.PlayerPlayoffTable[U(slot)][1] = PlayoffStatsRecord{};
+    w.PlayerRecord3Table[U(slot)][1] = PlayerVsTeamRecord{};
+  } else {
+    w.PlayerExtraTable[U(slot)][1] = ReadPlayerExtraRecord(p, recordNumber);
+    w.PlayerPlayoffTable[U(slot)][1] = ReadPlayoffStatsRecord(p, recordNumber);
+    w.PlayerRecord3Table[U(slot)][1] = ReadPlayerVsTeamRecord(p, recordNumber);
+  }
+  // His value and rating go into the slot's place 1 (the rating held at 100).
+  SetSalaryValue(p, slot, 1, r);
+  PlayerValueRating(p, slot, 1);
   // The manager records of every team are held from start-up, so a league team's
   // font and colours are there for him already.
   const int team = r.PlayerTeamNumber;
-  w.SlotTeamNumber[1] = team;
+  w.SlotTeamNumber[U(slot)] = team;
   w.CurrentTeam = team;
-  w.TeamSlot = 1;
+  w.TeamSlot = slot;
   w.RosterIndex = 1;
   PlayerCardRequest request;
-  request.slot = 1;
+  request.slot = slot;
   request.team = team;
   request.player = 1;
   request.singleCard = true;
   request.cardPlayerRecordNumber = recordNumber;
   request.fromMainList = fromMainList;
+  return request;
+}
+
+}  // namespace
+
+PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber, bool fromMainList) {
+  return CopyToCardSlot(p, recordNumber, 1, false, fromMainList);
+}
+
+PlayerCardRequest OpenLeaderBoardCard(Program& p, int recordNumber, bool combinedEntry) {
+  PlayerCardRequest request = CopyToCardSlot(p, recordNumber, kLeaderBoardCardSlot, combinedEntry, false);
+  ReportState& r = *p.reports;
+  r.CardFromLeagueList = 1;
+  r.CardPlayerRecordNumber = recordNumber;
+  r.LeaderboardPlayerNumber = recordNumber;
   return request;
 }
 

@@ -57,6 +57,13 @@ enum class LeagueCardOpener { LeaderBoard, PlayerSearch, Database, MainList };
 // player search's own number.
 PlayerCardRequest OpenLeagueWideCard(Program& p, int recordNumber, LeagueCardOpener opener);
 
+// The leader boards' copy, with the same marks as OpenLeagueWideCard: the player goes
+// to working slot 3, place 1, so a team loaded in slot 1 or 2 for a game stays as it
+// is; a combined two-team entry is handed from the tables in memory, never read
+// again at its record number.
+inline constexpr int kLeaderBoardCardSlot = 3;
+PlayerCardRequest OpenLeaderBoardCard(Program& p, int recordNumber, bool combinedEntry);
+
 // The card closed: every mark a league-wide opener set is cleared, the player
 // search's as well, so a card opened later from elsewhere is not taken for his.
 void LeagueWideCardClosed(Program& p);
