@@ -9,6 +9,8 @@
 #include <string>
 
 #include <QAction>
+#include <QImage>
+#include <fstream>
 #include <QCheckBox>
 #include <QUrl>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/settings_record.h"
+#include "store/league/data_folders.h"
 #include "store/league/league_records.h"
 #include "store/settings/settings.h"
 #include "reports/report_viewer_window.h"
@@ -309,6 +312,49 @@ TEST(LeaderBoardWindow, TheMvpTabShowsBothRacesWithTheirPhotos) {
     const DisplayItem* batting = list.Find("BattingGrid");
     EXPECT_TRUE(batting == nullptr || !batting->visible);
     Save(window, "leader_boards_mvp.png");
+  });
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST(LeaderBoardWindow, PhotosKeepTheirShapeAndAnUnreadableOneShowsTheFigure) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PrepareLeague(t, 0);
+  OpenFromTheMenu(p, [&](ZTleaderboard* window) {
+    QTest::qWait(200);
+    EnsurePhotoFolders(p);
+    const std::filesystem::path folder = p.settings->PlayerPhotoFolder;
+    std::filesystem::create_directories(folder);
+    // A wide picture, and one whose first bytes pass the picture test but whose
+    // rest is no picture at all.
+    QImage wide(120, 60, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    ASSERT_TRUE(wide.save(QString::fromStdString((folder / "wideshot.jpg").string()), "JPG"));
+    std::ofstream(folder / "broken.jpg", std::ios::binary) << std::string("\xFF\xD8\xFF\xE0", 4) << std::string(60, 'x');
+    const LeaderBoardSet& boards = window->BattingBoards();
+    const int first = boards.mainLeaders[0], second = boards.mainLeaders[1];
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    p.working->LeaguePlayerTable[static_cast<std::size_t>(first)].PhotoFile = "wideshot.jpg";
+    p.working->LeaguePlayerTable[static_cast<std::size_t>(second)].PhotoFile = "broken.jpg";
+    window->RefreshButton()->click();
+    QApplication::processEvents();
+    const DisplayList& list = window->Canvas();
+    const DisplayItem* own = list.Find("BatterLeaderImage", 0);
+    const DisplayItem* fallback = list.Find("BatterLeaderImage", 1);
+    const DisplayItem* label = list.Find("BatterLeaderLabel", 0);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(fallback, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(own->picture.kind, PictureSource::Kind::File);
+    EXPECT_TRUE(own->visible);
+    // Twice as wide as tall, as wide as the slot (its label), on the slot's bottom.
+    EXPECT_EQ(own->rect.width, label->rect.width);
+    EXPECT_NEAR(own->rect.height * 2, own->rect.width, 2);
+    EXPECT_EQ(fallback->picture.kind, PictureSource::Kind::Generic);
+    EXPECT_TRUE(fallback->visible);
+    EXPECT_EQ(own->rect.Bottom(), fallback->rect.Bottom());
+    Save(window, "leader_boards_photo_shapes.png");
   });
   EXPECT_TRUE(t.prompts().Failures().empty());
 }

@@ -145,9 +145,38 @@ TEST_F(LeaderPhotosTest, OwnPhotoOnlyWhenItPassesThePictureTest) {
   for (int record : {fake, missing, blank}) {
     EXPECT_EQ(Choose(record, LeaderTab::Batting, 0).picture, Figure("batter", true)) << Player(record).LastName;
   }
+  // A file that passes the test but could not be loaded: his generic figure.
+  LeaderPhotoRequest unreadable;
+  unreadable.tab = LeaderTab::Batting;
+  unreadable.labelHeight = 300;
+  unreadable.ownPhotoUnreadable = true;
+  const LeaderPhoto fallback = ChooseLeaderPhoto(p, own, unreadable);
+  EXPECT_TRUE(fallback.filled && fallback.visible);
+  EXPECT_EQ(fallback.picture, Figure("batter", true));
   // A folder that is gone only leads to generic figures.
   p.settings->PlayerPhotoFolder = folder / "nowhere";
   EXPECT_EQ(Choose(own, LeaderTab::Pitching, 0).picture, Figure("pitcher", true));
+}
+
+TEST(LeaderPhotoFit, PicturesKeepTheirAspectRatioInTheirSlot) {
+  const TwipRect slot{100, 200, 600, 900};
+  struct Case {
+    int w, h;
+    TwipRect fit;
+  } cases[] = {
+      {200, 300, {100, 200, 600, 900}},  // the slot's own shape
+      {400, 300, {100, 650, 600, 450}},  // wider: as wide as the slot, on its bottom edge
+      {100, 300, {250, 200, 300, 900}},  // narrower: as tall as the slot, centred
+      {0, 300, slot},                    // size not known
+      {200, -1, slot},
+  };
+  for (const Case& c : cases) {
+    const TwipRect fit = FitPictureRect(slot, c.w, c.h);
+    EXPECT_EQ(fit.left, c.fit.left) << c.w << "x" << c.h;
+    EXPECT_EQ(fit.top, c.fit.top) << c.w << "x" << c.h;
+    EXPECT_EQ(fit.width, c.fit.width) << c.w << "x" << c.h;
+    EXPECT_EQ(fit.height, c.fit.height) << c.w << "x" << c.h;
+  }
 }
 
 TEST_F(LeaderPhotosTest, CaptionsHeightsAndColours) {

@@ -181,6 +181,7 @@ void DisplayLeaderImage(DisplayList& list, const std::string& imageName, const s
   label.rect.height = chosen.labelHeight;
   list.SetCaption(label, caption);
   photo.picture = chosen.picture;
+  photo.rect = FitPictureRect(photo.rect, chosen.pictureWidth, chosen.pictureHeight);
   photo.visible = chosen.visible;
   label.visible = chosen.visible;
   list.Touch();

@@ -15,6 +15,8 @@
 #include <QWheelEvent>
 
 #include "game/field_canvas_widget.h"
+#include "game/generic_figures_qt.h"
+#include "game/wmf_image_qt.h"
 #include "program/working_set.h"
 #include "roster/player_card/card_open.h"
 #include "roster/player_card_window.h"
@@ -262,6 +264,7 @@ void ZTleaderboard::MainLeaderDisplay() {
   }
   computed_ = true;
   scroll_ = LeaderBoardScroll{};
+  pictureSizes_.clear();
   Redraw();
 }
 
@@ -281,7 +284,7 @@ void ZTleaderboard::Redraw() {
     request.slot = slot;
     request.windowVisible = visible;
     request.labelHeight = labelHeight;
-    return ChooseLeaderPhoto(p_, record, request);
+    return LoadedPhoto(record, request);
   };
   switch (tab) {
     case LeaderTab::Batting:
@@ -299,7 +302,7 @@ void ZTleaderboard::Redraw() {
         request.slot = slot;
         request.windowVisible = visible;
         request.labelHeight = labelHeight;
-        return ChooseLeaderPhoto(p_, record, request);
+        return LoadedPhoto(record, request);
       };
       ShowAwardRaces(*list_, shown_.races, look_, scroll_, racePhotos);
       break;
@@ -307,6 +310,32 @@ void ZTleaderboard::Redraw() {
     case LeaderTab::Custom: ShowLeaderBoardNotice(*list_, "The custom boards are not available yet.", look_); break;
   }
   canvases_[static_cast<std::size_t>(tab)]->update();
+}
+
+LeaderPhoto ZTleaderboard::LoadedPhoto(int record, LeaderPhotoRequest request) {
+  LeaderPhoto photo = ChooseLeaderPhoto(p_, record, request);
+  if (photo.picture.kind == PictureSource::Kind::File) {
+    auto at = pictureSizes_.find(photo.picture.file);
+    if (at == pictureSizes_.end()) {
+      const QImage image = LoadPictureImage(photo.picture.file);
+      at = pictureSizes_.emplace(photo.picture.file, std::pair{image.width(), image.height()}).first;
+    }
+    if (at->second.first <= 0 || at->second.second <= 0) {
+      // The file passed the picture test but does not load: his generic figure.
+      request.ownPhotoUnreadable = true;
+      photo = ChooseLeaderPhoto(p_, record, request);
+    } else {
+      photo.pictureWidth = at->second.first;
+      photo.pictureHeight = at->second.second;
+      return photo;
+    }
+  }
+  if (photo.picture.kind == PictureSource::Kind::Generic) {
+    const QImage& figure = GenericFigure(photo.picture.generic, photo.picture.mirrored);
+    photo.pictureWidth = figure.width();
+    photo.pictureHeight = figure.height();
+  }
+  return photo;
 }
 
 void ZTleaderboard::Resized() {

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "game/display_list.h"
 #include "reports/leaders/leader_board_display.h"
@@ -86,6 +88,10 @@ class ZTleaderboard : public QDialog {
   LeaderBoardsShown shown_;
   CardOpener cardOpener_;
   bool printing_ = false;
+  // The pictures' sizes by file, read at the first showing after each build (an
+  // empty size: the file could not be read).
+  std::map<std::string, std::pair<int, int>> pictureSizes_;
+  LeaderPhoto LoadedPhoto(int record, LeaderPhotoRequest request);
   std::array<QCheckBox*, 6> printChecks_{};
   QPushButton* viewPrint_ = nullptr;
   bool computed_ = false;

@@ -66,7 +66,8 @@ LeaderPhoto ChooseLeaderPhoto(const Program& p, int record, const LeaderPhotoReq
   if (record < 1 || static_cast<std::size_t>(record) >= players.size()) return photo;
   const PlayerRecord& r = players[static_cast<std::size_t>(record)];
 
-  if (auto file = PictureFileTest(p.settings->PlayerPhotoFolder, r.PhotoFile, kPlayerPhotoTest)) {
+  auto file = q.ownPhotoUnreadable ? std::nullopt : PictureFileTest(p.settings->PlayerPhotoFolder, r.PhotoFile, kPlayerPhotoTest);
+  if (file) {
     photo.picture.kind = PictureSource::Kind::File;
     photo.picture.file = file->path.string();
   } else {
@@ -114,6 +115,20 @@ LeaderPhoto ChooseLeaderPhoto(const Program& p, int record, const LeaderPhotoReq
   photo.filled = true;
   photo.visible = !HiddenSlot(q);
   return photo;
+}
+
+TwipRect FitPictureRect(const TwipRect& slot, int w, int h) {
+  if (w <= 0 || h <= 0 || slot.width <= 0 || slot.height <= 0) return slot;
+  TwipRect fit = slot;
+  // Wider than the slot: as wide as it; otherwise as tall as it.
+  if (static_cast<long long>(w) * slot.height > static_cast<long long>(h) * slot.width) {
+    fit.height = static_cast<int>(static_cast<long long>(slot.width) * h / w);
+  } else {
+    fit.width = static_cast<int>(static_cast<long long>(slot.height) * w / h);
+  }
+  fit.left = slot.left + (slot.width - fit.width) / 2;
+  fit.top = slot.top + slot.height - fit.height;
+  return fit;
 }
 
 }  // namespace bb

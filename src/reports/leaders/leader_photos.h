@@ -27,6 +27,9 @@ struct LeaderPhotoRequest {
   bool printing = false;               // the boards are being printed
   bool windowVisible = true;
   int labelHeight = 0;                 // the main labels' height, twips
+  // His own photo passed the picture test but could not be loaded: the generic
+  // figure is shown instead.
+  bool ownPhotoUnreadable = false;
 };
 
 struct LeaderPhoto {
@@ -37,7 +40,15 @@ struct LeaderPhoto {
   std::int32_t backColor = 0;
   std::int32_t foreColor = 0xFFFFFF;
   int labelHeight = 0;
+  // The loaded picture's size in pixels (0 when not known): the photo keeps its
+  // aspect ratio inside its slot.
+  int pictureWidth = 0, pictureHeight = 0;
 };
+
+// The part of `slot` a picture of w x h fills keeping its aspect ratio: as wide or as
+// tall as the slot, centred across and standing on the slot's bottom edge; the slot
+// itself when the size is not known.
+TwipRect FitPictureRect(const TwipRect& slot, int w, int h);
 
 // The generic figure of a leader without a photo on the fielding and award tabs: by
 // his most-played real position (the first of equal ones, the pitcher when he has no
