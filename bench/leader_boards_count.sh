@@ -28,7 +28,8 @@ valgrind --tool=callgrind --callgrind-out-file="$out/run.out" --collect-atstart=
   --toggle-collect='bench::BuildFieldingBoards*' --toggle-collect='bench::BuildRaces*' \
   "$exe" "$league" >"$out/run.txt" 2>"$out/run.log"
 cat "$out/run.txt"
-annotated=$(callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null)
+# Every function, however small its share (the default threshold leaves out the last 1 %).
+annotated=$(callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null)
 count() { echo "$annotated" | grep -E "bench::$1[ ([]" | head -n 1 | awk '{gsub(",", "", $1); print $1}'; }
 read=$(count ReadAndDecode)
 boards=$(count BuildBoards)
