@@ -312,6 +312,14 @@ TEST(LeaderBoardWindow, TheMvpTabShowsBothRacesWithTheirPhotos) {
     const DisplayItem* batting = list.Find("BattingGrid");
     EXPECT_TRUE(batting == nullptr || !batting->visible);
     Save(window, "leader_boards_mvp.png");
+    // The custom tab, which other boards fill, shows its notice.
+    window->Tabs()->setCurrentIndex(6);
+    QTest::qWait(200);
+    const DisplayItem* notice = window->Canvas().Find("LeaderNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->visible);
+    EXPECT_FALSE(window->Canvas().Find("MVPGrid")->visible);
+    Save(window, "leader_boards_custom.png");
   });
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
@@ -402,8 +410,13 @@ TEST(LeaderBoardWindow, RowsOpenTheirPlayersCardsAndTheButtonsKeepTheirRules) {
     p.working->TeamSlot = 2;
     p.working->CurrentTeam = 7;
     auto [x, y] = RowPoint(list, *grid, 2);
+    const int before = window->Computations();
+    const std::vector<std::vector<std::string>> cells = grid->cells;
     window->ClickAt(x, y);
     ASSERT_EQ(opened.size(), 1u);
+    // The boards stay as they were when the card closes.
+    EXPECT_EQ(window->Computations(), before);
+    EXPECT_EQ(list.Find("PitchingGrid")->cells, cells);
     const int second = window->PitchingBoards().main.board.Places()[1].record;
     EXPECT_EQ(opened[0].request.cardPlayerRecordNumber, second);
     EXPECT_EQ(opened[0].leaderboardPlayer, second);
