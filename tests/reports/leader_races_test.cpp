@@ -3,6 +3,7 @@
 // designated hitters, the position filter, the capped rates, innings texts, the
 // combined entries' team text and when the photo rows are placed.
 #include "reports/leaders/leader_races.h"
+#include "reports/leaders/leader_board_display.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -292,6 +293,48 @@ TEST_F(LeaderRacesTest, PhotoRowsNeedMoreThanFourCandidatesInEachRace) {
   EXPECT_EQ(none.mvp.lines.size(), 1u);
   EXPECT_EQ(none.cyYoung.lines.size(), 1u);
   EXPECT_FALSE(none.PhotosPlaced());
+}
+
+TEST_F(LeaderRacesTest, PhotoRowsStopAtTheLastCandidateAndLeaveNothingOfAnEarlierRace) {
+  for (int n = 0; n < 6; ++n) Batter("B" + std::to_string(n), kRealSet, 3, 300, 80 + n);
+  std::vector<int> pitchers;
+  for (int n = 0; n < 6; ++n) pitchers.push_back(Pitcher("P" + std::to_string(n), kRealSet, 300, 30 + n));
+  DisplayList list;
+  list.SetCanvas(18000, 11000);
+  std::vector<std::pair<AwardPhotoKind, int>> asked;
+  const AwardPhotoChooser chooser = [&](AwardPhotoKind award, int slot, int record, int labelHeight) {
+    asked.emplace_back(award, slot);
+    LeaderPhotoRequest q;
+    q.tab = LeaderTab::Mvp;
+    q.award = award;
+    q.slot = slot;
+    q.labelHeight = labelHeight;
+    return ChooseLeaderPhoto(p, record, q);
+  };
+  auto shown = [&](const char* image) {
+    int n = 0;
+    for (int slot = 0; slot < kRacePhotos; ++slot) {
+      const DisplayItem* item = list.Find(image, slot);
+      if (item != nullptr && item->visible) ++n;
+    }
+    return n;
+  };
+  const AwardRaces six = Races(kRealSet);
+  ShowAwardRaces(list, six, LeaderBoardLook{}, LeaderBoardScroll{}, chooser);
+  EXPECT_EQ(shown("MvpImage"), 6);
+  EXPECT_EQ(shown("CyYoungImage"), 6);
+  EXPECT_EQ(asked.size(), 12u);
+  EXPECT_EQ(asked.front(), std::make_pair(AwardPhotoKind::Mvp, 0));
+  EXPECT_EQ(asked.back(), std::make_pair(AwardPhotoKind::CyYoung, 5));
+  EXPECT_EQ(list.Find("MVPGrid")->cells.size(), 7u);
+  // Two pitchers fewer: four candidates place no photo in either row.
+  for (int n : {pitchers[4], pitchers[5]}) Player(n).PitchingTotals[0].OutsPitched = 0;
+  asked.clear();
+  ShowAwardRaces(list, Races(kRealSet), LeaderBoardLook{}, LeaderBoardScroll{}, chooser);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(shown("MvpImage"), 0);
+  EXPECT_EQ(shown("CyYoungImage"), 0);
+  EXPECT_EQ(list.Find("CyYoungGrid")->cells.size(), 5u);
 }
 
 TEST_F(LeaderRacesTest, AtMostAHundredPlacesAreShown) {
