@@ -10,60 +10,36 @@
 
 #include <gtest/gtest.h>
 
-#include "program/directory_state.h"
-#include "program/era_state.h"
-#include "program/program.h"
-#include "program/report_state.h"
-#include "program/working_set.h"
-#include "records/player_satellites.h"
-#include "support/test_program.h"
+#include "leader_league_fixture.h"
 
 namespace bb {
 namespace {
 
 constexpr int kRealSet = 1, kReplaySet = 2;
 
-class LeaderFieldingTest : public ::testing::Test {
+class LeaderFieldingTest : public test::LeaderLeagueTest {
  protected:
   void SetUp() override {
-    p.working->LeaguePlayerTable.assign(1, PlayerRecord{});
-    p.working->LeaguePlayerExtraTable.assign(1, PlayerExtraRecord{});
-    p.reports->ComboTeamsText.assign(1, std::string());
-    p.reports->ComboPartFlags.assign(1, 0);
+    LeaderLeagueTest::SetUp();
     for (int team = 1; team <= 3; ++team) {
       TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
       t.TeamInUse = 1;
       t.TeamAbbreviation = "T" + std::to_string(team) + " ";
     }
-    p.directory->TeamTable[1].ReplayWins = 10;
-    p.directory->TeamTable[1].ReplayLosses = 10;  // 20 games
     p.directory->TeamTable[2].ReplayWins = 20;
-    p.directory->TeamTable[2].ReplayLosses = 20;  // 40 games
-    p.era->EraTable(1, 1985).EraSeasonGames = 100;
+    p.directory->TeamTable[2].ReplayLosses = 20;  // 40 games; team 1 plays 20
   }
 
   // A fielder at `position` in statistics set `set`, with his chances split as given.
   int Add(const std::string& last, int team, int set, int position, int games, int putouts, int assists, int errors) {
-    PlayerRecord r;
-    r.LastName = last;
-    r.FirstName = "Al";
-    r.ShortName = "A." + last;
-    r.StatYear = 1985;
-    r.StatLeague = 1;
-    r.PlayerTeamNumber = static_cast<std::int16_t>(team);
+    PlayerRecord& r = AddPlayer(last, team);
     FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(set, position))];
     f.GamesAtPosition = static_cast<std::uint8_t>(games);
     f.Putouts = static_cast<std::int16_t>(putouts);
     f.Assists = static_cast<std::int16_t>(assists);
     f.FieldingErrors = static_cast<std::uint8_t>(errors);
-    p.working->LeaguePlayerTable.push_back(r);
-    p.working->LeaguePlayerExtraTable.emplace_back();
-    p.reports->ComboTeamsText.emplace_back();
-    p.reports->ComboPartFlags.push_back(0);
     return static_cast<int>(p.working->LeaguePlayerTable.size()) - 1;
   }
-  PlayerRecord& Player(int n) { return p.working->LeaguePlayerTable[static_cast<std::size_t>(n)]; }
-  PlayerExtraRecord& Extra(int n) { return p.working->LeaguePlayerExtraTable[static_cast<std::size_t>(n)]; }
   FieldingLine& Line(int n, int set, int position) {
     return Player(n).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(set, position))];
   }
@@ -87,9 +63,6 @@ class LeaderFieldingTest : public ::testing::Test {
     ADD_FAILURE() << "no board " << title;
     return s.subs[0];
   }
-
-  test::TestProgram t;
-  Program& p = t.p();
 };
 
 TEST_F(LeaderFieldingTest, ChancesPerTeamGameMustPassThePositionsMinimum) {

@@ -9,35 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include "program/directory_state.h"
-#include "program/program.h"
-#include "program/report_state.h"
-#include "program/settings_state.h"
-#include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "leader_league_fixture.h"
 #include "records/settings_record.h"
 #include "roster/player_card/card_open.h"
 #include "store/settings/settings.h"
-#include "support/test_program.h"
 
 namespace bb {
 namespace {
 
 constexpr int kClickSet = 2;
 
-class LeaderHandlersTest : public ::testing::Test {
+class LeaderHandlersTest : public test::LeaderLeagueTest {
  protected:
   void SetUp() override {
-    p.working->LeaguePlayerTable.assign(1, PlayerRecord{});
-    p.working->LeaguePlayerExtraTable.assign(1, PlayerExtraRecord{});
-    p.reports->ComboTeamsText.assign(1, std::string());
-    p.reports->ComboPartFlags.assign(1, 0);
-    p.settings->tables.PositionAbbreviations = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    TeamRecord& t = p.directory->TeamTable[1];
-    t.TeamInUse = 1;
-    t.TeamAbbreviation = "T1";
-    t.ReplayWins = 10;
-    t.ReplayLosses = 10;
+    LeaderLeagueTest::SetUp();
     // Three batters at shortstop and three pitchers, each ranked differently on the
     // batting, fielding and pitching boards.
     for (int n = 0; n < 3; ++n) {
@@ -63,39 +48,14 @@ class LeaderHandlersTest : public ::testing::Test {
       BlockLine(r.SplitPitchingLines, 2, kClickSet).BaseHits = 25;
     }
   }
-  PlayerRecord& Add(const std::string& last) {
-    PlayerRecord r;
-    r.LastName = last;
-    r.FirstName = "Al";
-    r.ShortName = "A." + last;
-    r.StatYear = 1985;
-    r.StatLeague = 1;
-    r.PlayerTeamNumber = 1;
-    p.working->LeaguePlayerTable.push_back(r);
-    p.working->LeaguePlayerTable.back().PlayerRecordNumber = static_cast<std::int32_t>(p.working->LeaguePlayerTable.size() - 1);
-    p.working->LeaguePlayerExtraTable.emplace_back();
-    p.reports->ComboTeamsText.emplace_back();
-    p.reports->ComboPartFlags.push_back(0);
-    p.working->LeaguePlayerCount = static_cast<int>(p.working->LeaguePlayerTable.size()) - 1;
-    return p.working->LeaguePlayerTable.back();
-  }
+  PlayerRecord& Add(const std::string& last) { return AddPlayer(last); }
   LeaderBoardOptions Options() const {
     LeaderBoardOptions o;
     o.statSet = kClickSet;
     return o;
   }
-  LeaderBoardsShown Shown() {
-    LeaderBoardsShown s;
-    s.batting = ComputeBattingBoards(p, Options());
-    s.pitching = ComputePitchingBoards(p, Options());
-    s.fielding = ComputeFieldingBoards(p, Options(), 0, 6, LeagueFieldingValuePerOut(p));
-    s.races = ComputeAwardRaces(p, Options(), LeagueFieldingValuePerOut(p));
-    return s;
-  }
+  LeaderBoardsShown Shown() { return BuildShown(Options(), 0, 6); }
   static int First(const TopBoard& b, int place) { return b.Places()[static_cast<std::size_t>(place - 1)].record; }
-
-  test::TestProgram t;
-  Program& p = t.p();
 };
 
 TEST_F(LeaderHandlersTest, EachGridsRowGivesItsOwnPlayerAndTab) {

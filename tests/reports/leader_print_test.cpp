@@ -9,51 +9,17 @@
 
 #include <gtest/gtest.h>
 
-#include "program/directory_state.h"
-#include "program/era_state.h"
-#include "program/program.h"
-#include "program/report_state.h"
-#include "program/settings_state.h"
-#include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "leader_league_fixture.h"
 #include "support/recording_report_presenter.h"
-#include "support/test_program.h"
 
 namespace bb {
 namespace {
 
 constexpr int kPrintedSet = 2;
 
-class LeaderPrintTest : public ::testing::Test {
+class LeaderPrintTest : public test::LeaderLeagueTest {
  protected:
-  void SetUp() override {
-    p.working->LeaguePlayerTable.assign(1, PlayerRecord{});
-    p.working->LeaguePlayerExtraTable.assign(1, PlayerExtraRecord{});
-    p.reports->ComboTeamsText.assign(1, std::string());
-    p.reports->ComboPartFlags.assign(1, 0);
-    p.settings->tables.PositionAbbreviations = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    TeamRecord& t = p.directory->TeamTable[1];
-    t.TeamInUse = 1;
-    t.TeamAbbreviation = "T1";
-    t.ReplayWins = 10;
-    t.ReplayLosses = 10;
-  }
-
-  PlayerRecord& Add(const std::string& last) {
-    PlayerRecord r;
-    r.LastName = last;
-    r.FirstName = "Al";
-    r.ShortName = "A." + last;
-    r.StatYear = 1985;
-    r.StatLeague = 1;
-    r.PlayerTeamNumber = 1;
-    p.working->LeaguePlayerTable.push_back(r);
-    p.working->LeaguePlayerExtraTable.emplace_back();
-    p.reports->ComboTeamsText.emplace_back();
-    p.reports->ComboPartFlags.push_back(0);
-    p.working->LeaguePlayerCount = static_cast<int>(p.working->LeaguePlayerTable.size()) - 1;
-    return p.working->LeaguePlayerTable.back();
-  }
+  PlayerRecord& Add(const std::string& last) { return AddPlayer(last); }
   // `n` qualified batters at `position` (each 100 replay at-bats) and `n` pitchers of
   // 90 outs.
   void League(int batters, int pitchers, int position = 6) {
@@ -91,14 +57,7 @@ class LeaderPrintTest : public ::testing::Test {
     return o;
   }
   // The boards the window shows: every kind built once.
-  LeaderBoardsShown Shown() {
-    LeaderBoardsShown s;
-    s.batting = ComputeBattingBoards(p, Options());
-    s.pitching = ComputePitchingBoards(p, Options());
-    s.fielding = ComputeFieldingBoards(p, Options(), 2, 1, LeagueFieldingValuePerOut(p));
-    s.races = ComputeAwardRaces(p, Options(), LeagueFieldingValuePerOut(p));
-    return s;
-  }
+  LeaderBoardsShown Shown() { return BuildShown(Options(), 2, 1); }
   std::vector<std::string> Print(const LeaderPrintSelection& s, const LeaderPrintSizes& sizes) {
     shown = Shown();
     return PrintLeaderBoards(p, Options(), 2, s, sizes, shown);
@@ -109,8 +68,6 @@ class LeaderPrintTest : public ::testing::Test {
     return std::string::npos;
   }
 
-  test::TestProgram t;
-  Program& p = t.p();
   LeaderBoardsShown shown;
 };
 

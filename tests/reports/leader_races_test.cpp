@@ -13,51 +13,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/stats/award_values.h"
-#include "program/directory_state.h"
-#include "program/era_state.h"
-#include "program/program.h"
-#include "program/report_state.h"
-#include "program/settings_state.h"
-#include "program/working_set.h"
-#include "records/player_satellites.h"
-#include "support/test_program.h"
+#include "leader_league_fixture.h"
 
 namespace bb {
 namespace {
 
 constexpr int kRealSet = 1, kReplaySet = 2;
 
-class LeaderRacesTest : public ::testing::Test {
+class LeaderRacesTest : public test::LeaderLeagueTest {
  protected:
-  void SetUp() override {
-    p.working->LeaguePlayerTable.assign(1, PlayerRecord{});
-    p.working->LeaguePlayerExtraTable.assign(1, PlayerExtraRecord{});
-    p.reports->ComboTeamsText.assign(1, std::string());
-    p.reports->ComboPartFlags.assign(1, 0);
-    p.settings->tables.PositionAbbreviations = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    for (int team = 1; team <= 2; ++team) {
-      TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
-      t.TeamInUse = 1;
-      t.TeamAbbreviation = "T" + std::to_string(team);
-      t.ReplayWins = 10;
-      t.ReplayLosses = 10;
-    }
-    p.era->EraTable(1, 1985).EraSeasonGames = 100;
-  }
-
-  int Add(const std::string& last, int team = 1) {
-    PlayerRecord r;
-    r.LastName = last;
-    r.FirstName = "Al";
-    r.ShortName = "A." + last;
-    r.StatYear = 1985;
-    r.StatLeague = 1;
-    r.PlayerTeamNumber = static_cast<std::int16_t>(team);
-    p.working->LeaguePlayerTable.push_back(r);
-    p.working->LeaguePlayerExtraTable.emplace_back();
-    p.reports->ComboTeamsText.emplace_back();
-    p.reports->ComboPartFlags.push_back(0);
-    return static_cast<int>(p.working->LeaguePlayerTable.size()) - 1;
+  int Add(const std::string& last) {
+    AddPlayer(last);
+    return p.working->LeaguePlayerCount;
   }
   // A batter: his at-bats and hits split between the two hands, games at `position`
   // (none for a designated hitter).
@@ -89,8 +56,6 @@ class LeaderRacesTest : public ::testing::Test {
     r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealSet, 1))].GamesAtPosition = 30;
     return n;
   }
-  PlayerRecord& Player(int n) { return p.working->LeaguePlayerTable[static_cast<std::size_t>(n)]; }
-
   AwardRaces Races(int set, int positionEntry = 0) {
     LeaderBoardOptions o;
     o.statSet = set;
@@ -110,9 +75,6 @@ class LeaderRacesTest : public ::testing::Test {
   static std::vector<int> Shown(const AwardRace& race) { return {race.records.begin() + 1, race.records.end()}; }
   // The last `n` characters of a line.
   static std::string Tail(const std::string& line, std::size_t n) { return line.substr(line.size() - n); }
-
-  test::TestProgram t;
-  Program& p = t.p();
 };
 
 TEST_F(LeaderRacesTest, BattersRankByTheirValueAtTheirMainPosition) {
