@@ -299,6 +299,13 @@ TEST_F(LeaderRacesTest, PhotoRowsStopAtTheLastCandidateAndLeaveNothingOfAnEarlie
   EXPECT_EQ(list.Find("CyYoungGrid")->cells.size(), 5u);
 }
 
+TEST_F(LeaderRacesTest, OnlyTheLeaguesCountedPlayersAreCandidates) {
+  const int counted = Batter("Counted", kRealSet, 3, 300, 90);
+  Batter("Beyond", kRealSet, 3, 300, 95);
+  p.working->LeaguePlayerCount = counted;  // the table holds one record more
+  EXPECT_EQ(Shown(Races(kRealSet).mvp), std::vector<int>{counted});
+}
+
 TEST_F(LeaderRacesTest, AtMostAHundredPlacesAreShown) {
   for (int n = 0; n < 105; ++n) Batter("B" + std::to_string(n), kRealSet, 3, 300, 60 + n);
   const AwardRaces races = Races(kRealSet);

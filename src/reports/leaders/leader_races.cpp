@@ -187,7 +187,10 @@ AwardRaces ComputeAwardRaces(Program& p, const LeaderBoardOptions& o, const Fiel
   // The position list's entry k >= 1 keeps the batters whose main position is k + 1.
   const int onlyPosition = o.primaryPosition >= 1 ? o.primaryPosition + 1 : 0;
   const auto& players = p.working->LeaguePlayerTable;
-  for (std::size_t n = 1; n < players.size(); ++n) {
+  // The league's players and its combined entries after them.
+  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(p.working->LeaguePlayerCount, 0)),
+                                                 players.empty() ? 0 : players.size() - 1);
+  for (std::size_t n = 1; n <= last; ++n) {
     const PlayerRecord& r = players[n];
     if (LeftOut(p, r, n, o.teams)) continue;
     AwardValueInputs in;
