@@ -463,5 +463,49 @@ TEST(LeaderBoardWindow, RowsOpenTheirPlayersCardsAndTheButtonsKeepTheirRules) {
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
+TEST(LeaderBoardWindow, ARaceRowOpensThePlayersOwnCard) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PrepareLeague(t, 5);
+  // The card's tip at its first showing of the edition.
+  t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
+  OpenFromTheMenu(p, [&](ZTleaderboard* window) {
+    QTest::qWait(200);
+    const AwardRaces& races = window->Races();
+    const DisplayList& list = window->Canvas();
+    const DisplayItem* grid = list.Find("MVPGrid");
+    ASSERT_NE(grid, nullptr);
+    // The first two of the race, one of them the combined two-team entry.
+    bool combinedSeen = false;
+    for (int row : {1, 2}) {
+      const int record = races.mvp.records[static_cast<std::size_t>(row)];
+      const PlayerRecord& r = p.working->LeaguePlayerTable[static_cast<std::size_t>(record)];
+      combinedSeen = combinedSeen || r.PlayerTeamNumber > 240;
+      const std::string last = Trim(r.LastName);
+      std::string title;
+      QTimer::singleShot(300, [&] {
+        QWidget* card = QApplication::activeModalWidget();
+        if (card == nullptr || card == window) {
+          ADD_FAILURE() << "no card";
+          return;
+        }
+        title = card->windowTitle().toStdString();
+        EXPECT_LE(card->width(), 1280);
+        EXPECT_LE(card->height(), 800);
+        Save(card, "leader_boards_card_" + std::to_string(row) + ".png");
+        card->close();
+      });
+      const int slot = p.working->TeamSlot;
+      auto [x, y] = RowPoint(list, *grid, row);
+      window->ClickAt(x, y);
+      EXPECT_NE(title.find(last), std::string::npos) << title;
+      EXPECT_EQ(p.working->PlayerTable[3][1].LastName, r.LastName);
+      EXPECT_EQ(p.working->TeamSlot, slot);
+    }
+    EXPECT_TRUE(combinedSeen);
+  });
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
 }  // namespace
 }  // namespace bb

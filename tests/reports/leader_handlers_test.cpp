@@ -127,6 +127,8 @@ TEST_F(LeaderHandlersTest, TheCardGetsThePlayerInSlotThreeAndACombinedEntryFromM
   w.PlayerTable[2][1].LastName = "Away";
   w.SlotTeamNumber[1] = 5;
   w.SlotTeamNumber[2] = 6;
+  w.PlayerNickname[1][1] = "Hammer";
+  w.PlayerNickname[3][1] = "Lefty";
   // A combined two-team entry: his records stand in memory only.
   PlayerRecord& combined = Add("Moved");
   combined.PlayerTeamNumber = 701;
@@ -149,6 +151,8 @@ TEST_F(LeaderHandlersTest, TheCardGetsThePlayerInSlotThreeAndACombinedEntryFromM
   EXPECT_EQ(w.PlayerTable[2][1].LastName, "Away");
   EXPECT_EQ(w.SlotTeamNumber[1], 5);
   EXPECT_EQ(w.SlotTeamNumber[2], 6);
+  EXPECT_EQ(w.PlayerNickname[1][1], "Hammer");
+  EXPECT_EQ(w.PlayerNickname[3][1], "");
   LeagueWideCardClosed(p);
   EXPECT_EQ(p.reports->LeaderboardPlayerNumber, 0);
 }

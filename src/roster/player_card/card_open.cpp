@@ -144,6 +144,8 @@ PlayerCardRequest CardFromLeagueList(Program& p, int recordNumber, bool fromMain
 
 PlayerCardRequest OpenLeaderBoardCard(Program& p, int recordNumber, bool combinedEntry) {
   PlayerCardRequest request = CopyToCardSlot(p, recordNumber, kLeaderBoardCardSlot, combinedEntry, false);
+  // No nickname of whoever held the place before; the game's slots keep theirs.
+  p.working->PlayerNickname[U(kLeaderBoardCardSlot)][1].clear();
   ReportState& r = *p.reports;
   r.CardFromLeagueList = 1;
   r.CardPlayerRecordNumber = recordNumber;
