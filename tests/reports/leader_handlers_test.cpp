@@ -63,18 +63,17 @@ TEST_F(LeaderHandlersTest, EachGridsRowGivesItsOwnPlayerAndTab) {
   struct Case {
     LeaderGrid grid;
     int board, row, record, tab;
-    bool log;
   } cases[] = {
-      {LeaderGrid::BattingMain, 0, 1, First(s.batting.main.board, 1), 0, false},
-      {LeaderGrid::BattingMain, 0, 3, First(s.batting.main.board, 3), 0, false},
-      {LeaderGrid::PitchingMain, 0, 2, First(s.pitching.main.board, 2), 1, true},
-      {LeaderGrid::FieldingMain, 0, 1, First(s.fielding.main.board, 1), 0, false},
-      {LeaderGrid::BatSub, 0, 1, First(s.batting.subs[0].board, 1), 0, false},
-      {LeaderGrid::PitchSub, 3, 1, First(s.pitching.subs[3].board, 1), 1, false},
-      {LeaderGrid::FieldSub, 6, 2, First(s.fielding.subs[6].board, 2), 0, false},
-      {LeaderGrid::Mvp, 0, 2, s.races.mvp.records[2], 0, false},
+      {LeaderGrid::BattingMain, 0, 1, First(s.batting.main.board, 1), 0},
+      {LeaderGrid::BattingMain, 0, 3, First(s.batting.main.board, 3), 0},
+      {LeaderGrid::PitchingMain, 0, 2, First(s.pitching.main.board, 2), 1},
+      {LeaderGrid::FieldingMain, 0, 1, First(s.fielding.main.board, 1), 0},
+      {LeaderGrid::BatSub, 0, 1, First(s.batting.subs[0].board, 1), 0},
+      {LeaderGrid::PitchSub, 3, 1, First(s.pitching.subs[3].board, 1), 1},
+      {LeaderGrid::FieldSub, 6, 2, First(s.fielding.subs[6].board, 2), 0},
+      {LeaderGrid::Mvp, 0, 2, s.races.mvp.records[2], 0},
       // A pitchers'-race row opens the batting tab.
-      {LeaderGrid::CyYoung, 0, 1, s.races.cyYoung.records[1], 0, false},
+      {LeaderGrid::CyYoung, 0, 1, s.races.cyYoung.records[1], 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.grid));
@@ -82,7 +81,6 @@ TEST_F(LeaderHandlersTest, EachGridsRowGivesItsOwnPlayerAndTab) {
     const LeaderRowClick click = LeaderRowPlayer(s, c.grid, c.board, c.row);
     EXPECT_EQ(click.record, c.record);
     EXPECT_EQ(click.cardTab, c.tab);
-    EXPECT_EQ(click.pitchingLog, c.log);
   }
   // The boards rank differently, so the same row of two grids is two players.
   EXPECT_NE(LeaderRowPlayer(s, LeaderGrid::BattingMain, 0, 1).record, LeaderRowPlayer(s, LeaderGrid::FieldingMain, 0, 1).record);
@@ -97,7 +95,6 @@ TEST_F(LeaderHandlersTest, HeadingRowsAndEmptyPlacesDoNothing) {
       const LeaderRowClick click = LeaderRowPlayer(s, grid, 0, row);
       EXPECT_EQ(click.record, 0) << row;
       EXPECT_EQ(click.cardTab, 0);
-      EXPECT_FALSE(click.pitchingLog);
     }
   }
   // A board index outside the secondary boards.

@@ -35,7 +35,6 @@ LeaderRowClick LeaderRowPlayer(const LeaderBoardsShown& shown, LeaderGrid grid, 
     case LeaderGrid::PitchingMain:
       click.record = PlaceRecord(shown.pitching.main.board, row);
       click.cardTab = 1;
-      click.pitchingLog = true;
       break;
     case LeaderGrid::FieldingMain: click.record = PlaceRecord(shown.fielding.main.board, row); break;
     case LeaderGrid::BatSub: click.record = SubRecord(shown.batting.subs, board, row); break;

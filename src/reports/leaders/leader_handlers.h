@@ -12,10 +12,11 @@ struct Program;
 
 enum class LeaderGrid : unsigned char { BattingMain, PitchingMain, FieldingMain, BatSub, PitchSub, FieldSub, Mvp, CyYoung };
 
+// The card finds a league-wide player's game and pitching logs by his record number,
+// which the hand-over always gives it, so no board asks for them apart.
 struct LeaderRowClick {
   int record = 0;   // the player's record number; 0 does nothing (a heading row, an empty place)
   int cardTab = 0;  // 0 batting, 1 pitching
-  bool pitchingLog = false;  // the pitching main board: his pitching log by record number
 };
 
 // Row `row` of grid `grid` (row 0 the heading; `board` the secondary board's index).
