@@ -45,7 +45,7 @@ struct LeaderPhoto {
   int pictureWidth = 0, pictureHeight = 0;
 };
 
-// The part of `slot` a picture of w x h fills keeping its aspect ratio: as wide or as
+// The room within `slot` a picture of w x h takes keeping its aspect ratio: as wide or as
 // tall as the slot, centred across and standing on the slot's bottom edge; the slot
 // itself when the size is not known.
 TwipRect FitPictureRect(const TwipRect& slot, int w, int h);
