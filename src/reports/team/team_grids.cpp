@@ -12,6 +12,7 @@
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -537,6 +538,17 @@ int GridRowPlayer(const TextGrid& grid, int row) {
   if (row < 1 || row >= grid.Rows() || grid.Columns() == 0) return 0;
   const double n = TextValue(grid.Cell(row, grid.Columns() - 1));
   return n >= 1 ? static_cast<int>(n) : 0;
+}
+
+int PrepareGridPlayerCard(Program& p, const TextGrid& grid, int row) {
+  const int place = GridRowPlayer(grid, row);
+  if (place < 1 || place > kRosterPlaces) return 0;
+  WorkingSet& w = *p.working;
+  w.SlotTeamNumber[1] = w.CurrentTeam;
+  w.TeamSlot = 1;
+  w.RosterIndex = place;
+  p.reports->SkipTeamReportsRefresh = "Y";
+  return place;
 }
 
 }  // namespace bb

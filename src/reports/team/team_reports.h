@@ -141,6 +141,10 @@ void BatterGridClick(Program& p, TeamReportsState& s, int row, int column);
 void PitcherGridClick(Program& p, TeamReportsState& s, int row, int column);
 // The player behind a grid row (the hidden last column), 0 for none.
 int GridRowPlayer(const TextGrid& grid, int row);
+// A double click on a grid row: the roster place of slot 1 whose card opens (0 for
+// none: the heading row or a place past 100), with slot 1 named for the team shown
+// and the window told to keep its page when it comes back.
+int PrepareGridPlayerCard(Program& p, const TextGrid& grid, int row);
 
 // The main position of a player (1..9 by his real fielding games, 10 for none) and
 // the pitcher test of the batting grids.
