@@ -33,6 +33,8 @@
 #include "program/working_set.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
+#include "roster/roster_screen_state.h"
+#include "roster/roster_window.h"
 #include "store/league/league_records.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
@@ -147,6 +149,17 @@ TEST(TeamReportsWindow, OpensFromTheReportsMenuWithTheFirstTeamAndEveryGridKind)
   });
   LoadSetupFile(p);
   EXPECT_EQ(Get(p.settings->record, setting::TeamReportIncludeFlags, 3), 1);
+}
+
+// A roster window left open keeps its depth charts at its next refresh once the
+// team reports were activated.
+TEST(TeamReportsWindow, ActivationHoldsTheRosterScreensDepthCharts) {
+  test::TestProgram t;
+  Program& p = t.p();
+  PrepareLeague(t);
+  RosterWindow roster(p);
+  roster.Screen().SkipNextDepthChartRefresh = 0;
+  OpenFromTheMenu(p, [&](ZTTEAMREPORTS*) { EXPECT_EQ(roster.Screen().SkipNextDepthChartRefresh, 1); });
 }
 
 }  // namespace
