@@ -365,6 +365,13 @@ void AddToTotals(const TextGrid& g, int row, std::vector<long long>& total) {
 
 bool InRange(const TextGrid& g, int column) { return column >= 0 && column < g.Columns(); }
 
+// While the web-site builder is up its pages list the players by name.
+bool SortedForWebSite(const Program& p, TextGrid& g) {
+  if (!p.session.WebSiteBuilderShown) return false;
+  g.SortGeneric(0, true);
+  return true;
+}
+
 }  // namespace
 
 int TeamReportMainPosition(const PlayerRecord& r) {
@@ -434,11 +441,7 @@ void DisplayBattingReport(Program& p, TeamReportsState& s) {
     }
   }
   FillBattingFooter(p, s, total, hbp, statSet);
-  if (p.session.WebSiteBuilderShown) {
-    g.SortGeneric(0, true);
-    return;
-  }
-  BatterGridSort(p, s);
+  if (!SortedForWebSite(p, g)) BatterGridSort(p, s);
 }
 
 void BatterGridSort(Program& p, TeamReportsState& s) {
@@ -504,11 +507,7 @@ void DisplayPitchingReport(Program& p, TeamReportsState& s) {
     AddToTotals(g, row, total);
   }
   FillPitchingFooter(p, s, total, outs, statSet);
-  if (p.session.WebSiteBuilderShown) {
-    g.SortGeneric(0, true);
-    return;
-  }
-  PitcherGridSort(p, s);
+  if (!SortedForWebSite(p, g)) PitcherGridSort(p, s);
 }
 
 void PitcherGridSort(Program& p, TeamReportsState& s) {
