@@ -495,6 +495,30 @@ TEST_F(TeamReportsLeague, TheReportRunWritesTheTickedKindsAndReturnsToTheTeamSho
   EXPECT_EQ(p.reports->SkipTeamReportsRefresh, "Y");
 }
 
+TEST_F(TeamReportsLeague, APlayerCardFromTheGridKeepsThePageOnReturn) {
+  ASSERT_TRUE(ActivateTeamReports(p, s));
+  TeamListClick(p, s, 2);  // team 3
+  EXPECT_EQ(PrepareGridPlayerCard(p, s.BatterGrid, 0), 0);  // the heading row
+  const int place = GridRowPlayer(s.BatterGrid, 1);
+  ASSERT_GE(place, 1);
+  p.working->SlotTeamNumber[1] = 0;
+  EXPECT_EQ(PrepareGridPlayerCard(p, s.BatterGrid, 1), place);
+  EXPECT_EQ(p.working->SlotTeamNumber[1], 3);
+  EXPECT_EQ(p.working->RosterIndex, place);
+  EXPECT_EQ(p.reports->SkipTeamReportsRefresh, "Y");
+  // Coming back: the statistics set is read again, the list and the page stay.
+  const auto cells = s.BatterGrid.cells;
+  EXPECT_FALSE(ActivateTeamReports(p, s));
+  EXPECT_EQ(p.reports->SkipTeamReportsRefresh, "N");
+  EXPECT_EQ(p.working->CurrentTeam, 3);
+  EXPECT_EQ(s.TeamListIndex, 2);
+  EXPECT_EQ(s.BatterGrid.cells, cells);
+  // A place past the slot's 100 opens no card.
+  TextGrid far = s.BatterGrid;
+  far.Cell(1, far.Columns() - 1) = "101";
+  EXPECT_EQ(PrepareGridPlayerCard(p, far, 1), 0);
+}
+
 TEST_F(TeamReportsLeague, TheCsvGridOfAllTeamsHoldsEveryTeamsRowsUnderOneHeading) {
   ASSERT_TRUE(ActivateTeamReports(p, s));
   s.BattingIndex = kBatRoster;
