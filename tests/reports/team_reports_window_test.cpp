@@ -38,6 +38,7 @@
 #include "store/league/league_records.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
+#include "support/recording_report_presenter.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -105,6 +106,7 @@ TEST(TeamReportsWindow, OpensFromTheReportsMenuWithTheFirstTeamAndEveryGridKind)
   test::TestProgram t;
   Program& p = t.p();
   PrepareLeague(t);
+  test::RecordingReportPresenter* shown = test::RecordReports(p);
   OpenFromTheMenu(p, [&](ZTTEAMREPORTS* window) {
     QApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), "Varnix! PC Baseball");
@@ -146,6 +148,17 @@ TEST(TeamReportsWindow, OpensFromTheReportsMenuWithTheFirstTeamAndEveryGridKind)
     EXPECT_EQ(p.working->CurrentTeam, 1);
     EXPECT_EQ(Shown(window->BatterGrid()).Cell(0, 0), "Riverton");
     window->IncludeCheck(3)->setChecked(true);
+    // "View/Print" for the team shown: its ticked kinds in one report, and the window
+    // keeps the team and its grids when it comes back.
+    const TextGrid before = window->State().BatterGrid;
+    window->BuildCommand()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(shown->presented.size(), 1u);
+    EXPECT_EQ(shown->presented.back().kind, "TEAM");
+    EXPECT_NE(shown->presented.back().text.find("Riverton"), std::string::npos);
+    EXPECT_EQ(window->TeamList()->currentRow(), 2);
+    EXPECT_EQ(p.working->CurrentTeam, 1);
+    EXPECT_EQ(Shown(window->BatterGrid()).cells, before.cells);
   });
   LoadSetupFile(p);
   EXPECT_EQ(Get(p.settings->record, setting::TeamReportIncludeFlags, 3), 1);
