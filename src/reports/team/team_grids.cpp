@@ -120,12 +120,12 @@ struct Column {
 
 // Lays out the grid: heading row, column widths scaled by the batting grid's width,
 // the hidden roster-index column last, and the footer with the same columns.
-void LayOut(TextGrid& grid, TextGrid& footer, const std::string& city, const std::vector<Column>& columns, int gridWidth,
-            std::uint32_t fore, std::uint32_t back) {
+void LayOut(TextGrid& grid, TextGrid& footer, const TeamRecord& team, const std::vector<Column>& columns, int gridWidth) {
+  const auto fore = static_cast<std::uint32_t>(team.HomeForeColor), back = static_cast<std::uint32_t>(team.HomeBackColor);
   const int count = static_cast<int>(columns.size()) + 2;
   grid.Reset(1, count);
   grid.fixedRows = 1;
-  grid.Cell(0, 0) = city;
+  grid.Cell(0, 0) = TrimRight(team.TeamCity);
   grid.columnWidths[0] = 1300;
   for (int c = 1; c <= static_cast<int>(columns.size()); ++c) {
     grid.Cell(0, c) = columns[static_cast<std::size_t>(c - 1)].heading;
@@ -363,6 +363,13 @@ void AddToTotals(const TextGrid& g, int row, std::vector<long long>& total) {
   }
 }
 
+// The team whose grids are drawn: none while the window loads or for no team.
+const TeamRecord* GridTeam(const Program& p, const TeamReportsState& s) {
+  const int team = p.working->CurrentTeam;
+  if (s.TeamReportsLoading == 1 || !IsTeamNumber(team)) return nullptr;
+  return &p.directory->TeamTable[static_cast<std::size_t>(team)];
+}
+
 bool InRange(const TextGrid& g, int column) { return column >= 0 && column < g.Columns(); }
 
 // While the web-site builder is up its pages list the players by name.
@@ -403,15 +410,13 @@ void DisplayReport(Program& p, TeamReportsState& s) {
 }
 
 void DisplayBattingReport(Program& p, TeamReportsState& s) {
-  if (s.TeamReportsLoading == 1) return;
+  const TeamRecord* t = GridTeam(p, s);
+  if (t == nullptr) return;
   const int team = p.working->CurrentTeam;
-  if (!IsTeamNumber(team)) return;
   const int statSet = TeamReportStatSet(p, s);
   p.working->StatSet = statSet;
   const int kind = std::clamp(s.BattingIndex, 0, 3);
-  const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
-  LayOut(s.BatterGrid, s.BatterFooterGrid, TrimRight(t.TeamCity), BattingColumns(kind), s.GridWidth,
-         static_cast<std::uint32_t>(t.HomeForeColor), static_cast<std::uint32_t>(t.HomeBackColor));
+  LayOut(s.BatterGrid, s.BatterFooterGrid, *t, BattingColumns(kind), s.GridWidth);
   TextGrid& g = s.BatterGrid;
   const int hidden = g.Columns() - 1;
   std::vector<long long> total(static_cast<std::size_t>(g.Columns()), 0);
@@ -457,14 +462,12 @@ void BatterGridSort(Program& p, TeamReportsState& s) {
 }
 
 void DisplayPitchingReport(Program& p, TeamReportsState& s) {
-  if (s.TeamReportsLoading == 1) return;
+  const TeamRecord* t = GridTeam(p, s);
+  if (t == nullptr) return;
   const int team = p.working->CurrentTeam;
-  if (!IsTeamNumber(team)) return;
   const int statSet = TeamReportStatSet(p, s);
   const int kind = std::clamp(s.PitchingIndex, 0, 1);
-  const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
-  LayOut(s.PitcherGrid, s.PitcherFooterGrid, TrimRight(t.TeamCity), PitchingColumns(kind), s.GridWidth,
-         static_cast<std::uint32_t>(t.HomeForeColor), static_cast<std::uint32_t>(t.HomeBackColor));
+  LayOut(s.PitcherGrid, s.PitcherFooterGrid, *t, PitchingColumns(kind), s.GridWidth);
   TextGrid& g = s.PitcherGrid;
   const int hidden = g.Columns() - 1;
   std::vector<long long> total(static_cast<std::size_t>(g.Columns()), 0);
