@@ -283,14 +283,17 @@ TEST_F(TeamGrids, EmptySetsGiveTheHeadingRowAndZeroTotals) {
   EXPECT_EQ(s.PitcherFooterGrid.Cell(0, 1), "");
   EXPECT_EQ(s.PitcherFooterGrid.Cell(0, 4), "0");
   EXPECT_EQ(s.PitcherFooterGrid.Cell(0, 21), "0.00");
-  // The playoff record lists the player.
+  // The playoff record lists the player; a pitcher who batted in the playoffs stays
+  // listed there, "Include Pitcher Batting" or not.
   s.players[1].playoff.PlayoffBattingLines[0].AtBats = 7;
   s.players[1].playoff.PlayoffBattingLines[0].BaseHits = 2;
+  s.players[0].playoff.PlayoffBattingLines[1].AtBats = 3;
   DisplayBattingReport(p, s);
-  ASSERT_EQ(s.BatterGrid.Rows(), 2);
-  EXPECT_EQ(s.BatterGrid.Cell(1, 3), " 7");
+  ASSERT_EQ(s.BatterGrid.Rows(), 3);
+  EXPECT_EQ(Names(s.BatterGrid), (std::vector<std::string>{"Ace,Al", "Bat,Al"}));
+  EXPECT_EQ(s.BatterGrid.Cell(2, 3), " 7");
   // The playoff average as the rate statistics leave it.
-  EXPECT_EQ(s.BatterGrid.Cell(1, 18), " .286");
+  EXPECT_EQ(s.BatterGrid.Cell(2, 18), " .286");
 }
 
 TEST_F(TeamGrids, BattingSortsByClickedHeadingNamesAscending) {
