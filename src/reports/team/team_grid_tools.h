@@ -24,6 +24,27 @@ inline double TextValue(const std::string& text) {
   return std::strtod(number.c_str(), nullptr);
 }
 
+// A batting or pitching line's counts summed over lines of either kind (a player's
+// or a team's), in whole numbers.
+struct LineCounts {
+  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, rbi = 0, ib = 0, hbp = 0, sh = 0, sf = 0;
+  template <class Line>
+  void Add(const Line& l) {
+    ab += l.AtBats;
+    h += l.BaseHits;
+    d += l.Doubles;
+    t += l.Triples;
+    hr += l.HomeRuns;
+    bb += l.BasesOnBalls;
+    k += l.Strikeouts;
+    rbi += l.RunsBattedIn;
+    ib += l.IntentionalWalks;
+    hbp += l.HitByPitch;
+    sh += l.SacrificeHits;
+    sf += l.SacrificeFlies;
+  }
+};
+
 inline std::string UpperText(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;

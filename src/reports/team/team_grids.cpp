@@ -29,23 +29,7 @@ namespace {
 constexpr int kDesignGridWidth = 14242;
 
 // The counts of one player's lines of the set, summed over both splits.
-struct Counts {
-  int ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, rbi = 0, ib = 0, hbp = 0, sh = 0, sf = 0;
-  void Add(const StatLine& l) {
-    ab += l.AtBats;
-    h += l.BaseHits;
-    d += l.Doubles;
-    t += l.Triples;
-    hr += l.HomeRuns;
-    bb += l.BasesOnBalls;
-    k += l.Strikeouts;
-    rbi += l.RunsBattedIn;
-    ib += l.IntentionalWalks;
-    hbp += l.HitByPitch;
-    sh += l.SacrificeHits;
-    sf += l.SacrificeFlies;
-  }
-};
+using Counts = LineCounts;
 
 struct SetLines {
   Counts bat, pitch;

@@ -133,26 +133,9 @@ int PrintWidth(const std::string& heading) {
   return 5;
 }
 
-struct LineSums {
-  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, rbi = 0, ib = 0, hbp = 0, sh = 0, sf = 0;
-};
-LineSums SplitSum(const std::array<TeamStatLine, 4>& lines, int statSet) {
-  LineSums s;
-  for (int split = 1; split <= 2; ++split) {
-    const TeamStatLine& l = lines[static_cast<std::size_t>(TeamLineIndex(split, statSet))];
-    s.ab += l.AtBats;
-    s.h += l.BaseHits;
-    s.d += l.Doubles;
-    s.t += l.Triples;
-    s.hr += l.HomeRuns;
-    s.bb += l.BasesOnBalls;
-    s.k += l.Strikeouts;
-    s.rbi += l.RunsBattedIn;
-    s.ib += l.IntentionalWalks;
-    s.hbp += l.HitByPitch;
-    s.sh += l.SacrificeHits;
-    s.sf += l.SacrificeFlies;
-  }
+LineCounts SplitSum(const std::array<TeamStatLine, 4>& lines, int statSet) {
+  LineCounts s;
+  for (int split = 1; split <= 2; ++split) s.Add(lines[static_cast<std::size_t>(TeamLineIndex(split, statSet))]);
   return s;
 }
 
@@ -169,7 +152,7 @@ TeamRecord TeamWithTotals(Program& p, int team, int statSet) {
 }
 
 std::string BattingTotalsText(const TeamRecord& t, int s) {
-  const LineSums l = SplitSum(t.TeamBattingLines, s);
+  const LineCounts l = SplitSum(t.TeamBattingLines, s);
   const long long w = s == 1 ? t.RealWins : t.ReplayWins, lo = s == 1 ? t.RealLosses : t.ReplayLosses;
   const bb::TeamRunTotals& runs = t.TeamRunTotals[static_cast<std::size_t>(s - 1)];
   const long long tb = l.h + l.d + 2 * l.t + 3 * l.hr;
@@ -189,7 +172,7 @@ std::string BattingTotalsText(const TeamRecord& t, int s) {
 }
 
 std::string PitchingTotalsText(const TeamRecord& t, int s) {
-  const LineSums l = SplitSum(t.TeamPitchingLines, s);
+  const LineCounts l = SplitSum(t.TeamPitchingLines, s);
   const bb::TeamPitchingTotals& pt = t.TeamPitchingTotals[static_cast<std::size_t>(s - 1)];
   const long long w = s == 1 ? t.RealWins : t.ReplayWins, lo = s == 1 ? t.RealLosses : t.ReplayLosses;
   const long long innings = pt.OutsPitched / 3;
