@@ -296,6 +296,17 @@ TEST_F(TeamGrids, EmptySetsGiveTheHeadingRowAndZeroTotals) {
   EXPECT_EQ(s.BatterGrid.Cell(2, 18), " .286");
 }
 
+TEST_F(TeamGrids, MoreThanAHundredPlayersAreAllListed) {
+  s.ZlistIndex = 1;
+  s.BattingIndex = kBatRoster;
+  for (int i = 0; i < 105; ++i) s.players.push_back(Batter("P" + std::to_string(1000 + i), 2, 2, 1, 0));
+  DisplayBattingReport(p, s);
+  ASSERT_EQ(s.BatterGrid.Rows(), 106);
+  EXPECT_EQ(s.BatterGrid.Cell(105, 0), "P1104,Al");
+  EXPECT_EQ(GridRowPlayer(s.BatterGrid, 105), 105);
+  EXPECT_EQ(s.BatterFooterGrid.Cell(0, 14), " 20");
+}
+
 TEST_F(TeamGrids, BattingSortsByClickedHeadingNamesAscending) {
   s.ZlistIndex = 1;
   s.BattingIndex = kBatStandard;
