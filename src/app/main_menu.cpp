@@ -387,6 +387,8 @@ MenuOutcome Transactions(Program& p) {
 // ---- Reports -----------------------------------------------------------------------
 
 MenuOutcome TeamReports(Program& p) {
+  // The window works in slot 1, which a game in progress holds.
+  if (p.session.GameInProgress == "Y") return Beeped(p);
   LoadTeamDirectory(p);
   LoadSchedule(p);
   LoadGameScores(p);

@@ -16,6 +16,7 @@
 #include "game/start/game_preferences_dialog.h"
 #include "reports/report_viewer.h"
 #include "reports/leaders/leader_board_window.h"
+#include "reports/team/team_reports_window.h"
 #include "reports/league/main_reports_qt.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
@@ -239,6 +240,7 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::NewDraftLeague,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDraftLeagueWindow(p, parent); });
   // The team reports.
+  targets.Register(MenuTarget::TeamReports, [](Program& p, QWidget* parent, MenuCommand) { OpenTeamReportsWindow(p, parent); });
   // The roster window's manager file and its reports.
   // Custom leader reports, the all-star vote and the leaders over a span of dates.
   // The internet game in play and its chat.

@@ -87,6 +87,9 @@ struct SessionState {
   std::string TeamEditMode;      // "MODIFY"
   std::string StandingsStatSet;  // "Replay"
   int LineupSlotCount = 9;       // batting places of the all-star lineups
+  // The web-site builder's window is up: the team reports' grids are then sorted by
+  // name after each display.
+  bool WebSiteBuilderShown = false;
 };
 
 struct Program {

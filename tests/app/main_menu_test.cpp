@@ -137,6 +137,11 @@ TEST_F(MenuCommandTest, OnlyFurtherTeamsOpenSomeItemsAndRefuseOthers) {
   EXPECT_EQ(t.p().session.TeamEditMode, "MODIFY");
   ExpectOpens(C::TeamReports, MenuTarget::TeamReports);
   ExpectOpens(C::DraftPlayers, MenuTarget::Draft);
+  // The team reports work in slot 1, which a game in progress holds.
+  t.p().session.GameInProgress = "Y";
+  EXPECT_EQ(Run(C::TeamReports).kind, Kind::Nothing);
+  EXPECT_EQ(Run(C::BarTeamReports).kind, Kind::Nothing);
+  EXPECT_EQ(t.prompts().Beeps(), 2);
 }
 
 TEST_F(MenuCommandTest, ManagersAndTransactionsLoadTheFirstLeagueTeam) {

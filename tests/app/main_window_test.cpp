@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   auto w = Open();
   // "Play" (0) opens the scheduled games, "Exhibition" (1) the single game, "Rosters"
   // (2) the Team Rosters hub, "Rules" (9) the league rules, "Tools" (10) the league
-  // reset tools, "Setup" (11) the game
+  // reset tools, "Team Reports" (7) the team reports, "Setup" (11) the game
   // preferences and "Season" (12) the active league chooser, and the standings, database
   // and leaders labels (3..5) the main reports; without those (but Setup), none of the
   // others' windows is registered here.
@@ -180,6 +180,7 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   w->Targets().Remove(MenuTarget::Rosters);
   w->Targets().Remove(MenuTarget::Rules);
   w->Targets().Remove(MenuTarget::MainReports);
+  w->Targets().Remove(MenuTarget::TeamReports);
   w->RefreshMenus();
   for (int i = 0; i < 13; ++i) {
     if (i == 11) continue;
