@@ -24,6 +24,7 @@ namespace bb {
 
 struct Program;
 class FieldCanvasWidget;
+class CustomLeaderTab;
 
 class ZTleaderboard : public QDialog {
   Q_OBJECT
@@ -41,6 +42,7 @@ class ZTleaderboard : public QDialog {
   QTabBar* FieldingPositionTabs() const { return fieldingTab_; }
   QComboBox* FieldList() const { return fieldList_; }
   QTabWidget* Tabs() const { return tabs_; }
+  CustomLeaderTab* CustomTab() const { return customTab_; }
   QComboBox* StatList() const { return zlist_; }
   QComboBox* TeamList() const { return teamList_; }
   QComboBox* PositionList() const { return positionList_; }
@@ -83,6 +85,7 @@ class ZTleaderboard : public QDialog {
   QPushButton* exit_ = nullptr;
   QCheckBox* opening_ = nullptr;
   QTimer* resizeTimer_ = nullptr;
+  CustomLeaderTab* customTab_ = nullptr;
 };
 
 // Shows the window modally over the tables the caller read.

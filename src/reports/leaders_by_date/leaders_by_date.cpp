@@ -119,6 +119,12 @@ void LeadersByDate::EmptyGrids() {
   pitchingRows_.clear();
 }
 
+void LeadersByDate::Clear() {
+  EmptyGrids();
+  mvpLabel_.clear();
+  mvpPitcherLabel_.clear();
+}
+
 void LeadersByDate::Activate(Program& p) {
   if (choices.gameType < 0 || choices.gameType > 1) choices.gameType = 0;
   LoadTeamDirectory(p);

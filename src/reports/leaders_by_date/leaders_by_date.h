@@ -56,6 +56,10 @@ class LeadersByDate {
   // the "Teams" list's team entries rebuilt (teams in use, by city).
   void Activate(Program& p);
 
+  // What the main menu's "Leaders By Date" does before showing the window: both grids
+  // emptied to their heading rows and both labels blank.
+  void Clear();
+
   // "Refresh": refused with "You must select a range of dates!" for January 1
   // through December 31; otherwise RefreshLeadersByDate. True when it refreshed.
   bool RefreshCommand(Program& p);
