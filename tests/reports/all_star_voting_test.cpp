@@ -18,6 +18,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/settings/text_tables.h"
+#include "reports/league_player_fixture.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -49,7 +50,7 @@ class AllStarVotingTest : public ::testing::Test {
 
   // A fielder with `games` replay games at `position` and `hits` hits in 100 at-bats.
   int AddFielder(const std::string& name, int team, int position, int games, int hits, int played = 0) {
-    PlayerRecord r = Base(name, team);
+    PlayerRecord r = test::LeaguePlayer(name, team);
     r.FieldingByPosition[U(FieldingIndex(kReplayKind, position))].GamesAtPosition = static_cast<std::uint8_t>(games);
     r.BattingExtrasByKind[1].GamesPlayed = static_cast<std::int16_t>(played > 0 ? played : games);
     StatLine& l = BlockLine(r.SplitBattingLines, 2, kReplayKind);
@@ -60,7 +61,7 @@ class AllStarVotingTest : public ::testing::Test {
   }
 
   int AddPitcher(const std::string& name, int team, int outs, int earned, int wins) {
-    PlayerRecord r = Base(name, team);
+    PlayerRecord r = test::LeaguePlayer(name, team);
     r.FieldingByPosition[U(FieldingIndex(kReplayKind, 1))].GamesAtPosition = 20;
     PitchingTotalsLine& t = r.PitchingTotals[1];
     t.GamesPitched = 20;
@@ -70,26 +71,7 @@ class AllStarVotingTest : public ::testing::Test {
     return Add(r);
   }
 
-  PlayerRecord Base(const std::string& name, int team) {
-    PlayerRecord r;
-    r.LastName = name;
-    r.FirstName = "Al";
-    r.ShortName = name;
-    r.ShortName.resize(15, ' ');
-    r.StatYear = 1985;
-    r.StatLeague = 1;
-    r.PlayerTeamNumber = static_cast<std::int16_t>(team);
-    return r;
-  }
-
-  int Add(PlayerRecord r) {
-    auto& table = p.working->LeaguePlayerTable;
-    r.PlayerRecordNumber = static_cast<std::int16_t>(table.size());
-    table.push_back(r);
-    p.working->LeaguePlayerExtraTable.emplace_back();
-    p.working->LeaguePlayerCount = static_cast<std::int64_t>(table.size()) - 1;
-    return static_cast<int>(table.size()) - 1;
-  }
+  int Add(const PlayerRecord& r) { return test::AddLeaguePlayer(p, r); }
 
   int Votes(int record) { return p.reports->AllStarVotes[U(record)]; }
   int Ranked(int place, int position) { return p.reports->AllStarRanking[U(place)][U(position)]; }

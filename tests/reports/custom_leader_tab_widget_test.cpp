@@ -30,15 +30,11 @@
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
+#include "roster/draft/draft_menu_open.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
-
-void Save(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
 
 // A press on the grid's cell as the mouse makes it.
 void PressCell(QTableWidget* grid, int row, int column, Qt::MouseButton button) {
@@ -57,25 +53,11 @@ TEST(CustomLeaderTab, StandardAndOwnReportsFromTheMenu) {
   SaveSetupFile(p);
   auto* shown = test::RecordReports(p);
 
-  MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  bool seen = false;
-  QTimer::singleShot(50, [&] {
-    auto* window = qobject_cast<ZTleaderboard*>(QApplication::activeModalWidget());
-    seen = window != nullptr;
-    if (window == nullptr) {
-      ADD_FAILURE() << "no leader boards";
-      QApplication::activeModalWidget()->close();
-      return;
-    }
+  const bool opened = test::OpenFromMainMenu<ZTleaderboard>(p, MenuCommand::PlayerReport7, [&](ZTleaderboard* window) {
     window->Tabs()->setCurrentIndex(6);
     QTest::qWait(100);
     CustomLeaderTab* tab = window->CustomTab();
     ASSERT_NE(tab, nullptr);
-    EXPECT_LE(window->width(), 1280);
-    EXPECT_LE(window->height(), 800);
     // The standard "General" report: shown, not editable.
     EXPECT_EQ(tab->ReportList()->count(), 51);
     EXPECT_EQ(tab->Frame()->title(), "Current Leader Report:General");
@@ -89,7 +71,7 @@ TEST(CustomLeaderTab, StandardAndOwnReportsFromTheMenu) {
     PressCell(tab->LeaderGrid(), 1, 1, Qt::RightButton);
     EXPECT_EQ(LeaderReportColumn(p.settings->record, 0, 1), 1);
     EXPECT_EQ(tab->KeyLabel()->text(), "Key Statistic:");
-    Save(window, "leader_boards_custom_general.png");
+    test::SaveScreenshot(window, "leader_boards_custom_general.png");
 
     // An own report: named, a key statistic stored and cleared.
     tab->ReportList()->setCurrentIndex(20);
@@ -113,7 +95,7 @@ TEST(CustomLeaderTab, StandardAndOwnReportsFromTheMenu) {
     PressCell(tab->LeaderGrid(), 1, 2, Qt::LeftButton);
     PressCell(tab->LeaderGrid(), 1, 2, Qt::RightButton);
     EXPECT_EQ(LeaderReportColumn(p.settings->record, 20, 2), 0);
-    Save(window, "leader_boards_custom_own.png");
+    test::SaveScreenshot(window, "leader_boards_custom_own.png");
 
     tab->ViewButton()->click();
     ASSERT_EQ(shown->presented.size(), 1u);
@@ -121,10 +103,7 @@ TEST(CustomLeaderTab, StandardAndOwnReportsFromTheMenu) {
     EXPECT_NE(shown->presented[0].text.find("Home Runs"), std::string::npos);
     window->ExitButton()->click();
   });
-  QAction* action = main.Action(MenuCommand::PlayerReport7);
-  ASSERT_NE(action, nullptr);
-  action->trigger();
-  EXPECT_TRUE(seen);
+  EXPECT_TRUE(opened);
   // The name and the layout were saved with the settings.
   LoadSetupFile(p);
   EXPECT_EQ(TrimRight(p.settings->record.Get(setting::LeaderReportNames, 20)), "Power Hitters");

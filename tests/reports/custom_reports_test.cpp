@@ -21,6 +21,7 @@
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "support/recording_report_presenter.h"
+#include "reports/league_player_fixture.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -64,7 +65,7 @@ class CustomReportsTest : public ::testing::Test {
 
   // A batter of `team` with `ab` at-bats and `h` hits against right-handers, in both sets.
   int AddBatter(const std::string& name, int team, int ab, int h) {
-    PlayerRecord r = Base(name, team);
+    PlayerRecord r = test::LeaguePlayer(name, team, "X");
     for (int kind = 1; kind <= 2; ++kind) {
       StatLine& l = BlockLine(r.SplitBattingLines, 2, kind);
       l.AtBats = static_cast<std::int16_t>(ab);
@@ -76,7 +77,7 @@ class CustomReportsTest : public ::testing::Test {
   // A pitcher (and catcher) of `team`: `outs` outs, `er` earned runs, 30 hits and 10
   // walks against, 3 stolen bases and 2 caught stealing as a catcher.
   int AddPitcher(const std::string& name, int team, int outs, int er) {
-    PlayerRecord r = Base(name, team);
+    PlayerRecord r = test::LeaguePlayer(name, team, "X");
     for (int kind = 1; kind <= 2; ++kind) {
       PitchingTotalsLine& pt = r.PitchingTotals[U(kind - 1)];
       pt.OutsPitched = static_cast<std::int16_t>(outs);
@@ -90,26 +91,7 @@ class CustomReportsTest : public ::testing::Test {
     return Add(r);
   }
 
-  PlayerRecord Base(const std::string& name, int team) {
-    PlayerRecord r;
-    r.LastName = name;
-    r.FirstName = "X";
-    r.ShortName = name;
-    r.ShortName.resize(15, ' ');
-    r.StatYear = 1985;
-    r.StatLeague = 1;
-    r.PlayerTeamNumber = static_cast<std::int16_t>(team);
-    return r;
-  }
-
-  int Add(PlayerRecord r) {
-    auto& table = p.working->LeaguePlayerTable;
-    r.PlayerRecordNumber = static_cast<std::int16_t>(table.size());
-    table.push_back(r);
-    p.working->LeaguePlayerExtraTable.emplace_back();
-    p.working->LeaguePlayerCount = static_cast<std::int64_t>(table.size()) - 1;
-    return static_cast<int>(table.size()) - 1;
-  }
+  int Add(const PlayerRecord& r) { return test::AddLeaguePlayer(p, r); }
 
   void Layout(int report, const std::vector<int>& cells) {
     for (int c = 1; c <= kCustomCells; ++c) SetLeaderReportColumn(p.settings->record, report, c, 0);

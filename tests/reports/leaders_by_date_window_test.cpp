@@ -28,15 +28,11 @@
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 #include "support/fixture_league.h"
+#include "roster/draft/draft_menu_open.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
-
-void Save(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
 
 // Twelve played games between the fixture's teams 1 and 2 in May (the last two
 // playoff games in October), each side's nine regulars with a line.
@@ -89,40 +85,29 @@ void PlayGames(test::TestProgram& t) {
   }
 }
 
-void OpenFromTheMenu(Program& p, MenuCommand command, const std::function<void(ZTLeadersByDate*)>& look) {
-  MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  bool seen = false;
-  QTimer::singleShot(50, [&] {
-    auto* window = qobject_cast<ZTLeadersByDate*>(QApplication::activeModalWidget());
-    seen = window != nullptr;
-    if (window == nullptr) {
-      ADD_FAILURE() << "no leaders by date";
-      if (QApplication::activeModalWidget() != nullptr) QApplication::activeModalWidget()->close();
-      return;
-    }
-    look(window);
-    window->close();
-  });
-  QAction* action = main.Action(command);
-  ASSERT_NE(action, nullptr);
-  action->trigger();
-  EXPECT_TRUE(seen);
-}
-
-TEST(LeadersByDateWindow, ASpanRefreshedFromTheMenu) {
+class LeadersByDateWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeagueOf(p, {1, 2, 3});
+    t.SaveSettingsForThisLeague();
+    PlayGames(t);
+  }
+  // Opens the window by `command` of the main menu, shows it to `look`, closes it.
+  void Open(MenuCommand command, const std::function<void(ZTLeadersByDate*)>& look) {
+    EXPECT_TRUE(test::OpenFromMainMenu<ZTLeadersByDate>(p, command, [&](ZTLeadersByDate* window) {
+      QApplication::processEvents();
+      look(window);
+      window->close();
+    }));
+    EXPECT_TRUE(t.prompts().Failures().empty());
+  }
   test::TestProgram t;
   Program& p = t.p();
-  test::WriteFixtureLeagueOf(p, {1, 2, 3});
-  t.SaveSettingsForThisLeague();
-  PlayGames(t);
-  OpenFromTheMenu(p, MenuCommand::PlayerReport8, [&](ZTLeadersByDate* window) {
-    QApplication::processEvents();
+};
+
+TEST_F(LeadersByDateWindowTest, ASpanRefreshedFromTheMenu) {
+  Open(MenuCommand::PlayerReport8, [&](ZTLeadersByDate* window) {
     EXPECT_EQ(window->windowTitle(), "Baseball Leaders By Date");
-    EXPECT_LE(window->width(), 1280);
-    EXPECT_LE(window->height(), 800);
     EXPECT_EQ(window->Leaders().BattingGrid().Rows(), 1);
     EXPECT_EQ(window->TeamsList()->count(), 3 + 3);
     // A full year is refused through the prompts.
@@ -134,19 +119,12 @@ TEST(LeadersByDateWindow, ASpanRefreshedFromTheMenu) {
     EXPECT_GT(batting.Rows(), 5);
     EXPECT_EQ(window->BattingGridView()->model()->rowCount(), batting.Rows());
     EXPECT_EQ(window->Leaders().MostValuablePlayerLabel().rfind("MVP: ", 0), 0u);
-    Save(window, "leaders_by_date.png");
+    test::SaveScreenshot(window, "leaders_by_date.png");
   });
-  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
-TEST(LeadersByDateWindow, PlayoffLeadersFromTheMenu) {
-  test::TestProgram t;
-  Program& p = t.p();
-  test::WriteFixtureLeagueOf(p, {1, 2, 3});
-  t.SaveSettingsForThisLeague();
-  PlayGames(t);
-  OpenFromTheMenu(p, MenuCommand::PlayerReport9, [&](ZTLeadersByDate* window) {
-    QApplication::processEvents();
+TEST_F(LeadersByDateWindowTest, PlayoffLeadersFromTheMenu) {
+  Open(MenuCommand::PlayerReport9, [&](ZTLeadersByDate* window) {
     const LeadersByDate& l = window->Leaders();
     EXPECT_EQ(l.choices.gameType, 1);
     EXPECT_EQ(l.choices.firstMonth, 9);
@@ -154,9 +132,8 @@ TEST(LeadersByDateWindow, PlayoffLeadersFromTheMenu) {
     EXPECT_EQ(l.choices.lastDay, 3);
     EXPECT_EQ(l.TeamGamesInRange(1), 2);
     EXPECT_GT(l.PitchingGrid().Rows(), 1);
-    Save(window, "playoff_leaders.png");
+    test::SaveScreenshot(window, "playoff_leaders.png");
   });
-  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "program/working_set.h"
 #include "records/ballpark_record.h"
 #include "store/settings/text_tables.h"
+#include "reports/league_player_fixture.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -139,25 +140,27 @@ class StatCatalogueTest : public ::testing::Test {
     return Add(r, x);
   }
 
-  PlayerRecord Base(int team) {
-    PlayerRecord r;
-    r.LastName = "Player";
-    r.FirstName = "A";
-    r.ShortName = "A.Player";
-    r.StatYear = 1985;
-    r.StatLeague = 1;
+  static PlayerRecord Base(int team) {
+    PlayerRecord r = test::LeaguePlayer("Player", team, "A");
     r.StatParkNumber = 2;
-    r.PlayerTeamNumber = static_cast<std::int16_t>(team);
     return r;
   }
 
-  int Add(PlayerRecord r, const PlayerExtraRecord& x) {
-    auto& table = p.working->LeaguePlayerTable;
-    r.PlayerRecordNumber = static_cast<std::int16_t>(table.size());
-    table.push_back(r);
-    p.working->LeaguePlayerExtraTable.push_back(x);
-    p.working->LeaguePlayerCount = static_cast<std::int64_t>(table.size()) - 1;
-    return static_cast<int>(table.size()) - 1;
+  int Add(const PlayerRecord& r, const PlayerExtraRecord& x) { return test::AddLeaguePlayer(p, r, x); }
+
+  struct Case {
+    int category;
+    int statSet;  // 0 both sets alike
+    double value;
+  };
+  // Each case's value for `record` in its set (or in both).
+  void Check(int record, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      for (int set = 1; set <= 2; ++set) {
+        if (c.statSet != 0 && c.statSet != set) continue;
+        EXPECT_NEAR(Value(c.category, record, set), c.value, 1e-9) << "category " << c.category << " set " << set;
+      }
+    }
   }
 
   double Value(int category, int record, int statSet) {
@@ -170,11 +173,6 @@ class StatCatalogueTest : public ::testing::Test {
   int batter = 0, pitcher = 0;
 };
 
-struct Case {
-  int category;
-  int statSet;  // 0 both sets alike
-  double value;
-};
 
 TEST_F(StatCatalogueTest, ValuesByCategoryForTheBatter) {
   // PA 341 against 3.1 x 110 (replay) and 3.1 x 100 (real): qualified in both sets.
@@ -197,12 +195,7 @@ TEST_F(StatCatalogueTest, ValuesByCategoryForTheBatter) {
       {356, 0, 290},   {357, 0, 150},   {358, 0, 10},    {359, 0, 60},     {362, 0, 0.978}, {363, 0, 450},
       {426, 0, 7},     {451, 0, 4},     {452, 0, 0},     {613, 0, 3},      {614, 0, 5},
   };
-  for (const Case& c : cases) {
-    for (int set = 1; set <= 2; ++set) {
-      if (c.statSet != 0 && c.statSet != set) continue;
-      EXPECT_NEAR(Value(c.category, batter, set), c.value, 1e-9) << "category " << c.category << " set " << set;
-    }
-  }
+  Check(batter, cases);
 }
 
 TEST_F(StatCatalogueTest, ValuesByCategoryForThePitcher) {
@@ -219,12 +212,7 @@ TEST_F(StatCatalogueTest, ValuesByCategoryForThePitcher) {
       {464, 0, 2},       {465, 0, 25},       {500, 0, 600},     {501, 0, 65},     {502, 0, 20},    {503, 0, 12},
       {650, 0, 0},       {651, 0, 3},        {610, 0, 0},       {620, 0, 0},      {453, 0, 0},
   };
-  for (const Case& c : cases) {
-    for (int set = 1; set <= 2; ++set) {
-      if (c.statSet != 0 && c.statSet != set) continue;
-      EXPECT_NEAR(Value(c.category, pitcher, set), c.value, 1e-9) << "category " << c.category << " set " << set;
-    }
-  }
+  Check(pitcher, cases);
 }
 
 TEST_F(StatCatalogueTest, QualificationAtItsEdgeAndJustPast) {
