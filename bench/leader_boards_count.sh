@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instructions of building every batting and pitching leader board once (and the
-# fielding boards of the nine positions), beside one
+# fielding boards of the nine positions, one custom report and the leaders by date
+# over the whole season from its box files), beside one
 # read and decode of the league's player files and team records, in one run of
 # bb_leader_boards_count, which machine load does not move. The run also builds the
 # boards a second time with the league folder moved away, which must give the same
@@ -25,10 +26,11 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/run.out" --collect-atstart=no \
   --toggle-collect='bench::ReadAndDecode*' --toggle-collect='bench::BuildBoards*' --toggle-collect='bench::BuildStandings*' \
-  --toggle-collect='bench::BuildFieldingBoards*' \
+  --toggle-collect='bench::BuildFieldingBoards*' --toggle-collect='bench::BuildCustomReport*' \
+  --toggle-collect='bench::RefreshLeadersByDateOnce*' \
   "$exe" "$league" >"$out/run.txt" 2>"$out/run.log"
 cat "$out/run.txt"
-annotated=$(callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null)
+annotated=$(callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null)
 count() { echo "$annotated" | grep -E "bench::$1[ ([]" | head -n 1 | awk '{gsub(",", "", $1); print $1}'; }
 read=$(count ReadAndDecode)
 boards=$(count BuildBoards)
@@ -42,3 +44,7 @@ printf 'the replay standings built once         %14s instructions  %.3f x the re
 fielding=$(count BuildFieldingBoards)
 onefield=$(echo "$fielding / 2" | bc)
 printf 'the nine fielding builds once           %14s instructions  %.3f x the read\n' "$onefield" "$(echo "$onefield / $read" | bc -l)"
+custom=$(count BuildCustomReport)
+printf 'one custom report (General, 50 deep)    %14s instructions  %.3f x the read\n' "$custom" "$(echo "$custom / $read" | bc -l)"
+bydate=$(count RefreshLeadersByDateOnce)
+printf 'leaders by date over the whole season   %14s instructions  %.3f x the read\n' "$bydate" "$(echo "$bydate / $read" | bc -l)"

@@ -312,7 +312,6 @@ bool LeadersByDate::RefreshLeadersByDate(Program& p) {
       // One read of the game's header serves both of its sides.
       if (!read) {
         read = true;
-        header = BoxScoreHeaderRecord{};
         readable = ReadBoxScoreHeader(p, BoxSetFileName(TrimRight(g.BoxScoreName)), header);
         if (readable) ++boxFilesRead_;
       }
