@@ -316,6 +316,28 @@ TEST_F(CustomReportsTest, KeyStatisticListsOfferTheirRanges) {
   for (const auto& e : KeyStatisticList(p, 0)) EXPECT_FALSE(e.text.empty());
 }
 
+TEST_F(CustomReportsTest, ValueTextsByFormatMode) {
+  const int pitcher = AddPitcher("Carter", 2, 100, 10);  // 33.1 innings, 2.70
+  struct Case {
+    int category;
+    double stored;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {154, 33.1, "   33.1"},    // NORMAL: the plain number
+      {3, 142, "    142"},       //
+      {15, 0.3125, "   .313"},   // AVE
+      {190, 999.75, "   .250"},  // PITCHAVE: 1000 - x
+      {408, 955, "   45.0"},     // SB ALLOWED: 1000 - x
+      {171, 996.5, "    3.5"},   // PER, stored inverted ("#0.0", as the rates are stored)
+      {169, 7.2, "    7.2"},     // PER, strikeouts as they are
+      {161, 997.3, "   2.70"},   // ERA: recomputed from the pitcher's totals
+      {27, 5.25, "    5.3"},     // RC
+      {28, 4, "    4.0"},        // HOME RUN%
+  };
+  for (const Case& c : cases) EXPECT_EQ(CustomValueText(p, c.category, c.stored, pitcher, 2), c.text) << c.category;
+}
+
 TEST_F(CustomReportsTest, ValueFormatModes) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"Batting Average with RISP", "AVE"}, {"Home Run%", "HOME RUN%"},   {"Earned Run Average", "ERA"},
