@@ -24,6 +24,10 @@
 #include "store/league/team_directory.h"
 #include "reports/leaders/leader_fielding.h"
 #include "reports/leaders/leader_races.h"
+#include "reports/custom_leaders/custom_reports.h"
+#include "reports/leaders_by_date/leaders_by_date.h"
+#include "program/calendar_state.h"
+#include "store/settings/text_tables.h"
 
 namespace bench {
 
@@ -70,6 +74,19 @@ __attribute__((noinline)) void BuildRaces(bb::Program& p, Built& built) {
   built.races = bb::ComputeAwardRaces(p, o, bb::LeagueFieldingValuePerOut(p));
 }
 
+// One custom report over the season: the standard "General" report (37 key
+// statistics) ranked 50 deep in the replay season over all teams.
+__attribute__((noinline)) bb::CustomTopLists BuildCustomReport(bb::Program& p) {
+  const bb::CustomTopLists tops = bb::BuildSubs(p, 0, 2, bb::LeaderBoardTeamFlags(0), 10);
+  return tops;
+}
+
+// The leaders of January 1 to December 31 (the whole regular season) rebuilt from the
+// played games' box files.
+__attribute__((noinline)) bool RefreshLeadersByDateOnce(bb::Program& p, bb::LeadersByDate& leaders) {
+  return leaders.RefreshLeadersByDate(p);
+}
+
 template <class Set>
 bool Same(const Set& a, const Set& b) {
   if (a.main.lines != b.main.lines) return false;
@@ -96,6 +113,15 @@ int main(int argc, char** argv) {
   bench::BuildFieldingBoards(p, first);
   bench::BuildRaces(p, first);
   const std::vector<std::string> standings = bench::BuildStandings(p);
+  bb::BuildStatCategoryNames(p);
+  bb::BuildReportCategoryNames(p);
+  const bb::CustomTopLists custom = bench::BuildCustomReport(p);
+  bb::LeadersByDate leaders(p);
+  leaders.Activate(p);
+  const bool refreshed = bench::RefreshLeadersByDateOnce(p, leaders);
+  int regularGames = 0;
+  for (int n = 1; n <= p.calendar->GameResultCount; ++n)
+    regularGames += p.calendar->GameResultTable[static_cast<std::size_t>(n)].ResultGameKind != 'P' ? 1 : 0;
   // The league's files out of reach: the second build has only the tables in memory.
   const fs::path away = league.parent_path() / "BenchLeagueAway";
   std::error_code ec;
@@ -125,5 +151,10 @@ int main(int argc, char** argv) {
   std::printf("standings lines %zu, second build %s; after the report %d repairs, manager file %s\n",
               standings.size(), sameStandings ? "the same without the files" : "DIFFERENT", repaired,
               managersKept ? "unchanged" : "CHANGED");
-  return same && sameStandings && managersKept && repaired == 0 ? 0 : 1;
+  std::printf("custom report: %d categories evaluated, %d filled places; leaders by date: %d box files opened for %d "
+              "regular-season games, %d batters and %d pitchers listed\n",
+              custom.evaluations, custom.cells[1].Filled(), leaders.BoxFilesRead(), regularGames,
+              leaders.BattingGrid().Rows() - 1, leaders.PitchingGrid().Rows() - 1);
+  const bool eachBoxOnce = refreshed && leaders.BoxFilesRead() == regularGames;
+  return same && sameStandings && managersKept && repaired == 0 && eachBoxOnce ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instructions of building every batting and pitching leader board once (and the
-# fielding boards of the nine positions and both award races), beside one
+# fielding boards of the nine positions, both award races, one custom report and the
+# leaders by date over the whole season from its box files), beside one
 # read and decode of the league's player files and team records, in one run of
 # bb_leader_boards_count, which machine load does not move. The run also builds the
 # boards a second time with the league folder moved away, which must give the same
@@ -26,6 +27,7 @@ trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/run.out" --collect-atstart=no \
   --toggle-collect='bench::ReadAndDecode*' --toggle-collect='bench::BuildBoards*' --toggle-collect='bench::BuildStandings*' \
   --toggle-collect='bench::BuildFieldingBoards*' --toggle-collect='bench::BuildRaces*' \
+  --toggle-collect='bench::BuildCustomReport*' --toggle-collect='bench::RefreshLeadersByDateOnce*' \
   "$exe" "$league" >"$out/run.txt" 2>"$out/run.log"
 cat "$out/run.txt"
 # Every function, however small its share (the default threshold leaves out the last 1 %).
@@ -46,3 +48,7 @@ printf 'the nine fielding builds once           %14s instructions  %.3f x the re
 races=$(count BuildRaces)
 oneraces=$(echo "$races / 2" | bc)
 printf 'both award races built once             %14s instructions  %.3f x the read\n' "$oneraces" "$(echo "$oneraces / $read" | bc -l)"
+custom=$(count BuildCustomReport)
+printf 'one custom report (General, 50 deep)    %14s instructions  %.3f x the read\n' "$custom" "$(echo "$custom / $read" | bc -l)"
+bydate=$(count RefreshLeadersByDateOnce)
+printf 'leaders by date over the whole season   %14s instructions  %.3f x the read\n' "$bydate" "$(echo "$bydate / $read" | bc -l)"

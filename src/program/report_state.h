@@ -86,6 +86,13 @@ struct ReportState {
   std::array<int, 241> TeamSelectionFlags{};
   std::array<int, 3> LeagueIncluded{};
   int AllStarPositionCount = 9;
+  // The last all-star vote, kept for the windows that build on it: each player's
+  // votes by record number (0 for a player not counted), and the ten best
+  // vote-getters of positions 1..10 ([rank 1..10][position 1..10], 0 an empty place)
+  // with their team numbers.
+  std::vector<int> AllStarVotes;
+  std::array<std::array<int, 11>, 11> AllStarRanking{};
+  std::array<std::array<int, 11>, 11> AllStarRankingTeams{};
 
   // The players listed by two teams, as the last whole-league scan of
   // LeaguePlayerTable left them, by its record number (element 0 unused): the joined

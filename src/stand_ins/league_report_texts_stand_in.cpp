@@ -1,5 +1,5 @@
-// Stand-in until the league reports and the opening page are built: no injury or
-// all-star lines, and leader tables the callers fill themselves.
+// Stand-in until the league reports and the opening page are built: no injury
+// lines, and leader tables the callers fill themselves.
 #include "game/text/league_report_texts.h"
 
 #include "program/program.h"
@@ -7,8 +7,6 @@
 namespace bb {
 
 std::vector<std::string> LeagueInjuryReportLines(Program&) { return {}; }
-
-std::vector<std::string> AllStarVotingLines(Program&) { return {}; }
 
 LeaderTables& OpeningPageLeaderTables(Program& p) {
   return p.caches.Of<LeaderTables>(ProgramCache::kOpeningPageLeaders);

@@ -23,6 +23,7 @@
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "reports/custom_leaders/custom_leader_tab_widget.h"
 #include "records/settings_record.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"
@@ -134,6 +135,12 @@ ZTleaderboard::ZTleaderboard(Program& p, QWidget* parent)
 
   tabs_ = new QTabWidget(this);
   for (int t = 0; t < kLeaderTabCount; ++t) {
+    if (static_cast<LeaderTab>(t) == LeaderTab::Custom) {
+      customTab_ = new CustomLeaderTab(
+          p_, [this](int report) { state_.ChooseReport(p_, report); }, [this] { return state_.Options(); }, tabs_);
+      tabs_->addTab(customTab_, kLeaderTabCaptions[static_cast<std::size_t>(t)]);
+      continue;
+    }
     auto* canvas = new FieldCanvasWidget(*list_, tabs_);
     canvas->onResize = [this] { resizeTimer_->start(); };
     canvas->onWheelAt = [this](int x, int y, int steps) { Wheel(x, y, steps); };
@@ -217,6 +224,7 @@ void ZTleaderboard::Activate() {
     opening_->setChecked(p_.settings->record.Get(setting::StartUpScreen) == kLeaderStartUpScreen);
   }
   ShowChoices();
+  customTab_->Activate();
   MainLeaderDisplay();
 }
 
@@ -270,6 +278,10 @@ void ZTleaderboard::MainLeaderDisplay() {
 
 void ZTleaderboard::Redraw() {
   const LeaderTab tab = state_.Tab();
+  if (tab == LeaderTab::Custom) {
+    customTab_->Show();
+    return;
+  }
   const QWidget* page = canvases_[static_cast<std::size_t>(tab)];
   list_->SetCanvas(PixelsToTwips(page->width()), PixelsToTwips(page->height()));
   EnsurePhotoFolders(p_);
@@ -307,7 +319,7 @@ void ZTleaderboard::Redraw() {
       ShowAwardRaces(*list_, shown_.races, look_, scroll_, racePhotos);
       break;
     }
-    case LeaderTab::Custom: ShowLeaderBoardNotice(*list_, "The custom boards are not available yet.", look_); break;
+    case LeaderTab::Custom: break;
   }
   canvases_[static_cast<std::size_t>(tab)]->update();
 }

@@ -29,6 +29,7 @@ namespace bb {
 
 struct Program;
 class FieldCanvasWidget;
+class CustomLeaderTab;
 
 class ZTleaderboard : public QDialog {
   Q_OBJECT
@@ -61,6 +62,7 @@ class ZTleaderboard : public QDialog {
   QTabBar* FieldingPositionTabs() const { return fieldingTab_; }
   QComboBox* FieldList() const { return fieldList_; }
   QTabWidget* Tabs() const { return tabs_; }
+  CustomLeaderTab* CustomTab() const { return customTab_; }
   QComboBox* StatList() const { return zlist_; }
   QComboBox* TeamList() const { return teamList_; }
   QComboBox* PositionList() const { return positionList_; }
@@ -110,6 +112,7 @@ class ZTleaderboard : public QDialog {
   QPushButton* exit_ = nullptr;
   QCheckBox* opening_ = nullptr;
   QTimer* resizeTimer_ = nullptr;
+  CustomLeaderTab* customTab_ = nullptr;
 };
 
 // Shows the window modally over the tables the caller read.

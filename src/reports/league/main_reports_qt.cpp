@@ -10,6 +10,7 @@
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "reports/database/player_database_openers_qt.h"
+#include "reports/leaders_by_date/leaders_by_date_window.h"
 
 namespace bb {
 namespace {
@@ -29,6 +30,12 @@ void OpenNext(Program& p, QWidget* parent, MenuCommand command, const MenuTarget
     // The database and the leader boards are built from the league's files first.
     case Next::DatabaseWindow: OpenPlayerDatabaseViewer(p, parent, known); return;
     case Next::LeaderBoardsWindow: OpenLeaderBoards(p, parent, known); return;
+    case Next::LeadersByDateWindow: {
+      const LeadersByDatePreset& s = outcome.preset;
+      OpenLeadersByDateWindow(p, parent, {s.firstMonthIndex, s.firstDayIndex, s.lastMonthIndex, s.lastDayIndex,
+                                          s.gameTypeIndex, s.computeFirst});
+      return;
+    }
     case Next::LeagueReportsWindow: target = MenuTarget::LeagueReports; break;
     case Next::EncyclopediaWindow: target = MenuTarget::Encyclopedia; break;
     default: break;

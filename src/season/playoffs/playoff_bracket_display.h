@@ -44,9 +44,8 @@ struct PlayoffBracketView {
   std::array<int, 5> roundSelection{};     // rounds 1..4: entry shown, -1 nothing
   bool swapVisible = false;                // "Swap Home Field Advantage"
   bool reseedEnabled = true, reseedChecked = false, updateRecordsChecked = false;
-  // The leader boards by date and the shown-game start are not part of this
-  // program yet: "Playoff Leaders" and "Play" stay disabled.
-  bool leadersEnabled = false;
+  // "Playoff Leaders" (the leaders by date over the playoff games).
+  bool leadersEnabled = true;
 };
 
 // Activation: bracket 0 becomes 1, an update-records option other than 0 or 1

@@ -24,6 +24,7 @@
 #include "game/game_screen_model.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
+#include "reports/leaders_by_date/leaders_by_date_window.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_formats.h"
 #include "season/playoffs/playoff_format_window.h"
@@ -117,9 +118,7 @@ QWidget* PlayoffsWindow::BuildSeedings() {
   column->addWidget(button("ClearSeedingsCommand", "Clear Seedings", &PlayoffsWindow::ClearSeedingsCommand));
   column->addWidget(button("ClearPlayoffsCommand", "Clear Playoffs", &PlayoffsWindow::ClearPlayoffsCommand));
   column->addWidget(button("SeriesFormatsCommand", "Series Formats", &PlayoffsWindow::SeriesFormatsCommand));
-  leadersButton_ = new QPushButton("Playoff Leaders", side);
-  leadersButton_->setObjectName("PlayoffLeadersCommand");
-  leadersButton_->setEnabled(false);
+  leadersButton_ = button("PlayoffLeadersCommand", "Playoff Leaders", &PlayoffsWindow::PlayoffLeadersCommand);
   column->addWidget(leadersButton_);
   column->addWidget(button("ExitCommand", "E&xit", &PlayoffsWindow::ExitCommand));
   column->addStretch(1);
@@ -356,6 +355,12 @@ void PlayoffsWindow::SeriesFormatsCommand() {
   OpenPlayoffFormatWindow(p_, this);
   AfterPlayoffFormats(p_);
   Redisplay();
+}
+
+void PlayoffsWindow::PlayoffLeadersCommand() {
+  const PlayoffDateRange range = PlayoffLeadersRange(p_);
+  if (!range.any) return;
+  OpenLeadersByDateWindow(p_, this, {range.firstMonth - 1, range.firstDay - 1, range.lastMonth - 1, range.lastDay - 1, 1, true});
 }
 
 void PlayoffsWindow::SwapHomeCommand() {

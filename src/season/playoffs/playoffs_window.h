@@ -36,6 +36,9 @@ class PlayoffsWindow : public QDialog {
   void ClearSeedingsCommand();
   void ClearPlayoffsCommand();
   void SeriesFormatsCommand();
+  // "Playoff Leaders": the leaders by date over the playoff games played, or the
+  // message that none was.
+  void PlayoffLeadersCommand();
   void SwapHomeCommand();
   void ExitCommand();
   void DetailCommand(int series);

@@ -78,7 +78,7 @@ TEST_F(PlayoffDisplay, TheSeedListsOfferTheTeamsInUseByCity) {
   EXPECT_EQ(v.seedSelection[2], -1);
   EXPECT_EQ(v.roundSelection[1], 2);
   EXPECT_EQ(v.bracketItems.back(), "Finals");
-  EXPECT_FALSE(v.leadersEnabled);
+  EXPECT_TRUE(v.leadersEnabled);
 }
 
 TEST_F(PlayoffDisplay, SeedsAreChosenInOrder) {

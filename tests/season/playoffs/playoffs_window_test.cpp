@@ -105,7 +105,7 @@ TEST_F(PlayoffsWindowTest, ShowsTheBracketAndASeriesDetail) {
   EXPECT_FALSE(w.DetailButton(1)->isEnabled());
   EXPECT_TRUE(w.AutoButton(9)->isEnabled());
   EXPECT_TRUE(w.PlayButton(9)->isEnabled());
-  EXPECT_FALSE(w.LeadersButton()->isEnabled());
+  EXPECT_TRUE(w.LeadersButton()->isEnabled());
   EXPECT_FALSE(w.ReseedCheck()->isEnabled());
   EXPECT_FALSE(w.DetailFrame()->isVisible());
   Grab(w, "playoffs_window.png");
@@ -136,6 +136,18 @@ TEST_F(PlayoffsWindowTest, ShowsTheBracketAndASeriesDetail) {
   EXPECT_TRUE(w.isVisible());
   w.ExitCommand();
   EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(PlayoffsWindowTest, PlayoffLeadersTellsWhenNoPlayoffGameWasPlayed) {
+  PlayoffsWindow w(p);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.LeadersButton()->isEnabled());
+  // The played-games file holds no playoff game: told, and no window opens.
+  t.prompts().ExpectMessage("No playoff games have been played!");
+  w.LeadersButton()->click();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
