@@ -1,6 +1,6 @@
 // Extra bases on a single and the throw after it: the managers' tendencies of 0, the
 // held lead runner, the throwing error, the third out on the bases, the cut-off
-// without a throw and the walk-off.
+// without a throw, the outfielder behind his real assists and the walk-off.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -250,6 +250,79 @@ TEST_F(Single, AnAverageManagerSendsAFairChanceHomeAndTheOutfielderThrows) {
     EXPECT_EQ(g.Outs, c.sent ? 2 : 1) << "speed " << c.speed;
     EXPECT_EQ(g.Runners.RunnerOnBase(3), c.sent ? 0 : 9) << "speed " << c.speed;
     EXPECT_TRUE(script.Unused()) << "the script ran out";
+  }
+}
+
+// The outfielder's replay assists against his real ones at the position.
+void SetAssists(PlayerRecord& f, int position, int realGames, int realAssists, int replayGames, int replayAssists) {
+  FieldingLine& real = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))];
+  FieldingLine& replay = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))];
+  real.GamesAtPosition = static_cast<std::uint8_t>(realGames);
+  real.Assists = static_cast<std::int16_t>(realAssists);
+  replay.GamesAtPosition = static_cast<std::uint8_t>(replayGames);
+  replay.Assists = static_cast<std::int16_t>(replayAssists);
+}
+
+TEST(AssistsBehind, OnlyAnOutfielderOfTenGamesEachWithRealAssistsRunsBehind) {
+  struct Case {
+    int position, realGames, realAssists, replayGames, replayAssists;
+    bool behind;
+    double pace;
+  };
+  for (const Case& c : {Case{8, 20, 10, 20, 0, true, 0}, Case{9, 40, 20, 10, 1, true, 0.2},
+                        Case{7, 20, 10, 20, 10, false, 1}, Case{8, 20, 10, 20, 15, false, 1.5},
+                        Case{6, 20, 10, 20, 0, false, 1}, Case{8, 9, 10, 20, 0, false, 1},
+                        Case{8, 20, 10, 9, 0, false, 1}, Case{8, 20, 0, 20, 0, false, 1}}) {
+    ThrowerFacts t;
+    t.realGames = c.realGames;
+    t.realAssists = c.realAssists;
+    t.replayGames = c.replayGames;
+    t.replayAssists = c.replayAssists;
+    double pace = 1;
+    EXPECT_EQ(AssistsBehind(t, c.position, pace), c.behind) << c.position << " " << c.replayAssists;
+    if (c.position >= 7 && c.realGames >= 10 && c.replayGames >= 10 && c.realAssists > 0) {
+      EXPECT_DOUBLE_EQ(pace, c.pace) << c.position << " " << c.replayAssists;
+    }
+  }
+}
+
+// A centre fielder with no replay assists in 20 games against 10 in 20 in life throws
+// out every runner the throw reaches (no error), even one sure to be safe at 99 in
+// 100; at his real pace the same throws leave nearly every runner safe.
+TEST_F(Single, AnOutfielderBehindHisRealAssistsTurnsSafeCallsIntoOuts) {
+  for (int replayAssists : {0, 10}) {
+    int outs = 0;
+    for (int seed = 1; seed <= 100; ++seed) {
+      p.rng.Seed(static_cast<std::uint64_t>(seed));
+      LoadedSingle(0);
+      g.play.runners.ForcedThrowError = ForcedThrow::NoError;
+      SetAssists(Player(2, 8), 8, 20, 10, 20, replayAssists);
+      ThrowAtLead(3, 99, false);
+      outs += g.play.RunnerSafe == "Y" ? 0 : 1;
+    }
+    if (replayAssists == 0) EXPECT_EQ(outs, 100);
+    else EXPECT_LT(outs, 20);
+  }
+}
+
+// Outfielders behind their real assists throw at every lead runner sent who is not
+// sure of his base; at their real pace the computer lets some of them go unthrown.
+TEST_F(Single, AnOutfielderBehindHisRealAssistsThrowsAtEveryRunnerNotSureOfHisBase) {
+  for (int replayAssists : {0, 10}) {
+    int sent = 0, unthrown = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+      p.rng.Seed(static_cast<std::uint64_t>(seed));
+      LoadedSingle(seed % 3);
+      for (int pos = 7; pos <= 9; ++pos) SetAssists(Player(2, pos), pos, 20, 10, 20, replayAssists);
+      AdvanceOnSingle(p);
+      const RunnerAdvanceFlags& r = g.play.runners;
+      if (g.play.BaseCoachChoice != "Y" || r.SafeChance[static_cast<std::size_t>(r.AdvancingRunnerSlot)] >= 100) continue;
+      ++sent;
+      if (!r.ThrowAtLeadRunner) ++unthrown;
+    }
+    EXPECT_GT(sent, 20) << replayAssists;
+    if (replayAssists == 0) EXPECT_EQ(unthrown, 0);
+    else EXPECT_GT(unthrown, 0);
   }
 }
 
