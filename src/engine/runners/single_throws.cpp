@@ -85,6 +85,10 @@ void CorrectByArmAndAssists(Program& p, int s, bool& safe) {
   }
 }
 
+// The summary now tells a runner reaching third: its completion after the play, which
+// adds every runner's advance it finds untold, leaves him out.
+void TellThirdBaseAdvance(Program& p) { Driver(p).ThirdBaseAdvanceTold = 1; }
+
 void PauseLine(Program& p, int a) {
   RunnerAdvanceFlags& r = Game(p).play.runners;
   if (r.PauseLineShown == 1) return;
@@ -184,6 +188,7 @@ void ThrowOnToSecond(Program& p, int a) {
     CurrentLineData(p).LineUmpireSound = 50;
     if (a == 2 && g.Runners.RunnerOnBase(3) != 0) {
       r.ThirdBaseAdvanceNoted = 1;
+      TellThirdBaseAdvance(p);
       g.ScoringSummaryText += ", " + RunnerLastName(p, 3) + " to third";
     }
     g.ScoringSummaryText += ", " + batter + " out at 2nd";
@@ -210,7 +215,10 @@ void ThrowOnToSecond(Program& p, int a) {
   if (g.Runners.RunnerOnBase(3) == 0) {
     AppendTextLine(p, batter + " to third");
     RewriteRunnerToken(p, 'B', '3');
-    if (a == 3) g.ScoringSummaryText += ", catcher error, " + batter + " to 3rd on error";
+    if (a == 3) {
+      g.ScoringSummaryText += ", catcher error, " + batter + " to 3rd on error";
+      TellThirdBaseAdvance(p);
+    }
     r.ThirdBaseAdvanceNoted = 1;
   } else {
     AppendTextLine(p, RunnerLastName(p, 3) + " scores");
@@ -442,6 +450,7 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
     AdvanceRunnerOneBase(p, 2);
     AppendTextLine(p, name + " goes to 3rd");
     g.ScoringSummaryText += ", " + name + " to 3rd";
+    TellThirdBaseAdvance(p);
     ShowPlayByPlayLine(p);
   }
 

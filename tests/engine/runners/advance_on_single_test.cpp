@@ -1,11 +1,13 @@
 // Extra bases on a single and the throw after it: the managers' tendencies of 0, the
 // held lead runner, the throwing error, the third out on the bases, the cut-off
-// without a throw, the outfielder behind his real assists and the walk-off.
+// without a throw and the runner it tells reaching third, the outfielder behind his
+// real assists and the walk-off.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/conversions/forced_result.h"
+#include "engine/driver/play_driver_state.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/runner_support.h"
 #include "engine/runners/single_throws.h"
@@ -189,6 +191,31 @@ TEST_F(Single, ACutOffWithoutAThrowLetsTheTrailingRunnerTakeHisBase) {
   EXPECT_EQ(Runner(2), g.BatterIndex);
   EXPECT_EQ(Runner(3), 0);
   EXPECT_EQ(Cell(), "S ,2H,B2 ");
+}
+
+// The cut-off that lets the lead runner from second complete his advance to third
+// tells it in the summary and marks it told, so the summary's completion after the
+// play does not tell it again; a lead runner scoring from third leaves the mark alone.
+TEST_F(Single, ACutOffTellsTheRunnerReachingThirdOnce) {
+  for (bool leadOnSecond : {true, false}) {
+    SingleWith(leadOnSecond ? "2" : "3", 0);
+    StartedOn(1, 8);
+    StartedOn(2, 9);
+    BatterOnFirst();
+    Driver(p).ThirdBaseAdvanceTold = 0;
+    RunnerAdvanceFlags& r = g.play.runners;
+    r.BallFielder = 8;
+    r.AdvancingRunnerSlot = leadOnSecond ? 2 : 3;
+    r.TrailingRunnerSlot = 1;
+    r.SafeChance[static_cast<std::size_t>(r.AdvancingRunnerSlot)] = 70;
+    r.SafeChance[1] = 1;
+    r.TrailingRunnerSent = true;
+    script.Calm(100);
+    ResolveCutoffOnTrailingRunner(p);
+    const std::string& summary = g.ScoringSummaryText;
+    EXPECT_EQ(summary.find(" to 3rd") != std::string::npos, leadOnSecond) << summary;
+    EXPECT_EQ(Driver(p).ThirdBaseAdvanceTold, leadOnSecond ? 1 : 0) << summary;
+  }
 }
 
 // Every draw at the top of its range (no arm roll comes off, no late-era bonus): with
