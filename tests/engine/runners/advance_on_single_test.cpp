@@ -280,16 +280,6 @@ TEST_F(Single, AnAverageManagerSendsAFairChanceHomeAndTheOutfielderThrows) {
   }
 }
 
-// The outfielder's replay assists against his real ones at the position.
-void SetAssists(PlayerRecord& f, int position, int realGames, int realAssists, int replayGames, int replayAssists) {
-  FieldingLine& real = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))];
-  FieldingLine& replay = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))];
-  real.GamesAtPosition = static_cast<std::uint8_t>(realGames);
-  real.Assists = static_cast<std::int16_t>(realAssists);
-  replay.GamesAtPosition = static_cast<std::uint8_t>(replayGames);
-  replay.Assists = static_cast<std::int16_t>(replayAssists);
-}
-
 TEST(AssistsBehind, OnlyAnOutfielderOfTenGamesEachWithRealAssistsRunsBehind) {
   struct Case {
     int position, realGames, realAssists, replayGames, replayAssists;
@@ -323,7 +313,7 @@ TEST_F(Single, AnOutfielderBehindHisRealAssistsTurnsSafeCallsIntoOuts) {
       p.rng.Seed(static_cast<std::uint64_t>(seed));
       LoadedSingle(0);
       g.play.runners.ForcedThrowError = ForcedThrow::NoError;
-      SetAssists(Player(2, 8), 8, 20, 10, 20, replayAssists);
+      SetHomeAssists(8, 20, 10, 20, replayAssists);
       ThrowAtLead(3, 99, false);
       outs += g.play.RunnerSafe == "Y" ? 0 : 1;
     }
@@ -340,7 +330,7 @@ TEST_F(Single, AnOutfielderBehindHisRealAssistsThrowsAtEveryRunnerNotSureOfHisBa
     for (int seed = 1; seed <= 300; ++seed) {
       p.rng.Seed(static_cast<std::uint64_t>(seed));
       LoadedSingle(seed % 3);
-      for (int pos = 7; pos <= 9; ++pos) SetAssists(Player(2, pos), pos, 20, 10, 20, replayAssists);
+      for (int pos = 7; pos <= 9; ++pos) SetHomeAssists(pos, 20, 10, 20, replayAssists);
       AdvanceOnSingle(p);
       const RunnerAdvanceFlags& r = g.play.runners;
       if (g.play.BaseCoachChoice != "Y" || r.SafeChance[static_cast<std::size_t>(r.AdvancingRunnerSlot)] >= 100) continue;
