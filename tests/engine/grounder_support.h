@@ -107,6 +107,16 @@ class GrounderGame : public GameFixture {
   }
   // The home fielder at a position (roster index = position in the fixture).
   const FieldingLine& HomeFielding(int pos, int kind = kGameKind) { return Fielding(2, pos, pos, kind); }
+  // The home fielder's real and replay games and assists at his position.
+  void SetHomeAssists(int pos, int realGames, int realAssists, int replayGames, int replayAssists) {
+    PlayerRecord& f = Player(2, pos);
+    FieldingLine& real = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))];
+    FieldingLine& replay = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, pos))];
+    real.GamesAtPosition = static_cast<std::uint8_t>(realGames);
+    real.Assists = static_cast<std::int16_t>(realAssists);
+    replay.GamesAtPosition = static_cast<std::uint8_t>(replayGames);
+    replay.Assists = static_cast<std::int16_t>(replayAssists);
+  }
   int HomePitcherOuts(int kind = kGameKind) { return Pitching(2, 1, kind).OutsPitched; }
 
   DrawScript script;

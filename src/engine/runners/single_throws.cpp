@@ -85,6 +85,10 @@ void CorrectByArmAndAssists(Program& p, int s, bool& safe) {
   }
 }
 
+// The summary now tells a runner reaching third: its completion after the play, which
+// adds every runner's advance it finds untold, leaves him out.
+void TellThirdBaseAdvance(Program& p) { Driver(p).ThirdBaseAdvanceTold = 1; }
+
 void PauseLine(Program& p, int a) {
   RunnerAdvanceFlags& r = Game(p).play.runners;
   if (r.PauseLineShown == 1) return;
@@ -184,6 +188,7 @@ void ThrowOnToSecond(Program& p, int a) {
     CurrentLineData(p).LineUmpireSound = 50;
     if (a == 2 && g.Runners.RunnerOnBase(3) != 0) {
       r.ThirdBaseAdvanceNoted = 1;
+      TellThirdBaseAdvance(p);
       g.ScoringSummaryText += ", " + RunnerLastName(p, 3) + " to third";
     }
     g.ScoringSummaryText += ", " + batter + " out at 2nd";
@@ -210,7 +215,10 @@ void ThrowOnToSecond(Program& p, int a) {
   if (g.Runners.RunnerOnBase(3) == 0) {
     AppendTextLine(p, batter + " to third");
     RewriteRunnerToken(p, 'B', '3');
-    if (a == 3) g.ScoringSummaryText += ", catcher error, " + batter + " to 3rd on error";
+    if (a == 3) {
+      g.ScoringSummaryText += ", catcher error, " + batter + " to 3rd on error";
+      TellThirdBaseAdvance(p);
+    }
     r.ThirdBaseAdvanceNoted = 1;
   } else {
     AppendTextLine(p, RunnerLastName(p, 3) + " scores");
@@ -371,6 +379,13 @@ void ResolveThrowOnLeadRunner(Program& p) {
   g.ErrorNotation.clear();
   bool safe = R(p, 100) <= s;
   CorrectByArmAndAssists(p, s, safe);
+  // The arm ratings are scaled to the thrower's own league, so the corrections above
+  // play every league's outfielders at the runner-killing rate of the modern game: an
+  // old-time outfielder, who in life threw out three or four times as many runners,
+  // ran at a quarter to a third of his real assists. One behind his real pace turns
+  // a safe call into an out at the share by which he is behind.
+  double pace = 1;
+  if (safe && AssistsBehind(ThrowerFactsOf(p, thrower), thrower, pace) && UniformDraw(p) < 1 - pace) safe = false;
   RollOutfieldThrowError(p);
   bool error = g.play.FieldingErrorFlag == "Y";
   if (error) safe = true;
@@ -435,6 +450,7 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
     AdvanceRunnerOneBase(p, 2);
     AppendTextLine(p, name + " goes to 3rd");
     g.ScoringSummaryText += ", " + name + " to 3rd";
+    TellThirdBaseAdvance(p);
     ShowPlayByPlayLine(p);
   }
 
@@ -460,6 +476,12 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
   }
   RecordOutOnBases(p, u, u + 1);
   CheckWinningRunScored(p);
+}
+
+bool AssistsBehind(const ThrowerFacts& t, int position, double& pace) {
+  if (position < 7 || position > 9 || t.realGames < 10 || t.replayGames < 10 || t.realAssists <= 0) return false;
+  pace = (static_cast<double>(t.replayAssists) / t.replayGames) / (static_cast<double>(t.realAssists) / t.realGames);
+  return pace < 1;
 }
 
 ThrowerFacts ThrowerFactsOf(Program& p, int position) {

@@ -51,6 +51,104 @@ TEST(ConversionsErrors, EraPowerActsOnACopyWithinTheBand) {
   EXPECT_DOUBLE_EQ(play.PositionErrorFactor[6], 1.2);
 }
 
+// The fielder's fielding line at the position: games, putouts, assists, errors.
+void SetLine(PlayerRecord& f, int kind, int position, int games, int putouts, int assists, int errors) {
+  FieldingLine& l = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, position))];
+  l.GamesAtPosition = static_cast<std::uint8_t>(games);
+  l.Putouts = static_cast<std::int16_t>(putouts);
+  l.Assists = static_cast<std::int16_t>(assists);
+  l.FieldingErrors = static_cast<std::int16_t>(errors);
+}
+
+TEST(ConversionsErrors, ErrorsBehindAreTheRealRateAtTheReplayChancesLessTheReplayErrors) {
+  struct Case {
+    int realGames, realErrors, replayGames, replayPutouts, replayErrors;
+    bool known;
+    double behind;
+  };
+  // 90 real putouts and assists besides the errors: 10 real errors are 1 in 10 chances.
+  for (const Case& c : {Case{20, 10, 20, 90, 0, true, 9}, Case{20, 10, 20, 90, 10, true, 0},
+                        Case{20, 10, 10, 0, 3, true, -2.7}, Case{20, 10, 10, 0, 0, true, 0},
+                        Case{9, 10, 20, 90, 0, false, 0}, Case{20, 10, 9, 90, 0, false, 0},
+                        Case{20, 0, 20, 90, 5, false, 0}}) {
+    PlayerRecord f = Fielder();
+    SetLine(f, kRealKind, 5, c.realGames, 30, 60, c.realErrors);
+    SetLine(f, kReplayKind, 5, c.replayGames, c.replayPutouts, 0, c.replayErrors);
+    double behind = -99, rate = -1;
+    EXPECT_EQ(ErrorsBehind(f, 5, behind, rate), c.known) << c.realGames << " " << c.replayGames << " " << c.replayErrors;
+    if (c.known) {
+      EXPECT_NEAR(behind, c.behind, 1e-12) << c.replayErrors;
+      EXPECT_NEAR(rate, 0.1, 1e-12);
+    }
+  }
+}
+
+// A sure-handed fielder (whose own roll never errs) a whole error or more behind his
+// real errors per chance drops the ball at his real rate, 1 in 10; less than a whole
+// error behind, never.
+TEST(ConversionsErrors, AFielderAWholeErrorBehindHisRealRateDropsTheBallAtThatRate) {
+  struct Case {
+    const char* drawn;
+    const char* error;
+    int position;
+  };
+  for (const Case& c : {Case{"GB", "GBE", 6}, Case{"FO", "FOE", 8}, Case{"PO", "POE", 4}}) {
+    // Replay: 100 chances with 9 errors (one behind) or 10 with none (one short of
+    // a whole error behind).
+    for (bool wholeError : {true, false}) {
+      Program p;
+      PlayerRecord f = Fielder();
+      SetLine(f, kRealKind, c.position, 20, 30, 60, 10);
+      if (wholeError) SetLine(f, kReplayKind, c.position, 20, 31, 60, 9);
+      else SetLine(f, kReplayKind, c.position, 20, 9, 0, 0);
+      int errors = 0;
+      for (int i = 0; i < 2000; ++i) {
+        FieldingErrorPlay play = Play(c.drawn, c.position, f, 1.0);
+        play.BallLocation = 56;  // fair ground: the fielder's own roll keeps 1 in 30000
+        ConvertFieldingErrorsOn(p, play);
+        if (play.PlayResult != c.drawn) {
+          ++errors;
+          EXPECT_EQ(play.PlayResult, c.error);
+          if (c.position != 4) {
+            EXPECT_EQ(play.BallLocation, c.position);
+          }
+        }
+      }
+      if (wholeError) {
+        EXPECT_GT(errors, 140) << c.drawn;
+        EXPECT_LT(errors, 260) << c.drawn;
+      } else {
+        EXPECT_LE(errors, 1) << c.drawn;
+      }
+    }
+  }
+}
+
+// A fielder a whole error or more ahead of his real rate makes the play on every ball
+// his own roll dropped; less than a whole error ahead, his roll stands.
+TEST(ConversionsErrors, AFielderAWholeErrorAheadOfHisRealRateMakesThePlay) {
+  auto errorsOf = [](int replayErrors) {
+    Program p;
+    PlayerRecord f = Fielder();
+    SetLine(f, kRealKind, 6, 20, 30, 60, 10);
+    SetLine(f, kReplayKind, 6, 20, 30, 60 - replayErrors, replayErrors);  // 90 chances: 9 at the real rate
+    int errors = 0;
+    for (int i = 0; i < 2000; ++i) {
+      FieldingErrorPlay play = Play("GB", 6, f, 0.0);  // as bad as can be: a fifth of his grounders
+      play.BallLocation = 50;
+      ConvertFieldingErrorsOn(p, play);
+      if (play.PlayResult == "GBE") {
+        ++errors;
+      } else {
+        EXPECT_EQ(play.BallLocation, 50);
+      }
+    }
+    return errors;
+  };
+  EXPECT_EQ(errorsOf(10), 0);   // one ahead
+  EXPECT_GT(errorsOf(9), 250);  // at the real rate: his own roll, a fifth or so
+}
+
 TEST(ConversionsErrors, EraExponentByTheBattersSeason) {
   Program p;
   for (int i = 0; i < 200; ++i) {

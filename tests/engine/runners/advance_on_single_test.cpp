@@ -1,11 +1,13 @@
 // Extra bases on a single and the throw after it: the managers' tendencies of 0, the
 // held lead runner, the throwing error, the third out on the bases, the cut-off
-// without a throw and the walk-off.
+// without a throw and the runner it tells reaching third, the outfielder behind his
+// real assists and the walk-off.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/conversions/forced_result.h"
+#include "engine/driver/play_driver_state.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/runner_support.h"
 #include "engine/runners/single_throws.h"
@@ -191,6 +193,31 @@ TEST_F(Single, ACutOffWithoutAThrowLetsTheTrailingRunnerTakeHisBase) {
   EXPECT_EQ(Cell(), "S ,2H,B2 ");
 }
 
+// The cut-off that lets the lead runner from second complete his advance to third
+// tells it in the summary and marks it told, so the summary's completion after the
+// play does not tell it again; a lead runner scoring from third leaves the mark alone.
+TEST_F(Single, ACutOffTellsTheRunnerReachingThirdOnce) {
+  for (bool leadOnSecond : {true, false}) {
+    SingleWith(leadOnSecond ? "2" : "3", 0);
+    StartedOn(1, 8);
+    StartedOn(2, 9);
+    BatterOnFirst();
+    Driver(p).ThirdBaseAdvanceTold = 0;
+    RunnerAdvanceFlags& r = g.play.runners;
+    r.BallFielder = 8;
+    r.AdvancingRunnerSlot = leadOnSecond ? 2 : 3;
+    r.TrailingRunnerSlot = 1;
+    r.SafeChance[static_cast<std::size_t>(r.AdvancingRunnerSlot)] = 70;
+    r.SafeChance[1] = 1;
+    r.TrailingRunnerSent = true;
+    script.Calm(100);
+    ResolveCutoffOnTrailingRunner(p);
+    const std::string& summary = g.ScoringSummaryText;
+    EXPECT_EQ(summary.find(" to 3rd") != std::string::npos, leadOnSecond) << summary;
+    EXPECT_EQ(Driver(p).ThirdBaseAdvanceTold, leadOnSecond ? 1 : 0) << summary;
+  }
+}
+
 // Every draw at the top of its range (no arm roll comes off, no late-era bonus): with
 // fewer than two outs a runner's chance home from third is his base value, his speed
 // and the fielder's arm alone; two outs add the lift of a runner going on contact.
@@ -250,6 +277,69 @@ TEST_F(Single, AnAverageManagerSendsAFairChanceHomeAndTheOutfielderThrows) {
     EXPECT_EQ(g.Outs, c.sent ? 2 : 1) << "speed " << c.speed;
     EXPECT_EQ(g.Runners.RunnerOnBase(3), c.sent ? 0 : 9) << "speed " << c.speed;
     EXPECT_TRUE(script.Unused()) << "the script ran out";
+  }
+}
+
+TEST(AssistsBehind, OnlyAnOutfielderOfTenGamesEachWithRealAssistsRunsBehind) {
+  struct Case {
+    int position, realGames, realAssists, replayGames, replayAssists;
+    bool behind;
+    double pace;
+  };
+  for (const Case& c : {Case{8, 20, 10, 20, 0, true, 0}, Case{9, 40, 20, 10, 1, true, 0.2},
+                        Case{7, 20, 10, 20, 10, false, 1}, Case{8, 20, 10, 20, 15, false, 1.5},
+                        Case{6, 20, 10, 20, 0, false, 1}, Case{8, 9, 10, 20, 0, false, 1},
+                        Case{8, 20, 10, 9, 0, false, 1}, Case{8, 20, 0, 20, 0, false, 1}}) {
+    ThrowerFacts t;
+    t.realGames = c.realGames;
+    t.realAssists = c.realAssists;
+    t.replayGames = c.replayGames;
+    t.replayAssists = c.replayAssists;
+    double pace = 1;
+    EXPECT_EQ(AssistsBehind(t, c.position, pace), c.behind) << c.position << " " << c.replayAssists;
+    if (c.position >= 7 && c.realGames >= 10 && c.replayGames >= 10 && c.realAssists > 0) {
+      EXPECT_DOUBLE_EQ(pace, c.pace) << c.position << " " << c.replayAssists;
+    }
+  }
+}
+
+// A centre fielder with no replay assists in 20 games against 10 in 20 in life throws
+// out every runner the throw reaches (no error), even one sure to be safe at 99 in
+// 100; at his real pace the same throws leave nearly every runner safe.
+TEST_F(Single, AnOutfielderBehindHisRealAssistsTurnsSafeCallsIntoOuts) {
+  for (int replayAssists : {0, 10}) {
+    int outs = 0;
+    for (int seed = 1; seed <= 100; ++seed) {
+      p.rng.Seed(static_cast<std::uint64_t>(seed));
+      LoadedSingle(0);
+      g.play.runners.ForcedThrowError = ForcedThrow::NoError;
+      SetHomeAssists(8, 20, 10, 20, replayAssists);
+      ThrowAtLead(3, 99, false);
+      outs += g.play.RunnerSafe == "Y" ? 0 : 1;
+    }
+    if (replayAssists == 0) EXPECT_EQ(outs, 100);
+    else EXPECT_LT(outs, 20);
+  }
+}
+
+// Outfielders behind their real assists throw at every lead runner sent who is not
+// sure of his base; at their real pace the computer lets some of them go unthrown.
+TEST_F(Single, AnOutfielderBehindHisRealAssistsThrowsAtEveryRunnerNotSureOfHisBase) {
+  for (int replayAssists : {0, 10}) {
+    int sent = 0, unthrown = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+      p.rng.Seed(static_cast<std::uint64_t>(seed));
+      LoadedSingle(seed % 3);
+      for (int pos = 7; pos <= 9; ++pos) SetHomeAssists(pos, 20, 10, 20, replayAssists);
+      AdvanceOnSingle(p);
+      const RunnerAdvanceFlags& r = g.play.runners;
+      if (g.play.BaseCoachChoice != "Y" || r.SafeChance[static_cast<std::size_t>(r.AdvancingRunnerSlot)] >= 100) continue;
+      ++sent;
+      if (!r.ThrowAtLeadRunner) ++unthrown;
+    }
+    EXPECT_GT(sent, 20) << replayAssists;
+    if (replayAssists == 0) EXPECT_EQ(unthrown, 0);
+    else EXPECT_GT(unthrown, 0);
   }
 }
 

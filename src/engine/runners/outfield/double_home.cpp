@@ -11,11 +11,13 @@
 #include "engine/runners/outfield/outfield_tools.h"
 #include "engine/runners/race_narration.h"
 #include "engine/runners/runner_advancement.h"
+#include "engine/runners/single_throws.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
+#include "program/random_draws.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
@@ -242,6 +244,12 @@ void PlayThrowHomeOnDouble(Program& p) {
       pace.realAssists >= R(p, 5) && arm >= 3 + R(p, 7)) {
     safe = false;
   }
+  // As on a single's throw: one behind his real assists gets his out at the share by
+  // which he is behind.
+  double behind = 1;
+  if (safe && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, behind) && UniformDraw(p) < 1 - behind) {
+    safe = false;
+  }
   g.play.RunnerSafe = safe ? "Y" : "N";
   r.TargetBase = 4;
   r.PlayedRunnerBase = 3;
@@ -386,6 +394,9 @@ void SendRunnerHomeOnDouble(Program& p) {
   g.play.BaseCoachChoice = "N";
   bool throwHome = HomeBatsTiedLate(g) || DecideQuestion(p, CoachQuestion::Throw, 3, 4, [&] {
                      bool y = sc < 49 + 7 * f.t11 + R(p, 15);
+                     // An outfielder behind his real assists throws (as on a single).
+                     double pace = 1;
+                     if (!y && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, pace)) y = true;
                      return f.t11 == 0 ? false : y;
                    });
   r.ThrowAtLeadRunner = throwHome;

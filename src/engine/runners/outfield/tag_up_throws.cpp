@@ -14,6 +14,7 @@
 #include "engine/session/scoring.h"
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
+#include "program/random_draws.h"
 #include "program/report_state.h"
 #include "records/player_record.h"
 
@@ -170,6 +171,10 @@ void ResolveThrowOnTaggingRunner(Program& p) {
   g.play.FieldingErrorFlag = "N";
   bool safe = R(p, 100) <= c;
   safe = CorrectForArm(p, c, safe);
+  // As on a single's throw: one behind his real assists gets his out at the share by
+  // which he is behind.
+  double pace = 1;
+  if (safe && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, pace) && UniformDraw(p) < 1 - pace) safe = false;
   if (!(a == 3 && r.TrailingRunnerSlot == 0)) {
     RollOutfieldThrowError(p);
     if (g.play.FieldingErrorFlag == "Y") safe = true;

@@ -16,6 +16,7 @@
 #include "engine/runners/outfield/outfield_tools.h"
 #include "engine/runners/outfield/tag_up_throws.h"
 #include "engine/runners/runner_advancement.h"
+#include "engine/runners/single_throws.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
@@ -314,6 +315,9 @@ bool ComputerThrows(Program& p, const TagFacts& f, int a, int c) {
   if (a == 2 && !first) y = true;
   if (first && a == 3 && f.inning <= f.ri - 2 && c > R(p, 10) + 70) y = false;
   if (g.BattingSide == 2 && BattingLead(g) == 0 && f.inning >= f.ri - 2 && c < 90) y = true;
+  // An outfielder behind his real assists throws (as on a single).
+  double pace = 1;
+  if (!y && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, pace)) y = true;
   if (tf == 0) y = false;
   if (f.inning >= f.ri && c < 95 && (BattingLead(g) == -1 || BattingLead(g) == 0)) y = true;
   return y;

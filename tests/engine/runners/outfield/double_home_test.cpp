@@ -1,6 +1,6 @@
 // The runner from first going home on a double: the certain run, the runner a
-// person holds, the throw relayed through the shortstop, the cut-off at third and
-// the fielding manager who never throws.
+// person holds, the throw relayed through the shortstop, the cut-off at third, the
+// outfielder behind his real assists and the fielding manager who never throws.
 #include <string>
 #include <vector>
 
@@ -114,6 +114,26 @@ TEST_F(DoubleHome, AfterTheCutTheBatterOutAtThirdIsNotedAndTheRunCountsWithFewer
   EXPECT_EQ(HomeFielding(5).Putouts, 1);
   EXPECT_EQ(HomeFielding(8).Assists, 1);
   EXPECT_EQ(HomeFielding(6).Assists, 0);
+}
+
+// A centre fielder with no replay assists in 20 games against 10 in 20 in life gets
+// every runner he throws at, even one safe at 99 in 100; at his real pace nearly none.
+TEST_F(DoubleHome, AnOutfielderBehindHisRealAssistsGetsTheRunnerHeWouldHaveMissed) {
+  for (int replayAssists : {0, 10}) {
+    int outs = 0;
+    for (int seed = 1; seed <= 100; ++seed) {
+      p.rng.Seed(static_cast<std::uint64_t>(seed));
+      g.Outs = 0;
+      Double(0, 8, 8);
+      SetHomeAssists(8, 20, 10, 20, replayAssists);
+      g.play.runners.BallFielder = 8;
+      g.play.runners.SafeChance[3] = 99;
+      PlayThrowHomeOnDouble(p);
+      outs += g.Outs;
+    }
+    if (replayAssists == 0) EXPECT_EQ(outs, 100);
+    else EXPECT_LT(outs, 20);
+  }
 }
 
 TEST_F(DoubleHome, AFieldingManagerWhoNeverThrowsLetsTheRunScore) {

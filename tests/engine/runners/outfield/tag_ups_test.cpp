@@ -1,6 +1,6 @@
 // Tag-ups on a caught fly and what follows them: the hard fly with a runner on
-// third, the throw that draws an appeal, the sacrifice rules by season, the cut-off
-// and the outfielder who lost track of the outs.
+// third, the throw that draws an appeal, the sacrifice rules by season, the cut-off,
+// the outfielder behind his real assists and the one who lost track of the outs.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -114,6 +114,25 @@ TEST_F(TagUps, AnAppealAfterTheThrowHomeGetsTheRunnerAtThird) {
   EXPECT_EQ(HomeFielding(2).DoublePlaysTurned, 2);
   EXPECT_EQ(HomeFielding(8).Assists, 1);
   EXPECT_EQ(g.SideDoublePlays[2], 1);
+}
+
+// A centre fielder with no replay assists in 20 games against 10 in 20 in life gets
+// every tagging runner he throws at, even one safe at 99 in 100; at his real pace
+// nearly none.
+TEST_F(TagUps, AnOutfielderBehindHisRealAssistsGetsTheTaggingRunnerHeWouldHaveMissed) {
+  for (int replayAssists : {0, 10}) {
+    int outs = 0;
+    for (int seed = 1; seed <= 100; ++seed) {
+      p.rng.Seed(static_cast<std::uint64_t>(seed));
+      FlyOut("M", "3", 1);
+      SetHomeAssists(8, 20, 10, 20, replayAssists);
+      ThrowAt(3, 99);
+      ResolveThrowOnTaggingRunner(p);
+      outs += g.Outs - 1;
+    }
+    if (replayAssists == 0) EXPECT_EQ(outs, 100);
+    else EXPECT_LT(outs, 20);
+  }
 }
 
 TEST_F(TagUps, AFailedAppealCountsTheRun) {
