@@ -312,13 +312,11 @@ TEST(LeaderBoardWindow, TheMvpTabShowsBothRacesWithTheirPhotos) {
     const DisplayItem* batting = list.Find("BattingGrid");
     EXPECT_TRUE(batting == nullptr || !batting->visible);
     Save(window, "leader_boards_mvp.png");
-    // The custom tab, which other boards fill, shows its notice.
+    // The custom tab is a page of its own over the boards' canvas.
     window->Tabs()->setCurrentIndex(6);
     QTest::qWait(200);
-    const DisplayItem* notice = window->Canvas().Find("LeaderNotice");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->visible);
-    EXPECT_FALSE(window->Canvas().Find("MVPGrid")->visible);
+    EXPECT_EQ(window->Tabs()->currentWidget(), window->CustomTab());
+    EXPECT_TRUE(window->CustomTab()->isVisible());
     Save(window, "leader_boards_custom.png");
   });
   EXPECT_TRUE(t.prompts().Failures().empty());
