@@ -1,5 +1,6 @@
 #include "league/internet_peer.h"
 
+#include "league/internet/net_link.h"
 #include "league/internet_messages.h"
 
 namespace bb {
@@ -10,7 +11,11 @@ void InternetPeer::SendBatter(Program& p) { bb::SendBatter(p); }
 void InternetPeer::SendBatterPlayoffStats(Program& p) { bb::SendBatterPlayoffStats(p); }
 void InternetPeer::SendPitcher(Program& p) { bb::SendPitcher(p); }
 void InternetPeer::SendPitcherPlayoffStats(Program& p) { bb::SendPitcherPlayoffStats(p); }
-void InternetPeer::SendUpdate(Program& p) { bb::SendUpdate(p); }
+void InternetPeer::SendUpdate(Program& p) {
+  // The state closes a play's messages: the play box may follow.
+  if (NetLink* link = LinkOf(p)) link->Play().playInFlight = false;
+  bb::SendUpdate(p);
+}
 void InternetPeer::SendChanceGrid(Program& p) { bb::SendChanceGrid(p); }
 void InternetPeer::SendPlayByPlay(Program& p) { bb::SendPlayByPlay(p); }
 void InternetPeer::AwaitPlayViewed(Program& p) { bb::AwaitPlayViewed(p); }

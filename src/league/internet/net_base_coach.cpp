@@ -81,6 +81,7 @@ bool NetBaseCoach::Answer(const BaseCoachAsk& ask) {
   m.PromptText = ask.PromptText;
   m.DelayedDoubleSteal = g.driver.DelayedDoubleSteal == 1 ? 1 : 0;
   g.play.BaseCoachChoice = "N";
+  link->ExpectReply(NetKey::BaseCoachChoice);
   if (!link->Send(EncodeBaseCoach(m))) return false;
   // The answer sets BaseCoachChoice; a close or a silent peer leaves "N", and the
   // game goes on here.

@@ -137,8 +137,7 @@ void SendPlayBox(Program& p) {
   if (link == nullptr || link->Play().playInFlight || link->Play().gameDone) return;
   link->Send(PlayBoxMessage(PlayBoxOf(p)));
   const GameState& g = *p.game;
-  const int calling = g.driver.PlayCallSide == "OFFENSE" ? g.BattingSide : g.FieldingSide;
-  link->Play().awaitingCall = calling == g.NetRemoteSide;
+  link->Play().awaitingCall = g.CallingTeamSide == g.NetRemoteSide;
 }
 
 void SendCloseBaseChoice(Program& p) {
@@ -156,6 +155,7 @@ void SendPlayByPlay(Program& p) {
   link->Play().playInFlight = true;
   link->Play().awaitingCall = false;
   const int before = link->SendsCompleted();
+  link->ExpectReply(K::ClientViewedPbp);
   const std::string message = PlayByPlayMessage(PlayByPlayOf(p));
   g.PlayLineCount = std::min(g.PlayLineCount, kNetPlayLines);
   if (!link->Send(message)) return;
@@ -172,6 +172,7 @@ void SendQuickPrint(Program& p) {
   NetLink* link = PlayLink(p, true);
   if (link == nullptr || link->Play().gameDone) return;
   p.game->PeerViewedPlay = 0;
+  link->ExpectReply(K::ClientViewedPbp);
   if (!link->Send(QuickPrintMessage(QuickPrintOf(p)))) return;
   link->AwaitReply(K::ClientViewedPbp);
 }
@@ -197,7 +198,7 @@ bool ReceivePlayCall(Program& p, std::string_view message) {
   if (!PlayCallValid(r)) return false;
   // A call of the other half of the turn (an offence call while the defence is
   // awaited, or the reverse) is out of turn.
-  const bool defence = p.game->driver.PlayCallSide != "OFFENSE";
+  const bool defence = p.game->CallingTeamSide == p.game->FieldingSide;
   if (DefenceCall(r.PlayCallText) != defence) return false;
   const bool noThrow = ApplyPlayCall(p, r);
   if (NetLink* link = LinkOf(p)) link->Play().clientNoThrow = noThrow;

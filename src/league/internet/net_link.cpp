@@ -425,10 +425,15 @@ WaitEnd NetLink::WaitFor(const std::function<bool()>& met, int timeoutMs) {
   return end;
 }
 
-WaitEnd NetLink::AwaitReply(NetKey reply, int timeoutMs) {
+void NetLink::ExpectReply(NetKey reply) {
   const auto bit = static_cast<std::size_t>(reply);
   awaited_.set(bit);
   replied_.reset(bit);
+}
+
+WaitEnd NetLink::AwaitReply(NetKey reply, int timeoutMs) {
+  const auto bit = static_cast<std::size_t>(reply);
+  if (!awaited_.test(bit) && !replied_.test(bit)) ExpectReply(reply);
   const WaitEnd end = WaitFor([&] { return replied_.test(bit); }, timeoutMs);
   awaited_.reset(bit);
   replied_.reset(bit);

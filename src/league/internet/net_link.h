@@ -137,6 +137,10 @@ class NetLink : public LinkEvents {
   // Waits for the peer's answer `reply` (CLIENT-VIEWED-PBP, BASECOACHCHOICE): it is
   // taken only while awaited, and the wait ends when it has arrived.
   WaitEnd AwaitReply(NetKey reply, int timeoutMs = -1);
+  // The reply is taken from now on, before the message it answers is sent (the peer
+  // may answer while this side still waits for its send to complete); the next
+  // AwaitReply waits for it, or ends at once when it came meanwhile.
+  void ExpectReply(NetKey reply);
   bool Awaiting(NetKey reply) const { return awaited_.test(static_cast<std::size_t>(reply)); }
   // The reply arrived (the dispatch's part): false when it was not awaited.
   bool TakeReply(NetKey reply);

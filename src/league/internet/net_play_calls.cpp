@@ -270,7 +270,9 @@ bool ApplyPlayCall(Program& p, const PlayCallRecord& r) {
   }
   d.SqueezeCall = r.SqueezeCall == "NONE" ? std::string() : r.SqueezeCall;
   bool noThrow = false;
-  if (d.PlayCallSide != "OFFENSE") {
+  // The call awaited is the one the last play box offered (the refresh hands the
+  // box to the offence and leaves PlayCallSide at the defence).
+  if (g.CallingTeamSide == g.FieldingSide) {
     g.InfieldDefense = Trim(r.InfieldDefense);
     g.OutfieldDefense = Trim(r.OutfieldDefense);
     d.PickoffBase = r.PickoffBase;

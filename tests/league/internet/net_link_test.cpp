@@ -383,8 +383,7 @@ void ClientsCall(NetPair& net) {
   h.game->CallingTeamSide = 1;
   h.game->BattingSide = 1;
   h.game->FieldingSide = 2;
-  h.game->driver.PlayCallSide = "OFFENSE";
-  // The host's last play box named the client's side.
+  // The host's last play box named the client's side (at bat).
   net.host.link().Play().awaitingCall = true;
 }
 
