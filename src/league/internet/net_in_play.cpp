@@ -26,6 +26,7 @@
 #include "league/internet_messages.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
+#include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -220,6 +221,9 @@ bool ReceiveBaseCoachChoice(Program& p, std::string_view message) {
 bool ReceivePlayBox(Program& p, std::string_view message) {
   const PlayBoxRecord r = DecodePlayBox(MessageBytes(message, 21, kPlayBoxRecordSize));
   if (!PlayBoxValid(r)) return false;
+  // The park is one of this computer's catalogue (the set-up checked the same).
+  const auto parks = p.catalog->BallparkTable.size();
+  if (r.ParkNumber < 1 || static_cast<std::size_t>(r.ParkNumber) >= parks) return false;
   NetLink* link = LinkOf(p);
   if (link != nullptr) link->Play().playBox = r;
   GameState& g = *p.game;

@@ -95,12 +95,15 @@ void ApplyQuickPrint(Program& p, const QuickPrintRecord& r) {
   g.PlayLines[U(n)] = Trim(r.Text);
   PlayLinePresentation& l = g.LinePresentation[U(n)];
   g.play.runners.StretchRunnerSafe = Flag(r.StretchSafe);
-  l.LineAnimationCode = r.LineAnimationCode;
+  l.LineAnimationCode = r.LineAnimationCode >= 410 && r.LineAnimationCode <= 499 ? 0 : r.LineAnimationCode;
   l.LineFieldSound = r.LineFieldSound;
   l.LineSoundCue = r.LineSoundCue;
   l.LineUmpireSound = r.LineUmpireSound;
   l.LineFieldingHighlight = r.LineFieldingCredit;
-  for (int k = 1; k <= 3; ++k) g.play.runners.RunnerDestination[U(k)] = r.RunnerDestination[U(k)];
+  for (int k = 1; k <= 3; ++k) {
+    const int to = r.RunnerDestination[U(k)];
+    g.play.runners.RunnerDestination[U(k)] = to >= 0 && to <= 4 ? to : 0;
+  }
   for (int f = 1; f <= 9; ++f) {
     const int k = r.FielderCodes[U(f)];
     if (k < 1 || k > 4) continue;

@@ -105,6 +105,10 @@ void TakeBytes(const Bytes& b, std::size_t at, std::array<int, N>& a, std::size_
   for (std::size_t i = 0; i < count; ++i) a[from + i] = b[at + i];
 }
 char LetterOf(const Flag& f) { return f.empty() ? ' ' : f.Letter(); }
+// A value from the peer outside the range the game indexes by is none.
+int Within(int v, int low, int high) { return v >= low && v <= high ? v : 0; }
+// The field animation's codes: a thrown ball rolling on to fielder n is 400 + n.
+int AnimationCodeTaken(int code) { return code >= 410 && code <= 499 ? 0 : code; }
 char YesNo(bool on) { return on ? 'Y' : 'N'; }
 
 }  // namespace
@@ -363,9 +367,9 @@ void ApplyPlayByPlay(Program& p, const PlayByPlayRecord& r) {
       l.LineBallTargetTop = BaseScreenTop(ball);
       l.LineBallTargetLeft = BaseScreenLeft(ball);
     }
-    l.LineAnimationCode = r.LineAnimationCode[U(n)];
-    l.LineFielder = r.LineFielder[U(n)];
-    l.LineThrowBase = r.LineThrowBase[U(n)];
+    l.LineAnimationCode = AnimationCodeTaken(r.LineAnimationCode[U(n)]);
+    l.LineFielder = Within(r.LineFielder[U(n)], 0, 9);
+    l.LineThrowBase = Within(r.LineThrowBase[U(n)], 0, 4);
   }
   g.PlayLineCount = std::min(r.PlayLineCount, kNetPlayLines);
   for (int n = 1; n <= g.PlayLineCount; ++n) {
@@ -376,8 +380,9 @@ void ApplyPlayByPlay(Program& p, const PlayByPlayRecord& r) {
     l.LineUmpireSound = r.LineUmpireSound[U(n)];
     l.LineSoundVolume = r.LineSoundVolume[U(n)];
     l.LineFieldingHighlight = r.LineFieldingCredit[U(n)];
-    l.LineEjectionMarker = r.LineLabelFielder[U(n)];
-    l.LineThrowFielder = r.LineThrowFielder[U(n)];
+    const int ejected = r.LineLabelFielder[U(n)];
+    l.LineEjectionMarker = ejected == 100 ? 100 : Within(ejected, 0, 9);
+    l.LineThrowFielder = Within(r.LineThrowFielder[U(n)], 0, 9);
   }
   g.PlayContinuation = r.PlayContinuation;
   g.play.runners.BaseCoachDecidingSide = r.BaseCoachSide;
@@ -385,20 +390,21 @@ void ApplyPlayByPlay(Program& p, const PlayByPlayRecord& r) {
   d.StrikesBeforePitch = r.StrikesBeforePitch;
   g.pitchEvents.PitchSpeed = r.PitchSpeed;
   g.pitchEvents.PitchType = std::string(1, r.PitchType);
-  g.Balls = r.Balls;
-  g.Strikes = std::min(r.Strikes, 2);
+  g.Balls = Within(r.Balls, 0, 3);
+  g.Strikes = Within(r.Strikes, 0, 2);
   g.PitcherSplit = r.cues.PitcherSplit == 1 ? 1 : 2;
   g.play.FielderPosition = r.cues.PlayFielder <= 9 ? r.cues.PlayFielder : 0;
   g.play.PriorResultCode = r.PriorResultCode;
   g.PlayResult = r.PlayResult;
-  g.BallLocation = r.BallLocation;
+  // The location names a spot of the park's tables (0..99).
+  g.BallLocation = Within(r.BallLocation, 0, 99);
   g.play.SecondBasemanCoveringFirst = Flag(r.SecondBasemanCoversFirst);
   g.play.PitcherCoveringFirst = Flag(r.PitcherCoversFirst);
   // A runner entry outside a roster is nobody.
   for (int s = 1; s <= 4; ++s) g.Runners.RunnerOnBase(s) = r.RunnerOnBase[U(s)] >= 1 && r.RunnerOnBase[U(s)] <= 100 ? r.RunnerOnBase[U(s)] : 0;
   for (int k = 1; k <= 3; ++k) {
-    g.play.runners.RunnerDestination[U(k)] = r.RunnerDestination[U(k)];
-    g.RunnerAtPlayStart[U(k)] = r.RunnerAtPlayStart[U(k)];
+    g.play.runners.RunnerDestination[U(k)] = Within(r.RunnerDestination[U(k)], 0, 4);
+    g.RunnerAtPlayStart[U(k)] = Within(r.RunnerAtPlayStart[U(k)], 0, 100);
   }
   g.HitDepth = r.HitDepth;
   g.play.BattedBallType = r.BattedBallType;
@@ -411,17 +417,17 @@ void ApplyPlayByPlay(Program& p, const PlayByPlayRecord& r) {
   d.PlayStartBases = Bases::FromText(r.BasesAtPlayStart);
   g.play.RunnerSafe = Flag(r.RunnerSafe);
   g.play.HomeRunDistance = r.HomeRunDistance;
-  for (int k = 1; k <= 3; ++k) g.play.ThrowLineNumbers[U(k)] = r.ThrowLineNumbers[U(k)];
-  g.play.hits.HomeRunLineNumber = r.cues.HomeRunLine;
+  for (int k = 1; k <= 3; ++k) g.play.ThrowLineNumbers[U(k)] = Within(r.ThrowLineNumbers[U(k)], 0, kNetPlayLines);
+  g.play.hits.HomeRunLineNumber = Within(r.cues.HomeRunLine, 0, kNetPlayLines);
   g.PitchApproach = r.PitchApproach;
   g.StealCalled = r.StealCalled == 'Y';
-  for (int k = 1; k <= 4; ++k) g.RunnerGoing[U(k)] = r.RunnerGoing[U(k)];
+  for (int k = 1; k <= 4; ++k) g.RunnerGoing[U(k)] = r.RunnerGoing[U(k)] == 1 ? 1 : 0;
   g.IntentionalWalkOn = r.IntentionalWalkOn == 'Y';
   g.OutfieldDefense = r.OutfieldDefense;
   g.InfieldDefense = r.InfieldDefense;
   g.play.DoublePlayChance = r.DoublePlayChance;
   g.play.LineOutThreeWay = Flag(r.LineOutFlag);
-  g.play.MarkerFielderSlot = r.cues.MarkerFielderSlot;
+  g.play.MarkerFielderSlot = Within(r.cues.MarkerFielderSlot, 0, 100);
   g.ZoomMode = 0;
 }
 

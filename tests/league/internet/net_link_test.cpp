@@ -19,7 +19,9 @@
 #include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/record_file.h"
+#include "program/catalog_state.h"
 #include "program/settings_state.h"
+#include "records/ballpark_record.h"
 #include "store/settings/settings.h"
 #include "support/net_pair.h"
 
@@ -547,7 +549,11 @@ TEST(NetLinkDispatch, SetUpMessagesTellTheLinkLabelAndTheSlot) {
   net.Pump();
   EXPECT_EQ(net.client.display.label, " Loading game data, please wait.. ");
   EXPECT_EQ(net.client.p().working->TeamSlot, 2);
-  net.pipe.Host().Send(Frame(NetKey::Manager1) + PlayBoxMessage(PlayBoxRecord{}));
+  // A play box of a park the client's catalogue holds.
+  net.client.p().catalog->BallparkTable.assign(6, BallparkRecord{});
+  PlayBoxRecord box;
+  box.ParkNumber = 3;
+  net.pipe.Host().Send(Frame(NetKey::Manager1) + PlayBoxMessage(box));
   net.Pump();
   EXPECT_EQ(net.client.p().working->TeamSlot, 1);
   EXPECT_EQ(net.client.display.label, " * Internet Remote * ");
