@@ -28,6 +28,7 @@
 #include "program/settings_state.h"
 #include "support/net_game_setup.h"
 #include "support/net_pair.h"
+#include "support/net_play_script.h"
 
 namespace bb {
 namespace {
@@ -51,21 +52,6 @@ class ScriptedCoach : public BaseCoach {
   int* asked_;
 };
 
-// A manager's calls: mostly the plain ones, with the steal, the take and the
-// pitch-around mixed in by the count of calls made.
-std::string ScriptedCall(Program& p, int n) {
-  const GameState& g = *p.game;
-  const bool offence = g.CallingTeamSide == g.BattingSide;
-  if (offence) {
-    if (g.BasesOccupied == Bases{1} && n % 7 == 3) return "5 Steal";
-    if (n % 5 == 1) return "4 Take Pitch";
-    return "1 Hit";
-  }
-  if (!g.BasesOccupied.Empty() && n % 11 == 5 && g.Balls < 3) return "6 PitchOut";
-  if (n % 9 == 4) return "2 Around";
-  return "1 Pitch";
-}
-
 struct GameRun {
   int plays = 0, clientCalls = 0, hostCalls = 0;
   int hostCoachAsked = 0, clientCoachAsked = 0;
@@ -80,20 +66,7 @@ class NetGame {
     net.Connect();
     net.pipe.CutDeliveries(LinkPipe::kClientEnd, {}, 64 * 1024);
     Program& h = host();
-    test::PrepareHostGame(h, clientSide);
-    StartHeadlessGame(h, HeadlessGameSetup{6, 14, "E", "N", 0});
-    // The pitch data a team's load computes, for the pitch-by-pitch calls of people.
-    for (int slot = 1; slot <= 2; ++slot) SetPitchCountData(h, slot);
-    h.rng.Seed(seed);
-    GameState& g = *h.game;
-    g.NetRemoteSide = clientSide;
-    g.NetLocalSide = g.InternetLocalSide = hostSide_;
-    g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
-    g.QuickPlayMode = 0;
-    // A plate appearance at a time: the fixture's pitchers bring no pitch data.
-    h.settings->record.Set(setting::PitchByPitchBasesEmpty, std::uint8_t{0});
-    h.settings->record.Set(setting::PitchByPitchRunnersOn, std::uint8_t{0});
-    h.rules->LeagueRules.LeaguePitchByPitchMode = 0;
+    test::PrepareHostPlay(h, clientSide, seed);
     InstallNetBaseCoach(h, std::make_unique<ScriptedCoach>(std::vector<bool>{true, false}, &run.hostCoachAsked));
     client().SetBaseCoach(std::make_unique<ScriptedCoach>(std::vector<bool>{false, true, true}, &run.clientCoachAsked));
     test::SendSetUp(h);
@@ -122,7 +95,7 @@ class NetGame {
       }
       // The client's manager calls on the client's own computer.
       Program& c = client();
-      const std::string call = ScriptedCall(c, run.clientCalls++);
+      const std::string call = test::ScriptedCall(c, run.clientCalls++);
       if (beforeClientCall) beforeClientCall();
       if (MakePlayCall(c, call) == PlayCallOutcome::Waiting) return true;
       net.Pump();
@@ -131,7 +104,7 @@ class NetGame {
       return true;
     }
     // The host's manager calls (both sides once the link is gone).
-    const std::string call = ScriptedCall(h, run.hostCalls++);
+    const std::string call = test::ScriptedCall(h, run.hostCalls++);
     if (MakePlayCall(h, call) == PlayCallOutcome::RunPitch) PlayOne();
     net.Pump();
     return true;
@@ -168,11 +141,7 @@ void ExpectSameGame(Program& host, Program& client) {
     EXPECT_EQ(a.ErrorsBySide[s], b.ErrorsBySide[s]) << "errors of side " << s;
   }
   EXPECT_EQ(a.Inning, b.Inning);
-  EXPECT_EQ(a.PlayLogCount, b.PlayLogCount);
-  const int logs = std::min({a.PlayLogCount, b.PlayLogCount, 219});
-  for (int n = std::max(1, a.PlayLogCount - 219); n <= logs; ++n)
-    EXPECT_EQ(Trim(a.PlayLogTable[static_cast<std::size_t>(n)].LogText), Trim(b.PlayLogTable[static_cast<std::size_t>(n)].LogText))
-        << "log entry " << n;
+  EXPECT_EQ(test::FinalStateDump(host), test::FinalStateDump(client));
 }
 
 TEST(NetWholeGame, TheClientEndsHoldingTheHostsGameAndOnlyTheHostPostedIt) {
