@@ -22,25 +22,12 @@
 #include "../tests/support/fixture_league.cpp"
 #include "../tests/support/net_game_setup.cpp"
 #include "../tests/support/net_play_script.cpp"
+#include "../tests/support/pipe_wait.h"
 
 namespace bench {
 namespace {
 
 using namespace bb;
-
-// The pipe's own clock: a wait lets the pipe run.
-class PipeWait : public WaitPort {
- public:
-  explicit PipeWait(LinkPipe& pipe) : pipe_(pipe) {}
-  std::int64_t NowMs() override { return pipe_.Now(); }
-  void RunEvents(int ms) override {
-    pipe_.Pump();
-    pipe_.AdvanceTime(ms);
-  }
-
- private:
-  LinkPipe& pipe_;
-};
 
 class HostUi : public NetUiPort {
  public:
@@ -61,7 +48,7 @@ struct Side {
   }
   NetLink& link() { return *LinkOf(base.p); }
   BenchProgram base;
-  PipeWait waits;
+  test::PipeWait waits;
   HostUi ui;
 };
 
