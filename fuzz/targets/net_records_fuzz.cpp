@@ -18,6 +18,7 @@
 #include "program/working_set.h"
 #include "records/ballpark_record.h"
 #include "support/fuzz_world.h"
+#include "support/net_messages.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -106,9 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   World& world = TheWorld();
   Program& p = *world.program;
   const Receiver& r = kReceivers[data[0] % kReceiverCount];
-  std::string message = PadField(KeywordOf(r.key).text, kNetHeaderLength);
-  message.append(reinterpret_cast<const char*>(data) + 1, size - 1);
-  message.resize(KeywordOf(r.key).length, ' ');
+  const std::string message = fuzz::MessageOfInput(r.key, data, size);
   Arrange(p);
   r.receive(p, message);
   CheckRanges(p);
@@ -152,9 +151,7 @@ void FuzzMakeSeeds(const fs::path& folder) {
   auto seed = [&](const std::string& name, K key, const std::string& message) {
     std::size_t pick = 0;
     while (pick < kReceiverCount && kReceivers[pick].key != key) ++pick;
-    std::string bytes(1, static_cast<char>(pick));
-    bytes += message.substr(kNetHeaderLength);
-    fuzz::WriteFile(folder / name, Bytes(bytes.begin(), bytes.end()));
+    fuzz::WriteMessageSeed(folder / name, pick, message);
   };
   const WorkingSet& w = *h.working;
   seed("rules", K::Rules, RulesMessage(LeagueRulesRecord{}));

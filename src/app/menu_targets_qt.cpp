@@ -244,6 +244,8 @@ MenuTargets DefaultMenuTargets() {
   // The roster window's manager file and its reports.
   // Custom leader reports, the all-star vote and the leaders over a span of dates.
   // The internet game in play and its chat.
+  targets.Register(MenuTarget::InternetChat,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenInternetChatWindow(p, parent); });
   // The player card's past seasons and picture.
   // The hub says which team its Single Team menu chose (none from its Teams menu).
   targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {

@@ -246,14 +246,15 @@ bool IsStealCall(const std::string& call) {
 
 // The joining computer of an internet game completes the call and sends it to the
 // host, which plays the pitch.
-PlayCallOutcome JoiningComputerCall(Program& p) {
+PlayCallOutcome JoiningComputerCall(Program& p, bool noThrowChecked) {
   GameState& g = Game(p);
   PlayDriverState& d = g.driver;
   g.PitchApproach = "NORMAL";
   g.play.PickoffThrowCalled = "N";
   g.StealCalled = g.IntentionalWalkOn = g.BuntOn = false;
   ClearGoing(g);
-  d.NoThrowOn = 0;
+  // Nothing is played here: the box's "No Throw" goes with the call to the host.
+  d.NoThrowOn = noThrowChecked ? 1 : 0;
   g.TakeSign = 0;
   std::string& call = d.PlayCallText;
   if (call == "5 Steal" && TwoOrMoreOnBase(g.BasesOccupied)) {
@@ -290,7 +291,7 @@ PlayCallOutcome PlayCalled(Program& p, bool noThrowChecked) {
   if (g.ZoomMode != 0) g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
   // The play list is emptied and the quick command disabled by the screen when the
   // call is made (the box is filled again for the next call).
-  if (IsYes(p.session.InternetClientFlag)) return JoiningComputerCall(p);
+  if (IsYes(p.session.InternetClientFlag)) return JoiningComputerCall(p, noThrowChecked);
 
   const std::string call = Trim(d.PlayCallText);
   if (call == "1 Pitch") return DefencePitch(p, "NORMAL", noThrowChecked);

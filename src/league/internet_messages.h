@@ -26,6 +26,15 @@ void SendGameDone(Program& p);
 void SendPlayCall(Program& p);
 // Sends the current matchup's chances to the other computer (nothing on the client).
 void SendChanceGrid(Program& p);
+// The presentation of a play on the host (each nothing on the client or without a
+// link): the whole play before its lines are shown, the wait for the client to have
+// shown them, each continuation line with its wait, the play-call box's state and
+// the close of a base-coach question still open on the client.
+void SendPlayByPlay(Program& p);
+void AwaitPlayViewed(Program& p);
+void SendQuickPrint(Program& p);
+void SendPlayBox(Program& p);
+void SendCloseBaseChoice(Program& p);
 // One message of a replay review (its text made by EncodeReviewMessage) to the
 // other computer.
 void SendReviewMessage(Program& p, const std::string& message);

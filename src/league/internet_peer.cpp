@@ -1,5 +1,6 @@
 #include "league/internet_peer.h"
 
+#include "league/internet/net_link.h"
 #include "league/internet_messages.h"
 
 namespace bb {
@@ -10,8 +11,17 @@ void InternetPeer::SendBatter(Program& p) { bb::SendBatter(p); }
 void InternetPeer::SendBatterPlayoffStats(Program& p) { bb::SendBatterPlayoffStats(p); }
 void InternetPeer::SendPitcher(Program& p) { bb::SendPitcher(p); }
 void InternetPeer::SendPitcherPlayoffStats(Program& p) { bb::SendPitcherPlayoffStats(p); }
-void InternetPeer::SendUpdate(Program& p) { bb::SendUpdate(p); }
+void InternetPeer::SendUpdate(Program& p) {
+  // The state closes a play's messages: the play box may follow.
+  if (NetLink* link = LinkOf(p)) link->Play().playInFlight = false;
+  bb::SendUpdate(p);
+}
 void InternetPeer::SendChanceGrid(Program& p) { bb::SendChanceGrid(p); }
+void InternetPeer::SendPlayByPlay(Program& p) { bb::SendPlayByPlay(p); }
+void InternetPeer::AwaitPlayViewed(Program& p) { bb::AwaitPlayViewed(p); }
+void InternetPeer::SendQuickPrint(Program& p) { bb::SendQuickPrint(p); }
+void InternetPeer::SendPlayBox(Program& p) { bb::SendPlayBox(p); }
+void InternetPeer::SendCloseBaseChoice(Program& p) { bb::SendCloseBaseChoice(p); }
 void InternetPeer::SendLineup(Program& p) { bb::SendLineup(p); }
 void InternetPeer::SendOk(Program& p) { bb::SendOk(p); }
 void InternetPeer::SendGameReady(Program& p) { bb::SendGameReady(p); }

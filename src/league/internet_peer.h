@@ -20,6 +20,11 @@ class InternetPeer : public PeerPort {
   void SendPitcherPlayoffStats(Program& p) override;
   void SendUpdate(Program& p) override;
   void SendChanceGrid(Program& p) override;
+  void SendPlayByPlay(Program& p) override;
+  void AwaitPlayViewed(Program& p) override;
+  void SendQuickPrint(Program& p) override;
+  void SendPlayBox(Program& p) override;
+  void SendCloseBaseChoice(Program& p) override;
   void SendLineup(Program& p) override;
   void SendOk(Program& p) override;
   void SendGameReady(Program& p) override;

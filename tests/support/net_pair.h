@@ -11,6 +11,7 @@
 #include "league/internet/net_link.h"
 #include "league/internet_peer.h"
 #include "platform/link_pipe.h"
+#include "support/pipe_wait.h"
 #include "support/test_program.h"
 
 namespace bb::test {
@@ -49,19 +50,6 @@ class RecordingUi : public NetUiPort {
   void Log(const std::string& entry) { log_.push_back(prefix_ + entry); }
   std::vector<std::string>& log_;
   std::string prefix_;
-};
-
-class PipeWait : public WaitPort {
- public:
-  explicit PipeWait(LinkPipe& pipe) : pipe_(pipe) {}
-  std::int64_t NowMs() override { return pipe_.Now(); }
-  void RunEvents(int ms) override {
-    pipe_.Pump();
-    pipe_.AdvanceTime(ms);
-  }
-
- private:
-  LinkPipe& pipe_;
 };
 
 // One side of the pair.

@@ -518,7 +518,11 @@ void FinishPlay(Program& p) {
     p.Posting().ChooseGameMvp(p);
     g.ZoomMode = 0;
   }
-  if (IsYes(p.session.InternetHostFlag)) SendPlayToPeer(p);
+  if (IsYes(p.session.InternetHostFlag)) {
+    SendPlayToPeer(p);
+    // The host's finished game closes now, its last play's statistics sent first.
+    if (IsYes(p.session.GameOver) && g.QuickPlayMode != 1) p.Presenter().RefreshPlayBox(p);
+  }
 }
 
 }  // namespace bb

@@ -29,6 +29,24 @@ class PeerPort {
   virtual void SendPlayCall(Program& /*p*/) {}
   // The current matchup's chances to the other computer (nothing on the client).
   virtual void SendChanceGrid(Program& /*p*/) {}
+
+  // ---- The presentation of a play, so both screens show it in step (the host's
+  // waits let the program's events run; each ends on its answer, a close or its
+  // time). Each does nothing without a link.
+  // The play's lines are written, none shown yet: the host sends the whole play.
+  virtual void SendPlayByPlay(Program& /*p*/) {}
+  // The play's own lines have been shown: the host waits for the client to have
+  // shown them too.
+  virtual void AwaitPlayViewed(Program& /*p*/) {}
+  // A line the continuation added has been shown: the host sends it and waits for
+  // the client to have shown it.
+  virtual void SendQuickPrint(Program& /*p*/) {}
+  // The play-call box is being rebuilt: any base-coach question still open on the
+  // client is closed.
+  virtual void SendCloseBaseChoice(Program& /*p*/) {}
+  // The next call is settled with a person's side: the client learns whose call is
+  // awaited and how the field stands.
+  virtual void SendPlayBox(Program& /*p*/) {}
   // One message of a replay review (its text made by EncodeReviewMessage).
   virtual void SendReviewMessage(Program& /*p*/, const std::string& /*message*/) {}
   // The lineups after a change, with the change's LineupChangeCode.

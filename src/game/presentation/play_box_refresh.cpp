@@ -14,6 +14,7 @@
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view_port.h"
+#include "engine/session/peer_port.h"
 #include "engine/session/presentation_state.h"
 #include "program/random_draws.h"
 #include "game/animation/replay_store.h"
@@ -338,6 +339,12 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
   // 12.
   if (session.BaseCoachShown == 1 && session.GameOver != "Y" && session.InternetClientFlag != "Y") return PlayBoxStep::None;
+  // In an internet game both computers show both sides as a person's; the host
+  // closes any base-coach question still open on the client.
+  const bool netHost = session.InternetHostFlag == "Y";
+  if (g.InternetLocalSide > 0 && g.ZoomMode == 0 && (netHost || session.InternetClientFlag == "Y"))
+    g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+  if (netHost) p.Peer().SendCloseBaseChoice(p);
   // The call loop. A lineup found sound stays so for the next pass of a game
   // without display: nothing between two passes moves a player.
   bool lineupSound = false;
@@ -371,6 +378,7 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
     return PlayBoxStep::ComputerPitch;
   }
   if (shown) FillOrHoldPlayCallBox(p, true);
+  if (netHost) p.Peer().SendPlayBox(p);
   AfterTheCall(p);
   return PlayBoxStep::HumanCall;
 }

@@ -17,6 +17,7 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view_port.h"
+#include "engine/session/peer_port.h"
 #include "engine/session/play_line_display.h"
 #include "engine/session/presentation_state.h"
 #include "game/cards/after_play_markers.h"
@@ -507,6 +508,8 @@ void ShowPlayByPlayLine(Program& p) {
   int wait = LineWait(p);
   if (wait > 0) script.AddWait(wait);
   if (st.SubstitutionLineFlag != 1) AddFieldingIcon(p, l.LineFieldingHighlight, script);
+  // The internet host sends the line and waits for the client to have shown it.
+  if (p.session.InternetHostFlag == "Y") p.Peer().SendQuickPrint(p);
 }
 
 void ShowSubstitutionLine(Program& p) {
@@ -552,11 +555,15 @@ void PresentPlayResult(Program& p) {
     st.ScreenBusy = 0;
     return;
   }
-  // The play shown.
+  // The play shown. An internet host sends the whole play before any line of it is
+  // shown and waits for the client to have shown them before the continuation.
+  const bool host = p.session.InternetHostFlag == "Y";
   ExtendPitchSequence(g, client);
   st.LeadBeforeAdvance = g.RunsBySide[g.BattingSide] - g.RunsBySide[g.FieldingSide];
+  if (host) p.Peer().SendPlayByPlay(p);
   ShowLines(p, st.Script);
   st.LinesShown = 1;
+  if (host) p.Peer().AwaitPlayViewed(p);
   // m. The continuation: runner advancement adds its own lines to the script. A game
   // between computer managers had it resolved by its handler already (as without
   // display); only the end of the game is checked then.
@@ -575,7 +582,8 @@ void PresentPlayResult(Program& p) {
   // shows them when its script reaches them.
   if (GameScreenModel* screen = p.View().Screen()) PlaceScriptMarkers(p, *screen, st.Script);
   g.PlayContinuation = "N";
-  if (p.session.InternetHostFlag == "Y" || p.session.GameOver == "Y") RefreshPlayBox(p);
+  // The host's game that ended closes after the play's statistics have gone out.
+  if ((host && p.session.GameOver != "Y") || (!host && p.session.GameOver == "Y")) RefreshPlayBox(p);
   g.PitchApproach = "NORMAL";
   st.ScreenBusy = 0;
 }

@@ -27,6 +27,8 @@
 #include "game/substitution/quick_windows.h"
 #include "game/substitution_qt/small_choices_dialog.h"
 #include "game/wmf_image_qt.h"
+#include "league/internet/net_base_coach.h"
+#include "league/internet/net_link.h"
 #include "manager/person/field_changes.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
@@ -357,7 +359,11 @@ void RunDialogForPerson(QDialog& dialog) {
 
 void InstallPersonWindows(Program& p, QWidget* window, DialogRunner run, BeforeAsking before) {
   p.SetManagerPort(std::make_unique<WindowManagerPort>(window, run, before));
-  p.SetBaseCoach(std::make_unique<WindowBaseCoach>(p, window, run, before));
+  auto coach = std::make_unique<WindowBaseCoach>(p, window, run, before);
+  // With an internet link, the host's questions of the opponent's side go to the
+  // opponent; every other question is this window's.
+  if (LinkOf(p) != nullptr) InstallNetBaseCoach(p, std::move(coach));
+  else p.SetBaseCoach(std::move(coach));
 }
 
 void RemovePersonWindows(Program& p) {

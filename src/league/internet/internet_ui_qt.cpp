@@ -6,10 +6,12 @@
 
 #include "game/control_qt/main_window_link_qt.h"
 #include "game/start/game_preferences_dialog.h"
+#include "league/internet/chat_window.h"
 #include "league/internet/internet_client_window.h"
 #include "league/internet/internet_host_window.h"
 #include "league/internet/net_link.h"
 #include "platform/media_port_qt.h"
+#include "platform/prompt.h"
 #include "program/program.h"
 #include "roster/roster_window.h"
 
@@ -72,6 +74,18 @@ ZTINTERNETclient& InternetUi::ClientWindow() {
     client_->openPreferencesOnNameTab = [p, main] { ShowGamePreferences(*p, main, {}, kScreenNameTab); };
   }
   return *client_;
+}
+
+ZTInternetChat& InternetUi::ChatWindow() {
+  if (!chat_) chat_ = new ZTInternetChat(p_, link_, main_);
+  return *chat_;
+}
+
+void InternetUi::ChatLine(const std::string&) {
+  ZTInternetChat& chat = ChatWindow();
+  p_.Prompt().Beep();
+  chat.Open();
+  chat.ShowLines();
 }
 
 void InternetUi::HostWaiting() {
@@ -145,6 +159,10 @@ void OpenInternetHostWindow(Program& p, QWidget* parent) {
 
 void OpenInternetClientWindow(Program& p, QWidget* parent) {
   if (InternetUi* ui = InternetUiOf(p, parent)) ui->ClientWindow().Open();
+}
+
+void OpenInternetChatWindow(Program& p, QWidget* parent) {
+  if (InternetUi* ui = InternetUiOf(p, parent)) ui->ChatWindow().Open();
 }
 
 QPixmap LinkPicture() {

@@ -21,6 +21,7 @@ struct Program;
 class NetLink;
 class ZTINTERNEThost;
 class ZTINTERNETclient;
+class ZTInternetChat;
 class MediaPort;
 class RosterWindow;
 
@@ -33,6 +34,7 @@ class InternetUi : public QObject, public NetUiPort {
   // The windows, made on first use and kept (hidden between uses).
   ZTINTERNEThost& HostWindow();
   ZTINTERNETclient& ClientWindow();
+  ZTInternetChat& ChatWindow();
 
   void HostWaiting() override;
   void ShowCaller(const std::string& message) override;
@@ -48,6 +50,9 @@ class InternetUi : public QObject, public NetUiPort {
   void ShowOpponentReady() override;
   void ShowOpposingPitcher(const std::string& caption, const std::string& tip) override;
   void RefreshLineupCard() override;
+  // An incoming chat line: listed, the chat window shown and brought to the front,
+  // with a beep.
+  void ChatLine(const std::string& text) override;
 
   // How those windows open (the main window's own openers; unset, nothing opens).
   std::function<void()> openSideRoster;
@@ -61,6 +66,7 @@ class InternetUi : public QObject, public NetUiPort {
   QPointer<QWidget> main_;
   QPointer<ZTINTERNEThost> host_;
   QPointer<ZTINTERNETclient> client_;
+  QPointer<ZTInternetChat> chat_;
   QtWaitPort waits_;
   std::unique_ptr<MediaPort> media_;
 };
@@ -71,6 +77,8 @@ InternetUi* InternetUiOf(Program& p, QWidget* parent);
 // "Host Game Session" and "Join Game Session": the window shown, modeless.
 void OpenInternetHostWindow(Program& p, QWidget* parent);
 void OpenInternetClientWindow(Program& p, QWidget* parent);
+// The main window's and the game screen's "Chat": the chat window, modeless.
+void OpenInternetChatWindow(Program& p, QWidget* parent);
 
 // The picture both connection windows show: two screens joined by a line.
 QPixmap LinkPicture();

@@ -25,7 +25,6 @@ using K = NetKey;
 using Outcome = DispatchOutcome;
 
 constexpr const char* kLoadingLabel = " Loading game data, please wait.. ";
-constexpr std::size_t kChatWidth = 65;
 
 Outcome Taken(bool ok) { return ok ? Outcome::Done : Outcome::Refused; }
 
@@ -39,10 +38,20 @@ void OpponentIsReady(Program& p, NetLink& link) {
   p.game->OpponentReady = "Y";
 }
 
-void ChatArrived(Program& p, NetLink& link, const NetFrame& f) {
+// A chat line: listed under the other side's tag, spoken when asked, the window
+// shown. The host's opponent telling of its disconnect ends the link here, and the
+// host's user manages both sides; the pass ends with it.
+Outcome ChatArrived(Program& p, NetLink& link, const NetFrame& f) {
   const std::string text = Trimmed(f.Chars(21, 85));
+  TakeChatLine(p, link.Play().chat, text);
   if (p.settings->record.Get(setting::NarrateChat) != 0) SpeakText(p, text);
   link.Ui().ChatLine(text);
+  if (link.Role() == NetRole::Host && IsDisconnectLine(text)) {
+    link.Disconnect();
+    p.game->SideManagerKind[1] = p.game->SideManagerKind[2] = "H";
+    return Outcome::EndPass;
+  }
+  return Outcome::Done;
 }
 
 // A replay review's message goes through the review's own checks; one that does not
@@ -66,10 +75,10 @@ void LoadingLabel(NetLink& link) { SetLinkLabel(link.Display(), kLoadingLabel); 
 
 // The client's call is taken only while the host waits for it: the game under way,
 // the client's side to call, and no call of this turn already stored.
-bool ClientsTurnToCall(const Program& p, const NetLink& link) {
+bool ClientsTurnToCall(const Program& p, NetLink& link) {
   const GameState& g = *p.game;
   return p.session.GameUnderway == "Y" && (g.NetRemoteSide == 1 || g.NetRemoteSide == 2) &&
-         g.CallingTeamSide == g.NetRemoteSide && !link.PlayCallStored();
+         g.CallingTeamSide == g.NetRemoteSide && !link.PlayCallStored() && link.Play().awaitingCall;
 }
 
 Outcome OnHost(Program& p, NetLink& link, const NetFrame& f) {
@@ -91,7 +100,7 @@ Outcome OnHost(Program& p, NetLink& link, const NetFrame& f) {
       return Outcome::Done;
     case K::ClientGotReplay:
     case K::ClientChallenge: return ReviewArrived(p, link, f);
-    case K::Chat: ChatArrived(p, link, f); return Outcome::Done;
+    case K::Chat: return ChatArrived(p, link, f);
     case K::BaseCoachChoice: {
       const char choice = static_cast<char>(std::toupper(static_cast<unsigned char>(f.bytes[20])));
       if ((choice != 'Y' && choice != 'N') || !link.TakeReply(f.key)) return Outcome::Refused;
@@ -101,6 +110,7 @@ Outcome OnHost(Program& p, NetLink& link, const NetFrame& f) {
     case K::PlayCall:
       if (!ClientsTurnToCall(p, link) || !ReceivePlayCall(p, f.bytes)) return Outcome::Refused;
       link.SetPlayCallStored(true);
+      link.Play().awaitingCall = false;
       link.LeaveClosing(ClosingAction::PlayCall);
       return Outcome::Done;
     default: return Outcome::Refused;
@@ -116,7 +126,7 @@ Outcome OnClient(Program& p, NetLink& link, const NetFrame& f) {
     case K::IdRequest: link.IdRequested(); return Outcome::Done;
     case K::CloseChallenge:
     case K::Replay: return ReviewArrived(p, link, f);
-    case K::Chat: ChatArrived(p, link, f); return Outcome::Done;
+    case K::Chat: return ChatArrived(p, link, f);
     case K::BaseCoach: return Taken(ReceiveBaseCoach(p, m));
     case K::CloseBaseChoice:
       s.BaseCoachShown = 0;
@@ -201,9 +211,7 @@ DispatchOutcome DispatchMessage(Program& p, NetLink& link, const NetFrame& frame
 void SendReviewMessage(Program& p, const std::string& message) { SendToPeer(p, message); }
 
 void SendChat(Program& p, const std::string& text) {
-  const std::string line = Trim(text).substr(0, kChatWidth);
-  if (line.empty()) return;
-  SendToPeer(p, BuildFrame(K::Chat, Trim(line)));
+  if (NetLink* link = LinkOf(p)) SendChatText(p, link->Play().chat, text);
 }
 
 }  // namespace bb

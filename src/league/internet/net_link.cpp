@@ -63,6 +63,10 @@ void NetLink::Reset(NetRole role, LinkPort* port) {
   closingPosted_ = held_ = playCallStored_ = callerTaken_ = false;
   callerName_.clear();
   lastError_.clear();
+  ChatState chat = std::move(play_.chat);
+  play_ = NetPlayState{};
+  // The chat's lines stay in the window until cleared.
+  play_.chat = std::move(chat);
   ++serial_;
   ++stage_;
 }
@@ -73,6 +77,7 @@ void NetLink::EndLink() {
   ++serial_;
   ++stage_;
   callerTaken_ = held_ = playCallStored_ = closingPosted_ = false;
+  play_.awaitingCall = play_.playInFlight = false;
   parser_.Clear();
   awaited_.reset();
   closing_.reset();
@@ -382,7 +387,8 @@ void NetLink::RunClosingActions() {
   held_ = false;
   if (actions.test(static_cast<std::size_t>(ClosingAction::PlayCall))) {
     playCallStored_ = false;
-    ui_->RunPlayCall();
+    RunClientCall();
+    if (serial == serial_) ui_->RunPlayCall();
   }
   if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::AfterSetUp))) {
     ClientAfterSetUp(p_);
@@ -419,10 +425,15 @@ WaitEnd NetLink::WaitFor(const std::function<bool()>& met, int timeoutMs) {
   return end;
 }
 
-WaitEnd NetLink::AwaitReply(NetKey reply, int timeoutMs) {
+void NetLink::ExpectReply(NetKey reply) {
   const auto bit = static_cast<std::size_t>(reply);
   awaited_.set(bit);
   replied_.reset(bit);
+}
+
+WaitEnd NetLink::AwaitReply(NetKey reply, int timeoutMs) {
+  const auto bit = static_cast<std::size_t>(reply);
+  if (!awaited_.test(bit) && !replied_.test(bit)) ExpectReply(reply);
   const WaitEnd end = WaitFor([&] { return replied_.test(bit); }, timeoutMs);
   awaited_.reset(bit);
   replied_.reset(bit);

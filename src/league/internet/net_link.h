@@ -23,7 +23,10 @@
 #include <string_view>
 
 #include "game/control/link_display.h"
+#include "league/internet/chat.h"
 #include "league/internet/net_frame.h"
+#include "league/internet/net_play_calls.h"
+#include "league/internet/net_play_result.h"
 #include "league/internet/net_ui_port.h"
 #include "league/internet/wait_port.h"
 #include "platform/link_port.h"
@@ -35,6 +38,29 @@ class MediaPort;
 struct ClientLeagueCopy;
 
 enum class LinkState : std::uint8_t { NoLink, Listening, Calling, Introduced, Connected };
+
+// What a game in play keeps of the link: the turn, the records last taken, and the
+// chat. Everything starts afresh with each link.
+struct NetPlayState {
+  // Host: the client's call is awaited (the last play box named the client's side).
+  bool awaitingCall = false;
+  // Host: a play is being sent and shown; the play box waits for its statistics.
+  bool playInFlight = false;
+  // Host: the game's end went out; nothing of the last play follows it.
+  bool gameDone = false;
+  // Host: the client's "No Throw" choice for the call stored by the pass.
+  bool clientNoThrow = false;
+  // Host: the client's call as the host played it (the window goes on with it).
+  int lastCallOutcome = 0;
+  // Client: the host's records as they last arrived.
+  PlayBoxRecord playBox;
+  PlayByPlayRecord play;
+  int HostVideoChalkboardOn = 1;
+  int VideoViewCode = 0;
+  // Client: a base-coach question is open (BaseCoachShown on the client).
+  bool baseCoachOpen = false;
+  ChatState chat;
+};
 
 // What a receive pass leaves to run after it.
 enum class ClosingAction : std::uint8_t { PlayCall, AfterSetUp, GameDone };
@@ -111,6 +137,10 @@ class NetLink : public LinkEvents {
   // Waits for the peer's answer `reply` (CLIENT-VIEWED-PBP, BASECOACHCHOICE): it is
   // taken only while awaited, and the wait ends when it has arrived.
   WaitEnd AwaitReply(NetKey reply, int timeoutMs = -1);
+  // The reply is taken from now on, before the message it answers is sent (the peer
+  // may answer while this side still waits for its send to complete); the next
+  // AwaitReply waits for it, or ends at once when it came meanwhile.
+  void ExpectReply(NetKey reply);
   bool Awaiting(NetKey reply) const { return awaited_.test(static_cast<std::size_t>(reply)); }
   // The reply arrived (the dispatch's part): false when it was not awaited.
   bool TakeReply(NetKey reply);
@@ -143,6 +173,10 @@ class NetLink : public LinkEvents {
   void KeepClientLeague();
   bool ClientLeagueKept() const { return kept_ != nullptr; }
   void RestoreClientLeagueIfHeld();
+
+  NetPlayState& Play() { return play_; }
+  // Runs the client's stored call on the host (after the pass that took it).
+  void RunClientCall();
 
   // For tests: bytes waiting in the receive buffer, and completed sends counted.
   std::size_t Waiting() const { return parser_.Waiting(); }
@@ -187,6 +221,7 @@ class NetLink : public LinkEvents {
   unsigned stage_ = 0;   // which handshake stage a timer belongs to
   int sendsCompleted_ = 0;
   std::shared_ptr<ClientLeagueCopy> kept_;
+  NetPlayState play_;
   std::string lastError_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

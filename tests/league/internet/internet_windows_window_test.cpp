@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -20,6 +22,7 @@
 #include "engine/session/peer_port.h"
 #include "game/control/game_setup_confirm.h"
 #include "game/game_window.h"
+#include "league/internet/chat_window.h"
 #include "league/internet/internet_client_window.h"
 #include "league/internet/internet_host_window.h"
 #include "league/internet/internet_ui_qt.h"
@@ -362,6 +365,67 @@ TEST(InternetClientGame, TheRosterWindowOfItsSideThenTheGameScreen) {
   clientMain.Action(MenuCommand::Disconnect)->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::NoLink; }, kSetUpWaitMs));
   EXPECT_EQ(test::ChangedFiles(before, clientT.league()), std::vector<std::string>{});
+  EXPECT_TRUE(clientT.prompts().Failures().empty());
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// The chat as both users reach it: the host's Internet > "Chat", a typed line sent,
+// the joining computer's window opened by the line that arrived, and its answer back.
+TEST(InternetWindows, ChatBetweenTheTwoManagers) {
+  MainWindows windows(test::PrepareClientLeague);
+  auto& [hostT, clientT, hostLink, clientLink, hostMain, clientMain] = windows;
+  hostMain.Action(MenuCommand::HostGameSession)->trigger();
+  auto* hostWindow = hostMain.findChild<ZTINTERNEThost*>("ZTINTERNEThost");
+  ASSERT_NE(hostWindow, nullptr);
+  clientLink.CallPort(hostLink.ListeningPort());
+  clientT.p().settings->record.Set(setting::InternetScreenName, "Casey");
+  clientMain.Action(MenuCommand::JoinGameSession)->trigger();
+  auto* clientWindow = clientMain.findChild<ZTINTERNETclient*>("ZTINTERNETclient");
+  ASSERT_NE(clientWindow, nullptr);
+  QTest::keyClicks(clientWindow->AddressText(), "127.0.0.1");
+  QTest::mouseClick(clientWindow->ConnectButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::Introduced; }, kWaitMs));
+  QTest::mouseClick(hostWindow->AcceptButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clientT.p().session.InternetClientFlag == "Y"; }, kWaitMs));
+  // The host's game between two teams of its league; the client holds its own.
+  test::PrepareHostGame(hostT.p(), 1);
+  hostT.p().directory->TeamTable[static_cast<std::size_t>(hostT.p().working->SlotTeamNumber[1])].TeamManagerName = "Casey Stengel";
+  hostT.p().directory->TeamTable[static_cast<std::size_t>(hostT.p().working->SlotTeamNumber[2])].TeamManagerName = "Sparky Anderson";
+  clientT.p().game->NetLocalSide = 2;
+  clientT.p().game->NetRemoteSide = clientT.p().game->InternetLocalSide = 1;
+  QAction* chat = hostMain.Action(MenuCommand::Chat);
+  ASSERT_NE(chat, nullptr);
+  chat->trigger();
+  auto* hostChat = hostMain.findChild<ZTInternetChat*>("ZTInternetChat");
+  ASSERT_NE(hostChat, nullptr);
+  ASSERT_TRUE(hostChat->isVisible());
+  EXPECT_EQ(hostChat->windowTitle(), "Varnix! PC Baseball Chat");
+  // The dash has a Windows-1252 form and goes as it is.
+  hostChat->ChatText()->insertPlainText(QString::fromUtf8("  Play ball! Good luck \xE2\x80\x94 both teams  "));
+  QTest::mouseClick(hostChat->findChild<QPushButton*>("SENDCommand"), Qt::LeftButton);
+  EXPECT_TRUE(hostChat->ChatText()->toPlainText().isEmpty());
+  ASSERT_EQ(hostChat->ChatList()->count(), 1);
+  EXPECT_EQ(hostChat->ChatList()->item(0)->text(), "Sparky>Play ball! Good luck \xE2\x80\x94 both teams");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clientMain.findChild<ZTInternetChat*>("ZTInternetChat") != nullptr; }, kWaitMs));
+  auto* clientChat = clientMain.findChild<ZTInternetChat*>("ZTInternetChat");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clientChat->isVisible() && clientChat->ChatList()->count() == 1; }, kWaitMs));
+  QTest::keyClicks(clientChat->ChatText(), "Thanks, you too");
+  QTest::mouseClick(clientChat->findChild<QPushButton*>("SENDCommand"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostChat->ChatList()->count() == 2; }, kWaitMs));
+  // The host tags the client's line with the client manager's first name.
+  EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>Thanks, you too");
+  Shot(hostChat, "internet_chat_host");
+  Shot(clientChat, "internet_chat_client");
+  QTest::mouseClick(hostChat->findChild<QPushButton*>("HIDECommand"), Qt::LeftButton);
+  EXPECT_FALSE(hostChat->isVisible());
+  clientMain.Action(MenuCommand::Disconnect)->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::NoLink; }, kWaitMs));
+  EXPECT_TRUE(hostT.prompts().Failures().empty());
   EXPECT_TRUE(clientT.prompts().Failures().empty());
 }
 

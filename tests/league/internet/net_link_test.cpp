@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
 #include "league/internet/net_dispatch.h"
+#include "league/internet/net_play_calls.h"
 #include "league/internet/net_records.h"
 #include "league/internet/net_setup.h"
 #include "league/internet/net_state.h"
@@ -17,7 +19,9 @@
 #include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/record_file.h"
+#include "program/catalog_state.h"
 #include "program/settings_state.h"
+#include "records/ballpark_record.h"
 #include "store/settings/settings.h"
 #include "support/net_pair.h"
 
@@ -49,7 +53,8 @@ void ExpectNoLink(test::NetSide& side, const char* who) {
 // each whole message once, in order, acting on it when its last byte is in.
 TEST(NetLinkFraming, EveryChunkingActsOnEachMessageOnceInOrder) {
   const std::string chat = Frame(NetKey::Chat, "  Nice hit  ");
-  const std::string playByPlay = Frame(NetKey::PlayByPlay, std::string(200, 'p'));
+  // A long message the client takes in any turn (a batter's records).
+  const std::string longMessage = Frame(NetKey::Batter, std::string(200, 'p'));
   // The set-up's last two messages as a host's game makes them (their receivers
   // check every field).
   test::TestProgram sender;
@@ -67,8 +72,8 @@ TEST(NetLinkFraming, EveryChunkingActsOnEachMessageOnceInOrder) {
       {"byte by byte", {chat, Frame(NetKey::Ok)}, {}, 1,
        {"client: take CHAT", "client: ChatLine:Nice hit", "client: take OK", "client: ShowOpponentReady"}},
       {"split in the header", {chat}, {7, 13}, 0, {"client: take CHAT", "client: ChatLine:Nice hit"}},
-      {"a chat line plus half a long message", {chat + playByPlay}, {85 + 3490}, 0,
-       {"client: take CHAT", "client: ChatLine:Nice hit", "client: take PLAYBYPLAY"}},
+      {"a chat line plus half a long message", {chat + longMessage}, {85 + 3490}, 0,
+       {"client: take CHAT", "client: ChatLine:Nice hit", "client: take BATTER"}},
       {"two in one piece", {chat + Frame(NetKey::Chat, "again")}, {}, 0,
        {"client: take CHAT", "client: ChatLine:Nice hit", "client: take CHAT", "client: ChatLine:again"}},
       // TIRED ends its pass: the state message behind it is read once the client's
@@ -378,6 +383,16 @@ void ClientsCall(NetPair& net) {
   h.game->NetLocalSide = 2;
   h.game->NetRemoteSide = 1;
   h.game->CallingTeamSide = 1;
+  h.game->BattingSide = 1;
+  h.game->FieldingSide = 2;
+  // The host's last play box named the client's side (at bat).
+  net.host.link().Play().awaitingCall = true;
+}
+
+std::string OffenceCall(const char* call) {
+  PlayCallRecord r;
+  r.PlayCallText = call;
+  return PlayCallMessage(r);
 }
 
 TEST(NetLinkDispatch, AReceivedPlayCallRunsOnceAfterItsPass) {
@@ -387,8 +402,8 @@ TEST(NetLinkDispatch, AReceivedPlayCallRunsOnceAfterItsPass) {
     Log expected;
   };
   const Case cases[] = {
-      {"alone", Frame(NetKey::PlayCall, "SWING"), {"host: take PLAYCALL", "host: RunPlayCall"}},
-      {"with a chat line behind it", Frame(NetKey::PlayCall, "SWING") + Frame(NetKey::Chat, "go"),
+      {"alone", OffenceCall("1 Hit"), {"host: take PLAYCALL", "host: RunPlayCall"}},
+      {"with a chat line behind it", OffenceCall("1 Hit") + Frame(NetKey::Chat, "go"),
        {"host: take PLAYCALL", "host: take CHAT", "host: ChatLine:go", "host: RunPlayCall"}},
   };
   for (const Case& c : cases) {
@@ -400,8 +415,10 @@ TEST(NetLinkDispatch, AReceivedPlayCallRunsOnceAfterItsPass) {
     net.Pump();
     EXPECT_EQ(net.TakeLog(), c.expected) << c.name;
     EXPECT_EQ(net.host.link().State(), LinkState::Connected) << c.name;
-    // The next turn's call is taken again once the play has run.
-    ASSERT_TRUE(net.pipe.Client().Send(Frame(NetKey::PlayCall, "TAKE")));
+    // The next turn's call is taken again once the play has run and the next play
+    // box has named the client's side.
+    ClientsCall(net);
+    ASSERT_TRUE(net.pipe.Client().Send(OffenceCall("4 Take Pitch")));
     net.Pump();
     EXPECT_EQ(net.TakeLog(), (Log{"host: take PLAYCALL", "host: RunPlayCall"})) << c.name;
   }
@@ -421,14 +438,22 @@ TEST(NetLinkDispatch, OutOfTurnMessagesCloseTheLink) {
          ClientsCall(n);
          n.host.p().game->CallingTeamSide = 2;
        },
-       Frame(NetKey::PlayCall)},
+       OffenceCall("1 Hit")},
       {"a play call before the game is under way", true,
        [](NetPair& n) {
          ClientsCall(n);
          n.host.p().session.GameUnderway = "N";
        },
-       Frame(NetKey::PlayCall)},
-      {"two play calls for one turn", true, ClientsCall, Frame(NetKey::PlayCall) + Frame(NetKey::PlayCall)},
+       OffenceCall("1 Hit")},
+      {"a play call no play box asked for", true,
+       [](NetPair& n) {
+         ClientsCall(n);
+         n.host.link().Play().awaitingCall = false;
+       },
+       OffenceCall("1 Hit")},
+      {"a defence call while the offence is awaited", true, ClientsCall, OffenceCall("1 Pitch")},
+      {"a call of no known kind", true, ClientsCall, OffenceCall("SWING")},
+      {"two play calls for one turn", true, ClientsCall, OffenceCall("1 Hit") + OffenceCall("1 Hit")},
       {"a base-coach answer nobody asked for", true, nullptr, Frame(NetKey::BaseCoachChoice, "Y")},
       {"a viewed-play answer nobody asked for", true, nullptr, Frame(NetKey::ClientViewedPbp)},
       {"a challenge with no review open", true, nullptr, Frame(NetKey::ClientChallenge, "Y")},
@@ -524,7 +549,11 @@ TEST(NetLinkDispatch, SetUpMessagesTellTheLinkLabelAndTheSlot) {
   net.Pump();
   EXPECT_EQ(net.client.display.label, " Loading game data, please wait.. ");
   EXPECT_EQ(net.client.p().working->TeamSlot, 2);
-  net.pipe.Host().Send(Frame(NetKey::Manager1) + Frame(NetKey::PlayBox));
+  // A play box of a park the client's catalogue holds.
+  net.client.p().catalog->BallparkTable.assign(6, BallparkRecord{});
+  PlayBoxRecord box;
+  box.ParkNumber = 3;
+  net.pipe.Host().Send(Frame(NetKey::Manager1) + PlayBoxMessage(box));
   net.Pump();
   EXPECT_EQ(net.client.p().working->TeamSlot, 1);
   EXPECT_EQ(net.client.display.label, " * Internet Remote * ");
