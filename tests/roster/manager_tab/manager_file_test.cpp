@@ -20,6 +20,10 @@
 #include "records/player_satellites.h"
 #include "records/team_record.h"
 #include "store/league/address_book.h"
+#include "store/league/data_folders.h"
+#include "platform/prompt.h"
+#include <memory>
+#include <optional>
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -237,6 +241,38 @@ TEST_F(ManagerFileTest, CancelUnwritableAndReplacing) {
   EXPECT_EQ(ReadWholeFile(file)[10667 + kI - 1], 4);
   EXPECT_EQ(std::filesystem::current_path(), here);
   EXPECT_TRUE(tp.prompts().Failures().empty()) << tp.prompts().Failures().front();
+}
+
+// Keeps the folder request it answers.
+class KeepingPrompter : public ScriptedPrompter {
+ public:
+  std::optional<std::string> ChooseFile(const FileChoice& choice) override {
+    asked.push_back(choice);
+    return ScriptedPrompter::ChooseFile(choice);
+  }
+  std::vector<FileChoice> asked;
+};
+
+TEST_F(ManagerFileTest, TheChooserOffersTheFourFixedFolders) {
+  auto keeping = std::make_unique<KeepingPrompter>();
+  KeepingPrompter* prompts = keeping.get();
+  tp.SetPrompter(std::move(keeping));
+  p().folders.DownloadsFolder = tp.root() / "Downloads";
+  prompts->ExpectFile("Export Manager", std::nullopt);
+  EXPECT_EQ(ChooseExportFolder(p()), "CANCEL");
+  prompts->ExpectFile("Export Manager", "relative/folder");
+  const std::string chosen = ChooseExportFolder(p());
+  EXPECT_TRUE(std::filesystem::path(chosen).is_absolute()) << chosen;
+  ASSERT_EQ(prompts->asked.size(), 2u);
+  const FileChoice& c = prompts->asked[0];
+  EXPECT_TRUE(c.folderOnly);
+  EXPECT_EQ(c.folder, ExchangeFolderPath(p(), ExchangeFolder::League).string());
+  const std::vector<std::string> places = {ExchangeFolderPath(p(), ExchangeFolder::DataRoot).string(),
+                                           ExchangeFolderPath(p(), ExchangeFolder::Program).string(),
+                                           ExchangeFolderPath(p(), ExchangeFolder::League).string(),
+                                           (tp.root() / "Downloads").string() + "/"};
+  EXPECT_EQ(c.places, places);
+  EXPECT_TRUE(prompts->Failures().empty());
 }
 
 TEST_F(ManagerFileTest, AHighTeamNumberFitsItsByte) {

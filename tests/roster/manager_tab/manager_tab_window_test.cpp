@@ -145,6 +145,14 @@ class HandManagedWindow : public ::testing::Test {
     SaveTeam(p);
   }
   void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()) << ::testing::PrintToString(t.prompts().Failures()); }
+  // The main window shown, with the hints its first roster window gives.
+  void ShowMain(MainWindow& main) {
+    main.show();
+    main.Activate();
+    QApplication::processEvents();
+    t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+    t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  }
   // Organize > Rosters, then the club's box: `step` runs on the club's roster window
   // while it is shown. False when the window never came.
   bool OpenClubRoster(MainWindow& main, const std::function<void(RosterWindow*)>& step) {
@@ -175,11 +183,7 @@ class HandManagedWindow : public ::testing::Test {
 TEST_F(HandManagedWindow, ManagerPagesCalendarAndTheCardsManagerTab) {
   Program& p = t.p();
   MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
-  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  ShowMain(main);
   t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
   const bool ran = OpenClubRoster(main, [&](RosterWindow* roster) {
     WorkingSet& w = *p.working;
@@ -394,11 +398,7 @@ TEST_F(HandManagedWindow, SavedLineupsPage) {
   Program& p = t.p();
   auto* reports = test::RecordReports(p);
   MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
-  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  ShowMain(main);
   const bool ran = OpenClubRoster(main, [&](RosterWindow* roster) {
     WorkingSet& w = *p.working;
     QTabWidget* manager = roster->ManagerTabs();
@@ -488,11 +488,7 @@ TEST_F(HandManagedWindow, TheManagerMenuItsWindowsAndTheReports) {
   Program& p = t.p();
   auto* reports = test::RecordReports(p);
   MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
-  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  ShowMain(main);
   const bool ran = OpenClubRoster(main, [&](RosterWindow* roster) {
     WorkingSet& w = *p.working;
     // The computer GM's permission, twice round.
@@ -559,6 +555,19 @@ TEST_F(HandManagedWindow, TheManagerMenuItsWindowsAndTheReports) {
     button->click();
     EXPECT_TRUE(editor);
     EXPECT_EQ(p.directory->ManagerTable[kClub].NeverAlterPresetLineups, 77);
+    // "View All Manager Settings" on the main strip's "Manager" page.
+    roster->SelectTab(TabOf(roster->Tabs(), "Manager"));
+    QApplication::processEvents();
+    auto* viewAll = roster->findChild<QPushButton*>("ViewAllManagerSettingsCommand");
+    ASSERT_NE(viewAll, nullptr);
+    EXPECT_TRUE(viewAll->isVisible());
+    Grab(roster, "manager_page_view_all.png");
+    editor = false;
+    WhenShown("ZTMANAGERform", editor);
+    viewAll->click();
+    EXPECT_TRUE(editor);
+    EXPECT_EQ(w.CurrentTeam, kClub);
+    roster->SelectTab(0);
 
     // The reports: usage alerts, replay starts, and the two of the Daily Lineups page.
     MenuItem(roster, "Manager", "Usage Alerts")->trigger();

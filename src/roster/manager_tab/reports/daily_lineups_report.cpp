@@ -3,6 +3,7 @@
 #include "game/text/report_output.h"
 #include "platform/numbers.h"
 #include "platform/numbers/index_cast.h"
+#include "roster/manager_tab/reports/report_team.h"
 #include "platform/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -32,8 +33,8 @@ std::vector<std::string> DailyLineupsReportLines(const Program& p) {
   const WorkingSet& w = *p.working;
   const int team = w.CurrentTeam;
   std::vector<std::string> lines;
-  if (!IsTeamNumber(team) || w.TeamSlot < 1 || w.TeamSlot > kSlotCount) return lines;
-  lines.push_back(std::string(TrimmedView(p.directory->TeamTable[At(team)].TeamCity)) + " Daily Lineups");
+  if (!ReportTeamShown(p)) return lines;
+  lines.push_back(ReportTitle(p, " Daily Lineups"));
   const ManagerRecord& m = p.directory->ManagerTable[At(team)];
   const ManagerLineupRecord& l = p.directory->ManagerPlanTable[At(team)];
   const auto& players = w.PlayerTable[At(w.TeamSlot)];

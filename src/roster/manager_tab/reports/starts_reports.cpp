@@ -8,6 +8,7 @@
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"
 #include "platform/numbers/index_cast.h"
+#include "roster/manager_tab/reports/report_team.h"
 #include "platform/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -22,10 +23,6 @@
 namespace bb {
 
 namespace {
-
-std::string DisplayName(const PlayerRecord& r) {
-  return std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName));
-}
 
 // Roster indexes ordered by their counts, most first, roster order among equals;
 // only counts within 1..`top` are kept, or every count from 1 when `top` is 0.
@@ -46,8 +43,8 @@ std::vector<std::string> ReplayStartsLines(const Program& p) {
   const WorkingSet& w = *p.working;
   const int team = w.CurrentTeam;
   std::vector<std::string> lines;
-  if (!IsTeamNumber(team) || w.TeamSlot < 1 || w.TeamSlot > kSlotCount) return lines;
-  lines.push_back(std::string(TrimmedView(p.directory->TeamTable[At(team)].TeamCity)) + " Starts By Position");
+  if (!ReportTeamShown(p)) return lines;
+  lines.push_back(ReportTitle(p, " Starts By Position"));
   lines.emplace_back();
   const auto& players = w.PlayerTable[At(w.TeamSlot)];
   const auto& extras = w.PlayerExtraTable[At(w.TeamSlot)];
@@ -77,14 +74,13 @@ std::vector<std::string> ScheduledStartsLines(const Program& p) {
   const WorkingSet& w = *p.working;
   const int team = w.CurrentTeam;
   std::vector<std::string> lines;
-  if (!IsTeamNumber(team) || w.TeamSlot < 1 || w.TeamSlot > kSlotCount) return lines;
+  if (!ReportTeamShown(p)) return lines;
   const StartCounts starts = CountStartsByPosition(p);
   const auto& players = w.PlayerTable[At(w.TeamSlot)];
   const auto& abbreviations = p.settings->tables.PositionAbbreviations;
   auto shortName = [&](int i) { return std::string(TrimmedView(players[At(i)].ShortName)); };
   auto ours = [&](int i) { return players[At(i)].PlayerTeamNumber == team; };
-  lines.push_back(std::string(TrimmedView(p.directory->TeamTable[At(team)].TeamCity)) +
-                  " Scheduled Daily Starts By Position");
+  lines.push_back(ReportTitle(p, " Scheduled Daily Starts By Position"));
   for (int pos = 1; pos <= 9; ++pos) {
     std::vector<std::pair<int, int>> counts;
     for (int i = 1; i <= kRosterPlaces; ++i)

@@ -3,6 +3,7 @@
 #include "engine/picker/usage_penalties.h"
 #include "game/text/report_output.h"
 #include "platform/numbers/index_cast.h"
+#include "roster/manager_tab/reports/report_team.h"
 #include "platform/trimmed.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -18,10 +19,6 @@ namespace bb {
 
 namespace {
 
-std::string DisplayName(const PlayerRecord& r) {
-  return std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName));
-}
-
 // Whether replay usage runs ahead of the season so far by the rule's margins.
 bool OnPace(double real, double replay, double fraction) {
   const double pace = real > 0 && replay > 0 ? replay / real : 0;
@@ -34,10 +31,10 @@ std::vector<std::string> UsageAlertLines(const Program& p) {
   const WorkingSet& w = *p.working;
   const int team = w.CurrentTeam;
   std::vector<std::string> lines;
-  if (!IsTeamNumber(team) || w.TeamSlot < 1 || w.TeamSlot > kSlotCount) return lines;
+  if (!ReportTeamShown(p)) return lines;
   const TeamRecord& t = p.directory->TeamTable[At(team)];
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
-  lines.push_back(std::string(TrimmedView(t.TeamCity)) + " Usage Report");
+  lines.push_back(ReportTitle(p, " Usage Report"));
   lines.emplace_back();
   const double played = t.ReplayWins + t.ReplayLosses;
   const double season = rules.SeasonLength;
