@@ -5,6 +5,8 @@
 
 #include "platform/numbers/index_cast.h"
 #include "platform/prompt.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -78,19 +80,10 @@ class LineupReports : public ::testing::Test {
     if (shown->presented.empty()) return {};
     EXPECT_EQ(shown->presented[0].kind, kind);
     EXPECT_EQ(shown->presented[0].file.filename(), "VPC.txt");
-    std::vector<std::string> lines;
-    std::string text = shown->presented[0].text, line;
-    for (char c : text) {
-      if (c == '\n') {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        line.clear();
-      } else {
-        line += c;
-      }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    // The file as it stands is the one presented: each test presents one report at a time.
+    const Bytes now = ReadWholeFile(shown->presented[0].file);
+    EXPECT_EQ(std::string(now.begin(), now.end()), shown->presented[0].text);
+    return ReadLines(shown->presented[0].file);
   }
   void Rules(int rest, int catching, int exceeded, int seasonLength, int battingBasis, int pitchingBasis) {
     LeagueRulesRecord& r = p.rules->LeagueRules;
