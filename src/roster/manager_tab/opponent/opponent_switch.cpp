@@ -22,6 +22,20 @@ namespace bb {
 
 namespace {
 
+// The window's side again after a handler borrowed it; on the joining computer of an
+// internet game always the side that computer plays.
+void RestoreSide(Program& p, int slot, int team) {
+  WorkingSet& w = *p.working;
+  const int local = p.game->InternetLocalSide;
+  if (p.session.InternetClientFlag == "Y" && local >= 1 && local <= 2) {
+    w.TeamSlot = local;
+    w.CurrentTeam = w.SlotTeamNumber[At(local)];
+    return;
+  }
+  w.TeamSlot = slot;
+  w.CurrentTeam = team;
+}
+
 bool AskOverLimit(Program& p, const std::string& message, const std::string& title) {
   return p.Prompt().Message(message + " Continue over limit?", title, PromptButtons::YesNo, PromptIcon::Critical) ==
          PromptAnswer::Yes;
@@ -112,16 +126,14 @@ void WithCardSide(Program& p, const PlayerCardRequest& card, const std::function
   w.CurrentTeam = card.team;
   w.RosterIndex = card.player;
   show();
-  w.TeamSlot = slot;
-  w.CurrentTeam = team;
+  RestoreSide(p, slot, team);
 }
 
 void RunMatchupAnalysis(Program& p, const std::function<void()>& open) {
   WorkingSet& w = *p.working;
   const int slot = w.TeamSlot, team = w.CurrentTeam;
   open();
-  w.TeamSlot = slot;
-  w.CurrentTeam = team;
+  RestoreSide(p, slot, team);
 }
 
 void RunTeamVersusTeam(Program& p, const std::function<void()>& open) {

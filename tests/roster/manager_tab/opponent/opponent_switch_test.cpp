@@ -207,6 +207,12 @@ TEST_F(OpponentSwitchTest, CardsOfTheOpposingHittersAndPitcher) {
   });
   EXPECT_EQ(w.TeamSlot, 1);
   EXPECT_EQ(w.CurrentTeam, w.SlotTeamNumber[1]);
+  // On the joining computer the side it plays comes back, whatever was shown before.
+  p.session.InternetClientFlag = "Y";
+  p.game->InternetLocalSide = 2;
+  RunMatchupAnalysis(p, [] {});
+  EXPECT_EQ(w.TeamSlot, 2);
+  EXPECT_EQ(w.CurrentTeam, team2);
 }
 
 TEST(OpponentTeamVersusTeam, OutsideAGameTheTeamIsSavedAndLoadedAgain) {
