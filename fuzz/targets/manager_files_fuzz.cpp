@@ -15,7 +15,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace bb;
 
-constexpr const char* kManFile = "Riverton 1 06-15-2026.MAN";
+constexpr const char* kExportDate = "06-15-2026";
+
+// The file the export wrote (its name carries the league folder's, which a copy of
+// the world may name otherwise): the league folder's one ".man" file.
+fs::path ManFile(Program& p) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(p.folders.ActiveLeagueFolder, ec))
+    if (e.path().extension() == ".man") return e.path();
+  return p.folders.ActiveLeagueFolder / ManagerExportFileName(p, 1, kExportDate);
+}
 
 struct Stretch {
   int record;  // 0-based; -1: the input is the whole file
@@ -45,7 +54,7 @@ void Prepare(Program& p) {
     pl.PresetLineupSpot[0] = static_cast<std::uint8_t>(r <= 9 ? r : 0);
     pl.DepthChartChoice[static_cast<std::size_t>(r % 18)] = 3;
   }
-  ExportManager(p, 1, 1, p.folders.ActiveLeagueFolder, "06-15-2026");
+  ExportManager(p, 1, 1, p.folders.ActiveLeagueFolder, kExportDate);
 }
 
 fuzz::FuzzWorld& World() {
@@ -73,19 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Stretch& at = kStretches[input.pick];
   fuzz::RunLoadCheck(World(), {
                                   [&](Program& p) {
-                                    const fs::path file = p.folders.ActiveLeagueFolder / kManFile;
+                                    const fs::path file = ManFile(p);
                                     if (at.record < 0) {
                                       fuzz::WriteFile(file, input.bytes);
                                       return;
                                     }
                                     Bytes whole = ReadWholeFile(file);
                                     std::size_t start = static_cast<std::size_t>(at.record) * kManagerRecordLength + at.offset;
+                                    if (start >= whole.size()) fuzz::Fail("the exported manager file is too short");
                                     std::size_t n = std::min(input.bytes.size(), whole.size() - start);
                                     std::copy(input.bytes.begin(), input.bytes.begin() + static_cast<std::ptrdiff_t>(n),
                                               whole.begin() + static_cast<std::ptrdiff_t>(start));
                                     fuzz::WriteFile(file, whole);
                                   },
-                                  [&](Program& p) { ReadAndCheck(p.folders.ActiveLeagueFolder / kManFile); },
+                                  [&](Program& p) { ReadAndCheck(ManFile(p)); },
                                   [](Program&) { return std::vector<fs::path>{}; },
                               });
   return 0;
@@ -93,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 void FuzzMakeSeeds(const fs::path& folder) {
   auto p = fuzz::ProgramOver(World().Template());
-  Bytes file = ReadWholeFile(p->folders.ActiveLeagueFolder / kManFile);
+  Bytes file = ReadWholeFile(ManFile(*p));
   for (std::size_t k = 0; k < kStretches.size(); ++k) {
     const Stretch& at = kStretches[k];
     std::size_t start = at.record < 0 ? 0 : static_cast<std::size_t>(at.record) * kManagerRecordLength + at.offset;

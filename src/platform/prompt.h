@@ -21,6 +21,7 @@ struct FileChoice {
   std::string filter;       // e.g. "Schedules (*.SKD)"
   bool forSaving = false;
   bool folderOnly = false;
+  std::vector<std::string> places;  // folders offered beside the chooser's own (native paths)
 };
 
 // Where a report is to be saved: the chosen folder and the file name with its extension.

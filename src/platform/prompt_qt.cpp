@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QUrl>
 
 #include "platform/widgets/save_file_dialog.h"
 
@@ -50,6 +51,18 @@ class QtPrompter : public Prompter {
     QString title = QString::fromStdString(c.title);
     QString folder = QString::fromStdString(c.folder);
     QString filter = QString::fromStdString(c.filter);
+    if (c.folderOnly && !c.places.empty()) {
+      // A chooser of Qt's own, so the offered folders stand in its side list.
+      QFileDialog d(parent_.data(), title, folder);
+      d.setFileMode(QFileDialog::Directory);
+      d.setOption(QFileDialog::ShowDirsOnly);
+      d.setOption(QFileDialog::DontUseNativeDialog);
+      QList<QUrl> urls;
+      for (const std::string& place : c.places) urls << QUrl::fromLocalFile(QString::fromStdString(place));
+      d.setSidebarUrls(urls);
+      if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+      return d.selectedFiles().front().toStdString();
+    }
     QString chosen = c.folderOnly  ? QFileDialog::getExistingDirectory(parent_.data(), title, folder)
                      : c.forSaving ? QFileDialog::getSaveFileName(parent_.data(), title, folder, filter)
                                    : QFileDialog::getOpenFileName(parent_.data(), title, folder, filter);

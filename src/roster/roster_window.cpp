@@ -41,6 +41,8 @@
 #include "roster/manager_tab/display_date.h"
 #include "roster/manager_tab/lineup_card_qt.h"
 #include "roster/manager_tab/manager_tab_qt.h"
+#include "roster/manager_tab/opponent/opponent_panel_qt.h"
+#include "roster/manager_tab/reports/manager_menus_qt.h"
 #include "roster/moves/roster_moves_qt.h"
 #include "roster/roster_sort_print.h"
 #include "roster/usage.h"
@@ -297,6 +299,8 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   screen_.RosterScreenLoading = 0;
   new LineupCardControls(p_, this);
   new ManagerTabControls(p_, this);
+  new RosterManagerMenus(p_, this);
+  new OpponentPanel(p_, this);
   LayOut();
 }
 
@@ -345,6 +349,8 @@ void RosterWindow::LayOut() {
   LayOutManagerPages(w - 24, h - managerTop - 8 - managerTabs_->tabBar()->sizeHint().height() - 6);
   if (auto* card = findChild<LineupCardControls*>(QString(), Qt::FindDirectChildrenOnly)) card->LayOut();
   if (auto* manager = findChild<ManagerTabControls*>(QString(), Qt::FindDirectChildrenOnly)) manager->LayOut();
+  if (auto* menus = findChild<RosterManagerMenus*>(QString(), Qt::FindDirectChildrenOnly)) menus->LayOut();
+  if (auto* opponent = findChild<OpponentPanel*>(QString(), Qt::FindDirectChildrenOnly)) opponent->LayOut();
 }
 
 void RosterWindow::Activate() {
@@ -390,6 +396,19 @@ void RosterWindow::Activate() {
   ShowRosterGrid();
   if (auto* card = findChild<LineupCardControls*>(QString(), Qt::FindDirectChildrenOnly)) card->Activated();
   if (auto* manager = findChild<ManagerTabControls*>(QString(), Qt::FindDirectChildrenOnly)) manager->Activated();
+  if (auto* menus = findChild<RosterManagerMenus*>(QString(), Qt::FindDirectChildrenOnly)) menus->Activated();
+  if (auto* opponent = findChild<OpponentPanel*>(QString(), Qt::FindDirectChildrenOnly)) opponent->Activated();
+}
+
+void RosterWindow::ShowSwitchedTeam() {
+  ShowTeamHeader();
+  SetCommandStates();
+  FillTab();
+  // The date is the calendar's, whatever the date captions showed before.
+  p_.calendar->DisplayMonth = calendar_->selectedDate().month();
+  p_.calendar->DisplayDay = calendar_->selectedDate().day();
+  SetDateCaptions(false);
+  ShowRosterGrid();
 }
 
 void RosterWindow::FillSavedLineups() {

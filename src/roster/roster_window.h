@@ -81,6 +81,9 @@ class RosterWindow : public QDialog {
   void ShowOpponentReady();
   void ShowOpposingPitcher(const std::string& caption, const std::string& tip);
   void RedrawLineupCard() { RedrawManagerTab(); }
+  // The window after its side changed to the other team of the game: the team
+  // header, the tab shown, the grid, the charts and lineup card, the date captions.
+  void ShowSwitchedTeam();
   QLabel* OpponentReadyLabel() const { return opponentReady_; }
   QLabel* OppPitcherLabel() const { return oppPitcher_; }
 

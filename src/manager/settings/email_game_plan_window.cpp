@@ -57,9 +57,7 @@ void EmailGamePlanWindow::EmailGamePlanTo(int row) {
 }
 
 void OpenEmailGamePlanWindow(Program& p, QWidget* parent) {
-  bool usable = false;
-  for (const GamePlanRecipient& r : ListGamePlanRecipients(p)) usable = usable || r.name.size() > 2;
-  if (!usable) {
+  if (!HasUsableGamePlanRecipient(p)) {
     p.Prompt().Message("Your Address Book Is Empty!", "Your Address Book Is Empty!");
     return;
   }

@@ -6,6 +6,7 @@
 #include "platform/bytes.h"
 #include "platform/mail.h"
 #include "platform/paths.h"
+#include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "platform/text_encoding.h"
 #include "platform/zip_archive.h"
@@ -129,7 +130,18 @@ std::string TeamFileBase(Program& p, int team) {
 }
 
 std::string ManagerExportFileName(Program& p, int team, const std::string& dateText) {
-  return TeamFileBase(p, team) + " " + dateText + ".MAN";
+  std::filesystem::path league = p.folders.ActiveLeagueFolder;
+  if (league.filename().empty()) league = league.parent_path();
+  std::string city;
+  if (IsTeamNumber(team)) city = Cp1252ToUtf8(Trim(p.directory->TeamTable[At(team)].TeamCity));
+  // Capitals of the plain letters; the importer compares the city the same way.
+  std::transform(city.begin(), city.end(), city.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  std::string name = league.filename().string() + " " + city + " Manager " + dateText + ".man";
+  if (city.empty() || !IsBareName(name)) name = league.filename().string() + " TEAM " + std::to_string(team) +
+                                                " Manager " + dateText + ".man";
+  if (!IsBareName(name)) name = "TEAM " + std::to_string(team) + " Manager " + dateText + ".man";
+  return name;
 }
 std::string GamePlanFileName(Program& p, int team) { return TeamFileBase(p, team) + ".MAN"; }
 std::string GamePlanArchiveName(Program& p, int team) { return TeamFileBase(p, team) + " Coach.zip"; }
@@ -141,13 +153,22 @@ ManagerFileResult ExportManager(Program& p, int team, int slot, const std::files
     result.error = "no such team";
     return result;
   }
+  result.file = folder / ManagerExportFileName(p, team, dateText);
+  std::error_code ec;
+  if (std::filesystem::exists(result.file, ec)) {
+    const std::string name = result.file.filename().string();
+    if (p.Prompt().Message(name + " already exists. Replace it?", "Export Manager", PromptButtons::YesNo,
+                           PromptIcon::Question) != PromptAnswer::Yes) {
+      result.declined = true;
+      return result;
+    }
+  }
   BuildExportCoach(p, team, slot);
   Bytes content = EncodeManager(p.directory->ManagerTable[At(team)]);
   content.resize(kManagerRecordLength, 0);
   Bytes lineup = EncodeManagerLineup(p.directory->ManagerPlanTable[At(team)]);
-  lineup.resize(kManagerRecordLength, 0);
+  lineup.resize(kManagerFileRecord2Length);
   content.insert(content.end(), lineup.begin(), lineup.end());
-  result.file = folder / ManagerExportFileName(p, team, dateText);
   result.ok = WriteFileChecked(result.file, content, result.error);
   return result;
 }
@@ -163,9 +184,12 @@ std::optional<ManagerFile> ReadManagerFile(const Bytes& content) {
   Bytes record(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(kManagerRecordLength));
   f.manager = DecodeManager(record);
   f.records = 1;
-  if (content.size() >= 2 * kManagerRecordLength) {
+  // Record 2 ends the file: a full slot in older files, its own length in newer ones.
+  if (content.size() >= kManagerRecordLength + kManagerFileRecord2Length) {
+    const std::size_t end = std::min(content.size(), 2 * kManagerRecordLength);
     record.assign(content.begin() + static_cast<std::ptrdiff_t>(kManagerRecordLength),
-                  content.begin() + static_cast<std::ptrdiff_t>(2 * kManagerRecordLength));
+                  content.begin() + static_cast<std::ptrdiff_t>(end));
+    record.resize(kManagerRecordLength, 0);
     f.lineup = DecodeManagerLineup(record);
     f.records = 2;
   }
@@ -188,6 +212,12 @@ std::vector<GamePlanRecipient> ListGamePlanRecipients(Program& p) {
     list.push_back({e, Cp1252ToUtf8(name), Cp1252ToUtf8(email)});
   }
   return list;
+}
+
+bool HasUsableGamePlanRecipient(Program& p) {
+  for (const GamePlanRecipient& r : ListGamePlanRecipients(p))
+    if (r.name.size() > 2) return true;
+  return false;
 }
 
 GamePlanResult EmailGamePlan(Program& p, int team, int slot, const GamePlanRecipient& to, Mailer& mailer) {

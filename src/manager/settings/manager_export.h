@@ -25,18 +25,29 @@ void BuildExportCoach(Program& p, int team, int slot);
 // team number, so that two teams of one city never share a file; "Team" and the
 // number when the city is no usable file name.
 std::string TeamFileBase(Program& p, int team);
-// "<city> <team> <mm-dd-yyyy>.MAN" and "<city> <team>.MAN".
+// The manager file's name: the league folder's own name, the city in capitals,
+// " Manager ", the date (mm-dd-yyyy) and ".man", so the importer finds the city in
+// it; "TEAM <n>" stands for a city that would make no bare file name.
 std::string ManagerExportFileName(Program& p, int team, const std::string& dateText);
+// Bytes of the file's records: record 2 starts at the second slot and ends the file.
+inline constexpr std::size_t kManagerFileRecord1Length = 19979;
+inline constexpr std::size_t kManagerFileRecord2Length = 18817;
+inline constexpr std::size_t kManagerFileLength = 20000 + kManagerFileRecord2Length;
+// "<city> <team>.MAN" (the mailed game plan).
 std::string GamePlanFileName(Program& p, int team);
 std::string GamePlanArchiveName(Program& p, int team);
 
 struct ManagerFileResult {
   bool ok = false;
+  bool declined = false;  // a file of that name was there and was kept
   std::filesystem::path file;
   std::string error;
 };
-// Builds the export copies and writes the manager file in `folder`: record 1 the
-// ManagerRecord, record 2 the ManagerLineupRecord (20000 bytes each).
+// Builds the export copies and writes the manager file in `folder` (an absolute
+// path; the current folder is never changed): record 1 the ManagerRecord, record 2
+// the ManagerLineupRecord from byte 20000 to the file's end. A file of that name
+// already there (two teams of one city on one day) is replaced only when the
+// person answers Yes.
 ManagerFileResult ExportManager(Program& p, int team, int slot, const std::filesystem::path& folder,
                                 const std::string& dateText);
 // The message of a finished export.
@@ -60,6 +71,9 @@ struct GamePlanRecipient {
   std::string email;  // trimmed
 };
 std::vector<GamePlanRecipient> ListGamePlanRecipients(Program& p);
+// Whether "Email Manager" may open its window: one of those members has a name
+// longer than 2 characters.
+bool HasUsableGamePlanRecipient(Program& p);
 
 struct GamePlanResult {
   bool ok = false;

@@ -532,6 +532,7 @@ void ManagerWindow::ExportManagerCommand() {
     return;
   }
   ManagerFileResult r = ExportManager(p_, team_, 1, *folder, ComputerDateText());
+  if (r.declined) return;
   if (r.ok)
     p_.Prompt().Message(ManagerSavedMessage(r), "Saved!");
   else

@@ -53,9 +53,10 @@ class ManagerExportTest : public ::testing::Test {
 TEST_F(ManagerExportTest, TheExportIsReadBackByTheSameLayout) {
   ManagerFileResult r = ExportManager(p(), 1, 1, tp.root(), "06-15-2026");
   ASSERT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(r.file.filename().string(), "Riverton 1 06-15-2026.MAN");
-  EXPECT_EQ(FileLength(r.file), 40000u);
-  EXPECT_NE(ManagerSavedMessage(r).find("Riverton 1 06-15-2026.MAN has been saved in the folder:"), std::string::npos);
+  EXPECT_EQ(r.file.filename().string(), "TestLeague RIVERTON Manager 06-15-2026.man");
+  EXPECT_EQ(FileLength(r.file), 38817u);
+  EXPECT_NE(ManagerSavedMessage(r).find("TestLeague RIVERTON Manager 06-15-2026.man has been saved in the folder:"),
+            std::string::npos);
   std::optional<ManagerFile> f = ReadManagerFile(r.file);
   ASSERT_TRUE(f.has_value());
   EXPECT_EQ(f->records, 2);

@@ -153,7 +153,7 @@ TEST_F(ManagerWindowsTest, OneTimeSettingsAndTheExport) {
   w.ExportManagerCommand();
   int exported = 0;
   for (const auto& e : std::filesystem::directory_iterator(tp.root()))
-    exported += e.path().extension() == ".MAN" && e.path().filename().string().rfind("Riverton 1 ", 0) == 0;
+    exported += e.path().extension() == ".man" && e.path().filename().string().rfind("TestLeague RIVERTON Manager ", 0) == 0;
   EXPECT_EQ(exported, 1);
 }
 

@@ -18,6 +18,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QMenuBar>
+#include <QMenu>
+#include <QAction>
 
 #include <cstdlib>
 #include <functional>
@@ -43,7 +46,14 @@
 #include "store/league/schedule.h"
 #include "store/league/team_directory.h"
 #include "store/settings/settings.h"
+#include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
+#include "store/league/address_book.h"
+#include "platform/record_file.h"
+#include "records/manager_record.h"
+#include "reports/csv_export.h"
+#include "reports/csv_window.h"
+#include "roster/manager_tab/opponent/opponent_panel_qt.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
@@ -135,6 +145,14 @@ class HandManagedWindow : public ::testing::Test {
     SaveTeam(p);
   }
   void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()) << ::testing::PrintToString(t.prompts().Failures()); }
+  // The main window shown, with the hints its first roster window gives.
+  void ShowMain(MainWindow& main) {
+    main.show();
+    main.Activate();
+    QApplication::processEvents();
+    t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+    t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  }
   // Organize > Rosters, then the club's box: `step` runs on the club's roster window
   // while it is shown. False when the window never came.
   bool OpenClubRoster(MainWindow& main, const std::function<void(RosterWindow*)>& step) {
@@ -165,11 +183,7 @@ class HandManagedWindow : public ::testing::Test {
 TEST_F(HandManagedWindow, ManagerPagesCalendarAndTheCardsManagerTab) {
   Program& p = t.p();
   MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
-  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  ShowMain(main);
   t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
   const bool ran = OpenClubRoster(main, [&](RosterWindow* roster) {
     WorkingSet& w = *p.working;
@@ -384,11 +398,7 @@ TEST_F(HandManagedWindow, SavedLineupsPage) {
   Program& p = t.p();
   auto* reports = test::RecordReports(p);
   MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
-  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  ShowMain(main);
   const bool ran = OpenClubRoster(main, [&](RosterWindow* roster) {
     WorkingSet& w = *p.working;
     QTabWidget* manager = roster->ManagerTabs();
@@ -446,6 +456,271 @@ TEST_F(HandManagedWindow, SavedLineupsPage) {
     roster->reject();
   });
   EXPECT_TRUE(ran);
+}
+
+
+QAction* MenuItem(QWidget* window, const char* menu, const char* caption) {
+  auto* bar = window->findChild<QMenuBar*>();
+  if (bar == nullptr) return nullptr;
+  for (QAction* top : bar->actions()) {
+    if (top->menu() == nullptr || top->text() != menu) continue;
+    for (QAction* a : top->menu()->actions())
+      if (a->text() == caption) return a;
+  }
+  return nullptr;
+}
+
+// Runs `step` on the top-level window `name` once it is shown by what runs next,
+// then hides it (which ends its modal loop). `seen` tells whether it came.
+void WhenShown(const char* name, bool& seen, std::function<void(QWidget*)> step = {}) {
+  AfterShown([name, &seen, step] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible() || top->objectName() != name) continue;
+      seen = true;
+      if (step) step(top);
+      top->hide();
+      return;
+    }
+  });
+}
+
+TEST_F(HandManagedWindow, TheManagerMenuItsWindowsAndTheReports) {
+  Program& p = t.p();
+  auto* reports = test::RecordReports(p);
+  MainWindow main(p);
+  ShowMain(main);
+  const bool ran = OpenClubRoster(main, [&](RosterWindow* roster) {
+    WorkingSet& w = *p.working;
+    // The computer GM's permission, twice round.
+    QAction* gm = MenuItem(roster, "Manager", "Allow Computer GM To Make Roster Changes(Subject to league rules)");
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->isEnabled());
+    const std::uint8_t before = p.directory->ManagerTable[kClub].ComputerGMAllowed;
+    gm->trigger();
+    EXPECT_EQ(gm->isChecked(), before == 0);
+    EXPECT_EQ(p.directory->ManagerTable[kClub].ComputerGMAllowed, before == 0 ? 1 : 0);
+    gm->trigger();
+    EXPECT_EQ(p.directory->ManagerTable[kClub].ComputerGMAllowed, before);
+
+    // Export: the folder asked, the file written under the league's and city's name.
+    t.prompts().ExpectFile("Export Manager", t.root().string());
+    t.prompts().ExpectMessage("has been saved in the folder:");
+    MenuItem(roster, "Manager", "Export Manager")->trigger();
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(t.root()))
+      if (e.path().extension() == ".man") {
+        ++files;
+        EXPECT_EQ(FileLength(e.path()), 38817u);
+      }
+    EXPECT_EQ(files, 1);
+
+    // Mail: an empty book refuses, a usable member opens the window.
+    t.prompts().ExpectMessage("Your Address Book Is Empty!");
+    MenuItem(roster, "Manager", "Email Manager")->trigger();
+    AddressBookHeaderRecord book;
+    book.LegacyMemberInUse[1] = 1;
+    book.LegacyMemberName[1] = "Ann Member";
+    book.LegacyMemberEmail[1] = "ann@example.org";
+    WriteWholeFile(p.LeagueFile(kAddressBookFileName), EncodeAddressBookHeader(book));
+    bool mail = false;
+    WhenShown("ZTEMAILGAMEPLAN", mail, [](QWidget* w) { Grab(w, "email_manager.png"); });
+    MenuItem(roster, "Manager", "Email Manager")->trigger();
+    EXPECT_TRUE(mail);
+
+    // The default manager for this team alone.
+    bool defaults = false;
+    WhenShown("ZTDEFAULTMANAGERS", defaults, [](QWidget* w) { Grab(w, "default_manager.png"); });
+    MenuItem(roster, "Manager", "Generate Default Manager")->trigger();
+    EXPECT_TRUE(defaults);
+    EXPECT_EQ(p.session.DefaultsScope, "ONE");
+
+    // Preferences: the records go to the file before the editor and come back after.
+    const int slot = w.TeamSlot;
+    bool editor = false;
+    WhenShown("ZTMANAGERform", editor, [&](QWidget* w) {
+      Grab(w, "manager_preferences.png");
+      // An unsaved change of the editor's team is dropped on the way back.
+      p.directory->ManagerTable[kClub].NeverAlterPresetLineups = 77;
+    });
+    MenuItem(roster, "Manager", "Manager Preferences")->trigger();
+    EXPECT_TRUE(editor);
+    EXPECT_NE(p.directory->ManagerTable[kClub].NeverAlterPresetLineups, 77);
+    EXPECT_EQ(w.TeamSlot, slot);
+    // The "Manager" button does not read back.
+    auto* button = roster->findChild<QPushButton*>("ManagerCommand");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    editor = false;
+    WhenShown("ZTMANAGERform", editor, [&](QWidget*) { p.directory->ManagerTable[kClub].NeverAlterPresetLineups = 77; });
+    button->click();
+    EXPECT_TRUE(editor);
+    EXPECT_EQ(p.directory->ManagerTable[kClub].NeverAlterPresetLineups, 77);
+    // "View All Manager Settings" on the main strip's "Manager" page.
+    roster->SelectTab(TabOf(roster->Tabs(), "Manager"));
+    QApplication::processEvents();
+    auto* viewAll = roster->findChild<QPushButton*>("ViewAllManagerSettingsCommand");
+    ASSERT_NE(viewAll, nullptr);
+    EXPECT_TRUE(viewAll->isVisible());
+    Grab(roster, "manager_page_view_all.png");
+    editor = false;
+    WhenShown("ZTMANAGERform", editor);
+    viewAll->click();
+    EXPECT_TRUE(editor);
+    EXPECT_EQ(w.CurrentTeam, kClub);
+    roster->SelectTab(0);
+
+    // The reports: usage alerts, replay starts, and the two of the Daily Lineups page.
+    MenuItem(roster, "Manager", "Usage Alerts")->trigger();
+    MenuItem(roster, "Reports", "Replay Starts By Position")->trigger();
+    QTabWidget* manager = roster->ManagerTabs();
+    for (int i = 0; i < manager->count(); ++i)
+      if (manager->tabText(i) == "Daily Lineups") manager->setCurrentIndex(i);
+    roster->ShowRosterGrid();
+    QApplication::processEvents();
+    auto* starts = roster->findChild<QPushButton*>("ViewStartsByPositionCommand");
+    auto* daily = roster->findChild<QPushButton*>("DailyReportCommand");
+    ASSERT_TRUE(starts != nullptr && daily != nullptr);
+    EXPECT_TRUE(starts->isVisible());
+    EXPECT_TRUE(daily->isVisible());
+    Grab(roster, "daily_lineups_buttons.png");
+    starts->click();
+    daily->click();
+    ASSERT_EQ(reports->presented.size(), 4u);
+    const std::string city(TrimmedView(p.directory->TeamTable[kClub].TeamCity));
+    const char* kinds[] = {"", "LEAGUE", "DATA", "DAILY"};
+    const std::string firsts[] = {city + " Usage Report", city + " Starts By Position",
+                                  city + " Scheduled Daily Starts By Position", city + " Daily Lineups"};
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(reports->presented[i].kind, kinds[i]);
+      EXPECT_EQ(reports->presented[i].text.rfind(firsts[i], 0), 0u) << reports->presented[i].text.substr(0, 60);
+    }
+    // Twelve scheduled games: a line each after the title.
+    const std::string& all = reports->presented[3].text;
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 13);
+    EXPECT_EQ(roster->Screen().SuppressDailyGameList, 0);
+
+    // The starter grid into the CSV window: the visible columns of every row.
+    bool csv = false;
+    WhenShown("ZTCsv", csv, [&](QWidget* top) {
+      auto* window = qobject_cast<ZTCsv*>(top);
+      ASSERT_NE(window, nullptr);
+      TextGrid grid = window->Grid();
+      ASSERT_GE(grid.Rows(), 13);
+      const std::string text = CsvText(grid, false);
+      EXPECT_EQ(text.substr(0, text.find("\r\n")), "Date,Starter,Opp,Opp Starter");
+      EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), grid.Rows());
+      Grab(top, "export_starting_pitchers.png");
+    });
+    MenuItem(roster, "Reports", "Export Starting Pitchers")->trigger();
+    EXPECT_TRUE(csv);
+
+    // Today's pitch count: nobody held, then no game.
+    t.prompts().ExpectMessage("You must highlight a player!");
+    w.RosterIndex = 0;
+    auto* epc = roster->findChild<QAction*>("EditTodaysEPC");
+    ASSERT_NE(epc, nullptr);
+    epc->trigger();
+    t.prompts().ExpectMessage("This function is only available when playing a game!");
+    w.RosterIndex = 14;
+    epc->trigger();
+    Grab(roster, "manager_menu_roster.png");
+    roster->reject();
+  });
+  EXPECT_TRUE(ran);
+}
+
+// A league game set up and not begun, the club visiting: the roster window as the
+// game screen's roster entry opens it.
+TEST_F(HandManagedWindow, TheOpponentPanelDuringAGame) {
+  Program& p = t.p();
+  BuildStatLabels(p);
+  WorkingSet& w = *p.working;
+  w.SlotTeamNumber[2] = 2;
+  w.TeamSlot = 2;
+  w.CurrentTeam = 2;
+  LoadTeam(p);
+  w.TeamSlot = 1;
+  w.CurrentTeam = kClub;
+  GameState& g = *p.game;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 9; ++place) {
+      g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = place;
+      g.BattingOrderPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = place == 9 ? 1 : place + 1;
+      g.PlayerAtPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(place == 9 ? 1 : place + 1)] = place;
+    }
+  }
+  g.BattingOrder[2][4] = 0;  // an empty place: its number alone
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "L";
+  g.Inning = 1;
+  g.Outs = 1;  // past the first out: no roster question
+  p.calendar->DisplayMonth = 4;
+  p.calendar->DisplayDay = 6;
+  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
+  bool ran = false;
+  AfterShown([&] {
+    RosterWindow* roster = ShownTop<RosterWindow>("ZTROSTER");
+    ASSERT_NE(roster, nullptr);
+    ran = true;
+    auto* panel = roster->findChild<OpponentPanel*>();
+    ASSERT_NE(panel, nullptr);
+    auto* view = roster->findChild<QPushButton*>("OPPONENTCommand");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isEnabled());
+    // The pointer over the opposing pitcher's label brings the panel.
+    QLabel* opp = roster->OppPitcherLabel();
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), opp->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(opp, &move);
+    QFrame* frame = panel->Frame();
+    EXPECT_TRUE(frame->isVisible());
+    auto* list = roster->findChild<QListWidget*>("OpponentLineupList");
+    auto* caption = roster->findChild<QLabel*>("OpponentLineupLabel");
+    ASSERT_TRUE(list != nullptr && caption != nullptr);
+    ASSERT_EQ(list->count(), 9);
+    EXPECT_EQ(list->item(3)->text(), " 4 ");
+    const PlayerRecord& first = w.PlayerTable[2][1];
+    EXPECT_EQ(list->item(0)->text().toStdString(),
+              " 1 " + std::string(1, first.Bats) + " " + std::string(TrimmedView(first.ShortName)) + " C");
+    const std::string city2(TrimmedView(p.directory->TeamTable[2].TeamCity));
+    EXPECT_EQ(caption->text().toStdString(), city2 + " Lineup");
+    Grab(roster, "opponent_panel.png");
+    // The opposing pitcher's card (the ninth place, position 1) opens on the pitching tab.
+    bool card = false;
+    WhenShown("ZTPLAYER", card, [&](QWidget* top) {
+      EXPECT_EQ(w.TeamSlot, 2);
+      Grab(top, "opponent_pitcher_card.png");
+    });
+    panel->PlaceDoubleClicked(8);
+    EXPECT_TRUE(card);
+    EXPECT_EQ(w.TeamSlot, 1);
+    // "X" hides the panel.
+    auto* x = roster->findChild<QLabel*>("OpponentLineupX");
+    Mouse(x, QPoint(3, 3), QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_FALSE(frame->isVisible());
+    // "View &Opponent": the window shows the home team, and back again.
+    view->click();
+    EXPECT_EQ(w.TeamSlot, 2);
+    EXPECT_EQ(w.CurrentTeam, 2);
+    auto* load = roster->findChild<QListWidget*>("LOADLINEUPList");
+    ASSERT_NE(load, nullptr);
+    ASSERT_EQ(load->count(), 10);
+    EXPECT_EQ(load->item(0)->text().indexOf('*'), -1);
+    EXPECT_NE(roster->TeamLabel()->text().indexOf(QString::fromStdString(std::string(TrimmedView(p.directory->TeamTable[2].TeamNickname)))), -1);
+    Grab(roster, "opponent_switched.png");
+    // The day's label and the date buttons read the calendar's date; the club plays
+    // no game of the day being played (none is numbered), so the date stands alone.
+    EXPECT_EQ(roster->DateLabel()->text(), " April 6 ");
+    EXPECT_EQ(roster->findChild<QPushButton*>("LoadDateCommand")->text(), "Load Lineup For April 6");
+    view->click();
+    EXPECT_EQ(w.TeamSlot, 1);
+    EXPECT_EQ(w.CurrentTeam, kClub);
+    roster->hide();
+  });
+  OpenRosterWindow(p, nullptr);
+  EXPECT_TRUE(ran);
+  p.session.GameInProgress = "N";
 }
 
 }  // namespace
