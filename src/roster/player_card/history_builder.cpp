@@ -52,19 +52,21 @@ Season PlayoffSeason(const PlayoffStatsRecord& x) {
           x.PlayoffBattingExtras, x.PlayoffPitchingTotals, 0};
 }
 
+// One position's counts of a season, position `at` + 1.
+void TakeFieldingLine(HistoryFielding& f, std::size_t at, const FieldingLine& l) {
+  f.games[at] = l.GamesAtPosition;
+  f.putouts[at] = l.Putouts;
+  f.assists[at] = l.Assists;
+  f.errors[at] = l.FieldingErrors;
+  f.doublePlays[at] = l.DoublePlaysTurned;
+  f.triplePlays[at] = l.TriplePlaysTurned;
+  f.greatPlays[at] = l.GreatPlays;
+}
+
 HistoryFielding KindFielding(const PlayerRecord& r, int k) {
   HistoryFielding f;
-  for (int pos = 1; pos <= 9; ++pos) {
-    const FieldingLine& l = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(k, pos))];
-    const auto at = static_cast<std::size_t>(pos - 1);
-    f.games[at] = l.GamesAtPosition;
-    f.putouts[at] = l.Putouts;
-    f.assists[at] = l.Assists;
-    f.errors[at] = l.FieldingErrors;
-    f.doublePlays[at] = l.DoublePlaysTurned;
-    f.triplePlays[at] = l.TriplePlaysTurned;
-    f.greatPlays[at] = l.GreatPlays;
-  }
+  for (int pos = 1; pos <= 9; ++pos)
+    TakeFieldingLine(f, static_cast<std::size_t>(pos - 1), r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(k, pos))]);
   const auto i = static_cast<std::size_t>(k - 1);
   f.passedBalls = r.PassedBalls[i];
   f.stolenBasesAllowed = r.CatcherStolenBasesAllowed[i];
@@ -73,16 +75,7 @@ HistoryFielding KindFielding(const PlayerRecord& r, int k) {
 }
 HistoryFielding PlayoffFielding(const PlayoffStatsRecord& x) {
   HistoryFielding f;
-  for (std::size_t at = 0; at < 9; ++at) {
-    const FieldingLine& l = x.PlayoffFieldingLines[at];
-    f.games[at] = l.GamesAtPosition;
-    f.putouts[at] = l.Putouts;
-    f.assists[at] = l.Assists;
-    f.errors[at] = l.FieldingErrors;
-    f.doublePlays[at] = l.DoublePlaysTurned;
-    f.triplePlays[at] = l.TriplePlaysTurned;
-    f.greatPlays[at] = l.GreatPlays;
-  }
+  for (std::size_t at = 0; at < 9; ++at) TakeFieldingLine(f, at, x.PlayoffFieldingLines[at]);
   f.passedBalls = x.PlayoffPassedBalls;
   f.stolenBasesAllowed = x.PlayoffCatcherStolenBasesAllowed;
   f.runnersCaught = x.PlayoffCatcherCaughtStealing;

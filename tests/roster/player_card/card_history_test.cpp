@@ -85,6 +85,17 @@ class CardHistoryTest : public test::CardFixture {
   PlayerHistory Show(HistoryStat stat = HistoryStat::Real, HistorySeasons seasons = HistorySeasons::All) {
     return DisplayHistory(p(), source, 1, 1, kTeam, stat, seasons);
   }
+  // The league's career table, read, with a record for the player (number 7) only.
+  CareerTotals& HisCareer() {
+    CareerTable& t = CareerTableOf(p());
+    if (t.Matched.size() != 8) {
+      t.CareerTotalsLoaded = true;
+      t.PlayerCareerTable.assign(8, CareerTotals{});
+      t.Matched.assign(8, 0);
+      t.Matched[7] = 1;
+    }
+    return t.PlayerCareerTable[7];
+  }
   static std::vector<std::string> Column(const TextGrid& g, int column) {
     std::vector<std::string> cells;
     for (int row = 1; row < g.Rows(); ++row) cells.push_back(g.Cell(row, column));
@@ -210,12 +221,7 @@ TEST_F(CardHistoryTest, TheSummaryIsTheSumOfTheSeasonsOrHisCareerLine) {
   EXPECT_EQ(h.AddCurrentSeasonToCareer, 0);
 
   // With his career record (the league keeps career totals), the line is his career.
-  CareerTable& t = CareerTableOf(p());
-  t.CareerTotalsLoaded = true;
-  t.PlayerCareerTable.assign(8, CareerTotals{});
-  t.Matched.assign(8, 0);
-  t.Matched[7] = 1;
-  CareerTotals& c = t.PlayerCareerTable[7];
+  CareerTotals& c = HisCareer();
   c.CareerAtBats = 3000;
   c.CareerHits = 900;
   c.CareerGames = 800;
@@ -270,13 +276,8 @@ TEST_F(CardHistoryTest, PitchingRowsTheirInningsAndTheCareerLineHidesPct) {
   EXPECT_EQ(g.Cell(3, 22), "6.27");  // 140 × 9 / 201
   EXPECT_GT(g.columnWidths[18], 0);
 
-  CareerTable& t = CareerTableOf(p());
-  t.CareerTotalsLoaded = true;
-  t.PlayerCareerTable.assign(8, CareerTotals{});
-  t.Matched.assign(8, 0);
-  t.Matched[7] = 1;
-  t.PlayerCareerTable[7].CareerGamesPitched = 100;
-  t.PlayerCareerTable[7].CareerWins = 40;
+  HisCareer().CareerGamesPitched = 100;
+  HisCareer().CareerWins = 40;
   h = Show();
   EXPECT_EQ(h.EncGridPitching.Cell(3, 2), "130");  // 100 + the last season row's 30
   EXPECT_EQ(h.EncGridPitching.Cell(3, 16), "52");

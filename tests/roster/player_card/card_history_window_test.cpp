@@ -47,7 +47,6 @@ namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Later;
 using test::PressAt;
 using test::Save;
 using test::Shown;
@@ -121,127 +120,112 @@ TEST_F(CardHistoryWindowTest, FromTheRosterWindowHisPhotoHistoryTabsReportAndPro
   t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
   t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
   bool cardShown = false;
-  Later([&] {
-    RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
-    ASSERT_NE(hub, nullptr);
-    int box = 0;
-    for (int b : AllTeamNumbers())
-      if (hub->View().Boxes[static_cast<std::size_t>(b)].visible && hub->View().Boxes[static_cast<std::size_t>(b)].team == 1)
-        box = b;
-    ASSERT_NE(box, 0);
-    QTimer::singleShot(0, [&] {
-      RosterWindow* roster = Shown<RosterWindow>("ZTROSTER");
-      ASSERT_NE(roster, nullptr);
-      QTableView* grid = roster->Grid();
-      auto* model = dynamic_cast<TextGridModel*>(grid->model());
-      ASSERT_NE(model, nullptr);
-      const int row = model->Grid().fixedRows + 1;
-      const int rosterIndex = std::atoi(model->Grid().Cell(row, 0).c_str());
-      ASSERT_GE(rosterIndex, 1);
-      PlayerRecord& him = p.working->PlayerTable[1][static_cast<std::size_t>(rosterIndex)];
-      WriteHisSeasons(him);
-      GiveHimAPhoto(him);
-      // The next player on the list has a photo file that is no picture.
-      const int nextIndex = std::atoi(model->Grid().Cell(row + 1, 0).c_str());
-      std::ofstream(p.settings->PlayerPhotoFolder / "Broken.JPG") << "not a picture at all";
-      p.working->PlayerTable[1][static_cast<std::size_t>(nextIndex)].PhotoFile = "Broken.JPG";
-      QTimer::singleShot(0, [&, rosterIndex, nextIndex] {
-        ZTPLAYER* card = ShownCard();
-        ASSERT_NE(card, nullptr);
-        cardShown = true;
-        EXPECT_LE(card->width(), 1280);
-        EXPECT_LE(card->height(), 800);
-        EXPECT_TRUE(card->Picture().ShowsPhoto());
-        EXPECT_EQ(card->Picture().PlayerImage()->height(), 120);  // 90 wide at 160 / 120
-        // The history tab, its batting seasons first.
-        card->Tabs()->setCurrentIndex(7);
-        QApplication::processEvents();
-        CardHistoryTab& h = card->History();
-        h.InnerTabs()->setCurrentIndex(0);
-        QApplication::processEvents();
-        const TextGrid& batting = card->Grid("EncGridBatting");
-        ASSERT_EQ(batting.Rows(), 6);  // header, three seasons, this season, the totals
-        const int year = him.StatYear;
-        EXPECT_EQ(batting.Cell(1, 0), std::to_string(year - 3));
-        EXPECT_EQ(batting.Cell(2, 1), "T3 ");
-        EXPECT_EQ(batting.Cell(4, 0), std::to_string(year));
-        EXPECT_EQ(h.HistoryLabel()->text(), "Records Found: 3");
-        EXPECT_EQ(h.EncyclopediaList()->count(), 50);
-        EXPECT_EQ(h.EncyclopediaList()->currentIndex(), 0);
-        Save(card, "history_1_batting.png");
-        h.InnerTabs()->setCurrentIndex(1);
-        QApplication::processEvents();
-        EXPECT_GE(card->Grid("EncGridPitching").Rows(), 2);
-        EXPECT_EQ(card->Grid("EncGridPitching").Cell(1, 5), "33.1");
-        Save(card, "history_2_pitching.png");
-        h.InnerTabs()->setCurrentIndex(2);
-        h.PositionTabs()->setCurrentIndex(1);
-        QApplication::processEvents();
-        const TextGrid& fielding = card->Grid("EncGridFielding");
-        ASSERT_EQ(fielding.Rows(), 6);
-        EXPECT_EQ(fielding.Cell(2, 2), "120");
-        EXPECT_EQ(fielding.Cell(2, 9), "9");
-        EXPECT_EQ(fielding.Cell(2, 12), ".625");
-        Save(card, "history_3_fielding_catcher.png");
+  const bool reached = test::OnClubOneRoster(main, [&](RosterWindow& roster) {
+    QTableView* grid = roster.Grid();
+    auto* model = dynamic_cast<TextGridModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    const int row = model->Grid().fixedRows + 1;
+    const int rosterIndex = std::atoi(model->Grid().Cell(row, 0).c_str());
+    ASSERT_GE(rosterIndex, 1);
+    PlayerRecord& him = p.working->PlayerTable[1][static_cast<std::size_t>(rosterIndex)];
+    WriteHisSeasons(him);
+    GiveHimAPhoto(him);
+    // The next player on the list has a photo file that is no picture.
+    const int nextIndex = std::atoi(model->Grid().Cell(row + 1, 0).c_str());
+    std::ofstream(p.settings->PlayerPhotoFolder / "Broken.JPG") << "not a picture at all";
+    p.working->PlayerTable[1][static_cast<std::size_t>(nextIndex)].PhotoFile = "Broken.JPG";
+    QTimer::singleShot(0, [&, rosterIndex, nextIndex] {
+      ZTPLAYER* card = ShownCard();
+      ASSERT_NE(card, nullptr);
+      cardShown = true;
+      EXPECT_LE(card->width(), 1280);
+      EXPECT_LE(card->height(), 800);
+      EXPECT_TRUE(card->Picture().ShowsPhoto());
+      EXPECT_EQ(card->Picture().PlayerImage()->height(), 120);  // 90 wide at 160 / 120
+      // The history tab, its batting seasons first.
+      card->Tabs()->setCurrentIndex(7);
+      QApplication::processEvents();
+      CardHistoryTab& h = card->History();
+      h.InnerTabs()->setCurrentIndex(0);
+      QApplication::processEvents();
+      const TextGrid& batting = card->Grid("EncGridBatting");
+      ASSERT_EQ(batting.Rows(), 6);  // header, three seasons, this season, the totals
+      const int year = him.StatYear;
+      EXPECT_EQ(batting.Cell(1, 0), std::to_string(year - 3));
+      EXPECT_EQ(batting.Cell(2, 1), "T3 ");
+      EXPECT_EQ(batting.Cell(4, 0), std::to_string(year));
+      EXPECT_EQ(h.HistoryLabel()->text(), "Records Found: 3");
+      EXPECT_EQ(h.EncyclopediaList()->count(), 50);
+      EXPECT_EQ(h.EncyclopediaList()->currentIndex(), 0);
+      Save(card, "history_1_batting.png");
+      h.InnerTabs()->setCurrentIndex(1);
+      QApplication::processEvents();
+      EXPECT_GE(card->Grid("EncGridPitching").Rows(), 2);
+      EXPECT_EQ(card->Grid("EncGridPitching").Cell(1, 5), "33.1");
+      Save(card, "history_2_pitching.png");
+      h.InnerTabs()->setCurrentIndex(2);
+      h.PositionTabs()->setCurrentIndex(1);
+      QApplication::processEvents();
+      const TextGrid& fielding = card->Grid("EncGridFielding");
+      ASSERT_EQ(fielding.Rows(), 6);
+      EXPECT_EQ(fielding.Cell(2, 2), "120");
+      EXPECT_EQ(fielding.Cell(2, 9), "9");
+      EXPECT_EQ(fielding.Cell(2, 12), ".625");
+      Save(card, "history_3_fielding_catcher.png");
 
-        // "Replay History": the choice reaches the settings, the row reads "YTD".
-        h.StatList()->setCurrentIndex(1);
-        emit h.StatList()->activated(1);
-        EXPECT_EQ(p.settings->record.Get(setting::HistoryStatChoice), 1);
-        const TextGrid& replay = card->Grid("EncGridBatting");
-        ASSERT_GE(replay.Rows(), 3);
-        EXPECT_EQ(replay.Cell(replay.Rows() - 2, 0), "YTD");  // the row above the summary
-        EXPECT_EQ(replay.Cell(replay.Rows() - 2, 1), "-");
-        h.StatList()->setCurrentIndex(0);
-        emit h.StatList()->activated(0);
+      // "Replay History": the choice reaches the settings, the row reads "YTD".
+      h.StatList()->setCurrentIndex(1);
+      emit h.StatList()->activated(1);
+      EXPECT_EQ(p.settings->record.Get(setting::HistoryStatChoice), 1);
+      const TextGrid& replay = card->Grid("EncGridBatting");
+      ASSERT_GE(replay.Rows(), 3);
+      EXPECT_EQ(replay.Cell(replay.Rows() - 2, 0), "YTD");  // the row above the summary
+      EXPECT_EQ(replay.Cell(replay.Rows() - 2, 1), "-");
+      h.StatList()->setCurrentIndex(0);
+      emit h.StatList()->activated(0);
 
-        // View/Print History: the report file presented, the tabs as they were.
-        const int positionTab = h.PositionTabs()->currentIndex();
-        h.ViewPrintClicked();
-        ASSERT_EQ(shown->presented.size(), 1u);
-        EXPECT_EQ(shown->presented[0].text.substr(0, Trim(him.FirstName).size()), Trim(him.FirstName));
-        EXPECT_NE(shown->presented[0].text.find(" History\r\n\r\n"), std::string::npos);
-        EXPECT_EQ(h.InnerTabs()->currentIndex(), 2);
-        EXPECT_EQ(h.PositionTabs()->currentIndex(), positionTab);
+      // View/Print History: the report file presented, the tabs as they were.
+      const int positionTab = h.PositionTabs()->currentIndex();
+      h.ViewPrintClicked();
+      ASSERT_EQ(shown->presented.size(), 1u);
+      EXPECT_EQ(shown->presented[0].text.substr(0, Trim(him.FirstName).size()), Trim(him.FirstName));
+      EXPECT_NE(shown->presented[0].text.find(" History\r\n\r\n"), std::string::npos);
+      EXPECT_EQ(h.InnerTabs()->currentIndex(), 2);
+      EXPECT_EQ(h.PositionTabs()->currentIndex(), positionTab);
 
-        // The author's frame: Alt+L from the roster window.
-        p.session.AuthorToolsEnabled = true;
-        card->Tabs()->setCurrentIndex(0);
-        // The button lies outside the window; its accelerator still presses it.
-        EXPECT_LT(card->Picture().AltLButton()->x(), 0);
-        QApplication::setActiveWindow(card);
-        QApplication::processEvents();
-        QTest::keyClick(card, Qt::Key_L, Qt::AltModifier);
-        QApplication::processEvents();
-        ASSERT_TRUE(card->Picture().ProjectionFrame()->isVisible());
-        Save(card, "history_4_projection_frame.png");
-        const int atBats = him.CombinedBattingLine.AtBats;
-        card->Picture().ProjectionText()->setText("10");
-        card->Picture().ProjectionFrame()->findChild<QPushButton*>("ProjectionAdjustmentCommand(0)")->click();
-        EXPECT_EQ(him.CombinedBattingLine.AtBats, static_cast<int>(std::floor(atBats * 0.9 + 0.5)));
-        PressAt(card->Picture().ProjectionFrame()->findChild<QLabel*>("Label2"), QPoint(3, 3));
-        EXPECT_FALSE(card->Picture().ProjectionFrame()->isVisible());
+      // The author's frame: Alt+L from the roster window.
+      p.session.AuthorToolsEnabled = true;
+      card->Tabs()->setCurrentIndex(0);
+      // The button lies outside the window; its accelerator still presses it.
+      EXPECT_LT(card->Picture().AltLButton()->x(), 0);
+      QApplication::setActiveWindow(card);
+      QApplication::processEvents();
+      QTest::keyClick(card, Qt::Key_L, Qt::AltModifier);
+      QApplication::processEvents();
+      ASSERT_TRUE(card->Picture().ProjectionFrame()->isVisible());
+      Save(card, "history_4_projection_frame.png");
+      const int atBats = him.CombinedBattingLine.AtBats;
+      card->Picture().ProjectionText()->setText("10");
+      card->Picture().ProjectionFrame()->findChild<QPushButton*>("ProjectionAdjustmentCommand(0)")->click();
+      EXPECT_EQ(him.CombinedBattingLine.AtBats, static_cast<int>(std::floor(atBats * 0.9 + 0.5)));
+      PressAt(card->Picture().ProjectionFrame()->findChild<QLabel*>("Label2"), QPoint(3, 3));
+      EXPECT_FALSE(card->Picture().ProjectionFrame()->isVisible());
 
-        // The next player: his file is no picture, so his figure stands in.
-        card->Tabs()->setCurrentIndex(7);
-        card->PlayerListClicked(2);
-        QApplication::processEvents();
-        EXPECT_EQ(p.working->RosterIndex, nextIndex);
-        EXPECT_FALSE(card->Picture().ShowsPhoto());
-        EXPECT_EQ(card->Picture().PlayerImage()->height(), 135);
-        Save(card, "history_5_generic_figure.png");
-        EXPECT_NE(rosterIndex, nextIndex);
-        card->findChild<QPushButton*>("Command1")->click();
-      });
-      grid->setCurrentIndex(model->index(row, 2));
-      emit grid->doubleClicked(model->index(row, 2));
-      EXPECT_TRUE(cardShown);
-      roster->reject();
+      // The next player: his file is no picture, so his figure stands in.
+      card->Tabs()->setCurrentIndex(7);
+      card->PlayerListClicked(2);
+      QApplication::processEvents();
+      EXPECT_EQ(p.working->RosterIndex, nextIndex);
+      EXPECT_FALSE(card->Picture().ShowsPhoto());
+      EXPECT_EQ(card->Picture().PlayerImage()->height(), 135);
+      Save(card, "history_5_generic_figure.png");
+      EXPECT_NE(rosterIndex, nextIndex);
+      card->findChild<QPushButton*>("Command1")->click();
     });
-    PressAt(hub->Canvas(), hub->BoxCentre(box));
-    hub->reject();
+    grid->setCurrentIndex(model->index(row, 2));
+    emit grid->doubleClicked(model->index(row, 2));
   });
-  main.Action(MenuCommand::Rosters)->trigger();
+  EXPECT_TRUE(reached);
   EXPECT_TRUE(cardShown);
 }
 

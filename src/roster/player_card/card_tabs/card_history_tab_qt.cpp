@@ -81,9 +81,10 @@ void CardHistoryTab::Build(QWidget* page) {
   seasons_->setCurrentIndex(std::clamp<int>(p_.settings->record.Get(setting::HistorySeasonChoice), 0, 1));
   inner_->setCurrentIndex(0);
   loading_ = false;
-  connect(encyclopedias_, &QComboBox::activated, this, [this](int index) { EncyclopediaChosen(index); });
-  connect(stats_, &QComboBox::activated, this, [this](int index) { StatChosen(index); });
-  connect(seasons_, &QComboBox::activated, this, [this](int index) { SeasonsChosen(index); });
+  connect(encyclopedias_, &QComboBox::activated, this,
+          [this](int index) { ListChosen(setting::CurrentEncyclopedia, index + 1); });
+  connect(stats_, &QComboBox::activated, this, [this](int index) { ListChosen(setting::HistoryStatChoice, index); });
+  connect(seasons_, &QComboBox::activated, this, [this](int index) { ListChosen(setting::HistorySeasonChoice, index); });
   connect(positions_, &QTabBar::currentChanged, this, [this](int) {
     if (!loading_) ShowFielding();
   });
@@ -134,28 +135,10 @@ void CardHistoryTab::ShowFielding() {
   card_.ShowGrid("EncGridFielding", DisplayHistoryFielding(history_, std::max(positions_->currentIndex(), 0)));
 }
 
-void CardHistoryTab::EncyclopediaChosen(int index) {
+void CardHistoryTab::ListChosen(const U8Field& field, int value) {
   SettingsRecord& s = p_.settings->record;
-  if (s.Get(setting::CurrentEncyclopedia) != index + 1) {
-    s.Set(setting::CurrentEncyclopedia, static_cast<std::uint8_t>(index + 1));
-    SaveSetupFile(p_);
-  }
-  Redisplay();
-}
-
-void CardHistoryTab::StatChosen(int index) {
-  SettingsRecord& s = p_.settings->record;
-  if (s.Get(setting::HistoryStatChoice) != index) {
-    s.Set(setting::HistoryStatChoice, static_cast<std::uint8_t>(index));
-    SaveSetupFile(p_);
-  }
-  Redisplay();
-}
-
-void CardHistoryTab::SeasonsChosen(int index) {
-  SettingsRecord& s = p_.settings->record;
-  if (s.Get(setting::HistorySeasonChoice) != index) {
-    s.Set(setting::HistorySeasonChoice, static_cast<std::uint8_t>(index));
+  if (s.Get(field) != value) {
+    s.Set(field, static_cast<std::uint8_t>(value));
     SaveSetupFile(p_);
   }
   Redisplay();

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include "records/settings_record.h"
 #include "roster/player_card/history_builder.h"
 
 class QComboBox;
@@ -44,9 +45,8 @@ class CardHistoryTab : public QObject {
  private:
   void Redisplay();
   void ShowFielding();
-  void EncyclopediaChosen(int index);
-  void StatChosen(int index);
-  void SeasonsChosen(int index);
+  // A list's choice: the settings written only when it changed, then the display.
+  void ListChosen(const U8Field& field, int value);
 
   ZTPLAYER& card_;
   Program& p_;
