@@ -23,6 +23,8 @@ class EncyclopediaSource;
 // The lists of the tab: `EncyclopediaZlist` and `HistorySeasons`.
 enum class HistoryStat { Real = 0, Replay = 1, Playoff = 2 };
 enum class HistorySeasons { All = 0, Previous = 1 };
+inline constexpr const char* kHistoryStatLines[3] = {"Real History", "Replay History", "Playoff History"};
+inline constexpr const char* kHistorySeasonLines[2] = {"All Seasons", "Previous Seasons"};
 
 // One season row's fielding, position 1..9 at 0..8; the catcher's counts are the
 // season's own, the same under every position.

@@ -113,12 +113,7 @@ TEST_F(CardHistoryWindowTest, FromTheRosterWindowHisPhotoHistoryTabsReportAndPro
   Program& p = t.p();
   auto* shown = test::RecordReports(p);
   MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
-  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
-  t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
+  ShowMainExpectingRosterTips(main);
   bool cardShown = false;
   const bool reached = test::OnClubOneRoster(main, [&](RosterWindow& roster) {
     QTableView* grid = roster.Grid();

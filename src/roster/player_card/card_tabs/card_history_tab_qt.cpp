@@ -10,6 +10,10 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -49,8 +53,8 @@ CardHistoryTab::CardHistoryTab(ZTPLAYER& card, Program& p) : QObject(&card), car
 
 void CardHistoryTab::Build(QWidget* page) {
   encyclopedias_ = List(page, "EncyclopediaList", 4, 200, {});
-  stats_ = List(page, "EncyclopediaZlist", 212, 150, {"Real History", "Replay History", "Playoff History"});
-  seasons_ = List(page, "HistorySeasons", 370, 150, {"All Seasons", "Previous Seasons"});
+  stats_ = List(page, "EncyclopediaZlist", 212, 150, {std::begin(kHistoryStatLines), std::end(kHistoryStatLines)});
+  seasons_ = List(page, "HistorySeasons", 370, 150, {std::begin(kHistorySeasonLines), std::end(kHistorySeasonLines)});
   label_ = card_.AddLabel(page, "HistoryLabel");
   label_->setText("Replay History");
   label_->setGeometry(532, 8, 200, 20);
