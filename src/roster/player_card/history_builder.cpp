@@ -7,6 +7,7 @@
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/career/career_record.h"
 #include "records/player_record.h"
@@ -16,6 +17,7 @@
 #include "roster/player_card/encyclopedia_keys.h"
 #include "roster/player_card/fielding_history.h"
 #include "store/league/career_totals.h"
+#include "store/settings/settings.h"
 
 namespace bb {
 namespace {
@@ -368,6 +370,14 @@ std::string HistoryInningsText(int outs) {
   std::string text = whole > 0 ? N(whole) : "";
   if (rest == 1 || rest == 2) text += "." + N(rest);
   return text;
+}
+
+bool KeepHistoryChoice(Program& p, const U8Field& field, int value) {
+  SettingsRecord& s = p.settings->record;
+  if (s.Get(field) == value) return false;
+  s.Set(field, static_cast<std::uint8_t>(value));
+  SaveSetupFile(p);
+  return true;
 }
 
 bool IsProjectionLeague(const std::string& folder) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/grid/text_grid.h"
+#include "records/settings_record.h"
 
 namespace bb {
 
@@ -77,6 +78,11 @@ PlayerHistory DisplayHistory(Program& p, const EncyclopediaSource& source, int s
 // The same over the current encyclopedia's file.
 PlayerHistory DisplayHistory(Program& p, int slot, int rosterIndex, int currentTeam, HistoryStat stat,
                              HistorySeasons seasons);
+
+// A choice of the tab's lists (CurrentEncyclopedia, HistoryStatChoice,
+// HistorySeasonChoice) kept in the settings: the settings file is written only when
+// the value changed; true then.
+bool KeepHistoryChoice(Program& p, const U8Field& field, int value);
 
 // A league folder whose name, upper-cased, ends in "PROJECTION" (with or without a
 // final separator).

@@ -20,6 +20,7 @@
 #include "roster/player_card/history_builder.h"
 #include "roster/player_card/history_report.h"
 #include "store/league/career_totals.h"
+#include "store/settings/settings.h"
 #include "support/recording_report_presenter.h"
 #include "roster/player_card/card_fixture.h"
 
@@ -422,6 +423,20 @@ TEST_F(CardHistoryTest, ProjectionLeaguesKeepSeasonsOfHisOwnYear) {
   EXPECT_EQ(Show().recordsFound, 0);
   p().folders.ActiveLeagueFolder = p().folders.ActiveLeagueFolder.parent_path() / "TestPROJECTION";
   EXPECT_EQ(Show().recordsFound, 1);
+}
+
+TEST_F(CardHistoryTest, AListChoiceReachesTheSettingsFileOnlyWhenItChanges) {
+  const std::filesystem::path file = SettingsFilePath(p());
+  std::filesystem::create_directories(file.parent_path());
+  for (const U8Field& field : {setting::CurrentEncyclopedia, setting::HistoryStatChoice, setting::HistorySeasonChoice}) {
+    p().settings->record.Set(field, std::uint8_t{1});
+    std::filesystem::remove(file);
+    EXPECT_FALSE(KeepHistoryChoice(p(), field, 1));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(KeepHistoryChoice(p(), field, 2));
+    EXPECT_EQ(p().settings->record.Get(field), 2);
+    ASSERT_TRUE(std::filesystem::exists(file));
+  }
 }
 
 TEST(HistoryInningsText, WholeInningsAndOuts) {

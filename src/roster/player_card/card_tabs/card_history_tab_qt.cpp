@@ -22,7 +22,6 @@
 #include "roster/player_card/fielding_history.h"
 #include "roster/player_card/history_report.h"
 #include "roster/player_card_window_qt.h"
-#include "store/settings/settings.h"
 
 namespace bb {
 namespace {
@@ -140,11 +139,7 @@ void CardHistoryTab::ShowFielding() {
 }
 
 void CardHistoryTab::ListChosen(const U8Field& field, int value) {
-  SettingsRecord& s = p_.settings->record;
-  if (s.Get(field) != value) {
-    s.Set(field, static_cast<std::uint8_t>(value));
-    SaveSetupFile(p_);
-  }
+  KeepHistoryChoice(p_, field, value);
   Redisplay();
 }
 

@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-#include "records/settings_record.h"
 #include "roster/player_card/history_builder.h"
 
 class QComboBox;
