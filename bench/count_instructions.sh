@@ -32,6 +32,13 @@
 # (bb_card_logs_count): one callgrind run, the first build (every box header read)
 # against a rebuild from the kept headers, and the rebuild's share of the first.
 #
+#   bench/count_instructions.sh [build-dir] history [shows]
+#
+# counts the player card's History tab over a generated encyclopedia of 36,000
+# records (bb_card_history_count): one callgrind run, the first display (every
+# record's names read into the key cache) against displays from the kept keys, and
+# the second's share of the first.
+#
 #   bench/count_instructions.sh [build-dir] statcheck [runs]
 #
 # counts the author's league statistics check over a generated league of 3,600
@@ -64,33 +71,36 @@ count_pair() {
   printf '%s %.3f\n' "$ratioLabel" "$(echo "$b / $a" | bc -l)"
   exit 0
 }
-# The game-log benchmark measures one first build against several rebuilds, so only
-# the rebuilds are divided by their count.
-count_logs() {
-  local rebuilds=$1
-  local exe="$build/bench/bb_card_logs_count"
+# The game-log and history benchmarks measure one first run against several later
+# ones, so only the later ones are divided by their count.
+count_first_and_again() {
+  local tool=$1 runs=$2 first=$3 firstLabel=$4 again=$5 againLabel=$6 ratioLabel=$7
+  local exe="$build/bench/$tool"
   if [[ ! -x "$exe" ]]; then
-    echo "no $exe: build the bb_card_logs_count target first" >&2
+    echo "no $exe: build the $tool target first" >&2
     exit 2
   fi
   out=$(mktemp -d)
   trap 'rm -rf "$out"' EXIT
-  valgrind --tool=callgrind --callgrind-out-file="$out/logs.out" "$exe" "$rebuilds" >"$out/logs.txt" 2>"$out/logs.log"
+  valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
   inclusive() {
-    callgrind_annotate --inclusive=yes "$out/logs.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+    callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
       awk '{gsub(",", "", $1); print $1}'
   }
-  local first again
-  first=$(inclusive FirstLogBuild)
-  again=$(inclusive LogRebuilds)
-  printf '%s\n' "$(cat "$out/logs.txt")"
-  printf 'first build instructions %.3f M\n' "$(echo "$first / 1000000" | bc -l)"
-  printf 'rebuild     instructions %.3f M\n' "$(echo "$again / $rebuilds / 1000000" | bc -l)"
-  printf 'rebuild / first %.3f\n' "$(echo "$again / $rebuilds / $first" | bc -l)"
+  local a b
+  a=$(inclusive "$first")
+  b=$(inclusive "$again")
+  printf '%s\n' "$(cat "$out/run.txt")"
+  printf '%s instructions %.3f M\n' "$firstLabel" "$(echo "$a / 1000000" | bc -l)"
+  printf '%s instructions %.3f M\n' "$againLabel" "$(echo "$b / $runs / 1000000" | bc -l)"
+  printf '%s %.4f\n' "$ratioLabel" "$(echo "$b / $runs / $a" | bc -l)"
   exit 0
 }
 case "${2:-}" in
-  logs) count_logs "${3:-10}" ;;
+  logs) count_first_and_again bb_card_logs_count "${3:-10}" FirstLogBuild "first build" LogRebuilds "rebuild    " \
+    "rebuild / first" ;;
+  history) count_first_and_again bb_card_history_count "${3:-10}" FirstHistoryDisplay "first display" \
+    HistoryDisplaysFromKeys "from the keys" "from the keys / first" ;;
   tally) count_pair bb_league_tally_count "${3:-3}" league TallyLight "light   " TallyLoadTeam LoadTeam "LoadTeam / light" ;;
   roster) count_pair bb_roster_redraw_count "${3:-20}" redraw RedrawCached "cached  " RedrawUncached uncached \
     "uncached / cached" ;;

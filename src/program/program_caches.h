@@ -45,6 +45,7 @@ enum class ProgramCache {
   kCareerTotals,       // the career table of the league's players (career_totals.cpp)
   kCardLeaderRanks,    // the leader tables' sorted category columns (card_header.cpp)
   kLeagueFieldingTotals,  // the league's replay fielding by position (runs_saved.cpp)
+  kEncyclopediaKeys,   // the history tab's name keys of the encyclopedia (encyclopedia_keys.cpp)
 
   kCount
 };

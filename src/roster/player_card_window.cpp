@@ -29,6 +29,8 @@
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/card_tabs/card_depth_tabs_qt.h"
+#include "roster/player_card/card_tabs/card_history_tab_qt.h"
+#include "roster/player_card/card_tabs/card_picture_qt.h"
 #include "roster/player_card/card_open.h"
 #include "roster/player_card/pitching_season_grids.h"
 #include "roster/player_card/vs_team_grids.h"
@@ -155,7 +157,7 @@ void ZTPLAYER::Build() {
     AddLabel(this, leftColumn[i])->setGeometry(kRightLeft + 10 + (row % 2) * 240, 84 + (row / 2) * 24, 236, 20);
   }
   for (std::size_t i = 0; i < rightColumn.size(); ++i)
-    AddLabel(this, rightColumn[i])->setGeometry(kRightLeft + 500, 84 + static_cast<int>(i) * 16, kRightWidth - 510, 16);
+    AddLabel(this, rightColumn[i])->setGeometry(kRightLeft + 500, 84 + static_cast<int>(i) * 16, kRightWidth - 620, 16);
   for (const char* clickable : {"InjuryOutLabel", "PARKlabel", "OriginalTeamLabel"}) {
     labels_[clickable]->setCursor(Qt::PointingHandCursor);
     labels_[clickable]->installEventFilter(this);
@@ -187,6 +189,11 @@ void ZTPLAYER::Build() {
   AddLabel(pages[1], "NoHitterLabel")->setGeometry(440, 260, 400, 20);
   depth_ = new CardDepthTabs(*this, p_);
   depth_->Build(pages[0], pages[1], pages[2], pages[4]);
+  history_ = new CardHistoryTab(*this, p_);
+  history_->Build(pages[7]);
+  // The picture at the header's right, the third colour's line under the header.
+  picture_ = new CardPicture(*this, p_);
+  picture_->Build(this, kWidth - 10 - CardPicture::kPhotoWidth, 44, kRightLeft, 194, kRightWidth);
 
   vsTeamTabs_ = new QTabWidget(pages[3]);
   vsTeamTabs_->setObjectName("vsTeamTab");
@@ -288,6 +295,8 @@ void ZTPLAYER::Activate(const PlayerCardRequest& request) {
     }
   }
   depth_->Activate(request_);
+  history_->Activate();
+  picture_->DisplayThirdColor(request.team);
   if (!player) return;
   MarkListedPlayer();
   DisplayPlayerHeader();
@@ -345,6 +354,7 @@ void ZTPLAYER::DisplayPlayerHeader() {
   font.setFamily(QString::fromStdString(header_.PlayerFont));
   labels_["PLAYERLABEL"]->setFont(font);
   ShowGrid("RatingsGrid", header_.ratings.RatingsGrid);
+  picture_->DisplayPlayerImage(request_.slot, p_.working->RosterIndex, request_.team);
   if (header_.PaceFilled) {
     ShowGrid("BattingUsageGrid", header_.pace.BattingUsageGrid);
     ShowGrid("PitchingUsageGrid", header_.pace.PitchingUsageGrid);
@@ -399,8 +409,9 @@ void ZTPLAYER::FillTab(CardTab tab) {
       depth_->LogTabs()->setCurrentIndex(
           GameLogInnerTab(p_.working->PlayerTable[U(request_.slot)][U(p_.working->RosterIndex)]));
       return depth_->ShowGameLogs(request_.slot, p_.working->RosterIndex);
-    // The history tab is filled by its own step once built; the usage tab by every
-    // header refresh.
+    case CardTab::History:
+      return history_->Show(request_.slot, p_.working->RosterIndex, request_.team);
+    // The usage tab is filled by every header refresh.
     default: return;
   }
 }
@@ -408,6 +419,8 @@ void ZTPLAYER::FillTab(CardTab tab) {
 void ZTPLAYER::TabClicked(int index) {
   const int r = p_.working->RosterIndex;
   if (suppressTabClick_ || r < 1 || r > kRosterPlaces) return;
+  if (static_cast<CardTab>(index) == CardTab::History)
+    history_->SetInnerTab(HistoryInnerTab(p_.working->PlayerTable[U(request_.slot)][U(r)]));
   FillTab(static_cast<CardTab>(index));
 }
 

@@ -27,6 +27,8 @@ struct Program;
 struct TextGrid;
 class TextGridModel;
 class CardDepthTabs;
+class CardHistoryTab;
+class CardPicture;
 
 class ZTPLAYER : public QDialog {
  public:
@@ -51,6 +53,8 @@ class ZTPLAYER : public QDialog {
   void BatsClicked();
 
   CardDepthTabs& Depth() const { return *depth_; }
+  CardHistoryTab& History() const { return *history_; }
+  CardPicture& Picture() const { return *picture_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -60,6 +64,8 @@ class ZTPLAYER : public QDialog {
   // The deeper tabs (batting and pitching grids, fielding, game logs) place their
   // grids and labels among the card's own.
   friend class CardDepthTabs;
+  friend class CardHistoryTab;
+  friend class CardPicture;
   void Build();
   QTableView* AddGrid(QWidget* parent, const std::string& name);
   QLabel* AddLabel(QWidget* parent, const std::string& name);
@@ -91,6 +97,8 @@ class ZTPLAYER : public QDialog {
   std::map<std::string, QTableView*> views_;
   std::map<std::string, TextGridModel*> models_;
   CardDepthTabs* depth_ = nullptr;
+  CardHistoryTab* history_ = nullptr;
+  CardPicture* picture_ = nullptr;
 };
 
 }  // namespace bb

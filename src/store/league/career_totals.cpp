@@ -81,6 +81,8 @@ CareerTotals CareerTotalsFromRecord(const CareerRecord& r) {
   c.CareerStrikeouts = r.CareerStrikeouts;
   c.CareerSacrificeHits = r.CareerSacrificeHits;
   c.CareerSacrificeFlies = r.CareerSacrificeFlies;
+  c.CareerSacrificeHitsAllowed = r.CareerSacrificeHitsAllowed;
+  c.CareerSacrificeFliesAllowed = r.CareerSacrificeFliesAllowed;
   c.CareerRuns = r.CareerRuns;
   c.CareerStolenBases = r.CareerStolenBases;
   c.CareerCaughtStealing = r.CareerCaughtStealing;

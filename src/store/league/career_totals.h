@@ -57,6 +57,8 @@ struct CareerTotals {
   int CareerIntentionalWalksAllowed = 0;
   int CareerBattersFaced = 0;
   int CareerBalks = 0;
+  int CareerSacrificeHitsAllowed = 0;
+  int CareerSacrificeFliesAllowed = 0;
   // Fielding by position 1..9 at 0..8, for the card's fielding lines.
   std::array<int, 9> CareerGamesStartedAtPosition{}, CareerPutoutsAtPosition{}, CareerAssistsAtPosition{};
   std::array<int, 9> CareerErrorsAtPosition{}, CareerDoublePlaysAtPosition{}, CareerTriplePlaysAtPosition{};

@@ -132,113 +132,94 @@ TEST_F(CardDepthTabsTest, FromTheRosterWindowTheFourTabsAndABoxScoreFromTheLog) 
     v.HideStatReport();
   }));
   MainWindow main(p);
-  main.show();
-  main.Activate();
-  QApplication::processEvents();
-  t.prompts().ExpectMessage("You can right-click a team or blank team slot");
-  t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
-  // The league shows career lines: the card's tip comes with its first showing.
-  t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
+  ShowMainExpectingRosterTips(main);
   bool cardShown = false;
-  Later([&] {
-    RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
-    ASSERT_NE(hub, nullptr);
-    int box = 0;
-    for (int b : AllTeamNumbers())
-      if (hub->View().Boxes[static_cast<std::size_t>(b)].visible && hub->View().Boxes[static_cast<std::size_t>(b)].team == 1)
-        box = b;
-    ASSERT_NE(box, 0);
-    QTimer::singleShot(0, [&] {
-      RosterWindow* roster = Shown<RosterWindow>("ZTROSTER");
-      ASSERT_NE(roster, nullptr);
-      QTableView* grid = roster->Grid();
-      auto* model = dynamic_cast<TextGridModel*>(grid->model());
-      ASSERT_NE(model, nullptr);
-      // The row of the visitors' lead-off man.
-      int row = -1, rosterIndex = 0;
-      for (int r = model->Grid().fixedRows; r < model->rowCount() && row < 0; ++r) {
-        const int k = std::atoi(model->Grid().Cell(r, 0).c_str());
-        if (k >= 1 && k <= kRosterPlaces && p.working->PlayerTable[1][static_cast<std::size_t>(k)].PlayerRecordNumber == leadOff) {
-          row = r;
-          rosterIndex = k;
-        }
+  const bool reached = test::OnClubOneRoster(main, [&](RosterWindow& shownRoster) {
+    RosterWindow* roster = &shownRoster;
+    QTableView* grid = roster->Grid();
+    auto* model = dynamic_cast<TextGridModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    // The row of the visitors' lead-off man.
+    int row = -1, rosterIndex = 0;
+    for (int r = model->Grid().fixedRows; r < model->rowCount() && row < 0; ++r) {
+      const int k = std::atoi(model->Grid().Cell(r, 0).c_str());
+      if (k >= 1 && k <= kRosterPlaces && p.working->PlayerTable[1][static_cast<std::size_t>(k)].PlayerRecordNumber == leadOff) {
+        row = r;
+        rosterIndex = k;
       }
-      ASSERT_GE(row, 0) << "the lead-off man is on the roster grid";
-      FieldedSomeGames(rosterIndex);
-      QTimer::singleShot(0, [&] {
-        ZTPLAYER* card = ShownCard();
-        ASSERT_NE(card, nullptr);
-        cardShown = true;
-        EXPECT_LE(card->width(), 1280);
-        EXPECT_LE(card->height(), 800);
-        card->Tabs()->setCurrentIndex(0);
-        QApplication::processEvents();
-        EXPECT_EQ(card->Grid("BATLR(1)").Cell(0, 0), "vs Left");
-        EXPECT_EQ(card->Grid("BATMISCgrid").Cell(6, 0), "Night");
-        EXPECT_EQ(card->Grid("BattingPlusGrid").Cell(0, 0), "Batting+");
-        EXPECT_EQ(card->Grid("BatterHighGameGrid").Cell(2, 0), "PA");
-        Save(card, "depth_1_batting.png");
-        card->Tabs()->setCurrentIndex(1);
-        QApplication::processEvents();
-        EXPECT_EQ(card->Grid("PitchMiscGrid").Columns(), 12);
-        EXPECT_GT(card->Grid("MiscPitchGrid").Rows(), 20);
-        Save(card, "depth_2_pitching.png");
-        card->Tabs()->setCurrentIndex(2);
-        QApplication::processEvents();
-        EXPECT_EQ(card->Grid("RangeGrid").Cell(0, 0), "Range Rating");
-        EXPECT_EQ(card->Grid("StealGrid").Cell(0, 0), "Steal Vs");
-        bool replayRow = false;
-        const TextGrid& fielding = card->Grid("FieldingGrid");
-        for (int r = 1; r < fielding.Rows(); ++r) replayRow = replayRow || (fielding.Cell(r, 1) == "Replay" && fielding.Cell(r, 2) == "20");
-        EXPECT_TRUE(replayRow);
-        Save(card, "depth_3_fielding.png");
-        // The "?" shows the engine's ranges while the mouse is over it; a click hides them.
-        QWidget* mark = card->Label("FieldingMouseOverLabel");
-        ASSERT_NE(mark, nullptr);
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(mark, &enter);
-        EXPECT_TRUE(card->Depth().RangePopup()->isVisible());
-        Save(card, "depth_3b_fielding_popup.png");
-        PressAt(mark, QPoint(3, 3));
-        EXPECT_FALSE(card->Depth().RangePopup()->isVisible());
+    }
+    ASSERT_GE(row, 0) << "the lead-off man is on the roster grid";
+    FieldedSomeGames(rosterIndex);
+    QTimer::singleShot(0, [&] {
+      ZTPLAYER* card = ShownCard();
+      ASSERT_NE(card, nullptr);
+      cardShown = true;
+      EXPECT_LE(card->width(), 1280);
+      EXPECT_LE(card->height(), 800);
+      card->Tabs()->setCurrentIndex(0);
+      QApplication::processEvents();
+      EXPECT_EQ(card->Grid("BATLR(1)").Cell(0, 0), "vs Left");
+      EXPECT_EQ(card->Grid("BATMISCgrid").Cell(6, 0), "Night");
+      EXPECT_EQ(card->Grid("BattingPlusGrid").Cell(0, 0), "Batting+");
+      EXPECT_EQ(card->Grid("BatterHighGameGrid").Cell(2, 0), "PA");
+      Save(card, "depth_1_batting.png");
+      card->Tabs()->setCurrentIndex(1);
+      QApplication::processEvents();
+      EXPECT_EQ(card->Grid("PitchMiscGrid").Columns(), 12);
+      EXPECT_GT(card->Grid("MiscPitchGrid").Rows(), 20);
+      Save(card, "depth_2_pitching.png");
+      card->Tabs()->setCurrentIndex(2);
+      QApplication::processEvents();
+      EXPECT_EQ(card->Grid("RangeGrid").Cell(0, 0), "Range Rating");
+      EXPECT_EQ(card->Grid("StealGrid").Cell(0, 0), "Steal Vs");
+      bool replayRow = false;
+      const TextGrid& fielding = card->Grid("FieldingGrid");
+      for (int r = 1; r < fielding.Rows(); ++r) replayRow = replayRow || (fielding.Cell(r, 1) == "Replay" && fielding.Cell(r, 2) == "20");
+      EXPECT_TRUE(replayRow);
+      Save(card, "depth_3_fielding.png");
+      // The "?" shows the engine's ranges while the mouse is over it; a click hides them.
+      QWidget* mark = card->Label("FieldingMouseOverLabel");
+      ASSERT_NE(mark, nullptr);
+      QEvent enter(QEvent::Enter);
+      QApplication::sendEvent(mark, &enter);
+      EXPECT_TRUE(card->Depth().RangePopup()->isVisible());
+      Save(card, "depth_3b_fielding_popup.png");
+      PressAt(mark, QPoint(3, 3));
+      EXPECT_FALSE(card->Depth().RangePopup()->isVisible());
 
-        card->Tabs()->setCurrentIndex(4);
-        QApplication::processEvents();
-        const TextGrid& log = card->Grid("BatLogGrid");
-        ASSERT_EQ(log.Rows(), 2);  // the header row (kept out of view) and the one game
-        EXPECT_EQ(log.Cell(1, 0), "Jul 4");
-        EXPECT_EQ(log.Cell(1, 1), "T2 ");  // the abbreviation as its three characters
-        EXPECT_EQ(card->Grid("BatLogHeaderGrid").Cell(0, 1), "Opp");
-        EXPECT_EQ(card->Depth().OpponentList()->item(0)->text(), "All Teams");
-        EXPECT_EQ(card->Depth().OpponentList()->count(), 5);
-        Save(card, "depth_4_game_logs.png");
-        // "Regular Season" off: no game listed, and the choice is kept in the settings.
-        card->Depth().Check(GameLogCheck::Regular)->click();
-        EXPECT_EQ(card->Grid("BatLogGrid").Rows(), 1);
-        EXPECT_EQ(p.settings->record.Get(setting::GameLogShowRegular), 0);
-        card->Depth().Check(GameLogCheck::Regular)->click();
-        ASSERT_EQ(card->Grid("BatLogGrid").Rows(), 2);
+      card->Tabs()->setCurrentIndex(4);
+      QApplication::processEvents();
+      const TextGrid& log = card->Grid("BatLogGrid");
+      ASSERT_EQ(log.Rows(), 2);  // the header row (kept out of view) and the one game
+      EXPECT_EQ(log.Cell(1, 0), "Jul 4");
+      EXPECT_EQ(log.Cell(1, 1), "T2 ");  // the abbreviation as its three characters
+      EXPECT_EQ(card->Grid("BatLogHeaderGrid").Cell(0, 1), "Opp");
+      EXPECT_EQ(card->Depth().OpponentList()->item(0)->text(), "All Teams");
+      EXPECT_EQ(card->Depth().OpponentList()->count(), 5);
+      Save(card, "depth_4_game_logs.png");
+      // "Regular Season" off: no game listed, and the choice is kept in the settings.
+      card->Depth().Check(GameLogCheck::Regular)->click();
+      EXPECT_EQ(card->Grid("BatLogGrid").Rows(), 1);
+      EXPECT_EQ(p.settings->record.Get(setting::GameLogShowRegular), 0);
+      card->Depth().Check(GameLogCheck::Regular)->click();
+      ASSERT_EQ(card->Grid("BatLogGrid").Rows(), 2);
 
-        const int slotTeam = p.working->SlotTeamNumber[1];
-        card->Depth().LogClicked(false, 1);
-        EXPECT_EQ(boxShows, 1);
-        EXPECT_EQ(p.working->SlotTeamNumber[1], slotTeam);
-        EXPECT_EQ(p.working->RosterIndex, rosterIndex);
-        EXPECT_TRUE(card->isVisible());
-        EXPECT_TRUE(card->Depth().LogTabs()->isEnabled());
-        QApplication::processEvents();
-        Save(card, "depth_6_card_on_return.png");
-        card->findChild<QPushButton*>("Command1")->click();
-      });
-      grid->setCurrentIndex(model->index(row, 2));
-      emit grid->doubleClicked(model->index(row, 2));
-      EXPECT_TRUE(cardShown);
-      roster->reject();
+      const int slotTeam = p.working->SlotTeamNumber[1];
+      card->Depth().LogClicked(false, 1);
+      EXPECT_EQ(boxShows, 1);
+      EXPECT_EQ(p.working->SlotTeamNumber[1], slotTeam);
+      EXPECT_EQ(p.working->RosterIndex, rosterIndex);
+      EXPECT_TRUE(card->isVisible());
+      EXPECT_TRUE(card->Depth().LogTabs()->isEnabled());
+      QApplication::processEvents();
+      Save(card, "depth_6_card_on_return.png");
+      card->findChild<QPushButton*>("Command1")->click();
     });
-    PressAt(hub->Canvas(), hub->BoxCentre(box));
-    hub->reject();
+    grid->setCurrentIndex(model->index(row, 2));
+    emit grid->doubleClicked(model->index(row, 2));
+    EXPECT_TRUE(cardShown);
   });
-  main.Action(MenuCommand::Rosters)->trigger();
+  EXPECT_TRUE(reached);
   EXPECT_TRUE(cardShown);
 }
 

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/main_window.h"
+#include "game/field_canvas_widget.h"
 #include "records/team_record.h"
 #include "roster/player_card_window_qt.h"
+#include "roster/roster_hub_window.h"
+#include "roster/roster_window.h"
 #include "store/league/league_records.h"
 #include "store/league/team_directory.h"
 #include "store/settings/settings.h"
@@ -52,6 +56,33 @@ inline void Later(std::function<void()> step) {
   QTimer::singleShot(0, [step = std::move(step)] { QTimer::singleShot(0, step); });
 }
 
+// Organize > Rosters from `main`, a press on club 1's box, then `step` while its
+// roster window is shown; the windows are closed after it. False when a window
+// did not come up.
+inline bool OnClubOneRoster(MainWindow& main, const std::function<void(RosterWindow&)>& step) {
+  bool reached = false;
+  Later([&] {
+    RosterHubWindow* hub = Shown<RosterHubWindow>("ZTRosters2023");
+    ASSERT_NE(hub, nullptr);
+    int box = 0;
+    for (int b : AllTeamNumbers())
+      if (hub->View().Boxes[static_cast<std::size_t>(b)].visible && hub->View().Boxes[static_cast<std::size_t>(b)].team == 1)
+        box = b;
+    ASSERT_NE(box, 0);
+    QTimer::singleShot(0, [&] {
+      RosterWindow* roster = Shown<RosterWindow>("ZTROSTER");
+      ASSERT_NE(roster, nullptr);
+      reached = true;
+      step(*roster);
+      roster->reject();
+    });
+    PressAt(hub->Canvas(), hub->BoxCentre(box));
+    hub->reject();
+  });
+  main.Action(MenuCommand::Rosters)->trigger();
+  return reached;
+}
+
 // The fixture league of clubs 1..4, each in blue and white, with no games won or
 // lost, its settings saved for this league.
 class CardWindowLeague : public ::testing::Test {
@@ -72,6 +103,16 @@ class CardWindowLeague : public ::testing::Test {
     SaveSetupFile(p);
   }
   void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
+  // The main window shown, and the tips the roster windows and the card's first
+  // showing give in this league (it shows career lines).
+  void ShowMainExpectingRosterTips(MainWindow& main) {
+    main.show();
+    main.Activate();
+    QApplication::processEvents();
+    t.prompts().ExpectMessage("You can right-click a team or blank team slot");
+    t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+    t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
+  }
   TestProgram t;
 };
 
