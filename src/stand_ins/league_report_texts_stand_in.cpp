@@ -1,17 +1,10 @@
-// Stand-in until the league reports and the opening page are built: no injury or
-// all-star lines, and leader tables the callers fill themselves.
+// Stand-in until the league reports are built: no injury or all-star lines.
 #include "game/text/league_report_texts.h"
-
-#include "program/program.h"
 
 namespace bb {
 
 std::vector<std::string> LeagueInjuryReportLines(Program&) { return {}; }
 
 std::vector<std::string> AllStarVotingLines(Program&) { return {}; }
-
-LeaderTables& OpeningPageLeaderTables(Program& p) {
-  return p.caches.Of<LeaderTables>(ProgramCache::kOpeningPageLeaders);
-}
 
 }  // namespace bb
