@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/session/game_state.h"
+#include "history/lahman/season_import.h"
+#include "platform/disk/write_hook.h"
+#include "platform/paths.h"
+#include "records/ballpark_record.h"
+#include "store/catalog/ballparks.h"
+#include "store/catalog/era_table.h"
+#include "store/settings/settings.h"
+#include "support/stop_points.h"
+#include "support/test_paths.h"
 #include "game/text/league_report_texts.h"
 #include "page/page_grids.h"
 #include "platform/record_file.h"
@@ -137,6 +148,81 @@ TEST_F(OpeningPage, ALeagueWithoutTeamsKeepsHeadingsAndTeamYearsFollowTheOption)
     PrepareOpeningPage(p);
     EXPECT_EQ(s().ShowTeamYears, shown);
   }
+}
+
+// Writes counted in the child process; the k-th is never made.
+int writesMade = 0;
+int stopAtWrite = 0;
+void StopAtWrite() {
+  if (++writesMade == stopAtWrite) _exit(0);
+}
+
+TEST_F(OpeningPage, APreparationKilledAtAnyWriteIsFinishedByTheNext) {
+  // Repairs to make: an old season without its guards, and a record of the older layout.
+  LoadTeamDirectory(p);
+  p.directory->TeamTable[1].TeamSeasonYear = 1955;
+  SaveTeamDirectory(p);
+  PlayerRecord r = ReadPlayerRecord(p, 2);
+  r.LegacyTeamByte = static_cast<std::uint8_t>(r.PlayerTeamNumber);
+  r.LayoutMarker = 0;
+  r.CombinedBattingLine = StatLine{};
+  WritePlayerRecord(p, r);
+  LoadLeagueRules(p);
+  const std::filesystem::path folder = p.folders.ActiveLeagueFolder;
+  const test::Folder before = test::Snapshot(folder);
+  ASSERT_TRUE(test::RunInChild([] {}, [&] { PrepareOpeningPage(p); }));
+  const test::Folder after = test::Snapshot(folder);
+  ASSERT_NE(before, after);
+  int stops = 0;
+  for (int k = 1;; ++k) {
+    test::Restore(folder, before);
+    const bool finished = test::RunInChild(
+        [k] {
+          writesMade = 0;
+          stopAtWrite = k;
+          SetFileWriteHook(&StopAtWrite);
+        },
+        [&] { PrepareOpeningPage(p); });
+    if (finished) break;
+    ++stops;
+    // The next run opens the league afresh and prepares the page once.
+    LoadLeagueRules(p);
+    PrepareOpeningPage(p);
+    const test::Folder next = test::Snapshot(folder);
+    EXPECT_TRUE(next == after) << "stopped at write " << k << ":" << test::FolderDifference(next, before, after);
+  }
+  EXPECT_GE(stops, 3);
+}
+
+TEST(OpeningPageOfAnImportedSeason, TheFirstPreparationRepairsAndTheSecondChangesNothing) {
+  namespace fs = std::filesystem;
+  if (!FolderExists(test::SharedData() / "lahman") || !FolderExists(test::SharedData() / "retrosheet" / "schedules"))
+    GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
+  test::TestProgram t;
+  Program& p = t.p();
+  ASSERT_TRUE(test::LoadFixtureEraTable(p, (test::ProgramFolder() / kEraFileName).string()));
+  for (const char* name : {kStandardParksFile, kUserParksFile})
+    fs::copy_file(test::ProgramFolder() / name, p.ProgramFile(name));
+  LoadBallparksWith(p, kDefaultParkPhoto);
+  const SeasonImportFolders folders{test::SharedData() / "lahman", test::SharedData() / "retrosheet" / "schedules"};
+  const LahmanSeason season{"AmericanAssociation", "American Association", "AA", 3, 1883};
+  const SeasonImportResult built = ImportLahmanSeasons(p, folders, {season}, ExistingSeasons::Refuse);
+  ASSERT_TRUE(built.ok) << built.problem;
+  LoadLeagueRules(p);
+  const fs::path folder = p.folders.ActiveLeagueFolder;
+  const test::Folder imported = test::Snapshot(folder);
+  PrepareOpeningPage(p);
+  const test::Folder first = test::Snapshot(folder);
+  EXPECT_GT(p.page->BatterGrid.Rows(), 100);
+  EXPECT_EQ(p.page->TeamGrid.Rows(), 1 + built.seasons[0].teams);
+  // The repairs of a season before 1960 have run and say so.
+  LoadLeagueRules(p);
+  EXPECT_EQ(p.rules->LeagueRules.RoleRatingsMarker, 145);
+  EXPECT_EQ(p.rules->LeagueRules.CombinedLinesMarker, 123);
+  EXPECT_EQ(p.rules->LeagueRules.FreeAgentParksMarker, 99);
+  EXPECT_NE(first, imported);
+  PrepareOpeningPage(p);
+  EXPECT_TRUE(test::Snapshot(folder) == first) << test::FolderDifference(test::Snapshot(folder), first, first);
 }
 
 }  // namespace
