@@ -40,7 +40,7 @@ void SortDescending(std::vector<LeaderTableRow>& table, std::size_t column) {
 std::array<int, kLeaderRanks + 1> Ranked(std::vector<LeaderTableRow>& table, std::size_t column) {
   SortDescending(table, column);
   std::array<int, kLeaderRanks + 1> players{};
-  for (int rank = 1; rank <= kLeaderRanks && static_cast<std::size_t>(rank) <= table.size(); ++rank)
+  for (int rank = 1; rank <= kLeaderRanks; ++rank)
     players[static_cast<std::size_t>(rank)] = table[static_cast<std::size_t>(rank - 1)].player;
   return players;
 }
