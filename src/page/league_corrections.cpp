@@ -55,6 +55,16 @@ void Finish(PlayerFileImage& image) {
   }
 }
 
+// The repaired records saved, then the guard stored and the rules saved: a repair
+// cut short before its records reach the file leaves its guard unset.
+template <class SetGuard>
+bool StoreGuardAfter(Program& p, PlayerFileImage& image, SetGuard setGuard) {
+  Finish(image);
+  setGuard(p.rules->LeagueRules);
+  SaveLeagueRules(p);
+  return true;
+}
+
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -116,10 +126,7 @@ bool CorrectRoleRatings(Program& p, PlayerFileImage& image) {
     RateRoles(r);
     if (before != std::make_tuple(r.StarterRating, r.ReliefRating, r.CloserRating)) image.Write(n, r);
   }
-  Finish(image);
-  rules.RoleRatingsMarker = kRoleRatingsDone;
-  SaveLeagueRules(p);
-  return true;
+  return StoreGuardAfter(p, image, [](LeagueRulesRecord& r) { r.RoleRatingsMarker = kRoleRatingsDone; });
 }
 
 bool CorrectCombinedLines(Program& p, PlayerFileImage& image) {
@@ -138,10 +145,7 @@ bool CorrectCombinedLines(Program& p, PlayerFileImage& image) {
     r.CombinedPitchingLine = pitching;
     image.Write(n, r);
   }
-  Finish(image);
-  rules.CombinedLinesMarker = kCombinedLinesDone;
-  SaveLeagueRules(p);
-  return true;
+  return StoreGuardAfter(p, image, [](LeagueRulesRecord& r) { r.CombinedLinesMarker = kCombinedLinesDone; });
 }
 
 bool CorrectParks2019(Program& p, PlayerFileImage& image) {
@@ -157,10 +161,7 @@ bool CorrectParks2019(Program& p, PlayerFileImage& image) {
     r.StatParkNumber = static_cast<std::int16_t>(park->second);
     image.Write(n, r);
   }
-  Finish(image);
-  rules.LeagueRuleOptions[kParks2019Option] = kParks2019Done;
-  SaveLeagueRules(p);
-  return true;
+  return StoreGuardAfter(p, image, [](LeagueRulesRecord& r) { r.LeagueRuleOptions[kParks2019Option] = kParks2019Done; });
 }
 
 std::uint8_t EstimatedDoublePlays(const PlayerRecord& r) {
@@ -184,10 +185,7 @@ bool EstimateDoublePlays(Program& p, PlayerFileImage& image) {
     r.BattingExtrasByKind[0].GroundedIntoDoublePlays = estimate;
     image.Write(n, r);
   }
-  Finish(image);
-  rules.DoublePlayEstimateCount = static_cast<std::int32_t>(count);
-  SaveLeagueRules(p);
-  return true;
+  return StoreGuardAfter(p, image, [count](LeagueRulesRecord& r) { r.DoublePlayEstimateCount = static_cast<std::int32_t>(count); });
 }
 
 bool RemoveDuplicateFreeAgents(Program& p, PlayerFileImage& image) {
@@ -213,10 +211,7 @@ bool RemoveDuplicateFreeAgents(Program& p, PlayerFileImage& image) {
       }
     }
   }
-  Finish(image);
-  rules.DuplicateScanCount = static_cast<std::int32_t>(count + 1);
-  SaveLeagueRules(p);
-  return true;
+  return StoreGuardAfter(p, image, [count](LeagueRulesRecord& r) { r.DuplicateScanCount = static_cast<std::int32_t>(count + 1); });
 }
 
 bool CorrectFreeAgentParks(Program& p, PlayerFileImage& image) {
@@ -307,10 +302,8 @@ bool RateSeason2020(Program& p, PlayerFileImage& image, PlayerExtraImage& extras
     image.Write(n, r);
     extras.Write(n, *extra);
   }
-  Finish(image, extras);
-  rules.Rating2020Count = static_cast<std::int32_t>(count);
-  SaveLeagueRules(p);
-  return true;
+  extras.Save();
+  return StoreGuardAfter(p, image, [count](LeagueRulesRecord& r) { r.Rating2020Count = static_cast<std::int32_t>(count); });
 }
 
 bool MergeOldFreeAgentFielding(Program& p, PlayerFileImage& image, PlayerExtraImage& extras) {
@@ -388,10 +381,8 @@ bool MergeOldFreeAgentFielding(Program& p, PlayerFileImage& image, PlayerExtraIm
     image.Write(n, fa);
     extras.Write(n, *extra);
   }
-  Finish(image, extras);
-  rules.FreeAgentFieldingCount = static_cast<std::int32_t>(count);
-  SaveLeagueRules(p);
-  return true;
+  extras.Save();
+  return StoreGuardAfter(p, image, [count](LeagueRulesRecord& r) { r.FreeAgentFieldingCount = static_cast<std::int32_t>(count); });
 }
 
 int RangeRating2018(int position, double putoutsAndAssists, double innings) {

@@ -5,15 +5,9 @@
 #include <filesystem>
 
 #include "engine/session/game_state.h"
-#include "history/lahman/season_import.h"
 #include "platform/disk/write_hook.h"
-#include "platform/paths.h"
-#include "records/ballpark_record.h"
-#include "store/catalog/ballparks.h"
-#include "store/catalog/era_table.h"
-#include "store/settings/settings.h"
+#include "support/public_seasons.h"
 #include "support/stop_points.h"
-#include "support/test_paths.h"
 #include "game/text/league_report_texts.h"
 #include "page/page_grids.h"
 #include "platform/record_file.h"
@@ -196,17 +190,11 @@ TEST_F(OpeningPage, APreparationKilledAtAnyWriteIsFinishedByTheNext) {
 
 TEST(OpeningPageOfAnImportedSeason, TheFirstPreparationRepairsAndTheSecondChangesNothing) {
   namespace fs = std::filesystem;
-  if (!FolderExists(test::SharedData() / "lahman") || !FolderExists(test::SharedData() / "retrosheet" / "schedules"))
-    GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
+  if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
   test::TestProgram t;
   Program& p = t.p();
-  ASSERT_TRUE(test::LoadFixtureEraTable(p, (test::ProgramFolder() / kEraFileName).string()));
-  for (const char* name : {kStandardParksFile, kUserParksFile})
-    fs::copy_file(test::ProgramFolder() / name, p.ProgramFile(name));
-  LoadBallparksWith(p, kDefaultParkPhoto);
-  const SeasonImportFolders folders{test::SharedData() / "lahman", test::SharedData() / "retrosheet" / "schedules"};
-  const LahmanSeason season{"AmericanAssociation", "American Association", "AA", 3, 1883};
-  const SeasonImportResult built = ImportLahmanSeasons(p, folders, {season}, ExistingSeasons::Refuse);
+  const SeasonImportResult built =
+      test::ImportPublicSeason(p, {"AmericanAssociation", "American Association", "AA", 3, 1883});
   ASSERT_TRUE(built.ok) << built.problem;
   LoadLeagueRules(p);
   const fs::path folder = p.folders.ActiveLeagueFolder;
