@@ -139,7 +139,8 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
   BuildFreeAgentPoolOnce(p, workingSet, s.ShowTeamYears);
 
   LoadSetupFile(p);
-  // The next game's session is set up by its own start, not by a page rebuild.
+  // While the page is rebuilt no game's session is set up; painting it frees the
+  // set-up again (below).
   p.game->LineupPreviewMode = 1;
   s.PageTopMargin = pictureHeight * kPageTopMarginShare;
   s.Lists = BuildOpeningPageLists(p);
@@ -187,6 +188,8 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
   CutPlayoffGridsWithoutPlayoffs(p, s);
   CorrectRange2018(p, image, files.extras);
   FillOpeningPageLeaderTables(p, s);
+  // The page is painted from here on; the next game's own start sets its session up.
+  p.game->LineupPreviewMode = 0;
 }
 
 }  // namespace bb

@@ -48,7 +48,8 @@ TEST_F(OpeningPage, APreparationFillsTheGridsListsAndLeagueValues) {
   EXPECT_EQ(s().FilePlayerCount, players);
   EXPECT_EQ(p.working->LeaguePlayerCount, players);  // no player is on two teams
   EXPECT_DOUBLE_EQ(s().PageTopMargin, 1000 * kPageTopMarginShare);
-  EXPECT_EQ(p.game->LineupPreviewMode, 1);
+  // The next game's session is set up by its own start: nothing is left held.
+  EXPECT_EQ(p.game->LineupPreviewMode, 0);
   EXPECT_EQ(s().PageStatSet, 1);
   EXPECT_GT(s().BatterGrid.Rows(), 1);
   EXPECT_GT(s().PitcherGrid.Rows(), 1);

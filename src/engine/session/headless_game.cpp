@@ -24,9 +24,6 @@ void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup) {
   g.ScheduleMonth = setup.month;
   g.ScheduleDay = setup.day;
   g.PlayoffGameFlag = "N";
-  // A game start ends any preview of lineups (the opening page's preparation leaves
-  // the session's set-up held until a game starts).
-  g.LineupPreviewMode = 0;
   InitGameSession(p);
   ResetPlayDriverState(p);
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
