@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -485,9 +486,13 @@ void FillOpeningPageLeaderTables(Program& p, const PageState& s) {
       if (out.player == 0) continue;
       out.qualified = cells[kQualified] == "1";
       out.columns.resize(cells.size());
+      // The cells are the grid's own numbers (or a name, or empty): read as they
+      // were written, anything else as 0.
       for (std::size_t c = 0; c < cells.size(); ++c) {
         double v = 0;
-        out.columns[c] = PlainNumber(cells[c], v) ? v : 0.0;
+        const std::string& cell = cells[c];
+        const auto read = std::from_chars(cell.data(), cell.data() + cell.size(), v);
+        out.columns[c] = read.ec == std::errc() && read.ptr == cell.data() + cell.size() ? v : 0.0;
       }
       into.push_back(std::move(out));
     }
