@@ -88,6 +88,17 @@ int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + .5)); }
 
 }  // namespace
 
+bool FixNamed1972Record(PlayerRecord& r, const char* surname, int& seen) {
+  if (surname == nullptr || *surname == '\0') return false;
+  if (Trim(r.LastName) != surname || r.StatYear != 1972 || r.PlayerTeamNumber != 0) return false;
+  if (++seen != 2) return false;
+  constexpr std::int16_t kTeam = 13;
+  r.PlayerTeamNumber = kTeam;
+  r.LegacyTeamByte = static_cast<std::uint8_t>(kTeam);
+  r.LayoutMarker = 251;
+  return true;
+}
+
 void RateRoles(PlayerRecord& r) {
   const PitchingTotalsLine& real = r.PitchingTotals[0];
   const double g = real.GamesPitched;

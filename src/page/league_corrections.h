@@ -16,6 +16,12 @@ struct PlayerFileImage;
 struct PlayerExtraImage;
 struct PlayerRecord;
 
+// The second 1972 record without a team of the player named `surname` (the shipped
+// name table is empty: nothing matches) gets its team back; `seen` counts the records
+// of that name met so far in the scan. True when the record was changed.
+bool FixNamed1972Record(PlayerRecord& r, const char* surname, int& seen);
+inline constexpr const char* kNamed1972Surname = "";
+
 // The role ratings of a pitcher from his real games, starts and saves.
 void RateRoles(PlayerRecord& r);
 

@@ -70,9 +70,11 @@ LeagueImages ReadLeaguePlayers(Program& p) {
   p.page->FilePlayerCount = image.count;
   auto& table = w.LeaguePlayerTable;
   table.assign(static_cast<std::size_t>(image.count + 1), PlayerRecord{});
+  int namesakes1972 = 0;
   for (std::int64_t n = 1; n <= image.count; ++n) {
     PlayerRecord& r = table[static_cast<std::size_t>(n)];
     r = image.Read(n);
+    if (FixNamed1972Record(r, kNamed1972Surname, namesakes1972)) image.Write(n, r);
     if (r.LayoutMarker != kCurrentLayoutMarker) {
       r.LayoutMarker = kCurrentLayoutMarker;
       r.PlayerTeamNumber = r.LegacyTeamByte;

@@ -68,6 +68,32 @@ class LeagueCorrections : public ::testing::Test {
   std::vector<PlayerRecord> players;
 };
 
+TEST(Named1972Record, TheSecondRecordWithoutATeamGetsItsTeamOnce) {
+  auto record = [](const char* last, int year, int team) {
+    PlayerRecord r;
+    r.LastName = last;
+    r.StatYear = static_cast<std::int16_t>(year);
+    r.PlayerTeamNumber = static_cast<std::int16_t>(team);
+    return r;
+  };
+  std::vector<PlayerRecord> scan = {record("Named  ", 1972, 0), record("Named", 1973, 0), record("Named", 1972, 5),
+                                    record("Named", 1972, 0), record("Named", 1972, 0), record("Other", 1972, 0)};
+  int seen = 0;
+  std::vector<int> changed;
+  for (std::size_t k = 0; k < scan.size(); ++k)
+    if (FixNamed1972Record(scan[k], "Named", seen)) changed.push_back(static_cast<int>(k));
+  EXPECT_EQ(changed, std::vector<int>{3});
+  EXPECT_EQ(scan[3].PlayerTeamNumber, 13);
+  EXPECT_EQ(scan[3].LegacyTeamByte, 13);
+  EXPECT_EQ(scan[3].LayoutMarker, 251);
+  // Once fixed it no longer matches; the shipped empty name matches nothing.
+  seen = 1;
+  EXPECT_FALSE(FixNamed1972Record(scan[3], "Named", seen));
+  PlayerRecord blank = record("", 1972, 0);
+  seen = 1;
+  EXPECT_FALSE(FixNamed1972Record(blank, kNamed1972Surname, seen));
+}
+
 TEST(RoleRatings, FromGamesStartsAndSaves) {
   struct Case {
     int games, starts, saves;
