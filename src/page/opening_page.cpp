@@ -151,15 +151,22 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
   // returned there), so the repairs never write a file the host keeps.
   LeagueImages files = ReadLeaguePlayers(p);
   PlayerFileImage& image = files.players;
-  CorrectRoleRatings(p, image);
-  EstimateMissingPitcherSplits(p, image);
-  CorrectCombinedLines(p, image);
+  // A folder without players (no league opened yet) has nothing to repair, and gets
+  // no rules file written into it for the repairs' guards.
+  const bool repairs = s.FilePlayerCount > 0;
+  if (repairs) {
+    CorrectRoleRatings(p, image);
+    EstimateMissingPitcherSplits(p, image);
+    CorrectCombinedLines(p, image);
+  }
   SetLeagueFacts(p);
   LoadLeagueRules(p);
-  CorrectParks2019(p, image);
-  EstimateDoublePlays(p, image);
-  SetSalaries2022(p, files.extras);
-  RemoveDuplicateFreeAgents(p, image);
+  if (repairs) {
+    CorrectParks2019(p, image);
+    EstimateDoublePlays(p, image);
+    SetSalaries2022(p, files.extras);
+    RemoveDuplicateFreeAgents(p, image);
+  }
   SetLeagueChoice(p, s);
 
   p.reports->ComboTeamsText.clear();
@@ -170,7 +177,7 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
     SetUpPlayerGrids(s);
     s.OnRosterFlags = OnRosterFlagsOf(p);
     LeagueRulesRecord& rules = p.rules->LeagueRules;
-    if (rules.FreeAgentParksMarker != kFreeAgentParksDone) {
+    if (repairs && rules.FreeAgentParksMarker != kFreeAgentParksDone) {
       CorrectFreeAgentParks(p, image);
       rules.FreeAgentParksMarker = kFreeAgentParksDone;
       SaveLeagueRules(p);
@@ -179,8 +186,10 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
     if (p.working->LeaguePlayerCount < kSmallLeaguePlayers) ScanComboPlayers(p);
     FillOpeningPlayerGrid(p, s);
     FillPlayerGrids(p, s);
-    RateSeason2020(p, image, files.extras);
-    MergeOldFreeAgentFielding(p, image, files.extras);
+    if (repairs) {
+      RateSeason2020(p, image, files.extras);
+      MergeOldFreeAgentFielding(p, image, files.extras);
+    }
     FillLeagueReplayAverages(p, s);
     FillLeaderListsFromGrid(p, s);
     BlankCombinedStints(p, s);
@@ -188,7 +197,7 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
   }
   FillTeamGrid(p, s);
   CutPlayoffGridsWithoutPlayoffs(p, s);
-  CorrectRange2018(p, image, files.extras);
+  if (repairs) CorrectRange2018(p, image, files.extras);
   FillOpeningPageLeaderTables(p, s);
   // The page is painted from here on; the next game's own start sets its session up.
   p.game->LineupPreviewMode = 0;

@@ -123,6 +123,24 @@ TEST_F(OpeningPage, ASecondPreparationChangesNoByteAndAnOldLayoutIsUpgradedOnce)
   EXPECT_EQ(ReadWholeFile(p.LeagueFile(kPlayerExtraFileName)), extrasOnce);
 }
 
+TEST(OpeningPageOfAnEmptyFolder, RunsNoRepairAndStoresNoGuard) {
+  test::TestProgram t;
+  Program& p = t.p();
+  t.SaveSettingsForThisLeague();
+  PrepareOpeningPage(p);
+  EXPECT_EQ(p.page->Preparations, 1);
+  EXPECT_EQ(p.page->BatterGrid.Rows(), 1);
+  // The loaders make the league's empty files as they always have; the repairs add no
+  // player file and leave every guard unset.
+  EXPECT_FALSE(std::filesystem::exists(p.LeagueFile(kPlayerFileName)));
+  LoadLeagueRules(p);
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  EXPECT_EQ(rules.RoleRatingsMarker, 0);
+  EXPECT_EQ(rules.FreeAgentParksMarker, 0);
+  EXPECT_EQ(rules.DuplicateScanCount, 0);
+  EXPECT_EQ(rules.LeagueRuleOptions[8], 0);
+}
+
 TEST_F(OpeningPage, ALeagueWithoutTeamsKeepsHeadingsAndTeamYearsFollowTheOption) {
   LoadTeamDirectory(p);
   for (int team = 1; team <= 4; ++team) p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse = 0;
