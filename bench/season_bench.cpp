@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "bench_program.h"
+#include "page_preparation.h"
 #include "season_loop.h"
 #include "season_replay.h"
 #include "engine/session/game_state.h"
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
   WriteTeams(p);
   WriteSchedule(p);
   LoadGameScores(p);
+  bench::PrepareOpeningPageOnce(p);
   const int asked = argc > 1 ? std::atoi(argv[1]) : 0;
   const int total = asked > 0 ? std::min(asked, p.calendar->ScheduledGameCount) : p.calendar->ScheduledGameCount;
   bool each = false;

@@ -15,6 +15,7 @@
 //     starters' innings, clubs weighted as the rates are.
 // With `markdown FILE` the seasons' main figures are written as a table as well.
 #include "season_replay.h"
+#include "page_preparation.h"
 
 #include <algorithm>
 #include <array>
@@ -1090,6 +1091,7 @@ int RunSeasonReplay(int argc, char** argv) {
       p.folders.ActiveLeagueFolder = b.folder;
       ReloadLeague(p);
       LoadGameScores(p);
+      PrepareOpeningPageOnce(p);
       p.rng.Seed(seed);
       SeedRun run;
       run.seed = seed;

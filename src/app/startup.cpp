@@ -8,6 +8,7 @@
 #include "store/league/data_folders.h"
 #include "store/league/league_lock.h"
 #include "app/media_packages.h"
+#include "page/opening_page.h"
 #include "program/program.h"
 #include "program/random_draws.h"
 #include "platform/bytes.h"
@@ -191,6 +192,7 @@ Activation BeginActivation(Program& p) {
   // A base-coach decision of a running game is pending: the page stays as it is.
   if (s.BaseCoachShown == 1 && s.GameOver != "Y" && s.InternetClientFlag != "Y") return a;
   a.rebuildOpeningPage = true;
+  PrepareOpeningPage(p);
   return a;
 }
 

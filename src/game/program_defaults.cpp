@@ -19,6 +19,7 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/page_state.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -39,6 +40,7 @@ Program::Program()
       game(std::make_unique<GameState>()),
       reports(std::make_unique<ReportState>()),
       rosterCancel(std::make_unique<RosterCancelCopy>()),
+      page(std::make_unique<PageState>()),
       manager_(std::make_unique<ComputerManager>()),
       presenter_(std::make_unique<GamePresentation>()),
       saves_(std::make_unique<SavedGameWriter>()),

@@ -1,4 +1,5 @@
 #include "platform/record_file.h"
+#include "platform/disk/write_hook.h"
 
 #include <cmath>
 #include <algorithm>
@@ -120,7 +121,17 @@ Bytes ReadRecords(const fs::path& file, std::int64_t first, std::int64_t count, 
   return out;
 }
 
+namespace {
+FileWriteHook writeHook = nullptr;
+void BeforeWrite() {
+  if (writeHook) writeHook();
+}
+}  // namespace
+
+void SetFileWriteHook(FileWriteHook hook) { writeHook = hook; }
+
 void WriteRecord(const fs::path& file, std::int64_t n, std::size_t recordLength, const Bytes& buf) {
+  BeforeWrite();
   if (n < 1) throw std::runtime_error("record number below 1 for " + file.string());
   if (buf.size() < recordLength) throw std::runtime_error("record buffer shorter than the record");
   int opened = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
@@ -180,6 +191,7 @@ bool WriteAll(int fd, const Bytes& content) {
 }  // namespace
 
 void WriteWholeFile(const fs::path& file, const Bytes& content) {
+  BeforeWrite();
   FolderTime before = FolderTimeOfFile(file);
   auto [tmp, opened] = CreateExclusiveTemp(file);
   NoteAdded(tmp, before);

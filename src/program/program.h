@@ -36,6 +36,7 @@ struct GameState;
 struct ResumeWindows;
 struct ReportState;
 struct RosterCancelCopy;
+struct PageState;
 
 // The folders every file path is built from.
 struct ProgramFolders {
@@ -163,6 +164,9 @@ struct Program {
   // The side's lineup as the roster window opened during the game found it, for its
   // "Cancel Changes" (program/roster_cancel_copy.h); emptied when a game is set up.
   std::unique_ptr<RosterCancelCopy> rosterCancel;
+  // The opening page's values, lists and hidden grids (program/page_state.h), as its
+  // last preparation left them.
+  std::unique_ptr<PageState> page;
   // The windows a resumed game opens; set by the application, empty headless.
   std::shared_ptr<ResumeWindows> resumeWindows;
   // The lock this program holds on the league it writes (store/league/league_lock.h);

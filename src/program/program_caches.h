@@ -35,7 +35,7 @@ enum class ProgramCache {
   kTopPerformersScratch,   // the top performances' candidates (leaders_and_highs.cpp)
   kNewsScratch,            // the headline news' players (headline_news.cpp)
   kBoxNotesLines,          // the box score notes' game lines (box_score_notes.cpp)
-  kOpeningPageLeaders,     // the opening page's leader tables (league_report_texts_stand_in.cpp)
+  kOpeningPageLeaders,     // the opening page's leader tables (page_grids.cpp)
   kFilmViewPage,           // the page the film viewer showed last (game_films_window.cpp)
 
   // ---- The season.

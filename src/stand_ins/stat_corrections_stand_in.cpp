@@ -8,5 +8,9 @@ void EstimateBatterSplits(Program&, int, int) {}
 int FixPlayerHomePark2010(Program&, const std::string&, int) { return 0; }
 void FixTeamSeasonDepthCharts(Program&, int) {}
 void ApplyHistoricalStatCorrections(Program&, int, int) {}
+bool PitcherSplitEstimatesBuilt() { return false; }
+bool RealSalaries2022Built() { return false; }
+void EstimatePitcherSplits(PlayerRecord&) {}
+void SetRealSalaries2022(const PlayerRecord&, PlayerExtraRecord&) {}
 
 }  // namespace bb

@@ -62,6 +62,7 @@
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
 #include "support/test_paths.h"
+#include "support/public_seasons.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -235,17 +236,10 @@ PlayedGame PlayToTheEnd(Program& p, GameWindow& window, const std::string& tag) 
 }
 
 TEST(PlayedOnScreen, AnImportedSeasonsGamesArePlayedPitchByPitchByPlateAppearanceAndInThePlayoffs) {
-  if (!FolderExists(test::SharedData() / "lahman") || !FolderExists(test::SharedData() / "retrosheet" / "schedules"))
-    GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
+  if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
   test::TestProgram t(1890);
   Program& p = t.p();
-  ASSERT_TRUE(test::LoadFixtureEraTable(p, (test::ProgramFolder() / kEraFileName).string()));
-  for (const char* name : {kStandardParksFile, kUserParksFile})
-    fs::copy_file(test::ProgramFolder() / name, p.ProgramFile(name));
-  LoadBallparksWith(p, kDefaultParkPhoto);
-  const SeasonImportFolders folders{test::SharedData() / "lahman", test::SharedData() / "retrosheet" / "schedules"};
-  const LahmanSeason season{"PlayersLeague", "Players League", "PL", 4, 1890};
-  const SeasonImportResult built = ImportLahmanSeasons(p, folders, {season}, ExistingSeasons::Refuse);
+  const SeasonImportResult built = test::ImportPublicSeason(p, {"PlayersLeague", "Players League", "PL", 4, 1890});
   ASSERT_TRUE(built.ok) << built.problem;
   t.SaveSettingsForThisLeague();
   // The plays are shown without their waits; everything else is as the program ships.

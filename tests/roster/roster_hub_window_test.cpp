@@ -27,6 +27,7 @@
 #include "platform/trimmed.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
+#include "page/opening_page.h"
 #include "program/working_set.h"
 #include "reports/leaders/leader_board_window.h"
 #include "roster/roster_window.h"
@@ -183,6 +184,8 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
   loose.PlayerRecordNumber = 0;
   loose.PlayerTeamNumber = 2;
   const std::int16_t looseNumber = AppendPlayerRecord(t.p(), loose);
+  // The league as the main window's activation leaves it: its one-time repairs made.
+  PrepareOpeningPage(t.p());
   const Bytes before = ReadWholeFile(t.p().LeagueFile(kPlayerFileName));
   FromTheMenu([&](RosterHubWindow& hub) {
     QMenuBar* bar = hub.findChild<QMenuBar*>();

@@ -24,21 +24,39 @@ std::optional<double> NumberOf(const std::string& text) {
   return v;
 }
 
+// A cell as a sort sees it: read once before the sort, so each comparison is a
+// look at two numbers or two texts instead of a parse of both.
+struct SortCell {
+  const std::string* text = nullptr;
+  bool number = false;
+  double value = 0;
+};
+
+using ReadCell = bool (*)(const std::string&, double&);
+
+bool ReadAnyNumber(const std::string& text, double& value) {
+  const auto v = NumberOf(text);
+  if (v) value = *v;
+  return v.has_value();
+}
+
+int CompareTexts(const std::string& a, const std::string& b) {
+  const int c = a.compare(b);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
 // -1, 0 or 1: numbers first, then texts.
-int CompareNumbersFirst(const std::string& a, const std::string& b) {
-  const auto na = NumberOf(a), nb = NumberOf(b);
-  if (na && nb) return *na < *nb ? -1 : *na > *nb ? 1 : 0;
-  if (na) return -1;
-  if (nb) return 1;
-  return a < b ? -1 : a > b ? 1 : 0;
+int CompareNumbersFirst(const SortCell& a, const SortCell& b) {
+  if (a.number && b.number) return a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
+  if (a.number) return -1;
+  if (b.number) return 1;
+  return CompareTexts(*a.text, *b.text);
 }
 
 // -1, 0 or 1: two plain numbers by value, anything else by its bytes.
-int CompareGeneric(const std::string& a, const std::string& b) {
-  double x = 0, y = 0;
-  if (PlainNumber(a, x) && PlainNumber(b, y)) return x < y ? -1 : x > y ? 1 : 0;
-  const int c = a.compare(b);
-  return c < 0 ? -1 : c > 0 ? 1 : 0;
+int CompareGeneric(const SortCell& a, const SortCell& b) {
+  if (a.number && b.number) return a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
+  return CompareTexts(*a.text, *b.text);
 }
 
 // A stable merge sort of `order` by `before`. Unlike the standard sorts it stays
@@ -83,20 +101,27 @@ void ApplyOrder(TextGrid& g, std::size_t first, const std::vector<std::size_t>& 
   if (colours) permute(g.cellColours);
 }
 
-void SortFrom(TextGrid& g, int firstRow, int column, bool ascending, int (*compare)(const std::string&, const std::string&)) {
+void SortFrom(TextGrid& g, int firstRow, int column, bool ascending, ReadCell read,
+              int (*compare)(const SortCell&, const SortCell&)) {
   if (firstRow < 0) firstRow = 0;
   if (firstRow >= g.Rows() || column < 0 || column >= g.Columns()) return;
   const std::size_t col = U(column);
-  std::vector<std::size_t> order;
-  order.reserve(g.cells.size() - U(firstRow));
-  for (int r = firstRow; r < g.Rows(); ++r) order.push_back(U(r));
+  const std::size_t first = U(firstRow);
   static const std::string kEmpty;
-  auto text = [&](std::size_t row) -> const std::string& { return col < g.cells[row].size() ? g.cells[row][col] : kEmpty; };
+  std::vector<SortCell> keys(g.cells.size() - first);
+  std::vector<std::size_t> order;
+  order.reserve(keys.size());
+  for (std::size_t r = first; r < g.cells.size(); ++r) {
+    SortCell& k = keys[r - first];
+    k.text = col < g.cells[r].size() ? &g.cells[r][col] : &kEmpty;
+    k.number = read(*k.text, k.value);
+    order.push_back(r);
+  }
   MergeSort(order, [&](std::size_t a, std::size_t b) {
-    const int c = compare(text(a), text(b));
+    const int c = compare(keys[a - first], keys[b - first]);
     return ascending ? c < 0 : c > 0;
   });
-  ApplyOrder(g, U(firstRow), order);
+  ApplyOrder(g, first, order);
 }
 
 template <class T>
@@ -195,11 +220,11 @@ int TextGrid::SortKeyOf(int column) const {
 }
 
 void TextGrid::SortRows(int firstRow, int column, bool ascending) {
-  SortFrom(*this, firstRow, column, ascending, CompareNumbersFirst);
+  SortFrom(*this, firstRow, column, ascending, ReadAnyNumber, CompareNumbersFirst);
 }
 
 void TextGrid::SortGeneric(int column, bool ascending) {
-  SortFrom(*this, fixedRows, SortKeyOf(column), ascending, CompareGeneric);
+  SortFrom(*this, fixedRows, SortKeyOf(column), ascending, PlainNumber, CompareGeneric);
 }
 
 }  // namespace bb

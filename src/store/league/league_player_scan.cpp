@@ -1,11 +1,14 @@
 #include "store/league/league_player_scan.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/player_file_image.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -26,43 +29,68 @@ double CatcherFlyShareOf(double catcherPutouts, double strikeouts, double allPut
   return std::max(0.0, catcherPutouts - strikeouts) / others;
 }
 
-LeaguePlayerFacts ScanLeaguePlayers(const Program& p) {
-  LeaguePlayerFacts facts;
-  PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
-  int referenceYear = 0;
-  bool haveReference = false;
-  bool scaleFound = false;
-  double outfieldPutouts = 0, infieldAssists = 0;
-  double catcherPutouts = 0, allPutouts = 0, strikeouts = 0;
-  for (std::int64_t n = 1; n <= image.count; ++n) {
-    PlayerRecord r = image.Read(n);
-    int team = r.PlayerTeamNumber;
+namespace {
+
+// The facts gathered record by record, in record order.
+class FactsScan {
+ public:
+  explicit FactsScan(const Program& p) : teams_(p.directory->TeamTable) {}
+  void Add(const PlayerRecord& r) {
+    const int team = r.PlayerTeamNumber;
     for (int pos = 1; pos <= 9; ++pos) {
       const FieldingLine& real = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))];
-      if (pos >= 7) outfieldPutouts += real.Putouts;
-      else if (pos != 2) infieldAssists += real.Assists;
-      if (pos == 2) catcherPutouts += real.Putouts;
-      allPutouts += real.Putouts;
+      if (pos >= 7) outfieldPutouts_ += real.Putouts;
+      else if (pos != 2) infieldAssists_ += real.Assists;
+      if (pos == 2) catcherPutouts_ += real.Putouts;
+      allPutouts_ += real.Putouts;
     }
-    strikeouts += r.CombinedPitchingLine.Strikeouts;
+    strikeouts_ += r.CombinedPitchingLine.Strikeouts;
     if (IsLeagueTeam(team)) {
-      if (!haveReference) {
-        referenceYear = r.StatYear;
-        haveReference = true;
+      if (!haveReference_) {
+        referenceYear_ = r.StatYear;
+        haveReference_ = true;
       }
-      int homePark = p.directory->TeamTable[static_cast<std::size_t>(team)].TeamHomeParkNumber;
-      bool otherSeason = r.StatYear != 1999 && (r.StatYear - referenceYear > 3 || referenceYear - r.StatYear > 3);
-      if (otherSeason || r.StatParkNumber != homePark) facts.RealParksSeason = 0;
+      const int homePark = teams_[static_cast<std::size_t>(team)].TeamHomeParkNumber;
+      const bool otherSeason =
+          r.StatYear != 1999 && (r.StatYear - referenceYear_ > 3 || referenceYear_ - r.StatYear > 3);
+      if (otherSeason || r.StatParkNumber != homePark) facts_.RealParksSeason = 0;
     }
-    if (!scaleFound && r.StatYear == 2020 && team >= 1 && team <= 80 &&
-        r.BattingExtrasByKind[0].GamesPlayed >= 75) {
-      facts.Season2020Scale = 2.7;
-      scaleFound = true;
+    if (!scaleFound_ && r.StatYear == 2020 && team >= 1 && team <= 80 && r.BattingExtrasByKind[0].GamesPlayed >= 75) {
+      facts_.Season2020Scale = 2.7;
+      scaleFound_ = true;
     }
   }
-  facts.FlyBallShare = FlyBallShareOf(outfieldPutouts, infieldAssists);
-  facts.CatcherFlyShare = CatcherFlyShareOf(catcherPutouts, strikeouts, allPutouts);
-  return facts;
+  LeaguePlayerFacts Finish() {
+    facts_.FlyBallShare = FlyBallShareOf(outfieldPutouts_, infieldAssists_);
+    facts_.CatcherFlyShare = CatcherFlyShareOf(catcherPutouts_, strikeouts_, allPutouts_);
+    return facts_;
+  }
+
+ private:
+  const std::vector<TeamRecord>& teams_;
+  LeaguePlayerFacts facts_;
+  int referenceYear_ = 0;
+  bool haveReference_ = false;
+  bool scaleFound_ = false;
+  double outfieldPutouts_ = 0, infieldAssists_ = 0;
+  double catcherPutouts_ = 0, allPutouts_ = 0, strikeouts_ = 0;
+};
+
+}  // namespace
+
+LeaguePlayerFacts ScanLeaguePlayers(const Program& p) {
+  const PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
+  FactsScan scan(p);
+  for (std::int64_t n = 1; n <= image.count; ++n) scan.Add(image.Read(n));
+  return scan.Finish();
+}
+
+LeaguePlayerFacts LeaguePlayerFactsOf(const Program& p, const std::vector<PlayerRecord>& players,
+                                      std::int64_t count) {
+  FactsScan scan(p);
+  const auto held = static_cast<std::int64_t>(players.size()) - 1;
+  for (std::int64_t n = 1; n <= std::min(count, held); ++n) scan.Add(players[static_cast<std::size_t>(n)]);
+  return scan.Finish();
 }
 
 }  // namespace bb

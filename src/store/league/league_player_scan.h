@@ -4,9 +4,13 @@
 // its players carry the shortened 2020 season.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace bb {
 
 struct Program;
+struct PlayerRecord;
 
 struct LeaguePlayerFacts {
   // 1 when every player of a league team (StatYear other than 1999) is within 3 years
@@ -34,5 +38,8 @@ double CatcherFlyShareOf(double catcherPutouts, double strikeouts, double allPut
 
 // Reads the active league's player file against the loaded team directory.
 LeaguePlayerFacts ScanLeaguePlayers(const Program& p);
+// The same facts over records 1..count of a player table already in memory (element
+// 0 unused), against the loaded team directory.
+LeaguePlayerFacts LeaguePlayerFactsOf(const Program& p, const std::vector<PlayerRecord>& players, std::int64_t count);
 
 }  // namespace bb

@@ -102,7 +102,10 @@ void ReadLeaguePlayerTable(Program& p, std::int64_t limit) {
 }
 
 std::int64_t ReadLeaguePlayerExtraTable(Program& p) {
-  const Bytes bytes = ReadWholeFile(p.LeagueFile(kPlayerExtraFileName));
+  return FillLeaguePlayerExtraTable(p, ReadWholeFile(p.LeagueFile(kPlayerExtraFileName)));
+}
+
+std::int64_t FillLeaguePlayerExtraTable(Program& p, const Bytes& bytes) {
   const auto length = static_cast<std::int64_t>(kPlayerExtraRecordLength);
   const std::int64_t count = (static_cast<std::int64_t>(bytes.size()) + length / 2) / length;
   auto& table = p.working->LeaguePlayerExtraTable;

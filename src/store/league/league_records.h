@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/bytes.h"
+
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
@@ -53,5 +55,7 @@ void ReadLeaguePlayerTable(Program& p, std::int64_t limit = 0);
 // unused; a record cut short by the file's end reads as zeros past it) and returns
 // its record count, Int(length / 5000 + 0.5).
 std::int64_t ReadLeaguePlayerExtraTable(Program& p);
+// The same from the file's bytes already read.
+std::int64_t FillLeaguePlayerExtraTable(Program& p, const Bytes& bytes);
 
 }  // namespace bb

@@ -6,6 +6,8 @@
 namespace bb {
 
 struct Program;
+struct PlayerRecord;
+struct PlayerExtraRecord;
 
 // False while only the stand-ins exist: the loader then leaves the stamps that say
 // these routines ran unwritten.
@@ -19,5 +21,16 @@ int FixPlayerHomePark2010(Program& p, const std::string& fullName, int playingTi
 void FixTeamSeasonDepthCharts(Program& p, int slot);
 // Name-keyed statistics corrections for the player at (slot, rosterIndex).
 void ApplyHistoricalStatCorrections(Program& p, int slot, int rosterIndex);
+
+// False while the two league-wide estimates below change nothing: a caller then
+// writes nothing on their behalf and leaves the marks that say they ran unset.
+bool PitcherSplitEstimatesBuilt();
+bool RealSalaries2022Built();
+// The player's real pitching lines against left- and right-handed batters estimated
+// from his real pitching totals. In memory only; the caller writes the record back.
+void EstimatePitcherSplits(PlayerRecord& player);
+// The real salary of a player of the 2022 season, by name, into his second record
+// (players not listed are left alone). In memory only.
+void SetRealSalaries2022(const PlayerRecord& player, PlayerExtraRecord& extra);
 
 }  // namespace bb

@@ -36,6 +36,7 @@
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_paths.h"
+#include "support/public_seasons.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -50,17 +51,10 @@ fs::path RenderFolder() {
 }
 
 TEST(ImportedClubsGameWindow, ShowsTheHomeParkAndBothClubsReadably) {
-  if (!FolderExists(test::SharedData() / "lahman") || !FolderExists(test::SharedData() / "retrosheet" / "schedules"))
-    GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
+  if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
   test::TestProgram t;
   Program& p = t.p();
-  ASSERT_TRUE(test::LoadFixtureEraTable(p, (test::ProgramFolder() / kEraFileName).string()));
-  for (const char* name : {kStandardParksFile, kUserParksFile})
-    fs::copy_file(test::ProgramFolder() / name, p.ProgramFile(name));
-  LoadBallparksWith(p, kDefaultParkPhoto);
-  const SeasonImportFolders folders{test::SharedData() / "lahman", test::SharedData() / "retrosheet" / "schedules"};
-  const LahmanSeason season{"AmericanAssociation", "American Association", "AA", 3, 1883};
-  SeasonImportResult built = ImportLahmanSeasons(p, folders, {season}, ExistingSeasons::Refuse);
+  SeasonImportResult built = test::ImportPublicSeason(p, {"AmericanAssociation", "American Association", "AA", 3, 1883});
   ASSERT_TRUE(built.ok) << built.problem;
 
   // The first club of the season at the Athletics of Philadelphia.

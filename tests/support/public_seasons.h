@@ -1,0 +1,42 @@
+// A historical season imported from the public data sets for a test, with the era
+// table and the park catalogues the build made.
+#pragma once
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "history/lahman/season_import.h"
+#include "platform/paths.h"
+#include "program/program.h"
+#include "records/ballpark_record.h"
+#include "store/catalog/ballparks.h"
+#include "store/catalog/era_table.h"
+#include "store/settings/settings.h"
+#include "support/fixture_league.h"
+#include "support/test_paths.h"
+#include "support/test_program.h"
+
+namespace bb::test {
+
+// False when the public data sets are not beside the checkout (the test is skipped).
+inline bool PublicDataSetsPresent() {
+  return FolderExists(SharedData() / "lahman") && FolderExists(SharedData() / "retrosheet" / "schedules");
+}
+
+// The built era table and parks loaded, and `season` imported; it becomes the
+// active league.
+inline SeasonImportResult ImportPublicSeason(Program& p, const LahmanSeason& season) {
+  SeasonImportResult failed;
+  if (!LoadFixtureEraTable(p, (ProgramFolder() / kEraFileName).string())) {
+    failed.problem = "no built era table";
+    return failed;
+  }
+  for (const char* name : {kStandardParksFile, kUserParksFile})
+    std::filesystem::copy_file(ProgramFolder() / name, p.ProgramFile(name));
+  LoadBallparksWith(p, kDefaultParkPhoto);
+  const SeasonImportFolders folders{SharedData() / "lahman", SharedData() / "retrosheet" / "schedules"};
+  return ImportLahmanSeasons(p, folders, {season}, ExistingSeasons::Refuse);
+}
+
+}  // namespace bb::test
