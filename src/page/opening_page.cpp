@@ -131,6 +131,9 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
   ++s.Preparations;
 
   p.View().StopAllSounds();
+  // The page's figures come from whole records: no team load after this point may
+  // leave the players' extra records unread.
+  p.session.PartialTeamLoad = 0;
   LoadSchedule(p);
   BuildStatLabels(p);
   LoadTeamDirectory(p);

@@ -65,6 +65,9 @@ struct SessionState {
   bool OpponentHasCall = false;
   int EditionYear = 2024;
   int BusyFlag = 0;            // 1 while a long job runs; the main window is not repainted
+  // 1: team loads leave the players' extra and versus-team records unread (a quick
+  // look at a roster); the opening page's preparation sets it back to 0.
+  int PartialTeamLoad = 0;
   int SecondMonitorShown = 0;  // 1 while the second-monitor window is up
   int BaseCoachShown = 0;      // 1 while a base-coach decision of a running game is pending
   int LongHomeRunCount = 0;    // home runs of 450 feet or more since the program started

@@ -78,6 +78,10 @@ struct WorkingSet {
   // Players taken off a slot's roster by the load repairs (record numbers); the
   // next save writes them with no team, so no whole-file scan counts them.
   std::array<std::vector<int>, kSlotCount + 1> RemovedFromRoster{};
+  // A slot whose last load left its players' extra and versus-team records unread
+  // (PartialTeamLoad): the slot holds blanks there, which no step may take for the
+  // players' own records and no save may write over the files.
+  std::array<bool, kSlotCount + 1> ExtrasNotLoaded{};
   int LargeLeagueFlag = 0;  // 32 or more league teams in use
   int DisplayMonth = 0;     // the day after the loaded team's last game
   int DisplayDay = 0;

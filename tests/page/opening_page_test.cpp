@@ -104,6 +104,19 @@ TEST_F(OpeningPage, EarlyReturnsLeaveEverythingAsItWasAndTheSkipFlagHoldsBackOnc
   EXPECT_NE(s().BatterGrid.Cell(1, page_col::kPlayerName), "kept");
 }
 
+TEST_F(OpeningPage, APreparationClearsTheTeamLoadsSkipOfTheSecondRecords) {
+  // Held back, the preparation leaves it as it is.
+  p.session.PartialTeamLoad = 1;
+  p.session.BusyFlag = 1;
+  PrepareOpeningPage(p);
+  EXPECT_EQ(s().Preparations, 0);
+  EXPECT_EQ(p.session.PartialTeamLoad, 1);
+  p.session.BusyFlag = 0;
+  PrepareOpeningPage(p);
+  EXPECT_EQ(s().Preparations, 1);
+  EXPECT_EQ(p.session.PartialTeamLoad, 0);
+}
+
 TEST_F(OpeningPage, ASecondPreparationChangesNoByteAndAnOldLayoutIsUpgradedOnce) {
   // A record of the older layout keeps its team in the legacy byte.
   PlayerRecord r = ReadPlayerRecord(p, 3);

@@ -1087,11 +1087,13 @@ void QueueLaidOutFile(Program& p, Journal& j, RosterFileLaidOut& ahead, const ch
 // `extras` and `vs` hold the extra and versus-team records' layouts, started on
 // the crew when their files are kept; a file not laid out goes the general way at
 // its turn.
-void WriteRosterRecords(Program& p, Journal& j, RosterFileLaidOut& extras, RosterFileLaidOut& vs) {
+void WriteRosterRecords(Program& p, Journal& j, RosterFileLaidOut& extras, RosterFileLaidOut& vs,
+                        bool secondRecords) {
   WorkingSet& w = *p.working;
   std::size_t slot = Slot(p);
   WriteRosterFile(p, j, kPlayerFileName, kPlayerRecordLength, CurrentTeamRecord(p), w.PlayerTable[slot],
                   EncodePlayerRecord);
+  if (!secondRecords) return;
   extras.task.Wait();
   QueueLaidOutFile(p, j, extras, kPlayerExtraFileName, kPlayerExtraRecordLength, w.PlayerExtraTable[slot],
                    EncodePlayerExtraRecord);
@@ -1523,11 +1525,16 @@ bool SaveTeamInto(Program& p, const TeamSaveContext& c, Journal& j) {
   // holder goes).
   RosterFileLaidOut extras, vs;
   const std::size_t slot = Slot(p);
-  StartRosterFileLayOut(p, kPlayerExtraFileName, kPlayerExtraRecordLength, w.PlayerExtraTable[slot], extras);
-  StartRosterFileLayOut(p, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, w.PlayerRecord3Table[slot], vs);
+  // A slot loaded without its extra and versus-team records holds blanks there:
+  // those files keep what they hold.
+  const bool secondRecords = !w.ExtrasNotLoaded[slot];
+  if (secondRecords) {
+    StartRosterFileLayOut(p, kPlayerExtraFileName, kPlayerExtraRecordLength, w.PlayerExtraTable[slot], extras);
+    StartRosterFileLayOut(p, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, w.PlayerRecord3Table[slot], vs);
+  }
   WriteTeamAndSounds(p, j);
   ReleaseRemovedPlayers(p, j);
-  WriteRosterRecords(p, j, extras, vs);
+  WriteRosterRecords(p, j, extras, vs, secondRecords);
   WriteRosterPitchCounts(p, j, c.GameInProgress);
   WriteRosterPlayoffRecords(p, j);
   QueueManagerRecords(p, j, c.Team);

@@ -308,7 +308,36 @@ class TeamLoader {
     }
   }
 
+  // The steps that read or stamp the players' extra records keep off a slot whose
+  // extras were left unread: they would take blanks for the players' figures.
+  bool ExtrasLoaded() const { return !c_.SkipSecondRecords; }
+
   void ReadExtrasAndOpponents() {
+    w_.ExtrasNotLoaded[slot_] = !ExtrasLoaded();
+    if (!ExtrasLoaded()) {
+      // Blanks, not what the slot held before: nothing of another team may pass
+      // for this one's.
+      static const PlayerExtraRecord blankExtra{};
+      static const PlayerVsTeamRecord blankVs{};
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        extras_[k] = blankExtra;
+        w_.PlayerRecord3Table[slot_][k] = blankVs;
+      }
+    } else {
+      ReadExtrasAndVsTeamRecords();
+    }
+    std::vector<const PlayerRecord*> ofTeam;
+    ofTeam.reserve(kRosterPlaces);
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k)) ofTeam.push_back(&players_[k]);
+    RepairTeamCompleteGames(Team(), ofTeam);
+    const std::string abbreviation =
+        IsTeamNumber(c_.SlotTeam) ? p_.directory->TeamTable[c_.SlotTeam].TeamAbbreviation : std::string();
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      StampOriginalTeam(players_[k], abbreviation, players_[k].PlayerTeamNumber == c_.SlotTeam);
+  }
+
+  void ReadExtrasAndVsTeamRecords() {
     std::vector<char> checked;
     LoadRosterExtraRecords(p_, &checked);
     // The older per-opponent tables of an empty place need no look either: nothing
@@ -325,15 +354,6 @@ class TeamLoader {
     LoadRosterVsTeamRecords(p_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);
-    std::vector<const PlayerRecord*> ofTeam;
-    ofTeam.reserve(kRosterPlaces);
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      if (OfTeam(k)) ofTeam.push_back(&players_[k]);
-    RepairTeamCompleteGames(Team(), ofTeam);
-    const std::string abbreviation =
-        IsTeamNumber(c_.SlotTeam) ? p_.directory->TeamTable[c_.SlotTeam].TeamAbbreviation : std::string();
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      StampOriginalTeam(players_[k], abbreviation, players_[k].PlayerTeamNumber == c_.SlotTeam);
   }
 
   void MatchNotes(int k) {
@@ -424,7 +444,11 @@ class TeamLoader {
     ReadManagerRecords(p_, team_);
     ManagerRecord& m = Manager();
     ManagerLineupRecord& l = Plan();
+    // The catchers' pickoff reset is made in the extras: left unread, they are reset
+    // by the next full load, whose marker is left for it.
+    const auto extraResetMarker = m.ExtraRecordResetMarker;
     ManagerUpgradeEffects fx = UpgradeManagerRecords(m, l, Team(), players_, extras_, c_, LeagueTeamsInUse());
+    if (!ExtrasLoaded()) m.ExtraRecordResetMarker = extraResetMarker;
     if (fx.RunAltNickname) ApplyTeamAltNickname(Team(), team_, players_, l, data_.teamNicknames);
     if (fx.RunTeamRegion) {
       ApplyTeamRegionFromCity(Team(), m);
@@ -450,7 +474,8 @@ class TeamLoader {
       m.DepthChartMarker = 123;
     }
     RepairManagerCounters(m, Team());
-    if (m.PlayerSettingsMarker != 55) {
+    // The players' default settings are partly kept in the extras.
+    if (m.PlayerSettingsMarker != 55 && ExtrasLoaded()) {
       for (int k = 1; k <= kRosterPlaces; ++k)
         if (OfTeam(k)) d_.SetDefaultPlayerManagerSettings(p_, slot_, k);
       m.PlayerSettingsMarker = 55;
@@ -520,7 +545,7 @@ class TeamLoader {
       if (OfTeam(k)) DeriveClutchPitchingRating(players_[k]);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) RepertoireChecks(k);
-    if (c_.AlternateRealityRatings)
+    if (c_.AlternateRealityRatings && ExtrasLoaded())
       for (int k = 1; k <= kRosterPlaces; ++k) {
         if (!OfTeam(k)) continue;
         const PlayerRecord& r = players_[k];
@@ -531,6 +556,10 @@ class TeamLoader {
   }
 
   void Nicknames() {
+    if (!ExtrasLoaded()) {
+      for (int k = 1; k <= kRosterPlaces; ++k) w_.PlayerNickname[slot_][k].clear();
+      return;
+    }
     for (int k = 1; k <= kRosterPlaces; ++k) {
       PlayerRecord& r = players_[k];
       PlayerExtraRecord& x = extras_[k];
@@ -616,7 +645,7 @@ class TeamLoader {
       for (int k = 1; k <= kRosterPlaces; ++k) {
         if (!OfTeam(k)) continue;
         ApplyHistoricalStatCorrections(p_, slot_, k);
-        if (StatCorrectionsBuilt()) extras_[k].CorrectionsStamp = 99;
+        if (StatCorrectionsBuilt() && ExtrasLoaded()) extras_[k].CorrectionsStamp = 99;
       }
     ApplyHomeParkAndCityRepairs(t, team_, players_, parkName_);
     if (m.AdvanceNextLineup > 1) m.AdvanceNextLineup = 1;
@@ -681,7 +710,7 @@ class TeamLoader {
   }
 
   void ModernDefaults() {
-    if (Team().TeamSeasonYear <= 2013) return;
+    if (Team().TeamSeasonYear <= 2013 || !ExtrasLoaded()) return;
     for (int k = 1; k <= kRosterPlaces; ++k) {
       PlayerRecord& r = players_[k];
       if (r.PlayerTeamNumber != c_.SlotTeam || r.StatYear <= 2013 || extras_[k].ModernDefaultsMarker == 77) continue;
@@ -708,7 +737,7 @@ class TeamLoader {
     ManagerRecord& m = Manager();
     TeamRecord& t = Team();
     if (m.DepthRepairMarker != 99) CheckDepthChartAtThinPositions(m, players_, team_);
-    if (t.TeamPitchingTotals[0].PoorPlaysMarker != 99) SumTeamPoorPlays(t, players_, extras_, team_);
+    if (t.TeamPitchingTotals[0].PoorPlaysMarker != 99 && ExtrasLoaded()) SumTeamPoorPlays(t, players_, extras_, team_);
     if (t.TeamSeasonYear == 2020 && m.UsageLimit2020Marker != 99) {
       d_.CopyRealUsageLimits(p_, slot_);
       m.UsageLimit2020Marker = 99;
@@ -787,6 +816,7 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
   c.CatcherFatigue = rules.CatcherFatigue == 1;
   c.StatsReloadFlag = w.StatsReloadFlag == "Y";
   c.TransactionsRegistering = w.TransactionsRegistering == "Y";
+  c.SkipSecondRecords = p.session.PartialTeamLoad == 1;
   std::string folder = p.folders.ActiveLeagueFolder.string();
   for (char& ch : folder)
     if (ch == '/') ch = '\\';

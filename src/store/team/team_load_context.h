@@ -32,6 +32,9 @@ struct TeamLoadContext {
   bool StatsReloadFlag = false;
   bool TransactionsRegistering = false;
 
+  // The players' extra and versus-team records are left unread (PartialTeamLoad).
+  bool SkipSecondRecords = false;
+
   // The league folder as the league names it, ending in a backslash (the folder
   // name decides a few league-wide rules).
   std::string LeagueFolderText;
