@@ -1,6 +1,7 @@
 #include "page/picture_names.h"
 
 #include "platform/bytes.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {
@@ -46,6 +47,29 @@ std::string DefaultLeaderPhotoName(const std::string& lastName, const std::strin
   std::string name = Trim(lastName) + "_" + Trim(firstName);
   if (name.size() > 26) name.resize(26);
   return Trim(name) + ".jpg";
+}
+
+GenericPictureChoice LeaderGenericPicture(const PlayerRecord& player) {
+  auto atBats = [](const StatBlock& lines) {
+    return lines[static_cast<std::size_t>(StatLineIndex(1, kRealKind))].AtBats +
+           lines[static_cast<std::size_t>(StatLineIndex(2, kRealKind))].AtBats;
+  };
+  if (atBats(player.SplitBattingLines) > atBats(player.SplitPitchingLines)) {
+    return {GenericRole::Batter, player.Bats == 'L'};
+  }
+  return {GenericRole::Pitcher, player.Throws == 'L'};
+}
+
+LeaderPhotoPick PickLeaderPhoto(PlayerRecord& player, const std::filesystem::path& photoFolder, int leaderImageIndex,
+                                bool genericIfMissing) {
+  LeaderPhotoPick pick;
+  if (PanelPictureNamePasses(PanelPicture::LeaderPhoto, player.PhotoFile)) {
+    pick.photo = PanelPictureFile(PanelPicture::LeaderPhoto, photoFolder, player.PhotoFile);
+  } else {
+    player.PhotoFile = DefaultLeaderPhotoName(player.LastName, player.FirstName);
+  }
+  if (!pick.photo && (leaderImageIndex <= 1 || genericIfMissing)) pick.generic = LeaderGenericPicture(player);
+  return pick;
 }
 
 }  // namespace bb

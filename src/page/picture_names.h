@@ -11,6 +11,10 @@
 #include "platform/media/media_files.h"
 
 namespace bb {
+struct PlayerRecord;
+}
+
+namespace bb {
 
 enum class PanelPicture { LeaderPhoto, ListLogo, CoachPhoto, FavouriteLogo };
 
@@ -30,5 +34,22 @@ std::optional<MediaFile> PanelPictureFile(PanelPicture kind, const std::filesyst
 // The name a leader without a usable photo name is given in memory: "Last_First"
 // cut to 26 characters and trimmed, then ".jpg".
 std::string DefaultLeaderPhotoName(const std::string& lastName, const std::string& firstName);
+
+// The generic figure of a leader without a photo: a batter when his real-season
+// at-bats (versus both hands) are more than those against him as a pitcher, else a
+// pitcher (a tie and no at-bats at all included); mirrored for a left-handed batter
+// or thrower, a switch-hitter facing as a right-hander.
+GenericPictureChoice LeaderGenericPicture(const PlayerRecord& player);
+
+// What a list's leader shows: his own photo file, else (only for the panel's first
+// list, or with the generic-photo option on) his generic figure, else nothing.
+struct LeaderPhotoPick {
+  std::optional<MediaFile> photo;
+  std::optional<GenericPictureChoice> generic;
+};
+// A stored name that fails its test is replaced in `player` (in memory only) by
+// the default name, and no file is looked for.
+LeaderPhotoPick PickLeaderPhoto(PlayerRecord& player, const std::filesystem::path& photoFolder, int leaderImageIndex,
+                                bool genericIfMissing);
 
 }  // namespace bb

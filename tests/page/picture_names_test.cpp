@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/player_record.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -119,6 +120,82 @@ TEST(PictureNames, TheDefaultLeaderPhotoName) {
       {"", "", "_.jpg"},
   };
   for (const Case& c : cases) EXPECT_EQ(DefaultLeaderPhotoName(c.last, c.first), c.expected) << c.last;
+}
+
+// A player with these real-season at-bats as a batter and against him as a pitcher,
+// split between left- and right-handed opponents.
+PlayerRecord Leader(int batting, int pitching, char bats, char throws) {
+  PlayerRecord r;
+  r.LastName = "Smith";
+  r.FirstName = "John";
+  r.Bats = bats;
+  r.Throws = throws;
+  const auto left = static_cast<std::size_t>(StatLineIndex(1, kRealKind));
+  const auto right = static_cast<std::size_t>(StatLineIndex(2, kRealKind));
+  r.SplitBattingLines[left].AtBats = static_cast<std::int16_t>(batting / 2);
+  r.SplitBattingLines[right].AtBats = static_cast<std::int16_t>(batting - batting / 2);
+  r.SplitPitchingLines[left].AtBats = static_cast<std::int16_t>(pitching - pitching / 2);
+  r.SplitPitchingLines[right].AtBats = static_cast<std::int16_t>(pitching / 2);
+  // Replay-season and game lines never count.
+  r.SplitBattingLines[static_cast<std::size_t>(StatLineIndex(1, kReplayKind))].AtBats = 900;
+  r.SplitPitchingLines[static_cast<std::size_t>(StatLineIndex(2, kGameKind))].AtBats = 900;
+  return r;
+}
+
+TEST(PictureNames, TheGenericFigureByAtBatsAndHand) {
+  struct Case {
+    int batting, pitching;
+    char bats, throws;
+    GenericRole role;
+    bool mirrored;
+  } cases[] = {
+      {301, 0, 'L', 'R', GenericRole::Batter, true},      {301, 0, 'R', 'L', GenericRole::Batter, false},
+      {301, 0, 'S', 'L', GenericRole::Batter, false},     // a switch-hitter faces as a right-hander
+      {3, 2, 'L', 'R', GenericRole::Batter, true},        // one at-bat more is enough
+      {2, 2, 'L', 'R', GenericRole::Pitcher, false},      // a tie makes him a pitcher
+      {0, 0, 'L', 'L', GenericRole::Pitcher, true},       // so do no at-bats at all
+      {0, 0, 'R', 'R', GenericRole::Pitcher, false},
+      {40, 700, 'L', 'S', GenericRole::Pitcher, false},
+  };
+  for (const Case& c : cases) {
+    const GenericPictureChoice choice = LeaderGenericPicture(Leader(c.batting, c.pitching, c.bats, c.throws));
+    EXPECT_EQ(choice, (GenericPictureChoice{c.role, c.mirrored})) << c.batting << " " << c.pitching << c.bats << c.throws;
+  }
+}
+
+TEST(PictureNames, TheLeadersPhotoOrGenericFigure) {
+  test::TempDir dir;
+  WriteJpeg(dir.path() / "smith.jpg", 100);
+  WriteJpeg(dir.path() / "Smith_John.jpg", 100);  // a failed name is not followed to its default either
+  const GenericPictureChoice batter{GenericRole::Batter, false};
+  struct Case {
+    const char* stored;
+    int imageIndex;
+    bool genericOption;
+    bool photo;
+    bool generic;
+    const char* storedAfter;
+  } cases[] = {
+      {"smith.jpg", 1, false, true, false, "smith.jpg"},
+      {"smith.jpg", 3, true, true, false, "smith.jpg"},
+      {"absent.jpg", 1, false, false, true, "absent.jpg"},   // the first list always falls back
+      {"absent.jpg", 0, false, false, true, "absent.jpg"},
+      {"absent.jpg", 2, false, false, false, "absent.jpg"},  // a later list only with the option on
+      {"absent.jpg", 2, true, false, true, "absent.jpg"},
+      {"0smith.jpg", 1, false, false, true, "Smith_John.jpg"},
+      {"0smith.jpg", 2, false, false, false, "Smith_John.jpg"},
+      {"", 2, true, false, true, "Smith_John.jpg"},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord r = Leader(300, 0, 'R', 'R');
+    r.PhotoFile = c.stored;
+    const LeaderPhotoPick pick = PickLeaderPhoto(r, dir.path(), c.imageIndex, c.genericOption);
+    EXPECT_EQ(pick.photo.has_value(), c.photo) << c.stored << " " << c.imageIndex;
+    if (pick.photo) EXPECT_EQ(pick.photo->path.filename(), "smith.jpg");
+    EXPECT_EQ(pick.generic.has_value(), c.generic) << c.stored << " " << c.imageIndex;
+    if (pick.generic) EXPECT_EQ(*pick.generic, batter);
+    EXPECT_EQ(r.PhotoFile, c.storedAfter) << c.stored;
+  }
 }
 
 }  // namespace
