@@ -6,7 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/record_file.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "records/manager_record.h"
+#include "records/player_satellites.h"
 #include "reports/league/league_grid.h"
+#include "store/team/team_io.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
 
 namespace bb {
 namespace {
@@ -271,6 +280,89 @@ TEST(LeagueGrid, PlayoffGamesComeFromTheSecondRunTotals) {
   choice.statistics = 1;
   ASSERT_TRUE(FillLeagueGrid(teams, choice, false, kWidth, grid, footer));
   EXPECT_EQ(grid.Cell(1, 1), "90");
+}
+
+// A two-team league on disk in which team 1 has played four playoff games and two
+// of its players carry playoff lines; team 2 has none.
+class PlayoffGridTest : public ::testing::Test {
+ protected:
+  PlayoffGridTest() {
+    test::WriteFixtureLeagueOf(p, {1, 2});
+    WorkingSet& w = *p.working;
+    w.TeamSlot = 1;
+    w.SlotTeamNumber[1] = 1;
+    w.CurrentTeam = 1;
+    LoadTeam(p);
+    StatLine& a = w.PlayerPlayoffTable[1][1].PlayoffBattingLines[0];
+    a.AtBats = 10, a.BaseHits = 4, a.HomeRuns = 1;
+    StatLine& b = w.PlayerPlayoffTable[1][2].PlayoffBattingLines[1];
+    b.AtBats = 7, b.BaseHits = 2;
+    p.directory->ManagerTable[1].PlayoffWins = 3;
+    p.directory->ManagerTable[1].PlayoffLosses = 1;
+    SaveTeam(p);
+    // Team 2's player has playoff lines but the team no playoff games.
+    w.SlotTeamNumber[1] = 2;
+    w.CurrentTeam = 2;
+    LoadTeam(p);
+    w.PlayerPlayoffTable[1][1].PlayoffBattingLines[0].AtBats = 50;
+    SaveTeam(p);
+    w.CurrentTeam = 1;
+  }
+  test::TestProgram t;
+  Program& p = t.p();
+};
+
+TEST_F(PlayoffGridTest, TotalsFromThePlayersAndTheTeamTableUntouched) {
+  // Edits not yet saved, which the team loads would read over from the disk.
+  p.directory->TeamTable[2].TeamNickname = "Edited";
+  p.directory->ManagerTable[2].TeamSavedMarker = '?';
+  std::vector<Bytes> before;
+  for (const TeamRecord& r : p.directory->TeamTable) before.push_back(EncodeTeamRecord(r));
+  const Bytes managerBefore = EncodeManager(p.directory->ManagerTable[2]);
+  const std::optional<std::vector<TeamRecord>> teams = PlayoffGridTeams(p, 0, true);
+  ASSERT_TRUE(teams.has_value());
+  std::vector<Bytes> after;
+  for (const TeamRecord& r : p.directory->TeamTable) after.push_back(EncodeTeamRecord(r));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(EncodeManager(p.directory->ManagerTable[2]), managerBefore);
+  EXPECT_EQ(p.working->TeamSlot, 1);
+  EXPECT_EQ(p.working->CurrentTeam, 1);
+
+  std::vector<TeamRecord> shown = *teams;
+  LeagueGridChoice choice;
+  choice.playoffs = true;
+  TextGrid grid, footer;
+  ASSERT_TRUE(FillLeagueGrid(shown, choice, true, kWidth, grid, footer));
+  ASSERT_EQ(grid.Rows(), 2);  // team 2 played no playoff game
+  const std::string name = std::to_string(p.directory->TeamTable[1].TeamSeasonYear) + " " +
+                           p.directory->TeamTable[1].TeamCity.substr(0, 15);
+  EXPECT_EQ(grid.Cell(1, 0), name);
+  EXPECT_EQ(grid.Cell(1, 1), "4");
+  EXPECT_EQ(grid.Cell(1, 2), "17");  // 10 + 7
+  EXPECT_EQ(grid.Cell(1, 3), "6");
+  EXPECT_EQ(grid.Cell(1, 6), "1");
+
+  // The scratch file holds the playoff record of each shown team.
+  const Bytes file = ReadWholeFile(p.folders.ActiveLeagueFolder / kPlayoffGridFileName);
+  ASSERT_GE(file.size(), kTeamRecordLength);
+  const TeamRecord stored = DecodeTeamRecord(Bytes(file.begin(), file.begin() + kTeamRecordLength));
+  EXPECT_EQ(stored.TeamCity.substr(0, name.size() < 15 ? name.size() : 15), name.substr(0, 15));
+  EXPECT_EQ(stored.TeamInUse, 1);
+  EXPECT_EQ(stored.TeamRunTotals[1].GamesPlayed, 4);
+  EXPECT_EQ(stored.TeamPitchingTotals[1].Games, 4);
+  EXPECT_EQ(stored.TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 10);
+  EXPECT_EQ(stored.TeamBattingLines[TeamLineIndex(2, 2)].AtBats, 7);
+  if (file.size() >= 2 * kTeamRecordLength) {
+    const TeamRecord second = DecodeTeamRecord(Bytes(file.begin() + kTeamRecordLength, file.begin() + 2 * kTeamRecordLength));
+    EXPECT_EQ(second.TeamInUse, 0);  // never written
+  }
+}
+
+TEST_F(PlayoffGridTest, RefusedWhileAGameIsInProgress) {
+  p.session.GameInProgress = "Y";
+  EXPECT_FALSE(PlayoffGridTeams(p, 0, false).has_value());
+  EXPECT_EQ(t.prompts().Beeps(), 1);
+  EXPECT_TRUE(ReadWholeFile(p.folders.ActiveLeagueFolder / kPlayoffGridFileName).empty());
 }
 
 }  // namespace

@@ -6,6 +6,14 @@
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"
+#include "platform/prompt.h"
+#include "platform/record_file.h"
+#include "game/playoff_lines.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "records/manager_record.h"
+#include "store/team/team_io.h"
 #include "reports/team/team_grid_tools.h"
 
 namespace bb {
@@ -258,6 +266,32 @@ void FillFooter(const TextGrid& g, TextGrid& footer, int report, bool leagueTota
   }
 }
 
+// What the team loads of the playoff build change and the build puts back when it
+// ends: the team and manager tables as they were in memory, the slot and the team.
+struct KeptAcrossLoads {
+  explicit KeptAcrossLoads(Program& program)
+      : p(program),
+        teams(program.directory->TeamTable),
+        managers(program.directory->ManagerTable),
+        plans(program.directory->ManagerPlanTable),
+        slot(program.working->TeamSlot),
+        team(program.working->CurrentTeam) {}
+  ~KeptAcrossLoads() {
+    p.directory->TeamTable = teams;
+    p.directory->ManagerTable = managers;
+    p.directory->ManagerPlanTable = plans;
+    p.working->TeamSlot = slot;
+    p.working->CurrentTeam = team;
+  }
+  KeptAcrossLoads(const KeptAcrossLoads&) = delete;
+  KeptAcrossLoads& operator=(const KeptAcrossLoads&) = delete;
+  Program& p;
+  const std::vector<TeamRecord> teams;
+  const std::vector<ManagerRecord> managers;
+  const std::vector<ManagerLineupRecord> plans;
+  const int slot, team;
+};
+
 }  // namespace
 
 std::array<std::uint8_t, 241> LeagueTeamSelection(const std::vector<TeamRecord>& teams, int teamsChoice) {
@@ -328,6 +362,56 @@ bool FillLeagueGrid(std::vector<TeamRecord>& teams, LeagueGridChoice& choice, bo
   footer.hiddenColumns = grid.hiddenColumns;
   FillFooter(grid, footer, choice.report, choice.totals == 1, acc);
   return true;
+}
+
+std::optional<std::vector<TeamRecord>> PlayoffGridTeams(Program& p, int teamsChoice, bool showTeamYears) {
+  if (p.session.GameInProgress == "Y") {
+    p.Prompt().Beep();
+    return std::nullopt;
+  }
+  constexpr int kWorkSlot = 3;
+  DirectoryState& d = *p.directory;
+  WorkingSet& w = *p.working;
+  // The team loads read the team and manager records afresh; what is in memory stays.
+  const KeptAcrossLoads kept(p);
+  const std::vector<TeamRecord>& teamTable = kept.teams;
+  std::vector<TeamRecord> out = teamTable;
+  const auto selected = LeagueTeamSelection(teamTable, teamsChoice);
+  const std::filesystem::path file = p.folders.ActiveLeagueFolder / kPlayoffGridFileName;
+  Bytes bytes = ReadWholeFile(file);
+  for (auto& entry : d.PlayoffTeamTable) entry = TeamRecord{};
+  for (int t : AllTeamNumbers()) {
+    if (!selected[static_cast<std::size_t>(t)]) continue;
+    w.TeamSlot = kWorkSlot;
+    w.SlotTeamNumber[kWorkSlot] = t;
+    w.CurrentTeam = t;
+    LoadTeam(p);
+    SumTeamGameLines(p);
+    TeamRecord& totals = d.PlayoffTeamTable[static_cast<std::size_t>(t)];
+    const TeamRecord& team = teamTable[static_cast<std::size_t>(t)];
+    totals.TeamCity = TeamName(team, showTeamYears).substr(0, 15);
+    totals.TeamInUse = team.TeamInUse;
+    const ManagerRecord& manager = d.ManagerTable[static_cast<std::size_t>(t)];
+    const int games = manager.PlayoffWins + manager.PlayoffLosses;
+    totals.TeamRunTotals[1].GamesPlayed = static_cast<std::int16_t>(games);
+    totals.TeamPitchingTotals[1].Games = static_cast<std::int16_t>(games);
+    if (games == 0) {
+      out[static_cast<std::size_t>(t)].TeamInUse = 0;
+      continue;
+    }
+    const Bytes record = EncodeTeamRecord(totals);
+    const std::size_t at = static_cast<std::size_t>(t - 1) * kTeamRecordLength;
+    if (bytes.size() < at + kTeamRecordLength) bytes.resize(at + kTeamRecordLength, 0);
+    std::copy(record.begin(), record.begin() + kTeamRecordLength, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    // The grid puts the season year in front of the name itself, so its copy keeps
+    // the plain name and the year (the file's name carries the year, its year field 0).
+    TeamRecord& shown = out[static_cast<std::size_t>(t)];
+    shown = DecodeTeamRecord(record);
+    shown.TeamCity = team.TeamCity;
+    shown.TeamSeasonYear = team.TeamSeasonYear;
+  }
+  WriteWholeFile(file, bytes);
+  return out;
 }
 
 }  // namespace bb

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/grid/text_grid.h"
@@ -43,5 +44,20 @@ int LeagueGridStatSet(const LeagueGridChoice& choice);
 // no statistics choice is made.
 bool FillLeagueGrid(std::vector<TeamRecord>& teams, LeagueGridChoice& choice, bool showTeamYears, int gridWidth,
                     TextGrid& grid, TextGrid& footer);
+
+struct Program;
+
+inline constexpr const char* kPlayoffGridFileName = "TeamPlf";
+
+// The team table the playoff grid reads: a copy of TeamTable in which every
+// selected team's record holds its playoff totals (the players' playoff lines
+// summed into the second set, the games being its manager's playoff wins and
+// losses); selected teams without playoff games are marked not in use, so the
+// grid leaves them out. Each team is loaded into work slot 3 in turn; TeamTable,
+// the manager tables, the chosen slot and the current team are as before afterwards. The playoff
+// records are also written to "TeamPlf" in the league folder (record n = team n;
+// the file is replaced whole, the other records kept). While a game is in
+// progress nothing is read: a beep, and nullopt.
+std::optional<std::vector<TeamRecord>> PlayoffGridTeams(Program& p, int teamsChoice, bool showTeamYears);
 
 }  // namespace bb
