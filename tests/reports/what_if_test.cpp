@@ -13,6 +13,7 @@
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "league_player_fixture.h"
+#include "support/recording_report_presenter.h"
 #include "support/stat_lines.h"
 #include "support/test_program.h"
 
@@ -265,6 +266,76 @@ TEST_F(WhatIfTest, TeamListAndSelections) {
   }
   EXPECT_EQ(WhatIfTeamsOf(0).freeAgents, 0);
   EXPECT_EQ(WhatIfTeamsOf(15).freeAgents, 1);
+}
+
+
+// A grid of three players with their AB in column 3 and a name in column 1.
+TextGrid SortGrid() {
+  TextGrid g;
+  g.Reset(1, kWhatIfColumns);
+  g.Cell(0, 3) = "       AB";
+  const char* names[] = {"Bee,Al", "Cee,Al", "Ay,Al"};
+  const char* atBats[] = {"400", "90", "1000"};
+  for (int k = 0; k < 3; ++k) {
+    const int row = g.AddRow();
+    g.Cell(row, 0) = std::to_string(row);
+    g.Cell(row, 1) = names[k];
+    g.Cell(row, 3) = atBats[k];
+  }
+  return g;
+}
+
+std::vector<std::string> Column(const TextGrid& g, int column) {
+  std::vector<std::string> texts;
+  for (int row = 1; row < g.Rows(); ++row) texts.push_back(g.Cell(row, column));
+  return texts;
+}
+
+TEST(WhatIfSort, HeadingClicksAlternateAndRenumber) {
+  using Texts = std::vector<std::string>;
+  TextGrid g = SortGrid();
+  int column = 0, direction = 0;
+  WhatIfHeadingSort(g, 0, 3, column, direction);  // no sort yet: ascending, by number
+  EXPECT_EQ(Column(g, 3), (Texts{"90", "400", "1000"}));
+  EXPECT_EQ(Column(g, 0), (Texts{"1", "2", "3"}));
+  EXPECT_EQ(column, 3);
+  EXPECT_EQ(direction, 1);
+  WhatIfHeadingSort(g, 1, 1, column, direction);  // after an ascending sort: descending
+  EXPECT_EQ(Column(g, 1), (Texts{"Cee,Al", "Bee,Al", "Ay,Al"}));
+  EXPECT_EQ(direction, 2);
+  EXPECT_EQ(column, 1);
+  g.Cell(1, 0) = "x";
+  WhatIfHeadingSort(g, 2, 3, column, direction);  // a lower current row sorts nothing
+  EXPECT_EQ(Column(g, 1), (Texts{"Cee,Al", "Bee,Al", "Ay,Al"}));
+  EXPECT_EQ(Column(g, 0), (Texts{"1", "2", "3"}));
+  EXPECT_EQ(column, 1);
+  EXPECT_EQ(direction, 2);
+}
+
+TEST_F(WhatIfTest, PrintedLinesAndTheirMaximum) {
+  AddLeaguePlayer(p, Batter("Averyveryverylongname", 'L', Line(200, 60, 10, 4, 8, 20, 40), Line(200, 40, 10, 2, 6, 20, 30)));
+  for (const char* name : {"Second", "Third"}) AddLeaguePlayer(p, Batter(name, 'R', Line(400, 90, 0, 0, 0, 0, 0), {}));
+  WhatIfChoices c;
+  c.targetPark = kOwnPark;
+  TextGrid g;
+  FillWhatIfGrid(p, c, WhatIfTeamsOf(0), g);
+  ASSERT_EQ(g.Rows(), 4);
+  const std::vector<std::string> all = WhatIfPrintLines(g, "All");
+  ASSERT_EQ(all.size(), 4u);
+  // Number, name cut to 17 from column 4, team from column 23, the figures from column 30:
+  // AB, H, BB, K four wide, 2B, 3B, HR and the empty column three wide, the ratios six.
+  const std::string stats = " 400 100 20  6 14  40  70  .250  .318  .435   " " 400 100 20  6 14  40  70  .250  .318  .435";
+  EXPECT_EQ(all[1], " 1 Averyveryverylong  BOS    " + stats);
+  EXPECT_EQ(all[0].substr(0, 29), "   Batting" + std::string(19, ' '));
+  EXPECT_EQ(all[0].substr(29, 16), "  AB   H 2B 3B H");
+  EXPECT_EQ(WhatIfPrintLines(g, "2").size(), 3u);
+  EXPECT_EQ(WhatIfPrintLines(g, "500").size(), 4u);
+
+  auto* shown = RecordReports(p);
+  WhatIfView(p, g, "10");
+  ASSERT_EQ(shown->presented.size(), 1u);
+  EXPECT_EQ(shown->presented.back().kind, "DATABASE");
+  EXPECT_NE(shown->presented.back().text.find(all[3]), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "reports/league/what_if.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/bytes.h"
@@ -16,7 +18,9 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/leaders/leader_rules.h"
+#include "program/report_state.h"
 #include "store/gameday/game_day_inputs.h"
+#include "game/text/report_output.h"
 
 namespace bb {
 
@@ -287,6 +291,85 @@ void FillWhatIfGrid(Program& p, const WhatIfChoices& c, const WhatIfTeamSelectio
     FillLineCells(cells, 3, WhatIfRealLine(left, right));
     FillLineCells(cells, 14, WhatIfProjectedLine(left, right, WhatIfProjectionFactors(p, r, c)));
   }
+}
+
+void WhatIfHeadingSort(TextGrid& grid, int currentRow, int column, int& gridSortColumn, int& gridSortDirection) {
+  if (currentRow == 0 || currentRow == 1) {
+    const bool ascending = gridSortDirection != 1;
+    grid.SortGeneric(column, ascending);
+    gridSortDirection = ascending ? 1 : 2;
+    gridSortColumn = column;
+  }
+  for (int row = 1; row < grid.Rows(); ++row) grid.Cell(row, 0) = std::to_string(row);
+}
+
+namespace {
+
+// The printed width of a statistics column, by its heading.
+std::size_t PrintWidth(const std::string& heading) {
+  std::string h = Trim(heading);
+  for (char& ch : h) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  static const std::vector<std::string> kThree = {"CG", "GS", "SV", "W",  "L",  "SH", "SF",
+                                                  "POS", "HR", "3B", "2B", "CS", ""};
+  static const std::vector<std::string> kFive = {"SB2", "SB3", "SBH", "CS2", "CS3", "CSH"};
+  static const std::vector<std::string> kSix = {"SB%", "SB2%", "SB3%", "SBH%", "IP", "ERA", "PCT",
+                                                "AVE", "AVG", "OB",  "SLG",  "ISO", "RC27", "TA"};
+  auto in = [&h](const std::vector<std::string>& list) { return std::find(list.begin(), list.end(), h) != list.end(); };
+  if (in(kThree)) return 3;
+  if (in(kFive)) return 5;
+  if (in(kSix)) return 6;
+  return 4;
+}
+
+// The last `width` characters of the text (all of it when shorter).
+std::string RightPart(const std::string& s, std::size_t width) {
+  return s.size() <= width ? s : s.substr(s.size() - width);
+}
+
+// Advances the print position to column `column` (counted from 1).
+void TabTo(std::string& line, std::size_t column) {
+  if (line.size() + 1 < column) line.resize(column - 1, ' ');
+}
+
+// The leading number of a text, as a list entry's value reads; 0 when there is none.
+long long LeadingNumber(const std::string& text) {
+  std::size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  long long value = 0;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && value < 1000000000)
+    value = value * 10 + (text[at++] - '0');
+  return value;
+}
+
+}  // namespace
+
+std::vector<std::string> WhatIfPrintLines(const TextGrid& grid, const std::string& printMaximum) {
+  std::vector<std::string> lines;
+  if (grid.Rows() < 1) return lines;
+  const long long playerRows = grid.Rows() - 1;
+  long long last = LeadingNumber(printMaximum);
+  if (last == 0 || last > playerRows) last = playerRows;
+  for (long long r = 0; r <= last; ++r) {
+    const int row = static_cast<int>(r);
+    std::string line = RightPart("   " + grid.Cell(row, 0), 2) + " ";
+    TabTo(line, 4);
+    line += grid.Cell(row, 1).substr(0, 17);
+    TabTo(line, 22);
+    TabTo(line, 23);
+    line += grid.Cell(row, 2).substr(0, 7);
+    TabTo(line, 30);
+    for (int col = 3; col < grid.Columns(); ++col)
+      line += RightPart("      " + Trim(grid.Cell(row, col)), PrintWidth(grid.Cell(0, col)));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void WhatIfView(Program& p, const TextGrid& grid, const std::string& printMaximum) {
+  p.reports->ReportKind = "DATABASE";
+  ReportWriter out(p);
+  out.Lines(WhatIfPrintLines(grid, printMaximum));
+  if (out.Close()) PresentReport(p);
 }
 
 }  // namespace bb

@@ -79,4 +79,16 @@ WhatIfLine WhatIfProjectedLine(const StatLine& left, const StatLine& right, cons
 // order. Sets the program's statistics set to real.
 void FillWhatIfGrid(Program& p, const WhatIfChoices& c, const WhatIfTeamSelection& teams, TextGrid& grid);
 
+// A click on the grid while its current row is the heading row or the first player
+// row sorts the player rows by `column` the other way from the last sort (descending
+// after an ascending one, else ascending) and records that sort in the program-wide
+// pair; every click renumbers column 0 of the player rows.
+void WhatIfHeadingSort(TextGrid& grid, int currentRow, int column, int& gridSortColumn, int& gridSortDirection);
+
+// The report's lines: the heading row and the first N player rows in the grid's order,
+// N read from the print maximum's text ("All", or more than the grid holds, is every row).
+std::vector<std::string> WhatIfPrintLines(const TextGrid& grid, const std::string& printMaximum);
+// Writes those lines to the league's report file and presents them as a data report.
+void WhatIfView(Program& p, const TextGrid& grid, const std::string& printMaximum);
+
 }  // namespace bb
