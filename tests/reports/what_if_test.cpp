@@ -10,6 +10,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/ballpark_record.h"
+#include "store/catalog/ballparks.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "league_player_fixture.h"
@@ -268,6 +269,23 @@ TEST_F(WhatIfTest, TeamListAndSelections) {
   EXPECT_EQ(WhatIfTeamsOf(15).freeAgents, 1);
 }
 
+
+TEST_F(WhatIfTest, ParkListInNameOrder) {
+  p.catalog->BallparkTable.assign(1001, BallparkRecord{});
+  p.catalog->BallparkTable[1].ParkName = "Zeta Field";
+  p.catalog->BallparkTable[7].ParkName = "Beta Park";
+  p.catalog->BallparkTable[9].ParkName = "Alpha Grounds";
+  SortBallparksByName(p);
+  const std::vector<std::string> list = WhatIfParkList(p);
+  ASSERT_EQ(list.size(), 1000u);
+  EXPECT_EQ(list[0], "Zeta Field");  // park 1 always leads
+  EXPECT_EQ(list[1], "Alpha Grounds");
+  EXPECT_EQ(list[2], "Beta Park");
+  EXPECT_EQ(list[999], "");  // blank names stay in the list
+  EXPECT_EQ(WhatIfParkOf(p, 1), 9);
+  EXPECT_EQ(WhatIfParkOf(p, 2), 7);
+  EXPECT_EQ(WhatIfParkOf(p, 1000), 0);
+}
 
 // A grid of three players with their AB in column 3 and a name in column 1.
 TextGrid SortGrid() {

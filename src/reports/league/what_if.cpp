@@ -104,6 +104,23 @@ WhatIfTeamSelection WhatIfTeamsOf(int entry) {
   return s;
 }
 
+std::vector<std::string> WhatIfParkList(const Program& p) {
+  const auto& index = p.catalog->BallparkSortIndex;
+  const auto& parks = p.catalog->BallparkTable;
+  std::vector<std::string> list;
+  for (std::size_t n = 1; n < index.size(); ++n) {
+    const int park = index[n];
+    list.push_back(park >= 1 && park < static_cast<int>(parks.size()) ? parks[static_cast<std::size_t>(park)].ParkName
+                                                                      : std::string());
+  }
+  return list;
+}
+
+int WhatIfParkOf(const Program& p, int entry) {
+  const auto& index = p.catalog->BallparkSortIndex;
+  return entry >= 0 && entry + 1 < static_cast<int>(index.size()) ? index[static_cast<std::size_t>(entry + 1)] : 0;
+}
+
 std::vector<std::string> WhatIfBattingMinimumList() {
   return {"None",   "1.0 PA/Game", "1.5 PA/Game", "2.0 PA/Game", "2.5 PA/Game", "3.1 PA/Game",
           "100 AB", "200 AB",      "300 AB",      "400 AB",      "500 AB",      "600 AB"};

@@ -50,6 +50,11 @@ std::vector<std::string> WhatIfTeamList(const Program& p);
 // The teams of the team list's entry 0..15.
 WhatIfTeamSelection WhatIfTeamsOf(int entry);
 
+// The home park list: entry n - 1 names park BallparkSortIndex[n], n = 1..1000, blank
+// names included; and the park number behind an entry (0 outside the list).
+std::vector<std::string> WhatIfParkList(const Program& p);
+int WhatIfParkOf(const Program& p, int entry);
+
 // The lists whose entries are fixed texts.
 std::vector<std::string> WhatIfBattingMinimumList();
 std::vector<std::string> WhatIfPitchingMinimumList();
