@@ -2,12 +2,26 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "platform/bytes.h"
 #include "platform/numbers/leading_number.h"
 #include "records/player_record.h"
 
 namespace bb {
+
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& ending) {
+  return s.size() >= ending.size() && s.compare(s.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+}  // namespace
 
 void RepairPlayerForEditor(PlayerRecord& r) {
   if (r.FastballSpeed < 50) r.FastballSpeed = 50;
@@ -84,9 +98,7 @@ ClutchLabelText ClutchLabelFor(int suggestion, int rating) {
 }
 
 std::string ShortNameToStore(const std::string& shortNameBox, const std::string& lastNameBox) {
-  std::string upper = Trim(shortNameBox);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return Trim(upper == "NONAME" ? lastNameBox : shortNameBox);
+  return Trim(Upper(Trim(shortNameBox)) == "NONAME" ? lastNameBox : shortNameBox);
 }
 
 std::string NicknameToStore(const std::string& nicknameBox) {
@@ -108,6 +120,48 @@ std::optional<std::uint8_t> UniformToStore(const std::string& uniformBox) {
 
 std::string UniformBoxText(std::uint8_t uniformNumber) {
   return uniformNumber == kNoUniformNumber ? std::string() : std::to_string(uniformNumber);
+}
+
+std::optional<int> BoxNumberWithin(const std::string& box, int low, int high) {
+  const double n = LeadingNumber(box);
+  if (n < low || n > high) return std::nullopt;
+  return static_cast<int>(std::nearbyint(n));
+}
+
+std::optional<std::int32_t> SalaryToStore(const std::string& salaryBox) {
+  const double n = std::nearbyint(LeadingNumber(salaryBox));
+  if (!(n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max()))
+    return std::nullopt;
+  return static_cast<std::int32_t>(n);
+}
+
+bool PhotoListed(const std::string& fileName) {
+  const std::string upper = Upper(fileName);
+  for (const char* ending : {".JPG", ".JPEG", ".BMP", ".GIF", ".WMF"})
+    if (upper.size() > std::string(ending).size() && EndsWith(upper, ending)) return true;
+  return false;
+}
+
+std::optional<std::string> PhotoToStore(const std::string& pendingPhoto) {
+  if (pendingPhoto.size() <= 5) return std::nullopt;
+  if (pendingPhoto.find("..") != std::string::npos || pendingPhoto.find_first_of("/\\:") != std::string::npos)
+    return std::nullopt;
+  const std::string ending = Upper(pendingPhoto.substr(pendingPhoto.size() - 4));
+  for (const char* accepted : {".BMP", ".JPG", "JPEG", ".WMF"})
+    if (ending == accepted) return pendingPhoto;
+  return std::nullopt;
+}
+
+std::string PlayerEditorCaption(const std::string& firstName, const std::string& lastName) {
+  return "Modify " + Trim(firstName) + " " + Trim(lastName);
+}
+
+std::string PhotoSearchCaption(const std::string& lastName) {
+  return "Search the web for photos of " + Trim(lastName);
+}
+
+std::string PhotoSearchText(const std::string& firstName, const std::string& lastName) {
+  return Trim(firstName) + " " + Trim(lastName) + " Baseball Images";
 }
 
 }  // namespace bb

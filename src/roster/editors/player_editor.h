@@ -52,4 +52,27 @@ std::optional<std::uint8_t> UniformToStore(const std::string& uniformBox);
 // The uniform box's text: blank for 101.
 std::string UniformBoxText(std::uint8_t uniformNumber);
 
+// A height or weight box's number, stored only when it lies within [low, high]
+// (checked before rounding); otherwise the field keeps its value.
+inline constexpr int kMaxHeightFeet = 9;
+inline constexpr int kMaxHeightInches = 11;
+inline constexpr int kMaxWeight = 999;
+std::optional<int> BoxNumberWithin(const std::string& box, int low, int high);
+
+// The salary box's number rounded to a whole number; none when it does not fit the
+// 32-bit field (refused with a message, nothing stored).
+std::optional<std::int32_t> SalaryToStore(const std::string& salaryBox);
+
+// Whether the photo list shows a file: jpg, jpeg, bmp, gif and wmf, in any letter case.
+bool PhotoListed(const std::string& fileName);
+// The photo file Save stores for the pending choice: only a bare file name (no folder
+// part, no "..") longer than five characters whose ending, in capitals, is ".BMP",
+// ".JPG", "JPEG" or ".WMF"; none leaves the stored photo as it is.
+std::optional<std::string> PhotoToStore(const std::string& pendingPhoto);
+
+// The captions that carry the player's names, and the text of the web photo search.
+std::string PlayerEditorCaption(const std::string& firstName, const std::string& lastName);
+std::string PhotoSearchCaption(const std::string& lastName);
+std::string PhotoSearchText(const std::string& firstName, const std::string& lastName);
+
 }  // namespace bb

@@ -176,3 +176,69 @@ TEST(PlayerEditorSave, UniformBlankIsNoNumberAndTooLargeIsRefused) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST(PlayerEditorSave, HeightAndWeightOnlyWithinTheirRanges) {
+  const struct {
+    const char* box;
+    int high;
+    std::optional<int> stored;
+  } cases[] = {{"6", kMaxHeightFeet, 6},      {"9", kMaxHeightFeet, 9},     {"12", kMaxHeightFeet, std::nullopt},
+               {"9.4", kMaxHeightFeet, std::nullopt}, {"-1", kMaxHeightFeet, std::nullopt}, {"0", kMaxHeightFeet, 0},
+               {"11", kMaxHeightInches, 11}, {"12", kMaxHeightInches, std::nullopt}, {"5.6", kMaxHeightInches, 6},
+               {"", kMaxWeight, 0},          {"abc", kMaxWeight, 0},       {"999", kMaxWeight, 999},
+               {"1000", kMaxWeight, std::nullopt}, {"205 lbs", kMaxWeight, 205}};
+  for (const auto& c : cases) EXPECT_EQ(BoxNumberWithin(c.box, 0, c.high), c.stored) << c.box << " " << c.high;
+}
+
+TEST(PlayerEditorSave, SalaryBeyondThirtyTwoBitsIsRefused) {
+  const struct {
+    const char* box;
+    std::optional<std::int32_t> stored;
+  } cases[] = {{"", 0},
+               {"750000", 750000},
+               {"1234.6", 1235},
+               {"2147483647", 2147483647},
+               {"2147483648", std::nullopt},
+               {"-2147483648", -2147483647 - 1},
+               {"-2147483649", std::nullopt},
+               {"99999999999", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(SalaryToStore(c.box), c.stored) << c.box;
+}
+
+TEST(PlayerEditorPhotos, ListedEndingsAgainstSavedEndings) {
+  const struct {
+    const char* name;
+    bool listed;
+    bool saved;
+  } cases[] = {{"ruth.jpg", true, true},    {"RUTH.JPG", true, true},    {"ruth.jpeg", true, true},
+               {"Ruth.JpEg", true, true},   {"ruth.bmp", true, true},    {"ruth.wmf", true, true},
+               {"ruth.gif", true, false},   {"RUTH.GIF", true, false},   {"ruth.png", false, false},
+               {"a.jpg", true, false},      {".jpg", false, false},      {"ruthjpg", false, false},
+               {"x.jpeg", true, true},      {"ruth.jpg.txt", false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PhotoListed(c.name), c.listed) << c.name;
+    EXPECT_EQ(PhotoToStore(c.name).has_value(), c.saved) << c.name;
+    if (c.saved) {
+      EXPECT_EQ(*PhotoToStore(c.name), c.name);
+    }
+  }
+}
+
+TEST(PlayerEditorPhotos, OnlyBareNamesAreStored) {
+  for (const char* name : {"../ruth.jpg", "..\\ruth.jpg", "sub/ruth.jpg", "sub\\ruth.jpg", "/tmp/ruth.jpg",
+                           "C:ruth.jpg", "ruth..jpg"})
+    EXPECT_FALSE(PhotoToStore(name).has_value()) << name;
+  EXPECT_FALSE(PhotoToStore("").has_value());
+}
+
+TEST(PlayerEditorCaptions, NamesAreTrimmed) {
+  EXPECT_EQ(PlayerEditorCaption(" Babe  ", "Ruth   "), "Modify Babe Ruth");
+  EXPECT_EQ(PhotoSearchCaption("Ruth   "), "Search the web for photos of Ruth");
+  EXPECT_EQ(PhotoSearchText("Babe   ", " Ruth"), "Babe Ruth Baseball Images");
+}
+
+}  // namespace
+}  // namespace bb
