@@ -247,6 +247,13 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::InternetChat,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenInternetChatWindow(p, parent); });
   // The player card's past seasons and picture.
+  // League reports by team, past standings and a team's game list.
+  // What-if projections and the all-star league.
+  // The opening page.
+  // Box searches and players' game logs.
+  // Batter-versus-pitcher matchups and the statistics box layouts.
+  // One player's editors.
+  // League files zipped, managers imported, the address book and team mods.
   // The hub says which team its Single Team menu chose (none from its Teams menu).
   targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {
     auto* hub = qobject_cast<RosterHubWindow*>(parent);
