@@ -54,6 +54,8 @@
 #include "roster/draft/draft_eligibility_window.h"
 #include "roster/draft/draft_order_window.h"
 #include "roster/draft/draft_window.h"
+#include "roster/editors/player_editor_window.h"
+#include "roster/editors/small_editors_window.h"
 #include "roster/draft/general_managers_window.h"
 #include "roster/team_editor/team_info_window.h"
 #include "season/playoffs/playoffs_window.h"
@@ -253,6 +255,19 @@ MenuTargets DefaultMenuTargets() {
   // Box searches and players' game logs.
   // Batter-versus-pitcher matchups and the statistics box layouts.
   // One player's editors.
+  // The player editor opens the statistics editor of the same player once that is
+  // registered; the nicknames item shows its note.
+  targets.Register(MenuTarget::PlayerEditor, [held = std::weak_ptr<MenuTargets>(registry)](Program& p, QWidget* parent,
+                                                                                         MenuCommand command) {
+    PlayerEditorOpeners openers;
+    auto registered = held.lock();
+    if (registered && registered->Has(MenuTarget::PlayerStatEditor))
+      openers.statisticsEditor = [&p, parent, command, held] {
+        if (auto again = held.lock()) again->Open(MenuTarget::PlayerStatEditor, p, parent, command);
+      };
+    OpenPlayerEditorWindow(p, parent, std::move(openers));
+  });
+  targets.Register(MenuTarget::NicknameEdit, [](Program&, QWidget* parent, MenuCommand) { OpenNicknameEditWindow(parent); });
   // League files zipped, managers imported, the address book and team mods.
   // The hub says which team its Single Team menu chose (none from its Teams menu).
   targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {

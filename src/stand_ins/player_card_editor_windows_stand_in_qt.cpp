@@ -1,12 +1,9 @@
-// Stand-in until the player card's small editors are built: their labels open
+// Stand-in until the player's home-park editor is built: the card's label opens
 // nothing and the player stays as he is.
 #include "roster/player_card_editor_windows.h"
 
 namespace bb {
 
-void OpenChangeOriginalTeamWindow(Program&, QWidget*) {}
-void OpenEditInjuryStatusWindow(Program&, QWidget*) {}
 void OpenChangePlayerHomeParkWindow(Program&, QWidget*) {}
-void OpenEditEpcWindow(Program&, QWidget*) {}
 
 }  // namespace bb
