@@ -34,6 +34,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
+#include "records/league_rules_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/editors/photo_search_qt.h"
@@ -290,6 +291,41 @@ TEST_F(PlayerEditorWindows, RefusedUniformKeepsTheEditorOpen) {
   EXPECT_EQ(w.PlayerTable[1][2].UniformNumber, before);
   EXPECT_NE(TrimmedView(w.PlayerTable[1][2].FirstName), "Zed");
   editor.reject();
+}
+
+TEST_F(PlayerEditorWindows, ModifyRealStatsStoresTheEditsFirst) {
+  Program& p = t.p();
+  WorkingSet& w = *p.working;
+  w.TeamSlot = 1;
+  w.CurrentTeam = 1;
+  w.SlotTeamNumber[1] = 1;
+  LoadTeam(p);
+  w.RosterIndex = 5;
+  w.StatSet = 2;
+  int opened = 0;
+  std::string storedWhenOpened;
+  PlayerEditorOpeners openers;
+  openers.statisticsEditor = [&] {
+    ++opened;
+    storedWhenOpened = std::string(TrimmedView(w.PlayerTable[1][5].FirstName));
+  };
+  ZTModifyPlayer editor(p, nullptr, openers);
+  auto* stats = editor.findChild<QPushButton*>("ModifyStatsCommand");
+  EXPECT_TRUE(stats->isEnabled());
+  editor.findChild<QLineEdit*>("FirstNameText")->setText("Quill");
+  stats->click();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(storedWhenOpened, "Quill");
+  EXPECT_EQ(w.StatSet, 1);
+  // Back from the statistics editor the player is shown afresh from his records.
+  EXPECT_EQ(editor.findChild<QLineEdit*>("FirstNameText")->text(), "Quill");
+  // A league hiding real statistics refuses.
+  p.rules->LeagueRules.LeagueRuleOptions[rule_option::kHideRealStats] = 1;
+  editor.findChild<QLineEdit*>("FirstNameText")->setText("Other");
+  t.prompts().ExpectMessage("Not available for leagues hiding real stats!");
+  stats->click();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(TrimmedView(w.PlayerTable[1][5].FirstName), "Quill");
 }
 
 TEST_F(PlayerEditorWindows, TodaysEpcDuringAGame) {
