@@ -53,6 +53,12 @@ QLineEdit* EditorBox(const char* name, int maxLength, QWidget* parent) {
   return b;
 }
 
+QGroupBox* EditorFrame(const char* caption, const char* name, QWidget* parent) {
+  auto* f = new QGroupBox(caption, parent);
+  f->setObjectName(name);
+  return f;
+}
+
 }  // namespace
 
 QComboBox* ZTModifyPlayer::List(const char* name, const EditorList& items) {
@@ -71,8 +77,7 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
   textured_ = SetBackgroundPicture(*this, p_.folders.BackgroundPictureFile);
 
   // General information.
-  auto* general = new QGroupBox("General Information", this);
-  general->setObjectName("GeneralFrame");
+  auto* general = EditorFrame("General Information", "GeneralFrame", this);
   auto* g = new QGridLayout(general);
   firstName_ = EditorBox("FirstNameText", 15, general);
   lastName_ = EditorBox("LastNameText", 15, general);
@@ -123,8 +128,7 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
   g->addLayout(height, 6, 1);
   g->addWidget(EditorCaption("Weight", general), 6, 2);
   g->addWidget(weight_, 6, 3);
-  auto* display = new QGroupBox("Display With:", general);
-  display->setObjectName("DisplayWithFrame");
+  auto* display = EditorFrame("Display With:", "DisplayWithFrame", general);
   auto* d = new QHBoxLayout(display);
   withBatters_ = new QCheckBox("Batters", display);
   withBatters_->setObjectName("DisplayWithBattersCheck");
@@ -137,8 +141,7 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
   g->addWidget(notes_, 9, 0, 1, 4);
 
   // Offense and pitching.
-  auto* offense = new QGroupBox("Offense", this);
-  offense->setObjectName("OffenseFrame");
+  auto* offense = EditorFrame("Offense", "OffenseFrame", this);
   auto* o = new QGridLayout(offense);
   batterType_ = List("BatterTypeList", lists_.batterType);
   batGb_ = List("BatGbList", lists_.batGroundBall);
@@ -157,8 +160,7 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
     ++row;
   }
 
-  auto* pitching = new QGroupBox("Pitching", this);
-  pitching->setObjectName("PitchingFrame");
+  auto* pitching = EditorFrame("Pitching", "PitchingFrame", this);
   auto* pg = new QGridLayout(pitching);
   pitcherType_ = List("PitcherTypeList", lists_.pitcherType);
   hold_ = List("HoldList", lists_.hold);
@@ -180,8 +182,7 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
 
   // Fielding: the range of the pitcher first, then one label and list for each
   // other position in the order of the position numbers.
-  auto* fielding = new QGroupBox("Fielding", this);
-  fielding->setObjectName("FieldingFrame");
+  auto* fielding = EditorFrame("Fielding", "FieldingFrame", this);
   auto* f = new QGridLayout(fielding);
   range_[1] = List("RangeList1", lists_.fielding);
   auto* range1 = new QLabel("Range - P", fielding);
@@ -238,8 +239,7 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
   ph->addWidget(search_, 2, 0, 1, 2);
 
   // Availability and the inactive periods.
-  auto* availability = new QGroupBox("Roster Availability", this);
-  availability->setObjectName("AvailabilityFrame");
+  auto* availability = EditorFrame("Roster Availability", "AvailabilityFrame", this);
   auto* a = new QGridLayout(availability);
   startMonth_ = List("StartMonthList", lists_.month);
   startDay_ = List("StartDayList", lists_.day);
@@ -252,8 +252,7 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
   a->addWidget(endMonth_, 0, 4);
   a->addWidget(endDay_, 0, 5);
 
-  auto* inactive = new QGroupBox("Additional Inactive Periods", this);
-  inactive->setObjectName("InactiveFrame");
+  auto* inactive = EditorFrame("Additional Inactive Periods", "InactiveFrame", this);
   auto* in = new QGridLayout(inactive);
   for (int k = 1; k <= 5; ++k) {
     const auto at = static_cast<std::size_t>(k);

@@ -115,6 +115,14 @@ class PlayerEditorWindows : public ::testing::Test {
   }
   void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
 
+  // The club read into slot 1 as the team being looked at.
+  void LoadClub() {
+    WorkingSet& w = *t.p().working;
+    w.TeamSlot = 1;
+    w.CurrentTeam = 1;
+    w.SlotTeamNumber[1] = 1;
+    LoadTeam(t.p());
+  }
   // A player of the club with a photo of the folder.
   void GivePhoto(int index) {
     t.p().settings->PlayerPhotoFolder = photos;
@@ -231,10 +239,7 @@ TEST(PlayerEditorSearch, AddressEncodesTheNamesAsOneQueryItem) {
 TEST_F(PlayerEditorWindows, InternetSearchGoesThroughTheDesktopPort) {
   Program& p = t.p();
   WorkingSet& w = *p.working;
-  w.TeamSlot = 1;
-  w.CurrentTeam = 1;
-  w.SlotTeamNumber[1] = 1;
-  LoadTeam(p);
+  LoadClub();
   w.RosterIndex = 4;
   PlayerRecord& r = w.PlayerTable[1][4];
   r.FirstName = "Ren\xE9 & Co";
@@ -275,10 +280,7 @@ TEST_F(PlayerEditorWindows, InternetSearchGoesThroughTheDesktopPort) {
 TEST_F(PlayerEditorWindows, RefusedUniformKeepsTheEditorOpen) {
   Program& p = t.p();
   WorkingSet& w = *p.working;
-  w.TeamSlot = 1;
-  w.CurrentTeam = 1;
-  w.SlotTeamNumber[1] = 1;
-  LoadTeam(p);
+  LoadClub();
   w.RosterIndex = 2;
   const std::uint8_t before = w.PlayerTable[1][2].UniformNumber;
   ZTModifyPlayer editor(p, nullptr, {});
@@ -296,10 +298,7 @@ TEST_F(PlayerEditorWindows, RefusedUniformKeepsTheEditorOpen) {
 TEST_F(PlayerEditorWindows, ModifyRealStatsStoresTheEditsFirst) {
   Program& p = t.p();
   WorkingSet& w = *p.working;
-  w.TeamSlot = 1;
-  w.CurrentTeam = 1;
-  w.SlotTeamNumber[1] = 1;
-  LoadTeam(p);
+  LoadClub();
   w.RosterIndex = 5;
   w.StatSet = 2;
   int opened = 0;
@@ -331,10 +330,7 @@ TEST_F(PlayerEditorWindows, ModifyRealStatsStoresTheEditsFirst) {
 TEST_F(PlayerEditorWindows, TodaysEpcDuringAGame) {
   Program& p = t.p();
   WorkingSet& w = *p.working;
-  w.TeamSlot = 1;
-  w.CurrentTeam = 1;
-  w.SlotTeamNumber[1] = 1;
-  LoadTeam(p);
+  LoadClub();
   p.session.GameInProgress = "Y";
   p.session.GameKind = "L";
   p.game->Inning = 1;
@@ -382,10 +378,7 @@ TEST_F(PlayerEditorWindows, TodaysEpcDuringAGame) {
 TEST_F(PlayerEditorWindows, CardLabelsOpenTheOriginalTeamAndInjuryEditors) {
   Program& p = t.p();
   WorkingSet& w = *p.working;
-  w.TeamSlot = 1;
-  w.CurrentTeam = 1;
-  w.SlotTeamNumber[1] = 1;
-  LoadTeam(p);
+  LoadClub();
   w.RosterIndex = 3;
   PlayerRecord& r = w.PlayerTable[1][3];
   r.InjuredUntilMonth = 6;
