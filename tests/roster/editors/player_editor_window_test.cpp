@@ -46,7 +46,7 @@
 #include "roster/roster_window.h"
 #include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
-#include "program/text_tables_state.h"
+#include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -104,6 +104,7 @@ class PlayerEditorWindows : public ::testing::Test {
     test::WriteFixtureLeagueOf(p, {1, 2});
     LoadTeamDirectory(p);
     t.SaveSettingsForThisLeague();
+    BuildStatLabels(p);  // the pitch, month and position names of the lists
     p.rules->LeagueRules.LeagueFileWarningStamp = static_cast<std::int16_t>(p.session.EditionYear);
     p.rules->LeagueRules.AllowEpcEditing = 1;
     SaveLeagueRules(p);
@@ -160,6 +161,7 @@ TEST_F(PlayerEditorWindows, ModifyPlayerInformationFromTheRosterWindow) {
       GivePhoto(index);
       PressAt(grid->viewport(), grid->visualRect(grid->model()->index(2, 3)).center());
       ASSERT_EQ(roster->Screen().SelectedPlayerIndex, index);
+      Grab(roster, "roster_player_picked.png");
       PlayerRecord& r = t.p().working->PlayerTable[1][static_cast<std::size_t>(index)];
       const std::string name = std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName));
       WhenModal("ZTModifyPlayer", edited, [&](QWidget* top) {
@@ -327,6 +329,32 @@ TEST_F(PlayerEditorWindows, ModifyRealStatsStoresTheEditsFirst) {
   EXPECT_EQ(TrimmedView(w.PlayerTable[1][5].FirstName), "Quill");
 }
 
+TEST_F(PlayerEditorWindows, APitcherGetsHisPitchingListsAndTheClutchSuggestion) {
+  LoadClub();
+  WorkingSet& w = *t.p().working;
+  int pitcher = 0;
+  for (int k = 1; k <= kRosterPlaces && pitcher == 0; ++k)
+    if (w.PlayerTable[1][static_cast<std::size_t>(k)].PitchingTotals[kRealKind - 1].GamesPitched > 0) pitcher = k;
+  ASSERT_NE(pitcher, 0);
+  w.RosterIndex = pitcher;
+  PlayerRecord& r = w.PlayerTable[1][static_cast<std::size_t>(pitcher)];
+  r.ClutchEdited = 0;
+  ZTModifyPlayer editor(t.p(), nullptr, {});
+  const int suggestion = editor.Form().suggestedClutch;
+  r.ClutchPitchingRating = static_cast<std::uint8_t>(suggestion == 10 ? 9 : suggestion + 1);
+  editor.Activate();
+  editor.show();
+  for (const char* name : {"PitchSpecialtyList", "FastballSpeedList", "PitcherTypeList", "HoldList", "ClutchList"}) {
+    auto* list = editor.findChild<QComboBox*>(name);
+    EXPECT_TRUE(list->isEnabled()) << name;
+    EXPECT_FALSE(list->currentText().isEmpty()) << name;
+  }
+  EXPECT_EQ(editor.findChild<QLabel*>("ClutchLabel")->text().toStdString(), "Clutch(" + std::to_string(suggestion) + ")");
+  EXPECT_EQ(r.ClutchEdited, 1);
+  Grab(&editor, "player_editor_pitcher.png");
+  editor.reject();
+}
+
 TEST_F(PlayerEditorWindows, TodaysEpcDuringAGame) {
   Program& p = t.p();
   WorkingSet& w = *p.working;
@@ -383,8 +411,6 @@ TEST_F(PlayerEditorWindows, CardLabelsOpenTheOriginalTeamAndInjuryEditors) {
   PlayerRecord& r = w.PlayerTable[1][3];
   r.InjuredUntilMonth = 6;
   r.InjuredUntilDay = 12;
-  p.settings->tables.MonthFullNames = {"",     "January", "February", "March",     "April",   "May",      "June",
-                                       "July", "August",  "September", "October", "November", "December"};
   // The header editors answer only over a shown roster window.
   QDialog roster;
   roster.setObjectName("ZTROSTER");
