@@ -48,36 +48,18 @@
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
+#include "roster/player_card/card_window_steps.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
 
-void Grab(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
+using test::PressAt;
 
-template <class T>
-T* ShownTop(const char* name) {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* w = qobject_cast<T*>(top); w && w->isVisible() && w->objectName() == name) return w;
-  return nullptr;
-}
+void Grab(QWidget* w, const std::string& name) { test::Save(w, name.c_str()); }
 
-void PressAt(QWidget* w, QPoint at) {
-  QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(w, &down);
-  QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::NoButton,
-                 Qt::NoModifier);
-  QApplication::sendEvent(w, &up);
-}
-
-void AfterShown(std::function<void()> step) {
-  QTimer::singleShot(0, [step = std::move(step)] { QTimer::singleShot(0, step); });
-}
+void AfterShown(std::function<void()> step) { test::Later(std::move(step)); }
 
 // Runs `work` on the modal window named `name` once it is shown; `seen` says it was.
 void WhenModal(const char* name, bool& seen, std::function<void(QWidget*)> work) {
@@ -141,77 +123,62 @@ TEST_F(PlayerEditorWindows, ModifyPlayerInformationFromTheRosterWindow) {
   QApplication::processEvents();
   t.prompts().ExpectMessage("You can right-click a team or blank team slot");
   t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
-  bool ran = false, edited = false;
-  AfterShown([&] {
-    RosterHubWindow* hub = ShownTop<RosterHubWindow>("ZTRosters2023");
-    ASSERT_NE(hub, nullptr);
-    int box = 0;
-    for (int b : AllTeamNumbers())
-      if (hub->View().Boxes[static_cast<std::size_t>(b)].visible && hub->View().Boxes[static_cast<std::size_t>(b)].team == 1)
-        box = b;
-    ASSERT_NE(box, 0);
-    QTimer::singleShot(0, [&] {
-      RosterWindow* roster = ShownTop<RosterWindow>("ZTROSTER");
-      ASSERT_NE(roster, nullptr);
-      ran = true;
-      roster->SelectTab(0);
-      QApplication::processEvents();
-      QTableView* grid = roster->Grid();
-      const int index = std::stoi(grid->model()->index(2, 0).data().toString().toStdString());
-      GivePhoto(index);
-      PressAt(grid->viewport(), grid->visualRect(grid->model()->index(2, 3)).center());
-      ASSERT_EQ(roster->Screen().SelectedPlayerIndex, index);
-      Grab(roster, "roster_player_picked.png");
-      PlayerRecord& r = t.p().working->PlayerTable[1][static_cast<std::size_t>(index)];
-      const std::string name = std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName));
-      WhenModal("ZTModifyPlayer", edited, [&](QWidget* top) {
-        auto* editor = dynamic_cast<ZTModifyPlayer*>(top);
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->windowTitle().toStdString(), "Modify " + name);
-        EXPECT_TRUE(editor->ShowsPicture());
-        EXPECT_TRUE(FitsTheScreen(editor)) << editor->width() << "x" << editor->height();
-        EXPECT_FALSE(editor->findChild<QPushButton*>("PlateMusicCommand")->isEnabled());
-        EXPECT_FALSE(editor->findChild<QPushButton*>("ModifyStatsCommand")->isEnabled());
-        EXPECT_TRUE(editor->findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
-        // The ranges of the eight other positions carry their abbreviations.
-        EXPECT_EQ(editor->findChild<QLabel*>("RangeLabel1")->text(), "Range - P");
-        for (int k = 2; k <= 9; ++k) {
-          auto* label = editor->findChild<QLabel*>(QString("RangeLabel%1").arg(k));
-          ASSERT_NE(label, nullptr) << k;
-          EXPECT_FALSE(label->text().isEmpty()) << k;
-          ASSERT_NE(editor->findChild<QComboBox*>(QString("RangeList%1").arg(k)), nullptr) << k;
-        }
-        Grab(editor, "player_editor.png");
-        // The photo list: every picture file whatever its letter case.
-        auto* view = editor->findChild<QPushButton*>("ViewAvailablePhotosCommand");
-        auto* list = editor->findChild<QListWidget*>("ImageList");
-        EXPECT_FALSE(list->isEnabled());
-        view->click();
-        EXPECT_TRUE(list->isEnabled());
-        EXPECT_FALSE(view->isVisible());
-        ASSERT_EQ(list->count(), 3);
-        EXPECT_EQ(list->item(0)->text(), "card.bmp");
-        EXPECT_EQ(list->item(1)->text(), "other.gif");
-        EXPECT_EQ(list->item(2)->text(), "Ravell.JPG");
-        editor->PhotoClicked("other.gif");
-        EXPECT_EQ(editor->PendingPhoto(), "other.gif");
-        EXPECT_TRUE(editor->ShowsPicture());
-        Grab(editor, "player_editor_photos.png");
-        editor->findChild<QLineEdit*>("NicknameText")->setText("Hawk");
-        editor->findChild<QLineEdit*>("ShortNameText")->setText("NONAME");
-        editor->findChild<QPushButton*>("SaveCommand")->click();
-      });
-      roster->findChild<QAction*>("ModifyPlayerMenu")->trigger();
-      EXPECT_TRUE(edited);
-      EXPECT_EQ(t.p().working->PlayerNickname[1][static_cast<std::size_t>(index)], "'Hawk'");
-      EXPECT_EQ(TrimmedView(r.ShortName), TrimmedView(r.LastName));
-      EXPECT_EQ(TrimmedView(r.PhotoFile), "ravell.jpg");  // a gif is shown, not stored
-      roster->reject();
+  bool edited = false;
+  const bool ran = test::OnClubOneRoster(main, [&](RosterWindow& shownRoster) {
+    RosterWindow* roster = &shownRoster;
+    roster->SelectTab(0);
+    QApplication::processEvents();
+    QTableView* grid = roster->Grid();
+    const int index = std::stoi(grid->model()->index(2, 0).data().toString().toStdString());
+    GivePhoto(index);
+    PressAt(grid->viewport(), grid->visualRect(grid->model()->index(2, 3)).center());
+    ASSERT_EQ(roster->Screen().SelectedPlayerIndex, index);
+    Grab(roster, "roster_player_picked.png");
+    PlayerRecord& r = t.p().working->PlayerTable[1][static_cast<std::size_t>(index)];
+    const std::string name = std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName));
+    WhenModal("ZTModifyPlayer", edited, [&](QWidget* top) {
+      auto* editor = dynamic_cast<ZTModifyPlayer*>(top);
+      ASSERT_NE(editor, nullptr);
+      EXPECT_EQ(editor->windowTitle().toStdString(), "Modify " + name);
+      EXPECT_TRUE(editor->ShowsPicture());
+      EXPECT_TRUE(FitsTheScreen(editor)) << editor->width() << "x" << editor->height();
+      EXPECT_FALSE(editor->findChild<QPushButton*>("PlateMusicCommand")->isEnabled());
+      EXPECT_FALSE(editor->findChild<QPushButton*>("ModifyStatsCommand")->isEnabled());
+      EXPECT_TRUE(editor->findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
+      // The ranges of the eight other positions carry their abbreviations.
+      EXPECT_EQ(editor->findChild<QLabel*>("RangeLabel1")->text(), "Range - P");
+      for (int k = 2; k <= 9; ++k) {
+        auto* label = editor->findChild<QLabel*>(QString("RangeLabel%1").arg(k));
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_FALSE(label->text().isEmpty()) << k;
+        ASSERT_NE(editor->findChild<QComboBox*>(QString("RangeList%1").arg(k)), nullptr) << k;
+      }
+      Grab(editor, "player_editor.png");
+      // The photo list: every picture file whatever its letter case.
+      auto* view = editor->findChild<QPushButton*>("ViewAvailablePhotosCommand");
+      auto* list = editor->findChild<QListWidget*>("ImageList");
+      EXPECT_FALSE(list->isEnabled());
+      view->click();
+      EXPECT_TRUE(list->isEnabled());
+      EXPECT_FALSE(view->isVisible());
+      ASSERT_EQ(list->count(), 3);
+      EXPECT_EQ(list->item(0)->text(), "card.bmp");
+      EXPECT_EQ(list->item(1)->text(), "other.gif");
+      EXPECT_EQ(list->item(2)->text(), "Ravell.JPG");
+      editor->PhotoClicked("other.gif");
+      EXPECT_EQ(editor->PendingPhoto(), "other.gif");
+      EXPECT_TRUE(editor->ShowsPicture());
+      Grab(editor, "player_editor_photos.png");
+      editor->findChild<QLineEdit*>("NicknameText")->setText("Hawk");
+      editor->findChild<QLineEdit*>("ShortNameText")->setText("NONAME");
+      editor->findChild<QPushButton*>("SaveCommand")->click();
     });
-    PressAt(hub->Canvas(), hub->BoxCentre(box));
-    hub->reject();
+    roster->findChild<QAction*>("ModifyPlayerMenu")->trigger();
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(t.p().working->PlayerNickname[1][static_cast<std::size_t>(index)], "'Hawk'");
+    EXPECT_EQ(TrimmedView(r.ShortName), TrimmedView(r.LastName));
+    EXPECT_EQ(TrimmedView(r.PhotoFile), "ravell.jpg");  // a gif is shown, not stored
   });
-  main.Action(MenuCommand::Rosters)->trigger();
   EXPECT_TRUE(ran);
 }
 
@@ -375,7 +342,7 @@ TEST_F(PlayerEditorWindows, TodaysEpcDuringAGame) {
   t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
   bool ran = false, epc = false;
   AfterShown([&] {
-    RosterWindow* roster = ShownTop<RosterWindow>("ZTROSTER");
+    RosterWindow* roster = test::Shown<RosterWindow>("ZTROSTER");
     ASSERT_NE(roster, nullptr);
     ran = true;
     w.RosterIndex = pitcher;
