@@ -29,7 +29,7 @@ namespace bb {
 
 namespace {
 
-constexpr int kPictureWidth = 150, kPictureHeight = 180;
+constexpr int kEditorPhotoWidth = 150, kEditorPhotoHeight = 180;
 
 QString EditorText(const std::string& recordText) { return QString::fromStdString(Cp1252ToUtf8(recordText)); }
 std::string EditorTyped(const QLineEdit* box) { return Utf8ToCp1252(box->text().toStdString()); }
@@ -220,12 +220,12 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
   auto* ph = new QGridLayout(photo);
   picture_ = new QLabel(photo);
   picture_->setObjectName("PlayerImage");
-  picture_->setFixedSize(kPictureWidth, kPictureHeight);
+  picture_->setFixedSize(kEditorPhotoWidth, kEditorPhotoHeight);
   picture_->setAlignment(Qt::AlignCenter);
   picture_->setFrameShape(QFrame::Box);
   photos_ = new QListWidget(photo);
   photos_->setObjectName("ImageList");
-  photos_->setFixedHeight(kPictureHeight);
+  photos_->setFixedHeight(kEditorPhotoHeight);
   viewPhotos_ = new QPushButton("View Available Photos", photo);
   viewPhotos_->setObjectName("ViewAvailablePhotosCommand");
   restorePhoto_ = new QPushButton("Restore Original Photo", photo);
@@ -443,7 +443,7 @@ void ZTModifyPlayer::ShowPicture(const std::string& name) {
   if (file.empty()) return;
   const QImage image = LoadPictureImage(file.string());
   if (image.isNull()) return;
-  picture_->setPixmap(QPixmap::fromImage(image).scaled(kPictureWidth - 4, kPictureHeight - 4, Qt::KeepAspectRatio,
+  picture_->setPixmap(QPixmap::fromImage(image).scaled(kEditorPhotoWidth - 4, kEditorPhotoHeight - 4, Qt::KeepAspectRatio,
                                                        Qt::SmoothTransformation));
 }
 

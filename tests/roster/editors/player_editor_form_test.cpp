@@ -19,7 +19,7 @@
 namespace bb {
 namespace {
 
-TextTables Tables() {
+TextTables FormTables() {
   TextTables t;
   t.PitchTypeNames = {"fastball", "change", "curve", "knuckle", "screw", "slider",
                       "spit",     "cutter", "splitter", "sinker", "forkball"};
@@ -70,7 +70,7 @@ class PlayerEditorFormTest : public ::testing::Test {
     return SaveModifyPlayer(t.p(), lists, f, photo, 1, 7);
   }
   test::TestProgram t;
-  PlayerEditorLists lists = BuildPlayerEditorLists(Tables());
+  PlayerEditorLists lists = BuildPlayerEditorLists(FormTables());
 };
 
 TEST_F(PlayerEditorFormTest, DisplayShowsEveryFieldAtItsPosition) {

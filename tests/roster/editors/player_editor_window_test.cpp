@@ -55,15 +55,13 @@
 namespace bb {
 namespace {
 
-using test::PressAt;
+void EditorShot(QWidget* w, const std::string& name) { test::Save(w, name.c_str()); }
 
-void Grab(QWidget* w, const std::string& name) { test::Save(w, name.c_str()); }
-
-void AfterShown(std::function<void()> step) { test::Later(std::move(step)); }
+void AfterEditorShown(std::function<void()> step) { test::Later(std::move(step)); }
 
 // Runs `work` on the modal window named `name` once it is shown; `seen` says it was.
-void WhenModal(const char* name, bool& seen, std::function<void(QWidget*)> work) {
-  AfterShown([name, &seen, work = std::move(work)] {
+void WhenEditorModal(const char* name, bool& seen, std::function<void(QWidget*)> work) {
+  AfterEditorShown([name, &seen, work = std::move(work)] {
     QWidget* top = QApplication::activeModalWidget();
     if (top == nullptr || top->objectName() != name) return;
     seen = true;
@@ -71,9 +69,9 @@ void WhenModal(const char* name, bool& seen, std::function<void(QWidget*)> work)
   });
 }
 
-bool FitsTheScreen(QWidget* w) { return w->width() <= 1280 && w->height() <= 800; }
+bool EditorFitsTheScreen(QWidget* w) { return w->width() <= 1280 && w->height() <= 800; }
 
-void WritePicture(const std::filesystem::path& file, QColor colour, const char* format) {
+void WriteEditorPicture(const std::filesystem::path& file, QColor colour, const char* format) {
   QImage image(60, 80, QImage::Format_RGB32);
   image.fill(colour);
   ASSERT_TRUE(image.save(QString::fromStdString(file.string()), format)) << file;
@@ -92,9 +90,9 @@ class PlayerEditorWindows : public ::testing::Test {
     SaveLeagueRules(p);
     photos = t.root() / "PlayerPhotos";
     std::filesystem::create_directories(photos);
-    WritePicture(photos / "Ravell.JPG", QColor(40, 90, 160), "JPG");
-    WritePicture(photos / "other.gif", QColor(160, 60, 40), "PNG");  // a picture under a gif name
-    WritePicture(photos / "card.bmp", QColor(60, 160, 40), "BMP");
+    WriteEditorPicture(photos / "Ravell.JPG", QColor(40, 90, 160), "JPG");
+    WriteEditorPicture(photos / "other.gif", QColor(160, 60, 40), "PNG");  // a picture under a gif name
+    WriteEditorPicture(photos / "card.bmp", QColor(60, 160, 40), "BMP");
   }
   void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
 
@@ -131,17 +129,17 @@ TEST_F(PlayerEditorWindows, ModifyPlayerInformationFromTheRosterWindow) {
     QTableView* grid = roster->Grid();
     const int index = std::stoi(grid->model()->index(2, 0).data().toString().toStdString());
     GivePhoto(index);
-    PressAt(grid->viewport(), grid->visualRect(grid->model()->index(2, 3)).center());
+    test::PressAt(grid->viewport(), grid->visualRect(grid->model()->index(2, 3)).center());
     ASSERT_EQ(roster->Screen().SelectedPlayerIndex, index);
-    Grab(roster, "roster_player_picked.png");
+    EditorShot(roster, "roster_player_picked.png");
     PlayerRecord& r = t.p().working->PlayerTable[1][static_cast<std::size_t>(index)];
     const std::string name = std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName));
-    WhenModal("ZTModifyPlayer", edited, [&](QWidget* top) {
+    WhenEditorModal("ZTModifyPlayer", edited, [&](QWidget* top) {
       auto* editor = dynamic_cast<ZTModifyPlayer*>(top);
       ASSERT_NE(editor, nullptr);
       EXPECT_EQ(editor->windowTitle().toStdString(), "Modify " + name);
       EXPECT_TRUE(editor->ShowsPicture());
-      EXPECT_TRUE(FitsTheScreen(editor)) << editor->width() << "x" << editor->height();
+      EXPECT_TRUE(EditorFitsTheScreen(editor)) << editor->width() << "x" << editor->height();
       EXPECT_FALSE(editor->findChild<QPushButton*>("PlateMusicCommand")->isEnabled());
       EXPECT_FALSE(editor->findChild<QPushButton*>("ModifyStatsCommand")->isEnabled());
       EXPECT_TRUE(editor->findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
@@ -153,7 +151,7 @@ TEST_F(PlayerEditorWindows, ModifyPlayerInformationFromTheRosterWindow) {
         EXPECT_FALSE(label->text().isEmpty()) << k;
         ASSERT_NE(editor->findChild<QComboBox*>(QString("RangeList%1").arg(k)), nullptr) << k;
       }
-      Grab(editor, "player_editor.png");
+      EditorShot(editor, "player_editor.png");
       // The photo list: every picture file whatever its letter case.
       auto* view = editor->findChild<QPushButton*>("ViewAvailablePhotosCommand");
       auto* list = editor->findChild<QListWidget*>("ImageList");
@@ -168,7 +166,7 @@ TEST_F(PlayerEditorWindows, ModifyPlayerInformationFromTheRosterWindow) {
       editor->PhotoClicked("other.gif");
       EXPECT_EQ(editor->PendingPhoto(), "other.gif");
       EXPECT_TRUE(editor->ShowsPicture());
-      Grab(editor, "player_editor_photos.png");
+      EditorShot(editor, "player_editor_photos.png");
       editor->findChild<QLineEdit*>("NicknameText")->setText("Hawk");
       editor->findChild<QLineEdit*>("ShortNameText")->setText("NONAME");
       editor->findChild<QPushButton*>("SaveCommand")->click();
@@ -318,7 +316,7 @@ TEST_F(PlayerEditorWindows, APitcherGetsHisPitchingListsAndTheClutchSuggestion) 
   }
   EXPECT_EQ(editor.findChild<QLabel*>("ClutchLabel")->text().toStdString(), "Clutch(" + std::to_string(suggestion) + ")");
   EXPECT_EQ(r.ClutchEdited, 1);
-  Grab(&editor, "player_editor_pitcher.png");
+  EditorShot(&editor, "player_editor_pitcher.png");
   editor.reject();
 }
 
@@ -341,12 +339,12 @@ TEST_F(PlayerEditorWindows, TodaysEpcDuringAGame) {
   const std::string name = std::string(TrimmedView(r.FirstName)) + " " + std::string(TrimmedView(r.LastName));
   t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
   bool ran = false, epc = false;
-  AfterShown([&] {
+  AfterEditorShown([&] {
     RosterWindow* roster = test::Shown<RosterWindow>("ZTROSTER");
     ASSERT_NE(roster, nullptr);
     ran = true;
     w.RosterIndex = pitcher;
-    WhenModal("ZTEditEPC", epc, [&](QWidget* top) {
+    WhenEditorModal("ZTEditEPC", epc, [&](QWidget* top) {
       EXPECT_EQ(top->windowTitle().toStdString(), "Edit estimated pitch count for " + name + ".");
       EXPECT_EQ(top->findChild<QLabel*>("Label1")->text().toStdString(),
                 "Estimated Pitch Count (EPC) for " + name + " is 40.");
@@ -355,7 +353,7 @@ TEST_F(PlayerEditorWindows, TodaysEpcDuringAGame) {
       box->setText("300");
       EXPECT_EQ(box->text(), "");
       box->setText("85");
-      Grab(top, "edit_todays_epc.png");
+      EditorShot(top, "edit_todays_epc.png");
       top->findChild<QPushButton*>("Command2")->click();
     });
     roster->findChild<QAction*>("EditTodaysEPC")->trigger();
@@ -388,28 +386,28 @@ TEST_F(PlayerEditorWindows, CardLabelsOpenTheOriginalTeamAndInjuryEditors) {
   request.team = 1;
   request.player = 3;
   bool cardShown = false;
-  AfterShown([&] {
+  AfterEditorShown([&] {
     QWidget* card = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible() && top->objectName() == "ZTPLAYER") card = top;
     ASSERT_NE(card, nullptr);
     cardShown = true;
     bool team = false;
-    WhenModal("ZtChangeOriginalTeamForm", team, [&](QWidget* top) {
+    WhenEditorModal("ZtChangeOriginalTeamForm", team, [&](QWidget* top) {
       auto* box = top->findChild<QLineEdit*>("Text1");
       EXPECT_EQ(box->text().toStdString(), std::string(TrimmedView(r.OriginalTeam)));
       box->setText("NYYA");
-      Grab(top, "change_original_team.png");
+      EditorShot(top, "change_original_team.png");
       top->findChild<QPushButton*>("SaveCommand")->click();
     });
     QLabel* original = card->findChild<QLabel*>("OriginalTeamLabel");
     ASSERT_NE(original, nullptr);
-    PressAt(original, QPoint(2, 2));
+    test::PressAt(original, QPoint(2, 2));
     EXPECT_TRUE(team);
     EXPECT_EQ(r.OriginalTeam, "NYY");
 
     bool injury = false;
-    WhenModal("ZTEditInjuryStatus", injury, [&](QWidget* top) {
+    WhenEditorModal("ZTEditInjuryStatus", injury, [&](QWidget* top) {
       auto* month = top->findChild<QComboBox*>("ReturnMonthList");
       auto* day = top->findChild<QComboBox*>("ReturnDayList");
       EXPECT_EQ(month->currentIndex(), 6);
@@ -419,12 +417,12 @@ TEST_F(PlayerEditorWindows, CardLabelsOpenTheOriginalTeamAndInjuryEditors) {
       EXPECT_EQ(day->itemText(0), "No Injury");
       month->setCurrentIndex(2);
       day->setCurrentIndex(31);
-      Grab(top, "edit_injury_status.png");
+      EditorShot(top, "edit_injury_status.png");
       top->findChild<QPushButton*>("Command1")->click();
     });
     QLabel* injuryLabel = card->findChild<QLabel*>("InjuryOutLabel");
     ASSERT_NE(injuryLabel, nullptr);
-    PressAt(injuryLabel, QPoint(2, 2));
+    test::PressAt(injuryLabel, QPoint(2, 2));
     EXPECT_TRUE(injury);
     EXPECT_EQ(r.InjuredUntilMonth, 2);
     EXPECT_EQ(r.InjuredUntilDay, 29);
@@ -444,13 +442,13 @@ TEST_F(PlayerEditorWindows, OrganizeEditPlayerNicknames) {
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
   bool shown = false;
-  WhenModal("ZTNicknameEdit", shown, [&](QWidget* top) {
+  WhenEditorModal("ZTNicknameEdit", shown, [&](QWidget* top) {
     EXPECT_EQ(top->windowTitle(), "Edit Player Nicknames");
     auto* line = top->findChild<QLabel*>("Label1");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(),
               "Options to import from a league or text file, export to a text file, delete all nicknames?");
-    Grab(top, "edit_player_nicknames.png");
+    EditorShot(top, "edit_player_nicknames.png");
     top->close();
   });
   item->trigger();
