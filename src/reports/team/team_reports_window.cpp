@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -102,6 +103,19 @@ ZTTEAMREPORTS::ZTTEAMREPORTS(Program& p, QWidget* parent) : QDialog(parent), p_(
   pitchingList_ = new QComboBox(this);
   pitchingList_->setObjectName("PitchingList");
   pitchingList_->addItems({"Standard", "L/R"});
+  // The game list's columns line up in a fixed-pitch font.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(8);
+  headerLabel_ = new QLabel(this);
+  headerLabel_->setObjectName("HeaderLabel");
+  headerLabel_->setFont(fixed);
+  headerLabel_->setAutoFillBackground(true);
+  boxList_ = new QListWidget(this);
+  boxList_->setObjectName("BoxList");
+  boxList_->setFont(fixed);
+  boxList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  gameScores_ = new QPushButton("View/Print Game Scores", this);
+  gameScores_->setObjectName("GameScoresCommand");
   batterView_ = GridView(this, batterModel_, "BatterGrid");
   batterFooterView_ = GridView(this, batterFooterModel_, "BatterFooterGrid");
   pitcherView_ = GridView(this, pitcherModel_, "PitcherGrid");
@@ -179,6 +193,10 @@ ZTTEAMREPORTS::ZTTEAMREPORTS(Program& p, QWidget* parent) : QDialog(parent), p_(
   connect(batterView_, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { GridDoubleClicked(true, at.row()); });
   connect(pitcherView_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& at) { GridDoubleClicked(false, at.row()); });
+  connect(boxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (ShowTeamBoxScore(p_, games_, boxList_->row(item))) Activate();
+  });
+  connect(gameScores_, &QPushButton::clicked, this, [this] { ViewPrintScores(); });
   connect(build_, &QPushButton::clicked, this, [this] { RunReport(); });
   connect(csv_, &QPushButton::clicked, this, [this] { ExportCsv(); });
   connect(exit_, &QPushButton::clicked, this, [this] {
@@ -233,9 +251,14 @@ void ZTTEAMREPORTS::LayOut() {
   const int quarter = gw / 4;
   int at = 0;
   for (int i : {1, 3, 4, 5}) teamLabels_[static_cast<std::size_t>(i)]->setGeometry(x + quarter * at++, 106, quarter, 20);
-  const int rest = h - 134 - 10;
+  const int listTop = 130, listHeight = h * 15 / 100;
+  headerLabel_->setGeometry(x, listTop, gw - 190, 18);
+  gameScores_->setGeometry(x + gw - 180, listTop - 4, 180, 24);
+  boxList_->setGeometry(x, listTop + 20, gw, listHeight);
+  const int gridsTop = listTop + 20 + listHeight + 6;
+  const int rest = h - gridsTop - 10;
   const int battingHeight = rest * 55 / 100 - 48, pitchingHeight = rest - battingHeight - 2 * 48 - 8;
-  y = 134;
+  y = gridsTop;
   battingLabel_->setGeometry(x, y + 3, 60, 20);
   battingList_->setGeometry(x + 62, y, 140, 24);
   y += 26;
@@ -295,7 +318,35 @@ void ZTTEAMREPORTS::ShowPage() {
     const QImage image = LoadPictureImage(page.logo->path.string());
     if (!image.isNull()) logo_->setPixmap(QPixmap::fromImage(image).scaled(logo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
+  ShowGameList(false);
   ShowGrids();
+}
+
+void ZTTEAMREPORTS::ShowGameList(bool rebuild) {
+  if (rebuild || gameListTeam_ != p_.working->CurrentTeam) {
+    BuildBoxList(p_, games_);
+    gameListTeam_ = p_.working->CurrentTeam;
+  }
+  headerLabel_->setText(Text(games_.HeaderCaption));
+  // The header takes the colours of the team's name.
+  QPalette palette = headerLabel_->palette();
+  palette.setColor(QPalette::Window, ToQColor(s_.page.backColor));
+  palette.setColor(QPalette::WindowText, ToQColor(s_.page.foreColor));
+  headerLabel_->setPalette(palette);
+  boxList_->clear();
+  for (const std::string& line : games_.BoxList) boxList_->addItem(Text(line));
+}
+
+void ZTTEAMREPORTS::ViewPrintScores() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  batterView_->setEnabled(false);
+  batterView_->setVisible(false);
+  ViewPrintGameScores(p_, s_, games_);
+  gameListTeam_ = p_.working->CurrentTeam;
+  batterView_->setEnabled(true);
+  batterView_->setVisible(true);
+  QApplication::restoreOverrideCursor();
+  ShowPage();
 }
 
 void ZTTEAMREPORTS::ShowGrids() {
