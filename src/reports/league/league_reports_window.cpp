@@ -17,6 +17,7 @@
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
+#include "platform/widgets/grid_view_qt.h"
 #include "program/program.h"
 #include "reports/csv_window.h"
 #include "store/settings/settings.h"
@@ -30,22 +31,6 @@ constexpr int kFrameHeight = 76;
 constexpr int kRowHeight = 18;
 
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-QTableView* GridView(QWidget* parent, TextGridModel*& model, const char* name) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(name);
-  model = new TextGridModel(view);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setFont(QFont("Arial", 8));
-  view->setTextElideMode(Qt::ElideNone);
-  view->setWordWrap(false);
-  return view;
-}
 
 QComboBox* List(QWidget* parent, const char* name, const QStringList& items) {
   auto* list = new QComboBox(parent);
@@ -62,13 +47,7 @@ ZTLEAGUEreports::ZTLEAGUEreports(Program& p, QWidget* parent) : QDialog(parent),
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   SetBackgroundPicture(*this, p_.folders.BackgroundPictureFile);
   // 0.94 of the screen's height at the designed proportions, unless that does not fit.
-  QSize size(kDesignWidth, kDesignHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    const int h = static_cast<int>(area.height() * 0.94);
-    const int w = h * kDesignWidth / kDesignHeight;
-    if (h <= area.height() && w <= area.width()) size = QSize(w, h);
-  }
+  const QSize size = ScreenShareSize(QSize(kDesignWidth, kDesignHeight), 0.94);
   resize(size);
 
   frame_ = new QGroupBox("League Report", this);
@@ -96,8 +75,8 @@ ZTLEAGUEreports::ZTLEAGUEreports(Program& p, QWidget* parent) : QDialog(parent),
   csv_->setToolTip(" Export To CSV File ");
   exit_ = new QPushButton("E&xit", frame_);
   exit_->setObjectName("Command1");
-  gridView_ = GridView(this, gridModel_, "Grid");
-  footerView_ = GridView(this, footerModel_, "FooterGrid");
+  gridView_ = NewReportGridView(this, gridModel_, "Grid");
+  footerView_ = NewReportGridView(this, footerModel_, "FooterGrid");
   footerView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   footerView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   footerView_->setSelectionMode(QAbstractItemView::NoSelection);

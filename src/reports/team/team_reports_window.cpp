@@ -25,6 +25,7 @@
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
+#include "platform/widgets/grid_view_qt.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
@@ -42,22 +43,6 @@ constexpr int kDesignHeight = 730;
 
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 
-QTableView* GridView(QWidget* parent, TextGridModel*& model, const char* name) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(name);
-  model = new TextGridModel(view);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->verticalHeader()->setDefaultSectionSize(18);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setFont(QFont("Arial", 8));
-  view->setTextElideMode(Qt::ElideNone);
-  view->setWordWrap(false);
-  return view;
-}
-
 void ShowGrid(QTableView* view, TextGridModel* model, const TextGrid& grid) {
   model->Set(grid);
   ShowTextGridLayout(view, grid);
@@ -71,13 +56,7 @@ ZTTEAMREPORTS::ZTTEAMREPORTS(Program& p, QWidget* parent) : QDialog(parent), p_(
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   SetBackgroundPicture(*this, p_.folders.BackgroundPictureFile);
   // 0.9 of the screen's height at the designed proportions, unless that does not fit.
-  QSize size(kDesignWidth, kDesignHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    const int h = static_cast<int>(area.height() * 0.9);
-    const int w = h * kDesignWidth / kDesignHeight;
-    if (h <= area.height() && w <= area.width()) size = QSize(w, h);
-  }
+  const QSize size = ScreenShareSize(QSize(kDesignWidth, kDesignHeight), 0.9);
   resize(size);
 
   teamList_ = new QListWidget(this);
@@ -116,10 +95,10 @@ ZTTEAMREPORTS::ZTTEAMREPORTS(Program& p, QWidget* parent) : QDialog(parent), p_(
   boxList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   gameScores_ = new QPushButton("View/Print Game Scores", this);
   gameScores_->setObjectName("GameScoresCommand");
-  batterView_ = GridView(this, batterModel_, "BatterGrid");
-  batterFooterView_ = GridView(this, batterFooterModel_, "BatterFooterGrid");
-  pitcherView_ = GridView(this, pitcherModel_, "PitcherGrid");
-  pitcherFooterView_ = GridView(this, pitcherFooterModel_, "PitcherFooterGrid");
+  batterView_ = NewReportGridView(this, batterModel_, "BatterGrid");
+  batterFooterView_ = NewReportGridView(this, batterFooterModel_, "BatterFooterGrid");
+  pitcherView_ = NewReportGridView(this, pitcherModel_, "PitcherGrid");
+  pitcherFooterView_ = NewReportGridView(this, pitcherFooterModel_, "PitcherFooterGrid");
   for (QTableView* footer : {batterFooterView_, pitcherFooterView_}) {
     footer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     footer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
