@@ -12,6 +12,9 @@
 #include "program/rules_state.h"
 #include "records/league_rules_record.h"
 #include "reports/league/league_compare.h"
+#include "records/manager_record.h"
+#include "store/team/team_io.h"
+#include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
 
@@ -174,6 +177,27 @@ TEST_F(LeagueCompareTest, PlayoffsAreRefusedWhileAGameIsInProgress) {
   EXPECT_FALSE(DisplayLeagueGrid(p, s));
   EXPECT_EQ(s.Grid.Rows(), rows);
   EXPECT_EQ(t.prompts().Beeps(), 1);
+}
+
+TEST(LeagueCompareOnDisk, PlayoffsShowOnlyTeamsWithPlayoffGames) {
+  test::TestProgram t;
+  Program& p = t.p();
+  test::WriteFixtureLeagueOf(p, {1, 2});
+  p.directory->ManagerTable[2].PlayoffWins = 2;
+  p.directory->ManagerTable[2].PlayoffLosses = 1;
+  WriteManagerRecords(p, 2);
+  const std::vector<TeamRecord> before = p.directory->TeamTable;
+  LeagueReportsState s;
+  LoadLeagueReports(p, s);
+  ASSERT_EQ(s.Grid.Rows(), 3);
+  s.choice.playoffs = true;
+  s.choice.report = kLeagueGridPitching;
+  ASSERT_TRUE(DisplayLeagueGrid(p, s));
+  ASSERT_EQ(s.Grid.Rows(), 2);
+  EXPECT_EQ(Trim(s.Grid.Cell(1, 1)), "3");  // the playoff games
+  // The replay set is read: the starters' and relievers' ERA columns are shown.
+  EXPECT_GT(s.Grid.columnWidths[21], 0);
+  for (int team : {1, 2}) EXPECT_EQ(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity, before[static_cast<std::size_t>(team)].TeamCity);
 }
 
 }  // namespace

@@ -125,9 +125,16 @@ TEST_F(LeagueReportsWindowTest, TeamCompareAndTheBarsCompareShowTheGrid) {
   EXPECT_EQ(shown->presented[0].kind, "LEAGUE");
   EXPECT_EQ(shown->presented[0].text.rfind("Fielding", 0), 0u);
 
+  // Shown again from the bar's Compare, the window keeps its choices.
   OpenFromTheMenu<ZTLEAGUEreports>(
       [&] { main.RunCommand(MenuCommand::BarCompare); },
-      [&](ZTLEAGUEreports* window) { EXPECT_EQ(Shown(window->Grid()).Rows(), 6); });
+      [&](ZTLEAGUEreports* window) {
+        EXPECT_EQ(window->ReportList()->currentText(), "Fielding");
+        EXPECT_EQ(Shown(window->Grid()).Rows(), 3);
+        window->LeagueList()->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_EQ(Shown(window->Grid()).Rows(), 6);
+      });
 }
 
 TEST_F(LeagueReportsWindowTest, StandingsByDateFromTheMenuPresentsTheChosenDay) {

@@ -188,8 +188,19 @@ void ZTLEAGUEreports::LayOut() {
 }
 
 void OpenLeagueReportsWindow(Program& p, QWidget* parent) {
-  ZTLEAGUEreports window(p, parent);
-  window.exec();
+  // The window is hidden, not closed, by "E&xit": shown again it keeps its choices.
+  ZTLEAGUEreports* window =
+      parent != nullptr ? parent->findChild<ZTLEAGUEreports*>("ZTLEAGUEreports", Qt::FindDirectChildrenOnly) : nullptr;
+  if (window == nullptr) {
+    auto* made = new ZTLEAGUEreports(p, parent);
+    if (parent == nullptr) {
+      made->setAttribute(Qt::WA_DeleteOnClose);
+      made->exec();
+      return;
+    }
+    window = made;
+  }
+  window->exec();
 }
 
 }  // namespace bb
