@@ -18,6 +18,8 @@
 #include "reports/leaders/leader_board_window.h"
 #include "reports/team/team_reports_window.h"
 #include "reports/league/main_reports_qt.h"
+#include "reports/league/league_reports_window.h"
+#include "reports/league/standings_by_date_window.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/stat_check.h"
@@ -250,6 +252,10 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenInternetChatWindow(p, parent); });
   // The player card's past seasons and picture.
   // League reports by team, past standings and a team's game list.
+  targets.Register(MenuTarget::LeagueReports,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueReportsWindow(p, parent); });
+  targets.Register(MenuTarget::StandingsByDate,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenStandingsByDateWindow(p, parent); });
   // What-if projections and the all-star league.
   // The opening page.
   // Box searches and players' game logs.

@@ -164,10 +164,11 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   // "Play" (0) opens the scheduled games, "Exhibition" (1) the single game, "Rosters"
   // (2) the Team Rosters hub, "Rules" (9) the league rules, "Tools" (10) the league
   // reset tools, "Team Reports" (7) the team reports, "Setup" (11) the game
-  // preferences and "Season" (12) the active league chooser, and the standings, database
-  // and leaders labels (3..5) the main reports; without those (but Setup), none of the
-  // others' windows is registered here.
+  // preferences and "Season" (12) the active league chooser, "Compare" (6) the league
+  // reports, and the standings, database and leaders labels (3..5) the main reports;
+  // without those (but Setup), none of the others' windows is registered here.
   EXPECT_TRUE(w->BarLabel(0)->isEnabled());
+  EXPECT_TRUE(w->BarLabel(6)->isEnabled());
   EXPECT_TRUE(w->BarLabel(9)->isEnabled());
   EXPECT_TRUE(w->BarLabel(2)->isEnabled());
   EXPECT_TRUE(w->BarLabel(11)->isEnabled());
@@ -181,6 +182,7 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   w->Targets().Remove(MenuTarget::Rules);
   w->Targets().Remove(MenuTarget::MainReports);
   w->Targets().Remove(MenuTarget::TeamReports);
+  w->Targets().Remove(MenuTarget::LeagueReports);
   w->RefreshMenus();
   for (int i = 0; i < 13; ++i) {
     if (i == 11) continue;

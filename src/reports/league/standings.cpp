@@ -82,7 +82,7 @@ struct Standing {
 class StandingsWriter {
  public:
   StandingsWriter(Program& p, const StandingsRequest& r)
-      : p_(p), r_(r), kind_(KindOf(r.kind)), teams_(p.directory->TeamTable) {}
+      : p_(p), r_(r), kind_(KindOf(r.kind)), teams_(r.teams != nullptr ? *r.teams : p.directory->TeamTable) {}
 
   std::vector<std::string> Lines() {
     Prepare();

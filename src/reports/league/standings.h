@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "records/team_record.h"
+
 namespace bb {
 
 struct Program;
@@ -23,6 +25,9 @@ struct StandingsRequest {
   bool asOfDate = false;
   int asOfMonth = 0;
   int asOfDay = 0;
+  // The team table the report reads in place of TeamTable (the standings as of a
+  // date, rebuilt into a copy); null reads TeamTable.
+  const std::vector<TeamRecord>* teams = nullptr;
 };
 
 // The request of the menus: the last standings kind chosen (session.StandingsStatSet).

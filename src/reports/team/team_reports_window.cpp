@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -24,6 +25,7 @@
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
+#include "platform/widgets/grid_view_qt.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
@@ -41,22 +43,6 @@ constexpr int kDesignHeight = 730;
 
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 
-QTableView* GridView(QWidget* parent, TextGridModel*& model, const char* name) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(name);
-  model = new TextGridModel(view);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->verticalHeader()->setDefaultSectionSize(18);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setFont(QFont("Arial", 8));
-  view->setTextElideMode(Qt::ElideNone);
-  view->setWordWrap(false);
-  return view;
-}
-
 void ShowGrid(QTableView* view, TextGridModel* model, const TextGrid& grid) {
   model->Set(grid);
   ShowTextGridLayout(view, grid);
@@ -70,13 +56,7 @@ ZTTEAMREPORTS::ZTTEAMREPORTS(Program& p, QWidget* parent) : QDialog(parent), p_(
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   SetBackgroundPicture(*this, p_.folders.BackgroundPictureFile);
   // 0.9 of the screen's height at the designed proportions, unless that does not fit.
-  QSize size(kDesignWidth, kDesignHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    const int h = static_cast<int>(area.height() * 0.9);
-    const int w = h * kDesignWidth / kDesignHeight;
-    if (h <= area.height() && w <= area.width()) size = QSize(w, h);
-  }
+  const QSize size = ScreenShareSize(QSize(kDesignWidth, kDesignHeight), 0.9);
   resize(size);
 
   teamList_ = new QListWidget(this);
@@ -102,10 +82,23 @@ ZTTEAMREPORTS::ZTTEAMREPORTS(Program& p, QWidget* parent) : QDialog(parent), p_(
   pitchingList_ = new QComboBox(this);
   pitchingList_->setObjectName("PitchingList");
   pitchingList_->addItems({"Standard", "L/R"});
-  batterView_ = GridView(this, batterModel_, "BatterGrid");
-  batterFooterView_ = GridView(this, batterFooterModel_, "BatterFooterGrid");
-  pitcherView_ = GridView(this, pitcherModel_, "PitcherGrid");
-  pitcherFooterView_ = GridView(this, pitcherFooterModel_, "PitcherFooterGrid");
+  // The game list's columns line up in a fixed-pitch font.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(8);
+  headerLabel_ = new QLabel(this);
+  headerLabel_->setObjectName("HeaderLabel");
+  headerLabel_->setFont(fixed);
+  headerLabel_->setAutoFillBackground(true);
+  boxList_ = new QListWidget(this);
+  boxList_->setObjectName("BoxList");
+  boxList_->setFont(fixed);
+  boxList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  gameScores_ = new QPushButton("View/Print Game Scores", this);
+  gameScores_->setObjectName("GameScoresCommand");
+  batterView_ = NewReportGridView(this, batterModel_, "BatterGrid");
+  batterFooterView_ = NewReportGridView(this, batterFooterModel_, "BatterFooterGrid");
+  pitcherView_ = NewReportGridView(this, pitcherModel_, "PitcherGrid");
+  pitcherFooterView_ = NewReportGridView(this, pitcherFooterModel_, "PitcherFooterGrid");
   for (QTableView* footer : {batterFooterView_, pitcherFooterView_}) {
     footer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     footer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -179,6 +172,10 @@ ZTTEAMREPORTS::ZTTEAMREPORTS(Program& p, QWidget* parent) : QDialog(parent), p_(
   connect(batterView_, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { GridDoubleClicked(true, at.row()); });
   connect(pitcherView_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& at) { GridDoubleClicked(false, at.row()); });
+  connect(boxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (ShowTeamBoxScore(p_, games_, boxList_->row(item))) Activate();
+  });
+  connect(gameScores_, &QPushButton::clicked, this, [this] { ViewPrintScores(); });
   connect(build_, &QPushButton::clicked, this, [this] { RunReport(); });
   connect(csv_, &QPushButton::clicked, this, [this] { ExportCsv(); });
   connect(exit_, &QPushButton::clicked, this, [this] {
@@ -233,9 +230,14 @@ void ZTTEAMREPORTS::LayOut() {
   const int quarter = gw / 4;
   int at = 0;
   for (int i : {1, 3, 4, 5}) teamLabels_[static_cast<std::size_t>(i)]->setGeometry(x + quarter * at++, 106, quarter, 20);
-  const int rest = h - 134 - 10;
+  const int listTop = 130, listHeight = h * 15 / 100;
+  headerLabel_->setGeometry(x, listTop, gw - 190, 18);
+  gameScores_->setGeometry(x + gw - 180, listTop - 4, 180, 24);
+  boxList_->setGeometry(x, listTop + 20, gw, listHeight);
+  const int gridsTop = listTop + 20 + listHeight + 6;
+  const int rest = h - gridsTop - 10;
   const int battingHeight = rest * 55 / 100 - 48, pitchingHeight = rest - battingHeight - 2 * 48 - 8;
-  y = 134;
+  y = gridsTop;
   battingLabel_->setGeometry(x, y + 3, 60, 20);
   battingList_->setGeometry(x + 62, y, 140, 24);
   y += 26;
@@ -295,7 +297,35 @@ void ZTTEAMREPORTS::ShowPage() {
     const QImage image = LoadPictureImage(page.logo->path.string());
     if (!image.isNull()) logo_->setPixmap(QPixmap::fromImage(image).scaled(logo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
+  ShowGameList(false);
   ShowGrids();
+}
+
+void ZTTEAMREPORTS::ShowGameList(bool rebuild) {
+  if (rebuild || gameListTeam_ != p_.working->CurrentTeam) {
+    BuildBoxList(p_, games_);
+    gameListTeam_ = p_.working->CurrentTeam;
+  }
+  headerLabel_->setText(Text(games_.HeaderCaption));
+  // The header takes the colours of the team's name.
+  QPalette palette = headerLabel_->palette();
+  palette.setColor(QPalette::Window, ToQColor(s_.page.backColor));
+  palette.setColor(QPalette::WindowText, ToQColor(s_.page.foreColor));
+  headerLabel_->setPalette(palette);
+  boxList_->clear();
+  for (const std::string& line : games_.BoxList) boxList_->addItem(Text(line));
+}
+
+void ZTTEAMREPORTS::ViewPrintScores() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  batterView_->setEnabled(false);
+  batterView_->setVisible(false);
+  ViewPrintGameScores(p_, s_, games_);
+  gameListTeam_ = p_.working->CurrentTeam;
+  batterView_->setEnabled(true);
+  batterView_->setVisible(true);
+  QApplication::restoreOverrideCursor();
+  ShowPage();
 }
 
 void ZTTEAMREPORTS::ShowGrids() {

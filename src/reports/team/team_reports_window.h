@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include "reports/team/team_game_list.h"
 #include "reports/team/team_reports.h"
 
 class QCheckBox;
@@ -44,6 +45,10 @@ class ZTTEAMREPORTS : public QDialog {
   QTableView* PitcherGrid() const { return pitcherView_; }
   QLabel* TeamLabel(int i) const { return teamLabels_[static_cast<std::size_t>(i)]; }
   QLabel* Logo() const { return logo_; }
+  QListWidget* BoxList() const { return boxList_; }
+  QLabel* HeaderLabel() const { return headerLabel_; }
+  QPushButton* GameScoresCommand() const { return gameScores_; }
+  const TeamGameList& GameList() const { return games_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -59,9 +64,13 @@ class ZTTEAMREPORTS : public QDialog {
   void RunReport();
   void ExportCsv();
   void LayOut();
+  void ShowGameList(bool rebuild);
+  void ViewPrintScores();
 
   Program& p_;
   TeamReportsState s_;
+  TeamGameList games_;
+  int gameListTeam_ = -1;
   bool filling_ = false;
   QListWidget* teamList_ = nullptr;
   std::array<QLabel*, 6> teamLabels_{};
@@ -88,6 +97,9 @@ class ZTTEAMREPORTS : public QDialog {
   QPushButton* build_ = nullptr;
   QPushButton* csv_ = nullptr;
   QPushButton* exit_ = nullptr;
+  QLabel* headerLabel_ = nullptr;
+  QListWidget* boxList_ = nullptr;
+  QPushButton* gameScores_ = nullptr;
 };
 
 // The main menu's Team Reports: the window shown modally over the tables the
