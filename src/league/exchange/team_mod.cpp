@@ -163,6 +163,18 @@ std::string TeamModFileName(const TeamModRecord& r, const std::string& descripti
   return name;
 }
 
+std::vector<int> ModTeamList(Program& p) {
+  std::vector<int> teams;
+  for (int team = 1; team <= 240; ++team) {
+    if (team > 80 && team < 201) continue;
+    if (p.directory->TeamTable[At(team)].TeamInUse == 1) teams.push_back(team);
+  }
+  std::stable_sort(teams.begin(), teams.end(), [&p](int a, int b) {
+    return Padded(p.directory->TeamTable[At(a)].TeamCity, 15) < Padded(p.directory->TeamTable[At(b)].TeamCity, 15);
+  });
+  return teams;
+}
+
 std::vector<std::string> TeamModFilesIn(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code ec;

@@ -70,6 +70,10 @@ std::string ModLastYearText(int year);
 // the padding inside kept. A character that cannot stand in a file name becomes "-".
 std::string TeamModFileName(const TeamModRecord& r, const std::string& description);
 
+// The teams the mod windows list: those in use of 1..80 and then 201..240, ordered
+// by their cities as 15-character texts, byte by byte (equal cities keep their order).
+std::vector<int> ModTeamList(Program& p);
+
 // The mod files of a folder: extension beginning with "ZTM" in any case, by name.
 std::vector<std::string> TeamModFilesIn(const std::filesystem::path& folder);
 // Whether the file's first 15 characters, trimmed, are the team's trimmed city.

@@ -1,0 +1,291 @@
+#include "league/exchange/mod_zips_window.h"
+
+#include <QCheckBox>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "league/exchange/exchange_controls_qt.h"
+#include "league/exchange/mod_archives.h"
+#include "league/exchange/team_mod.h"
+#include "league/setup/folder_tree_qt.h"
+#include "platform/bytes.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
+#include "platform/text_encoding.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "records/team_record.h"
+#include "store/league/data_folders.h"
+
+namespace bb {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The four folder buttons both windows offer, in a grid of two columns.
+struct FolderButtons {
+  QPushButton* dataRoot;
+  QPushButton* downloads;
+  QPushButton* league;
+  QPushButton* program;
+};
+FolderButtons AddFolderButtons(QWidget* parent, QGridLayout* layout, const char* verb) {
+  const QString v = QString::fromLatin1(verb);
+  FolderButtons b{ExchangeButton(parent, "LookInQuorvantDataCommand", v + " Quorvant-Data\\Baseball Folder"),
+                  ExchangeButton(parent, "LookInDownloadsFolderCommand", v + " Downloads Folder"),
+                  ExchangeButton(parent, "LookInLeagueFolderFolderCommand", v + " League Folder"),
+                  ExchangeButton(parent, "LookInGameCommand", v + " Game Folder")};
+  layout->addWidget(b.dataRoot, 0, 0);
+  layout->addWidget(b.downloads, 0, 1);
+  layout->addWidget(b.league, 1, 0);
+  layout->addWidget(b.program, 1, 1);
+  return b;
+}
+
+}  // namespace
+
+// ---- Creating.
+
+ModCreateZipsWindow::ModCreateZipsWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZTModToolCreateZips");
+  setWindowTitle("Create User Zip Files");
+  setModal(true);
+  if (parent) setWindowIcon(parent->window()->windowIcon());
+
+  auto* files = new QGroupBox("Files To Create", this);
+  files->setObjectName("Frame3");
+  auto* filesLayout = new QVBoxLayout(files);
+  for (int k = 0; k < kModArchiveKinds; ++k) {
+    auto* box = new QCheckBox(QString::fromStdString(ModArchiveName(k, {}, false)), files);
+    box->setObjectName(QString("IncludeCheck%1").arg(k));
+    include_[static_cast<std::size_t>(k)] = box;
+    filesLayout->addWidget(box);
+  }
+  filesLayout->addWidget(new QLabel("Description(Recommended)", files));
+  description_ = new QLineEdit(files);
+  description_->setObjectName("DescriptionText");
+  filesLayout->addWidget(description_);
+  filesLayout->addStretch(1);
+
+  auto* teamFrame = new QGroupBox("Teams To Include", this);
+  teamFrame->setObjectName("Frame2");
+  auto* teamLayout = new QVBoxLayout(teamFrame);
+  teams_ = new QListWidget(teamFrame);
+  teams_->setObjectName("TeamList");
+  teams_->setSelectionMode(QAbstractItemView::MultiSelection);
+  teams_->setMinimumHeight(260);
+  teamLayout->addWidget(teams_, 1);
+  auto* teamButtons = new QHBoxLayout;
+  auto* selectAll = ExchangeButton(teamFrame, "SelectAllCommand", "Select All");
+  auto* deselectAll = ExchangeButton(teamFrame, "DeSelectAllTeamsCommand", "Deselect All");
+  teamButtons->addWidget(selectAll);
+  teamButtons->addWidget(deselectAll);
+  teamLayout->addLayout(teamButtons);
+
+  auto* folderFrame = new QGroupBox("Save Zips To:", this);
+  folderFrame->setObjectName("Frame1");
+  auto* folderLayout = new QGridLayout(folderFrame);
+  const FolderButtons b = AddFolderButtons(folderFrame, folderLayout, "Save To");
+  const FolderTree tree = MakeFolderTree(p_, folderFrame, this);
+  folders_ = tree.folders;
+  tree_ = tree.tree;
+  tree_->setMinimumHeight(150);
+  folderLayout->addWidget(tree.drives, 2, 0, 1, 2);
+  folderLayout->addWidget(tree_, 3, 0, 1, 2);
+  folderLabel_ = new QLabel(folderFrame);
+  folderLabel_->setObjectName("ModFolderLabel");
+  folderLabel_->setWordWrap(true);
+  folderLayout->addWidget(folderLabel_, 4, 0, 1, 2);
+
+  auto* create = ExchangeButton(this, "CreateZipsCommand", "Create Zips");
+  auto* exit = ExchangeButton(this, "ExitCommand", "Cancel");
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(files, 2);
+  columns->addWidget(teamFrame, 2);
+  columns->addWidget(folderFrame, 3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(create);
+  buttons->addWidget(exit);
+  layout->addLayout(buttons);
+  resize(1100, 560);
+
+  connect(description_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    for (int k = 0; k < kModArchiveKinds; ++k)
+      include_[static_cast<std::size_t>(k)]->setText(QString::fromStdString(ModArchiveName(k, text.toStdString(), true)));
+  });
+  connect(selectAll, &QPushButton::clicked, teams_, &QListWidget::selectAll);
+  connect(deselectAll, &QPushButton::clicked, teams_, &QListWidget::clearSelection);
+  connect(b.dataRoot, &QPushButton::clicked, this, [this] { LookIn(ExchangeFolderPath(p_, ExchangeFolder::DataRoot)); });
+  connect(b.downloads, &QPushButton::clicked, this, [this] { LookIn(ExchangeFolderPath(p_, ExchangeFolder::Downloads)); });
+  connect(b.league, &QPushButton::clicked, this, [this] { LookIn(p_.folders.ActiveLeagueFolder); });
+  connect(b.program, &QPushButton::clicked, this, [this] { LookIn(p_.folders.ProgramFolder); });
+  // A folder chosen in the tree is used; the label keeps the last button's folder.
+  connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) { folder_ = folders_->filePath(index).toStdString(); });
+  connect(create, &QPushButton::clicked, this, [this] { CreateZips(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::hide);
+  LookIn(p_.folders.ActiveLeagueFolder);
+}
+
+QPushButton* ModCreateZipsWindow::Button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+void ModCreateZipsWindow::Activate() {
+  description_->clear();
+  teams_->clear();
+  teamListMap_ = ModTeamList(p_);
+  for (int team : teamListMap_)
+    teams_->addItem(QString::fromStdString(Cp1252ToUtf8(TrimRight(p_.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity))));
+}
+
+void ModCreateZipsWindow::LookIn(const fs::path& folder) {
+  std::error_code ec;
+  if (folder.empty() || !fs::is_directory(folder, ec)) return;
+  folder_ = folder;
+  folderLabel_->setText(QString::fromStdString(folder.string()));
+  OpenFolderTreeAt(tree_, folders_, folder);
+}
+
+void ModCreateZipsWindow::CreateZips() {
+  std::vector<int> teams;
+  for (int row = 0; row < teams_->count(); ++row)
+    if (teams_->item(row)->isSelected() && static_cast<std::size_t>(row) < teamListMap_.size())
+      teams.push_back(teamListMap_[static_cast<std::size_t>(row)]);
+  if (teams.empty()) {
+    p_.Prompt().Message("Please select one or more teams!", "Please select one or more teams!");
+    return;
+  }
+  std::vector<int> kinds;
+  std::vector<std::string> names;
+  for (int k = 0; k < kModArchiveKinds; ++k) {
+    if (!include_[static_cast<std::size_t>(k)]->isChecked()) continue;
+    kinds.push_back(k);
+    names.push_back(include_[static_cast<std::size_t>(k)]->text().toStdString());
+  }
+  if (kinds.empty()) {
+    p_.Prompt().Message("Please select zip files to create!", "Please select zip files to create!");
+    return;
+  }
+  p_.Prompt().SetBusy(true);
+  const ModArchiveCreation made = CreateModArchives(p_, folder_, kinds, names, teams);
+  p_.Prompt().SetBusy(false);
+  p_.Prompt().Message(ModArchiveCreationMessage(made, static_cast<int>(teams.size()), folder_), "Zip Files Created!",
+                      PromptButtons::Ok, made.failures.empty() ? PromptIcon::Information : PromptIcon::Warning);
+}
+
+// ---- Installing.
+
+ModInstallZipsWindow::ModInstallZipsWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZTModToolInstallZips");
+  setWindowTitle("Install User Zip Files");
+  setModal(true);
+  if (parent) setWindowIcon(parent->window()->windowIcon());
+
+  auto* select = new QGroupBox("Select Files To Install", this);
+  select->setObjectName("Frame2");
+  auto* selectLayout = new QVBoxLayout(select);
+  archives_ = new QListWidget(select);
+  archives_->setObjectName("ZipFileList");
+  archives_->setSelectionMode(QAbstractItemView::MultiSelection);
+  archives_->setMinimumSize(380, 300);
+  selectLayout->addWidget(archives_);
+
+  auto* folderFrame = new QGroupBox("Look In Folder", this);
+  folderFrame->setObjectName("Frame1");
+  auto* folderLayout = new QGridLayout(folderFrame);
+  const FolderButtons b = AddFolderButtons(folderFrame, folderLayout, "Look In");
+  const FolderTree tree = MakeFolderTree(p_, folderFrame, this);
+  folders_ = tree.folders;
+  tree_ = tree.tree;
+  tree_->setMinimumHeight(150);
+  folderLayout->addWidget(tree.drives, 2, 0, 1, 2);
+  folderLayout->addWidget(tree_, 3, 0, 1, 2);
+  folderLabel_ = new QLabel(folderFrame);
+  folderLabel_->setObjectName("ModFolderLabel");
+  folderLabel_->setWordWrap(true);
+  folderLayout->addWidget(folderLabel_, 4, 0, 1, 2);
+
+  auto* install = ExchangeButton(this, "InstallZipsCommand", "Install Zips");
+  auto* exit = ExchangeButton(this, "ExitCommand", "Cancel");
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(select, 1);
+  columns->addWidget(folderFrame, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(install);
+  buttons->addWidget(exit);
+  layout->addLayout(buttons);
+  resize(960, 540);
+
+  auto lookIn = [this](const fs::path& folder) {
+    std::error_code ec;
+    if (!folder.empty() && fs::is_directory(folder, ec)) UpdateModFolder(folder);
+  };
+  connect(b.dataRoot, &QPushButton::clicked, this, [this, lookIn] { lookIn(ExchangeFolderPath(p_, ExchangeFolder::DataRoot)); });
+  connect(b.downloads, &QPushButton::clicked, this, [this, lookIn] { lookIn(ExchangeFolderPath(p_, ExchangeFolder::Downloads)); });
+  connect(b.league, &QPushButton::clicked, this, [this, lookIn] { lookIn(p_.folders.ActiveLeagueFolder); });
+  connect(b.program, &QPushButton::clicked, this, [this, lookIn] { lookIn(p_.folders.ProgramFolder); });
+  connect(tree_, &QTreeView::clicked, this,
+          [this](const QModelIndex& index) { UpdateModFolder(folders_->filePath(index).toStdString()); });
+  connect(install, &QPushButton::clicked, this, [this] { InstallZips(); });
+  connect(exit, &QPushButton::clicked, this, &QDialog::hide);
+  // The list stays empty until a folder is chosen.
+  folder_ = p_.folders.ProgramFolder;
+  folderLabel_->setText(QString::fromStdString(folder_.string()));
+  OpenFolderTreeAt(tree_, folders_, folder_);
+}
+
+QPushButton* ModInstallZipsWindow::Button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+void ModInstallZipsWindow::UpdateModFolder(const fs::path& folder) {
+  folder_ = folder;
+  folderLabel_->setText(QString::fromStdString(folder.string()));
+  OpenFolderTreeAt(tree_, folders_, folder);
+  archives_->clear();
+  for (const std::string& name : ModArchivesIn(folder)) archives_->addItem(QString::fromStdString(name));
+}
+
+void ModInstallZipsWindow::InstallZips() {
+  std::vector<std::string> chosen;
+  for (int row = 0; row < archives_->count(); ++row)
+    if (archives_->item(row)->isSelected()) chosen.push_back(archives_->item(row)->text().toStdString());
+  if (chosen.empty()) {
+    p_.Prompt().Message("You must select at least one file to install!", "You must select at least one file to install!");
+    return;
+  }
+  p_.Prompt().SetBusy(true);
+  std::string refused;
+  for (const std::string& name : chosen) {
+    if (!IsBareName(name)) continue;
+    const ModInstallOutcome r = InstallModArchive(p_, folder_ / name);
+    if (!r.ok) refused += "\r\n" + r.error;
+  }
+  p_.Prompt().SetBusy(false);
+  if (refused.empty()) p_.Prompt().Message("Zips Installed!", "Zips Installed!");
+  else
+    p_.Prompt().Message("Not installed:" + refused, "Install User Zip Files", PromptButtons::Ok, PromptIcon::Warning);
+}
+
+void OpenModCreateZipsWindow(Program& p, QWidget* parent) {
+  ModCreateZipsWindow window(p, parent);
+  window.Activate();
+  window.exec();
+}
+
+void OpenModInstallZipsWindow(Program& p, QWidget* parent) {
+  ModInstallZipsWindow window(p, parent);
+  window.exec();
+}
+
+}  // namespace bb
