@@ -124,7 +124,12 @@ void ApplyManagerFile(Program& p, const ManagerFile& file, int team, int slot) {
 ManagerImportOutcome ImportManagerFile(Program& p, const fs::path& file, int importTeam) {
   ManagerImportOutcome out;
   const std::string name = file.filename().string();
-  const std::optional<ManagerFile> read = ReadManagerFile(file);
+  std::optional<ManagerFile> read;
+  try {
+    read = ReadManagerFile(file);
+  } catch (const std::exception&) {
+    read.reset();  // unreadable: refused like a damaged file
+  }
   if (!read || read->records < 2) {
     out.message = "The file " + name + " is not a whole manager file and was not imported.";
     return out;
