@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "game/saved_game_names.h"
+#include "league/exchange/exchange_files.h"
 #include "game/text/box_report.h"
 #include "platform/bytes.h"
 #include "platform/computer_date.h"
@@ -39,24 +40,10 @@ std::string City(const Program& p, int team) {
   return TrimRight(teams[U(team)].TeamCity);
 }
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return s;
-}
-
 // The league folder's manager files (extension man, any case), by name as a file
 // list shows them.
 std::vector<std::string> ManagerFilesOf(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
-    const std::string name = it->path().filename().string();
-    if (Upper(it->path().extension().string()) == ".MAN" && IsBareName(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
-  return names;
+  return FolderFilesByExtension(folder, [](const std::string& ext) { return ext == ".MAN"; });
 }
 
 }  // namespace

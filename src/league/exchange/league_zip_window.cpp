@@ -30,7 +30,6 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/settings/settings.h"
-#include "store/settings/text_tables.h"
 
 namespace bb {
 namespace fs = std::filesystem;
@@ -81,18 +80,7 @@ LeagueZipWindow::LeagueZipWindow(Program& p, QWidget* parent) : QDialog(parent),
   startDay_ = new QComboBox(range);
   endMonth_ = new QComboBox(range);
   endDay_ = new QComboBox(range);
-  static const char* kShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  for (int m = 1; m <= 12; ++m) {
-    const std::string name = TableText(p_.settings->tables.MonthNames, m);
-    const QString text = QString::fromStdString(name.empty() ? kShort[m - 1] : name.substr(0, 3));
-    startMonth_->addItem(text);
-    endMonth_->addItem(text);
-  }
-  for (int d = 1; d <= 31; ++d) {
-    startDay_->addItem(QString::number(d));
-    endDay_->addItem(QString::number(d));
-  }
-  SetRange(1, 1, 12, 31);
+  FillDateRangeLists(p_, startMonth_, startDay_, endMonth_, endDay_);
   auto* rangeSelect = ExchangeButton(range, "SelectRangeCommand", "Select");
   auto* rangeDeselect = ExchangeButton(range, "DeselectRangeCommand", "Deselect");
   rangeLayout->addWidget(startMonth_);
@@ -131,27 +119,16 @@ LeagueZipWindow::LeagueZipWindow(Program& p, QWidget* parent) : QDialog(parent),
   auto* folderFrame = new QGroupBox("Save Zip Folder Location", this);
   folderFrame->setObjectName("Frame5");
   auto* folderLayout = new QGridLayout(folderFrame);
-  auto* dataRoot = ExchangeButton(folderFrame, "LookInQuorvantDataCommand", "Quorvant-Data\\Baseball Folder");
-  auto* league = ExchangeButton(folderFrame, "LookInLeagueFolderFolderCommand", "League Folder");
-  auto* program = ExchangeButton(folderFrame, "LookInGameCommand", "Game Folder");
-  auto* downloads = ExchangeButton(folderFrame, "LookInDownloadsFolderCommand", "Downloads Folder");
-  folderLayout->addWidget(dataRoot, 0, 0);
-  folderLayout->addWidget(league, 0, 1);
-  folderLayout->addWidget(program, 1, 0);
-  folderLayout->addWidget(downloads, 1, 1);
-  const FolderTree tree = MakeFolderTree(p_, folderFrame, this);
-  folders_ = tree.folders;
-  tree_ = tree.tree;
-  tree_->setMinimumHeight(110);
-  folderLayout->addWidget(tree.drives, 2, 0, 1, 2);
-  folderLayout->addWidget(tree_, 3, 0, 1, 2);
+  const ExchangeFolderControls folderControls = AddExchangeFolderControls(p_, folderFrame, folderLayout, this, QString(), "Label1");
+  folders_ = folderControls.tree.folders;
+  tree_ = folderControls.tree.tree;
+  folderLabel_ = folderControls.label;
   auto* saveTo = new QLabel("Save To:", folderFrame);
   saveTo->setObjectName("Label2");
-  folderLabel_ = new QLabel(folderFrame);
-  folderLabel_->setObjectName("Label1");
-  folderLabel_->setWordWrap(true);
-  folderLayout->addWidget(saveTo, 4, 0, 1, 2);
-  folderLayout->addWidget(folderLabel_, 5, 0, 1, 2);
+  folderLayout->addWidget(saveTo, folderLayout->rowCount(), 0, 1, 2);
+  // The label of the folder comes under "Save To:".
+  folderLayout->removeWidget(folderLabel_);
+  folderLayout->addWidget(folderLabel_, folderLayout->rowCount(), 0, 1, 2);
 
   progress_ = new QProgressBar(this);
   progress_->setObjectName("ZipProgress");
@@ -180,10 +157,10 @@ LeagueZipWindow::LeagueZipWindow(Program& p, QWidget* parent) : QDialog(parent),
   connect(mostRecent_, &QComboBox::activated, this, [this](int index) { MarkNewest(mostRecent_->itemData(index).toInt()); });
   connect(rangeSelect, &QPushButton::clicked, this, [this] { MarkRange(true); });
   connect(rangeDeselect, &QPushButton::clicked, this, [this] { MarkRange(false); });
-  connect(dataRoot, &QPushButton::clicked, this, [this] { LookInSelected(1); });
-  connect(league, &QPushButton::clicked, this, [this] { LookInSelected(2); });
-  connect(program, &QPushButton::clicked, this, [this] { LookInSelected(3); });
-  connect(downloads, &QPushButton::clicked, this, [this] { LookInSelected(4); });
+  connect(folderControls.dataRoot, &QPushButton::clicked, this, [this] { LookInSelected(1); });
+  connect(folderControls.league, &QPushButton::clicked, this, [this] { LookInSelected(2); });
+  connect(folderControls.program, &QPushButton::clicked, this, [this] { LookInSelected(3); });
+  connect(folderControls.downloads, &QPushButton::clicked, this, [this] { LookInSelected(4); });
   // A folder picked in the tree is used without changing the stored choice.
   connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     folder_ = folders_->filePath(index).toStdString();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <system_error>
 
+#include "league/exchange/exchange_files.h"
 #include "platform/bytes.h"
 #include "platform/numbers/index_cast.h"
 #include "platform/paths.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr std::uint8_t kExportedMarker = 99;
 constexpr int kHighestOpenerSetting = 14;
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return s;
-}
 
 std::string CityOf(const Program& p, int team) { return Cp1252ToUtf8(Trim(p.directory->TeamTable[U(team)].TeamCity)); }
 
@@ -99,16 +95,7 @@ void TakePlayer(ManagerRecord& m, const ManagerLineupRecord& l, int r, PlayerRec
 }  // namespace
 
 std::vector<std::string> ManagerFilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
-    const std::string name = it->path().filename().string();
-    if (Upper(it->path().extension().string()).rfind(".MAN", 0) == 0 && IsBareName(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
-  return names;
+  return FolderFilesByExtension(folder, [](const std::string& ext) { return ext.starts_with(".MAN"); });
 }
 
 void ApplyManagerFile(Program& p, const ManagerFile& file, int team, int slot) {
@@ -141,7 +128,7 @@ ManagerImportOutcome ImportManagerFile(Program& p, const fs::path& file, int imp
   }
   if (importTeam > 0) {
     const std::string city = IsTeamNumber(importTeam) ? CityOf(p, importTeam) : std::string();
-    const bool named = !city.empty() && (name.rfind(city, 0) == 0 || Upper(name).find(Upper(city)) != std::string::npos);
+    const bool named = !city.empty() && (name.rfind(city, 0) == 0 || UpperAscii(name).find(UpperAscii(city)) != std::string::npos);
     if (t != importTeam || !named) {
       out.message = "Coach file does not match " + city + "!";
       return out;
@@ -156,16 +143,9 @@ ManagerImportOutcome ImportManagerFile(Program& p, const fs::path& file, int imp
   w.CurrentTeam = t;
   LoadTeam(p);
   ApplyManagerFile(p, *read, t, 1);
-  w.CurrentTeam = t;
-  w.SlotTeamNumber[1] = t;
-  try {
-    SaveTeam(p);
-  } catch (const std::exception& e) {
-    // The league files are as they were; the tables are read afresh from them.
-    LoadTeam(p);
-    ReadManagerRecords(p, t);
-    out.message = "The manager of " + CityOf(p, t) + " could not be saved (" + e.what() + "); the file " + name +
-                  " was kept.";
+  const std::string error = SaveTeamFromSlotOne(p, t);
+  if (!error.empty()) {
+    out.message = "The manager of " + CityOf(p, t) + " could not be saved (" + error + "); the file " + name + " was kept.";
     return out;
   }
   std::error_code ec;

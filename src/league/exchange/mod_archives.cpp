@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "league/exchange/exchange_files.h"
 #include "platform/bytes.h"
 #include "platform/numbers/index_cast.h"
 #include "platform/paths.h"
@@ -33,17 +34,12 @@ constexpr std::array<ModArchiveKindInfo, kModArchiveKinds> kKinds = {{
     {"Baseball-TeamStadiumSounds.zip", "TeamStadiumSounds", "BASEBALL-TEAMSTADIUMSOUNDS"},
 }};
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return s;
-}
-
 bool IsSoundKind(int kind) { return kind == kModVictorySongs || kind == kModStadiumSounds; }
 
 // Whether an entry's name is a file of the kind: a picture for the picture kinds,
 // a sound for the sound kinds.
 bool OfKind(int kind, const std::string& entry) {
-  const std::string ext = Upper(fs::path(entry).extension().string());
+  const std::string ext = UpperAscii(fs::path(entry).extension().string());
   static const std::set<std::string> kPictures = {".JPG", ".JPEG", ".GIF", ".BMP", ".PNG", ".WMF", ".EMF"};
   static const std::set<std::string> kSounds = {".WAV", ".MP3", ".MID", ".MIDI", ".WMA"};
   return IsSoundKind(kind) ? kSounds.count(ext) > 0 : kPictures.count(ext) > 0;
@@ -69,7 +65,7 @@ std::string ModArchiveName(int kind, const std::string& description, bool descri
 }
 
 int ModArchiveKindOfName(const std::string& name) {
-  const std::string upper = Upper(name);
+  const std::string upper = UpperAscii(name);
   // The longest prefix first would matter only if one were the start of another;
   // none is, but the photo kinds share a stem, so the whole prefix is compared.
   for (int k = 0; k < kModArchiveKinds; ++k)
@@ -129,7 +125,7 @@ ModArchiveCreation CreateModArchives(Program& p, const fs::path& folder, const s
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const int kind = kinds[i];
     std::string name = i < names.size() ? names[i] : ModArchiveName(kind, {}, false);
-    if (!Upper(name).ends_with(".ZIP")) name += ".zip";
+    if (!UpperAscii(name).ends_with(".ZIP")) name += ".zip";
     if (!IsBareName(name)) {
       out.failures.push_back(name + ": no file name");
       continue;
@@ -139,7 +135,7 @@ ModArchiveCreation CreateModArchives(Program& p, const fs::path& folder, const s
     std::set<std::string> taken;
     for (int team : teams)
       for (const std::string& file : ModArchiveNamesOfTeam(p, kind, team)) {
-        if (!IsBareName(file) || !taken.insert(Upper(file)).second) continue;
+        if (!IsBareName(file) || !taken.insert(UpperAscii(file)).second) continue;
         const fs::path path = InFolder(source, file);
         std::error_code ec;
         if (fs::is_regular_file(path, ec)) files.push_back({path, path.filename().string()});
@@ -170,16 +166,8 @@ std::string ModArchiveCreationMessage(const ModArchiveCreation& c, int teams, co
 }
 
 std::vector<std::string> ModArchivesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
-    const std::string name = it->path().filename().string();
-    if (Upper(it->path().extension().string()) == ".ZIP" && ModArchiveKindOfName(name) >= 0 && IsBareName(name))
-      names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
+  std::vector<std::string> names = FolderFilesByExtension(folder, [](const std::string& ext) { return ext == ".ZIP"; });
+  std::erase_if(names, [](const std::string& name) { return ModArchiveKindOfName(name) < 0; });
   return names;
 }
 

@@ -18,6 +18,7 @@
 
 #include "game/wmf_image_qt.h"
 #include "league/exchange/exchange_controls_qt.h"
+#include "league/exchange/exchange_files.h"
 #include "league/setup/folder_tree_qt.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
@@ -44,11 +45,6 @@ QString Colour(std::int32_t bgr) {
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 ModToolsWindow::ModToolsWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
@@ -72,24 +68,12 @@ ModToolsWindow::ModToolsWindow(Program& p, QWidget* parent) : QDialog(parent), p
   auto* folderNote = new QLabel("Select a folder to use for exporting and importing MOD files.", folderFrame);
   folderNote->setWordWrap(true);
   folderLayout->addWidget(folderNote, 0, 0, 1, 2);
-  auto* dataRoot = ExchangeButton(folderFrame, "LookInQuorvantDataCommand", "Quorvant-Data\\Baseball Folder");
-  auto* downloads = ExchangeButton(folderFrame, "LookInDownloadsFolderCommand", "Downloads Folder");
-  auto* league = ExchangeButton(folderFrame, "LookInLeagueFolderFolderCommand", "League Folder");
-  auto* program = ExchangeButton(folderFrame, "LookInGameCommand", "Game Folder");
-  folderLayout->addWidget(dataRoot, 1, 0);
-  folderLayout->addWidget(downloads, 1, 1);
-  folderLayout->addWidget(league, 2, 0);
-  folderLayout->addWidget(program, 2, 1);
-  const FolderTree tree = MakeFolderTree(p_, folderFrame, this);
-  folders_ = tree.folders;
-  tree_ = tree.tree;
+  const ExchangeFolderControls folderControls =
+      AddExchangeFolderControls(p_, folderFrame, folderLayout, this, QString(), "ModFolderLabel");
+  folders_ = folderControls.tree.folders;
+  tree_ = folderControls.tree.tree;
   tree_->setMinimumHeight(90);
-  folderLayout->addWidget(tree.drives, 3, 0, 1, 2);
-  folderLayout->addWidget(tree_, 4, 0, 1, 2);
-  folderLabel_ = new QLabel(folderFrame);
-  folderLabel_->setObjectName("ModFolderLabel");
-  folderLabel_->setWordWrap(true);
-  folderLayout->addWidget(folderLabel_, 5, 0, 1, 2);
+  folderLabel_ = folderControls.label;
 
   // The teams.
   auto* teamFrame = new QGroupBox("Teams", this);
@@ -246,14 +230,7 @@ ModToolsWindow::ModToolsWindow(Program& p, QWidget* parent) : QDialog(parent), p
   layout->addLayout(buttons);
   resize(1240, 760);
 
-  auto lookIn = [this](const fs::path& folder) {
-    std::error_code ec;
-    if (!folder.empty() && fs::is_directory(folder, ec)) UpdateModFolder(folder);
-  };
-  connect(dataRoot, &QPushButton::clicked, this, [this, lookIn] { lookIn(ExchangeFolderPath(p_, ExchangeFolder::DataRoot)); });
-  connect(downloads, &QPushButton::clicked, this, [this, lookIn] { lookIn(ExchangeFolderPath(p_, ExchangeFolder::Downloads)); });
-  connect(league, &QPushButton::clicked, this, [this, lookIn] { lookIn(p_.folders.ActiveLeagueFolder); });
-  connect(program, &QPushButton::clicked, this, [this, lookIn] { lookIn(p_.folders.ProgramFolder); });
+  ConnectExchangeFolderButtons(this, p_, folderControls, [this](const fs::path& folder) { UpdateModFolder(folder); });
   connect(tree_, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { UpdateModFolder(folders_->filePath(index).toStdString()); });
   connect(teams_, &QListWidget::itemSelectionChanged, this, [this] { TeamsChosen(); });
@@ -408,7 +385,7 @@ void ModToolsWindow::TeamsChosen() {
   const std::vector<int> teams = SelectedTeams();
   currentTeam_ = teams.empty() ? 0 : teams.back();
   if (teams.size() == 1) {
-    const std::string city = Upper(Cp1252ToUtf8(Trim(p_.directory->TeamTable[static_cast<std::size_t>(currentTeam_)].TeamCity)));
+    const std::string city = UpperAscii(Cp1252ToUtf8(Trim(p_.directory->TeamTable[static_cast<std::size_t>(currentTeam_)].TeamCity)));
     SetAssignButton(true, "Assign Mod To " + QString::fromStdString(city));
   } else {
     SetAssignButton(false, kNoTeamCaption);
@@ -436,7 +413,7 @@ void ModToolsWindow::CreateMods() {
 
 void ModToolsWindow::ImportMods() {
   if (hiddenFiles_.empty()) {
-    const std::string text = "No ZTM MOD files Available in " + Upper(folder_.string()) + "!";
+    const std::string text = "No ZTM MOD files Available in " + UpperAscii(folder_.string()) + "!";
     p_.Prompt().Message(text, text);
     return;
   }

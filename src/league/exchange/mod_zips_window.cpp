@@ -28,29 +28,6 @@
 namespace bb {
 namespace fs = std::filesystem;
 
-namespace {
-
-// The four folder buttons both windows offer, in a grid of two columns.
-struct FolderButtons {
-  QPushButton* dataRoot;
-  QPushButton* downloads;
-  QPushButton* league;
-  QPushButton* program;
-};
-FolderButtons AddFolderButtons(QWidget* parent, QGridLayout* layout, const char* verb) {
-  const QString v = QString::fromLatin1(verb);
-  FolderButtons b{ExchangeButton(parent, "LookInQuorvantDataCommand", v + " Quorvant-Data\\Baseball Folder"),
-                  ExchangeButton(parent, "LookInDownloadsFolderCommand", v + " Downloads Folder"),
-                  ExchangeButton(parent, "LookInLeagueFolderFolderCommand", v + " League Folder"),
-                  ExchangeButton(parent, "LookInGameCommand", v + " Game Folder")};
-  layout->addWidget(b.dataRoot, 0, 0);
-  layout->addWidget(b.downloads, 0, 1);
-  layout->addWidget(b.league, 1, 0);
-  layout->addWidget(b.program, 1, 1);
-  return b;
-}
-
-}  // namespace
 
 // ---- Creating.
 
@@ -93,17 +70,11 @@ ModCreateZipsWindow::ModCreateZipsWindow(Program& p, QWidget* parent) : QDialog(
   auto* folderFrame = new QGroupBox("Save Zips To:", this);
   folderFrame->setObjectName("Frame1");
   auto* folderLayout = new QGridLayout(folderFrame);
-  const FolderButtons b = AddFolderButtons(folderFrame, folderLayout, "Save To");
-  const FolderTree tree = MakeFolderTree(p_, folderFrame, this);
-  folders_ = tree.folders;
-  tree_ = tree.tree;
+  const ExchangeFolderControls b = AddExchangeFolderControls(p_, folderFrame, folderLayout, this, "Save To", "ModFolderLabel");
+  folders_ = b.tree.folders;
+  tree_ = b.tree.tree;
   tree_->setMinimumHeight(150);
-  folderLayout->addWidget(tree.drives, 2, 0, 1, 2);
-  folderLayout->addWidget(tree_, 3, 0, 1, 2);
-  folderLabel_ = new QLabel(folderFrame);
-  folderLabel_->setObjectName("ModFolderLabel");
-  folderLabel_->setWordWrap(true);
-  folderLayout->addWidget(folderLabel_, 4, 0, 1, 2);
+  folderLabel_ = b.label;
 
   auto* create = ExchangeButton(this, "CreateZipsCommand", "Create Zips");
   auto* exit = ExchangeButton(this, "ExitCommand", "Cancel");
@@ -126,10 +97,7 @@ ModCreateZipsWindow::ModCreateZipsWindow(Program& p, QWidget* parent) : QDialog(
   });
   connect(selectAll, &QPushButton::clicked, teams_, &QListWidget::selectAll);
   connect(deselectAll, &QPushButton::clicked, teams_, &QListWidget::clearSelection);
-  connect(b.dataRoot, &QPushButton::clicked, this, [this] { LookIn(ExchangeFolderPath(p_, ExchangeFolder::DataRoot)); });
-  connect(b.downloads, &QPushButton::clicked, this, [this] { LookIn(ExchangeFolderPath(p_, ExchangeFolder::Downloads)); });
-  connect(b.league, &QPushButton::clicked, this, [this] { LookIn(p_.folders.ActiveLeagueFolder); });
-  connect(b.program, &QPushButton::clicked, this, [this] { LookIn(p_.folders.ProgramFolder); });
+  ConnectExchangeFolderButtons(this, p_, b, [this](const fs::path& folder) { LookIn(folder); });
   // A folder chosen in the tree is used; the label keeps the last button's folder.
   connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) { folder_ = folders_->filePath(index).toStdString(); });
   connect(create, &QPushButton::clicked, this, [this] { CreateZips(); });
@@ -202,17 +170,11 @@ ModInstallZipsWindow::ModInstallZipsWindow(Program& p, QWidget* parent) : QDialo
   auto* folderFrame = new QGroupBox("Look In Folder", this);
   folderFrame->setObjectName("Frame1");
   auto* folderLayout = new QGridLayout(folderFrame);
-  const FolderButtons b = AddFolderButtons(folderFrame, folderLayout, "Look In");
-  const FolderTree tree = MakeFolderTree(p_, folderFrame, this);
-  folders_ = tree.folders;
-  tree_ = tree.tree;
+  const ExchangeFolderControls b = AddExchangeFolderControls(p_, folderFrame, folderLayout, this, "Look In", "ModFolderLabel");
+  folders_ = b.tree.folders;
+  tree_ = b.tree.tree;
   tree_->setMinimumHeight(150);
-  folderLayout->addWidget(tree.drives, 2, 0, 1, 2);
-  folderLayout->addWidget(tree_, 3, 0, 1, 2);
-  folderLabel_ = new QLabel(folderFrame);
-  folderLabel_->setObjectName("ModFolderLabel");
-  folderLabel_->setWordWrap(true);
-  folderLayout->addWidget(folderLabel_, 4, 0, 1, 2);
+  folderLabel_ = b.label;
 
   auto* install = ExchangeButton(this, "InstallZipsCommand", "Install Zips");
   auto* exit = ExchangeButton(this, "ExitCommand", "Cancel");
@@ -228,14 +190,7 @@ ModInstallZipsWindow::ModInstallZipsWindow(Program& p, QWidget* parent) : QDialo
   layout->addLayout(buttons);
   resize(960, 540);
 
-  auto lookIn = [this](const fs::path& folder) {
-    std::error_code ec;
-    if (!folder.empty() && fs::is_directory(folder, ec)) UpdateModFolder(folder);
-  };
-  connect(b.dataRoot, &QPushButton::clicked, this, [this, lookIn] { lookIn(ExchangeFolderPath(p_, ExchangeFolder::DataRoot)); });
-  connect(b.downloads, &QPushButton::clicked, this, [this, lookIn] { lookIn(ExchangeFolderPath(p_, ExchangeFolder::Downloads)); });
-  connect(b.league, &QPushButton::clicked, this, [this, lookIn] { lookIn(p_.folders.ActiveLeagueFolder); });
-  connect(b.program, &QPushButton::clicked, this, [this, lookIn] { lookIn(p_.folders.ProgramFolder); });
+  ConnectExchangeFolderButtons(this, p_, b, [this](const fs::path& folder) { UpdateModFolder(folder); });
   connect(tree_, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { UpdateModFolder(folders_->filePath(index).toStdString()); });
   connect(install, &QPushButton::clicked, this, [this] { InstallZips(); });

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/text/report_output.h"
+#include "league/exchange/exchange_files.h"
 #include "platform/numbers/index_cast.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
@@ -51,11 +52,6 @@ void MapTeamMod(IO& io, TeamModRecord& r) {
   io.Text(301, 40, r.ModReservedText);
 }
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return s;
-}
-
 std::string Padded(const std::string& s, std::size_t width) {
   std::string out = s.substr(0, std::min(s.size(), width));
   out.resize(width, ' ');
@@ -78,21 +74,6 @@ void LoadIntoSlotOne(Program& p, int team) {
   LoadTeam(p);
 }
 
-// The save of the team in slot 1; an empty text when it was written.
-std::string SaveSlotOne(Program& p, int team) {
-  WorkingSet& w = *p.working;
-  w.TeamSlot = 1;
-  w.CurrentTeam = team;
-  w.SlotTeamNumber[1] = team;
-  try {
-    SaveTeam(p);
-  } catch (const std::exception& e) {
-    LoadIntoSlotOne(p, team);
-    ReadManagerRecords(p, team);
-    return e.what();
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -176,16 +157,7 @@ std::vector<int> ModTeamList(Program& p) {
 }
 
 std::vector<std::string> TeamModFilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
-    const std::string name = it->path().filename().string();
-    if (Upper(it->path().extension().string()).rfind(".ZTM", 0) == 0 && IsBareName(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
-  return names;
+  return FolderFilesByExtension(folder, [](const std::string& ext) { return ext.starts_with(".ZTM"); });
 }
 
 bool ModFileOfCity(const std::string& fileName, const std::string& teamCity) {
@@ -195,8 +167,8 @@ bool ModFileOfCity(const std::string& fileName, const std::string& teamCity) {
 }
 
 bool ModMatches(const TeamModRecord& mod, const TeamRecord& team, const ModMatchRules& rules) {
-  if (rules.abbreviation && Upper(Trim(mod.ModAbbreviation)) != Upper(Trim(team.TeamAbbreviation))) return false;
-  if (rules.nickname && Upper(Trim(mod.ModNickname)) != Upper(Trim(team.TeamNickname))) return false;
+  if (rules.abbreviation && UpperAscii(Trim(mod.ModAbbreviation)) != UpperAscii(Trim(team.TeamAbbreviation))) return false;
+  if (rules.nickname && UpperAscii(Trim(mod.ModNickname)) != UpperAscii(Trim(team.TeamNickname))) return false;
   if (rules.year && (team.TeamSeasonYear < mod.ModFirstYear || team.TeamSeasonYear > mod.ModLastYear)) return false;
   return true;
 }
@@ -233,7 +205,7 @@ std::string AssignTeamMod(Program& p, int team, const TeamModRecord& mod, const 
   if (!IsTeamNumber(team)) return "no such team";
   LoadIntoSlotOne(p, team);
   ApplyTeamMod(p, team, mod, fonts, missing);
-  return SaveSlotOne(p, team);
+  return SaveTeamFromSlotOne(p, team);
 }
 
 TeamModCreation CreateTeamMods(Program& p, const fs::path& folder, const std::vector<int>& teams, bool teamYear,
@@ -278,7 +250,7 @@ std::vector<std::string> ImportTeamMods(Program& p, const fs::path& folder, cons
     }
     if (!missing.empty()) lines.push_back(city + " missing files: " + missing);
     if (found > 0) {
-      const std::string error = SaveSlotOne(p, team);
+      const std::string error = SaveTeamFromSlotOne(p, team);
       if (!error.empty()) lines.push_back(city + " could not be saved: " + error);
     }
   }
