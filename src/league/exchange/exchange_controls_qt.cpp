@@ -3,11 +3,14 @@
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/program.h"
@@ -52,6 +55,22 @@ std::filesystem::path FolderTreePath(QTreeView* tree, QFileSystemModel* folders)
   const QModelIndex index = tree->currentIndex();
   if (!index.isValid()) return {};
   return folders->filePath(index).toStdString();
+}
+
+ExchangeTeamList AddExchangeTeamList(QWidget* frame) {
+  ExchangeTeamList t;
+  auto* layout = new QVBoxLayout(frame);
+  t.list = new QListWidget(frame);
+  t.list->setObjectName("TeamList");
+  t.list->setSelectionMode(QAbstractItemView::MultiSelection);
+  layout->addWidget(t.list, 1);
+  auto* buttons = new QHBoxLayout;
+  t.selectAll = ExchangeButton(frame, "SelectAllCommand", "Select All");
+  t.deselectAll = ExchangeButton(frame, "DeSelectAllTeamsCommand", "Deselect All");
+  buttons->addWidget(t.selectAll);
+  buttons->addWidget(t.deselectAll);
+  layout->addLayout(buttons);
+  return t;
 }
 
 void FillDateRangeLists(const Program& p, QComboBox* startMonth, QComboBox* startDay, QComboBox* endMonth,

@@ -34,6 +34,15 @@ bool OpenFolderTreeAt(QTreeView* tree, QFileSystemModel* folders, const std::fil
 // The folder of the tree's current entry (empty when none).
 std::filesystem::path FolderTreePath(QTreeView* tree, QFileSystemModel* folders);
 
+// The team list of a frame (several lines selectable) with "Select All" and
+// "Deselect All" under it.
+struct ExchangeTeamList {
+  QListWidget* list = nullptr;
+  QPushButton* selectAll = nullptr;
+  QPushButton* deselectAll = nullptr;
+};
+ExchangeTeamList AddExchangeTeamList(QWidget* frame);
+
 // A date range's lists: the months "Jan" to "Dec" (the first three letters of the
 // month names) and the days 1 to 31, from January 1 to December 31.
 void FillDateRangeLists(const Program& p, QComboBox* startMonth, QComboBox* startDay, QComboBox* endMonth,

@@ -78,17 +78,10 @@ ModToolsWindow::ModToolsWindow(Program& p, QWidget* parent) : QDialog(parent), p
   // The teams.
   auto* teamFrame = new QGroupBox("Teams", this);
   teamFrame->setObjectName("Frame2");
-  auto* teamLayout = new QVBoxLayout(teamFrame);
-  teams_ = new QListWidget(teamFrame);
-  teams_->setObjectName("TeamList");
-  teams_->setSelectionMode(QAbstractItemView::MultiSelection);
-  teamLayout->addWidget(teams_, 1);
-  auto* teamButtons = new QHBoxLayout;
-  auto* selectAll = ExchangeButton(teamFrame, "SelectAllCommand", "Select All");
-  auto* deselectAll = ExchangeButton(teamFrame, "DeSelectAllTeamsCommand", "Deselect All");
-  teamButtons->addWidget(selectAll);
-  teamButtons->addWidget(deselectAll);
-  teamLayout->addLayout(teamButtons);
+  const ExchangeTeamList teamList = AddExchangeTeamList(teamFrame);
+  teams_ = teamList.list;
+  QPushButton* selectAll = teamList.selectAll;
+  QPushButton* deselectAll = teamList.deselectAll;
 
   // Creating.
   auto* create = new QGroupBox("Create ZTM MOD Files", this);

@@ -54,18 +54,11 @@ ModCreateZipsWindow::ModCreateZipsWindow(Program& p, QWidget* parent) : QDialog(
 
   auto* teamFrame = new QGroupBox("Teams To Include", this);
   teamFrame->setObjectName("Frame2");
-  auto* teamLayout = new QVBoxLayout(teamFrame);
-  teams_ = new QListWidget(teamFrame);
-  teams_->setObjectName("TeamList");
-  teams_->setSelectionMode(QAbstractItemView::MultiSelection);
+  const ExchangeTeamList teamList = AddExchangeTeamList(teamFrame);
+  teams_ = teamList.list;
   teams_->setMinimumHeight(260);
-  teamLayout->addWidget(teams_, 1);
-  auto* teamButtons = new QHBoxLayout;
-  auto* selectAll = ExchangeButton(teamFrame, "SelectAllCommand", "Select All");
-  auto* deselectAll = ExchangeButton(teamFrame, "DeSelectAllTeamsCommand", "Deselect All");
-  teamButtons->addWidget(selectAll);
-  teamButtons->addWidget(deselectAll);
-  teamLayout->addLayout(teamButtons);
+  QPushButton* selectAll = teamList.selectAll;
+  QPushButton* deselectAll = teamList.deselectAll;
 
   auto* folderFrame = new QGroupBox("Save Zips To:", this);
   folderFrame->setObjectName("Frame1");

@@ -44,6 +44,7 @@
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
 #include "support/recording_report_presenter.h"
+#include "league/exchange/media_folders.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -56,13 +57,7 @@ class ExchangeFilesWindows : public ::testing::Test {
     test::MakeExchangeLeague(p, {{1, 2, 5, 1}, {3, 4, 5, 1}, {1, 3, 5, 2}, {2, 4, 5, 2}}, 2);
     ASSERT_EQ(test::PlayWholeSchedule(p), 4);
     LoadTeamDirectory(p);
-    Settings& s = *p.settings;
-    s.TeamLogoFolder = t.root() / "logos";
-    s.UniformPictureFolder = t.root() / "uniforms";
-    s.PlayerPhotoFolder = t.root() / "photos";
-    s.SoundsFolder = t.root() / "sounds";
-    for (const fs::path& f : {s.TeamLogoFolder, s.UniformPictureFolder, s.PlayerPhotoFolder, s.SoundsFolder})
-      fs::create_directories(f);
+    test::UseMediaFolders(p, t.root());
     t.SaveSettingsForThisLeague();
   }
   void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }

@@ -26,6 +26,7 @@
 #include "records/team_sounds.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "league/exchange/media_folders.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -60,14 +61,9 @@ class ModArchives : public ::testing::Test {
  protected:
   void SetUp() override {
     test::WriteFixtureLeague(p, 4);
-    Settings& s = *p.settings;
-    s.TeamLogoFolder = t.root() / "logos";
-    s.UniformPictureFolder = t.root() / "uniforms";
-    s.PlayerPhotoFolder = t.root() / "photos";
-    s.SoundsFolder = t.root() / "sounds";
+    test::UseMediaFolders(p, t.root());
     out = t.root() / "out";
-    for (const fs::path& f : {s.TeamLogoFolder, s.UniformPictureFolder, s.PlayerPhotoFolder, s.SoundsFolder, out})
-      fs::create_directories(f);
+    fs::create_directories(out);
     for (int team : {2, 3}) Dress(team);
   }
   // Team `team`'s media named and put in the folders.

@@ -22,6 +22,7 @@
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
+#include "league/exchange/media_folders.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -142,13 +143,7 @@ class TeamMods : public ::testing::Test {
  protected:
   void SetUp() override {
     test::WriteFixtureLeague(p, 4);
-    Settings& s = *p.settings;
-    s.TeamLogoFolder = t.root() / "logos";
-    s.UniformPictureFolder = t.root() / "uniforms";
-    s.PlayerPhotoFolder = t.root() / "photos";
-    s.SoundsFolder = t.root() / "sounds";
-    for (const fs::path& f : {s.TeamLogoFolder, s.UniformPictureFolder, s.PlayerPhotoFolder, s.SoundsFolder})
-      fs::create_directories(f);
+    test::UseMediaFolders(p, t.root());
     mods = t.root() / "mods";
     fs::create_directories(mods);
     shown = test::RecordReports(p);
