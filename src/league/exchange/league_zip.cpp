@@ -160,11 +160,7 @@ LeagueZipOutcome ZipLeagueFiles(Program& p, const fs::path& folder, const std::s
   out.archive = folder / archiveName;
   const std::vector<LeagueZipEntry> entries = LeagueZipEntries(p, choice, rowMarks);
   std::vector<ZipSource> sources;
-  const int total = static_cast<int>(entries.size());
-  int done = 0;
   for (const LeagueZipEntry& e : entries) {
-    if (progress) progress(done, total);
-    ++done;
     std::error_code ec;
     const fs::path file = IsBareName(e.name) ? InFolder(p.folders.ActiveLeagueFolder, e.name) : fs::path();
     // The archive itself may sit in the league folder: it is never packed into itself.
@@ -174,12 +170,13 @@ LeagueZipOutcome ZipLeagueFiles(Program& p, const fs::path& folder, const std::s
       out.missingGameFiles.push_back(e.name);
     }
   }
-  if (progress) progress(total, total);
   if (sources.empty()) {
     out.error = "none of the chosen files is in the league folder.";
     return out;
   }
-  const ZipResult z = CreateArchive(out.archive, sources);
+  const ZipResult z = CreateArchive(out.archive, sources, [&progress](double done) {
+    if (progress) progress(static_cast<int>(done * 100 + 0.5), 100);
+  });
   if (!z.ok) {
     out.error = z.error.empty() ? std::string("the archive could not be written.") : z.error;
     return out;

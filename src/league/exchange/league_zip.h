@@ -72,7 +72,7 @@ struct LeagueZipOutcome {
 // folder that is there, in entry order, replacing an older archive only once the new
 // one is complete. A name that is no bare file name, an archive that would hold
 // nothing or a write that fails is a failure and leaves any older archive as it was.
-// `progress(done, total)` is called as the files are gathered. On success the
+// `progress(done, 100)` tells how far the packing has come (percent). On success the
 // league-file warning stamp is cleared and the league rules saved, so the next
 // roster change warns again.
 LeagueZipOutcome ZipLeagueFiles(Program& p, const std::filesystem::path& folder, const std::string& name,

@@ -132,7 +132,7 @@ LeagueZipWindow::LeagueZipWindow(Program& p, QWidget* parent) : QDialog(parent),
 
   progress_ = new QProgressBar(this);
   progress_->setObjectName("ZipProgress");
-  progress_->setFormat("Zipping %v of %m files");
+  progress_->setFormat("Zipping league files: %p%");
   progress_->hide();
   auto* begin = ExchangeButton(this, "Command4", "Begin Zip");
   auto* cancel = ExchangeButton(this, "Command3", "Cancel");

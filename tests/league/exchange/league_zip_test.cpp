@@ -158,8 +158,9 @@ TEST_F(LeagueZip, ASecondRunKeepsOnlyItsOwnEntriesAndTheWarningStampIsCleared) {
   LeagueZipChoice everything{true, true, true, true, true, true, true, false};
   const LeagueZipOutcome big = ZipLeagueFiles(p, p.folders.ProgramFolder, "League", everything, marks, progress);
   ASSERT_TRUE(big.ok) << big.error;
-  EXPECT_GT(progressCalls, 10);
-  EXPECT_EQ(lastDone, lastTotal);
+  EXPECT_GE(progressCalls, 2);  // the start and the end of the packing at least
+  EXPECT_EQ(lastTotal, 100);
+  EXPECT_EQ(lastDone, 100);
   const std::size_t bigCount = ListArchive(big.archive).size();
   EXPECT_EQ(static_cast<std::size_t>(big.filesAdded), bigCount);
   LoadLeagueRules(p);
