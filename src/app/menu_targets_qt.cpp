@@ -36,6 +36,11 @@
 #include "league/setup/rules_window.h"
 #include "league/setup/season_install_window.h"
 #include "league/exchange/exchange_window.h"
+#include "league/exchange/address_book_window.h"
+#include "league/exchange/import_coaches_window.h"
+#include "league/exchange/league_zip_window.h"
+#include "league/exchange/mod_tools_window.h"
+#include "league/exchange/mod_zips_window.h"
 #include "league/setup/teams/new_league_window.h"
 #include "league/setup/teams/new_teams_window.h"
 #include "league/setup/teams/team_delete_window.h"
@@ -275,6 +280,15 @@ MenuTargets DefaultMenuTargets() {
   });
   targets.Register(MenuTarget::NicknameEdit, [](Program&, QWidget* parent, MenuCommand) { OpenNicknameEditWindow(parent); });
   // League files zipped, managers imported, the address book and team mods.
+  targets.Register(MenuTarget::ZipLeagueFiles, [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueZipWindow(p, parent); });
+  targets.Register(MenuTarget::ImportManagers,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenImportManagersWindow(p, parent); });
+  targets.Register(MenuTarget::AddressBook, [](Program& p, QWidget* parent, MenuCommand) { OpenAddressBookWindow(p, parent); });
+  targets.Register(MenuTarget::ModTools, [](Program& p, QWidget* parent, MenuCommand) { OpenModToolsWindow(p, parent); });
+  targets.Register(MenuTarget::ModCreateZips,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenModCreateZipsWindow(p, parent); });
+  targets.Register(MenuTarget::ModInstallZips,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenModInstallZipsWindow(p, parent); });
   // The hub says which team its Single Team menu chose (none from its Teams menu).
   targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {
     auto* hub = qobject_cast<RosterHubWindow*>(parent);

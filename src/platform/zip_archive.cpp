@@ -431,6 +431,11 @@ ZipResult ExtractArchive(const fs::path& archive, const fs::path& target, const 
 }
 
 ZipResult CreateArchive(const fs::path& archive, const std::vector<ZipSource>& files) {
+  return CreateArchive(archive, files, {});
+}
+
+ZipResult CreateArchive(const fs::path& archive, const std::vector<ZipSource>& files,
+                        const std::function<void(double)>& progress) {
   ZipResult result;
   for (const auto& f : files) {
     if (!IsSafeEntryName(f.nameInArchive)) {
@@ -465,6 +470,13 @@ ZipResult CreateArchive(const fs::path& archive, const std::vector<ZipSource>& f
       result.error = "the file " + f.file.string() + " cannot be added (" + zip_error_strerror(zip_get_error(z.get())) + ")";
       return result;
     }
+  }
+  if (progress) {
+    // The callback gets the function through its state pointer; it lives until zip_close returns.
+    const std::function<void(double)>* told = &progress;
+    zip_register_progress_callback_with_state(
+        z.get(), 0.01, [](zip_t*, double done, void* state) { (*static_cast<const std::function<void(double)>*>(state))(done); },
+        nullptr, const_cast<std::function<void(double)>*>(told));
   }
   if (zip_close(z.get()) != 0) {
     result.error = "the archive " + archive.string() + " cannot be written (" +

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,10 @@ struct ZipSource {
 // Writes a new archive holding the given files (compressed), replacing any file
 // of that name only once the whole archive is complete.
 ZipResult CreateArchive(const std::filesystem::path& archive, const std::vector<ZipSource>& files);
+// The same, telling `progress` how far the writing has come (0 to 1) as the files
+// are packed, so a window can show it while a large set is written.
+ZipResult CreateArchive(const std::filesystem::path& archive, const std::vector<ZipSource>& files,
+                        const std::function<void(double)>& progress);
 
 // The entry names of an archive, in archive order; empty when it cannot be read
 // (`error` then says why, when given).

@@ -71,8 +71,11 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
                         MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame,
                         MenuCommand::ScheduledGame, MenuCommand::Exhibition, MenuCommand::Schedule})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
-  for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::Chat, MenuCommand::ImportManagers})
+  for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::Chat})
     EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  for (MenuCommand c : {MenuCommand::ImportManagers, MenuCommand::ExportZipLeagueFiles, MenuCommand::LeagueAddressBook,
+                        MenuCommand::ModTools, MenuCommand::CreateUserImageZips, MenuCommand::InstallUserImageZips})
+    EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
   EXPECT_EQ(w->Action(MenuCommand::ReinstallStadiums)->text(), "Reinstall Stadiums Photos");
 
   Record(*w, MenuTarget::ParkData);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "game/start/game_preferences_dialog.h"
+#include "league/exchange/exchange_controls_qt.h"
 #include "league/exchange/game_export.h"
 #include "league/exchange/game_import.h"
 #include "league/exchange/league_sync.h"
@@ -35,41 +36,6 @@
 
 namespace bb {
 namespace fs = std::filesystem;
-namespace {
-
-QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
-
-QTableView* GridView(QWidget* parent, TextGridModel*& model) {
-  auto* view = new QTableView(parent);
-  model = new TextGridModel(view);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->setSelectionMode(QAbstractItemView::NoSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return view;
-}
-
-void ShowGrid(QTableView* view, TextGridModel* model, const TextGrid& grid) {
-  model->Set(grid);
-  ShowTextGridLayout(view, grid);
-}
-
-// The folder tree opened at `folder`.
-void OpenIn(QTreeView* tree, QFileSystemModel* folders, const fs::path& folder) {
-  const QModelIndex index = folders->index(QString::fromStdString(folder.string()));
-  if (!index.isValid()) return;
-  tree->setCurrentIndex(index);
-  tree->expand(index);
-  tree->scrollTo(index);
-}
-
-}  // namespace
-
 fs::path ExchangeFolderOf(const Program& p, int choice) {
   switch (choice) {
     case 1: return p.folders.DataRootFolder;
@@ -90,35 +56,22 @@ ExportGamesWindow::ExportGamesWindow(Program& p, QWidget* parent) : QDialog(pare
 
   auto* select = new QGroupBox("Select Games For Export", this);
   auto* selectLayout = new QVBoxLayout(select);
-  auto* all = NamedButton(select, "Command1", "Select &All");
-  auto* none = NamedButton(select, "Command2", "Select &None");
+  auto* all = ExchangeButton(select, "Command1", "Select &All");
+  auto* none = ExchangeButton(select, "Command2", "Select &None");
   auto* range = new QGroupBox("Date Range", select);
   auto* rangeLayout = new QGridLayout(range);
   startMonth_ = new QComboBox(range);
   startDay_ = new QComboBox(range);
   endMonth_ = new QComboBox(range);
   endDay_ = new QComboBox(range);
-  const auto& months = p_.settings->tables.MonthNames;
-  static const char* kShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  for (int m = 1; m <= 12; ++m) {
-    const std::string name = TableText(months, m);
-    const QString text = QString::fromStdString(name.empty() ? kShort[m - 1] : name.substr(0, 3));
-    startMonth_->addItem(text);
-    endMonth_->addItem(text);
-  }
-  for (int d = 1; d <= 31; ++d) {
-    startDay_->addItem(QString::number(d));
-    endDay_->addItem(QString::number(d));
-  }
-  endMonth_->setCurrentIndex(11);
-  endDay_->setCurrentIndex(30);
+  FillDateRangeLists(p_, startMonth_, startDay_, endMonth_, endDay_);
   rangeLayout->addWidget(startMonth_, 0, 0);
   rangeLayout->addWidget(startDay_, 0, 1);
   rangeLayout->addWidget(new QLabel("to", range), 0, 2);
   rangeLayout->addWidget(endMonth_, 0, 3);
   rangeLayout->addWidget(endDay_, 0, 4);
-  auto* rangeSelect = NamedButton(range, "SelectRangeCommand", "Select");
-  auto* rangeDeselect = NamedButton(range, "DeselectRangeCommand", "Deselect");
+  auto* rangeSelect = ExchangeButton(range, "SelectRangeCommand", "Select");
+  auto* rangeDeselect = ExchangeButton(range, "DeselectRangeCommand", "Deselect");
   rangeLayout->addWidget(rangeSelect, 1, 0, 1, 2);
   rangeLayout->addWidget(rangeDeselect, 1, 3, 1, 2);
   selectLayout->addWidget(all);
@@ -126,7 +79,7 @@ ExportGamesWindow::ExportGamesWindow(Program& p, QWidget* parent) : QDialog(pare
   selectLayout->addWidget(range);
   selectLayout->addStretch(1);
 
-  grid_ = GridView(this, model_);
+  grid_ = ExchangeGrid(this, model_);
   grid_->setObjectName("GameGrid");
   grid_->setMinimumSize(640, 300);
 
@@ -139,10 +92,10 @@ ExportGamesWindow::ExportGamesWindow(Program& p, QWidget* parent) : QDialog(pare
 
   auto* folderFrame = new QGroupBox("Save Export Folder", this);
   auto* folderLayout = new QGridLayout(folderFrame);
-  auto* dataRoot = NamedButton(folderFrame, "LookInQuorvantDataCommand", "Quorvant-Data\\Baseball Folder");
-  auto* downloads = NamedButton(folderFrame, "LookInDownloadsFolderCommand", "Downloads Folder");
-  auto* league = NamedButton(folderFrame, "LookInLeagueFolderFolderCommand", "League Folder");
-  auto* program = NamedButton(folderFrame, "LookInGameCommand", "Game Folder");
+  auto* dataRoot = ExchangeButton(folderFrame, "LookInQuorvantDataCommand", "Quorvant-Data\\Baseball Folder");
+  auto* downloads = ExchangeButton(folderFrame, "LookInDownloadsFolderCommand", "Downloads Folder");
+  auto* league = ExchangeButton(folderFrame, "LookInLeagueFolderFolderCommand", "League Folder");
+  auto* program = ExchangeButton(folderFrame, "LookInGameCommand", "Game Folder");
   folderLayout->addWidget(dataRoot, 0, 0);
   folderLayout->addWidget(downloads, 0, 1);
   folderLayout->addWidget(league, 1, 0);
@@ -159,8 +112,8 @@ ExportGamesWindow::ExportGamesWindow(Program& p, QWidget* parent) : QDialog(pare
   folderLayout->addWidget(new QLabel("Export To:", folderFrame), 4, 0);
   folderLayout->addWidget(folderLabel_, 5, 0, 1, 2);
 
-  auto* begin = NamedButton(this, "Command3", "Begin Export");
-  auto* cancel = NamedButton(this, "Command4", "Cancel");
+  auto* begin = ExchangeButton(this, "Command3", "Begin Export");
+  auto* cancel = ExchangeButton(this, "Command4", "Cancel");
   auto* note = new QLabel("Note: For each game selected for export a file with the ZTX extension will be sent to the "
                           "'export folder'.",
                           this);
@@ -226,7 +179,7 @@ bool ExportGamesWindow::Activate() {
 void ExportGamesWindow::ShowFolder(const fs::path& folder) {
   folder_ = folder;
   folderLabel_->setText(QString::fromStdString(folder.string()));
-  OpenIn(tree_, folders_, folder);
+  OpenFolderTreeAt(tree_, folders_, folder);
 }
 
 void ExportGamesWindow::ChooseFolder(int choice) {
@@ -238,7 +191,7 @@ void ExportGamesWindow::ChooseFolder(int choice) {
   if (!folder.empty() && fs::is_directory(folder, ec)) ShowFolder(folder);
 }
 
-void ExportGamesWindow::Display() { ShowGrid(grid_, model_, ExportGameList(p_, marks_)); }
+void ExportGamesWindow::Display() { ShowExchangeGrid(grid_, model_, ExportGameList(p_, marks_)); }
 
 void ExportGamesWindow::ToggleRow(int row) {
   const TextGrid& grid = model_->Grid();
@@ -253,7 +206,7 @@ void ExportGamesWindow::ToggleRow(int row) {
   mark = mark == kExportSelected ? kExportNotSelected : kExportSelected;
   TextGrid changed = grid;
   changed.Cell(row, 1) = mark == kExportSelected ? "Yes" : "";
-  ShowGrid(grid_, model_, changed);
+  ShowExchangeGrid(grid_, model_, changed);
 }
 
 void ExportGamesWindow::MarkAll(int mark) {
@@ -264,7 +217,7 @@ void ExportGamesWindow::MarkAll(int mark) {
     if (record >= 1 && record < marks_.size()) marks_[record] = mark;
     grid.Cell(row, 1) = mark == kExportSelected ? "Yes" : "";
   }
-  ShowGrid(grid_, model_, grid);
+  ShowExchangeGrid(grid_, model_, grid);
 }
 
 void ExportGamesWindow::MarkRange(bool select) {
@@ -278,7 +231,7 @@ void ExportGamesWindow::MarkRange(bool select) {
     marks_[static_cast<std::size_t>(record)] = select ? kExportSelected : kExportNotSelected;
     grid.Cell(row, 1) = select ? "Yes" : "";
   }
-  ShowGrid(grid_, model_, grid);
+  ShowExchangeGrid(grid_, model_, grid);
 }
 
 void ExportGamesWindow::BeginExport() {
@@ -330,10 +283,10 @@ ImportGamesWindow::ImportGamesWindow(Program& p, QWidget* parent) : QDialog(pare
   if (parent) setWindowIcon(parent->window()->windowIcon());
   auto* from = new QGroupBox("Import From:", this);
   auto* fromLayout = new QGridLayout(from);
-  auto* dataRoot = NamedButton(from, "LookInQuorvantDataCommand", "Look In Quorvant-Data\\Baseball Folder");
-  auto* program = NamedButton(from, "LookInGameCommand", "Look In Game Folder");
-  auto* league = NamedButton(from, "LookInLeagueFolderFolderCommand", "Look In League Folder");
-  auto* downloads = NamedButton(from, "LookInDownloadsFolderCommand", "Look In Downloads Folder");
+  auto* dataRoot = ExchangeButton(from, "LookInQuorvantDataCommand", "Look In Quorvant-Data\\Baseball Folder");
+  auto* program = ExchangeButton(from, "LookInGameCommand", "Look In Game Folder");
+  auto* league = ExchangeButton(from, "LookInLeagueFolderFolderCommand", "Look In League Folder");
+  auto* downloads = ExchangeButton(from, "LookInDownloadsFolderCommand", "Look In Downloads Folder");
   fromLayout->addWidget(dataRoot, 0, 0);
   fromLayout->addWidget(program, 0, 1);
   fromLayout->addWidget(league, 1, 0);
@@ -348,11 +301,11 @@ ImportGamesWindow::ImportGamesWindow(Program& p, QWidget* parent) : QDialog(pare
   folderLabel_->setObjectName("FolderLabel");
   folderLabel_->setWordWrap(true);
   fromLayout->addWidget(folderLabel_, 4, 0, 1, 2);
-  grid_ = GridView(this, model_);
+  grid_ = ExchangeGrid(this, model_);
   grid_->setObjectName("ImportGrid");
   grid_->setMinimumSize(620, 200);
-  auto* begin = NamedButton(this, "Command2", "&Begin Import");
-  auto* cancel = NamedButton(this, "Command1", "&Cancel");
+  auto* begin = ExchangeButton(this, "Command2", "&Begin Import");
+  auto* cancel = ExchangeButton(this, "Command1", "&Cancel");
   wait_ = new QLabel(" Importing games, please wait.. ", this);
   wait_->hide();
   auto* buttons = new QHBoxLayout;
@@ -397,21 +350,21 @@ void ImportGamesWindow::ShowFolder(const fs::path& folder) {
   if (folder != folder_) marks_.clear();
   folder_ = folder;
   folderLabel_->setText(QString::fromStdString(folder.string()));
-  OpenIn(tree_, folders_, folder);
+  OpenFolderTreeAt(tree_, folders_, folder);
   Display();
 }
 
 void ImportGamesWindow::Display() {
   files_ = ExportFilesIn(folder_);
   marks_.resize(files_.size() + 1, 0);
-  ShowGrid(grid_, model_, ImportFileList(files_, marks_));
+  ShowExchangeGrid(grid_, model_, ImportFileList(files_, marks_));
 }
 
 void ImportGamesWindow::ToggleRow(int row) {
   if (row < 1 || static_cast<std::size_t>(row) > files_.size()) return;
   int& mark = marks_[static_cast<std::size_t>(row)];
   mark = mark == 1 ? 0 : 1;
-  ShowGrid(grid_, model_, ImportFileList(files_, marks_));
+  ShowExchangeGrid(grid_, model_, ImportFileList(files_, marks_));
 }
 
 void ImportGamesWindow::BeginImport() {
@@ -452,8 +405,8 @@ SynchronizeWindow::SynchronizeWindow(Program& p, QWidget* parent) : QDialog(pare
   label2->setWordWrap(true);
   progress_ = new QLabel(this);
   progress_->setObjectName("Label3");
-  auto* begin = NamedButton(this, "Command2", "&Begin");
-  auto* cancel = NamedButton(this, "Command1", "&Cancel");
+  auto* begin = ExchangeButton(this, "Command2", "&Begin");
+  auto* cancel = ExchangeButton(this, "Command1", "&Cancel");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(begin);

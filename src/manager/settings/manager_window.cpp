@@ -1,5 +1,5 @@
 #include "manager/settings/manager_window.h"
-#include "league/import_coaches_window.h"
+#include "league/exchange/import_coaches_window.h"
 
 #include <algorithm>
 

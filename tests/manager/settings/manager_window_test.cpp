@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "league/exchange/import_coaches_window.h"
+#include "league/setup/modal_script.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/email_game_plan_window.h"
 #include "manager/settings/rename_lineups_window.h"
@@ -92,7 +94,20 @@ TEST_F(ManagerWindowsTest, TheManagerWindowShowsEditsAndSavesATeam) {
   const int shown = p().working->CurrentTeam;
   ASSERT_GT(shown, 0);
   p().working->CurrentTeam = 0;
-  Child<QAction>(w, "ImportManagerMenu")->trigger();
+  int importTeam = -1;
+  {
+    // The import window opens for the shown team; "Ok" closes it.
+    ModalScript script({[&](QWidget* modal) {
+      auto* window = qobject_cast<ImportCoachesWindow*>(modal);
+      if (window == nullptr) return false;
+      importTeam = window->ImportTeam();
+      window->Button("Command1")->click();
+      return true;
+    }});
+    Child<QAction>(w, "ImportManagerMenu")->trigger();
+    EXPECT_EQ(script.Done(), 1u);
+  }
+  EXPECT_EQ(importTeam, shown);
   EXPECT_EQ(p().working->CurrentTeam, shown);
   EXPECT_EQ(teams->currentText(), "Riverton");
   Shot(w, "manager_window.png");

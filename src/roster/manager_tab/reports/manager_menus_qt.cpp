@@ -11,7 +11,7 @@
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/email_game_plan_window.h"
 #include "manager/settings/manager_window.h"
-#include "league/import_coaches_window.h"
+#include "league/exchange/import_coaches_window.h"
 #include "platform/computer_date.h"
 #include "platform/numbers/index_cast.h"
 #include "platform/prompt.h"
