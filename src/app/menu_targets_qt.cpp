@@ -18,6 +18,7 @@
 #include "reports/leaders/leader_board_window.h"
 #include "reports/team/team_reports_window.h"
 #include "reports/league/main_reports_qt.h"
+#include "reports/matchup/matchup_window.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/stat_check.h"
@@ -90,6 +91,7 @@ MenuTargets DefaultMenuTargets() {
       OpenRosterWindow(p, game);
     };
     game->menuWindows["rules"] = [&p, game](int) { OpenRulesWindow(p, game); };
+    game->menuWindows["matchup"] = [&p, game](int) { OpenMatchupAnalysisFromGame(p, game); };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;
@@ -252,6 +254,8 @@ MenuTargets DefaultMenuTargets() {
   // The opening page.
   // Box searches and players' game logs.
   // Batter-versus-pitcher matchups and the statistics box layouts.
+  targets.Register(MenuTarget::MatchupAnalysis,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenMatchupAnalysisFromMain(p, parent); });
   // One player's editors.
   // League files zipped, managers imported, the address book and team mods.
   // The hub says which team its Single Team menu chose (none from its Teams menu).
