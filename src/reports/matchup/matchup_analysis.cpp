@@ -11,6 +11,7 @@
 #include "game/game_preferences.h"
 #include "game/substitution/quick_window_tools.h"
 #include "platform/bytes.h"
+#include "platform/grid/exchange_sort.h"
 #include "platform/grid/text_grid.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
@@ -79,16 +80,20 @@ bool HiddenInGame(Program& p, int slot, int r, const MatchupListRules& rules) {
          p.working->PlayerUnavailable[U(slot)][U(r)] == 1;
 }
 
-// By the 15-character last name, then the 15-character first name; an exchange sort,
-// so that equal names come out as that sort leaves them.
+// By the 15-character last name, then the 15-character first name, in the league's
+// exchange sort (equal names come out as it leaves them).
 void SortByName(Program& p, int slot, std::vector<int>& list) {
-  auto key = [&](int r) {
+  std::vector<std::string> keys;
+  for (int r : list) {
     const PlayerRecord& rec = SlotPlayer(p, slot, r);
-    return Fixed(rec.LastName, 15) + Fixed(rec.FirstName, 15);
-  };
-  for (std::size_t i = 0; i + 1 < list.size(); ++i)
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      if (key(list[j]) < key(list[i])) std::swap(list[i], list[j]);
+    keys.push_back(Fixed(rec.LastName, 15) + Fixed(rec.FirstName, 15));
+  }
+  ExchangeSort(
+      0, static_cast<int>(list.size()) - 1, [&](int j, int i) { return keys[U(j)] < keys[U(i)]; },
+      [&](int i, int j) {
+        std::swap(keys[U(i)], keys[U(j)]);
+        std::swap(list[U(i)], list[U(j)]);
+      });
 }
 
 // ---- Grids.
@@ -478,9 +483,10 @@ void ActivateMatchupAnalysis(Program& p) {
       if ((t > 80 && t < 201) || table[U(t)].TeamInUse != 1) continue;
       teams.push_back(t);
     }
-    for (std::size_t i = 0; i + 1 < teams.size(); ++i)
-      for (std::size_t j = i + 1; j < teams.size(); ++j)
-        if (Fixed(table[U(teams[j])].TeamCity, 15) < Fixed(table[U(teams[i])].TeamCity, 15)) std::swap(teams[i], teams[j]);
+    ExchangeSort(
+        0, static_cast<int>(teams.size()) - 1,
+        [&](int j, int i) { return Fixed(table[U(teams[U(j)])].TeamCity, 15) < Fixed(table[U(teams[U(i)])].TeamCity, 15); },
+        [&](int i, int j) { std::swap(teams[U(i)], teams[U(j)]); });
     s.TeamNumbers = {0};
     s.TeamEntries = {kMatchupTeamDash};
     for (int t : teams) {
@@ -509,11 +515,8 @@ void ActivateMatchupAnalysis(Program& p) {
     DisplayTeam(p, slot, w.CurrentTeam);
   }
   // Each frame faces the pitcher now on the mound.
-  for (int slot = 1; slot <= 2; ++slot) {
-    if (s.Frames[U(FrameOf(slot))].OpposingPitcherSelection >= 0) continue;
-    s.Slots[U(slot)].OpposingPitcher = 0;
-    RedrawGrids(p, slot);
-  }
+  for (int slot = 1; slot <= 2; ++slot)
+    if (s.Frames[U(FrameOf(slot))].OpposingPitcherSelection < 0) RedrawGrids(p, slot);
   w.TeamSlot = keptSlot;
   w.CurrentTeam = keptTeam;
 }
