@@ -7,6 +7,7 @@
 
 #include "game/game_preferences.h"
 #include "game/screen/screen_settings.h"
+#include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -55,6 +56,15 @@ TEST(ChooseStatBoxCode, EachCodeTheDashAndACodeTwice) {
     const TextArray f = c.pitcher ? setting::PitcherStatColumns : setting::BatterStatColumns;
     EXPECT_EQ(l.r.Get(f, static_cast<std::size_t>(c.column)).substr(0, c.stored.size()), c.stored) << c.chosen;
     EXPECT_EQ(StatBoxColumnLabel(l.p, c.pitcher, c.column), c.label) << c.chosen;
+  }
+  // Every code of both lists goes in as it is offered, cut to four characters.
+  for (bool pitcher : {false, true}) {
+    const TextArray f = pitcher ? setting::PitcherStatColumns : setting::BatterStatColumns;
+    for (const std::string& code : StatBoxCodeList(l.p, pitcher)) {
+      ChooseStatBoxCode(l.p, pitcher, 6, code);
+      EXPECT_EQ(Trim(l.r.Get(f, 6)), code.substr(0, 4)) << code;
+      EXPECT_EQ(StatBoxColumnLabel(l.p, pitcher, 6), code.substr(0, 4) + " ") << code;
+    }
   }
   // Two columns may hold the same code.
   ChooseStatBoxCode(l.p, false, 3, "HR");

@@ -370,6 +370,23 @@ TEST(MatchupGrids, ColumnsPerDisplayAndNoOpponent) {
   EXPECT_EQ(MatchupBatterGrid(p, st, 1).columnWidths[2], 2600);
 }
 
+TEST(MatchupWindowSizeOn, ByTheScreensShapeOrTheDesignedSize) {
+  struct Case {
+    int screenWidth, screenHeight, width, height;
+  } cases[] = {
+      {1280, 800, 1174, 720},   // 90 % of the height, the designed proportion
+      {2560, 1080, 1409, 864},  // wider than 2.1 times its height: 80 %
+      {2100, 1000, 1468, 900},  // exactly 2.1 times: 90 %
+      {800, 600, 1240, 760},    // the width would not fit: the designed size
+      {0, 0, 1240, 760},
+  };
+  for (const Case& c : cases) {
+    const MatchupWindowSize size = MatchupWindowSizeOn(c.screenWidth, c.screenHeight, 1240, 760);
+    EXPECT_EQ(size.width, c.width) << c.screenWidth << "x" << c.screenHeight;
+    EXPECT_EQ(size.height, c.height) << c.screenWidth << "x" << c.screenHeight;
+  }
+}
+
 // ---- The window's steps over a league of four teams.
 
 struct League {
