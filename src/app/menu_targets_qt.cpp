@@ -20,6 +20,7 @@
 #include "reports/league/main_reports_qt.h"
 #include "reports/league/league_reports_window.h"
 #include "reports/league/standings_by_date_window.h"
+#include "reports/matchup/matchup_window.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/stat_check.h"
@@ -99,6 +100,7 @@ MenuTargets DefaultMenuTargets() {
       OpenRosterWindow(p, game);
     };
     game->menuWindows["rules"] = [&p, game](int) { OpenRulesWindow(p, game); };
+    game->menuWindows["matchup"] = [&p, game](int) { OpenMatchupAnalysisFromGame(p, game); };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;
@@ -265,6 +267,8 @@ MenuTargets DefaultMenuTargets() {
   // The opening page.
   // Box searches and players' game logs.
   // Batter-versus-pitcher matchups and the statistics box layouts.
+  targets.Register(MenuTarget::MatchupAnalysis,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenMatchupAnalysisFromMain(p, parent); });
   // One player's editors.
   // The player editor opens the statistics editor of the same player once that is
   // registered; the nicknames item shows its note.

@@ -913,6 +913,16 @@ void GameWindow::OpenFromMenu(const GameMenuResult& r) {
     ArrangeScreen();
     RefreshGameScreen(p_);
     if (p_.session.InternetClientFlag != "Y") RefreshPlayBox(p_);
+  } else if (r.open == "matchup") {
+    auto found = menuWindows.find(r.open);
+    if (found == menuWindows.end()) return;
+    found->second(r.side);
+    // The analysis may have switched the display of the chances: the play-call box
+    // and the outcome box are drawn again with the rest of the screen.
+    if (GamePreferences(p_).Get(setting::PlayCallBoxLayout) == 0) SizePlayCallBox(p_, model_, model_.Measure());
+    else DisplayPlayCallBox(p_, model_, model_.Measure());
+    RefreshGameScreen(p_, model_);
+    DisplayOutcomeAnalysis(p_, model_);
   } else if (auto found = menuWindows.find(r.open); found != menuWindows.end()) {
     if (r.open == "roster") *p_.rosterCancel = SaveLineupInfoSoWeCanCancelFromRoster(p_, r.side);
     found->second(r.side);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "program/game_log_filters.h"
+#include "program/matchup_analysis_state.h"
 
 namespace bb {
 
@@ -112,6 +113,8 @@ struct ReportState {
   std::string SkipTeamReportsRefresh = "N";
   // The game log filter window's minimums, kept from one showing to the next.
   GameLogFilters GameLogMinimums;
+  // The batter-versus-pitcher analysis window, kept while it is hidden.
+  MatchupAnalysisState MatchupAnalysis;
 
   // Counted by the play engine in the games played since the program started and
   // read by the author's league statistics check; zero at start-up, never stored.

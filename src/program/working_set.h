@@ -1,4 +1,4 @@
-// The working set: the teams loaded into slots 1..3 with their players' records
+// The working set: the teams loaded into slots 1..4 with their players' records
 // and the per-slot tables derived at load, and the selectors every area shares.
 #pragma once
 
@@ -28,11 +28,12 @@ struct HardThrowerRow {
   int Speed = 0;
 };
 
-// Slots: 1 visiting team, 2 home team, 3 a work slot.
-inline constexpr int kSlotCount = 3;
+// Slots: 1 visiting team, 2 home team, 3 a work slot; outside a game the matchup
+// analysis compares the teams it loads into 3 and 4.
+inline constexpr int kSlotCount = 4;
 inline constexpr int kRosterPlaces = 100;
 
-// A per-slot table indexed [slot 1..3][roster place 1..100]; index 0 of either is unused.
+// A per-slot table indexed [slot 1..4][roster place 1..100]; index 0 of either is unused.
 template <class T>
 using SlotTable = std::array<std::array<T, kRosterPlaces + 1>, kSlotCount + 1>;
 

@@ -7,6 +7,5 @@ namespace bb {
 
 void OpenGameLogFilterWindow(Program&, QWidget*) {}
 void OpenTeamVsTeamWindow(Program&, QWidget*) {}
-void OpenMatchupAnalysisWindow(Program&, QWidget*) {}
 
 }  // namespace bb

@@ -43,7 +43,7 @@ TEST_F(GameStartTest, AnExhibitionFromTheMenuMakesBothSidesHuman) {
   EXPECT_EQ(s().GameUnderway, "N");
   EXPECT_EQ(s().GameSetupConfirmed, "N");
   EXPECT_EQ(s().BaseCoachShown, 0);
-  EXPECT_EQ(t.p().working->SlotTeamNumber, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(t.p().working->SlotTeamNumber, (std::array<int, kSlotCount + 1>{}));
   EXPECT_EQ(g().QuickPlayMode, 0);
   EXPECT_EQ(g().SideManagerKind[1], "H");
   EXPECT_EQ(g().SideManagerKind[2], "H");

@@ -129,7 +129,7 @@ TEST(ZeroPlayer, EmptiesTheCurrentGameLinesOfOnePlaceOnly) {
   };
   const Case cases[] = {
       {1, 1, 3, true},  {2, 100, 3, true}, {3, 50, 3, true},  {1, 7, 4, false}, {1, 7, 0, false},
-      {0, 7, 3, false}, {4, 7, 3, false},  {1, 0, 3, false}, {1, 101, 3, false},
+      {4, 7, 3, true},  {0, 7, 3, false}, {kSlotCount + 1, 7, 3, false}, {1, 0, 3, false}, {1, 101, 3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "slot " << c.slot << " place " << c.index << " set " << c.statSet);

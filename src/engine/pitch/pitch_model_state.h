@@ -7,12 +7,14 @@
 #include <array>
 #include <string>
 
+#include "program/working_set.h"
+
 namespace bb {
 
 // A value by split (1 versus left-handers, 2 versus right-handers, 3 both; 0 unused).
 using BySplit = std::array<double, 4>;
-// [slot 1..3][roster place 1..100] (index 0 of either unused).
-using PitchDataTable = std::array<std::array<BySplit, 101>, 4>;
+// [slot 1..4][roster place 1..100] (index 0 of either unused).
+using PitchDataTable = std::array<std::array<BySplit, kRosterPlaces + 1>, kSlotCount + 1>;
 
 struct PitchModelState {
   // Set at team load for every roster place of the slot.

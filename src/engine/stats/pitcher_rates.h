@@ -60,7 +60,7 @@ std::string InningsPitchedText(int outs);
 // `ctx.ForcePlayoffStats` is lowered when it ends.
 PitcherRateStats ComputePitcherRateStats(const PitcherRateSource& src, RateStatContext& ctx);
 
-// The player at (slot 1..3, rosterIndex 1..100) of the working set.
+// The player at (slot 1..4, rosterIndex 1..100) of the working set.
 PitcherRateStats CalcPitcherRateStats(Program& p, int slot, int rosterIndex, int statSet, RateStatContext& ctx);
 PitcherRateStats CalcPitcherRateStats(Program& p, int slot, int rosterIndex, int statSet);
 

@@ -35,6 +35,7 @@
 #include "game/game_window.h"
 #include "game/wmf_image_qt.h"
 #include "game/game_preferences.h"
+#include "game/start/stat_box_layout_window.h"
 #include "engine/narration/phrase_editor.h"
 #include "platform/colour_qt.h"
 #include "platform/media_services.h"
@@ -383,6 +384,13 @@ void GamePreferencesDialog::Build() {
   folderLabel_->setObjectName("GameFolderLabel");
   layout->addWidget(folderLabel_);
 
+  auto* layouts = new QPushButton("Batter/Pitcher Stat Box Layouts", this);
+  layouts->setObjectName("StatBoxLayoutsCommand");
+  layout->addWidget(layouts);
+  connect(layouts, &QPushButton::clicked, this, [this] {
+    OpenStatBoxLayoutWindow(p_, this);
+    SaveSettings();
+  });
   auto* locations = new QPushButton("Default Screen Locations", this);
   locations->setObjectName("Command2");
   layout->addWidget(locations);

@@ -26,9 +26,12 @@ struct Chances {
   OutcomeRates rates;
   double scoringChance = 0;
 };
-// The chances of `batter` of `batterSide` against `pitcher` of the other side. The
-// game's situation and generator are as they were afterwards.
-Chances ChancesOf(Program& p, int batterSide, int batter, int pitcherSide, int pitcher);
+// The chances of `batter` of slot `batterSide` against `pitcher` of slot
+// `pitcherSide`. Any two slots 1..4 may face each other: outside a game the call is
+// the matchup analysis's, in `park` (0 leaves the park as it is). The game's
+// situation, the park, the statistics set and the generator are as they were
+// afterwards.
+Chances ChancesOf(Program& p, int batterSide, int batter, int pitcherSide, int pitcher, int park = 0);
 // The four averages of display 1: Avg, OB%, Slug, OPS.
 void Averages(const OutcomeRates& r, double out[4]);
 

@@ -40,7 +40,7 @@ int DurabilityFromStats(const PlayerRecord& r, int seasonGames, int eraSeasonGam
 int EarlyLeagueDurabilityFromStats(const PlayerRecord& r, int teamRealGames);
 bool UsesEarlyLeagueDurability(const PlayerRecord& r);
 
-// Slot routines: the player at (slot 1..3, rosterIndex 1..100).
+// Slot routines: the player at (slot 1..4, rosterIndex 1..100).
 void SetSlotPlayerSeasonGames(Program& p, int slot, int rosterIndex);
 void RateSlotPlayerFromStats(Program& p, int slot, int rosterIndex);
 void RateSlotPlayerFromStats(Program& p, int slot, int rosterIndex, const GameDayInputs& in);

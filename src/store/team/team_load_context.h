@@ -10,7 +10,7 @@ namespace bb {
 
 struct TeamLoadContext {
   int Team = 0;      // the team being loaded (CurrentTeam)
-  int Slot = 1;      // the working slot 1..3 (TeamSlot)
+  int Slot = 1;      // the working slot 1..4 (TeamSlot)
   int SlotTeam = 0;  // the team the caller put into the slot (SlotTeamNumber)
 
   bool GameInProgress = false;  // a game is being set up or played
