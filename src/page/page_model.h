@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/display_list.h"
 #include "platform/grid/text_grid.h"
@@ -60,6 +61,20 @@ class OpeningPageModel : public DisplayList {
 
   // What the panels draw their random choices from.
   RandomSource PanelRng;
+
+  // The page's own state between paints.
+  int StandingsScrollValue = 1;  // 2: the standings' second page
+  bool StartUpScreenShown = false;
+  bool PagePainted = false;
+  std::string NextGameDateText = "Final";
+  std::string NextGameDateLongText = "Final";
+  // The recent-league list's texts, in the settings' order.
+  std::vector<std::string> RecentEntries;
+  // The indexes the panel list and the view list stand at.
+  int PanelChoice = 0;
+  int ViewChoice = 0;
+  // The team the favourite-team panel shows (0: none).
+  int PanelTeamNumber = 0;
 };
 
 }  // namespace bb

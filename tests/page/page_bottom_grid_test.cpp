@@ -1,10 +1,6 @@
 #include "page/page_bottom_grid.h"
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,22 +18,11 @@
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "page/folder_bytes.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
-
-std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    out[entry.path().string()] = bytes.str();
-  }
-  return out;
-}
 
 class BottomGridTest : public ::testing::Test {
  protected:
@@ -234,7 +219,7 @@ TEST_F(BottomGridTest, ComputerStartersThenTheirPlaceholderWithoutTouchingTheLea
     p.working->CurrentTeam = team;
     LoadTeam(p);
   }
-  const auto before = FolderBytes(program.league());
+  const auto before = test::FolderBytes(program.league());
   const auto draws = p.rng.DrawCount();
   const std::string inProgress = p.session.GameInProgress;
   const TextGrid& g = Paint(kUpcomingView);
@@ -243,12 +228,7 @@ TEST_F(BottomGridTest, ComputerStartersThenTheirPlaceholderWithoutTouchingTheLea
   EXPECT_TRUE(std::regex_match(g.Cell(2, 1), named)) << g.Cell(2, 1);
   EXPECT_TRUE(std::regex_match(g.Cell(4, 1), std::regex(R"( Town3 \(\S+ \d+-\d+, \d+\.\d\d\) @ Town1 \(TBD\))"))) << g.Cell(4, 1);
   EXPECT_TRUE(std::regex_match(g.Cell(6, 1), std::regex(R"( Town1 \(TBD\) @ Town4 \(\S+ \d+-\d+, \d+\.\d\d\))"))) << g.Cell(6, 1);
-  const auto after = FolderBytes(program.league());
-  for (const auto& [file, bytes] : after) EXPECT_TRUE(before.count(file)) << "made: " << file;
-  for (const auto& [file, bytes] : before) {
-    auto found = after.find(file);
-    EXPECT_TRUE(found != after.end() && found->second == bytes) << "changed: " << file;
-  }
+  test::ExpectSameFolder(before, test::FolderBytes(program.league()));
   EXPECT_EQ(p.rng.DrawCount(), draws);
   EXPECT_EQ(p.session.GameInProgress, inProgress);
   EXPECT_EQ(p.game->ScheduledGameFlag, "N");
