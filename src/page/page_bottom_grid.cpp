@@ -50,6 +50,14 @@ int GameRow(TextGrid& g, int& lastKey, int key, std::size_t dashes) {
   return g.AddRow();
 }
 
+// The heading row white on black, and row 1 kept empty and out of sight.
+void Headings(TextGrid& g) {
+  g.fixedRows = 1;
+  g.fixedForeColor = 0xFFFFFF;
+  g.fixedBackColor = 0;
+  g.SetRowHidden(1, true);
+}
+
 std::string Abbreviation(const Program& p, int team) {
   const TeamRecord* record = PageTeamRecord(p, team);
   return record ? Trim(record->TeamAbbreviation) : std::string();
@@ -102,8 +110,7 @@ void RecentView(Program& p, OpeningPageModel& page, double width) {
   g.Reset(2, 7);
   g.Cell(0, 4) = "             Recent Games";
   Widths(g, width, {.085, .09, .09, .05, .2, .2, .4});
-  g.rowHeights.assign(2, 0);
-  g.rowHeights[1] = 0;
+  Headings(g);
   int lastKey = -1;
   NewestFirst(p, [&](const GameResultRecord& r, int key) {
     if (g.Rows() >= 201) return false;
@@ -133,7 +140,7 @@ void HeadlinesView(Program& p, OpeningPageModel& page, double width) {
   g.Reset(2, 5);
   g.Cell(0, 4) = "Headlines";
   Widths(g, width, {.09, .09, .09, .05, .73});
-  g.rowHeights.assign(2, 0);
+  Headings(g);
   int lastKey = -1;
   bool passed = false;  // a game and its separator went past 202 rows
   NewestFirst(p, [&](const GameResultRecord& r, int key) {
@@ -239,7 +246,7 @@ void UpcomingView(Program& p, OpeningPageModel& page, double width) {
   g.columnWidths.assign(7, 0);
   g.columnWidths[0] = static_cast<int>(LayoutWhole(width * .09));
   g.columnWidths[1] = static_cast<int>(LayoutWhole(width * .91));
-  g.rowHeights.assign(2, 0);
+  Headings(g);
   const auto& cal = *p.calendar;
   const int count = std::min<int>(cal.ScheduledGameCount, static_cast<int>(cal.ScheduleTable.size()) - 1);
   // The unplayed games by date and game of the day, each date's in schedule order.

@@ -6,6 +6,7 @@
 #include "engine/session/game_state.h"
 #include "page/page_bottom_grid.h"
 #include "page/page_lookups.h"
+#include "page/opening_page.h"
 #include "page/page_model.h"
 #include "page/page_standings.h"
 #include "page/panel_frame.h"
@@ -31,7 +32,7 @@ constexpr std::int32_t kNewsBackColor = Rgb(206, 211, 205);
 constexpr std::int32_t kPageBackColor = Rgb(245, 246, 219);
 constexpr char kTitle[] = "Varnix! PC Baseball";
 // The maker's logo is 400 by 103.
-constexpr double kLogoHeight = 420;
+constexpr double kLogoHeight = 330;
 
 bool LeagueTeamNumber(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
 
@@ -166,6 +167,8 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   panel.rect.width = RoundTwips(pictureWidth);
   panel.rect.height = news.rect.height;
   const double W = pictureWidth, H = pictureHeight;
+  // The panels' first rows start a share of the picture's height under its top.
+  p.page->PageTopMargin = kPageTopMarginShare * H;
   DisplayItem& bracket = Control(page, "PlayoffBracketCommand");
   bracket.rect = {RoundTwips(pictureLeft + W / 2 - geo.bracketWidth / 2), RoundTwips(geo.commandTop + 1.15 * geo.commandHeight),
                   RoundTwips(geo.bracketWidth), RoundTwips(geo.bracketHeight)};
@@ -240,11 +243,13 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   maker.caption = kTitle;
   maker.align = TextAlign::Center;
   maker.font.bold = true;
-  maker.font.points = 10;
+  maker.font.points = 9;
   maker.foreColor = kBlack;
   maker.backColor = kPageBackColor;
+  // The maker's name stands where a logo 400 by 103 would, widened to its text.
+  page.AutoSize(maker);
   maker.rect.height = RoundTwips(kLogoHeight);
-  maker.rect.width = RoundTwips(kLogoHeight * 400 / 103);
+  maker.rect.width = std::max(RoundTwips(kLogoHeight * 400 / 103), maker.rect.width + 300);
   maker.rect.left = RoundTwips(windowW / 2 - maker.rect.width / 2.0);
   maker.rect.top = RoundTwips(folderLabel.rect.top + 0.05 * maker.rect.height);
   maker.visible = true;
@@ -253,7 +258,6 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   hideReal.rect.top = page.Find("MainMenuShape", 1)->rect.Bottom() - hideReal.rect.height;
   edition.rect.left = news.rect.left;
   edition.rect.top = RoundTwips(windowH - 1.2 * edition.rect.height);
-  edition.rect.left = std::max(edition.rect.left, RoundTwips(windowW - edition.rect.width - pictureLeft));
   Frame(page, 2, edition.rect, 1.05, 1.15);
 
   // Teams in use; the free-agents notice.

@@ -253,8 +253,11 @@ bool Painter::PaintDivision(int d) {
     border.filled = false;
     border.visible = true;
     border.z = 2;
-    const bool coloured = favourite || rules.LeagueRuleFlags[rule_flag::kHighlightAllTeamsInStandings] == 1 ||
-                          (rules.HighlightDivisionLeaders == 1 && divisionTeams == 1 && record.ReplayWins > 0);
+    // A team whose two colours are one (a record never given colours) keeps black on
+    // white, which can be read.
+    const bool coloured = (favourite || rules.LeagueRuleFlags[rule_flag::kHighlightAllTeamsInStandings] == 1 ||
+                           (rules.HighlightDivisionLeaders == 1 && divisionTeams == 1 && record.ReplayWins > 0)) &&
+                          record.HomeBackColor != record.HomeForeColor;
     for (int i = firstLabel; i <= r_.labelCount; ++i) {
       page_.StandingsLabelTeam[i] = team;
     }

@@ -255,8 +255,10 @@ void PanelFrame::DisplaySnapShotImageAndColor() {
   const int team = player.PlayerTeamNumber;
   if (team >= 1 && team <= kTeamNumberCapacity && !combined) {
     const bool highlight = p_.settings->record.Get(setting::HighlightLeagueLeaders) == 1 && LeaderRowNumber == 1;
-    if (highlight || IsFavoriteTeam(p_, team)) {
-      const TeamRecord& record = p_.directory->TeamTable[static_cast<std::size_t>(team)];
+    const TeamRecord& record = p_.directory->TeamTable[static_cast<std::size_t>(team)];
+    // A team whose two colours are one (a record never given colours) is shown black
+    // on white, which can be read.
+    if ((highlight || IsFavoriteTeam(p_, team)) && record.HomeBackColor != record.HomeForeColor) {
       Colour(first, LeaderLabelIndex, record.HomeBackColor, record.HomeForeColor);
     } else {
       Colour(first, LeaderLabelIndex, kWhite, kBlack);

@@ -96,7 +96,7 @@ TEST_F(BottomGridTest, RecentGamesNewestFirstWithSeparatorsNotesAndExtraInnings)
   const TextGrid& g = Paint(kRecentGamesView);
   ASSERT_EQ(g.Rows(), 7);  // heading, the empty row, May 2's three games, a separator, May 1's game
   EXPECT_EQ(g.Cell(0, 4), "             Recent Games");
-  EXPECT_EQ(g.rowHeights[1], 0);
+  EXPECT_TRUE(g.RowHidden(1));
   struct Want {
     int row;
     const char* c0;

@@ -223,6 +223,13 @@ TEST_F(StandingsTest, LogosOnlyAfterGamesYearsAndColours) {
     EXPECT_EQ(NameLabel(12).backColor, c.back12) << c.what;
     EXPECT_EQ(Row(12)[0].substr(0, 13), c.name12) << c.what;
   }
+  // A favourite whose record has one colour for both keeps black on white.
+  p.directory->TeamTable[12].HomeForeColor = p.directory->TeamTable[12].HomeBackColor;
+  p.rules->LeagueRules.FavouriteTeams.fill(0);
+  p.rules->LeagueRules.FavouriteTeams[11] = 1;
+  Paint();
+  EXPECT_EQ(NameLabel(12).backColor, 0xFFFFFF);
+  EXPECT_EQ(NameLabel(12).foreColor, 0);
 }
 
 }  // namespace

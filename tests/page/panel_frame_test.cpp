@@ -188,6 +188,17 @@ TEST_F(PanelFrameTest, ColoursByOptionFavouriteCombinedAndTeam) {
     EXPECT_EQ(L(8).caption, c.teamText2) << c.what;
     if (c.comboPlayer == 1) EXPECT_EQ(L(4).caption, "BOS-NY ") << c.what;
   }
+  // A favourite whose record has one colour for both is shown black on white.
+  teams[5].HomeForeColor = teams[5].HomeBackColor;
+  p.rules->LeagueRules.FavouriteTeams.fill(0);
+  p.rules->LeagueRules.FavouriteTeams[4] = 1;
+  p.reports->ComboTeamsText.assign(4, "");
+  Player(2).PlayerTeamNumber = 5;
+  List({1, 2});
+  for (int i = 6; i <= 9; ++i) {
+    EXPECT_EQ(L(i).backColor, white) << i;
+    EXPECT_EQ(L(i).foreColor, 0) << i;
+  }
 }
 
 TEST_F(PanelFrameTest, LeaderPhotoOwnFileOrGenericByHandAndAtBats) {
