@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/session/game_state.h"
 #include "page/page_bottom_grid.h"
 #include "page/page_lookups.h"
 #include "page/opening_page.h"

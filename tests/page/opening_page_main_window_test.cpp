@@ -75,6 +75,24 @@ TEST_F(OpeningPageMainWindowTest, ASeasonLeagueWithEachBottomViewAndTheSecondPag
   }
 }
 
+TEST_F(OpeningPageMainWindowTest, ABigLeaguesSecondStandingsPage) {
+  const fs::path league = Seasons() / "Big";
+  fs::create_directories(league);
+  t.p().folders.ActiveLeagueFolder = league;
+  test::WriteFixtureLeague(t.p(), 48);  // teams 41..48 are league 2's
+  Remember(league);
+  auto w = Open();
+  OpeningPageWidget& page = *w->OpeningPage();
+  ASSERT_TRUE(page.StandingsScroll()->isVisible());
+  page.StandingsScroll()->setValue(2);
+  EXPECT_EQ(page.Model().StandingsScrollValue, 2);
+  ASSERT_FALSE(page.Model().StandingsLabelTeam.empty());
+  for (const auto& [label, team] : page.Model().StandingsLabelTeam) EXPECT_GE(team, 41) << label;
+  Shot(*w, "main_window_standings_second_page.png");
+  page.StandingsScroll()->setValue(1);
+  EXPECT_EQ(page.Model().StandingsLabelTeam.begin()->second <= 40, true);
+}
+
 TEST_F(OpeningPageMainWindowTest, ALeagueWithoutTeams) {
   const fs::path league = Seasons() / "Empty";
   fs::create_directories(league);
