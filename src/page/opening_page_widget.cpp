@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "game/field_canvas_widget.h"
 #include "page/page_bottom_grid.h"
@@ -71,18 +72,16 @@ OpeningPageWidget::OpeningPageWidget(Program& p, QWidget* parent) : QWidget(pare
   viewList_ = new QComboBox(this);
   viewList_->setObjectName(QStringLiteral("StandingsPictureList"));
   viewList_->addItems({QStringLiteral("Recent Games"), QStringLiteral("Headlines"), QStringLiteral("Upcoming")});
-  connect(viewList_, &QComboBox::activated, this, [this](int index) {
-    if (filling_ || p_.page->Guards.ListClickSuppress == 1) return;
-    p_.settings->record.Set(setting::BottomViewChoice, static_cast<std::uint8_t>(index));
-    Repaint(commandTop_, commandHeight_);
-  });
   panelList_ = new QComboBox(this);
   panelList_->setObjectName(QStringLiteral("LeaderPictureList"));
-  connect(panelList_, &QComboBox::activated, this, [this](int index) {
-    if (filling_ || p_.page->Guards.ListClickSuppress == 1) return;
-    p_.settings->record.Set(setting::LeaderPanelChoice, static_cast<std::uint8_t>(index));
-    Repaint(commandTop_, commandHeight_);
-  });
+  // A choice in either list is kept in the settings and shown at once.
+  for (auto [list, field] : {std::pair{viewList_, setting::BottomViewChoice}, std::pair{panelList_, setting::LeaderPanelChoice}}) {
+    connect(list, &QComboBox::activated, this, [this, field](int index) {
+      if (filling_ || p_.page->Guards.ListClickSuppress == 1) return;
+      p_.settings->record.Set(field, static_cast<std::uint8_t>(index));
+      Repaint(commandTop_, commandHeight_);
+    });
+  }
   leagueList_ = new QComboBox(this);
   leagueList_->setObjectName(QStringLiteral("OpeningLeagueList"));
   scroll_ = new QScrollBar(Qt::Horizontal, this);

@@ -40,6 +40,10 @@ struct PanelTarget {
   friend bool operator==(const PanelTarget&, const PanelTarget&) = default;
 };
 
+// A label as a reset leaves it: no caption or tip, black on white, not bold,
+// left-aligned.
+void BlankPageLabel(DisplayItem& label);
+
 class OpeningPageModel : public DisplayList {
  public:
   OpeningPageModel();

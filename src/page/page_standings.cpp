@@ -66,7 +66,6 @@ class Painter {
   DisplayItem& Next(double left, double top, double width, const std::string& caption, TextAlign align);
   const PanelFrame::Place& Last() const { return places_.back(); }
   bool PaintDivision(int d);  // false: it did not fit and the walk stops
-  void Logo(DisplayItem& image, int team);
 
   Program& p_;
   OpeningPageModel& page_;
@@ -96,20 +95,6 @@ DisplayItem& Painter::Next(double left, double top, double width, const std::str
   item.visible = false;
   item.z = 1;
   return item;
-}
-
-void Painter::Logo(DisplayItem& image, int team) {
-  image.visible = false;
-  image.picture = PictureSource{};
-  const TeamRecord* record = PageTeamRecord(p_, team);
-  if (record == nullptr) return;
-  const auto& folder = p_.settings->TeamLogoFolder;
-  if (auto logo = PanelPictureFile(PanelPicture::ListLogo, folder, record->TeamLogoFile)) {
-    image.picture = {PictureSource::Kind::File, logo->path.string(), {}, false};
-    image.visible = true;
-  } else if (auto city = ResolveMediaFile(folder, Trim(record->TeamCity) + ".jpg"); city && city->size > 25) {
-    image.picture = {PictureSource::Kind::File, city->path.string(), {}, false};
-  }
 }
 
 bool Painter::PaintDivision(int d) {
@@ -277,7 +262,7 @@ bool Painter::PaintDivision(int d) {
       const PanelFrame::Place& row = places_[static_cast<std::size_t>(nameIndex)];
       image.rect = {RoundTwips(row.left - 65), RoundTwips(row.top - side), RoundTwips(side), RoundTwips(side)};
       image.z = 3;
-      Logo(image, team);
+      ShowTeamLogo(p_, image, team);
     }
   }
   return true;
@@ -288,12 +273,7 @@ StandingsResult Painter::Run() {
   for (int i = 1; i <= kStandingsLabelLast; ++i) {
     DisplayItem* label = page_.Find(kStandingsLabel, i);
     if (label == nullptr) continue;
-    label->caption.clear();
-    label->tip.clear();
-    label->backColor = kWhite;
-    label->foreColor = kBlack;
-    label->font.bold = false;
-    label->align = TextAlign::Left;
+    BlankPageLabel(*label);
     label->visible = false;
   }
   for (int d = 1; d <= 12; ++d) {

@@ -68,13 +68,7 @@ void PanelFrame::Reset() {
   page_.PanelTargets.clear();
   for (int i = 1; i <= kPanelLabelLast; ++i) {
     DisplayItem* label = page_.Find(kPanelLabel, i);
-    if (label == nullptr) continue;
-    label->caption.clear();
-    label->tip.clear();
-    label->backColor = kWhite;
-    label->foreColor = kBlack;
-    label->font.bold = false;
-    label->align = TextAlign::Left;
+    if (label != nullptr) BlankPageLabel(*label);
   }
   for (int b = 1; b <= kPanelBorderLast; ++b) {
     DisplayItem& border = page_.Item(kPanelBorder, b, ItemKind::Shape);
@@ -304,17 +298,23 @@ void PanelFrame::DisplaySnapShotTeamPhoto() {
   image.visible = false;
   image.picture = PictureSource{};
   // The team's record as the directory in memory holds it: a paint reads no file.
-  const TeamRecord* team = PageTeamRecord(p_, WorkTeamNumber);
-  if (team == nullptr) return;
-  const auto& folder = p_.settings->TeamLogoFolder;
-  if (auto logo = PanelPictureFile(PanelPicture::ListLogo, folder, team->TeamLogoFile)) {
+  ShowTeamLogo(p_, image, WorkTeamNumber);
+}
+
+void ShowTeamLogo(const Program& p, DisplayItem& image, int team) {
+  image.visible = false;
+  image.picture = PictureSource{};
+  const TeamRecord* record = PageTeamRecord(p, team);
+  if (record == nullptr) return;
+  const auto& folder = p.settings->TeamLogoFolder;
+  if (auto logo = PanelPictureFile(PanelPicture::ListLogo, folder, record->TeamLogoFile)) {
     image.picture = FileSource(*logo);
     image.visible = true;
     return;
   }
   // A logo that fails leaves the picture hidden; the city's own picture is only put
   // behind it.
-  if (auto city = ResolveMediaFile(folder, Trim(team->TeamCity) + ".jpg"); city && city->size > 25) {
+  if (auto city = ResolveMediaFile(folder, Trim(record->TeamCity) + ".jpg"); city && city->size > 25) {
     image.picture = FileSource(*city);
   }
 }

@@ -111,6 +111,11 @@ class PanelFrame {
   std::array<Place, kPanelLabelLast + 1> places_{};
 };
 
+// A team's logo into `image` (in memory only): its own logo file when it passes the
+// list logo's tests, shown; else, hidden, the picture named after its city when that
+// is over 25 bytes; nothing for a number that is no team.
+void ShowTeamLogo(const Program& p, DisplayItem& image, int team);
+
 // Twips of an exact position as the display list keeps them: the nearest whole
 // twip, halves to the even one.
 int RoundTwips(double twips);

@@ -1,5 +1,7 @@
 #include "page/panel_painters.h"
 
+#include <utility>
+
 namespace bb {
 
 const PanelPainterTable& PanelPainters() {
@@ -13,19 +15,24 @@ const PanelPainterTable& PanelPainters() {
 }
 
 PanelPainter PanelPainterFor(const PanelPainterTable& t, const std::string& text) {
-  if (text == "Snapshot") return t.snapshot;
-  if (text == "Leaders") return t.leaders;
-  if (text == "Team Statistics") return t.teamStatistics;
-  if (text == "Team Batting") return t.teamBatting;
-  if (text == "Team Pitching") return t.teamPitching;
-  if (text == "Team Fielding") return t.teamFielding;
-  if (text == "High - Player") return t.highPlayer;
-  if (text == "High - Team") return t.highTeam;
-  if (text == "Home Runs") return t.homeRuns;
-  if (text == "Pitching") return t.pitching;
-  if (text == "Batting") return t.batting;
-  if (text == "Playoffs") return t.playoffs;
-  if (text == "All-Time") return t.allTime;
+  // The fixed entries by their exact text; any other text is a team's.
+  static const std::pair<const char*, PanelPainter PanelPainterTable::*> kFixed[] = {
+      {"Snapshot", &PanelPainterTable::snapshot},
+      {"Leaders", &PanelPainterTable::leaders},
+      {"Team Statistics", &PanelPainterTable::teamStatistics},
+      {"Team Batting", &PanelPainterTable::teamBatting},
+      {"Team Pitching", &PanelPainterTable::teamPitching},
+      {"Team Fielding", &PanelPainterTable::teamFielding},
+      {"High - Player", &PanelPainterTable::highPlayer},
+      {"High - Team", &PanelPainterTable::highTeam},
+      {"Home Runs", &PanelPainterTable::homeRuns},
+      {"Pitching", &PanelPainterTable::pitching},
+      {"Batting", &PanelPainterTable::batting},
+      {"Playoffs", &PanelPainterTable::playoffs},
+      {"All-Time", &PanelPainterTable::allTime},
+  };
+  for (const auto& [entry, painter] : kFixed)
+    if (text == entry) return t.*painter;
   return t.favouriteTeam;
 }
 
