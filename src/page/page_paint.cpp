@@ -280,9 +280,11 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
 
   // The leagues the panels list.
   const int leagueChoice = settings.Get(setting::LeaderLeagueChoice);
-  p.page->ShownLeagueFlags = leagueChoice == 1 ? std::array<int, 2>{1, 0}
+  // Both leagues, one of them, or (a stored choice outside the list) none.
+  p.page->ShownLeagueFlags = leagueChoice == 0   ? std::array<int, 2>{1, 1}
+                             : leagueChoice == 1 ? std::array<int, 2>{1, 0}
                              : leagueChoice == 2 ? std::array<int, 2>{0, 1}
-                                                 : std::array<int, 2>{1, 1};
+                                                 : std::array<int, 2>{0, 0};
   DisplayItem& projection = WindowLabel(page, "ProjectionLabel");
   projection.caption = " Projection ";
   page.AutoSize(projection);

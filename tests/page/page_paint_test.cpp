@@ -1,5 +1,6 @@
 #include "page/page_paint.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -104,6 +105,26 @@ TEST_F(PagePaintTest, APanelChoicePastTheListFallsBackToTheFirst) {
     EXPECT_EQ(page.PanelChoice, c.shown) << c.stored;
     EXPECT_EQ(p.settings->record.Get(setting::LeaderPanelChoice), c.shown) << c.stored;
   }
+}
+
+TEST_F(PagePaintTest, StoredChoicesOutsideTheirListsSelectNothing) {
+  Program& p = program.p();
+  struct Case {
+    int league;
+    std::array<int, 2> shown;
+  } leagues[] = {{0, {1, 1}}, {1, {1, 0}}, {2, {0, 1}}, {3, {0, 0}}, {200, {0, 0}}};
+  for (const Case& c : leagues) {
+    p.settings->record.Set(setting::LeaderLeagueChoice, static_cast<std::uint8_t>(c.league));
+    Paint();
+    EXPECT_EQ(p.page->ShownLeagueFlags, c.shown) << c.league;
+  }
+  // A view past the three fills nothing under the heading rows.
+  p.settings->record.Set(setting::BottomViewChoice, 3);
+  Paint();
+  EXPECT_EQ(page.ViewChoice, 3);
+  EXPECT_EQ(page.OpeningGrid.Rows(), 2);
+  EXPECT_EQ(page.OpeningGrid.Columns(), 0);
+  EXPECT_TRUE(page.RecentGameBoxFile.empty());
 }
 
 TEST_F(PagePaintTest, EachEntryTextPicksItsPainter) {
