@@ -324,11 +324,9 @@ void MainWindow::Activate() {
     PaintCommandBar();
   }
   if (a.rebuildOpeningPage) {
-    const int startUp = RebuildOpeningPage();
+    RebuildOpeningPage();
     HideSplash();
     CompleteActivation(p_);
-    // The first full opening page of a run leads on to the screen the settings name.
-    if (auto command = StartUpScreenCommand(startUp)) QTimer::singleShot(0, this, [this, c = *command] { RunCommand(c); });
   }
   activating_ = false;
 }
@@ -416,7 +414,7 @@ void MainWindow::DrawLink(const LinkDisplay& link) {
   }
 }
 
-int MainWindow::RebuildOpeningPage() {
+void MainWindow::RebuildOpeningPage() {
   const PagePaintResult painted = page_->Repaint(bar_.top, kBarHeight);
   // The recent-league list shows the recent leagues, the active one first, each as
   // the page writes it; the whole folder is its tip.
@@ -439,7 +437,10 @@ int MainWindow::RebuildOpeningPage() {
     const int labelWidth = recentLabel_->sizeHint().width();
     recentLabel_->setGeometry(list.left() - labelWidth - 4, list.top(), labelWidth, list.height());
   }
-  return painted.startUpScreen;
+  // The first full opening page of a run, whichever paint it is, leads on to the
+  // screen the settings name.
+  if (auto command = StartUpScreenCommand(painted.startUpScreen))
+    QTimer::singleShot(0, this, [this, c = *command] { RunCommand(c); });
 }
 
 void MainWindow::RecentLeagueChosen(int index) {

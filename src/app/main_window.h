@@ -89,9 +89,9 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   void HideSplash();
   void PlaceWidgets();
   void PaintCommandBar();
-  // Paints the opening page and places the recent-league list where it put it; the
-  // start-up screen the first full paint of a run names, or -1.
-  int RebuildOpeningPage();
+  // Paints the opening page and places the recent-league list where it put it; after
+  // the first full paint of a run, opens the start-up screen the settings name.
+  void RebuildOpeningPage();
   void ApplyMenus();
   void OpenPage(const MenuOutcome& outcome);
   void OpenDocument(const MenuOutcome& outcome);
