@@ -303,7 +303,8 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   p.page->Guards.ListClickSuppress = 1;
   const int panelEntries = static_cast<int>(p.page->Lists.PanelEntries.size());
   int panelChoice = settings.Get(setting::LeaderPanelChoice);
-  if (panelChoice > panelEntries - 1) {
+  // (Lists not made yet, before the first preparation, leave the stored choice.)
+  if (panelEntries > 0 && panelChoice > panelEntries - 1) {
     panelChoice = 0;
     p.settings->record.Set(setting::LeaderPanelChoice, 0);
   }

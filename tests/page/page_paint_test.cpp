@@ -105,6 +105,11 @@ TEST_F(PagePaintTest, APanelChoicePastTheListFallsBackToTheFirst) {
     EXPECT_EQ(page.PanelChoice, c.shown) << c.stored;
     EXPECT_EQ(p.settings->record.Get(setting::LeaderPanelChoice), c.shown) << c.stored;
   }
+  // Before the page's lists are made a stored choice stays as it is.
+  p.page->Lists.PanelEntries.clear();
+  p.settings->record.Set(setting::LeaderPanelChoice, 5);
+  Paint();
+  EXPECT_EQ(p.settings->record.Get(setting::LeaderPanelChoice), 5);
 }
 
 TEST_F(PagePaintTest, StoredChoicesOutsideTheirListsSelectNothing) {
