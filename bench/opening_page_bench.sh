@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Instructions of one preparation of the opening page beside one read and decode of
-# the league's two player files, in one run of opening_page_bench, which machine load
+# Instructions of one preparation of the opening page, and of one paint of it with
+# each kind of grid under the standings, beside one read and decode of the league's
+# two player files, in one run of opening_page_bench, which machine load
 # does not move. The page is prepared twice; the second preparation (nothing left to
 # repair) is the one compared, the first is printed too.
 #
@@ -23,7 +24,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/run.out" --collect-atstart=no \
   --toggle-collect='bench::ReadBothPlayerFiles*' --toggle-collect='bench::PrepareFirst*' \
-  --toggle-collect='bench::PrepareAgain*' \
+  --toggle-collect='bench::PrepareAgain*' --toggle-collect='bench::PaintRecentGames*' \
+  --toggle-collect='bench::PaintUpcomingGames*' \
   "$exe" "$league" >"$out/run.txt" 2>"$out/run.log" || { cat "$out/run.txt" "$out/run.log"; exit 1; }
 cat "$out/run.txt"
 annotated=$(callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null)
@@ -34,3 +36,7 @@ again=$(count PrepareAgain)
 printf 'both player files read and decoded   %14s instructions\n' "$read"
 printf 'first preparation                    %14s instructions  %.3f x the read\n' "$first" "$(echo "$first / $read" | bc -l)"
 printf 'a preparation with nothing to repair %14s instructions  %.3f x the read\n' "$again" "$(echo "$again / $read" | bc -l)"
+recent=$(count PaintRecentGames)
+upcoming=$(count PaintUpcomingGames)
+printf 'a paint with the recent games        %14s instructions  %.3f x the read\n' "$recent" "$(echo "$recent / $read" | bc -l)"
+printf 'a paint with the upcoming games      %14s instructions  %.3f x the read\n' "$upcoming" "$(echo "$upcoming / $read" | bc -l)"

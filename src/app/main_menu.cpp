@@ -562,12 +562,17 @@ std::string OpenPortAdvice() {
 }
 
 std::optional<MenuCommand> StartUpScreenCommand(const Program& p) {
-  switch (p.settings->record.Get(setting::StartUpScreen)) {
+  return StartUpScreenCommand(static_cast<int>(p.settings->record.Get(setting::StartUpScreen)));
+}
+
+std::optional<MenuCommand> StartUpScreenCommand(int choice) {
+  switch (choice) {
     case 1: return C::ScheduledGame;
     case 2: return C::Rosters;
     case 3: return C::BarDatabase;
     case 4: return C::BarLeaders;
     case 5: return C::DraftPlayers;
+    case 6: return C::BarEncyclopedia;
     case 7: return C::ActiveSeason;
     default: return std::nullopt;
   }

@@ -179,8 +179,10 @@ std::optional<bool> InternetItemState(bool connected, MenuCommand command);
 
 // The screen the settings name for the first painting of the opening page in a run:
 // 1 the scheduled games, 2 the rosters, 3 the database, 4 the leaders, 5 the draft,
-// 7 the active league chooser; unset for 0 and any other value.
+// 6 the encyclopedia, 7 the active league chooser; unset for 0 and any other value.
 std::optional<MenuCommand> StartUpScreenCommand(const Program& p);
+// The same for a start-up screen choice 0..7 ("None" and any other number: none).
+std::optional<MenuCommand> StartUpScreenCommand(int choice);
 
 // The command bar label i (0..13) as a command; Exit for label 13.
 MenuCommand BarCommand(int label);

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QAbstractItemView>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "platform/widgets/background_picture_qt.h"
@@ -29,6 +30,8 @@
 #include "program/program.h"
 #include "app/startup.h"
 #include "game/game_window.h"
+#include "page/opening_page_widget.h"
+#include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "program/settings_state.h"
@@ -42,6 +45,8 @@ constexpr int kDesignedWidth = 1180;
 constexpr int kDesignedHeight = 760;
 constexpr QRgb kDisabledBarText = 0xFFA0A0A0;
 constexpr int kBarTop = 4;
+// Where in the settings' recent-league list an entry of the recent list stands (1..).
+constexpr int kRecentPositionRole = Qt::UserRole + 1;
 constexpr const char* kLoadingCaption = "  Loading Varnix! PC Baseball..  ";
 
 void Place(QWidget* w, const Rect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
@@ -149,15 +154,8 @@ QMenu* MainWindow::Menu(const std::string& name) const {
 
 void MainWindow::BuildPanels() {
   QWidget* page = centralWidget();
-  newsPanel_ = new QFrame(page);
-  leaderPanel_ = new QFrame(page);
-  for (QFrame* panel : {newsPanel_, leaderPanel_}) {
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, ToQColor(12632256));
-    panel->setPalette(pal);
-  }
+  // The opening page lies under everything else of the window.
+  page_ = new OpeningPageWidget(p_, page);
   recentLabel_ = new QLabel(QStringLiteral(" Recent Leagues "), page);
   recentLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   recentList_ = new QComboBox(page);
@@ -275,10 +273,14 @@ void MainWindow::PlaceWidgets() {
   }
   connectionLabel_->setGeometry(0, bar_.top + kBarHeight + 1, width() / 2, 20);
   MainLayout m = ComputeMainLayout(centralWidget()->width(), centralWidget()->height(), bar_.top + kBarHeight + 4);
-  Place(newsPanel_, m.newsPanel);
-  Place(leaderPanel_, m.leaderPanel);
-  Place(recentLabel_, m.recentLabel);
-  Place(recentList_, m.recentList);
+  page_->setGeometry(centralWidget()->rect());
+  page_->lower();
+  if (page_->Model().PagePainted) {
+    RebuildOpeningPage();
+  } else {
+    Place(recentLabel_, m.recentLabel);
+    Place(recentList_, m.recentList);
+  }
   QSize labelSize = splashLoading_->sizeHint();
   SplashLayout s = ComputeSplashLayout(m.newsPanel, centralWidget()->width(), labelSize.width(), labelSize.height());
   Place(splash_, s.panel);
@@ -325,11 +327,6 @@ void MainWindow::Activate() {
     RebuildOpeningPage();
     HideSplash();
     CompleteActivation(p_);
-    // The first opening page of a run leads on to the screen the settings name.
-    if (!startUpScreenRun_) {
-      startUpScreenRun_ = true;
-      if (auto command = StartUpScreenCommand(p_)) QTimer::singleShot(0, this, [this, c = *command] { RunCommand(c); });
-    }
   }
   activating_ = false;
 }
@@ -418,24 +415,39 @@ void MainWindow::DrawLink(const LinkDisplay& link) {
 }
 
 void MainWindow::RebuildOpeningPage() {
-  // The recent-league list shows the recent leagues, the active one first.
+  const PagePaintResult painted = page_->Repaint(bar_.top, kBarHeight);
+  // The recent-league list shows the recent leagues, the active one first, each as
+  // the page writes it; the whole folder is its tip.
   QSignalBlocker block(recentList_);
   recentList_->clear();
-  // Long folders lose their beginning, so the league's own name stays readable.
-  QFontMetrics metrics(recentList_->font());
-  int room = recentList_->width() - 40;
-  for (const auto& folder : p_.settings->RecentLeagueFolders) {
-    QString full = QString::fromStdString(folder);
-    recentList_->addItem(metrics.elidedText(full, Qt::ElideLeft, room), full);
+  const auto& entries = page_->Model().RecentEntries;
+  std::size_t entry = 0;
+  const auto& folders = p_.settings->RecentLeagueFolders;
+  for (std::size_t i = 0; i < folders.size() && i < 50; ++i) {
+    if (Trim(folders[i]).size() <= 3 || entry >= entries.size()) continue;
+    const QString full = QString::fromStdString(folders[i]);
+    recentList_->addItem(QString::fromStdString(entries[entry++]), full);
     recentList_->setItemData(recentList_->count() - 1, full, Qt::ToolTipRole);
+    recentList_->setItemData(recentList_->count() - 1, static_cast<int>(i) + 1, kRecentPositionRole);
   }
   recentList_->setCurrentIndex(recentList_->count() > 0 ? 0 : -1);
+  const QRect list = page_->PixelRectOf("RecentList");
+  if (!list.isEmpty()) {
+    recentList_->setGeometry(list);
+    const int labelWidth = recentLabel_->sizeHint().width();
+    recentLabel_->setGeometry(list.left() - labelWidth - 4, list.top(), labelWidth, list.height());
+  }
+  // The first full opening page of a run, whichever paint it is, leads on to the
+  // screen the settings name.
+  if (auto command = StartUpScreenCommand(painted.startUpScreen))
+    QTimer::singleShot(0, this, [this, c = *command] { RunCommand(c); });
 }
 
 void MainWindow::RecentLeagueChosen(int index) {
   if (index < 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  bool switched = ChooseRecentLeague(p_, index + 1);
+  const QVariant position = recentList_->itemData(index, kRecentPositionRole);
+  bool switched = ChooseRecentLeague(p_, position.isValid() ? position.toInt() : index + 1);
   QApplication::restoreOverrideCursor();
   RebuildOpeningPage();
   (void)switched;

@@ -23,6 +23,10 @@ class QComboBox;
 class QFrame;
 class QMenu;
 class QAction;
+
+namespace bb {
+class OpeningPageWidget;
+}
 class QUrl;
 
 namespace bb {
@@ -43,6 +47,7 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   // For tests and the application: what is on screen.
   QLabel* BarLabel(int index) const { return barLabels_[static_cast<std::size_t>(index)]; }
   QComboBox* RecentList() const { return recentList_; }
+  OpeningPageWidget* OpeningPage() const { return page_; }
   QWidget* SplashPanel() const { return splash_; }
   QAction* ClearRecentAction() const { return Action(MenuCommand::ClearRecentSeasons); }
   QAction* Action(MenuCommand command) const;
@@ -84,6 +89,8 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   void HideSplash();
   void PlaceWidgets();
   void PaintCommandBar();
+  // Paints the opening page and places the recent-league list where it put it; after
+  // the first full paint of a run, opens the start-up screen the settings name.
   void RebuildOpeningPage();
   void ApplyMenus();
   void OpenPage(const MenuOutcome& outcome);
@@ -100,8 +107,7 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   QLabel* recentLabel_ = nullptr;
   QComboBox* recentList_ = nullptr;
   QElapsedTimer recentPopupClosed_;  // since the recent-league list last closed
-  QFrame* newsPanel_ = nullptr;
-  QFrame* leaderPanel_ = nullptr;
+  OpeningPageWidget* page_ = nullptr;
   QWidget* splash_ = nullptr;
   QLabel* splashPark_ = nullptr;
   QLabel* splashLogo_ = nullptr;
@@ -115,7 +121,6 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   std::function<bool(const QUrl&)> urlOpener_;
   bool activating_ = false;
   bool shownOnce_ = false;
-  bool startUpScreenRun_ = false;
   bool exitRequested_ = false;
 };
 

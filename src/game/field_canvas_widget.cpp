@@ -13,8 +13,11 @@
 namespace bb {
 namespace {
 
+// Each edge rounded on its own, so that items that meet in twips meet on screen
+// (rounding a height apart from its top leaves a pixel's gap now and then).
 QRect PixelRect(const TwipRect& r) {
-  return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
+  const int left = TwipsToPixels(r.left), top = TwipsToPixels(r.top);
+  return QRect(left, top, TwipsToPixels(r.Right()) - left, TwipsToPixels(r.Bottom()) - top);
 }
 
 // A carriage return in a caption starts a new line.

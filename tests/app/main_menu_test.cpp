@@ -42,7 +42,7 @@ TEST(MainMenu, EveryItemHasItsOwnCommandInAKnownMenu) {
   const std::pair<int, std::optional<MenuCommand>> screens[] = {{0, std::nullopt},       {1, C::ScheduledGame},
                                                                 {2, C::Rosters},        {3, C::BarDatabase},
                                                                 {4, C::BarLeaders},     {5, C::DraftPlayers},
-                                                                {6, std::nullopt},      {7, C::ActiveSeason},
+                                                                {6, C::BarEncyclopedia}, {7, C::ActiveSeason},
                                                                 {8, std::nullopt}};
   for (const auto& [value, command] : screens) {
     t.p().settings->record.Set(setting::StartUpScreen, static_cast<std::uint8_t>(value));

@@ -1,0 +1,225 @@
+#include "page/opening_page_widget.h"
+
+#include <QAbstractListModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "game/field_canvas_widget.h"
+#include "page/page_bottom_grid.h"
+#include "page/page_clicks.h"
+#include "platform/colour_qt.h"
+#include "platform/grid/text_grid_model_qt.h"
+#include "platform/text_encoding.h"
+#include "program/page_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+
+namespace bb {
+
+// The players list: one entry per row of the page's player grid, read where it is.
+class OpeningPlayerListModel : public QAbstractListModel {
+ public:
+  OpeningPlayerListModel(const Program& p, QObject* parent) : QAbstractListModel(parent), p_(p) {}
+  void Refresh() {
+    beginResetModel();
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    if (parent.isValid() || !p_.page) return 0;
+    const int rows = p_.page->OpeningPlayerGrid.Rows();
+    return rows > 1 ? rows - 1 : 0;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const TextGrid& g = p_.page->OpeningPlayerGrid;
+    const int row = index.row() + 1;
+    if (row >= g.Rows() || g.Columns() < 2) return {};
+    return QString::fromStdString(Cp1252ToUtf8(g.Cell(row, 1)));
+  }
+
+ private:
+  const Program& p_;
+};
+
+namespace {
+
+// The lists under the pictures, in pixels.
+constexpr int kListWidth = 112;
+constexpr int kLeagueListWidth = 104;
+
+QStringList Entries(const std::vector<std::string>& texts) {
+  QStringList out;
+  for (const std::string& t : texts) out << QString::fromStdString(Cp1252ToUtf8(t));
+  return out;
+}
+
+}  // namespace
+
+OpeningPageWidget::OpeningPageWidget(Program& p, QWidget* parent) : QWidget(parent), p_(p), model_(std::make_unique<QtTextMeasure>()) {
+  setObjectName(QStringLiteral("OpeningPage"));
+  canvas_ = new FieldCanvasWidget(model_, this);
+  canvas_->setObjectName(QStringLiteral("OpeningPageCanvas"));
+  canvas_->onClick = [this](const ItemId& item) { Clicked(item, 0); };
+
+  viewList_ = new QComboBox(this);
+  viewList_->setObjectName(QStringLiteral("StandingsPictureList"));
+  viewList_->addItems({QStringLiteral("Recent Games"), QStringLiteral("Headlines"), QStringLiteral("Upcoming")});
+  panelList_ = new QComboBox(this);
+  panelList_->setObjectName(QStringLiteral("LeaderPictureList"));
+  // A choice in either list is kept in the settings and shown at once.
+  for (auto [list, field] : {std::pair{viewList_, setting::BottomViewChoice}, std::pair{panelList_, setting::LeaderPanelChoice}}) {
+    connect(list, &QComboBox::activated, this, [this, field](int index) {
+      if (filling_ || p_.page->Guards.ListClickSuppress == 1) return;
+      p_.settings->record.Set(field, static_cast<std::uint8_t>(index));
+      Repaint(commandTop_, commandHeight_);
+    });
+  }
+  leagueList_ = new QComboBox(this);
+  leagueList_->setObjectName(QStringLiteral("OpeningLeagueList"));
+  scroll_ = new QScrollBar(Qt::Horizontal, this);
+  scroll_->setObjectName(QStringLiteral("StandingsScroll"));
+  scroll_->setRange(1, 2);
+  scroll_->setPageStep(1);
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (filling_) return;
+    model_.StandingsScrollValue = value;
+    Repaint(commandTop_, commandHeight_);
+  });
+  grid_ = new QTableView(this);
+  grid_->setObjectName(QStringLiteral("OpeningGrid"));
+  gridModel_ = new TextGridModel(grid_);
+  grid_->setModel(gridModel_);
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setShowGrid(false);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->verticalHeader()->setMinimumSectionSize(10);
+  grid_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kPageLabelHeight));
+  // Texts are cut at their cell's edge, as the grid's columns are laid out by share
+  // of its width (the last one may reach past it).
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setWordWrap(false);
+  connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    Clicked(ItemId{"OpeningGrid", 0}, index.row() + 1);
+  });
+  bracket_ = new QPushButton(QStringLiteral("Playoff Bracket"), this);
+  bracket_->setObjectName(QStringLiteral("PlayoffBracketCommand"));
+
+  openingPicture_ = new QWidget(this);
+  openingPicture_->setObjectName(QStringLiteral("OpeningPicture"));
+  auto* lists = new QVBoxLayout(openingPicture_);
+  teamList_ = new QListWidget(openingPicture_);
+  teamList_->setObjectName(QStringLiteral("OpeningTeamList"));
+  playerList_ = new QListView(openingPicture_);
+  playerList_->setObjectName(QStringLiteral("OpeningPlayerList"));
+  playerModel_ = new OpeningPlayerListModel(p_, playerList_);
+  playerList_->setModel(playerModel_);
+  playerList_->setUniformItemSizes(true);
+  seasonList_ = new QListWidget(openingPicture_);
+  seasonList_->setObjectName(QStringLiteral("OpeningSeasonList"));
+  lists->addWidget(teamList_);
+  lists->addWidget(playerList_);
+  lists->addWidget(seasonList_);
+  openingPicture_->hide();
+  setMouseTracking(true);
+}
+
+OpeningPageWidget::~OpeningPageWidget() = default;
+
+QRect OpeningPageWidget::PixelRectOf(const std::string& name) const {
+  const DisplayItem* item = model_.Find(name);
+  if (item == nullptr) return {};
+  const TwipRect r = model_.AbsoluteRect(*item);
+  return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
+}
+
+void OpeningPageWidget::FillLists() {
+  filling_ = true;
+  const OpeningPageLists& lists = p_.page->Lists;
+  {
+    QSignalBlocker block(panelList_);
+    panelList_->clear();
+    panelList_->addItems(Entries(lists.PanelEntries));
+  }
+  {
+    QSignalBlocker block(leagueList_);
+    leagueList_->clear();
+    leagueList_->addItems(Entries(lists.LeagueEntries));
+    leagueList_->setCurrentIndex(p_.page->LeagueListIndex < leagueList_->count() ? p_.page->LeagueListIndex : -1);
+  }
+  teamList_->clear();
+  teamList_->addItems(Entries(lists.TeamEntries));
+  playerModel_->Refresh();
+  filling_ = false;
+}
+
+PagePaintResult OpeningPageWidget::Repaint(int commandTop, int commandHeight) {
+  commandTop_ = commandTop;
+  commandHeight_ = commandHeight;
+  FillLists();
+  PageGeometry geo;
+  geo.windowWidth = PixelsToTwips(width());
+  geo.windowHeight = PixelsToTwips(height());
+  geo.commandTop = PixelsToTwips(commandTop);
+  geo.commandHeight = PixelsToTwips(commandHeight);
+  geo.listWidth = PixelsToTwips(kListWidth);
+  geo.listHeight = PixelsToTwips(viewList_->sizeHint().height());
+  geo.leagueListWidth = PixelsToTwips(kLeagueListWidth);
+  geo.scrollWidth = PixelsToTwips(200);
+  geo.scrollHeight = PixelsToTwips(scroll_->sizeHint().height());
+  geo.bracketWidth = PixelsToTwips(bracket_->sizeHint().width());
+  geo.bracketHeight = PixelsToTwips(bracket_->sizeHint().height());
+  PagePaintResult result = PaintNews(p_, model_, geo);
+
+  filling_ = true;
+  {
+    QSignalBlocker a(viewList_), b(panelList_), c(scroll_);
+    const int view = model_.ViewChoice;
+    viewList_->setCurrentIndex(view >= 0 && view < viewList_->count() ? view : -1);
+    panelList_->setCurrentIndex(model_.PanelChoice < panelList_->count() ? model_.PanelChoice : -1);
+    scroll_->setValue(model_.StandingsScrollValue == 2 ? 2 : 1);
+  }
+  filling_ = false;
+  gridModel_->Set(model_.OpeningGrid);
+  gridModel_->SetDefaultColours(0, 0xFFFFFF);
+  ShowTextGridLayout(grid_, model_.OpeningGrid);
+  PlaceControls();
+  canvas_->update();
+  return result;
+}
+
+void OpeningPageWidget::PlaceControls() {
+  canvas_->setGeometry(rect());
+  struct Placed {
+    const char* name;
+    QWidget* widget;
+  } placed[] = {{"StandingsPictureList", viewList_}, {"LeaderPictureList", panelList_}, {"OpeningLeagueList", leagueList_},
+                {"StandingsScroll", scroll_},       {"OpeningGrid", grid_},          {"PlayoffBracketCommand", bracket_}};
+  for (const Placed& p : placed) {
+    const DisplayItem* item = model_.Find(p.name);
+    if (item == nullptr || !model_.Shown(*item)) {
+      p.widget->hide();
+      continue;
+    }
+    p.widget->setGeometry(PixelRectOf(p.name));
+    p.widget->show();
+    p.widget->raise();
+  }
+  openingPicture_->hide();
+}
+
+void OpeningPageWidget::Clicked(const ItemId& item, int row) {
+  if (OpeningPageClicked(p_, model_, item, row).repaint) Repaint(commandTop_, commandHeight_);
+}
+
+}  // namespace bb

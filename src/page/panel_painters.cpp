@@ -1,0 +1,39 @@
+#include "page/panel_painters.h"
+
+#include <utility>
+
+namespace bb {
+
+const PanelPainterTable& PanelPainters() {
+  static const PanelPainterTable table = [] {
+    PanelPainterTable t;
+    t.snapshot = DisplayOpeningSnapshot;
+    t.highTeam = DisplaySnapShotHighTeam;
+    return t;
+  }();
+  return table;
+}
+
+PanelPainter PanelPainterFor(const PanelPainterTable& t, const std::string& text) {
+  // The fixed entries by their exact text; any other text is a team's.
+  static const std::pair<const char*, PanelPainter PanelPainterTable::*> kFixed[] = {
+      {"Snapshot", &PanelPainterTable::snapshot},
+      {"Leaders", &PanelPainterTable::leaders},
+      {"Team Statistics", &PanelPainterTable::teamStatistics},
+      {"Team Batting", &PanelPainterTable::teamBatting},
+      {"Team Pitching", &PanelPainterTable::teamPitching},
+      {"Team Fielding", &PanelPainterTable::teamFielding},
+      {"High - Player", &PanelPainterTable::highPlayer},
+      {"High - Team", &PanelPainterTable::highTeam},
+      {"Home Runs", &PanelPainterTable::homeRuns},
+      {"Pitching", &PanelPainterTable::pitching},
+      {"Batting", &PanelPainterTable::batting},
+      {"Playoffs", &PanelPainterTable::playoffs},
+      {"All-Time", &PanelPainterTable::allTime},
+  };
+  for (const auto& [entry, painter] : kFixed)
+    if (text == entry) return t.*painter;
+  return t.favouriteTeam;
+}
+
+}  // namespace bb

@@ -1,0 +1,98 @@
+#include "page/opening_page_widget.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include "page/page_bottom_grid.h"
+#include "page/page_grids.h"
+#include "platform/grid/text_grid_model_qt.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/page_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "records/schedule_record.h"
+#include "store/settings/text_tables.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+// A league of `teams` teams (1..teams) in memory.
+void League(Program& p, int teams) {
+  BuildStatLabels(p);
+  for (const char* e : {"Snapshot", "Leaders", "Batting", "Pitching", "Team Statistics", "Team Batting", "Team Pitching",
+                        "Team Fielding", "Home Runs", "High - Player", "High - Team", "Playoffs", "All-Time"})
+    p.page->Lists.PanelEntries.push_back(e);
+  p.page->PageTopMargin = 300;
+  for (int t = 1; t <= teams; ++t) {
+    TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(t)];
+    r.TeamInUse = 1;
+    r.TeamCity = "City" + std::to_string(t);
+    r.TeamAbbreviation = "C" + std::to_string(t);
+    r.ReplayWins = static_cast<std::int16_t>(t % 9);
+    r.ReplayLosses = 4;
+  }
+  FillTeamGrid(p, *p.page);
+}
+
+std::string Heading(const OpeningPageWidget& w, int column) {
+  const auto* model = static_cast<const TextGridModel*>(w.Grid()->model());
+  return model->Grid().Cell(0, column);
+}
+
+TEST(OpeningPageWidget, ViewsFromTheirListAndTheStandingsSecondPage) {
+  test::TestProgram t;
+  Program& p = t.p();
+  League(p, 4);
+  OpeningPageWidget w(p);
+  w.resize(1180, 730);
+  w.show();
+  ASSERT_TRUE(w.Repaint(4, 26).full);
+  EXPECT_TRUE(w.Grid()->isVisible());
+  EXPECT_EQ(w.ViewList()->currentIndex(), 0);
+  EXPECT_EQ(Heading(w, 4), "             Recent Games");
+  EXPECT_FALSE(w.StandingsScroll()->isVisible());
+  const char* dir = std::getenv("BB_SCREENSHOT_DIR");
+  const char* names[] = {"opening_page_recent.png", "opening_page_headlines.png", "opening_page_upcoming.png"};
+  if (dir) w.grab().save(QString::fromUtf8(dir) + "/" + names[0]);
+  emit w.ViewList()->activated(kHeadlinesView);
+  EXPECT_EQ(p.settings->record.Get(setting::BottomViewChoice), kHeadlinesView);
+  EXPECT_EQ(Heading(w, 4), "Headlines");
+  if (dir) w.grab().save(QString::fromUtf8(dir) + "/" + names[1]);
+  emit w.ViewList()->activated(kUpcomingView);
+  EXPECT_EQ(Heading(w, 1), "  Upcoming Games");
+  EXPECT_EQ(w.ViewList()->currentIndex(), kUpcomingView);
+  if (dir) w.grab().save(QString::fromUtf8(dir) + "/" + names[2]);
+
+  // A big league offers the second page.
+  League(p, 80);
+  w.Repaint(4, 26);
+  ASSERT_TRUE(w.StandingsScroll()->isVisible());
+  w.StandingsScroll()->setValue(2);
+  EXPECT_EQ(w.Model().StandingsScrollValue, 2);
+  bool leagueOneShown = false;
+  for (const auto& [label, team] : w.Model().StandingsLabelTeam) leagueOneShown = leagueOneShown || team <= 40;
+  EXPECT_FALSE(leagueOneShown);
+  if (dir) w.grab().save(QString::fromUtf8(dir) + "/opening_page_second_page.png");
+}
+
+TEST(OpeningPageWidget, ALeagueWithoutTeamsHidesTheGrid) {
+  test::TestProgram t;
+  League(t.p(), 0);
+  OpeningPageWidget w(t.p());
+  w.resize(1180, 730);
+  w.show();
+  w.Repaint(4, 26);
+  EXPECT_FALSE(w.Grid()->isVisible());
+  EXPECT_TRUE(w.Model().Find("NoTeamsLabel")->visible);
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w.grab().save(QString::fromUtf8(dir) + "/opening_page_no_teams.png");
+}
+
+}  // namespace
+}  // namespace bb

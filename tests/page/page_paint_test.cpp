@@ -1,0 +1,267 @@
+#include "page/page_paint.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "page/page_bottom_grid.h"
+#include "page/page_grids.h"
+#include "page/page_model.h"
+#include "page/panel_frame.h"
+#include "page/panel_painters.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/page_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "records/schedule_record.h"
+#include "store/settings/text_tables.h"
+#include "store/league/league_data.h"
+#include "store/team/team_io.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+#include "page/folder_bytes.h"
+#include "program/working_set.h"
+
+namespace bb {
+namespace {
+
+const char* const kFixedEntries[] = {"Snapshot",      "Leaders",       "Batting",   "Pitching",      "Team Statistics",
+                                     "Team Batting",  "Team Pitching", "Team Fielding", "Home Runs", "High - Player",
+                                     "High - Team",   "Playoffs",      "All-Time"};
+
+class PagePaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Program& p = program.p();
+    BuildStatLabels(p);
+    for (const char* e : kFixedEntries) p.page->Lists.PanelEntries.push_back(e);
+    p.page->Lists.PanelEntries.push_back("City3");
+    p.page->Lists.PanelTeamChoices.push_back(3);
+    p.page->PageTopMargin = 300;
+    p.calendar->ScheduleTable.assign(1, ScheduleGameRecord{});
+    p.calendar->ScheduledGameCount = 0;
+    for (int t : {1, 2, 3}) {
+      TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(t)];
+      r.TeamInUse = 1;
+      r.TeamCity = "City" + std::to_string(t);
+    }
+    FillTeamGrid(p, *p.page);
+  }
+  void Game(int month, int day, char status) {
+    ScheduleGameRecord g;
+    g.ScheduledMonth = static_cast<std::uint8_t>(month);
+    g.ScheduledDay = static_cast<std::uint8_t>(day);
+    g.GameTeamNumbers = {0, 1, 2};
+    g.GameNumberOfDay = 1;
+    g.ScheduledGameStatus = status;
+    program.p().calendar->ScheduleTable.push_back(g);
+    ++program.p().calendar->ScheduledGameCount;
+  }
+  PagePaintResult Paint() { return PaintNews(program.p(), page, PageGeometry{}); }
+
+  test::TestProgram program;
+  OpeningPageModel page;
+};
+
+TEST_F(PagePaintTest, LeadersCaptionByScheduleAndToggle) {
+  Paint();
+  EXPECT_EQ(page.Find("RealLifeLeadersLabel")->caption, " Replay Leaders - Final ");
+  Game(7, 4, 'P');
+  Game(6, 12, 'U');
+  Game(6, 5, 'N');
+  Game(6, 5, 'U');
+  Paint();
+  EXPECT_EQ(page.Find("RealLifeLeadersLabel")->caption, " Replay Leaders - Jun 5 ");
+  EXPECT_EQ(page.NextGameDateLongText, "June 5");
+  program.p().page->ShowRealLifeLeaders = 1;
+  Paint();
+  EXPECT_EQ(page.Find("RealLifeLeadersLabel")->caption, " Real Leaders ");
+}
+
+TEST_F(PagePaintTest, NoTeamsShowTheNoticeAndNoGrid) {
+  EXPECT_EQ(Paint().teamsInUse, 3);
+  EXPECT_FALSE(page.Find("NoTeamsLabel")->visible);
+  EXPECT_TRUE(page.Find("OpeningGrid")->visible);
+  for (int t : {1, 2, 3}) program.p().directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse = 0;
+  EXPECT_EQ(Paint().teamsInUse, 0);
+  EXPECT_TRUE(page.Find("NoTeamsLabel")->visible);
+  EXPECT_EQ(page.Find("NoTeamsLabel")->caption,
+            "This league only contains free agents.\r\r To create or import teams select 'Rosters'. ");
+  EXPECT_FALSE(page.Find("OpeningGrid")->visible);
+}
+
+TEST_F(PagePaintTest, APanelChoicePastTheListFallsBackToTheFirst) {
+  Program& p = program.p();
+  struct Case {
+    int stored, shown, team;
+  } cases[] = {{0, 0, 0}, {12, 12, 0}, {13, 13, 3}, {14, 0, 0}, {200, 0, 0}};
+  for (const Case& c : cases) {
+    p.settings->record.Set(setting::LeaderPanelChoice, static_cast<std::uint8_t>(c.stored));
+    Paint();
+    EXPECT_EQ(page.PanelChoice, c.shown) << c.stored;
+    EXPECT_EQ(p.settings->record.Get(setting::LeaderPanelChoice), c.shown) << c.stored;
+  }
+  // Before the page's lists are made a stored choice stays as it is.
+  p.page->Lists.PanelEntries.clear();
+  p.settings->record.Set(setting::LeaderPanelChoice, 5);
+  Paint();
+  EXPECT_EQ(p.settings->record.Get(setting::LeaderPanelChoice), 5);
+}
+
+TEST_F(PagePaintTest, StoredChoicesOutsideTheirListsSelectNothing) {
+  Program& p = program.p();
+  struct Case {
+    int league;
+    std::array<int, 2> shown;
+  } leagues[] = {{0, {1, 1}}, {1, {1, 0}}, {2, {0, 1}}, {3, {0, 0}}, {200, {0, 0}}};
+  for (const Case& c : leagues) {
+    p.settings->record.Set(setting::LeaderLeagueChoice, static_cast<std::uint8_t>(c.league));
+    Paint();
+    EXPECT_EQ(p.page->ShownLeagueFlags, c.shown) << c.league;
+  }
+  // A view past the three fills nothing under the heading rows.
+  p.settings->record.Set(setting::BottomViewChoice, 3);
+  Paint();
+  EXPECT_EQ(page.ViewChoice, 3);
+  EXPECT_EQ(page.OpeningGrid.Rows(), 2);
+  EXPECT_EQ(page.OpeningGrid.Columns(), 0);
+  EXPECT_TRUE(page.RecentGameBoxFile.empty());
+}
+
+TEST_F(PagePaintTest, EachEntryTextPicksItsPainter) {
+  PanelPainterTable table;
+  PanelPainter* slots[] = {&table.snapshot,     &table.leaders,      &table.batting,      &table.pitching,
+                           &table.teamStatistics, &table.teamBatting, &table.teamPitching, &table.teamFielding,
+                           &table.homeRuns,     &table.highPlayer,   &table.highTeam,     &table.playoffs,
+                           &table.allTime,      &table.favouriteTeam};
+  // Distinct painters, told apart by what they note.
+  static int called = -1;
+  PanelPainter painters[] = {
+      [](PanelFrame&) { called = 0; },  [](PanelFrame&) { called = 1; },  [](PanelFrame&) { called = 2; },
+      [](PanelFrame&) { called = 3; },  [](PanelFrame&) { called = 4; },  [](PanelFrame&) { called = 5; },
+      [](PanelFrame&) { called = 6; },  [](PanelFrame&) { called = 7; },  [](PanelFrame&) { called = 8; },
+      [](PanelFrame&) { called = 9; },  [](PanelFrame&) { called = 10; }, [](PanelFrame&) { called = 11; },
+      [](PanelFrame&) { called = 12; }, [](PanelFrame&) { called = 13; }};
+  for (int i = 0; i < 14; ++i) *slots[i] = painters[i];
+  PanelFrame frame(program.p(), page, PanelMetrics{});
+  const int want[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  for (int i = 0; i < 13; ++i) {
+    called = -1;
+    PanelPainterFor(table, kFixedEntries[i])(frame);
+    EXPECT_EQ(called, want[i]) << kFixedEntries[i];
+  }
+  for (const char* other : {"Boston", "snapshot", "Snapshot ", ""}) {
+    called = -1;
+    PanelPainterFor(table, other)(frame);
+    EXPECT_EQ(called, 13) << other;  // the comparison is on the exact text
+  }
+  EXPECT_EQ(PanelPainterFor(PanelPainters(), "Snapshot"), &DisplayOpeningSnapshot);
+  EXPECT_EQ(PanelPainterFor(PanelPainters(), "High - Team"), &DisplaySnapShotHighTeam);
+}
+
+TEST_F(PagePaintTest, ARepaintDuringAGameTouchesOnlyTheFrame) {
+  Program& p = program.p();
+  ASSERT_TRUE(Paint().full);
+  ASSERT_FALSE(page.StandingsLabelTeam.empty());
+  const int nameLabel = page.StandingsLabelTeam.begin()->first;  // the first team row's name
+  const std::string before = page.Find(kStandingsLabel, nameLabel)->caption;
+  ASSERT_NE(before.find("City"), std::string::npos);
+  p.directory->TeamTable[1].TeamCity = "Changed";
+  p.directory->TeamTable[2].TeamCity = "Changed";
+  p.directory->TeamTable[3].TeamCity = "Changed";
+  for (const char* flag : {"game", "client", "busy"}) {
+    p.session.GameInProgress = std::string(flag) == "game" ? "Y" : "N";
+    p.session.InternetClientFlag = std::string(flag) == "client" ? "Y" : "N";
+    p.session.BusyFlag = std::string(flag) == "busy" ? 1 : 0;
+    const PagePaintResult r = Paint();
+    EXPECT_FALSE(r.full) << flag;
+    EXPECT_EQ(page.Find(kStandingsLabel, nameLabel)->caption, before) << flag;
+    EXPECT_EQ(r.startUpScreen, -1) << flag;
+  }
+  p.session.GameInProgress = "N";
+  p.session.InternetClientFlag = "N";
+  p.session.BusyFlag = 0;
+  Paint();
+  EXPECT_NE(page.Find(kStandingsLabel, nameLabel)->caption, before);
+}
+
+TEST_F(PagePaintTest, TheStartUpScreenOpensOncePerRun) {
+  Program& p = program.p();
+  p.settings->record.Set(setting::StartUpScreen, 6);
+  p.session.GameInProgress = "Y";
+  EXPECT_EQ(Paint().startUpScreen, -1);  // not on a paint of the frame only
+  p.session.GameInProgress = "N";
+  EXPECT_EQ(Paint().startUpScreen, 6);
+  EXPECT_EQ(Paint().startUpScreen, -1);
+  OpeningPageModel another;  // a new run
+  p.settings->record.Set(setting::StartUpScreen, 0);
+  EXPECT_EQ(PaintNews(p, another, PageGeometry{}).startUpScreen, -1);
+  EXPECT_TRUE(another.StartUpScreenShown);
+}
+
+TEST_F(PagePaintTest, TheProjectionMarkerFollowsTheFolderName) {
+  struct Case {
+    const char* folder;
+    bool shown;
+  } cases[] = {
+      {"MyProjection2025", true}, {"projection", true}, {"a/Projection/b", true},
+      {"Projectio", false},       {"Season2025", false},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path folder = program.root() / "leagues" / c.folder;
+    std::filesystem::create_directories(folder);
+    program.p().folders.ActiveLeagueFolder = folder;
+    Paint();
+    EXPECT_EQ(page.Find("ProjectionLabel")->visible, c.shown) << c.folder;
+  }
+}
+
+TEST_F(PagePaintTest, RecentLeagueTexts) {
+  struct Case {
+    const char* folder;
+    const char* text;
+  } cases[] = {
+      {"C:\\Leagues\\Name\\", "C:\\...Name\\"},
+      {"C:\\Seasons\\ZT2023\\", "C:\\...ZT2023\\"},
+      {"/home/pat/leagues/Name/", "/ho...Name/"},
+      {"/home/pat/leagues/Name", "/ho...Name"},
+      {"C:\\", "C:\\"},
+      {"abcd", "abc"},
+      {"ab/", "ab/"},  // a separator that is the last character only
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecentLeagueText(c.folder), c.text) << c.folder;
+  Program& p = program.p();
+  p.settings->RecentLeagueFolders = {"/home/pat/leagues/One/", "abc", "", "C:\\Two\\"};
+  Paint();
+  EXPECT_EQ(page.RecentEntries, (std::vector<std::string>{"/ho...One/", "C:\\...Two\\"}));
+}
+
+TEST_F(PagePaintTest, APaintOverAFixtureLeagueLeavesItsFolderAsItWas) {
+  Program& p = program.p();
+  test::WriteFixtureLeague(p, 4);
+  Game(7, 1, 'U');
+  Game(7, 2, 'U');
+  // What opening the league did: the played games read, every team loaded once.
+  LoadGameScores(p);
+  for (int team = 1; team <= 4; ++team) {
+    p.working->TeamSlot = 1;
+    p.working->CurrentTeam = team;
+    LoadTeam(p);
+  }
+  FillTeamGrid(p, *p.page);
+  const auto before = test::FolderBytes(program.league());
+  for (int view : {kRecentGamesView, kHeadlinesView, kUpcomingView}) {
+    p.settings->record.Set(setting::BottomViewChoice, static_cast<std::uint8_t>(view));
+    ASSERT_TRUE(Paint().full);
+    EXPECT_EQ(page.ViewChoice, view);
+  }
+  EXPECT_NE(page.OpeningGrid.Cell(2, 1).find("Town1"), std::string::npos);
+  test::ExpectSameFolder(before, test::FolderBytes(program.league()));
+}
+
+}  // namespace
+}  // namespace bb
