@@ -18,6 +18,7 @@
 #include "reports/leaders/leader_board_window.h"
 #include "reports/team/team_reports_window.h"
 #include "reports/league/main_reports_qt.h"
+#include "reports/league/all_star_league_window.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/stat_check.h"
@@ -249,6 +250,8 @@ MenuTargets DefaultMenuTargets() {
   // The player card's past seasons and picture.
   // League reports by team, past standings and a team's game list.
   // What-if projections and the all-star league.
+  targets.Register(MenuTarget::AllStarTeams,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenCreateAllStarTeamsWindow(p, parent); });
   // The opening page.
   // Box searches and players' game logs.
   // Batter-versus-pitcher matchups and the statistics box layouts.
