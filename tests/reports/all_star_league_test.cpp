@@ -284,6 +284,7 @@ TEST_F(AllStarLeagueTest, RefusalsAndNoChangeNothing) {
       {base + "A File", "already exists!", PromptAnswer::Ok},
       {base + "Other Files" + std::string(1, fs::path::preferred_separator), "already exists!", PromptAnswer::Ok},
       {base + "Other Files", "Directory already exists, overwrite?", PromptAnswer::No},
+      {fs::path(base.substr(0, base.size() - 1)).parent_path().string(), "holds the active league", PromptAnswer::Ok},
       {"", "already exists!", PromptAnswer::Ok},
   };
   for (const auto& c : cases) {
@@ -301,6 +302,24 @@ TEST_F(AllStarLeagueTest, RefusalsAndNoChangeNothing) {
     EXPECT_EQ(p.settings->RecentLeagueFolders, recent);
     EXPECT_EQ(test::Snapshot(league / "Other Files").size(), 1u);
   }
+}
+
+TEST_F(AllStarLeagueTest, YesToOverwriteKeepsWhatElseTheFolderHolds) {
+  const fs::path other = league / "Other Files";
+  fs::create_directories(other / "Inner");
+  WriteWholeFile(other / "notes.txt", Bytes{'h', 'i'});
+  WriteWholeFile(other / "Inner" / "kept.txt", Bytes{'k'});
+  TellingPrompter asked;
+  asked.answer = PromptAnswer::Yes;
+  const AllStarLeagueResult r = CreateAllStarLeague(p, other.string(), asked);
+  ASSERT_TRUE(r.created) << r.problem;
+  ASSERT_EQ(asked.shown.size(), 2u);
+  EXPECT_EQ(asked.shown[0], "Directory already exists, overwrite?");
+  EXPECT_TRUE(ReadWholeFile(other / "notes.txt") == (Bytes{'h', 'i'}));
+  EXPECT_TRUE(ReadWholeFile(other / "Inner" / "kept.txt") == (Bytes{'k'}));
+  EXPECT_TRUE(fs::exists(other / "Teamdata"));
+  EXPECT_FALSE(fs::exists(league / ".replaced-Other Files"));
+  EXPECT_EQ(p.settings->RecentLeagueFolders.at(0), NormaliseFolderText(other.string()));
 }
 
 TEST_F(AllStarLeagueTest, AFailureAtAnyWriteLeavesNoLeagueAndTheActiveOneAsItWas) {

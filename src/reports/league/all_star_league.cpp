@@ -240,6 +240,15 @@ bool HoldsAFile(const fs::path& folder) {
   return false;
 }
 
+// True when `inner` is `outer` or lies inside it, as both resolve on disk.
+bool Within(const fs::path& inner, const fs::path& outer) {
+  const fs::path a = CanonicalFolder(inner), b = CanonicalFolder(outer);
+  auto ai = a.begin();
+  for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai)
+    if (ai == a.end() || *ai != *bi) return false;
+  return true;
+}
+
 bool EndsInSeparator(const std::string& text) { return !text.empty() && (text.back() == '\\' || text.back() == '/'); }
 
 fs::path WithoutClosingSeparator(const std::string& text) {
@@ -277,6 +286,8 @@ AllStarLeagueResult CreateAllStarLeague(Program& p, const std::string& target, P
   if (!typed.empty() && FolderExists(folder) &&
       CanonicalFolder(folder) == CanonicalFolder(p.folders.ActiveLeagueFolder))
     return refuse("The all-star teams cannot be made in the active league's folder.", kTitle);
+  if (!typed.empty() && FolderExists(folder) && Within(p.folders.ActiveLeagueFolder, folder))
+    return refuse(folderText + " holds the active league.", kTitle);
   if (typed.empty() || FileExists(folder) || (EndsInSeparator(typed) && HoldsAFile(folder)))
     return refuse(folderText + " already exists!", "Folder already exists!");
   if (!IsTypedFolderName(folder.filename().string()))
@@ -326,7 +337,8 @@ AllStarLeagueResult CreateAllStarLeague(Program& p, const std::string& target, P
       BuildTeam(p, second, next, 0xFF);
       SaveTeamDirectory(p);
       SyncFolderFiles(building);
-      placed.emplace(building, folder);
+      // Whatever else a folder the person let the league overwrite holds stays in it.
+      placed.emplace(building, folder, true);
     }
     // The new league becomes the active one, first in the recent list.
     p.folders.ActiveLeagueFolder = folderText;

@@ -13,11 +13,14 @@ void MoveFolderIntoPlace(const std::filesystem::path& built, const std::filesyst
 
 // The same move for a job with steps after it that may still fail: the folder it
 // replaced is kept aside until `Keep`; a placement dropped without it removes the
-// new folder and puts the old one back.
+// new folder and puts the old one back. With `keepOthers` what the old folder held
+// under names the new one does not use (other files, sub-folders) is moved into the
+// new folder at `Keep` instead of going with the old one; should any of it fail to
+// move, the old folder stays beside the new one under its ".replaced-" name.
 class FolderPlacement {
  public:
   // Puts `built` in place; throws std::runtime_error as MoveFolderIntoPlace does.
-  FolderPlacement(const std::filesystem::path& built, const std::filesystem::path& target);
+  FolderPlacement(const std::filesystem::path& built, const std::filesystem::path& target, bool keepOthers = false);
   ~FolderPlacement();
   FolderPlacement(const FolderPlacement&) = delete;
   FolderPlacement& operator=(const FolderPlacement&) = delete;
@@ -27,6 +30,7 @@ class FolderPlacement {
  private:
   std::filesystem::path target_;
   std::filesystem::path old_;
+  bool keepOthers_ = false;
   bool kept_ = false;
 };
 
