@@ -26,27 +26,11 @@
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
+#include "support/modal_window_steps.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
-
-void Save(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
-
-void WhenShown(std::function<void(ZTCreateAllStarTeams&)> steps, int tries = 0) {
-  QTimer::singleShot(20, [steps, tries] {
-    auto* window = qobject_cast<ZTCreateAllStarTeams*>(QApplication::activeModalWidget());
-    if (window == nullptr) {
-      if (tries < 100) WhenShown(steps, tries + 1);
-      else ADD_FAILURE() << "the all-star team window did not open";
-      return;
-    }
-    steps(*window);
-  });
-}
 
 TEST(AllStarLeagueWindowTest, CreatesTheAllStarLeagueFromTheOrganizeMenu) {
   test::TestProgram t;
@@ -66,7 +50,7 @@ TEST(AllStarLeagueWindowTest, CreatesTheAllStarLeagueFromTheOrganizeMenu) {
   const std::string made = league + "All Star Teams" + std::string(1, std::filesystem::path::preferred_separator);
   t.prompts().ExpectMessage("All Star teams are located in " + made + ".");
   bool hidden = false;
-  WhenShown([&](ZTCreateAllStarTeams& w) {
+  test::WhenModalShown<ZTCreateAllStarTeams>([&](ZTCreateAllStarTeams& w) {
     EXPECT_EQ(w.windowTitle(), "Create All-Star Teams");
     EXPECT_EQ(w.findChild<QLabel*>("Label1")->text().toStdString(), TrimRight(league));
     EXPECT_EQ(w.findChild<QLineEdit*>("Text1")->text().toStdString(), league + "All Star Teams");
@@ -77,7 +61,7 @@ TEST(AllStarLeagueWindowTest, CreatesTheAllStarLeagueFromTheOrganizeMenu) {
     for (int team : {1, 40, 80, 201, 240}) EXPECT_EQ(rs.TeamSelectionFlags[static_cast<std::size_t>(team)], 1) << team;
     EXPECT_EQ(rs.TeamSelectionFlags[99], 0);
     EXPECT_LE(w.width(), 1280);
-    Save(&w, "create_all_star_teams.png");
+    test::SaveShot(&w, "create_all_star_teams.png");
     w.findChild<QPushButton*>("Command2")->click();
     hidden = !w.isVisible();
   });

@@ -22,34 +22,11 @@
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
+#include "support/modal_window_steps.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
-
-void Save(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
-
-template <typename T>
-T* Child(QWidget* w, const char* name) {
-  T* found = w->findChild<T*>(name);
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
-
-void WhenShown(std::function<void(ZTDATAPREFERENCES&)> steps, int tries = 0) {
-  QTimer::singleShot(20, [steps, tries] {
-    auto* window = qobject_cast<ZTDATAPREFERENCES*>(QApplication::activeModalWidget());
-    if (window == nullptr) {
-      if (tries < 100) WhenShown(steps, tries + 1);
-      else ADD_FAILURE() << "the report layout window did not open";
-      return;
-    }
-    steps(*window);
-  });
-}
 
 void Click(QListWidget* list, int row) { emit list->itemClicked(list->item(row)); }
 
@@ -70,18 +47,18 @@ TEST(ReportLayoutWindowTest, PicksIntoAUserReportAndFollowsTheDatabase) {
   database.show();
   int shownReport = 0;
 
-  WhenShown([&](ZTDATAPREFERENCES& w) {
+  test::WhenModalShown<ZTDATAPREFERENCES>([&](ZTDATAPREFERENCES& w) {
     EXPECT_EQ(w.windowTitle(), "Varnix! PC Baseball Report Layout");
     EXPECT_LE(w.width(), 1280);
     EXPECT_LE(w.height(), 800);
-    auto* reports = Child<QComboBox>(&w, "ReportList");
-    auto* columns = Child<QListWidget>(&w, "ColumnList");
-    auto* label = Child<QLabel>(&w, "MayNotModifyLabel");
+    auto* reports = test::ChildNamed<QComboBox>(&w, "ReportList");
+    auto* columns = test::ChildNamed<QListWidget>(&w, "ColumnList");
+    auto* label = test::ChildNamed<QLabel>(&w, "MayNotModifyLabel");
     EXPECT_EQ(reports->count(), 90);
     EXPECT_EQ(reports->currentText(), " 1 Basic Batting");
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(columns->count(), 25);
-    Save(&w, "report_layout_built_in.png");
+    test::SaveShot(&w, "report_layout_built_in.png");
     t.prompts().ExpectMessage("Reports 1 thru 46 may not be modified!");
     Click(columns, 0);
     EXPECT_EQ(w.Editor().SelectedColumn(), 0);
@@ -91,29 +68,29 @@ TEST(ReportLayoutWindowTest, PicksIntoAUserReportAndFollowsTheDatabase) {
     Click(columns, 3);
     reports->setCurrentIndex(59);
     EXPECT_EQ(shownReport, 59);
-    auto* batting = Child<QListWidget>(&w, "BatList");
+    auto* batting = test::ChildNamed<QListWidget>(&w, "BatList");
     Click(batting, RowOf(batting, "Hits"));
     EXPECT_EQ(ReportColumnLayout(p.settings->record, 59, 4), 3);
     EXPECT_EQ(columns->item(3)->text(), "  4-Hits");
-    auto* name = Child<QLineEdit>(&w, "ReportText");
+    auto* name = test::ChildNamed<QLineEdit>(&w, "ReportText");
     name->setText("My Hitters");
     emit name->editingFinished();
     EXPECT_EQ(reports->currentText(), " 60 My Hitters");
     EXPECT_EQ(reports->currentIndex(), 59);
-    Save(&w, "report_layout_user.png");
+    test::SaveShot(&w, "report_layout_user.png");
     w.hide();
   });
   OpenReportLayoutWindow(p, &database, shownReport);
 
   // The database moved to report 12: its columns, the list as it was left, and "&Ok".
   shownReport = 11;
-  WhenShown([&](ZTDATAPREFERENCES& w) {
-    auto* reports = Child<QComboBox>(&w, "ReportList");
-    auto* columns = Child<QListWidget>(&w, "ColumnList");
+  test::WhenModalShown<ZTDATAPREFERENCES>([&](ZTDATAPREFERENCES& w) {
+    auto* reports = test::ChildNamed<QComboBox>(&w, "ReportList");
+    auto* columns = test::ChildNamed<QListWidget>(&w, "ColumnList");
     EXPECT_EQ(reports->currentIndex(), 59);
     EXPECT_EQ(columns->item(0)->text().toStdString(), ReportLayoutColumnRows(p, 11)[0]);
-    Save(&w, "report_layout_second_opening.png");
-    Child<QPushButton>(&w, "Command1")->click();
+    test::SaveShot(&w, "report_layout_second_opening.png");
+    test::ChildNamed<QPushButton>(&w, "Command1")->click();
   });
   OpenReportLayoutWindow(p, &database, shownReport);
   SetReportColumnLayout(p.settings->record, 59, 4, 0);

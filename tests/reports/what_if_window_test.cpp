@@ -28,34 +28,17 @@
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
+#include "support/modal_window_steps.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
 
-void Save(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
-
-template <typename T>
-T* Child(QWidget* w, const char* name) {
-  T* found = w->findChild<T*>(name);
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
-
 // Runs `steps` on the what-if window once it is up, then leaves it by "E&xit".
-void WhenShown(std::function<void(ZTWHATIF&)> steps, int tries = 0) {
-  QTimer::singleShot(20, [steps, tries] {
-    auto* window = qobject_cast<ZTWHATIF*>(QApplication::activeModalWidget());
-    if (window == nullptr) {
-      if (tries < 100) WhenShown(steps, tries + 1);
-      else ADD_FAILURE() << "the what-if window did not open";
-      return;
-    }
-    steps(*window);
-    Child<QPushButton>(window, "EXITCommand")->click();
+void WhenShown(std::function<void(ZTWHATIF&)> steps) {
+  test::WhenModalShown<ZTWHATIF>([steps](ZTWHATIF& w) {
+    steps(w);
+    test::ChildNamed<QPushButton>(&w, "EXITCommand")->click();
   });
 }
 
@@ -108,32 +91,32 @@ TEST_F(WhatIfWindowTest, OpenedFromTheReportsMenuRefreshesSortsAndPrints) {
     EXPECT_LE(w.width(), 1280);
     EXPECT_LE(w.height(), 800);
     // The presets of a first showing.
-    EXPECT_EQ(Child<QComboBox>(&w, "YearList")->currentText().toInt(), p.session.EditionYear - 1);
-    EXPECT_EQ(Child<QComboBox>(&w, "YearList")->count(), 2050 - 1876 + 1);
-    EXPECT_EQ(Child<QComboBox>(&w, "LeagueList")->currentText(), "N");
-    EXPECT_EQ(Child<QComboBox>(&w, "ReportList")->currentText(), "Batting");
-    EXPECT_EQ(Child<QComboBox>(&w, "TEAMlist")->currentText(), "All Teams");
-    EXPECT_EQ(Child<QComboBox>(&w, "TEAMlist")->count(), 16);
-    EXPECT_EQ(Child<QComboBox>(&w, "BatMinList")->currentText(), "400 AB");
-    EXPECT_EQ(Child<QComboBox>(&w, "FieldingMinList")->count(), 37);
-    EXPECT_EQ(Child<QComboBox>(&w, "PositionList")->count(), 11);
-    EXPECT_EQ(Child<QComboBox>(&w, "PARKList")->count(), 1000);
-    EXPECT_EQ(Child<QComboBox>(&w, "PARKList")->currentIndex(), 0);
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "YearList")->currentText().toInt(), p.session.EditionYear - 1);
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "YearList")->count(), 2050 - 1876 + 1);
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "LeagueList")->currentText(), "N");
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "ReportList")->currentText(), "Batting");
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "TEAMlist")->currentText(), "All Teams");
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "TEAMlist")->count(), 16);
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "BatMinList")->currentText(), "400 AB");
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "FieldingMinList")->count(), 37);
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "PositionList")->count(), 11);
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "PARKList")->count(), 1000);
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "PARKList")->currentIndex(), 0);
     EXPECT_EQ(w.TeamSelection().teams[1], 1);
     EXPECT_EQ(w.TeamSelection().freeAgents, 0);
     // The grid stays empty until a refresh.
     EXPECT_EQ(w.Grid().Rows(), 0);
 
-    Child<QComboBox>(&w, "BatMinList")->setCurrentIndex(0);
-    Child<QComboBox>(&w, "PARKList")->setCurrentIndex(40);
-    Child<QPushButton>(&w, "Command1")->click();
+    test::ChildNamed<QComboBox>(&w, "BatMinList")->setCurrentIndex(0);
+    test::ChildNamed<QComboBox>(&w, "PARKList")->setCurrentIndex(40);
+    test::ChildNamed<QPushButton>(&w, "Command1")->click();
     firstRows = w.Grid().Rows();
     EXPECT_EQ(firstRows, 1 + LeagueBatters());
     EXPECT_EQ(LeagueBatters(), 39);  // thirteen a team
     EXPECT_EQ(w.Grid().Cell(0, 1), "Batting");
-    auto* view = Child<QTableView>(&w, "DATAgrid");
+    auto* view = test::ChildNamed<QTableView>(&w, "DATAgrid");
     EXPECT_EQ(view->model()->rowCount(), firstRows);
-    Save(&w, "what_if_batting.png");
+    test::SaveShot(&w, "what_if_batting.png");
 
     // A click on the heading sorts ascending, the next descending; rows are renumbered.
     auto atBats = [&w](int row) { return std::stoi(w.Grid().Cell(row, 3)); };
@@ -150,32 +133,32 @@ TEST_F(WhatIfWindowTest, OpenedFromTheReportsMenuRefreshesSortsAndPrints) {
     emit view->clicked(view->model()->index(5, 1));
     EXPECT_EQ(w.Grid().Cell(1, 1), first);
     EXPECT_EQ(w.SortDirection(), 2);
-    Save(&w, "what_if_sorted.png");
+    test::SaveShot(&w, "what_if_sorted.png");
 
     // The printed list: the heading and ten rows.
-    Child<QComboBox>(&w, "PrintMaxList")->setCurrentIndex(1);
-    Child<QPushButton>(&w, "PRINTCommand")->click();
+    test::ChildNamed<QComboBox>(&w, "PrintMaxList")->setCurrentIndex(1);
+    test::ChildNamed<QPushButton>(&w, "PRINTCommand")->click();
     ASSERT_EQ(reports->presented.size(), 1u);
     EXPECT_EQ(reports->presented[0].kind, "DATABASE");
     EXPECT_EQ(reports->presented[0].file.filename(), "VPC.txt");
     EXPECT_EQ(std::count(reports->presented[0].text.begin(), reports->presented[0].text.end(), '\n'), 11);
 
     // The pitching report of the free agents: the fixture league has none.
-    Child<QComboBox>(&w, "ReportList")->setCurrentIndex(1);
-    Child<QComboBox>(&w, "TEAMlist")->setCurrentIndex(15);
+    test::ChildNamed<QComboBox>(&w, "ReportList")->setCurrentIndex(1);
+    test::ChildNamed<QComboBox>(&w, "TEAMlist")->setCurrentIndex(15);
     EXPECT_EQ(w.TeamSelection().freeAgents, 1);
     EXPECT_EQ(w.TeamSelection().teams[1], 0);
-    Child<QPushButton>(&w, "Command1")->click();
+    test::ChildNamed<QPushButton>(&w, "Command1")->click();
     EXPECT_EQ(w.Grid().Rows(), 1);
     EXPECT_EQ(w.Grid().Cell(0, 1), "Pitching");
     // The pitchers of the league with the season moved, kept for the next showing.
-    Child<QComboBox>(&w, "TEAMlist")->setCurrentIndex(0);
-    Child<QComboBox>(&w, "BATTERPITCHERlist")->setCurrentIndex(1);
-    Child<QCheckBox>(&w, "YearCheck")->setChecked(true);
-    Child<QComboBox>(&w, "YearList")->setCurrentText("1968");
-    Child<QPushButton>(&w, "Command1")->click();
+    test::ChildNamed<QComboBox>(&w, "TEAMlist")->setCurrentIndex(0);
+    test::ChildNamed<QComboBox>(&w, "BATTERPITCHERlist")->setCurrentIndex(1);
+    test::ChildNamed<QCheckBox>(&w, "YearCheck")->setChecked(true);
+    test::ChildNamed<QComboBox>(&w, "YearList")->setCurrentText("1968");
+    test::ChildNamed<QPushButton>(&w, "Command1")->click();
     EXPECT_GT(w.Grid().Rows(), 10);
-    Save(&w, "what_if_pitching.png");
+    test::SaveShot(&w, "what_if_pitching.png");
     firstRows = w.Grid().Rows();
   });
   entry->trigger();
@@ -184,12 +167,12 @@ TEST_F(WhatIfWindowTest, OpenedFromTheReportsMenuRefreshesSortsAndPrints) {
   // A second showing keeps the grid, the season and the report and resets the filters.
   WhenShown([&](ZTWHATIF& w) {
     EXPECT_EQ(w.Grid().Rows(), firstRows);
-    EXPECT_EQ(Child<QComboBox>(&w, "ReportList")->currentText(), "Pitching");
-    EXPECT_EQ(Child<QComboBox>(&w, "YearList")->currentText(), "1968");
-    EXPECT_TRUE(Child<QCheckBox>(&w, "YearCheck")->isChecked());
-    EXPECT_EQ(Child<QComboBox>(&w, "BATTERPITCHERlist")->currentText(), "Batters");
-    EXPECT_EQ(Child<QComboBox>(&w, "PrintMaxList")->currentText(), "All");
-    EXPECT_EQ(Child<QComboBox>(&w, "BatMinList")->currentText(), "400 AB");
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "ReportList")->currentText(), "Pitching");
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "YearList")->currentText(), "1968");
+    EXPECT_TRUE(test::ChildNamed<QCheckBox>(&w, "YearCheck")->isChecked());
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "BATTERPITCHERlist")->currentText(), "Batters");
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "PrintMaxList")->currentText(), "All");
+    EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "BatMinList")->currentText(), "400 AB");
     EXPECT_EQ(w.SortDirection(), 2);
   });
   entry->trigger();

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "platform/kept_dialog_qt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
 
@@ -140,20 +141,11 @@ void ZTDATAPREFERENCES::ShowColumns() {
 }
 
 void OpenReportLayoutWindow(Program& p, QWidget* parent, int& currentReportIndex) {
-  QWidget* owner = parent != nullptr ? parent->window() : nullptr;
-  if (owner == nullptr) {
-    ZTDATAPREFERENCES window(p, currentReportIndex, nullptr);
-    window.exec();
-    return;
-  }
-  auto* window = owner->findChild<ZTDATAPREFERENCES*>("ZTDATAPREFERENCES", Qt::FindDirectChildrenOnly);
   // A window kept for another database's report is not reused.
-  if (window != nullptr && !window->Follows(currentReportIndex)) {
-    delete window;
-    window = nullptr;
-  }
-  if (window == nullptr) window = new ZTDATAPREFERENCES(p, currentReportIndex, owner);
-  window->exec();
+  ExecKeptDialog<ZTDATAPREFERENCES>(
+      parent, "ZTDATAPREFERENCES",
+      [&](QWidget* owner) { return new ZTDATAPREFERENCES(p, currentReportIndex, owner); },
+      [&currentReportIndex](const ZTDATAPREFERENCES& w) { return w.Follows(currentReportIndex); });
 }
 
 }  // namespace bb

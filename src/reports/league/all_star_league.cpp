@@ -27,6 +27,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/all_star_vote/all_star_voting.h"
+#include "store/gameday/player_availability.h"
 #include "store/journal/folder_placement.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
@@ -168,10 +169,7 @@ void BuildTeam(Program& p, const AllStarTeam& t, int& next, std::int32_t colour)
     r.AvailableFromDay = 1;
     r.AvailableToMonth = 12;
     r.AvailableToDay = 31;
-    r.InactiveStartMonth.fill(0);
-    r.InactiveStartDay.fill(0);
-    r.InactiveStopMonth.fill(0);
-    r.InactiveStopDay.fill(0);
+    for (int k = 0; k < 5; ++k) ClearInactivePeriod(r, k);
   }
   ClearDailyLineups(p, t.team);
   SaveTeam(p);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/bytes.h"
+#include "platform/kept_dialog_qt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "reports/league/all_star_league.h"
@@ -68,15 +69,8 @@ void ZTCreateAllStarTeams::Create() {
 }
 
 void OpenCreateAllStarTeamsWindow(Program& p, QWidget* parent) {
-  QWidget* owner = parent != nullptr ? parent->window() : nullptr;
-  if (owner == nullptr) {
-    ZTCreateAllStarTeams window(p, nullptr);
-    window.exec();
-    return;
-  }
-  auto* window = owner->findChild<ZTCreateAllStarTeams*>("ZTCreateAllStarTeams", Qt::FindDirectChildrenOnly);
-  if (window == nullptr) window = new ZTCreateAllStarTeams(p, owner);
-  window->exec();
+  ExecKeptDialog<ZTCreateAllStarTeams>(parent, "ZTCreateAllStarTeams",
+                                       [&p](QWidget* owner) { return new ZTCreateAllStarTeams(p, owner); });
 }
 
 }  // namespace bb

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/grid/text_grid_model_qt.h"
+#include "platform/kept_dialog_qt.h"
 #include "platform/bytes.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
@@ -206,15 +207,7 @@ void ZTWHATIF::ShowGrid() {
 }
 
 void OpenWhatIfWindow(Program& p, QWidget* parent) {
-  QWidget* owner = parent != nullptr ? parent->window() : nullptr;
-  if (owner == nullptr) {
-    ZTWHATIF window(p, nullptr);
-    window.exec();
-    return;
-  }
-  auto* window = owner->findChild<ZTWHATIF*>("ZTWHATIF", Qt::FindDirectChildrenOnly);
-  if (window == nullptr) window = new ZTWHATIF(p, owner);
-  window->exec();
+  ExecKeptDialog<ZTWHATIF>(parent, "ZTWHATIF", [&p](QWidget* owner) { return new ZTWHATIF(p, owner); });
 }
 
 }  // namespace bb
