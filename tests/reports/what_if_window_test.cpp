@@ -164,6 +164,22 @@ TEST_F(WhatIfWindowTest, OpenedFromTheReportsMenuRefreshesSortsAndPrints) {
   entry->trigger();
   QApplication::processEvents();
 
+  // A league of thousands of players: one row each, all in the view.
+  WhenShown([&](ZTWHATIF& w) {
+    auto& table = p.working->LeaguePlayerTable;
+    const PlayerRecord model = table[1];
+    table.resize(3001, model);
+    p.working->LeaguePlayerCount = 3000;
+    test::ChildNamed<QComboBox>(&w, "BatMinList")->setCurrentIndex(0);
+    test::ChildNamed<QPushButton>(&w, "Command1")->click();
+    EXPECT_EQ(w.Grid().Rows(), 1 + LeagueBatters());
+    EXPECT_EQ(test::ChildNamed<QTableView>(&w, "DATAgrid")->model()->rowCount(), w.Grid().Rows());
+    EXPECT_GT(w.Grid().Rows(), 2900);
+    firstRows = w.Grid().Rows();
+  });
+  entry->trigger();
+  QApplication::processEvents();
+
   // A second showing keeps the grid, the season and the report and resets the filters.
   WhenShown([&](ZTWHATIF& w) {
     EXPECT_EQ(w.Grid().Rows(), firstRows);
