@@ -21,6 +21,7 @@
 #include "app/main_window.h"
 #include "platform/numbers.h"
 #include "program/catalog_state.h"
+#include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
@@ -121,18 +122,18 @@ TEST_F(WhatIfWindowTest, OpenedFromTheReportsMenuRefreshesSortsAndPrints) {
     // A click on the heading sorts ascending, the next descending; rows are renumbered.
     auto atBats = [&w](int row) { return std::stoi(w.Grid().Cell(row, 3)); };
     emit view->clicked(view->model()->index(0, 3));
-    EXPECT_EQ(w.SortDirection(), 1);
-    EXPECT_EQ(w.SortColumn(), 3);
+    EXPECT_EQ(p.reports->GridSortDirection, 1);
+    EXPECT_EQ(p.reports->GridSortColumn, 3);
     EXPECT_LE(atBats(1), atBats(firstRows - 1));
     emit view->clicked(view->model()->index(0, 3));
-    EXPECT_EQ(w.SortDirection(), 2);
+    EXPECT_EQ(p.reports->GridSortDirection, 2);
     EXPECT_GE(atBats(1), atBats(firstRows - 1));
     for (int row = 1; row < firstRows; ++row) ASSERT_EQ(w.Grid().Cell(row, 0), std::to_string(row));
     // A click further down renumbers only.
     const std::string first = w.Grid().Cell(1, 1);
     emit view->clicked(view->model()->index(5, 1));
     EXPECT_EQ(w.Grid().Cell(1, 1), first);
-    EXPECT_EQ(w.SortDirection(), 2);
+    EXPECT_EQ(p.reports->GridSortDirection, 2);
     test::SaveShot(&w, "what_if_sorted.png");
 
     // The printed list: the heading and ten rows.
@@ -189,7 +190,7 @@ TEST_F(WhatIfWindowTest, OpenedFromTheReportsMenuRefreshesSortsAndPrints) {
     EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "BATTERPITCHERlist")->currentText(), "Batters");
     EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "PrintMaxList")->currentText(), "All");
     EXPECT_EQ(test::ChildNamed<QComboBox>(&w, "BatMinList")->currentText(), "400 AB");
-    EXPECT_EQ(w.SortDirection(), 2);
+    EXPECT_EQ(p.reports->GridSortDirection, 2);
   });
   entry->trigger();
 }

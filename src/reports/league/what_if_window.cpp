@@ -21,6 +21,7 @@
 #include "platform/bytes.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
 #include "store/catalog/ballparks.h"
@@ -188,7 +189,8 @@ void ZTWHATIF::Refresh() {
 }
 
 void ZTWHATIF::GridClicked(int row, int column) {
-  WhatIfHeadingSort(grid_, row, column, sortColumn_, sortDirection_);
+  ReportState& reports = *p_.reports;
+  WhatIfHeadingSort(grid_, row, column, reports.GridSortColumn, reports.GridSortDirection);
   ShowGrid();
 }
 

@@ -27,8 +27,6 @@ class ZTWHATIF : public QDialog {
 
   const TextGrid& Grid() const { return grid_; }
   const WhatIfTeamSelection& TeamSelection() const { return selection_; }
-  int SortColumn() const { return sortColumn_; }
-  int SortDirection() const { return sortDirection_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -42,9 +40,6 @@ class ZTWHATIF : public QDialog {
   Program& p_;
   TextGrid grid_;
   WhatIfTeamSelection selection_;
-  // The last heading sort, shared by every refresh of this window.
-  int sortColumn_ = 0;
-  int sortDirection_ = 0;
   QCheckBox* yearCheck_;
   QComboBox *year_, *league_, *park_, *report_, *teams_, *view_, *position_, *bats_, *throws_, *batMin_, *pitchMin_,
       *fieldMin_, *printMax_;
