@@ -370,7 +370,7 @@ MenuOutcome GenerateDefaults(Program& p, MenuTarget target) {
 MenuOutcome CreateAllStarTeams(Program& p) {
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
   if (rules.UseDhLeague1 == 1 || rules.UseDhLeague2 == 1) p.session.LineupSlotCount = 10;
-  // Both leagues and every league team take part in the vote.
+  // The vote counts both leagues and every league team.
   ReportState& reports = *p.reports;
   reports.LeagueIncluded[1] = reports.LeagueIncluded[2] = 1;
   reports.TeamSelectionFlags.fill(0);
