@@ -7,6 +7,7 @@
 #include "app/game_start.h"
 #include "app/media_packages.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "engine/session/game_state.h"
 #include "league/internet/net_link.h"
 #include "league/league_utilities.h"
@@ -369,6 +370,12 @@ MenuOutcome GenerateDefaults(Program& p, MenuTarget target) {
 MenuOutcome CreateAllStarTeams(Program& p) {
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
   if (rules.UseDhLeague1 == 1 || rules.UseDhLeague2 == 1) p.session.LineupSlotCount = 10;
+  // The vote counts both leagues and every league team.
+  ReportState& reports = *p.reports;
+  reports.LeagueIncluded[1] = reports.LeagueIncluded[2] = 1;
+  reports.TeamSelectionFlags.fill(0);
+  for (int team = 1; team <= 80; ++team) reports.TeamSelectionFlags[static_cast<std::size_t>(team)] = 1;
+  for (int team = 201; team <= 240; ++team) reports.TeamSelectionFlags[static_cast<std::size_t>(team)] = 1;
   return MenuOutcome::Open(T::AllStarTeams);
 }
 

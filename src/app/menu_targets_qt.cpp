@@ -21,6 +21,7 @@
 #include "reports/league/league_reports_window.h"
 #include "reports/league/standings_by_date_window.h"
 #include "reports/matchup/matchup_window.h"
+#include "reports/league/all_star_league_window.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/stat_check.h"
@@ -264,6 +265,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::StandingsByDate,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenStandingsByDateWindow(p, parent); });
   // What-if projections and the all-star league.
+  targets.Register(MenuTarget::AllStarTeams,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenCreateAllStarTeamsWindow(p, parent); });
   // The opening page.
   // Box searches and players' game logs.
   // Batter-versus-pitcher matchups and the statistics box layouts.

@@ -125,6 +125,12 @@ struct ReportState {
   std::array<int, 10> ThrowingErrorsByPosition{};
   // Runners picked off by catchers.
   int CatcherPickoffCount = 0;
+
+  // The last heading click-sort of the league-wide player grids (the league
+  // reports, the player database, the what-if projections): its column and its
+  // direction (1 ascending, 2 descending, 0 before any sort).
+  int GridSortColumn = 0;
+  int GridSortDirection = 0;
 };
 
 // One throwing error charged to the fielder who threw from `position` 1..9; a

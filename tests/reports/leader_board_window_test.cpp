@@ -3,6 +3,7 @@
 // options path computes, inside a window that fits the screen, and Exit keeps the
 // choices. With BB_SCREENSHOT_DIR set each of the first four tabs is saved there.
 #include "reports/leaders/leader_board_window.h"
+#include "reports/custom_leaders/custom_leader_tab_widget.h"
 
 #include <cstdlib>
 #include <functional>

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
+#include "store/journal/folder_placement.h"
 #include "store/journal/journal.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
@@ -115,22 +116,6 @@ bool CheckInputs(Program& p, const SeasonImportFolders& folders, const std::vect
 
 std::string FolderText(const fs::path& folder) { return NormaliseFolderText(folder.string()); }
 
-// Puts the finished season in its place, replacing the folder that was there.
-void MoveIntoPlace(const fs::path& built, const fs::path& target) {
-  std::error_code ec;
-  fs::path old;
-  if (FolderExists(target)) {
-    old = target.parent_path() / (".replaced-" + target.filename().string());
-    fs::remove_all(old, ec);
-    if (!RenameNoted(target, old)) throw std::runtime_error("the folder " + target.string() + " cannot be replaced");
-  }
-  if (!RenameNoted(built, target)) {
-    if (!old.empty()) RenameNoted(old, target);
-    throw std::runtime_error("the season cannot be moved to " + target.string());
-  }
-  if (!old.empty()) fs::remove_all(old, ec);
-}
-
 // Builds one season in a fresh folder beside its place and moves it there.
 BuiltSeason BuildSeason(Program& p, const LahmanSeason& season, const ImportInputs& in,
                         const std::vector<RetrosheetGame>& schedule) {
@@ -153,7 +138,7 @@ BuiltSeason BuildSeason(Program& p, const LahmanSeason& season, const ImportInpu
     RequireSeasonFolder(p, b);
     SyncFolderFiles(building);
     const fs::path target = InFolder(seasons, name);
-    MoveIntoPlace(building, target);
+    MoveFolderIntoPlace(building, target);
     p.folders.ActiveLeagueFolder = FolderText(target);
     return {name, p.folders.ActiveLeagueFolder, static_cast<int>(b.teams.size()), b.players, b.games};
   } catch (...) {

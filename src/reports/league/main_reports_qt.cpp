@@ -11,6 +11,7 @@
 #include "program/program.h"
 #include "reports/database/player_database_openers_qt.h"
 #include "reports/leaders_by_date/leaders_by_date_window.h"
+#include "reports/league/what_if_window.h"
 
 namespace bb {
 namespace {
@@ -36,6 +37,7 @@ void OpenNext(Program& p, QWidget* parent, MenuCommand command, const MenuTarget
                                           s.gameTypeIndex, s.computeFirst});
       return;
     }
+    case Next::WhatIfWindow: OpenWhatIfWindow(p, parent); return;
     case Next::LeagueReportsWindow: target = MenuTarget::LeagueReports; break;
     case Next::EncyclopediaWindow: target = MenuTarget::Encyclopedia; break;
     default: break;
