@@ -286,6 +286,9 @@ MenuTargets DefaultMenuTargets() {
     OpenPlayerEditorWindow(p, parent, std::move(openers));
   });
   targets.Register(MenuTarget::NicknameEdit, [](Program&, QWidget* parent, MenuCommand) { OpenNicknameEditWindow(parent); });
+  // The league's injuries, team-versus-team logs, records by month and league games.
+  // The player's statistics editors.
+  // A new user's first start.
   // League files zipped, managers imported, the address book and team mods.
   targets.Register(MenuTarget::ZipLeagueFiles, [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueZipWindow(p, parent); });
   targets.Register(MenuTarget::ImportManagers,
