@@ -22,6 +22,7 @@
 #include "engine/session/peer_port.h"
 #include "game/control/game_setup_confirm.h"
 #include "game/game_window.h"
+#include "league/internet/chat.h"
 #include "league/internet/chat_window.h"
 #include "league/internet/internet_client_window.h"
 #include "league/internet/internet_host_window.h"
@@ -37,7 +38,9 @@
 #include "records/manager_record.h"
 #include "roster/roster_window.h"
 #include "roster/roster_window_model.h"
+#include "game/substitution_qt/quick_moves_dialog.h"
 #include "support/net_game_setup.h"
+#include "support/net_play_script.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -425,6 +428,182 @@ TEST(InternetWindows, ChatBetweenTheTwoManagers) {
   EXPECT_FALSE(hostChat->isVisible());
   clientMain.Action(MenuCommand::Disconnect)->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::NoLink; }, kWaitMs));
+  EXPECT_TRUE(hostT.prompts().Failures().empty());
+  EXPECT_TRUE(clientT.prompts().Failures().empty());
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// The host's main window offers the session, the joining one calls it from its
+// Internet menu and the host accepts.
+void ConnectFromTheMenus(MainWindows& w) {
+  w.hostMain.Action(MenuCommand::HostGameSession)->trigger();
+  auto* hostWindow = w.hostMain.findChild<ZTINTERNEThost*>("ZTINTERNEThost");
+  ASSERT_NE(hostWindow, nullptr);
+  w.clientLink.CallPort(w.hostLink.ListeningPort());
+  w.clientT.p().settings->record.Set(setting::InternetScreenName, "Casey");
+  w.clientMain.Action(MenuCommand::JoinGameSession)->trigger();
+  auto* clientWindow = w.clientMain.findChild<ZTINTERNETclient*>("ZTINTERNETclient");
+  ASSERT_NE(clientWindow, nullptr);
+  QTest::keyClicks(clientWindow->AddressText(), "127.0.0.1");
+  QTest::mouseClick(clientWindow->ConnectButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.hostLink.State() == LinkState::Introduced; }, kSetUpWaitMs));
+  QTest::mouseClick(hostWindow->AcceptButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.clientLink.State() == LinkState::Connected; }, kSetUpWaitMs));
+}
+
+// Both game screens through a few plays: the joining computer calls for its side
+// from its own screen, the host's screen plays the call, the client's screen plays
+// every play the host sends before it acknowledges it, and the two screens end each
+// play on the same count, outs and score. Then the chat from the client's "Chat".
+TEST(InternetGameScreens, BothScreensPlayTheSamePlaysAndChat) {
+  MainWindows windows(test::PrepareClientLeague);
+  auto& [hostT, clientT, hostLink, clientLink, hostMain, clientMain] = windows;
+  const auto before = test::FolderBytes(clientT.league());
+  ConnectFromTheMenus(windows);
+  if (HasFatalFailure()) return;
+  // The host's game; the joining computer's roster window of its side comes up,
+  // and the host's lineup, OK and GAMEREADY put the game screen in its place.
+  constexpr int kClientSide = 1;
+  test::PrepareHostPlay(hostT.p(), kClientSide, 9144);
+  bool rosterGone = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* roster = clientMain.findChild<RosterWindow*>();
+    if (rosterGone || roster == nullptr || !roster->isVisible()) return;
+    poll.stop();
+    hostT.p().Peer().SendLineup(hostT.p());
+    hostT.p().Peer().SendOk(hostT.p());
+    hostT.p().Peer().SendGameReady(hostT.p());
+    rosterGone = QTest::qWaitFor([&] { return !roster->isVisible(); }, kSetUpWaitMs);
+  });
+  clientT.prompts().ExpectMessage("Estimated Pitch Counts");
+  clientT.prompts().ExpectMessage("toggle the outcome analysis box");
+  poll.start(100);
+  test::SendSetUp(hostT.p());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rosterGone || clientLink.State() != LinkState::Connected; }, kSetUpWaitMs));
+  poll.stop();
+  // The host confirmed its set-up and both lineups are in: the game is under way.
+  hostT.p().session.GameSetupConfirmed = "Y";
+  hostT.p().session.GameUnderway = "Y";
+  GameWindow* clientGame = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    clientGame = clientMain.findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    return clientGame != nullptr && clientGame->isVisible();
+  }, kSetUpWaitMs)) << clientLink.LastError();
+  // The host's own game screen, as its main window opens it.
+  hostT.prompts().ExpectMessage("toggle the outcome analysis box");
+  hostT.prompts().ExpectMessage("right-click the playing field");
+  GameWindow* hostGame = OpenGameWindow(hostT.p(), &hostMain);
+  ASSERT_NE(hostGame, nullptr);
+  QTest::qWait(300);
+  // A runner's question of either side comes up in that manager's own base-coach
+  // window (the host's of the client's side on the client): each is answered "Y".
+  int hostQuestions = 0, clientQuestions = 0;
+  QTimer coach;
+  QObject::connect(&coach, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* window = qobject_cast<ZTbasecoach*>(top);
+      if (window == nullptr || !window->isVisible() || window->Clock().done) continue;
+      const bool client = window->parentWidget() != nullptr && window->parentWidget()->window() == clientGame;
+      ++(client ? clientQuestions : hostQuestions);
+      if (client && clientQuestions == 1) Shot(window, "internet_game_base_coach_client");
+      window->KeyTyped('Y');
+    }
+  });
+  coach.start(100);
+  // Each screen's tip after its first plays.
+  hostT.prompts().ExpectMessage("LEFT clicking on the playing field");
+  clientT.prompts().ExpectMessage("LEFT clicking on the playing field");
+
+  Program& h = hostT.p();
+  Program& c = clientT.p();
+  int clientCalls = 0, hostCalls = 0, plays = 0;
+  const auto settled = [&] { return !hostGame->PlayPending() && !hostGame->ScriptPlaying() && !clientGame->ScriptPlaying(); };
+  // Every pitch counts on its pitcher.
+  const auto pitches = [&] {
+    int n = 0;
+    for (std::size_t side = 1; side <= 2; ++side)
+      for (const auto count : h.game->GamePitchCount[side]) n += count;
+    return n;
+  };
+  // Each pitch takes the offence's call and then the defence's; the host plays it
+  // once both are in.
+  for (int step = 0; step < 60 && plays < 8 && clientLink.State() == LinkState::Connected; ++step) {
+    ASSERT_TRUE(QTest::qWaitFor(settled, kSetUpWaitMs));
+    const int pitchesBefore = pitches();
+    const int sideBefore = h.game->CallingTeamSide;
+    if (sideBefore == kClientSide) {
+      // The client's turn: its play box offers the calls once the host said so.
+      ASSERT_TRUE(QTest::qWaitFor([&] {
+        return hostLink.Play().awaitingCall && c.game->CallingTeamSide == kClientSide && !clientGame->Model().playCall.PlayList.empty();
+      }, kSetUpWaitMs));
+      clientGame->CallNumber(1);
+      ASSERT_TRUE(c.session.OpponentHasCall) << "step " << step << " plays " << plays << " pending "
+                                             << clientGame->PlayPending() << " list " << clientGame->Model().playCall.PlayList[0]
+                                             << " calls " << clientGame->Model().playCall.PlayList.size() << " in progress "
+                                             << c.session.GameInProgress << " side " << c.game->CallingTeamSide;
+      ++clientCalls;
+    } else {
+      ASSERT_FALSE(hostGame->Model().playCall.PlayList.empty());
+      hostGame->CallNumber(1);
+      ++hostCalls;
+    }
+    // The call moved the game on: the box went to the other side, or the pitch ran
+    // on the host and was shown on both screens.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pitches() != pitchesBefore || h.game->CallingTeamSide != sideBefore) && settled(); },
+                                kSetUpWaitMs))
+        << "side " << sideBefore << " link " << hostLink.LastError() << " outcome " << hostLink.Play().lastCallOutcome;
+    if (pitches() == pitchesBefore) continue;
+    ++plays;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.game->Balls == h.game->Balls && c.game->Strikes == h.game->Strikes &&
+                                             c.game->Outs == h.game->Outs; }, kSetUpWaitMs))
+        << "play " << plays;
+  }
+  coach.stop();
+  EXPECT_EQ(clientLink.State(), LinkState::Connected) << clientLink.LastError();
+  EXPECT_GE(plays, 8);
+  EXPECT_GT(clientCalls, 0);
+  EXPECT_GT(hostCalls, 0);
+  EXPECT_EQ(c.game->RunsBySide[1], h.game->RunsBySide[1]);
+  EXPECT_EQ(c.game->RunsBySide[2], h.game->RunsBySide[2]);
+  EXPECT_EQ(c.game->Inning, h.game->Inning);
+  // The client's screen lists the host's lines.
+  EXPECT_FALSE(clientGame->Model().playByPlayList.empty());
+  EXPECT_EQ(clientGame->Model().playByPlayList, hostGame->Model().playByPlayList);
+  QTest::qWait(300);
+  Shot(hostGame, "internet_game_screen_host");
+  Shot(clientGame, "internet_game_screen_client");
+
+  // The client's game screen "Chat": the chat window, a line to the host.
+  QAction* chatItem = clientGame->findChild<QAction*>("CHATMENU");
+  ASSERT_NE(chatItem, nullptr);
+  ASSERT_TRUE(chatItem->isEnabled());
+  chatItem->trigger();
+  auto* clientChat = clientMain.findChild<ZTInternetChat*>("ZTInternetChat");
+  ASSERT_NE(clientChat, nullptr);
+  ASSERT_TRUE(clientChat->isVisible());
+  QTest::keyClicks(clientChat->ChatText(), "Nice pitch");
+  // While the person types the game screen leaves the focus where it is.
+  EXPECT_FALSE(PlayListTakesFocus(c));
+  QTest::mouseClick(clientChat->findChild<QPushButton*>("SENDCommand"), Qt::LeftButton);
+  EXPECT_TRUE(PlayListTakesFocus(c));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    auto* hostChat = hostMain.findChild<ZTInternetChat*>("ZTInternetChat");
+    return hostChat != nullptr && hostChat->isVisible() && hostChat->ChatList()->count() == 1;
+  }, kWaitMs));
+  QTest::qWait(200);
+  Shot(clientChat, "internet_game_chat_client");
+  Shot(hostMain.findChild<ZTInternetChat*>("ZTInternetChat"), "internet_game_chat_host");
+  clientGame->hide();
+  hostGame->hide();
+  EXPECT_EQ(test::ChangedFiles(before, clientT.league()), std::vector<std::string>{});
+  clientMain.Action(MenuCommand::Disconnect)->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::NoLink; }, kSetUpWaitMs));
   EXPECT_TRUE(hostT.prompts().Failures().empty());
   EXPECT_TRUE(clientT.prompts().Failures().empty());
 }
