@@ -424,6 +424,23 @@ TEST(InternetWindows, ChatBetweenTheTwoManagers) {
   EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>Thanks, you too");
   Shot(hostChat, "internet_chat_host");
   Shot(clientChat, "internet_chat_client");
+  // Neither manager has a photo: side 1's drawn batter faces right, side 2's is the
+  // same figure mirrored.
+  const QImage visitors = hostChat->findChild<QLabel*>("ManagerImage(1)")->pixmap().toImage();
+  const QImage home = hostChat->findChild<QLabel*>("ManagerImage(2)")->pixmap().toImage();
+  ASSERT_FALSE(visitors.isNull());
+  ASSERT_EQ(visitors.size(), home.size());
+  EXPECT_NE(visitors, home);
+  // Pixel by pixel the home figure is the visitors' read from the other side, and
+  // differs from it read from the same side (the bat).
+  int mirroredOff = 0, sameOff = 0;
+  for (int y = 0; y < home.height(); ++y)
+    for (int x = 0; x < home.width(); ++x) {
+      const int gray = qGray(home.pixel(x, y));
+      mirroredOff += std::abs(gray - qGray(visitors.pixel(home.width() - 1 - x, y))) > 48 ? 1 : 0;
+      sameOff += std::abs(gray - qGray(visitors.pixel(x, y))) > 48 ? 1 : 0;
+    }
+  EXPECT_LT(mirroredOff * 10, sameOff) << "mirrored " << mirroredOff << " same side " << sameOff;
   QTest::mouseClick(hostChat->findChild<QPushButton*>("HIDECommand"), Qt::LeftButton);
   EXPECT_FALSE(hostChat->isVisible());
   clientMain.Action(MenuCommand::Disconnect)->trigger();
