@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "app/main_window.h"
 #include "engine/session/game_state.h"
@@ -212,6 +213,29 @@ struct MainWindows {
   MainWindow hostMain, clientMain;
 };
 
+// The host sends its game; once the joining computer's roster window of its side
+// is up, `atRoster` runs there (the host leaving its own roster: its lineup, OK and
+// GAMEREADY, which put the game screen in the roster's place) and says whether the
+// roster window went. True when it did with the link still up.
+bool SetUpThroughTheRoster(MainWindows& w, const std::function<bool(RosterWindow&)>& atRoster) {
+  bool seen = false, gone = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* roster = w.clientMain.findChild<RosterWindow*>();
+    if (seen || roster == nullptr || !roster->isVisible()) return;
+    seen = true;
+    gone = atRoster(*roster);
+  });
+  // The game screen's first showing brings its tips.
+  w.clientT.prompts().ExpectMessage("Estimated Pitch Counts");
+  w.clientT.prompts().ExpectMessage("toggle the outcome analysis box");
+  poll.start(100);
+  test::SendSetUp(w.hostT.p());
+  QTest::qWaitFor([&] { return gone || w.clientLink.State() != LinkState::Connected; }, kSetUpWaitMs);
+  poll.stop();
+  return gone && w.clientLink.State() == LinkState::Connected;
+}
+
 // Both windows as a user reaches them: Internet > "Host Game Session" on one main
 // window, Internet > "Join Game Session" on another, a typed address and name, the
 // caller shown on the host and accepted.
@@ -316,35 +340,23 @@ TEST(InternetClientGame, TheRosterWindowOfItsSideThenTheGameScreen) {
     m.DisplayDateMonth = static_cast<std::uint8_t>(hostT.p().game->ScheduleMonth);
     m.DisplayDateDay = static_cast<std::uint8_t>(hostT.p().game->ScheduleDay);
   }
-  bool rosterSeen = false, readyHiddenFirst = false, readyShown = false, rosterGone = false;
+  bool readyHiddenFirst = false, readyShown = false;
   std::string rosterTitle, oppCaption;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (rosterSeen) return;
-    auto* roster = clientMain.findChild<RosterWindow*>();
-    if (roster == nullptr || !roster->isVisible()) return;
-    rosterSeen = true;
-    rosterTitle = roster->windowTitle().toStdString() + " " + roster->TeamLabel()->text().toStdString();
-    readyHiddenFirst = !roster->OpponentReadyLabel()->isVisible();
+  const bool rosterGone = SetUpThroughTheRoster(windows, [&](RosterWindow& roster) {
+    rosterTitle = roster.windowTitle().toStdString() + " " + roster.TeamLabel()->text().toStdString();
+    readyHiddenFirst = !roster.OpponentReadyLabel()->isVisible();
     // The host leaves its roster window: its lineup, then OK.
     hostT.p().Peer().SendLineup(hostT.p());
     hostT.p().Peer().SendOk(hostT.p());
-    readyShown = QTest::qWaitFor([&] { return roster->OpponentReadyLabel()->isVisible(); }, kSetUpWaitMs);
-    oppCaption = roster->OppPitcherLabel()->text().toStdString();
+    readyShown = QTest::qWaitFor([&] { return roster.OpponentReadyLabel()->isVisible(); }, kSetUpWaitMs);
+    oppCaption = roster.OppPitcherLabel()->text().toStdString();
     QTest::qWait(300);
-    Shot(roster, "internet_client_roster");
+    Shot(&roster, "internet_client_roster");
     hostT.p().Peer().SendGameReady(hostT.p());
-    rosterGone = QTest::qWaitFor([&] { return !roster->isVisible(); }, kSetUpWaitMs);
+    return QTest::qWaitFor([&] { return !roster.isVisible(); }, kSetUpWaitMs);
   });
-  // The game screen's first showing brings its tips.
-  clientT.prompts().ExpectMessage("Estimated Pitch Counts");
-  clientT.prompts().ExpectMessage("toggle the outcome analysis box");
-  poll.start(100);
-  test::SendSetUp(hostT.p());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rosterGone || clientLink.State() != LinkState::Connected; }, kSetUpWaitMs));
-  poll.stop();
   ASSERT_EQ(clientLink.State(), LinkState::Connected) << clientLink.LastError();
-  EXPECT_TRUE(rosterSeen);
+  EXPECT_TRUE(rosterGone);
   EXPECT_TRUE(readyHiddenFirst);
   EXPECT_TRUE(readyShown);
   EXPECT_EQ(clientT.p().working->TeamSlot, 1);
@@ -487,23 +499,12 @@ TEST(InternetGameScreens, BothScreensPlayTheSamePlaysAndChat) {
   // and the host's lineup, OK and GAMEREADY put the game screen in its place.
   constexpr int kClientSide = 1;
   test::PrepareHostPlay(hostT.p(), kClientSide, 9144);
-  bool rosterGone = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* roster = clientMain.findChild<RosterWindow*>();
-    if (rosterGone || roster == nullptr || !roster->isVisible()) return;
-    poll.stop();
+  ASSERT_TRUE(SetUpThroughTheRoster(windows, [&](RosterWindow& roster) {
     hostT.p().Peer().SendLineup(hostT.p());
     hostT.p().Peer().SendOk(hostT.p());
     hostT.p().Peer().SendGameReady(hostT.p());
-    rosterGone = QTest::qWaitFor([&] { return !roster->isVisible(); }, kSetUpWaitMs);
-  });
-  clientT.prompts().ExpectMessage("Estimated Pitch Counts");
-  clientT.prompts().ExpectMessage("toggle the outcome analysis box");
-  poll.start(100);
-  test::SendSetUp(hostT.p());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rosterGone || clientLink.State() != LinkState::Connected; }, kSetUpWaitMs));
-  poll.stop();
+    return QTest::qWaitFor([&] { return !roster.isVisible(); }, kSetUpWaitMs);
+  })) << clientLink.LastError();
   // The host confirmed its set-up and both lineups are in: the game is under way.
   hostT.p().session.GameSetupConfirmed = "Y";
   hostT.p().session.GameUnderway = "Y";
