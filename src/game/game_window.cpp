@@ -29,6 +29,8 @@
 #include "game/animation/replay_dressing.h"
 #include "game/animation/replay_store.h"
 #include "game/cards/after_play_markers.h"
+#include "league/internet/chat.h"
+#include "league/internet/internet_ui_qt.h"
 #include "game/cards/game_leaders.h"
 #include "game/cards/ticker_panel.h"
 #include "game/control/game_aids.h"
@@ -761,7 +763,7 @@ void GameWindow::PlayBallClicked() {
       WaitWithoutInput(50);
     }
   }
-  if (r.focusPlayList) setFocus();
+  if (r.focusPlayList) FocusPlayList();
 }
 
 void GameWindow::SpectatorTick() {
@@ -998,6 +1000,50 @@ void GameWindow::RunPendingPlay() {
   StepScript();
 }
 
+void GameWindow::HoldForArrivedPlay(bool wholePlay) {
+  // A new play starts a new script; a line of the play goes on with the script.
+  if (scriptRunning_) return;
+  if (wholePlay) {
+    model_.raceMarker.clear();
+    player_ = ScriptPlayer{};
+    AttachMarkerSteps(p_, model_, card_, player_);
+  }
+  model_.hold = ScreenHold{};
+  model_.hold.on = true;
+}
+
+void GameWindow::PlayArrivedScript(std::function<void()> shown) {
+  arrivedShown_.push_back(std::move(shown));
+  TakePresentedSteps();
+  // Steps that arrive while the script plays are played on with it.
+  if (scriptRunning_) return;
+  if (!isVisible()) {
+    player_.next = player_.script.steps.size();
+    AfterArrivedScript();
+    return;
+  }
+  arrived_ = true;
+  scriptRunning_ = true;
+  StepScript();
+}
+
+void GameWindow::AfterArrivedScript() {
+  ShowBusyPointer(false);
+  scriptRunning_ = false;
+  arrived_ = false;
+  ReleaseScreenHold(p_, model_);
+  ShowModel();
+  auto shown = std::move(arrivedShown_);
+  arrivedShown_.clear();
+  for (auto& done : shown) {
+    if (done) done();
+  }
+}
+
+void GameWindow::FocusPlayList() {
+  if (PlayListTakesFocus(p_)) setFocus();
+}
+
 void GameWindow::TakePresentedSteps() {
   if (!p_.game) return;
   AppendScript(player_.script, std::move(p_.game->presentation.Script));
@@ -1069,6 +1115,10 @@ void GameWindow::FinishScript() {
     AfterReplay();
     return;
   }
+  if (arrived_) {
+    AfterArrivedScript();
+    return;
+  }
   AfterScript();
 }
 
@@ -1084,6 +1134,10 @@ void GameWindow::StepScript() {
   }
   if (replaying_) {
     AfterReplay();
+    return;
+  }
+  if (arrived_) {
+    AfterArrivedScript();
     return;
   }
   AfterScript();
@@ -1204,6 +1258,8 @@ GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
     }
     window->gateOnActivation = true;
     window->InstallPersonWindows();
+    // The "Chat" item of an internet game: the chat window, modeless.
+    window->menuWindows["chat"] = [&p, window](int) { OpenInternetChatWindow(p, window); };
   }
   window->show();
   window->raise();

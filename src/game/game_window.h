@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/cards/crowd_ambience.h"
 #include "game/cards/player_card.h"
@@ -57,6 +58,8 @@ class GameWindow : public QMainWindow {
   QAbstractButton* Control(const std::string& name, int index = 0) const;
   // A play is waiting for its turn of the event loop, or its script is playing.
   bool PlayPending() const { return pending_; }
+  // A play's script (or the replay) is playing on the screen.
+  bool ScriptPlaying() const { return scriptRunning_; }
   // The script of the last play as the window plays it.
   const ScriptPlayer& Script() const { return player_; }
   // The rest of the playing script at once, without its waits (tests, and a person
@@ -210,6 +213,18 @@ class GameWindow : public QMainWindow {
   void InstallPersonWindows();
   bool personWindowsInstalled = false;
 
+  // An internet game. On the joining computer every play and line comes from the
+  // host: before its presentation the screen holds the situation, then the window
+  // plays what was presented and calls `shown` once it has been played (at once
+  // when the window is not showing). On the host, the client's call runs as the
+  // host's own person's would (its outcome from the engine).
+  void HoldForArrivedPlay(bool wholePlay);
+  void PlayArrivedScript(std::function<void()> shown);
+  void RunPeerCall(PlayCallOutcome outcome) { Dispatch(outcome); }
+  // The keyboard focus to the play list, unless both sides are the computer's or,
+  // in an internet game, the person is typing in the chat window.
+  void FocusPlayList();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   // The right button anywhere on the window opens the "Quick" menu of the bar.
@@ -234,6 +249,9 @@ class GameWindow : public QMainWindow {
   // the game's loop acts on the play box's answer.
   void StepScript();
   void AfterScript();
+  // The end of an arrived play's script: the screen drawn for where the game
+  // stands, and each waiting acknowledgement sent.
+  void AfterArrivedScript();
   // Takes the steps the presenter has written since the last take into the player.
   void TakePresentedSteps();
   // Lets the screen paint and its clocks run for `ms`, without the person's input.
@@ -260,6 +278,8 @@ class GameWindow : public QMainWindow {
   QTimer* scriptTimer_ = nullptr;
   bool scriptRunning_ = false;
   bool replaying_ = false;
+  bool arrived_ = false;  // the playing script is the host's play or line
+  std::vector<std::function<void()>> arrivedShown_;
   ScriptPlayer player_;
   PlayerCardState card_;
   CrowdAmbienceState crowd_;

@@ -35,6 +35,13 @@ void AwaitPlayViewed(Program& p);
 void SendQuickPrint(Program& p);
 void SendPlayBox(Program& p);
 void SendCloseBaseChoice(Program& p);
+// The joining computer's screen has shown an arrived play or line: the host's
+// acknowledgement ("CLIENT-VIEWED-PBP"; nothing on the host or without a link).
+void AcknowledgeShownPlay(Program& p);
+// The joining computer's end of the game after GAMEDONE: the home team's victory
+// song, the game screen closed, then the finished game's box report through the
+// report channel, or the "Game Done" window. Nothing is posted or saved here.
+void EndClientGame(Program& p);
 // One message of a replay review (its text made by EncodeReviewMessage) to the
 // other computer.
 void SendReviewMessage(Program& p, const std::string& message);

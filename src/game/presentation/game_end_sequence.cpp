@@ -16,6 +16,7 @@
 #include "game/text/report_output.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "records/manager_record.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
@@ -146,6 +147,31 @@ void CloseFinishedGame(Program& p) {
   p.View().ActivateMainWindow();
   // f.
   g.GamePosted = "Y";
+}
+
+void CloseJoinedGame(Program& p) {
+  GameState& g = Game(p);
+  PlayVictorySong(p);
+  if (p.View().Shown()) p.View().CloseGameScreen();
+  const SettingsRecord& s = GamePreferences(p);
+  if (s.Get(setting::AutoShowBoxAfterGame) == 1) {
+    if (s.Get(setting::NarratorOn) == 1 && s.Get(setting::NarratePostgame) == 1 && g.presentation.FinalScoreAnnounced == 0)
+      p.View().Speak(TeamName(p, 1) + " " + std::to_string(g.RunsBySide[1]) + ", " + TeamName(p, 2) + " " +
+                     std::to_string(g.RunsBySide[2]));
+    g.presentation.FinalScoreAnnounced = 1;
+    p.View().StopAllSounds();
+    p.session.BusyFlag = 1;
+    {
+      const CurrentGameBoxScope currentGame(*p.reports);
+      PresentReport(p, FinishedGameReportLines(p), "BOX");
+    }
+    p.session.BusyFlag = 0;
+  } else {
+    p.View().ShowGameDone();
+    p.session.BusyFlag = 0;
+  }
+  p.session.GameInProgress = "N";
+  p.View().ActivateMainWindow();
 }
 
 }  // namespace bb

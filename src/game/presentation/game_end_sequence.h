@@ -23,6 +23,12 @@ void NormaliseEndOfGame(Program& p);
 std::vector<std::string> FinishedGameReportLines(Program& p);
 // The closing sequence; its closing steps run once (GamePosted).
 void CloseFinishedGame(Program& p);
+// The joining computer's end of a game the host has finished: the home team's
+// victory song, the game screen closed, then the finished game's report (box
+// score, score sheet and play-by-play) through the report channel when the
+// preferences show it at once, else the "Game Done" window. The host posts and
+// saves the game; here nothing is posted and no box-score set is written.
+void CloseJoinedGame(Program& p);
 // The name a shown game is saved under at its first pitch ("Apr-5 Reds at Cubs
 // Current Play.hal" and its playoff and second-game forms).
 std::string FirstPitchSaveName(Program& p);

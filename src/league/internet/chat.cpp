@@ -112,6 +112,19 @@ bool SendChatText(Program& p, ChatState& chat, const std::string& text) {
   return true;
 }
 
+bool PlayListTakesFocus(Program& p) {
+  if (!p.game) return false;
+  const GameState& g = *p.game;
+  if (g.SideManagerKind[1] != "H" && g.SideManagerKind[2] != "H") return false;
+  NetLink* link = LinkOf(p);
+  const bool internet = p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y";
+  if (!internet) {
+    if (link != nullptr) link->Play().chat.ChatTyping = 0;
+    return true;
+  }
+  return link == nullptr || link->Play().chat.ChatTyping != 1;
+}
+
 void TakeChatLine(Program& p, ChatState& chat, const std::string& text) {
   const bool host = p.session.InternetHostFlag == "Y";
   // The client builds the tags at every line; the host as its window last built them.

@@ -56,6 +56,11 @@ bool SendChatText(Program& p, ChatState& chat, const std::string& text);
 // kept on the newest. The host's disconnect line also ends the link's state here.
 void TakeChatLine(Program& p, ChatState& chat, const std::string& text);
 
+// The game screen may take the keyboard focus to its play list: not when both
+// sides are the computer's, nor in an internet game while the person types in the
+// chat window. Outside an internet game a typing mark left behind is cleared.
+bool PlayListTakesFocus(Program& p);
+
 // The manager panel of side `slot`.
 struct ManagerPanel {
   std::string caption;  // the name, a carriage return, the record ("52-40")

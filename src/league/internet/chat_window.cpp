@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
+#include "game/game_window.h"
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
 #include "league/internet/chat.h"
@@ -181,7 +182,15 @@ void ZTInternetChat::HideClicked() {
   SaveSetupFile(p_);
   link_.Play().chat.ChatTyping = 0;
   lower();
+  FocusGameScreen();
   hide();
+}
+
+void ZTInternetChat::FocusGameScreen() {
+  QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (main == nullptr) return;
+  if (auto* game = main->findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly); game != nullptr && game->isVisible())
+    game->FocusPlayList();
 }
 
 void ZTInternetChat::ClearClicked() {
@@ -192,6 +201,7 @@ void ZTInternetChat::ClearClicked() {
   text_->clear();
   chat.ChatTyping = 0;
   ShowLines();
+  FocusGameScreen();
 }
 
 ZTInternetChat* ChatWindowOf(Program& p, QWidget* parent) {

@@ -41,6 +41,8 @@ class ZTInternetChat : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The game screen over the same main window takes the keyboard focus back.
+  void FocusGameScreen();
   Program& p_;
   NetLink& link_;
   QCheckBox* narrator_ = nullptr;

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 #include "game/control_qt/main_window_link_qt.h"
+#include "game/game_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "league/internet/chat_window.h"
 #include "league/internet/internet_client_window.h"
 #include "league/internet/internet_host_window.h"
 #include "league/internet/net_link.h"
+#include "league/internet_messages.h"
 #include "platform/media_port_qt.h"
 #include "platform/prompt.h"
 #include "program/program.h"
@@ -123,6 +125,35 @@ void InternetUi::ShowGameScreen() {
   // The roster window gives way to the game screen.
   if (RosterWindow* roster = OpenRoster()) roster->hide();
   if (openGameScreen) openGameScreen();
+}
+
+GameWindow* InternetUi::GameScreen() const {
+  if (!main_) return nullptr;
+  return main_->findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void InternetUi::BeforeArrivedPlay(bool wholePlay) {
+  if (GameWindow* game = GameScreen()) game->HoldForArrivedPlay(wholePlay);
+}
+
+bool InternetUi::ShowArrivedPlay() {
+  GameWindow* game = GameScreen();
+  if (game == nullptr) return false;
+  Program* p = &p_;
+  // The acknowledgement goes once the screen has shown it (the host waits for it);
+  // it finds the link through the program, so it is safe whenever it comes.
+  game->PlayArrivedScript([p] { AcknowledgeShownPlay(*p); });
+  return true;
+}
+
+void InternetUi::RunPlayCall() {
+  if (GameWindow* game = GameScreen()) game->RunPeerCall(static_cast<PlayCallOutcome>(link_.Play().lastCallOutcome));
+}
+
+void InternetUi::GameDone() {
+  GameWindow* game = GameScreen();
+  if (game != nullptr) game->FinishScript();
+  EndClientGame(p_);
 }
 
 RosterWindow* InternetUi::OpenRoster() const {

@@ -24,6 +24,7 @@ class ZTINTERNETclient;
 class ZTInternetChat;
 class MediaPort;
 class RosterWindow;
+class GameWindow;
 
 class InternetUi : public QObject, public NetUiPort {
   Q_OBJECT
@@ -53,6 +54,13 @@ class InternetUi : public QObject, public NetUiPort {
   // An incoming chat line: listed, the chat window shown and brought to the front,
   // with a beep.
   void ChatLine(const std::string& text) override;
+  // The game screen plays the host's play or line, then acknowledges it.
+  void BeforeArrivedPlay(bool wholePlay) override;
+  bool ShowArrivedPlay() override;
+  // Host: the client's call runs on the game screen as its own person's would.
+  void RunPlayCall() override;
+  // Client: the host's end of the game.
+  void GameDone() override;
 
   // How those windows open (the main window's own openers; unset, nothing opens).
   std::function<void()> openSideRoster;
@@ -61,6 +69,8 @@ class InternetUi : public QObject, public NetUiPort {
  private:
   // The roster window shown over the main window (null when none is).
   RosterWindow* OpenRoster() const;
+  // The game screen over the main window (null when none was opened).
+  GameWindow* GameScreen() const;
   Program& p_;
   NetLink& link_;
   QPointer<QWidget> main_;

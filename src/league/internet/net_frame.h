@@ -82,6 +82,8 @@ class FrameParser {
   bool Append(std::string_view bytes);
   Status Next(NetFrame& frame);
   std::size_t Waiting() const { return buffer_.size(); }
+  // How many more bytes the buffer takes before the cap.
+  std::size_t Room() const { return overflowed_ || buffer_.size() >= cap_ ? 0 : cap_ - buffer_.size(); }
   // The header text at the front, trailing blanks removed (for messages to the user
   // and tests); empty while fewer than 20 bytes wait.
   std::string FrontKeyword() const;

@@ -15,6 +15,7 @@
 #include "game/game_screen_model.h"
 #include "game/play_call.h"
 #include "game/play_presentation.h"
+#include "game/presentation/game_end_sequence.h"
 #include "game/screen/screen_panels.h"
 #include "league/internet/net_base_coach.h"
 #include "league/internet/net_link.h"
@@ -192,6 +193,13 @@ void SendPlayCall(Program& p) {
   p.session.OpponentHasCall = true;
 }
 
+void AcknowledgeShownPlay(Program& p) { SendViewed(p); }
+
+void EndClientGame(Program& p) {
+  if (!Client(p) || !p.game) return;
+  CloseJoinedGame(p);
+}
+
 // ---- Received by the host --------------------------------------------------------------
 
 bool ReceivePlayCall(Program& p, std::string_view message) {
@@ -276,15 +284,18 @@ bool ReceivePlayByPlay(Program& p, std::string_view message) {
   }
   // The host's chalkboard off turns the client's off for the play.
   if (r.cues.VideoChalkboardOn == 0) p.settings->record.Set(setting::VideoChalkboardOn, std::uint8_t{0});
+  if (link != nullptr) link->Ui().BeforeArrivedPlay(true);
   p.Presenter().PresentPlayResult(p);
-  SendViewed(p);
+  if (link == nullptr || !link->Ui().ShowArrivedPlay()) SendViewed(p);
   return true;
 }
 
 bool ReceiveQuickPrint(Program& p, std::string_view message) {
   ApplyQuickPrint(p, DecodeQuickPrint(MessageBytes(message, 21, kQuickPrintRecordSize)));
+  NetLink* link = LinkOf(p);
+  if (link != nullptr) link->Ui().BeforeArrivedPlay(false);
   ShowPlayByPlayLine(p);
-  SendViewed(p);
+  if (link == nullptr || !link->Ui().ShowArrivedPlay()) SendViewed(p);
   BackToLocalSide(p);
   return true;
 }

@@ -127,7 +127,7 @@ void SendLineup(Program& p) {
 bool LineupValid(const Bytes& b) {
   const FieldReader f(b);
   if (b.size() < kLineupMessageSize) return false;
-  if (!f.AllIn(kOrder, 10, 0, 100) || !f.AllIn(kOrderPos, 10, 0, 10) || !f.AllIn(kAtPos, 10, 0, 100)) return false;
+  if (!f.AllIn(kOrder, 10, 0, 100) || !f.AllIn(kOrderPos, 10, 0, kLastPlacePosition) || !f.AllIn(kAtPos, 10, 0, 100)) return false;
   if (!f.AllIn(kWarm, 202, 0, 2) || !f.AllIn(kUnavailable, 100, 0, 1)) return false;
   if (!f.AllIn(kBoxList, 40, 0, 100) || !f.In(kBoxCount, 0, 20) || !f.In(kBoxCount + 1, 0, 20)) return false;
   if (!f.In(kPitcherSlot, 1, 10) || !f.AllIn(kDhSlot, 2, 0, 10) || !f.In(kPinchRun, 0, 10)) return false;

@@ -334,11 +334,20 @@ void NetLink::LinkGone() {
 
 void NetLink::LinkBytes(std::string_view bytes) {
   if (port_ == nullptr || state_ == LinkState::NoLink) return;
-  if (!parser_.Append(bytes)) {
-    ProtocolError("more bytes waiting than the receive buffer holds");
-    return;
-  }
-  if (!held_) Pass();
+  // A port may hand over more at once than the buffer holds (the host's whole
+  // set-up read in one go): the bytes go in as the buffer has room, each part cut
+  // into messages before the next, so only what is left waiting counts against the
+  // cap. A pass that is held, or a message that never completes, still fills it.
+  const unsigned serial = serial_;
+  do {
+    const std::size_t part = std::min(bytes.size(), parser_.Room());
+    if (part == 0 || !parser_.Append(bytes.substr(0, part))) {
+      ProtocolError("more bytes waiting than the receive buffer holds");
+      return;
+    }
+    bytes.remove_prefix(part);
+    if (!held_) Pass();
+  } while (!bytes.empty() && serial == serial_ && port_ != nullptr);
   waits_->Wake();
 }
 

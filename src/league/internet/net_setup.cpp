@@ -198,7 +198,7 @@ bool GameSetupValid(const Program& p, const Bytes& b) {
     const auto S = static_cast<std::size_t>(s);
     if (!f.In(47 + S, 1, 10) || !f.In(366 + S, 1, 10) || !f.YesNo(571 + S)) return false;
     const std::size_t at = (S - 1) * 10;
-    if (!f.AllIn(kSetupOrder + at, 10, 0, 100) || !f.AllIn(kSetupOrderPos + at, 10, 0, 10) ||
+    if (!f.AllIn(kSetupOrder + at, 10, 0, 100) || !f.AllIn(kSetupOrderPos + at, 10, 0, kLastPlacePosition) ||
         !f.AllIn(kSetupAtPos + at, 10, 0, 100))
       return false;
     if (!f.AllIn(kSetupBox + (S - 1) * 21 + 1, kCarriedBoxEntries, 0, 100)) return false;

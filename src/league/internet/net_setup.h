@@ -57,6 +57,11 @@ bool LogEntryValid(const Bytes& b, std::size_t at);
 void TakeLogEntry(PlayLogEntry& e, const Bytes& b, std::size_t at);
 
 // Reads a game record's bytes, each value checked before use.
+// The highest position a batting place may hold: 1..9 the fielding positions, 10
+// the designated hitter, 11 a pinch hitter's and 12 a pinch runner's place until
+// the man takes a position.
+inline constexpr int kLastPlacePosition = 12;
+
 class FieldReader {
  public:
   explicit FieldReader(const Bytes& b) : b_(b) {}

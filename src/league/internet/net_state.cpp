@@ -184,7 +184,7 @@ bool GameStateValid(const Bytes& b) {
     const auto S = static_cast<std::size_t>(s);
     if (!f.In(kBattingPlace + S - 1, 1, 10) || !f.In(kBoxCount + S - 1, 0, kMaxPitchersUsed)) return false;
     if (!f.AllIn(kBoxList + 100 * S + 1, 99, 0, 100)) return false;
-    if (!f.AllIn(kOrder + 10 * (S - 1), 10, 0, 100) || !f.AllIn(kOrderPos + 10 * (S - 1), 10, 0, 10) ||
+    if (!f.AllIn(kOrder + 10 * (S - 1), 10, 0, 100) || !f.AllIn(kOrderPos + 10 * (S - 1), 10, 0, kLastPlacePosition) ||
         !f.AllIn(kAtPos + 10 * (S - 1), 10, 0, 100))
       return false;
     if (!f.In(kCycle + S - 1, 0, kMaxOrderCycles)) return false;

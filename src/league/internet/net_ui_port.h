@@ -46,6 +46,13 @@ class NetUiPort {
   // REPLAY on the client: the challenge dialog shown modally for the call the host
   // sent (its review sends the client's acknowledgement and answer).
   virtual void ShowReplayDialog() {}
+  // PLAYBYPLAY (a whole play) or QUICKPRINT (one more line of it) on the client:
+  // before its presentation the game screen holds what it shows; after it, the
+  // screen plays what was presented. True when the screen plays it and sends the
+  // acknowledgement itself once it has been shown (AcknowledgeShownPlay); false
+  // (nothing to play it on) and the acknowledgement goes at once.
+  virtual void BeforeArrivedPlay(bool /*wholePlay*/) {}
+  virtual bool ShowArrivedPlay() { return false; }
 
   // ---- After a receive pass (posted, never inside it).
   // Host: the client's stored play call runs as if the host's user had made it.

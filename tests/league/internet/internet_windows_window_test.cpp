@@ -16,12 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "app/main_window.h"
 #include "engine/session/game_state.h"
 #include "engine/session/peer_port.h"
 #include "game/control/game_setup_confirm.h"
 #include "game/game_window.h"
+#include "league/internet/chat.h"
 #include "league/internet/chat_window.h"
 #include "league/internet/internet_client_window.h"
 #include "league/internet/internet_host_window.h"
@@ -37,7 +39,9 @@
 #include "records/manager_record.h"
 #include "roster/roster_window.h"
 #include "roster/roster_window_model.h"
+#include "game/substitution_qt/quick_moves_dialog.h"
 #include "support/net_game_setup.h"
+#include "support/net_play_script.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -209,6 +213,29 @@ struct MainWindows {
   MainWindow hostMain, clientMain;
 };
 
+// The host sends its game; once the joining computer's roster window of its side
+// is up, `atRoster` runs there (the host leaving its own roster: its lineup, OK and
+// GAMEREADY, which put the game screen in the roster's place) and says whether the
+// roster window went. True when it did with the link still up.
+bool SetUpThroughTheRoster(MainWindows& w, const std::function<bool(RosterWindow&)>& atRoster) {
+  bool seen = false, gone = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* roster = w.clientMain.findChild<RosterWindow*>();
+    if (seen || roster == nullptr || !roster->isVisible()) return;
+    seen = true;
+    gone = atRoster(*roster);
+  });
+  // The game screen's first showing brings its tips.
+  w.clientT.prompts().ExpectMessage("Estimated Pitch Counts");
+  w.clientT.prompts().ExpectMessage("toggle the outcome analysis box");
+  poll.start(100);
+  test::SendSetUp(w.hostT.p());
+  QTest::qWaitFor([&] { return gone || w.clientLink.State() != LinkState::Connected; }, kSetUpWaitMs);
+  poll.stop();
+  return gone && w.clientLink.State() == LinkState::Connected;
+}
+
 // Both windows as a user reaches them: Internet > "Host Game Session" on one main
 // window, Internet > "Join Game Session" on another, a typed address and name, the
 // caller shown on the host and accepted.
@@ -313,35 +340,23 @@ TEST(InternetClientGame, TheRosterWindowOfItsSideThenTheGameScreen) {
     m.DisplayDateMonth = static_cast<std::uint8_t>(hostT.p().game->ScheduleMonth);
     m.DisplayDateDay = static_cast<std::uint8_t>(hostT.p().game->ScheduleDay);
   }
-  bool rosterSeen = false, readyHiddenFirst = false, readyShown = false, rosterGone = false;
+  bool readyHiddenFirst = false, readyShown = false;
   std::string rosterTitle, oppCaption;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (rosterSeen) return;
-    auto* roster = clientMain.findChild<RosterWindow*>();
-    if (roster == nullptr || !roster->isVisible()) return;
-    rosterSeen = true;
-    rosterTitle = roster->windowTitle().toStdString() + " " + roster->TeamLabel()->text().toStdString();
-    readyHiddenFirst = !roster->OpponentReadyLabel()->isVisible();
+  const bool rosterGone = SetUpThroughTheRoster(windows, [&](RosterWindow& roster) {
+    rosterTitle = roster.windowTitle().toStdString() + " " + roster.TeamLabel()->text().toStdString();
+    readyHiddenFirst = !roster.OpponentReadyLabel()->isVisible();
     // The host leaves its roster window: its lineup, then OK.
     hostT.p().Peer().SendLineup(hostT.p());
     hostT.p().Peer().SendOk(hostT.p());
-    readyShown = QTest::qWaitFor([&] { return roster->OpponentReadyLabel()->isVisible(); }, kSetUpWaitMs);
-    oppCaption = roster->OppPitcherLabel()->text().toStdString();
+    readyShown = QTest::qWaitFor([&] { return roster.OpponentReadyLabel()->isVisible(); }, kSetUpWaitMs);
+    oppCaption = roster.OppPitcherLabel()->text().toStdString();
     QTest::qWait(300);
-    Shot(roster, "internet_client_roster");
+    Shot(&roster, "internet_client_roster");
     hostT.p().Peer().SendGameReady(hostT.p());
-    rosterGone = QTest::qWaitFor([&] { return !roster->isVisible(); }, kSetUpWaitMs);
+    return QTest::qWaitFor([&] { return !roster.isVisible(); }, kSetUpWaitMs);
   });
-  // The game screen's first showing brings its tips.
-  clientT.prompts().ExpectMessage("Estimated Pitch Counts");
-  clientT.prompts().ExpectMessage("toggle the outcome analysis box");
-  poll.start(100);
-  test::SendSetUp(hostT.p());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rosterGone || clientLink.State() != LinkState::Connected; }, kSetUpWaitMs));
-  poll.stop();
   ASSERT_EQ(clientLink.State(), LinkState::Connected) << clientLink.LastError();
-  EXPECT_TRUE(rosterSeen);
+  EXPECT_TRUE(rosterGone);
   EXPECT_TRUE(readyHiddenFirst);
   EXPECT_TRUE(readyShown);
   EXPECT_EQ(clientT.p().working->TeamSlot, 1);
@@ -421,10 +436,192 @@ TEST(InternetWindows, ChatBetweenTheTwoManagers) {
   EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>Thanks, you too");
   Shot(hostChat, "internet_chat_host");
   Shot(clientChat, "internet_chat_client");
+  // Neither manager has a photo: side 1's drawn batter faces right, side 2's is the
+  // same figure mirrored.
+  const QImage visitors = hostChat->findChild<QLabel*>("ManagerImage(1)")->pixmap().toImage();
+  const QImage home = hostChat->findChild<QLabel*>("ManagerImage(2)")->pixmap().toImage();
+  ASSERT_FALSE(visitors.isNull());
+  ASSERT_EQ(visitors.size(), home.size());
+  EXPECT_NE(visitors, home);
+  // Pixel by pixel the home figure is the visitors' read from the other side, and
+  // differs from it read from the same side (the bat).
+  int mirroredOff = 0, sameOff = 0;
+  for (int y = 0; y < home.height(); ++y)
+    for (int x = 0; x < home.width(); ++x) {
+      const int gray = qGray(home.pixel(x, y));
+      mirroredOff += std::abs(gray - qGray(visitors.pixel(home.width() - 1 - x, y))) > 48 ? 1 : 0;
+      sameOff += std::abs(gray - qGray(visitors.pixel(x, y))) > 48 ? 1 : 0;
+    }
+  EXPECT_LT(mirroredOff * 10, sameOff) << "mirrored " << mirroredOff << " same side " << sameOff;
   QTest::mouseClick(hostChat->findChild<QPushButton*>("HIDECommand"), Qt::LeftButton);
   EXPECT_FALSE(hostChat->isVisible());
   clientMain.Action(MenuCommand::Disconnect)->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::NoLink; }, kWaitMs));
+  EXPECT_TRUE(hostT.prompts().Failures().empty());
+  EXPECT_TRUE(clientT.prompts().Failures().empty());
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// The host's main window offers the session, the joining one calls it from its
+// Internet menu and the host accepts.
+void ConnectFromTheMenus(MainWindows& w) {
+  w.hostMain.Action(MenuCommand::HostGameSession)->trigger();
+  auto* hostWindow = w.hostMain.findChild<ZTINTERNEThost*>("ZTINTERNEThost");
+  ASSERT_NE(hostWindow, nullptr);
+  w.clientLink.CallPort(w.hostLink.ListeningPort());
+  w.clientT.p().settings->record.Set(setting::InternetScreenName, "Casey");
+  w.clientMain.Action(MenuCommand::JoinGameSession)->trigger();
+  auto* clientWindow = w.clientMain.findChild<ZTINTERNETclient*>("ZTINTERNETclient");
+  ASSERT_NE(clientWindow, nullptr);
+  QTest::keyClicks(clientWindow->AddressText(), "127.0.0.1");
+  QTest::mouseClick(clientWindow->ConnectButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.hostLink.State() == LinkState::Introduced; }, kSetUpWaitMs));
+  QTest::mouseClick(hostWindow->AcceptButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.clientLink.State() == LinkState::Connected; }, kSetUpWaitMs));
+}
+
+// Both game screens through a few plays: the joining computer calls for its side
+// from its own screen, the host's screen plays the call, the client's screen plays
+// every play the host sends before it acknowledges it, and the two screens end each
+// play on the same count, outs and score. Then the chat from the client's "Chat".
+TEST(InternetGameScreens, BothScreensPlayTheSamePlaysAndChat) {
+  MainWindows windows(test::PrepareClientLeague);
+  auto& [hostT, clientT, hostLink, clientLink, hostMain, clientMain] = windows;
+  const auto before = test::FolderBytes(clientT.league());
+  ConnectFromTheMenus(windows);
+  if (HasFatalFailure()) return;
+  // The host's game; the joining computer's roster window of its side comes up,
+  // and the host's lineup, OK and GAMEREADY put the game screen in its place.
+  constexpr int kClientSide = 1;
+  test::PrepareHostPlay(hostT.p(), kClientSide, 9144);
+  ASSERT_TRUE(SetUpThroughTheRoster(windows, [&](RosterWindow& roster) {
+    hostT.p().Peer().SendLineup(hostT.p());
+    hostT.p().Peer().SendOk(hostT.p());
+    hostT.p().Peer().SendGameReady(hostT.p());
+    return QTest::qWaitFor([&] { return !roster.isVisible(); }, kSetUpWaitMs);
+  })) << clientLink.LastError();
+  // The host confirmed its set-up and both lineups are in: the game is under way.
+  hostT.p().session.GameSetupConfirmed = "Y";
+  hostT.p().session.GameUnderway = "Y";
+  GameWindow* clientGame = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    clientGame = clientMain.findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    return clientGame != nullptr && clientGame->isVisible();
+  }, kSetUpWaitMs)) << clientLink.LastError();
+  // The host's own game screen, as its main window opens it.
+  hostT.prompts().ExpectMessage("toggle the outcome analysis box");
+  hostT.prompts().ExpectMessage("right-click the playing field");
+  GameWindow* hostGame = OpenGameWindow(hostT.p(), &hostMain);
+  ASSERT_NE(hostGame, nullptr);
+  QTest::qWait(300);
+  // A runner's question of either side comes up in that manager's own base-coach
+  // window (the host's of the client's side on the client): each is answered "Y".
+  int hostQuestions = 0, clientQuestions = 0;
+  QTimer coach;
+  QObject::connect(&coach, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* window = qobject_cast<ZTbasecoach*>(top);
+      if (window == nullptr || !window->isVisible() || window->Clock().done) continue;
+      const bool client = window->parentWidget() != nullptr && window->parentWidget()->window() == clientGame;
+      ++(client ? clientQuestions : hostQuestions);
+      if (client && clientQuestions == 1) Shot(window, "internet_game_base_coach_client");
+      window->KeyTyped('Y');
+    }
+  });
+  coach.start(100);
+  // Each screen's tip after its first plays.
+  hostT.prompts().ExpectMessage("LEFT clicking on the playing field");
+  clientT.prompts().ExpectMessage("LEFT clicking on the playing field");
+
+  Program& h = hostT.p();
+  Program& c = clientT.p();
+  int clientCalls = 0, hostCalls = 0, plays = 0;
+  const auto settled = [&] { return !hostGame->PlayPending() && !hostGame->ScriptPlaying() && !clientGame->ScriptPlaying(); };
+  // Every pitch counts on its pitcher.
+  const auto pitches = [&] {
+    int n = 0;
+    for (std::size_t side = 1; side <= 2; ++side)
+      for (const auto count : h.game->GamePitchCount[side]) n += count;
+    return n;
+  };
+  // Each pitch takes the offence's call and then the defence's; the host plays it
+  // once both are in.
+  for (int step = 0; step < 60 && plays < 8 && clientLink.State() == LinkState::Connected; ++step) {
+    ASSERT_TRUE(QTest::qWaitFor(settled, kSetUpWaitMs));
+    const int pitchesBefore = pitches();
+    const int sideBefore = h.game->CallingTeamSide;
+    if (sideBefore == kClientSide) {
+      // The client's turn: its play box offers the calls once the host said so.
+      ASSERT_TRUE(QTest::qWaitFor([&] {
+        return hostLink.Play().awaitingCall && c.game->CallingTeamSide == kClientSide && !clientGame->Model().playCall.PlayList.empty();
+      }, kSetUpWaitMs));
+      clientGame->CallNumber(1);
+      ASSERT_TRUE(c.session.OpponentHasCall) << "step " << step << " plays " << plays << " pending "
+                                             << clientGame->PlayPending() << " list " << clientGame->Model().playCall.PlayList[0]
+                                             << " calls " << clientGame->Model().playCall.PlayList.size() << " in progress "
+                                             << c.session.GameInProgress << " side " << c.game->CallingTeamSide;
+      ++clientCalls;
+    } else {
+      ASSERT_FALSE(hostGame->Model().playCall.PlayList.empty());
+      hostGame->CallNumber(1);
+      ++hostCalls;
+    }
+    // The call moved the game on: the box went to the other side, or the pitch ran
+    // on the host and was shown on both screens.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pitches() != pitchesBefore || h.game->CallingTeamSide != sideBefore) && settled(); },
+                                kSetUpWaitMs))
+        << "side " << sideBefore << " link " << hostLink.LastError() << " outcome " << hostLink.Play().lastCallOutcome;
+    if (pitches() == pitchesBefore) continue;
+    ++plays;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.game->Balls == h.game->Balls && c.game->Strikes == h.game->Strikes &&
+                                             c.game->Outs == h.game->Outs; }, kSetUpWaitMs))
+        << "play " << plays;
+  }
+  coach.stop();
+  EXPECT_EQ(clientLink.State(), LinkState::Connected) << clientLink.LastError();
+  EXPECT_GE(plays, 8);
+  EXPECT_GT(clientCalls, 0);
+  EXPECT_GT(hostCalls, 0);
+  EXPECT_EQ(c.game->RunsBySide[1], h.game->RunsBySide[1]);
+  EXPECT_EQ(c.game->RunsBySide[2], h.game->RunsBySide[2]);
+  EXPECT_EQ(c.game->Inning, h.game->Inning);
+  // The client's screen lists the host's lines.
+  EXPECT_FALSE(clientGame->Model().playByPlayList.empty());
+  EXPECT_EQ(clientGame->Model().playByPlayList, hostGame->Model().playByPlayList);
+  QTest::qWait(300);
+  Shot(hostGame, "internet_game_screen_host");
+  Shot(clientGame, "internet_game_screen_client");
+
+  // The client's game screen "Chat": the chat window, a line to the host.
+  QAction* chatItem = clientGame->findChild<QAction*>("CHATMENU");
+  ASSERT_NE(chatItem, nullptr);
+  ASSERT_TRUE(chatItem->isEnabled());
+  chatItem->trigger();
+  auto* clientChat = clientMain.findChild<ZTInternetChat*>("ZTInternetChat");
+  ASSERT_NE(clientChat, nullptr);
+  ASSERT_TRUE(clientChat->isVisible());
+  QTest::keyClicks(clientChat->ChatText(), "Nice pitch");
+  // While the person types the game screen leaves the focus where it is.
+  EXPECT_FALSE(PlayListTakesFocus(c));
+  QTest::mouseClick(clientChat->findChild<QPushButton*>("SENDCommand"), Qt::LeftButton);
+  EXPECT_TRUE(PlayListTakesFocus(c));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    auto* hostChat = hostMain.findChild<ZTInternetChat*>("ZTInternetChat");
+    return hostChat != nullptr && hostChat->isVisible() && hostChat->ChatList()->count() == 1;
+  }, kWaitMs));
+  QTest::qWait(200);
+  Shot(clientChat, "internet_game_chat_client");
+  Shot(hostMain.findChild<ZTInternetChat*>("ZTInternetChat"), "internet_game_chat_host");
+  clientGame->hide();
+  hostGame->hide();
+  EXPECT_EQ(test::ChangedFiles(before, clientT.league()), std::vector<std::string>{});
+  clientMain.Action(MenuCommand::Disconnect)->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::NoLink; }, kSetUpWaitMs));
   EXPECT_TRUE(hostT.prompts().Failures().empty());
   EXPECT_TRUE(clientT.prompts().Failures().empty());
 }

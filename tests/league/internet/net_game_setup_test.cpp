@@ -108,4 +108,27 @@ TEST(NetGameSetup, LinkLostInTheMiddleOfTheSetUpLeavesTheClientsLeagueAsItWas) {
 }
 
 }  // namespace
+// A port that hands over everything waiting at once (a fast link read whole): the
+// host's set-up is more than the receive buffer holds, yet it is taken message by
+// message as the buffer has room, and the client ends holding the host's game.
+TEST(NetGameSetup, TheWholeSetUpHandedOverAtOnceIsTakenMessageByMessage) {
+  NetPair net;
+  test::PrepareClientLeague(net.client.p());
+  net.Connect();
+  net.pipe.CutDeliveries(LinkPipe::kClientEnd, {}, 0);
+  test::PrepareHostGame(net.host.p(), 1);
+  const std::size_t sentBefore = net.pipe.SentTowards(LinkPipe::kClientEnd).size();
+  test::SendSetUp(net.host.p());
+  const std::size_t setUp = net.pipe.SentTowards(LinkPipe::kClientEnd).size() - sentBefore;
+  ASSERT_GT(setUp, kNetReceiveCap);
+  ASSERT_EQ(net.pipe.Waiting(LinkPipe::kClientEnd), setUp) << "nothing delivered before the pump";
+  net.Pump();
+  ASSERT_EQ(net.client.link().State(), LinkState::Connected) << net.client.link().LastError();
+  EXPECT_EQ(net.client.link().Waiting(), 0u);
+  EXPECT_EQ(net.client.p().game->InternetLocalSide, 1);
+  net.host.p().Peer().SendUpdate(net.host.p());
+  net.Pump();
+  EXPECT_EQ(test::CarriedDifferences(net.host.p(), net.client.p()), std::vector<std::string>{});
+}
+
 }  // namespace bb

@@ -16,6 +16,10 @@
 #include "league/internet/net_records.h"
 #include "league/internet/net_stats_returns.h"
 #include "platform/random_source.h"
+#include "program/program.h"
+#include "engine/session/game_state.h"
+#include "league/internet/net_link.h"
+#include "support/net_pair.h"
 
 namespace bb {
 namespace {
@@ -365,6 +369,33 @@ TEST(NetInPlayRules, ChatTextTagsAndTheDisconnectLine) {
   EXPECT_FALSE(IsDisconnectLine("your opponent has disconnected!"));
   EXPECT_FALSE(SelectNewestLine(5));
   EXPECT_TRUE(SelectNewestLine(6));
+}
+
+TEST(NetInPlayRules, ThePlayListTakesTheFocusUnlessThePersonTypesAChatLine) {
+  struct Case {
+    const char* managers;  // sides 1 and 2
+    bool internet, typing;
+    bool focus, typingAfter;
+  };
+  const Case cases[] = {
+      {"CC", false, false, false, false},  // nobody calls here
+      {"CC", true, true, false, true},
+      {"HC", false, false, true, false},
+      {"CH", false, true, true, false},  // a mark left from a past game goes
+      {"HH", true, false, true, false},
+      {"HH", true, true, false, true},   // the person is typing in the chat window
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.managers) + (c.internet ? " internet" : "") + (c.typing ? " typing" : ""));
+    test::NetPair net;
+    Program& p = net.host.p();
+    p.game->SideManagerKind[1] = std::string(1, c.managers[0]);
+    p.game->SideManagerKind[2] = std::string(1, c.managers[1]);
+    p.session.InternetHostFlag = c.internet ? "Y" : "N";
+    net.host.link().Play().chat.ChatTyping = c.typing ? 1 : 0;
+    EXPECT_EQ(PlayListTakesFocus(p), c.focus);
+    EXPECT_EQ(net.host.link().Play().chat.ChatTyping, c.typingAfter ? 1 : 0);
+  }
 }
 
 TEST(NetInPlayRules, ManagerPhotoTest) {

@@ -135,7 +135,7 @@ TEST(NetReceiveGameData, EveryFieldOutOfRangeIsRefused) {
   const std::vector<Case> cases = {
       {0, 0},   {0, 81},  {1, 200}, {1, 241}, {2, 0},  {2, 3},   {3, 2},   {4, 'Q'}, {5, 0},   {5, 6},
       {7, 3},   {8, 4},   {9, 13},  {10, 32}, {11, 0}, {12, 4},  {13, 'X'}, {47, 'Q'}, {48, 0}, {49, 11},
-      {50, 101}, {79, 11}, {109, 101}, {121, 101}, {161, 101}, {362, 100}, {364, 0}, {365, 1}, {367, 0},
+      {50, 101}, {79, 13}, {109, 101}, {121, 101}, {161, 101}, {362, 100}, {364, 0}, {365, 1}, {367, 0},
       {372, 2}, {571, 2}, {572, 'Q'}, {575, 'X'},
   };
   for (const Case& c : cases) {
@@ -463,12 +463,40 @@ TEST(NetReceiveLineup, OutOfRangeFieldsAreRefused) {
     std::size_t at;
     std::uint8_t value;
   };
-  for (const Case& c : std::vector<Case>{{0, 101}, {10, 11}, {20, 101}, {31, 3}, {432, 21}, {434, 101}, {474, 0},
+  for (const Case& c : std::vector<Case>{{0, 101}, {10, 13}, {20, 101}, {31, 3}, {432, 21}, {434, 101}, {474, 0},
                                          {474, 11}, {478, 'Q'}, {481, 2}, {482, 11}, {484, 11}, {490, 2}}) {
     Pair pair(1);
     Bytes b = LineupOf(pair.h());
     b[c.at] = c.value;
     EXPECT_FALSE(ReceiveLineup(pair.c(), RecordMessage(K::Lineup, b))) << c.at << "=" << int(c.value);
+  }
+}
+
+// A pinch hitter's place (11) and a pinch runner's (12) wait for a position: the
+// lineup, the state and the set-up each carry them as they are.
+TEST(NetReceiveLineup, APinchHittersAndAPinchRunnersPlaceArriveInEachMessage) {
+  for (const int position : {11, 12}) {
+    SCOPED_TRACE(position);
+    {
+      Pair pair(1);
+      Bytes b = LineupOf(pair.h());
+      b[10 + 3] = static_cast<std::uint8_t>(position);  // the host's side, place 4
+      ASSERT_TRUE(ReceiveLineup(pair.c(), RecordMessage(K::Lineup, b)));
+      EXPECT_EQ(pair.c().game->BattingOrderPosition[static_cast<std::size_t>(pair.h().game->InternetLocalSide)][4], position);
+    }
+    {
+      Pair pair;
+      Bytes b = GameStateBytes(pair.h());
+      b[1814 + 3] = static_cast<std::uint8_t>(position);  // side 1, place 4
+      EXPECT_TRUE(ReceiveUpdate(pair.c(), RecordMessage(K::Update, b)));
+      EXPECT_EQ(pair.c().game->BattingOrderPosition[1][4], position);
+    }
+    {
+      Pair pair(2);
+      Bytes b = GameSetupBytes(pair.h());
+      b[70 + 3] = static_cast<std::uint8_t>(position);
+      EXPECT_TRUE(ReceiveGameData(pair.c(), RecordMessage(K::GameData, b)));
+    }
   }
 }
 
@@ -585,7 +613,7 @@ TEST(NetReceiveUpdate, OutOfRangeFieldsAreRefused) {
   };
   const std::vector<Case> cases = {
       {0, 0, false},    {1, 4, false},    {4, 3, false},    {5, 1, false},   {109, 11, false},
-      {1021, 100, false}, {1124, 101, false}, {1794, 101, false}, {1814, 11, false}, {1381, 3, false},
+      {1021, 100, false}, {1124, 101, false}, {1794, 101, false}, {1814, 13, false}, {1381, 3, false},
       {1784, 'Q', false}, {3693, 31, false}, {3694, 3, false},  {3696, -1, true}, {3696, 1001, true},
       {5256, 14, true}, {5173, 101, false},
   };

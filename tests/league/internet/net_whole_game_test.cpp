@@ -17,6 +17,12 @@
 #include "engine/session/game_options.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
+#include "engine/substitution/substitution.h"
+#include "platform/bytes.h"
+#include "program/working_set.h"
+#include "program/directory_state.h"
+#include "records/settings_record.h"
+#include "game/text/report_output.h"
 #include "game/play_call.h"
 #include "game/play_presentation.h"
 #include "league/internet/net_base_coach.h"
@@ -29,6 +35,7 @@
 #include "support/net_game_setup.h"
 #include "support/net_pair.h"
 #include "support/net_play_script.h"
+#include "support/recording_report_presenter.h"
 
 namespace bb {
 namespace {
@@ -95,8 +102,12 @@ class NetGame {
       }
       // The client's manager calls on the client's own computer.
       Program& c = client();
-      const std::string call = test::ScriptedCall(c, run.clientCalls++);
-      if (beforeClientCall) beforeClientCall();
+      if (beforeClientCall) {
+        beforeClientCall();
+        // What the manager did first (a lineup change) may have handed the call on.
+        if (CallingSide() != clientSide_ || !hostLink().Play().awaitingCall) return true;
+      }
+      const std::string call = calls(c, run.clientCalls++);
       if (MakePlayCall(c, call) == PlayCallOutcome::Waiting) return true;
       net.Pump();
       if (static_cast<PlayCallOutcome>(hostLink().Play().lastCallOutcome) == PlayCallOutcome::RunPitch) PlayOne();
@@ -104,7 +115,7 @@ class NetGame {
       return true;
     }
     // The host's manager calls (both sides once the link is gone).
-    const std::string call = test::ScriptedCall(h, run.hostCalls++);
+    const std::string call = calls(h, run.hostCalls++);
     if (MakePlayCall(h, call) == PlayCallOutcome::RunPitch) PlayOne();
     net.Pump();
     return true;
@@ -127,6 +138,8 @@ class NetGame {
   NetPair net;
   GameRun run;
   int clientSide_, hostSide_;
+  // Each manager's call number n for the side now calling.
+  std::function<std::string(Program&, int)> calls = test::ScriptedCall;
 
  private:
   std::map<std::string, std::string> before_;
@@ -299,6 +312,101 @@ TEST(NetWholeGame, TheLinkCutDuringAPlayOrGarbageMidGameLeavesTheHostPlayingOn) 
     EXPECT_EQ(game.host().game->GamePosted, "Y");
     EXPECT_TRUE(game.net.host.prompts().Failures().empty());
     EXPECT_EQ(game.ClientFilesChanged(), std::vector<std::string>{});
+  }
+}
+
+// Every call the plain one ("1 Hit", "1 Pitch"), so the balls are put in play: a
+// game with hits, runs and runners' questions, and a pinch hitter the client's
+// manager sends up in the fourth inning, which the host takes into its lineup and
+// books. The client ends holding the host's game.
+TEST(NetWholeGame, AGameWithHitsRunsAndTheClientsPinchHitterEndsTheSameOnBoth) {
+  constexpr int kClientSide = 1;
+  NetGame game(kClientSide, 9144);
+  game.calls = [](Program& p, int) { return p.game->CallingTeamSide == p.game->BattingSide ? "1 Hit" : "1 Pitch"; };
+  Program& h = game.host();
+  Program& c = game.client();
+  const auto S = static_cast<std::size_t>(kClientSide);
+  // A player of the client's side in no batting place.
+  int hitter = 0;
+  for (int i = 10; i <= 13 && hitter == 0; ++i) {
+    bool inLineup = false;
+    for (std::size_t k = 1; k <= 9; ++k) inLineup = inLineup || h.game->BattingOrder[S][k] == i;
+    if (!inLineup && h.working->PlayerUnavailable[S][static_cast<std::size_t>(i)] == 0) hitter = i;
+  }
+  ASSERT_NE(hitter, 0);
+  int place = 0, position = 0;
+  bool fielded = false;
+  const auto pinchHit = [&] {
+    GameState& g = *c.game;
+    if (place == 0 && g.Inning >= 4 && g.BattingSide == kClientSide && g.Balls + g.Strikes == 0) {
+      // The client's manager sends him up before the offence's call (never for the
+      // pitcher, whose place needs a new pitcher).
+      const int at = std::clamp(g.CurrentBattingPlace[S], 1, 9);
+      const int was = g.BattingOrderPosition[S][static_cast<std::size_t>(at)];
+      if (was < 2 || was > 9) return;
+      place = at;
+      position = was;
+      EnterPinchHitter(c, kClientSide, place, hitter, false);
+      c.Peer().SendLineup(c);
+      game.net.Pump();
+    } else if (place != 0 && !fielded && g.FieldingSide == kClientSide) {
+      // The next half-inning he takes the position of the man he batted for.
+      fielded = true;
+      g.BattingOrderPosition[S][static_cast<std::size_t>(place)] = position;
+      g.PlayerAtPosition[S][static_cast<std::size_t>(position)] = hitter;
+      g.substitutions.LineupChangeCode = 90 + position;
+      c.Peer().SendLineup(c);
+      game.net.Pump();
+    }
+  };
+  for (int i = 0; i < 4000 && game.Step(pinchHit); ++i) {
+  }
+  game.run.finished = h.session.GameOver == "Y";
+  ASSERT_TRUE(game.run.finished) << game.hostLink().LastError();
+  if (game.hostLink().State() != LinkState::Connected) {
+    const std::vector<std::string> log = game.net.TakeLog();
+    for (std::size_t i = log.size() > 30 ? log.size() - 30 : 0; i < log.size(); ++i) ADD_FAILURE() << log[i];
+  }
+  ASSERT_EQ(game.hostLink().State(), LinkState::Connected) << game.hostLink().LastError();
+  ExpectSameGame(h, c);
+  EXPECT_GT(h.game->HitsBySide[1] + h.game->HitsBySide[2], 5);
+  EXPECT_GT(h.game->RunsBySide[1] + h.game->RunsBySide[2], 2);
+  EXPECT_GT(game.run.hostCoachAsked + game.run.clientCoachAsked, 0) << "no runner's question in the whole game";
+  // The pinch hitter took his place on both computers, and the host booked him.
+  ASSERT_NE(place, 0);
+  EXPECT_TRUE(fielded);
+  for (Program* p : {&h, &c}) {
+    // Marked a pinch hitter; the host's books add the position he took ("PH-LF").
+    const std::string mark = p->game->SubstitutionMark[S][static_cast<std::size_t>(hitter)];
+    EXPECT_EQ(mark.rfind(p == &h ? "PH-" : "PH", 0), 0u) << mark;
+    EXPECT_EQ(p->game->LineupSpotCode[S][static_cast<std::size_t>(hitter)] / 20, place);
+  }
+  const std::string dump = test::FinalStateDump(h);
+  const std::string last = Trim(h.working->PlayerTable[S][static_cast<std::size_t>(hitter)].LastName);
+  EXPECT_NE(dump.find(">" + last + " batting"), std::string::npos) << dump;
+  EXPECT_EQ(h.game->GamePosted, "Y");
+  EXPECT_EQ(game.ClientFilesChanged(), std::vector<std::string>{});
+
+  // The joining computer's end of the game, as its windows run it after GAMEDONE:
+  // the finished game's box report through the report channel; nothing posted.
+  for (const int autoShow : {0, 1}) {
+    SCOPED_TRACE(autoShow);
+    auto* shown = test::RecordReports(c);
+    c.settings->record.Set(setting::AutoShowBoxAfterGame, static_cast<std::uint8_t>(autoShow));
+    c.session.GameInProgress = "Y";
+    EndClientGame(c);
+    EXPECT_EQ(c.session.GameInProgress, "N");
+    EXPECT_NE(c.game->GamePosted, "Y");
+    ASSERT_EQ(shown->presented.size(), autoShow == 1 ? 1u : 0u);
+    if (autoShow == 0) continue;
+    EXPECT_EQ(shown->presented[0].kind, "BOX");
+    const std::string& text = shown->presented[0].text;
+    for (const int side : {1, 2})
+      EXPECT_NE(text.find(Trim(h.directory->TeamTable[static_cast<std::size_t>(h.working->SlotTeamNumber[static_cast<std::size_t>(side)])].TeamCity)),
+                std::string::npos);
+    EXPECT_NE(text.find(last), std::string::npos) << "the pinch hitter in the box score";
+    // Only the report channel's own file is written: no box-score set, no team.
+    EXPECT_EQ(game.ClientFilesChanged(), std::vector<std::string>{std::string(kReportFileName) + " (new)"});
   }
 }
 
