@@ -394,6 +394,18 @@ void CorrectByOwnErrors(Program& p, FieldingErrorPlay& play, const ResultCode& d
   }
 }
 
+// The strikeout is the commonest of the catcher's chances and the only one without an
+// error roll of its own, so a catcher of the old game, who erred on a tenth of his
+// chances or more, stays well under his real errors. One a whole error or more behind
+// his real rate drops the third strike and throws it away at that rate, where the
+// batter may run (bases empty), as the rare roll above has it.
+void CatcherBehindDropsTheThirdStrike(Program& p, FieldingErrorPlay& play) {
+  if (play.Catcher == nullptr || play.AnyRunner || play.BuntOn) return;
+  double behind = 0, realRate = 0;
+  if (!ErrorsBehind(*play.Catcher, 2, behind, realRate)) return;
+  if (behind >= 1 && UniformDraw(p) < realRate) play.PlayResult = "KE2";
+}
+
 }  // namespace
 
 void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play) {
@@ -410,6 +422,7 @@ void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play) {
     PopOut(p, play);
   } else if (play.PlayResult == "K") {
     DroppedThirdStrike(p, play);
+    if (play.PlayResult == "K") CatcherBehindDropsTheThirdStrike(p, play);
   }
   if (fielded && (drawn == "GB" || drawn == "FO" || drawn == "PO")) CorrectByOwnErrors(p, play, drawn, location);
 }

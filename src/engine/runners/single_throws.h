@@ -21,9 +21,9 @@ struct ThrowerFacts {
 };
 ThrowerFacts ThrowerFactsOf(Program& p, int position);
 
-// An outfielder's replay assists per game over his real ones, when he has 10 or more
-// games of each at the position and real assists to compare with and the replay runs
-// behind them (`pace` below 1); false otherwise.
+// An outfielder's or the catcher's replay assists per game over his real ones, when he
+// has 10 or more games of each at the position and real assists to compare with and the
+// replay runs behind them (`pace` below 1); false otherwise (and for the other positions).
 bool AssistsBehind(const ThrowerFacts& t, int position, double& pace);
 
 }  // namespace bb

@@ -286,5 +286,40 @@ TEST(ConversionsErrors, DroppedThirdStrikeOnlyWithFirstOpenOrTwoOut) {
   EXPECT_EQ(runnerOnSecond.second, 0);  // with a runner on, never the batter's free run
 }
 
+// A catcher a whole error behind his real rate (10 in 100 chances) drops the third
+// strike and throws it away at that rate with the bases empty; less than a whole error
+// behind, with a runner on or on a bunt, the strikeout stands (his pitcher and he have
+// no wild pitches or passed balls, so the rare roll drops nothing).
+TEST(ConversionsErrors, ACatcherAWholeErrorBehindDropsTheThirdStrikeAtHisRealRate) {
+  struct Case {
+    bool wholeError, anyRunner, bunt;
+    int low, high;
+  };
+  for (const Case& c : {Case{true, false, false, 140, 260}, Case{false, false, false, 0, 0},
+                        Case{true, true, false, 0, 0}, Case{true, false, true, 0, 0}}) {
+    Program p;
+    PlayerRecord pitcher, catcher;
+    pitcher.PitchingTotals[0].BattersFaced = 100;
+    SetLine(catcher, kRealKind, 2, 20, 80, 10, 10);
+    if (c.wholeError) SetLine(catcher, kReplayKind, 2, 20, 81, 10, 9);
+    else SetLine(catcher, kReplayKind, 2, 20, 9, 0, 0);
+    int thrownAway = 0;
+    for (int i = 0; i < 2000; ++i) {
+      FieldingErrorPlay play;
+      play.PlayResult = "K";
+      play.Pitcher = &pitcher;
+      play.Catcher = &catcher;
+      play.Outs = 1;
+      play.AnyRunner = play.RunnerOnFirst = c.anyRunner;
+      play.BuntOn = c.bunt;
+      ConvertFieldingErrorsOn(p, play);
+      EXPECT_TRUE(play.PlayResult == "K" || play.PlayResult == "KE2") << play.PlayResult;
+      thrownAway += play.PlayResult == "KE2";
+    }
+    EXPECT_GE(thrownAway, c.low) << c.wholeError << c.anyRunner << c.bunt;
+    EXPECT_LE(thrownAway, c.high) << c.wholeError << c.anyRunner << c.bunt;
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -280,7 +280,7 @@ TEST_F(Single, AnAverageManagerSendsAFairChanceHomeAndTheOutfielderThrows) {
   }
 }
 
-TEST(AssistsBehind, OnlyAnOutfielderOfTenGamesEachWithRealAssistsRunsBehind) {
+TEST(AssistsBehind, OnlyAnOutfielderOrCatcherOfTenGamesEachWithRealAssistsRunsBehind) {
   struct Case {
     int position, realGames, realAssists, replayGames, replayAssists;
     bool behind;
@@ -289,7 +289,9 @@ TEST(AssistsBehind, OnlyAnOutfielderOfTenGamesEachWithRealAssistsRunsBehind) {
   for (const Case& c : {Case{8, 20, 10, 20, 0, true, 0}, Case{9, 40, 20, 10, 1, true, 0.2},
                         Case{7, 20, 10, 20, 10, false, 1}, Case{8, 20, 10, 20, 15, false, 1.5},
                         Case{6, 20, 10, 20, 0, false, 1}, Case{8, 9, 10, 20, 0, false, 1},
-                        Case{8, 20, 10, 9, 0, false, 1}, Case{8, 20, 0, 20, 0, false, 1}}) {
+                        Case{8, 20, 10, 9, 0, false, 1}, Case{8, 20, 0, 20, 0, false, 1},
+                        Case{2, 20, 10, 20, 5, true, 0.5}, Case{2, 20, 10, 20, 10, false, 1},
+                        Case{1, 20, 10, 20, 0, false, 1}}) {
     ThrowerFacts t;
     t.realGames = c.realGames;
     t.realAssists = c.realAssists;
@@ -297,7 +299,7 @@ TEST(AssistsBehind, OnlyAnOutfielderOfTenGamesEachWithRealAssistsRunsBehind) {
     t.replayAssists = c.replayAssists;
     double pace = 1;
     EXPECT_EQ(AssistsBehind(t, c.position, pace), c.behind) << c.position << " " << c.replayAssists;
-    if (c.position >= 7 && c.realGames >= 10 && c.replayGames >= 10 && c.realAssists > 0) {
+    if ((c.position == 2 || c.position >= 7) && c.realGames >= 10 && c.replayGames >= 10 && c.realAssists > 0) {
       EXPECT_DOUBLE_EQ(pace, c.pace) << c.position << " " << c.replayAssists;
     }
   }

@@ -13,6 +13,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/pitch_event_handlers.h"
+#include "engine/runners/single_throws.h"
 #include "engine/session/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
@@ -469,6 +470,19 @@ bool TellCall(Program& p, int base, const std::string& runner) {
   return close;
 }
 
+// The catcher's arm rating is scaled to his own league (5 is its average), so the steal
+// chances play every league's catchers at the modern game's rate of runners thrown out,
+// while the old game's catchers threw out far more. A catcher whose replay assists run
+// behind his real ones gets the runner stealing second or third whom the chance left
+// safe at the share by which he is behind, as the outfielders do on their throws; at or
+// ahead of his real pace he plays as before.
+void CatcherBehindHisAssistsThrowsOut(Program& p, int base) {
+  GameState& g = GameOf(p);
+  if ((base != 1 && base != 2) || g.play.RunnerSafe != "Y") return;
+  double pace = 1;
+  if (AssistsBehind(ThrowerFactsOf(p, 2), 2, pace) && UniformDraw(p) < 1 - pace) g.play.RunnerSafe = "N";
+}
+
 }  // namespace
 
 void ResolveStealAttempt(Program& p) {
@@ -492,6 +506,7 @@ void ResolveStealAttempt(Program& p) {
   int a = Draw(p, 20), b = Draw(p, 100);
   if (Chance(g, base) <= a + 70 && b <= 5) g.play.RunnerSafe = "N";
   if (g.driver.NoThrowOn == 1) g.play.RunnerSafe = "Y";
+  else if (!g.driver.SqueezeOn) CatcherBehindHisAssistsThrowsOut(p, base);
   StealCall steal;
   steal.indifference = g.driver.NoThrowOn == 1 && g.Inning > 7;
   steal.wentOnOwn = g.picker.TookOffOnOwn == 1;

@@ -230,6 +230,38 @@ TEST_F(StealTest, ARunnerThrownOutAtSecondOnAThrowToTheShortstopIsCS26) {
   EXPECT_EQ(Lines().back(), "out");
 }
 
+// A catcher with 5 replay assists in 20 games against 10 in 20 in life gets the runner
+// the chance left safe half the time (one uniform after the late out's draws); at his
+// real pace he takes no draw and the runner steals.
+TEST_F(StealTest, ACatcherBehindHisRealAssistsThrowsOutTheRunnerTheChanceLeftSafe) {
+  struct Case {
+    const char* name;
+    int replayAssists;
+    double uniform;  // below 0 when no draw is taken
+    bool caught;
+  };
+  const Case cases[] = {
+      {"behind, the draw under his shortfall", 5, 0.49, true},
+      {"behind, the draw over his shortfall", 5, 0.51, false},
+      {"at his real pace", 10, -1, false},
+  };
+  for (const Case& c : cases) {
+    StealGame f;
+    f.SetHomeAssists(2, 20, 10, 20, c.replayAssists);
+    f.Steal("1", "1");
+    f.script.Int(1, 100).Int(20, 20).Int(100, 100);  // safe at 60, no late out
+    if (c.uniform >= 0) f.script.U(c.uniform);
+    f.script.Int(30, 30).Int(2, 2);                    // no jump
+    f.script.Int(100, 100).Int(1, 10).Calm(60);        // a ball, "ball"
+    ResolveStealAttempt(f.p);
+    EXPECT_EQ(f.g.Outs, c.caught ? 1 : 0) << c.name;
+    EXPECT_EQ(f.Extras(7).CaughtStealing, c.caught ? 1 : 0) << c.name;
+    EXPECT_EQ(f.Extras(7).StolenBases, c.caught ? 0 : 1) << c.name;
+    EXPECT_EQ(f.Runner(2), c.caught ? 0 : 7) << c.name;
+    EXPECT_EQ(f.HomeFielding(2).Assists, c.caught ? 1 : 0) << c.name;
+  }
+}
+
 TEST_F(StealTest, NoThrowIsIndifferenceFromTheEighthInningAndAStolenBaseBefore) {
   struct Case {
     int inning;
