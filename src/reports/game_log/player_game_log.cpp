@@ -346,6 +346,7 @@ std::vector<GameLogPlayerEntry> GameLogPlayers(Program& p, int team) {
   WorkingSet& w = *p.working;
   w.TeamSlot = 1;
   w.CurrentTeam = team;
+  w.SlotTeamNumber[1] = team;
   LoadTeam(p);
   struct Keyed {
     std::string key;
