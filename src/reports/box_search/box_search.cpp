@@ -7,7 +7,6 @@
 #include "platform/bytes.h"
 #include "platform/csv_items.h"
 #include "platform/grid/number_text.h"
-#include "platform/paths.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -19,6 +18,7 @@
 #include "records/player_record.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
+#include "reports/game_log/played_game_box.h"
 #include "store/league/league_records.h"
 #include "store/settings/text_tables.h"
 
@@ -519,7 +519,7 @@ BoxSearchResult RunBoxSearch(Program& p, const BoxSearchCriteria& c, BoxSearchMe
     std::string name = TrimRight(result.BoxScoreName);
     if (name.empty()) name = "BOX" + BareText(g);
     const BoxScoreHeaderRecord* h =
-        result.BoxFormatCode == kBoxFormatYear && IsBareName(name) ? memory.headers.Header(p, name) : nullptr;
+        result.BoxFormatCode == kBoxFormatYear && PlayedBoxNameOk(name) ? memory.headers.Header(p, name) : nullptr;
     if (h == nullptr) {
       // Missing or of an older layout: never tested against another game's tables.
       ++out.unreadSets;

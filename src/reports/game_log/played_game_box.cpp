@@ -17,15 +17,10 @@
 #include "store/team/team_io.h"
 
 namespace bb {
-namespace {
-
-// Box names come from the played-games file: only "BOX" and digits are taken.
-bool BoxNameOk(const std::string& name) {
+bool PlayedBoxNameOk(const std::string& name) {
   if (name.size() < 4 || name.size() > 12 || name.compare(0, 3, "BOX") != 0) return false;
   return std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
-
-}  // namespace
 
 PlayedBoxShown ShowPlayedGameBox(Program& p, int record) {
   const CalendarState& c = *p.calendar;
@@ -34,7 +29,7 @@ PlayedBoxShown ShowPlayedGameBox(Program& p, int record) {
   const GameResultRecord& result = c.GameResultTable[static_cast<std::size_t>(record)];
   std::string name = TrimRight(result.BoxScoreName);
   if (name.empty()) name = "BOX" + std::to_string(record);
-  if (!BoxNameOk(name)) return PlayedBoxShown::Missing;
+  if (!PlayedBoxNameOk(name)) return PlayedBoxShown::Missing;
   const std::string file = BoxSetFileName(name);
 
   WorkingSet& w = *p.working;

@@ -368,6 +368,15 @@ TEST_F(BoxSearchTest, NoGamesOneMatchAndASecondSearchReadsNothing) {
   EXPECT_EQ(r.status, "1 Match Found");
   EXPECT_EQ(r.headerReads, 1);
   EXPECT_EQ(Search(c).headerReads, 0);
+  // A played game whose box name is not "BOX" and digits is never opened.
+  GameResultRecord odd;
+  odd.GameTeamNumbers = {0, B(kTeam), B(kOtherTeam)};
+  odd.BoxFormatCode = kBoxFormatYear;
+  odd.BoxScoreName = "BOX1.BOX";
+  AppendGameResult(p(), odd);
+  r = Search(c);
+  EXPECT_EQ(r.status, "1 Match Found (1 box score not read)");
+  EXPECT_EQ(r.headerReads, 0);
 }
 
 TEST_F(BoxSearchTest, SortsKeepTheTotalRowLastAndDatesSortAsText) {

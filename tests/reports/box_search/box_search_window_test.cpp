@@ -23,6 +23,8 @@
 #include "records/game_result_record.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
+#include "program/report_state.h"
+#include "reports/report_viewer_window.h"
 #include "roster/draft/draft_menu_open.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
@@ -163,6 +165,30 @@ TEST_F(BoxSearchWindowTest, FromTheMainMenu) {
   }));
   EXPECT_EQ(p.settings->record.Get(setting::BoxSearchQualifierMode), 1);
   EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// The viewer itself, for the box score a row opens.
+TEST_F(BoxSearchWindowTest, ABoxScoreAndThePrintedGridInTheViewer) {
+  std::vector<std::string> kinds;
+  p.SetReportOutput(std::make_unique<WindowReportPresenter>(nullptr, [](const QUrl&) { return true; },
+                                                            [&](ZTSTATREPORT& v) {
+    v.show();
+    QApplication::processEvents();
+    kinds.push_back(p.reports->ReportKind);
+    EXPECT_LE(v.frameGeometry().width(), 1280);
+    EXPECT_LE(v.frameGeometry().height(), 800);
+    test::SaveScreenshot(&v, "box_search_box_score.png");
+    v.HideStatReport();
+  }));
+  EXPECT_TRUE(test::OpenFromMainMenu<ZTBOXSEARCH>(p, MenuCommand::BoxSearch, [&](ZTBOXSEARCH* w) {
+    w->ViewList()->setCurrentIndex(1);
+    w->BattingBox(kBatAB)->setText("4");
+    w->SearchButton()->click();
+    EXPECT_EQ(w->Result().grid.Columns(), 17);
+    w->RowClicked(3);
+    w->close();
+  }));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"BOX"}));
 }
 
 }  // namespace
