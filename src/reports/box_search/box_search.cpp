@@ -56,36 +56,17 @@ struct LineValues {
   int sf = 0;
 };
 
-BoxBattingLine Halves(const std::array<BoxBattingLine, 100>& lines, int side, int line) {
-  const BoxBattingLine& a = lines[BoxHandSideLine(1, side, line)];
-  const BoxBattingLine& b = lines[BoxHandSideLine(2, side, line)];
-  BoxBattingLine s;
-  auto add = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(std::min(255, x + y)); };
-  s.AtBats = add(a.AtBats, b.AtBats);
-  s.HomeRuns = add(a.HomeRuns, b.HomeRuns);
-  s.Triples = add(a.Triples, b.Triples);
-  s.Doubles = add(a.Doubles, b.Doubles);
-  s.BaseHits = add(a.BaseHits, b.BaseHits);
-  s.BasesOnBalls = add(a.BasesOnBalls, b.BasesOnBalls);
-  s.Strikeouts = add(a.Strikeouts, b.Strikeouts);
-  s.RunsBattedIn = add(a.RunsBattedIn, b.RunsBattedIn);
-  s.HitByPitch = add(a.HitByPitch, b.HitByPitch);
-  s.SacrificeHits = add(a.SacrificeHits, b.SacrificeHits);
-  s.SacrificeFlies = add(a.SacrificeFlies, b.SacrificeFlies);
-  return s;
-}
-
 LineValues ValuesOf(const BoxScoreHeaderRecord& h, int side, int line) {
   LineValues v;
   const std::size_t at = BoxSideLine(side, line);
-  const BoxBattingLine b = Halves(h.BattingLines, side, line);
+  const BoxBattingLine b = BoxLineHalves(h.BattingLines, side, line);
   const BoxBattingExtras& e = h.BattingExtras[at];
   v.bat = {b.AtBats, b.BaseHits, b.Doubles, b.Triples, b.HomeRuns, e.Runs, b.RunsBattedIn, b.BasesOnBalls,
            b.Strikeouts, b.HitByPitch, b.SacrificeHits, e.StolenBases, e.CaughtStealing, e.GrandSlams,
            b.BaseHits + b.Doubles + 2 * b.Triples + 3 * b.HomeRuns};
   v.sf = b.SacrificeFlies;
   const BoxPitchingLine& pl = h.PitchingLines[at];
-  const BoxBattingLine a = Halves(h.PitchingAllowedLines, side, line);
+  const BoxBattingLine a = BoxLineHalves(h.PitchingAllowedLines, side, line);
   v.outs = pl.OutsRecorded;
   v.started = pl.GamesStarted;
   v.er = pl.EarnedRuns;
@@ -469,14 +450,7 @@ BoxSearchResult RunBoxSearch(Program& p, const BoxSearchCriteria& c, BoxSearchMe
   const bool gameSearch = r.anyTeam || c.injury || c.rainDelay;
   out.gameLayout = gameSearch;
   Prepare(out.grid, c.view, gameSearch);
-  auto finishHeader = [&] {
-    out.header.Reset(1, out.grid.Columns());
-    out.header.columnWidths = out.grid.columnWidths;
-    out.header.hiddenColumns = out.grid.hiddenColumns;
-    for (int col = 0; col < out.grid.Columns(); ++col) out.header.Cell(0, col) = out.grid.Cell(0, col);
-    out.grid.SetRowHidden(0, true);
-  };
-  finishHeader();
+  out.header = LogHeaderGridOf(out.grid);
   if (!AnyText(c)) {
     out.outcome = BoxSearchResult::Outcome::NoSearchItem;
     out.message = "You Must Select At Least One Search Item!";

@@ -30,6 +30,7 @@
 #include "program/settings_state.h"
 #include "program/text_tables_state.h"
 #include "records/settings_record.h"
+#include "reports/game_log/log_grid_view_qt.h"
 #include "reports/game_log/played_game_box.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
@@ -39,21 +40,6 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 std::string Typed(const QLineEdit* box) { return box->text().toStdString(); }
-
-QTableView* GridOf(QWidget* parent, TextGridModel* model, const char* name) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(name);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->verticalHeader()->setDefaultSectionSize(18);
-  view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  view->setTextElideMode(Qt::ElideNone);
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  return view;
-}
 
 struct Box {
   const char* label;
@@ -316,12 +302,14 @@ ZTBOXSEARCH::ZTBOXSEARCH(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 
   headerModel_ = new TextGridModel(this);
   gridModel_ = new TextGridModel(this);
-  header_ = GridOf(this, headerModel_, "HeaderGrid");
+  header_ = ReportGridView(this, headerModel_, "HeaderGrid");
   header_->setFixedHeight(22);
+  header_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   header_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header_->setCursor(Qt::PointingHandCursor);
-  grid_ = GridOf(this, gridModel_, "Grid");
+  grid_ = ReportGridView(this, gridModel_, "Grid");
   grid_->setCursor(Qt::PointingHandCursor);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, header_->horizontalScrollBar(), &QScrollBar::setValue);
   auto* grids = new QVBoxLayout;
   grids->setSpacing(0);

@@ -15,32 +15,6 @@
 #include "roster/player_card/game_logs/game_log_neighbour_windows.h"
 
 namespace bb {
-namespace {
-
-struct BoxName {
-  const char* label;
-  const char* name;
-};
-// In the order of GameLogBoxTexts.
-constexpr std::array<BoxName, 16> kBoxes{{{"AB", "ABText"},
-                                         {"H", "HText"},
-                                         {"R", "RText"},
-                                         {"RBI", "RBIText"},
-                                         {"W", "WText"},
-                                         {"K", "KText"},
-                                         {"2B", "DText"},
-                                         {"3B", "TText"},
-                                         {"HR", "HRText"},
-                                         {"SB", "SBText"},
-                                         {"IP", "IPText"},
-                                         {"H", "PITCHHText"},
-                                         {"R", "PITCHRtext"},
-                                         {"ER", "PITCHERtext"},
-                                         {"W", "PITCHWText"},
-                                         {"K", "PITCHKText"}}};
-
-}  // namespace
-
 ZTGAMELOGfilter::ZTGAMELOGfilter(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZTGAMELOGfilter");
   setWindowTitle("Game Log Search Filter");
@@ -53,9 +27,9 @@ ZTGAMELOGfilter::ZTGAMELOGfilter(Program& p, QWidget* parent) : QDialog(parent),
     for (int k = first; k < last; ++k) {
       const int column = k - first;
       auto* box = new QLineEdit(frame);
-      box->setObjectName(kBoxes[static_cast<std::size_t>(k)].name);
+      box->setObjectName(kGameLogBoxControls[static_cast<std::size_t>(k)].name);
       box->setFixedWidth(44);
-      grid->addWidget(new QLabel(kBoxes[static_cast<std::size_t>(k)].label, frame), 0, column, Qt::AlignHCenter);
+      grid->addWidget(new QLabel(kGameLogBoxControls[static_cast<std::size_t>(k)].label, frame), 0, column, Qt::AlignHCenter);
       grid->addWidget(box, 1, column);
       boxes_[static_cast<std::size_t>(k)] = box;
       connect(box, &QLineEdit::textChanged, this, [this] { TakeBoxes(); });

@@ -31,6 +31,7 @@
 #include "program/text_tables_state.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
+#include "reports/game_log/log_grid_view_qt.h"
 #include "reports/game_log/played_game_box.h"
 #include "store/league/game_results.h"
 #include "store/settings/text_tables.h"
@@ -40,43 +41,6 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 
-QTableView* GridView(QWidget* parent, TextGridModel* model, const char* name) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(name);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->verticalHeader()->setDefaultSectionSize(18);
-  view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  view->setTextElideMode(Qt::ElideNone);
-  view->setCursor(Qt::PointingHandCursor);
-  return view;
-}
-
-struct BoxName {
-  const char* label;
-  const char* name;
-};
-// In the order of GameLogBoxTexts; in this window the pitching H, R and ER boxes
-// are maximums.
-constexpr std::array<BoxName, 16> kBoxes{{{"AB", "ABText"},
-                                         {"H", "HText"},
-                                         {"R", "RText"},
-                                         {"RBI", "RBIText"},
-                                         {"W", "WText"},
-                                         {"K", "KText"},
-                                         {"2B", "DText"},
-                                         {"3B", "TText"},
-                                         {"HR", "HRText"},
-                                         {"SB", "SBText"},
-                                         {"IP", "IPText"},
-                                         {"Max H", "PITCHHText"},
-                                         {"Max R", "PITCHRtext"},
-                                         {"Max ER", "PITCHERtext"},
-                                         {"W", "PITCHWText"},
-                                         {"K", "PITCHKText"}}};
 // The pitching frame's boxes in the order of their labels: IP, Max ER, Max R, Max H, K, W.
 constexpr std::array<int, 6> kPitchingOrder{10, 13, 12, 11, 15, 14};
 
@@ -126,9 +90,11 @@ ZTplayerGAMELOGS::ZTplayerGAMELOGS(Program& p, QWidget* parent) : QDialog(parent
     for (std::size_t i = 0; i < order.size(); ++i) {
       const auto k = static_cast<std::size_t>(order[i]);
       auto* box = new QLineEdit(frame);
-      box->setObjectName(kBoxes[k].name);
+      box->setObjectName(kGameLogBoxControls[k].name);
       box->setFixedWidth(38);
-      grid->addWidget(new QLabel(kBoxes[k].label, frame), 0, static_cast<int>(i), Qt::AlignHCenter);
+      // Here the pitching hits, runs and earned runs are maximums.
+      const QString label = k >= 11 && k <= 13 ? QString("Max ") + kGameLogBoxControls[k].label : kGameLogBoxControls[k].label;
+      grid->addWidget(new QLabel(label, frame), 0, static_cast<int>(i), Qt::AlignHCenter);
       grid->addWidget(box, 1, static_cast<int>(i));
       boxes_[k] = box;
     }
@@ -188,13 +154,15 @@ ZTplayerGAMELOGS::ZTplayerGAMELOGS(Program& p, QWidget* parent) : QDialog(parent
     v->setSpacing(0);
     headingModels_[static_cast<std::size_t>(k)] = new TextGridModel(this);
     dataModels_[static_cast<std::size_t>(k)] = new TextGridModel(this);
-    QTableView* heading = GridView(page, headingModels_[static_cast<std::size_t>(k)],
+    QTableView* heading = ReportGridView(page, headingModels_[static_cast<std::size_t>(k)],
                                    pitching ? "PitchHeaderGrid" : "BatHeaderGrid");
     heading->setFixedHeight(22);
+    heading->setCursor(Qt::PointingHandCursor);
     heading->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     heading->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QTableView* data = GridView(page, dataModels_[static_cast<std::size_t>(k)], pitching ? "PitchGrid" : "BatGrid");
+    QTableView* data = ReportGridView(page, dataModels_[static_cast<std::size_t>(k)], pitching ? "PitchGrid" : "BatGrid");
     data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    data->setCursor(Qt::PointingHandCursor);
     // The heading scrolls sideways with its grid.
     connect(data->horizontalScrollBar(), &QScrollBar::valueChanged, heading->horizontalScrollBar(), &QScrollBar::setValue);
     headings_[static_cast<std::size_t>(k)] = heading;

@@ -59,16 +59,6 @@ void LayOut(TextGrid& g, const std::array<Column, N>& columns, int rows) {
   g.SetColumnHidden(0, true);
 }
 
-TextGrid HeaderGridOf(TextGrid& data) {
-  TextGrid header;
-  header.Reset(1, data.Columns());
-  header.columnWidths = data.columnWidths;
-  header.hiddenColumns = data.hiddenColumns;
-  for (int c = 0; c < data.Columns(); ++c) header.Cell(0, c) = data.Cell(0, c);
-  data.SetRowHidden(0, true);
-  return header;
-}
-
 std::string Trimmed(const std::string& s) { return Trim(s); }
 
 // One game of the log.
@@ -79,22 +69,6 @@ struct LoggedGame {
   int side = 1;
   int line = 0;
 };
-
-BoxBattingLine Halves(const std::array<BoxBattingLine, 100>& lines, int side, int line) {
-  const BoxBattingLine& a = lines[BoxHandSideLine(1, side, line)];
-  const BoxBattingLine& b = lines[BoxHandSideLine(2, side, line)];
-  BoxBattingLine s;
-  s.AtBats = static_cast<std::uint8_t>(std::min(255, a.AtBats + b.AtBats));
-  s.HomeRuns = static_cast<std::uint8_t>(std::min(255, a.HomeRuns + b.HomeRuns));
-  s.Triples = static_cast<std::uint8_t>(std::min(255, a.Triples + b.Triples));
-  s.Doubles = static_cast<std::uint8_t>(std::min(255, a.Doubles + b.Doubles));
-  s.BaseHits = static_cast<std::uint8_t>(std::min(255, a.BaseHits + b.BaseHits));
-  s.BasesOnBalls = static_cast<std::uint8_t>(std::min(255, a.BasesOnBalls + b.BasesOnBalls));
-  s.Strikeouts = static_cast<std::uint8_t>(std::min(255, a.Strikeouts + b.Strikeouts));
-  s.RunsBattedIn = static_cast<std::uint8_t>(std::min(255, a.RunsBattedIn + b.RunsBattedIn));
-  s.HitByPitch = static_cast<std::uint8_t>(std::min(255, a.HitByPitch + b.HitByPitch));
-  return s;
-}
 
 std::string DateOf(const Program& p, const GameResultRecord& g, bool playoffMark) {
   const std::string mark = playoffMark && g.ResultGameKind == 'P' ? "P-" : "";
@@ -145,7 +119,7 @@ void FillBatting(const Program& p, TextGrid& g, int row, const LoggedGame& game,
   StartRow(p, g, row, game, true);
   const BoxScoreHeaderRecord& h = *game.header;
   const std::size_t at = BoxSideLine(game.side, game.line);
-  const BoxBattingLine l = Halves(h.BattingLines, game.side, game.line);
+  const BoxBattingLine l = BoxLineHalves(h.BattingLines, game.side, game.line);
   const BoxBattingExtras& e = h.BattingExtras[at];
   int errors = 0;
   for (int pos = 1; pos <= 9; ++pos) errors += h.FieldingLines[BoxPosSideLine(pos, game.side, game.line)].Errors;
@@ -204,7 +178,7 @@ void FillPitching(const Program& p, TextGrid& g, int row, const LoggedGame& game
   StartRow(p, g, row, game, false);
   const BoxScoreHeaderRecord& h = *game.header;
   const std::size_t at = BoxSideLine(game.side, game.line);
-  const BoxBattingLine l = Halves(h.PitchingAllowedLines, game.side, game.line);
+  const BoxBattingLine l = BoxLineHalves(h.PitchingAllowedLines, game.side, game.line);
   const BoxPitchingLine& pl = h.PitchingLines[at];
   const int outs = pl.OutsRecorded;
   const int own = game.side, other = 3 - game.side;
@@ -430,20 +404,18 @@ PlayerGameLog BuildGameLog(Program& p, int team, int rosterIndex, const GameLogF
   LayOut(log.PitchGrid, kPitchColumns, static_cast<int>(pitching.size()) + 1);
   // Rows are filled oldest game first so each running cell holds the totals through
   // its game.
-  auto fill = [&](TextGrid& g, const std::vector<LoggedGame>& games, auto&& row, auto& running) {
-    for (std::size_t i = 0; i < games.size(); ++i) {
-      const std::size_t k = newestFirst ? games.size() - 1 - i : i;
-      row(p, g, static_cast<int>(k) + 1, games[k], rosterIndex, filter, running);
-    }
-  };
   BatTotals batRun;
   PitchTotals pitchRun;
-  fill(log.BatGrid, batting, FillBatting, batRun);
-  fill(log.PitchGrid, pitching, FillPitching, pitchRun);
+  VisitInDateOrder(batting.size(), newestFirst, [&](std::size_t k) {
+    FillBatting(p, log.BatGrid, static_cast<int>(k) + 1, batting[k], rosterIndex, filter, batRun);
+  });
+  VisitInDateOrder(pitching.size(), newestFirst, [&](std::size_t k) {
+    FillPitching(p, log.PitchGrid, static_cast<int>(k) + 1, pitching[k], rosterIndex, filter, pitchRun);
+  });
   for (const LoggedGame& g : batting) log.games.push_back(g.record);
   for (const LoggedGame& g : pitching) log.pitchedGames.push_back(g.record);
-  log.BatHeaderGrid = HeaderGridOf(log.BatGrid);
-  log.PitchHeaderGrid = HeaderGridOf(log.PitchGrid);
+  log.BatHeaderGrid = LogHeaderGridOf(log.BatGrid);
+  log.PitchHeaderGrid = LogHeaderGridOf(log.PitchGrid);
   return log;
 }
 

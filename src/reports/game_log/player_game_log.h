@@ -35,6 +35,27 @@ struct GameLogFilter {
 // The sixteen box texts of a minimum frame, in the order AB, H, R, RBI, W, K, 2B,
 // 3B, HR, SB, then IP, pitching H, R, ER, W, K.
 using GameLogBoxTexts = std::array<std::string, 16>;
+// The boxes in that order: their labels in the search filter and their names.
+struct GameLogBoxControl {
+  const char* label;
+  const char* name;
+};
+inline constexpr std::array<GameLogBoxControl, 16> kGameLogBoxControls{{{"AB", "ABText"},
+                                                                       {"H", "HText"},
+                                                                       {"R", "RText"},
+                                                                       {"RBI", "RBIText"},
+                                                                       {"W", "WText"},
+                                                                       {"K", "KText"},
+                                                                       {"2B", "DText"},
+                                                                       {"3B", "TText"},
+                                                                       {"HR", "HRText"},
+                                                                       {"SB", "SBText"},
+                                                                       {"IP", "IPText"},
+                                                                       {"H", "PITCHHText"},
+                                                                       {"R", "PITCHRtext"},
+                                                                       {"ER", "PITCHERtext"},
+                                                                       {"W", "PITCHWText"},
+                                                                       {"K", "PITCHKText"}}};
 // The boxes read into a filter's numbers (dates, kinds and order left as they are).
 void ReadGameLogBoxes(const GameLogBoxTexts& texts, GameLogFilter& filter);
 // The same boxes as the player card's minimums: every box a minimum; a fraction

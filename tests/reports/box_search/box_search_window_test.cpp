@@ -31,6 +31,7 @@
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
+#include "reports/game_log/played_fixture_games.h"
 
 namespace bb {
 namespace {
@@ -40,53 +41,13 @@ class BoxSearchWindowTest : public ::testing::Test {
   void SetUp() override {
     test::WriteFixtureLeagueOf(p, {1, 2, 3});
     t.SaveSettingsForThisLeague();
-    for (int team = 1; team <= 2; ++team) {
-      const TeamRecord record = ReadTeamRecord(p, team);
-      for (int k = 1; k <= 10; ++k) roster[team].push_back(record.RosterPlayerNumbers[static_cast<std::size_t>(k)]);
-    }
-    for (int g = 1; g <= 12; ++g) Play(g);
-  }
-  void Play(int g) {
-    const int visitor = g % 2 == 0 ? 1 : 2, home = 3 - visitor;
-    GameResultRecord r;
-    r.GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
-    r.ScheduledMonth = 6;
-    r.ScheduledDay = static_cast<std::uint8_t>(g);
-    r.GameNumberOfDay = 1;
-    r.BoxFormatCode = kBoxFormatYear;
-    r.ResultGameKind = 'L';
-    r.FinalRuns = {0, static_cast<std::uint8_t>(g % 6), 3};
-    const int n = p.calendar->GameResultCount + 1;
-    r.BoxScoreName = "BOX" + std::to_string(n);
-    AppendGameResult(p, r);
-    BoxScoreHeaderRecord h;
-    h.TeamNumber = {static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
-    h.Runs = {static_cast<std::uint8_t>(g % 6), 3};
-    h.Hits = {static_cast<std::uint8_t>(5 + g % 4), 8};
-    h.GameMonth = 6;
-    h.GameDay = static_cast<std::uint8_t>(g);
-    h.SavedInning = 9;
-    h.PlayoffFlag = "N";
-    h.ShortBoxLineCount = 1;
-    h.ShortBoxLines[0] = "Searched game " + std::to_string(g);
-    for (int side = 1; side <= 2; ++side) {
-      const auto& players = roster[side == 1 ? visitor : home];
-      for (std::size_t i = 0; i < players.size(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        h.BoxPlayerId[BoxSideLine(side, line)] = static_cast<std::int16_t>(players[i]);
-        h.BattingExtras[BoxSideLine(side, line)].Games = 1;
-        BoxBattingLine& b = h.BattingLines[BoxHandSideLine(1, side, line)];
-        b.AtBats = 4;
-        b.BaseHits = static_cast<std::uint8_t>((line + g) % 4);
-        b.HomeRuns = static_cast<std::uint8_t>((line * g) % 5 == 0 ? 1 : 0);
-      }
-    }
-    WriteWholeFile(t.league() / ("BOX" + std::to_string(n) + ".BOX"), EncodeBoxHeader(h));
+    roster = test::FirstTenOfTeams(p);
+    for (int g = 1; g <= 12; ++g) test::PlayFixtureGame(t, roster, 6, g);
   }
   void Look(ZTBOXSEARCH* w, test::RecordingReportPresenter* shown);
   test::TestProgram t;
   Program& p = t.p();
-  std::array<std::vector<int>, 3> roster;
+  test::FixtureRosters roster;
 };
 
 void BoxSearchWindowTest::Look(ZTBOXSEARCH* w, test::RecordingReportPresenter* shown) {
@@ -128,7 +89,7 @@ void BoxSearchWindowTest::Look(ZTBOXSEARCH* w, test::RecordingReportPresenter* s
   w->RowClicked(1);
   ASSERT_EQ(shown->presented.size(), 2u);
   EXPECT_EQ(shown->presented[1].kind, "BOX");
-  EXPECT_NE(shown->presented[1].text.find("Searched game " + std::to_string(game)), std::string::npos);
+  EXPECT_NE(shown->presented[1].text.find("Game " + std::to_string(game) + " box"), std::string::npos);
   EXPECT_EQ(w->QualifierOption()->checkedId(), 0);
   const int beeps = t.prompts().Beeps();
   w->RowClicked(0);
@@ -186,9 +147,12 @@ TEST_F(BoxSearchWindowTest, ABoxScoreAndThePrintedGridInTheViewer) {
     w->SearchButton()->click();
     EXPECT_EQ(w->Result().grid.Columns(), 17);
     w->RowClicked(3);
+    // The close box keeps the stored qualification choice as it was.
+    w->QualifierOption()->button(1)->setChecked(true);
     w->close();
   }));
   EXPECT_EQ(kinds, (std::vector<std::string>{"BOX"}));
+  EXPECT_EQ(p.settings->record.Get(setting::BoxSearchQualifierMode), 0);
 }
 
 }  // namespace

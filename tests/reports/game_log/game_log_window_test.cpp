@@ -30,6 +30,7 @@
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
+#include "reports/game_log/played_fixture_games.h"
 
 namespace bb {
 namespace {
@@ -39,54 +40,8 @@ class GameLogWindowTest : public ::testing::Test {
   void SetUp() override {
     test::WriteFixtureLeagueOf(p, {1, 2});
     t.SaveSettingsForThisLeague();
-    for (int team = 1; team <= 2; ++team) {
-      const TeamRecord record = ReadTeamRecord(p, team);
-      for (int k = 1; k <= 10; ++k) roster[team].push_back(record.RosterPlayerNumbers[static_cast<std::size_t>(k)]);
-    }
-    for (int g = 1; g <= 8; ++g) Play(g);
-  }
-  // Game g in May between teams 1 and 2, each side's ten players with a line; the
-  // tenth pitches the whole game.
-  void Play(int g) {
-    const int visitor = g % 2 == 0 ? 1 : 2, home = 3 - visitor;
-    GameResultRecord r;
-    r.GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
-    r.ScheduledMonth = 5;
-    r.ScheduledDay = static_cast<std::uint8_t>(g);
-    r.GameNumberOfDay = 1;
-    r.BoxFormatCode = kBoxFormatYear;
-    r.ResultGameKind = 'L';
-    r.FinalRuns = {0, static_cast<std::uint8_t>(g % 4), 2};
-    const int n = p.calendar->GameResultCount + 1;
-    r.BoxScoreName = "BOX" + std::to_string(n);
-    AppendGameResult(p, r);
-    BoxScoreHeaderRecord h;
-    h.TeamNumber = {static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
-    h.Runs = {static_cast<std::uint8_t>(g % 4), 2};
-    h.Hits = {7, 6};
-    h.GameMonth = 5;
-    h.GameDay = static_cast<std::uint8_t>(g);
-    h.ShortBoxLineCount = 1;
-    h.ShortBoxLines[0] = "Game " + std::to_string(g) + " box";
-    for (int side = 1; side <= 2; ++side) {
-      const auto& players = roster[side == 1 ? visitor : home];
-      for (std::size_t i = 0; i < players.size(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        h.BoxPlayerId[BoxSideLine(side, line)] = static_cast<std::int16_t>(players[i]);
-        h.BattingExtras[BoxSideLine(side, line)].Games = 1;
-        BoxBattingLine& b = h.BattingLines[BoxHandSideLine(1, side, line)];
-        b.AtBats = 4;
-        b.BaseHits = static_cast<std::uint8_t>((line + g) % 4);
-        if (i == players.size() - 1) {
-          BoxPitchingLine& pl = h.PitchingLines[BoxSideLine(side, line)];
-          pl.GamesPitched = 1;
-          pl.OutsRecorded = 27;
-          pl.EarnedRuns = static_cast<std::uint8_t>(g % 3);
-          h.PitchingAllowedLines[BoxHandSideLine(1, side, line)].BaseHits = 7;
-        }
-      }
-    }
-    WriteWholeFile(t.league() / ("BOX" + std::to_string(n) + ".BOX"), EncodeBoxHeader(h));
+    roster = test::FirstTenOfTeams(p);
+    for (int g = 1; g <= 8; ++g) test::PlayFixtureGame(t, roster, 5, g);
   }
   int RowOfTeam(ZTplayerGAMELOGS* w, int team) {
     const std::string city = ReadTeamRecord(p, team).TeamCity;
@@ -104,7 +59,7 @@ class GameLogWindowTest : public ::testing::Test {
   void Look(ZTplayerGAMELOGS* w, test::RecordingReportPresenter* shown);
   test::TestProgram t;
   Program& p = t.p();
-  std::array<std::vector<int>, 3> roster;
+  test::FixtureRosters roster;
 };
 
 TEST_F(GameLogWindowTest, AFormerPlayersLogSortedPrintedAndABoxShown) {
