@@ -107,9 +107,9 @@ void StartRow(const Program& p, TextGrid& g, int row, const LoggedGame& game, bo
   g.Cell(row, 3) = ScoreOf(*game.result, game.side);
 }
 
-struct BatTotals {
-  int ab = 0, r = 0, h = 0, bi = 0, bb = 0, k = 0, d = 0, t = 0, hr = 0, sb = 0;
-};
+// The running batting counts in the order of columns 4 to 13 (and 16 to 25): AB, R,
+// H, RBI, BB, K, 2B, 3B, HR, SB.
+using BatTotals = std::array<int, 10>;
 struct PitchTotals {
   int outs = 0, h = 0, r = 0, er = 0, bb = 0, k = 0, w = 0, l = 0, sv = 0;
 };
@@ -123,17 +123,13 @@ void FillBatting(const Program& p, TextGrid& g, int row, const LoggedGame& game,
   const BoxBattingExtras& e = h.BattingExtras[at];
   int errors = 0;
   for (int pos = 1; pos <= 9; ++pos) errors += h.FieldingLines[BoxPosSideLine(pos, game.side, game.line)].Errors;
+  const BatTotals counts{l.AtBats, e.Runs, l.BaseHits, l.RunsBattedIn, l.BasesOnBalls,
+                         l.Strikeouts, l.Doubles, l.Triples, l.HomeRuns, e.StolenBases};
+  const std::array<double, 10> minimums{f.AB, f.R, f.H, f.RBI, f.W, f.K, f.D, f.T, f.HR, f.SB};
+  // At bats, runs, hits and RBI always show; the other counts stay blank at 0.
   auto blankZero = [](int n) { return n == 0 ? std::string() : BareText(n); };
-  g.Cell(row, 4) = BareText(l.AtBats);
-  g.Cell(row, 5) = BareText(e.Runs);
-  g.Cell(row, 6) = BareText(l.BaseHits);
-  g.Cell(row, 7) = BareText(l.RunsBattedIn);
-  g.Cell(row, 8) = blankZero(l.BasesOnBalls);
-  g.Cell(row, 9) = blankZero(l.Strikeouts);
-  g.Cell(row, 10) = blankZero(l.Doubles);
-  g.Cell(row, 11) = blankZero(l.Triples);
-  g.Cell(row, 12) = blankZero(l.HomeRuns);
-  g.Cell(row, 13) = blankZero(e.StolenBases);
+  for (std::size_t c = 0; c < counts.size(); ++c)
+    g.Cell(row, 4 + static_cast<int>(c)) = c < 4 ? BareText(counts[c]) : blankZero(counts[c]);
   g.Cell(row, 14) = blankZero(errors);
 
   std::string notes = InjuredOrEjected(h, at);
@@ -150,27 +146,13 @@ void FillBatting(const Program& p, TextGrid& g, int row, const LoggedGame& game,
   if (errors >= 3) notes += " E" + BareText(errors);
   g.Cell(row, 15) = " " + Trimmed(notes);
 
-  const bool hidden = OutsideDates(f, h) || Below(f.AB, l.AtBats) || Below(f.R, e.Runs) || Below(f.H, l.BaseHits) ||
-                      Below(f.RBI, l.RunsBattedIn) || Below(f.W, l.BasesOnBalls) || Below(f.K, l.Strikeouts) ||
-                      Below(f.D, l.Doubles) || Below(f.T, l.Triples) || Below(f.HR, l.HomeRuns) ||
-                      Below(f.SB, e.StolenBases);
-  if (hidden) {
-    g.SetRowHidden(row, true);
-  } else {
-    run.ab += l.AtBats;
-    run.r += e.Runs;
-    run.h += l.BaseHits;
-    run.bi += l.RunsBattedIn;
-    run.bb += l.BasesOnBalls;
-    run.k += l.Strikeouts;
-    run.d += l.Doubles;
-    run.t += l.Triples;
-    run.hr += l.HomeRuns;
-    run.sb += e.StolenBases;
-  }
-  const std::array<int, 10> totals{run.ab, run.r, run.h, run.bi, run.bb, run.k, run.d, run.t, run.hr, run.sb};
-  for (std::size_t c = 0; c < totals.size(); ++c) g.Cell(row, 16 + static_cast<int>(c)) = BareText(totals[c]);
-  g.Cell(row, 26) = MaskText(run.ab > 0 ? static_cast<double>(run.h) / run.ab : 0, ".#00");
+  bool hidden = OutsideDates(f, h);
+  for (std::size_t c = 0; c < counts.size(); ++c) hidden = hidden || Below(minimums[c], counts[c]);
+  if (hidden) g.SetRowHidden(row, true);
+  else
+    for (std::size_t c = 0; c < counts.size(); ++c) run[c] += counts[c];
+  for (std::size_t c = 0; c < run.size(); ++c) g.Cell(row, 16 + static_cast<int>(c)) = BareText(run[c]);
+  g.Cell(row, 26) = MaskText(run[0] > 0 ? static_cast<double>(run[2]) / run[0] : 0, ".#00");
 }
 
 void FillPitching(const Program& p, TextGrid& g, int row, const LoggedGame& game, int rosterIndex,
@@ -404,7 +386,7 @@ PlayerGameLog BuildGameLog(Program& p, int team, int rosterIndex, const GameLogF
   LayOut(log.PitchGrid, kPitchColumns, static_cast<int>(pitching.size()) + 1);
   // Rows are filled oldest game first so each running cell holds the totals through
   // its game.
-  BatTotals batRun;
+  BatTotals batRun{};
   PitchTotals pitchRun;
   VisitInDateOrder(batting.size(), newestFirst, [&](std::size_t k) {
     FillBatting(p, log.BatGrid, static_cast<int>(k) + 1, batting[k], rosterIndex, filter, batRun);
