@@ -343,7 +343,7 @@ bool TestLine(const BoxSearchCriteria& c, const Reading& r, const BoxScoreHeader
   return true;
 }
 
-void FillLineRow(const Program& p, TextGrid& g, int row, int view, const BoxScoreHeaderRecord& h, int side, int line) {
+void FillLineRow(TextGrid& g, int row, int view, const BoxScoreHeaderRecord& h, int side, int line) {
   const LineValues lv = ValuesOf(h, side, line);
   int col = 5;
   auto put = [&](const std::string& s) { g.Cell(row, col++) = s; };
@@ -361,7 +361,6 @@ void FillLineRow(const Program& p, TextGrid& g, int row, int view, const BoxScor
                   b[kBatHBP], b[kBatSH], lv.sf, b[kBatSB], b[kBatCS]})
       put(BareText(n));
   }
-  (void)p;
 }
 
 // Outs from an innings text (" 6.1" is 19 outs).
@@ -546,7 +545,7 @@ BoxSearchResult RunBoxSearch(Program& p, const BoxSearchCriteria& c, BoxSearchMe
           out.grid.Cell(row, 2) = nameOf(shortNames, id);
           out.grid.Cell(row, 3) = SideText(p, *h, side);
           out.grid.Cell(row, 4) = SideText(p, *h, 3 - side);
-          FillLineRow(p, out.grid, row, c.view, *h, side, line);
+          FillLineRow(out.grid, row, c.view, *h, side, line);
         }
       }
     }
