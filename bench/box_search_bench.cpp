@@ -6,6 +6,8 @@
 //   box_search_bench DIR
 // DIR is a league folder a season left (season_bench keep DIR); it is copied, never
 // changed. Prints the box files each search opened and the folder listings made.
+// The measured functions are kept apart from the optimiser (noipa): the two searches
+// have the same body and would otherwise be folded into one.
 #include <cstdio>
 #include <string>
 
@@ -23,7 +25,7 @@
 namespace bench {
 
 // Every played game's box header read once, as plainly as it can be.
-__attribute__((noinline)) int ReadEveryHeader(bb::Program& p) {
+__attribute__((noinline, noipa)) int ReadEveryHeader(bb::Program& p) {
   int read = 0;
   bb::BoxScoreHeaderRecord h;
   for (int g = 1; g <= p.calendar->GameResultCount; ++g)
@@ -38,15 +40,15 @@ bb::BoxSearchCriteria Criteria() {
   return c;
 }
 
-__attribute__((noinline)) bb::BoxSearchResult FirstSearch(bb::Program& p, bb::BoxSearchMemory& memory) {
+__attribute__((noinline, noipa)) bb::BoxSearchResult FirstSearch(bb::Program& p, bb::BoxSearchMemory& memory) {
   return bb::RunBoxSearch(p, Criteria(), memory);
 }
 
-__attribute__((noinline)) bb::BoxSearchResult SecondSearch(bb::Program& p, bb::BoxSearchMemory& memory) {
+__attribute__((noinline, noipa)) bb::BoxSearchResult SecondSearch(bb::Program& p, bb::BoxSearchMemory& memory) {
   return bb::RunBoxSearch(p, Criteria(), memory);
 }
 
-__attribute__((noinline)) int OneGameLog(bb::Program& p, int team, int rosterIndex) {
+__attribute__((noinline, noipa)) int OneGameLog(bb::Program& p, int team, int rosterIndex) {
   bb::GameLogHeaderCache headers;
   const bb::PlayerGameLog log = bb::BuildGameLog(p, team, rosterIndex, bb::GameLogFilter{}, headers);
   return static_cast<int>(log.games.size());

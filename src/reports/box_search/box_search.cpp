@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/bytes.h"
 #include "platform/csv_items.h"
@@ -141,6 +143,7 @@ struct Reading {
   std::array<Limit, kFieldingBoxes> field;
   bool anyTeam = false;       // a team criterion that makes a game search
   bool bothTeamsSet = false;  // a Both Teams box above 0
+  bool anyField = false;      // a fielding minimum set
 };
 
 Reading Read(const BoxSearchCriteria& c) {
@@ -162,7 +165,10 @@ Reading Read(const BoxSearchCriteria& c) {
     const bool typed = k == kPitchMaxH || k == kPitchMaxR || k == kPitchMaxER || k == kPitchMaxBB;
     r.pitch[Ix(k)] = typed ? TypedMaximum(c.pitchingBoxes[Ix(k)]) : Minimum(c.pitchingBoxes[Ix(k)]);
   }
-  for (int k = 0; k < kFieldingBoxes; ++k) r.field[Ix(k)] = Minimum(c.fieldingBoxes[Ix(k)]);
+  for (int k = 0; k < kFieldingBoxes; ++k) {
+    r.field[Ix(k)] = Minimum(c.fieldingBoxes[Ix(k)]);
+    if (r.field[Ix(k)].set) r.anyField = true;
+  }
   return r;
 }
 
@@ -338,8 +344,10 @@ bool TestLine(const BoxSearchCriteria& c, const Reading& r, const BoxScoreHeader
     if (!l.set) continue;
     v.Add(lv.outs >= 1 ? AtMost(l, value) : Test::Failed);
   }
-  const FieldingValues f = FieldingOf(h, side, line, c.position);
-  for (int k = 0; k < kFieldingBoxes; ++k) v.Add(AtLeast(r.field[Ix(k)], f.v[Ix(k)]));
+  if (r.anyField) {
+    const FieldingValues f = FieldingOf(h, side, line, c.position);
+    for (int k = 0; k < kFieldingBoxes; ++k) v.Add(AtLeast(r.field[Ix(k)], f.v[Ix(k)]));
+  }
   return true;
 }
 
@@ -405,6 +413,38 @@ int PrintWidth(int column, const std::string& heading, int rows) {
   return width;
 }
 
+// The names by record number, from one read of the player file; kept while the
+// file's size and time stay as they were.
+void KeepNames(Program& p, BoxSearchMemory& m) {
+  const std::filesystem::path file = p.LeagueFile(kPlayerFileName);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    m = BoxSearchMemory{std::move(m.headers)};
+    return;
+  }
+  const auto time = std::filesystem::last_write_time(file, ec);
+  const std::int64_t stamp = ec ? 0 : static_cast<std::int64_t>(time.time_since_epoch().count());
+  if (m.namesRead && m.namesPath == file.string() && m.namesSize == size && m.namesTime == stamp) return;
+  ReadLeaguePlayerTable(p);
+  ++m.playerFileReads;
+  const auto& players = p.working->LeaguePlayerTable;
+  m.shortNames.assign(players.size(), std::string());
+  m.firstNames.assign(players.size(), std::string());
+  m.lastNames.assign(players.size(), std::string());
+  for (std::size_t n = 1; n < players.size(); ++n) {
+    const int number = players[n].PlayerRecordNumber;
+    if (number < 1 || Ix(number) >= players.size()) continue;
+    m.shortNames[Ix(number)] = Trim(players[n].ShortName);
+    m.firstNames[Ix(number)] = Upper(Trim(players[n].FirstName));
+    m.lastNames[Ix(number)] = Upper(Trim(players[n].LastName));
+  }
+  m.namesPath = file.string();
+  m.namesSize = size;
+  m.namesTime = stamp;
+  m.namesRead = true;
+}
+
 }  // namespace
 
 std::string BoxSearchInnings(int outs) {
@@ -463,17 +503,9 @@ BoxSearchResult RunBoxSearch(Program& p, const BoxSearchCriteria& c, BoxSearchMe
     return out;
   }
 
-  // The names, from one read of the player file.
-  ReadLeaguePlayerTable(p);
-  const auto& players = p.working->LeaguePlayerTable;
-  std::vector<std::string> shortNames(players.size()), firstNames(players.size()), lastNames(players.size());
-  for (std::size_t n = 1; n < players.size(); ++n) {
-    const int number = players[n].PlayerRecordNumber;
-    if (number < 1 || Ix(number) >= players.size()) continue;
-    shortNames[Ix(number)] = Trim(players[n].ShortName);
-    firstNames[Ix(number)] = Upper(Trim(players[n].FirstName));
-    lastNames[Ix(number)] = Upper(Trim(players[n].LastName));
-  }
+  KeepNames(p, memory);
+  const std::vector<std::string>&shortNames = memory.shortNames, &firstNames = memory.firstNames,
+                                 &lastNames = memory.lastNames;
   auto nameOf = [](const std::vector<std::string>& names, int id) {
     static const std::string none;
     return id >= 1 && Ix(id) < names.size() ? names[Ix(id)] : none;
@@ -502,7 +534,8 @@ BoxSearchResult RunBoxSearch(Program& p, const BoxSearchCriteria& c, BoxSearchMe
     if (c.regular && playoff) continue;
     if (c.playoffs && !playoff) continue;
     GameNotes notes;
-    for (int k = 0; k < std::min<int>(h->ShortBoxLineCount, kBoxShortLines); ++k) {
+    const int noteLines = c.injury || c.rainDelay ? std::min<int>(h->ShortBoxLineCount, kBoxShortLines) : 0;
+    for (int k = 0; k < noteLines; ++k) {
       const std::string line = Trim(h->ShortBoxLines[Ix(k)]);
       if (c.injury && line.rfind("Injury", 0) == 0) notes.injuries.push_back(Trim(line.size() > 7 ? line.substr(7) : ""));
       if (c.rainDelay && line.rfind("Rain", 0) == 0) ++notes.rainDelays;
@@ -515,7 +548,9 @@ BoxSearchResult RunBoxSearch(Program& p, const BoxSearchCriteria& c, BoxSearchMe
       continue;
     const int key = h->GameMonth * 100 + h->GameDay;
     if (key < firstKey || key > lastKey) continue;
-    const std::array<SideValues, 2> totals{SideTotalsOf(*h, 1), SideTotalsOf(*h, 2)};
+    // Team totals are asked only by a game search (its criteria and Details).
+    const std::array<SideValues, 2> totals =
+        gameSearch ? std::array<SideValues, 2>{SideTotalsOf(*h, 1), SideTotalsOf(*h, 2)} : std::array<SideValues, 2>{};
     const int lastSide = c.qualifier == 1 && r.bothTeamsSet ? 1 : 2;
     for (int side = 1; side <= lastSide; ++side) {
       const int own = result.GameTeamNumbers[Ix(side)], other = result.GameTeamNumbers[Ix(3 - side)];

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,9 +74,17 @@ struct BoxSearchResult {
   int headerReads = 0;  // box headers read from disk by this search
 };
 
-// Kept between searches: the box headers by file, size and time.
+// Kept between searches: the box headers by file, size and time, and the names of
+// the player file the same way, so a search after an unchanged league reads no file.
 struct BoxSearchMemory {
   GameLogHeaderCache headers;
+  std::string namesPath;
+  std::uintmax_t namesSize = 0;
+  std::int64_t namesTime = 0;
+  bool namesRead = false;
+  // By player record number: the short name, and first and last names upper-cased.
+  std::vector<std::string> shortNames, firstNames, lastNames;
+  int playerFileReads = 0;
 };
 
 // The search. `progress` gets the status text once per game ("Searching Box 3 of

@@ -3,6 +3,8 @@
 // cap, sorting, printing widths and a box score from a row.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "platform/grid/number_text.h"
@@ -368,6 +370,19 @@ TEST_F(BoxSearchTest, NoGamesOneMatchAndASecondSearchReadsNothing) {
   EXPECT_EQ(r.status, "1 Match Found");
   EXPECT_EQ(r.headerReads, 1);
   EXPECT_EQ(Search(c).headerReads, 0);
+  // The player file too is read once while it stays as it was; a changed one again.
+  EXPECT_EQ(memory.playerFileReads, 1);
+  PlayerRecord renamed = ReadPlayerRecord(p(), 1);
+  renamed.ShortName = "W. Kesler";
+  renamed.FirstName = "Walter";
+  WritePlayerRecord(p(), renamed);
+  std::filesystem::last_write_time(p().LeagueFile(kPlayerFileName),
+                                   std::filesystem::last_write_time(p().LeagueFile(kPlayerFileName)) + std::chrono::seconds(2));
+  c.firstName = "walter";
+  r = Search(c);
+  EXPECT_EQ(memory.playerFileReads, 2);
+  EXPECT_EQ(r.grid.Cell(1, 2), "W. Kesler");
+  c.firstName = "";
   // A played game whose box name is not "BOX" and digits is never opened.
   GameResultRecord odd;
   odd.GameTeamNumbers = {0, B(kTeam), B(kOtherTeam)};
