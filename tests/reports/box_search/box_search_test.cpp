@@ -483,6 +483,12 @@ TEST_F(BoxSearchTest, TeamEntries) {
   ASSERT_EQ(entries.size(), 5u);
   EXPECT_EQ(entries[0], "1 American            ");
   EXPECT_EQ(entries[2], "Albany         ");
+  // Two teams of one city stay two entries, in number order.
+  Team(kOtherTeam).TeamCity = Team(kTeam).TeamCity;
+  EXPECT_EQ(BoxSearchTeams(p()), (std::vector<int>{12, kTeam, kOtherTeam}));
+  // No team in use: the two league entries alone.
+  for (int n : {kTeam, kOtherTeam, 12}) Team(n).TeamInUse = 0;
+  EXPECT_EQ(BoxSearchTeamEntries(p(), BoxSearchTeams(p())).size(), 2u);
   EXPECT_EQ(BoxSearchInnings(19), " 6.1");
   EXPECT_EQ(BoxSearchInnings(18), " 6.0");
   EXPECT_EQ(BoxSearchInnings(2), " 0.2");
