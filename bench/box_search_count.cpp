@@ -3,7 +3,8 @@
 // second search from what it kept, and one game log, each in a function of its own
 // so that a profiler counts them apart (bench/box_search_bench.sh runs it under
 // callgrind):
-//   box_search_bench DIR
+//   box_search_bench DIR   (this file is the box_search_bench target; a *_bench.cpp name
+// would put it into bb_bench)
 // DIR is a league folder a season left (season_bench keep DIR); it is copied, never
 // changed. Prints the box files each search opened and the folder listings made.
 // The measured functions are kept apart from the optimiser (noipa): the two searches
