@@ -14,6 +14,7 @@
 #include "game/presentation/historical_colors.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
+#include "reports/box_search/box_search_window.h"
 #include "reports/report_viewer.h"
 #include "reports/leaders/leader_board_window.h"
 #include "reports/team/team_reports_window.h"
@@ -269,6 +270,7 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenCreateAllStarTeamsWindow(p, parent); });
   // The opening page.
   // Box searches and players' game logs.
+  targets.Register(MenuTarget::BoxSearch, [](Program& p, QWidget* parent, MenuCommand) { OpenBoxSearchWindow(p, parent); });
   // Batter-versus-pitcher matchups and the statistics box layouts.
   targets.Register(MenuTarget::MatchupAnalysis,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenMatchupAnalysisFromMain(p, parent); });

@@ -5,7 +5,6 @@
 
 namespace bb {
 
-void OpenGameLogFilterWindow(Program&, QWidget*) {}
 void OpenTeamVsTeamWindow(Program&, QWidget*) {}
 
 }  // namespace bb

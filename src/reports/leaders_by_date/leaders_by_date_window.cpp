@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "platform/grid/text_grid_model_qt.h"
+#include "reports/game_log/log_grid_view_qt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -36,20 +37,6 @@ QComboBox* List(QWidget* parent, const std::vector<std::string>& entries, const 
 void Select(QComboBox* box, int index) {
   const QSignalBlocker quiet(box);
   box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
-}
-
-QTableView* GridView(QWidget* parent, TextGridModel* model, const char* name) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(name);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->verticalHeader()->setDefaultSectionSize(18);
-  view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  view->setTextElideMode(Qt::ElideNone);
-  return view;
 }
 
 }  // namespace
@@ -111,8 +98,8 @@ ZTLeadersByDate::ZTLeadersByDate(Program& p, QWidget* parent) : QDialog(parent),
   const std::int32_t back = p.settings->record.Get(setting::GridHeaderBackColor);
   battingModel_ = new TextGridModel(this);
   pitchingModel_ = new TextGridModel(this);
-  battingView_ = GridView(this, battingModel_, "BattingGrid");
-  pitchingView_ = GridView(this, pitchingModel_, "PitchingGrid");
+  battingView_ = ReportGridView(this, battingModel_, "BattingGrid");
+  pitchingView_ = ReportGridView(this, pitchingModel_, "PitchingGrid");
   fixedBack_ = back < 0 ? 0x4000 : back;
   layout->addWidget(battingView_, 3);
   layout->addWidget(pitchingView_, 2);

@@ -10,6 +10,7 @@
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "reports/database/player_database_openers_qt.h"
+#include "reports/game_log/game_log_window.h"
 #include "reports/leaders_by_date/leaders_by_date_window.h"
 #include "reports/league/what_if_window.h"
 
@@ -31,6 +32,7 @@ void OpenNext(Program& p, QWidget* parent, MenuCommand command, const MenuTarget
     // The database and the leader boards are built from the league's files first.
     case Next::DatabaseWindow: OpenPlayerDatabaseViewer(p, parent, known); return;
     case Next::LeaderBoardsWindow: OpenLeaderBoards(p, parent, known); return;
+    case Next::GameLogsWindow: OpenPlayerGameLogsWindow(p, parent); return;
     case Next::LeadersByDateWindow: {
       const LeadersByDatePreset& s = outcome.preset;
       OpenLeadersByDateWindow(p, parent, {s.firstMonthIndex, s.firstDayIndex, s.lastMonthIndex, s.lastDayIndex,

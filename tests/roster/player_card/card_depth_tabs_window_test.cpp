@@ -6,6 +6,7 @@
 //     --gtest_filter='CardDepthTabs*'
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include "records/player_satellites.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
+#include "reports/game_log/game_log_filter_window.h"
 #include "reports/report_viewer_window.h"
 #include "roster/player_card/card_tabs/card_depth_tabs_qt.h"
 #include "roster/player_card/game_logs/game_log_choices.h"
@@ -203,6 +205,35 @@ TEST_F(CardDepthTabsTest, FromTheRosterWindowTheFourTabsAndABoxScoreFromTheLog) 
       EXPECT_EQ(p.settings->record.Get(setting::GameLogShowRegular), 0);
       card->Depth().Check(GameLogCheck::Regular)->click();
       ASSERT_EQ(card->Grid("BatLogGrid").Rows(), 2);
+
+      // The search filter from its button: a hits minimum no game meets hides the
+      // game; after Clear Filter and Ok the next log shows it again.
+      auto filterWith = [&](const std::function<void(ZTGAMELOGfilter&)>& fill) {
+        QTimer::singleShot(0, [&] {
+          auto* filter = qobject_cast<ZTGAMELOGfilter*>(QApplication::activeModalWidget());
+          ASSERT_NE(filter, nullptr);
+          EXPECT_EQ(filter->windowTitle(), "Game Log Search Filter");
+          fill(*filter);
+          filter->OkButton()->click();
+        });
+        card->Depth().FilterButton()->click();
+      };
+      filterWith([&](ZTGAMELOGfilter& f) {
+        f.BoxAt(1)->setText("99");
+        f.BoxAt(0)->setText("many");  // no number: no minimum
+        f.show();
+        QApplication::processEvents();
+        Save(&f, "depth_4b_game_log_filter.png");
+      });
+      EXPECT_EQ(p.reports->GameLogMinimums.H, 99);
+      EXPECT_EQ(p.reports->GameLogMinimums.AB, 0);
+      EXPECT_TRUE(card->Grid("BatLogGrid").RowHidden(1));
+      filterWith([&](ZTGAMELOGfilter& f) {
+        EXPECT_EQ(f.BoxAt(1)->text(), "99");  // the boxes stay while the window is kept
+        f.ClearButton()->click();
+        EXPECT_TRUE(f.BoxAt(1)->text().isEmpty());
+      });
+      EXPECT_FALSE(card->Grid("BatLogGrid").RowHidden(1));
 
       const int slotTeam = p.working->SlotTeamNumber[1];
       card->Depth().LogClicked(false, 1);

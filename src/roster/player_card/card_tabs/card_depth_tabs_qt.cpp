@@ -1,11 +1,14 @@
 #include "roster/player_card/card_tabs/card_depth_tabs_qt.h"
 
+#include "roster/player_card/game_logs/game_log_neighbour_windows.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -156,9 +159,19 @@ void CardDepthTabs::Build(QWidget* batting, QWidget* pitching, QWidget* fielding
   opponents_ = new QListWidget(gameLogs);
   opponents_->setObjectName("GameLogOpponentList");
   opponents_->setFont(QFont("Arial", 9));
-  opponents_->setGeometry(right, y + 28, rightWidth, 470 - y - 28);
+  opponents_->setGeometry(right, y + 28, rightWidth, 470 - y - 28 - 30);
   connect(opponents_, &QListWidget::itemClicked, this, [this] {
     if (!loading_) ShowGameLogs(slot_, rosterIndex_);
+  });
+  // The minimums the logs apply are typed in the search filter; the log shown is
+  // built again with them when it closes.
+  filter_ = new QPushButton("Search Filter", gameLogs);
+  filter_->setObjectName("GameLogFilterCommand");
+  filter_->setAutoDefault(false);
+  filter_->setGeometry(right, 470 - 26, rightWidth, 26);
+  connect(filter_, &QPushButton::clicked, this, [this, gameLogs] {
+    OpenGameLogFilterWindow(p_, gameLogs);
+    if (rosterIndex_ > 0) ShowGameLogs(slot_, rosterIndex_);
   });
 }
 

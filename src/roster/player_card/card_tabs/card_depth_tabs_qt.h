@@ -17,6 +17,7 @@
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -53,6 +54,7 @@ class CardDepthTabs : public QObject {
   QTabWidget* LogTabs() const { return logTabs_; }
   QCheckBox* Check(GameLogCheck which) const;
   QListWidget* OpponentList() const { return opponents_; }
+  QPushButton* FilterButton() const { return filter_; }
   QWidget* RangePopup() const;
 
  protected:
@@ -79,6 +81,7 @@ class CardDepthTabs : public QObject {
   QCheckBox* playoffs_ = nullptr;
   QCheckBox* dnp_ = nullptr;
   QListWidget* opponents_ = nullptr;
+  QPushButton* filter_ = nullptr;
   std::vector<int> opponentTeams_;  // behind the list's entries after "All Teams"
   QLabel* rangeMark_ = nullptr;     // "?"
   QTableView* rangePopup_ = nullptr;  // the engine's ranges, shown over "?"

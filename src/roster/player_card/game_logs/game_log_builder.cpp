@@ -44,17 +44,6 @@ void LayOut(TextGrid& g, const auto& headers, const auto& widths) {
   }
 }
 
-// The data grid's header row is kept out of view; a header grid of one row shows it.
-TextGrid HeaderGridOf(TextGrid& data) {
-  TextGrid header;
-  header.Reset(1, data.Columns());
-  header.columnWidths = data.columnWidths;
-  header.hiddenColumns = data.hiddenColumns;
-  for (int c = 0; c < data.Columns(); ++c) header.Cell(0, c) = data.Cell(0, c);
-  data.SetRowHidden(0, true);
-  return header;
-}
-
 std::int64_t ModifiedStamp(const std::filesystem::path& file) {
   std::error_code ec;
   const auto t = std::filesystem::last_write_time(file, ec);
@@ -69,26 +58,6 @@ struct TakenGame {
   int side = 0;  // the player's side, 1 visitor, 2 home
   int line = 0;  // his box slot 1..25; 0 = did not play
 };
-
-BoxBattingLine SumHalves(const std::array<BoxBattingLine, 100>& lines, int side, int line) {
-  const BoxBattingLine& a = lines[BoxHandSideLine(1, side, line)];
-  const BoxBattingLine& b = lines[BoxHandSideLine(2, side, line)];
-  BoxBattingLine s;
-  auto add = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(std::min(255, x + y)); };
-  s.AtBats = add(a.AtBats, b.AtBats);
-  s.HomeRuns = add(a.HomeRuns, b.HomeRuns);
-  s.Triples = add(a.Triples, b.Triples);
-  s.Doubles = add(a.Doubles, b.Doubles);
-  s.BaseHits = add(a.BaseHits, b.BaseHits);
-  s.BasesOnBalls = add(a.BasesOnBalls, b.BasesOnBalls);
-  s.Strikeouts = add(a.Strikeouts, b.Strikeouts);
-  s.RunsBattedIn = add(a.RunsBattedIn, b.RunsBattedIn);
-  s.IntentionalWalks = add(a.IntentionalWalks, b.IntentionalWalks);
-  s.HitByPitch = add(a.HitByPitch, b.HitByPitch);
-  s.SacrificeHits = add(a.SacrificeHits, b.SacrificeHits);
-  s.SacrificeFlies = add(a.SacrificeFlies, b.SacrificeFlies);
-  return s;
-}
 
 std::string DateText(const GameResultRecord& g) {
   return std::string(g.ResultGameKind == 'P' ? "P-" : "") + CardMonthName(g.ScheduledMonth) + " " + BareText(g.ScheduledDay);
@@ -160,7 +129,7 @@ void FillBattingRow(Program& p, TextGrid& g, int row, const TakenGame& game, int
     g.Cell(row, 14) = " ";
     return;
   }
-  const BoxBattingLine l = SumHalves(h->BattingLines, game.side, game.line);
+  const BoxBattingLine l = BoxLineHalves(h->BattingLines, game.side, game.line);
   const BoxBattingExtras& e = h->BattingExtras[at];
   int errors = 0;
   for (int pos = 1; pos <= 9; ++pos) errors += h->FieldingLines[BoxPosSideLine(pos, game.side, game.line)].Errors;
@@ -226,7 +195,7 @@ void FillPitchingRow(Program& p, TextGrid& g, int row, const TakenGame& game, in
     g.Cell(row, 11) = " ";
     return;
   }
-  const BoxBattingLine l = SumHalves(h->PitchingAllowedLines, game.side, game.line);
+  const BoxBattingLine l = BoxLineHalves(h->PitchingAllowedLines, game.side, game.line);
   const BoxPitchingLine& pl = h->PitchingLines[at];
   const int outs = pl.OutsRecorded;
   g.Cell(row, 3) = GameLogInnings(outs);
@@ -307,6 +276,36 @@ const BoxScoreHeaderRecord* GameLogHeaderCache::Header(Program& p, const std::st
   return &k.header;
 }
 
+TextGrid LogHeaderGridOf(TextGrid& data) {
+  TextGrid header;
+  header.Reset(1, data.Columns());
+  header.columnWidths = data.columnWidths;
+  header.hiddenColumns = data.hiddenColumns;
+  for (int c = 0; c < data.Columns(); ++c) header.Cell(0, c) = data.Cell(0, c);
+  data.SetRowHidden(0, true);
+  return header;
+}
+
+BoxBattingLine BoxLineHalves(const std::array<BoxBattingLine, 100>& lines, int side, int line) {
+  const BoxBattingLine& a = lines[BoxHandSideLine(1, side, line)];
+  const BoxBattingLine& b = lines[BoxHandSideLine(2, side, line)];
+  BoxBattingLine s;
+  auto add = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(std::min(255, x + y)); };
+  s.AtBats = add(a.AtBats, b.AtBats);
+  s.HomeRuns = add(a.HomeRuns, b.HomeRuns);
+  s.Triples = add(a.Triples, b.Triples);
+  s.Doubles = add(a.Doubles, b.Doubles);
+  s.BaseHits = add(a.BaseHits, b.BaseHits);
+  s.BasesOnBalls = add(a.BasesOnBalls, b.BasesOnBalls);
+  s.Strikeouts = add(a.Strikeouts, b.Strikeouts);
+  s.RunsBattedIn = add(a.RunsBattedIn, b.RunsBattedIn);
+  s.IntentionalWalks = add(a.IntentionalWalks, b.IntentionalWalks);
+  s.HitByPitch = add(a.HitByPitch, b.HitByPitch);
+  s.SacrificeHits = add(a.SacrificeHits, b.SacrificeHits);
+  s.SacrificeFlies = add(a.SacrificeFlies, b.SacrificeFlies);
+  return s;
+}
+
 int GameLogSortOrderOf(int stored) { return stored == 1 ? 1 : 0; }
 
 std::string GameLogInnings(int outs) {
@@ -385,10 +384,9 @@ GameLogs DisplayGameLogs(Program& p, const GameLogPlayer& player, const GameLogC
   // through each game.
   auto fill = [&](TextGrid& g, const std::vector<TakenGame>& games, auto&& row, auto& running) {
     for (std::size_t i = 0; i < games.size(); ++i) g.AddRow();
-    for (std::size_t i = 0; i < games.size(); ++i) {
-      const std::size_t k = newestFirst ? games.size() - 1 - i : i;
+    VisitInDateOrder(games.size(), newestFirst, [&](std::size_t k) {
       row(p, g, static_cast<int>(k) + 1, games[k], rosterSpot, filters, running);
-    }
+    });
   };
   BatRunning batRun;
   PitchRunning pitchRun;
@@ -396,8 +394,8 @@ GameLogs DisplayGameLogs(Program& p, const GameLogPlayer& player, const GameLogC
   fill(logs.PitchLogGrid, pitching, FillPitchingRow, pitchRun);
   for (const TakenGame& g : batting) logs.battingGames.push_back(g.record);
   for (const TakenGame& g : pitching) logs.pitchingGames.push_back(g.record);
-  logs.BatLogHeaderGrid = HeaderGridOf(logs.BatLogGrid);
-  logs.PitchLogHeaderGrid = HeaderGridOf(logs.PitchLogGrid);
+  logs.BatLogHeaderGrid = LogHeaderGridOf(logs.BatLogGrid);
+  logs.PitchLogHeaderGrid = LogHeaderGridOf(logs.PitchLogGrid);
   logs.headersFilled = true;
   return logs;
 }

@@ -87,6 +87,22 @@ bool SortGameLog(TextGrid& grid, int column, bool pitching);
 // column; empty for the header row or a row without a game.
 std::string GameLogBoxName(const TextGrid& grid, int row);
 
+// The rows of a log in date order, oldest game first, whatever order the log shows:
+// `visit(k)` for each index k of its game list, which runs newest first when
+// `newestFirst`. Running totals are added up in this order.
+template <class Visit>
+void VisitInDateOrder(std::size_t games, bool newestFirst, Visit&& visit) {
+  for (std::size_t i = 0; i < games; ++i) visit(newestFirst ? games - 1 - i : i);
+}
+
+// The one-row grid of `data`'s headings (its widths and hidden columns too), shown
+// over it while the data scrolls; `data`'s own heading row is hidden.
+TextGrid LogHeaderGridOf(TextGrid& data);
+
+// A box line's two halves (the box keeps one per pitcher's hand) added, each count
+// at most 255.
+BoxBattingLine BoxLineHalves(const std::array<BoxBattingLine, 100>& lines, int side, int line);
+
 // Innings from outs as the pitching log shows them: " 6.1", " 7.0", "  0.2".
 std::string GameLogInnings(int outs);
 
