@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "platform/kept_dialog_qt.h"
+#include "platform/widgets/kept_dialog_qt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/bytes.h"
-#include "platform/kept_dialog_qt.h"
+#include "platform/widgets/kept_dialog_qt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "reports/league/all_star_league.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/kept_dialog_qt.h"
+#include "platform/widgets/kept_dialog_qt.h"
 #include "platform/bytes.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
