@@ -1,10 +1,8 @@
-// Stand-in for the overall snapshot and the single-game team highs until they are
-// built: both panels stay empty.
+// Stand-in for the overall snapshot until it is built: the panel stays empty.
 #include "page/panel_painters.h"
 
 namespace bb {
 
 void DisplayOpeningSnapshot(PanelFrame&) {}
-void DisplaySnapShotHighTeam(PanelFrame&) {}
 
 }  // namespace bb
