@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "page/opening_page_widget.h"
 #include "page/page_bottom_grid.h"
+#include "page/page_model.h"
 #include "platform/text_file.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -73,6 +74,18 @@ TEST_F(OpeningPageMainWindowTest, ASeasonLeagueWithEachBottomViewAndTheSecondPag
     EXPECT_EQ(page.Model().StandingsScrollValue, 2);
     Shot(*w, "main_window_standings_second_page.png");
   }
+  // The single-game highs panel, chosen in the panel list, in a window as big as
+  // the screen.
+  w->resize(1280, 770);
+  QApplication::processEvents();
+  const int highTeam = page.PanelList()->findText(QStringLiteral("High - Team"));
+  ASSERT_GE(highTeam, 0);
+  emit page.PanelList()->activated(highTeam);
+  const DisplayItem* first = page.Model().Find(kPanelLabel, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->visible);
+  EXPECT_TRUE(first->caption == "Runs - One Team" || first->caption == "No Games Played") << first->caption;
+  Shot(*w, "main_window_high_team.png");
 }
 
 TEST_F(OpeningPageMainWindowTest, ABigLeaguesSecondStandingsPage) {
