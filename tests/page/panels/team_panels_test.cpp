@@ -21,6 +21,7 @@
 #include "program/settings_state.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
+#include "page/panels/count_down.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -450,21 +451,6 @@ TEST_F(TeamPanelsTest, ShownPercentagesThatDisagreeWithTheGridKeyKeepTheKeysOrde
   EXPECT_EQ(C(fh + 6), ".556 ");
 }
 
-// The counting lists' one sort against a literal count-down over every value.
-std::vector<int> CountDown(const Program& p, int statSet, const TeamCategorySpec& spec) {
-  std::vector<int> teams;
-  const long step = spec.fewestFirst ? 1 : -1;
-  for (long v = spec.best;; v += step) {
-    for (int t : AllTeamNumbers()) {
-      if (!TeamQualifies(p, t)) continue;
-      const TeamPanelFigures x = TeamPanelFiguresOf(p.directory->TeamTable[static_cast<std::size_t>(t)], statSet);
-      if (spec.count(x) == v) teams.push_back(t);
-    }
-    if (v == spec.worst) break;
-  }
-  return teams;
-}
-
 TEST_F(TeamPanelsTest, CountingSortEqualsACountDown) {
   Program& p = program.p();
   std::uint64_t seed = 12345;
@@ -480,20 +466,16 @@ TEST_F(TeamPanelsTest, CountingSortEqualsACountDown) {
     R(t).TeamFieldingTotals[1].Errors = static_cast<std::int16_t>(next(6));  // many ties
     R(t).TeamFieldingTotals[1].DoublePlays = static_cast<std::int16_t>(next(600) - 50);  // some out of range
     Against(R(t)).Strikeouts = static_cast<std::int16_t>(next(4) * 900);
+    Against(R(t)).HomeRuns = static_cast<std::int16_t>(next(3));
+    Against(R(t), 2).BasesOnBalls = static_cast<std::int16_t>(next(3) * 1000);
+    Batting(R(t)).HomeRuns = static_cast<std::int16_t>(next(3));
+    R(t).TeamRunTotals[1].StolenBases = static_cast<std::int16_t>(next(3) * 600);
+    R(t).TeamFieldingTotals[1].GreatPlays = static_cast<std::int16_t>(next(3));
   }
   p.page->ShownLeagueFlags = {1, 1};
-  TeamCategorySpec errors;
-  errors.count = [](const TeamPanelFigures& x) { return x.e; };
-  errors.best = 0, errors.worst = 2000, errors.fewestFirst = true;
-  TeamCategorySpec dps;
-  dps.count = [](const TeamPanelFigures& x) { return x.dp; };
-  dps.best = 500, dps.worst = 0;
-  TeamCategorySpec ks;
-  ks.count = [](const TeamPanelFigures& x) { return x.kAgainst; };
-  ks.best = 3500, ks.worst = 1;
-  for (const TeamCategorySpec* spec : {&errors, &dps, &ks}) {
-    const std::vector<int> sorted = CountingListTeams(p, 2, *spec);
-    EXPECT_EQ(sorted, CountDown(p, 2, *spec));
+  for (const TeamCategorySpec& spec : test::CountingSpecs()) {
+    const std::vector<int> sorted = CountingListTeams(p, 2, spec);
+    EXPECT_EQ(sorted, test::CountDown(p, 2, spec));
     EXPECT_FALSE(sorted.empty());
   }
 }

@@ -15,6 +15,7 @@
 #include "program/program.h"
 #include "records/team_record.h"
 #include "store/league/data_folders.h"
+#include "page/panels/count_down.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -68,6 +69,13 @@ TEST(TeamPanelsWindow, EachTeamPanelFromThePanelList) {
     if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w.grab().save(QString::fromUtf8(dir) + "/" + c.shot);
   }
   if (!kept) return;
+  // The counting lists' one sort gives the rows a count-down over every value gives,
+  // on the season's own teams.
+  for (const TeamCategorySpec& spec : test::CountingSpecs()) {
+    const std::vector<int> sorted = CountingListTeams(t.p(), 2, spec);
+    EXPECT_EQ(sorted, test::CountDown(t.p(), 2, spec));
+    EXPECT_FALSE(sorted.empty());
+  }
   // With fewer than 30 teams listed the category lists follow the tables: teams past
   // the 20th are taken as not having played (in memory only).
   for (int team = 21; team <= 240; ++team) {
