@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "page/panels/team_panels.h"
+
 namespace bb {
 
 const PanelPainterTable& PanelPainters() {
@@ -9,6 +11,10 @@ const PanelPainterTable& PanelPainters() {
     PanelPainterTable t;
     t.snapshot = DisplayOpeningSnapshot;
     t.highTeam = DisplaySnapShotHighTeam;
+    t.teamStatistics = DisplaySnapShotTeamStatistics;
+    t.teamBatting = DisplaySnapShotTeamBatting;
+    t.teamPitching = DisplaySnapShotTeamPitching;
+    t.teamFielding = DisplaySnapShotTeamFielding;
     return t;
   }();
   return table;

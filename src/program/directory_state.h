@@ -61,6 +61,9 @@ struct DirectoryState {
   // Teams in use per division 1..12, and divisions with teams per league 1..2.
   std::array<int, kDivisionCount + 1> DivisionTeamCount{};
   std::array<int, 3> LeagueDivisionCount{};
+  // The schedule maker's count of teams in use, taken when its window activates and
+  // when it makes a schedule; 0 (read as fewer than 25) after a league is loaded.
+  int ScheduleTeamCount = 0;
 
   // The roster analysis the "Roster Analysis" report shows.
   RosterAnalysisTables RosterAnalysis;

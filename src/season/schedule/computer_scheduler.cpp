@@ -123,7 +123,15 @@ void LoadSchedulerTeams(Program& p, ComputerScheduler& s) {
   RecountDivisions(s);
 }
 
+void CountScheduleTeams(Program& p) {
+  int count = 0;
+  for (int t : AllTeamNumbers())
+    if (p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1) ++count;
+  p.directory->ScheduleTeamCount = count;
+}
+
 void ActivateScheduler(Program& p, ComputerScheduler& s) {
+  CountScheduleTeams(p);
   RecountDivisions(s);
   const bool downward = RandomInt(p, 2) == 1;
   for (int league = 1; league <= 2; ++league) {
@@ -249,6 +257,7 @@ std::string CreateSchedulePlan(Program& p, ComputerScheduler& s) {
 }
 
 bool CreateScheduleCommand(Program& p, ComputerScheduler& s, const std::function<bool(ComputerScheduler&)>& approve) {
+  CountScheduleTeams(p);
   const std::string warning = CreateSchedulePlan(p, s);
   if (!warning.empty()) {
     p.Prompt().Message(warning, "Invalid Format!", PromptButtons::Ok, PromptIcon::Warning);

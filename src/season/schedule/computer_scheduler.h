@@ -115,6 +115,9 @@ struct ComputerScheduler {
 
 // Reads the teams in use from the team table and counts the divisions.
 void LoadSchedulerTeams(Program& p, ComputerScheduler& s);
+// The teams in use (1..80, 201..240) into the program-wide ScheduleTeamCount; every
+// activation and every "Create Schedule" click takes it again.
+void CountScheduleTeams(Program& p);
 // Every activation: the league lists in a drawn direction, the notes, the
 // interleague lists' availability and, when asked for, the default preferences.
 void ActivateScheduler(Program& p, ComputerScheduler& s);

@@ -177,6 +177,7 @@ bool RepairTeamRecord(TeamRecord& t, int team) {
 
 void LoadTeamDirectory(Program& p) {
   if (p.session.GameInProgress == "Y" && p.session.GameKind == "E") return;
+  p.directory->ScheduleTeamCount = 0;
   EndWithSeparator(p.settings->PlayerPhotoFolder);
   EnsureLeagueFolder(p);
   try {

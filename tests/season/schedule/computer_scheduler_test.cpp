@@ -162,6 +162,28 @@ TEST(ComputerSchedulerWarnings, AWarningPlansNothing) {
   EXPECT_NE(t.prompts().Shown()[0].find("Invalid Format!"), std::string::npos);
 }
 
+TEST(ComputerSchedulerDefaults, TeamCountTakenOnActivationAndCreateAndClearedByLoad) {
+  test::TestProgram t;
+  Program& p = t.p();
+  ComputerScheduler s;
+  auto teams = Range(1, 3);
+  teams.push_back(201);
+  teams.push_back(240);
+  UseTeams(p, s, teams);
+  // A number the scan skips is not counted even when marked in use.
+  p.directory->TeamTable[100].TeamInUse = 1;
+  EXPECT_EQ(p.directory->ScheduleTeamCount, 0);
+  ActivateScheduler(p, s);
+  EXPECT_EQ(p.directory->ScheduleTeamCount, 5);
+  p.directory->TeamTable[2].TeamInUse = 0;
+  p.directory->TeamTable[3].TeamInUse = 2;  // only 1 means in use
+  p.calendar->ScheduledGameCount = 7;
+  SetLists(s, {29, 13, 1}, {0, 0, 0}, {0, 0, 0});
+  t.prompts().ExpectMessage("A maximum 200 games may be scheduled.");
+  EXPECT_FALSE(CreateScheduleCommand(p, s, [](ComputerScheduler&) { return false; }));
+  EXPECT_EQ(p.directory->ScheduleTeamCount, 3);
+}
+
 // ---- The round plan and AddSeries.
 
 TEST(ComputerSchedulerRounds, PlanOfLengthsAndTheBreak) {

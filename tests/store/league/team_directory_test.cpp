@@ -116,8 +116,10 @@ TEST(TeamDirectory, LoadRepairsCitiesSavesAndCountsDivisions) {
   Bytes sentinel(1000, 0x5A);
   f.WriteTeams(sentinel);
   f.WriteEra({});
+  f.p.directory->ScheduleTeamCount = 30;  // the schedule maker's count of the last league
   LoadTeamDirectory(f.p);
   auto& d = *f.p.directory;
+  EXPECT_EQ(d.ScheduleTeamCount, 0);
   EXPECT_EQ(TrimRight(d.TeamTable[1].TeamCity), "Twin Cityx");
   EXPECT_EQ(TrimRight(d.TeamTable[2].TeamCity), "Minneapolis-St.");
   EXPECT_EQ(TrimRight(d.TeamTable[216].TeamCity), "A\\B");  // not in use: left alone
