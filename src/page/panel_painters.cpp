@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "page/panels/panel_leaders.h"
+
 namespace bb {
 
 const PanelPainterTable& PanelPainters() {
@@ -9,6 +11,8 @@ const PanelPainterTable& PanelPainters() {
     PanelPainterTable t;
     t.snapshot = DisplayOpeningSnapshot;
     t.highTeam = DisplaySnapShotHighTeam;
+    // The player panels.
+    t.leaders = DisplayOpeningLeaders;
     return t;
   }();
   return table;

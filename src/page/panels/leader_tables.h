@@ -1,0 +1,68 @@
+// The leader tables of the opening page's panels: a heading, fifteen column
+// headings and up to a table's row count of qualified players, each row an
+// ordinal, the player's full name, his team and fifteen figures. The grid only
+// orders and qualifies; every figure is worked out afresh from the player's record.
+// The four tables (the leaders panel's two, the batting and pitching panels' one
+// each) share this routine and differ only in the constants of their spec.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bb {
+
+class PanelFrame;
+struct Program;
+struct PlayerRecord;
+
+// What a value column shows.
+enum class LeaderFigure {
+  // Batting.
+  Average, Games, AtBats, Runs, Hits, Doubles, Triples, HomeRuns, RunsBattedIn, Walks, Strikeouts, StolenBases,
+  OnBase, Slugging, Ops,
+  // Pitching.
+  Era, Wins, Losses, GamesPitched, GamesStarted, CompleteGames, Saves, Innings, HitsAllowed, HomeRunsAllowed,
+  WalksAllowed, PitcherStrikeouts, WildPitches, Whip, OpponentAverage,
+};
+
+struct LeaderTableColumn {
+  const char* heading = "";
+  double widthShare = 0.04;  // of the panel's width
+  LeaderFigure figure = LeaderFigure::Games;
+  const char* trailer = " ";  // what follows the value
+};
+
+enum class LeaderTableKind { Batting, Pitching };
+
+struct LeaderTableSpec {
+  LeaderTableKind kind = LeaderTableKind::Batting;
+  const char* caption = "";
+  // Heading width: headingShare × the standings picture's width − headingLess.
+  double headingShare = 0.3;
+  double headingLess = 14;
+  double teamShare = 0.065;  // of the standings picture's width
+  int rows = 10;
+  // True: the table's leader takes picture 1; false: the picture after the last.
+  bool firstPicture = true;
+  const char* headingTrailer = " ";  // what follows each column heading's text
+  std::vector<LeaderTableColumn> columns;
+};
+
+// The leaders panel's two ten-row tables.
+const LeaderTableSpec& LeadersPanelBattingTable();
+const LeaderTableSpec& LeadersPanelPitchingTable();
+
+// The text of one figure of `player` in statistics set 1 (real) or 2 (replay),
+// before its trailer.
+std::string LeaderFigureText(const PlayerRecord& player, int statSet, LeaderFigure figure);
+
+// The league filter of the leader lists: a player combined across both leagues
+// (team 777) always, any other player when the page shows his team's league (the
+// one-league combined entries 701 and 702 count as their league).
+bool LeaderListShowsTeam(const Program& p, int team);
+
+// The table at the frame's current left and top; the heading is label 1 when the
+// frame has laid out no label yet. Sorts the grid on the table's column.
+void PaintLeaderTable(PanelFrame& frame, const LeaderTableSpec& spec, int statSet);
+
+}  // namespace bb
