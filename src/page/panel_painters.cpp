@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "page/panels/panel_batting_pitching.h"
 #include "page/panels/panel_leaders.h"
 
 namespace bb {
@@ -13,6 +14,8 @@ const PanelPainterTable& PanelPainters() {
     t.highTeam = DisplaySnapShotHighTeam;
     // The player panels.
     t.leaders = DisplayOpeningLeaders;
+    t.batting = DisplaySnapShotBatting;
+    t.pitching = DisplaySnapShotPitching;
     return t;
   }();
   return table;

@@ -144,6 +144,50 @@ const LeaderTableSpec& LeadersPanelPitchingTable() {
   return spec;
 }
 
+const LeaderTableSpec& BattingPanelTable() {
+  using F = LeaderFigure;
+  static const LeaderTableSpec spec = [] {
+    LeaderTableSpec s;
+    s.kind = LeaderTableKind::Batting;
+    s.caption = "Batting Leaders";
+    s.headingShare = 0.29;
+    s.teamShare = 0.07;
+    s.namePrefix = "   ";
+    s.nameShare = 0.19;
+    s.rows = 20;
+    s.firstPicture = true;
+    s.columns = {C("Avg", 0.06, F::Average),  C("G", 0.06, F::Games),         C("AB", 0.04, F::AtBats),
+                 C("R", 0.04, F::Runs),        C("H", 0.04, F::Hits),          C("2B", 0.04, F::Doubles),
+                 C("3B", 0.04, F::Triples),    C("HR", 0.04, F::HomeRuns),     C("RBI", 0.04, F::RunsBattedIn),
+                 C("BB", 0.04, F::Walks),      C("K", 0.04, F::Strikeouts),    C("SB", 0.04, F::StolenBases),
+                 C("OB%", 0.06, F::OnBase, "  "), C("Slug", 0.06, F::Slugging), C("OPS", 0.06, F::Ops)};
+    return s;
+  }();
+  return spec;
+}
+
+const LeaderTableSpec& PitchingPanelTable() {
+  using F = LeaderFigure;
+  static const LeaderTableSpec spec = [] {
+    LeaderTableSpec s;
+    s.kind = LeaderTableKind::Pitching;
+    s.caption = "Pitching Leaders";
+    s.headingShare = 0.29;
+    s.teamShare = 0.07;
+    s.namePrefix = "   ";
+    s.nameShare = 0.19;
+    s.rows = 20;
+    s.firstPicture = true;
+    s.columns = {C("ERA", 0.05, F::Era),           C("W", 0.04, F::Wins),           C("L", 0.04, F::Losses),
+                 C("SV", 0.04, F::Saves),          C("G", 0.04, F::GamesPitched),   C("GS", 0.04, F::GamesStarted),
+                 C("CG", 0.04, F::CompleteGames),  C("IP", 0.05, F::Innings),       C("H", 0.05, F::HitsAllowed),
+                 C("HR", 0.04, F::HomeRunsAllowed), C("BB", 0.04, F::WalksAllowed), C("K", 0.04, F::PitcherStrikeouts),
+                 C("WP", 0.04, F::WildPitches),    C("WHIP", 0.06, F::Whip),        C("Avg", 0.06, F::OpponentAverage)};
+    return s;
+  }();
+  return spec;
+}
+
 std::string LeaderFigureText(const PlayerRecord& player, int statSet, LeaderFigure figure) {
   const int kind = statSet == 2 ? 2 : 1;
   const std::size_t k = static_cast<std::size_t>(kind - 1);
@@ -233,7 +277,8 @@ void PaintLeaderTable(PanelFrame& f, const LeaderTableSpec& spec, int statSet) {
 
     f.RowStart(BareText(f.LeaderRowNumber), 0.03 * N, TextAlign::Right);
     const int first = f.LeaderLabelIndex;
-    f.NextColumn("  " + Trim(player.FirstName) + " " + Trim(player.LastName), 0.21 * N, TextAlign::Left);
+    f.NextColumn(spec.namePrefix + Trim(player.FirstName) + " " + Trim(player.LastName), spec.nameShare * N,
+                 TextAlign::Left);
     const int team = player.PlayerTeamNumber;
     std::string teamText = " FA ";
     if (LeagueTeamNumber(team)) {
@@ -265,6 +310,53 @@ void PaintLeaderTable(PanelFrame& f, const LeaderTableSpec& spec, int statSet) {
     if (f.LeaderRowNumber == 1) TableLeaderPhoto(f, spec, player, first);
   }
   f.SetLeaderBorderStop();
+}
+
+namespace {
+
+// The figure as a list's test reads it.
+long long CountOf(const PlayerRecord& pr, int statSet, LeaderFigure figure) {
+  double v = 0;
+  return PlainNumber(LeaderFigureText(pr, statSet, figure), v) ? static_cast<long long>(v) : 0;
+}
+
+void PaintLeaderList(PanelFrame& f, const LeaderList& list, bool batting, int statSet, int rows, bool leadingBlank,
+                     double left, double top) {
+  Program& p = f.program();
+  TextGrid& grid = batting ? p.page->BatterGrid : p.page->PitcherGrid;
+  grid.SortGeneric(list.sortColumn, false);
+  ++f.LeaderImageIndex;
+  f.LeaderRowNumber = 0;
+  f.CurrentLeft = left;
+  f.CurrentTop = top;
+  f.Heading(list.caption, 0.315 * f.Metrics().newsWidth - 21);
+  f.SetLeaderBorderStart();
+  const auto& players = p.working->LeaguePlayerTable;
+  for (int row = 1; row < grid.Rows() && f.LeaderRowNumber < rows; ++row) {
+    const int r = GridNumber(grid, row, page_col::kPlayerId);
+    if (r < 1 || r >= static_cast<int>(players.size())) continue;
+    const PlayerRecord& pr = players[static_cast<std::size_t>(r)];
+    if (!LeaderListShowsTeam(p, pr.PlayerTeamNumber)) continue;
+    if (list.test != LeaderListTest::Always) {
+      const long long count = CountOf(pr, statSet, list.figure);
+      if (list.test == LeaderListTest::NotZero ? count == 0 : count <= 0) continue;
+    }
+    f.RosterIndex = r;
+    const std::string value = LeaderFigureText(pr, statSet, list.figure);
+    f.StandardPlayerRow(leadingBlank && !value.empty() && value[0] != '-' ? " " + value : value);
+  }
+  f.SetLeaderBorderStop();
+}
+
+}  // namespace
+
+void PaintLeaderBand(PanelFrame& f, const LeaderList (&lists)[3], bool batting, int statSet, int rows,
+                     bool leadingBlank) {
+  const double W = f.Metrics().leaderWidth;
+  f.Gap(kTableLeft);
+  const double blockRowTop = f.CurrentTop;
+  const double lefts[3] = {kTableLeft, 0.345 * W, 0.68 * W};
+  for (int i = 0; i < 3; ++i) PaintLeaderList(f, lists[i], batting, statSet, rows, leadingBlank, lefts[i], blockRowTop);
 }
 
 }  // namespace bb

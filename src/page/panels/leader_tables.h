@@ -41,6 +41,10 @@ struct LeaderTableSpec {
   double headingShare = 0.3;
   double headingLess = 14;
   double teamShare = 0.065;  // of the standings picture's width
+  // The name label: these blanks, then first and last name; its width's share of
+  // the standings picture's width.
+  const char* namePrefix = "  ";
+  double nameShare = 0.21;
   int rows = 10;
   // True: the table's leader takes picture 1; false: the picture after the last.
   bool firstPicture = true;
@@ -51,6 +55,25 @@ struct LeaderTableSpec {
 // The leaders panel's two ten-row tables.
 const LeaderTableSpec& LeadersPanelBattingTable();
 const LeaderTableSpec& LeadersPanelPitchingTable();
+// The twenty-row tables of the batting and the pitching panel.
+const LeaderTableSpec& BattingPanelTable();
+const LeaderTableSpec& PitchingPanelTable();
+
+// A short list beside two others: what it ranks by, which players it lists and
+// what it shows (its value, as decimal text).
+enum class LeaderListTest { NotZero, AboveZero, Always };
+struct LeaderList {
+  const char* caption;
+  int sortColumn;
+  LeaderFigure figure;
+  LeaderListTest test;
+};
+// Three lists side by side, 2.3 label heights below the last label: at 141, 0.345
+// and 0.68 of the panel's width, each framed, of `rows` rows at most, its leader
+// taking the next picture. `leadingBlank`: a value shows with the blank of a
+// number's text in front.
+void PaintLeaderBand(PanelFrame& frame, const LeaderList (&lists)[3], bool batting, int statSet, int rows,
+                     bool leadingBlank);
 
 // The text of one figure of `player` in statistics set 1 (real) or 2 (replay),
 // before its trailer.
