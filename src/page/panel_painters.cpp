@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "page/panels/panel_batting_pitching.h"
+#include "page/panels/panel_home_runs.h"
 #include "page/panels/panel_leaders.h"
 
 namespace bb {
@@ -16,6 +17,7 @@ const PanelPainterTable& PanelPainters() {
     t.leaders = DisplayOpeningLeaders;
     t.batting = DisplaySnapShotBatting;
     t.pitching = DisplaySnapShotPitching;
+    t.homeRuns = DisplaySnapShotHomeRuns;
     return t;
   }();
   return table;

@@ -238,6 +238,7 @@ std::string LeaderFigureText(const PlayerRecord& player, int statSet, LeaderFigu
     case F::WildPitches: return BareText(t.WildPitches);
     case F::Whip: return outs > 0 ? MaskText(static_cast<double>(a.bb + a.h) / innings, "#####.000") : std::string();
     case F::OpponentAverage: return MaskText(a.ab > 0 ? Ratio(a.h, a.ab) : 0.0, mask::Average);
+    case F::GrandSlams: return BareText(x.GrandSlams);
     default: return std::string();
   }
 }
@@ -320,7 +321,9 @@ long long CountOf(const PlayerRecord& pr, int statSet, LeaderFigure figure) {
   return PlainNumber(LeaderFigureText(pr, statSet, figure), v) ? static_cast<long long>(v) : 0;
 }
 
-void PaintLeaderList(PanelFrame& f, const LeaderList& list, bool batting, int statSet, int rows, bool leadingBlank,
+}  // namespace
+
+void PaintPlayerList(PanelFrame& f, const LeaderList& list, bool batting, int statSet, const PlayerListLayout& layout,
                      double left, double top) {
   Program& p = f.program();
   TextGrid& grid = batting ? p.page->BatterGrid : p.page->PitcherGrid;
@@ -329,26 +332,24 @@ void PaintLeaderList(PanelFrame& f, const LeaderList& list, bool batting, int st
   f.LeaderRowNumber = 0;
   f.CurrentLeft = left;
   f.CurrentTop = top;
-  f.Heading(list.caption, 0.315 * f.Metrics().newsWidth - 21);
+  f.Heading(list.caption, layout.headingShare * f.Metrics().newsWidth - layout.headingLess);
   f.SetLeaderBorderStart();
   const auto& players = p.working->LeaguePlayerTable;
-  for (int row = 1; row < grid.Rows() && f.LeaderRowNumber < rows; ++row) {
+  for (int row = 1; row < grid.Rows() && f.LeaderRowNumber < layout.rows; ++row) {
     const int r = GridNumber(grid, row, page_col::kPlayerId);
     if (r < 1 || r >= static_cast<int>(players.size())) continue;
     const PlayerRecord& pr = players[static_cast<std::size_t>(r)];
-    if (!LeaderListShowsTeam(p, pr.PlayerTeamNumber)) continue;
+    if (!LeaderListShowsTeam(p, pr.PlayerTeamNumber) || (!layout.acrossLeagues && pr.PlayerTeamNumber == 777)) continue;
     if (list.test != LeaderListTest::Always) {
       const long long count = CountOf(pr, statSet, list.figure);
       if (list.test == LeaderListTest::NotZero ? count == 0 : count <= 0) continue;
     }
     f.RosterIndex = r;
     const std::string value = LeaderFigureText(pr, statSet, list.figure);
-    f.StandardPlayerRow(leadingBlank && !value.empty() && value[0] != '-' ? " " + value : value);
+    f.StandardPlayerRow(layout.leadingBlank && !value.empty() && value[0] != '-' ? " " + value : value);
   }
   f.SetLeaderBorderStop();
 }
-
-}  // namespace
 
 void PaintLeaderBand(PanelFrame& f, const LeaderList (&lists)[3], bool batting, int statSet, int rows,
                      bool leadingBlank) {
@@ -356,7 +357,10 @@ void PaintLeaderBand(PanelFrame& f, const LeaderList (&lists)[3], bool batting, 
   f.Gap(kTableLeft);
   const double blockRowTop = f.CurrentTop;
   const double lefts[3] = {kTableLeft, 0.345 * W, 0.68 * W};
-  for (int i = 0; i < 3; ++i) PaintLeaderList(f, lists[i], batting, statSet, rows, leadingBlank, lefts[i], blockRowTop);
+  PlayerListLayout layout;
+  layout.rows = rows;
+  layout.leadingBlank = leadingBlank;
+  for (int i = 0; i < 3; ++i) PaintPlayerList(f, lists[i], batting, statSet, layout, lefts[i], blockRowTop);
 }
 
 }  // namespace bb

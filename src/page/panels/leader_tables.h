@@ -23,6 +23,8 @@ enum class LeaderFigure {
   // Pitching.
   Era, Wins, Losses, GamesPitched, GamesStarted, CompleteGames, Saves, Innings, HitsAllowed, HomeRunsAllowed,
   WalksAllowed, PitcherStrikeouts, WildPitches, Whip, OpponentAverage,
+  // Counted by the home-run panel.
+  GrandSlams,
 };
 
 struct LeaderTableColumn {
@@ -68,6 +70,22 @@ struct LeaderList {
   LeaderFigure figure;
   LeaderListTest test;
 };
+// How a player list is laid out: its rows at most, whether a value shows with the
+// blank of a number's text in front, its heading's width (headingShare × the
+// standings picture's width − headingLess) and whether players combined across both
+// leagues (team 777) take part.
+struct PlayerListLayout {
+  int rows = 3;
+  bool leadingBlank = false;
+  double headingShare = 0.315;
+  double headingLess = 21;
+  bool acrossLeagues = true;
+};
+// A framed player list with its heading at (left, top), the grid sorted on the
+// list's column; its leader takes the next picture.
+void PaintPlayerList(PanelFrame& frame, const LeaderList& list, bool batting, int statSet,
+                     const PlayerListLayout& layout, double left, double top);
+
 // Three lists side by side, 2.3 label heights below the last label: at 141, 0.345
 // and 0.68 of the panel's width, each framed, of `rows` rows at most, its leader
 // taking the next picture. `leadingBlank`: a value shows with the blank of a

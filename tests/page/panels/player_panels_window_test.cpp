@@ -60,7 +60,8 @@ TEST(PlayerPanelsWindow, EachPlayerPanelFromThePanelListAndTheDefaultPage) {
     const char* file;
   } choices[] = {{"Leaders", "OPS", "player_panels_leaders.png"},
                  {"Batting", "Stolen Bases", "player_panels_batting.png"},
-                 {"Pitching", "No Hitters", "player_panels_pitching.png"}};
+                 {"Pitching", "No Hitters", "player_panels_pitching.png"},
+                 {"Home Runs", "HRs Allowed - Park", "player_panels_home_runs.png"}};
   for (const Choice& c : choices) {
     QComboBox& list = *page.PanelList();
     const int index = list.findText(c.entry);
