@@ -30,29 +30,6 @@ constexpr double kEraCap = 999;
 
 bool LeagueTeamNumber(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
 
-struct Counts {
-  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, rbi = 0, hbp = 0, sf = 0;
-};
-
-// Both splits (versus left and right) of one kind, added.
-Counts BothSplits(const StatBlock& block, int kind) {
-  Counts c;
-  for (int split = 1; split <= 2; ++split) {
-    const StatLine& l = BlockLine(block, split, kind);
-    c.ab += l.AtBats;
-    c.h += l.BaseHits;
-    c.d += l.Doubles;
-    c.t += l.Triples;
-    c.hr += l.HomeRuns;
-    c.bb += l.BasesOnBalls;
-    c.so += l.Strikeouts;
-    c.rbi += l.RunsBattedIn;
-    c.hbp += l.HitByPitch;
-    c.sf += l.SacrificeFlies;
-  }
-  return c;
-}
-
 double Ratio(long long a, long long b) { return static_cast<double>(a) / static_cast<double>(b); }
 
 int GridNumber(const TextGrid& g, int row, int column) {
@@ -195,7 +172,7 @@ std::string LeaderFigureText(const PlayerRecord& player, int statSet, LeaderFigu
   const PitchingTotalsLine& t = player.PitchingTotals[k];
   using F = LeaderFigure;
   if (figure <= F::Ops) {
-    const Counts b = BothSplits(player.SplitBattingLines, kind);
+    const LineSum b = SumOfSplits(player.SplitBattingLines, kind);
     const long long tb = b.h + b.d + 2 * b.t + 3 * b.hr;
     const long long obDenominator = b.ab + b.bb + b.hbp + b.sf;
     const double onBase = obDenominator >= 1 ? Ratio(b.h + b.bb + b.hbp, obDenominator) : 0.0;
@@ -219,7 +196,7 @@ std::string LeaderFigureText(const PlayerRecord& player, int statSet, LeaderFigu
       default: break;
     }
   }
-  const Counts a = BothSplits(player.SplitPitchingLines, kind);
+  const LineSum a = SumOfSplits(player.SplitPitchingLines, kind);
   const int outs = t.OutsPitched;
   const double innings = outs / 3.0;
   switch (figure) {

@@ -91,6 +91,12 @@ class LeaderPanelTest : public ::testing::Test {
     return out;
   }
   const DisplayItem& L(int i) { return *page.Find(kPanelLabel, i); }
+  // The first label laid out with `caption`; 0 when there is none.
+  int Index(const PanelFrame& f, const std::string& caption) {
+    for (int i = 1; i <= f.LeaderLabelIndex; ++i)
+      if (L(i).caption == caption) return i;
+    return 0;
+  }
 
   TestProgram program;
   TempDir photos;

@@ -241,13 +241,9 @@ TEST_F(LeaderPanelTest, PanelPlacesListsAfterShortListsAndReadsTheSetItMust) {
   EXPECT_EQ(f.LeaderImageIndex, 8);
   EXPECT_EQ(PanelStatSet(p), 2);
   // Find the list headings and the rows under each.
-  auto index = [&](const std::string& caption) {
-    for (int i = 1; i <= f.LeaderLabelIndex; ++i)
-      if (L(i).caption == caption) return i;
-    return 0;
-  };
-  const int homeRuns = index("Home Runs"), rbi = index("Runs Batted In"), ops = index("OPS"),
-            pitching = index("Pitching Leaders"), wins = index("Wins");
+
+  const int homeRuns = Index(f, "Home Runs"), rbi = Index(f, "Runs Batted In"), ops = Index(f, "OPS"),
+            pitching = Index(f, "Pitching Leaders"), wins = Index(f, "Wins");
   ASSERT_GT(homeRuns, 0);
   // Home runs: Baker (not in the table), Adams, Clark.
   EXPECT_EQ(L(homeRuns + 2).caption, "   Baker");
@@ -271,7 +267,7 @@ TEST_F(LeaderPanelTest, PanelPlacesListsAfterShortListsAndReadsTheSetItMust) {
   EXPECT_EQ(L(wins + 2).caption, "   Clark");
   EXPECT_EQ(L(wins + 6).caption, "   Adams");
   // Saves: nobody passes: its heading alone in its border.
-  const int saves = index("Saves");
+  const int saves = Index(f, "Saves");
   EXPECT_EQ(saves, wins + 9);
   EXPECT_EQ(page.Find(kPanelBorder, 7)->rect, L(saves).rect);
   const DisplayItem* savesPicture = page.Find(kPanelImage, 7);

@@ -24,11 +24,6 @@ class BattingPitchingPanelTest : public LeaderPanelTest {
     f.Finish();
     return f;
   }
-  int Index(const PanelFrame& f, const std::string& caption) {
-    for (int i = 1; i <= f.LeaderLabelIndex; ++i)
-      if (L(i).caption == caption) return i;
-    return 0;
-  }
 };
 
 TEST_F(BattingPitchingPanelTest, BattingPanelTableAndItsTenRowBand) {
