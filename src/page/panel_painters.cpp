@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "page/panels/panel_batting_pitching.h"
+#include "page/panels/panel_highs.h"
 #include "page/panels/panel_home_runs.h"
 #include "page/panels/panel_leaders.h"
 
@@ -18,6 +19,7 @@ const PanelPainterTable& PanelPainters() {
     t.batting = DisplaySnapShotBatting;
     t.pitching = DisplaySnapShotPitching;
     t.homeRuns = DisplaySnapShotHomeRuns;
+    t.highPlayer = DisplaySnapShotHighPlayer;
     return t;
   }();
   return table;

@@ -61,7 +61,8 @@ TEST(PlayerPanelsWindow, EachPlayerPanelFromThePanelListAndTheDefaultPage) {
   } choices[] = {{"Leaders", "OPS", "player_panels_leaders.png"},
                  {"Batting", "Stolen Bases", "player_panels_batting.png"},
                  {"Pitching", "No Hitters", "player_panels_pitching.png"},
-                 {"Home Runs", "HRs Allowed - Park", "player_panels_home_runs.png"}};
+                 {"Home Runs", "HRs Allowed - Park", "player_panels_home_runs.png"},
+                 {"High - Player", "Batting Game Score", "player_panels_high_player.png"}};
   for (const Choice& c : choices) {
     QComboBox& list = *page.PanelList();
     const int index = list.findText(c.entry);
