@@ -220,6 +220,18 @@ std::string LeaderFigureText(const PlayerRecord& player, int statSet, LeaderFigu
   }
 }
 
+void TeamRowColours(PanelFrame& f, int first, int last, int team, bool highlight) {
+  Program& p = f.program();
+  const TeamRecord* record = team >= 1 && team <= 240 ? &p.directory->TeamTable[static_cast<std::size_t>(team)] : nullptr;
+  if (record == nullptr) return;
+  const bool teamColours = (highlight || IsFavoriteTeam(p, team)) && record->HomeBackColor != record->HomeForeColor;
+  for (int i = first; i <= last; ++i) {
+    DisplayItem& label = f.Label(i);
+    label.backColor = teamColours ? record->HomeBackColor : kWhite;
+    label.foreColor = teamColours ? record->HomeForeColor : kBlack;
+  }
+}
+
 bool LeaderListShowsTeam(const Program& p, int team) {
   if (team == 777) return true;
   const int league = PageLeagueOfTeam(team);
@@ -273,18 +285,9 @@ void PaintLeaderTable(PanelFrame& f, const LeaderTableSpec& spec, int statSet) {
     const int last = f.LeaderLabelIndex;
 
     for (int i = first; i <= last; ++i) f.page().PanelTargets[i] = PanelTarget{PanelTargetKind::Player, r, {}};
-    if (combo.empty() && LeagueTeamNumber(team)) {
-      const TeamRecord& record = p.directory->TeamTable[static_cast<std::size_t>(team)];
-      const bool highlight = p.settings->record.Get(setting::HighlightLeagueLeaders) == 1 && f.LeaderRowNumber == 1;
-      // A team whose two colours are one (a record never given colours) stays
-      // black on white, which can be read.
-      const bool teamColours = (highlight || IsFavoriteTeam(p, team)) && record.HomeBackColor != record.HomeForeColor;
-      for (int i = first; i <= last; ++i) {
-        DisplayItem& label = f.Label(i);
-        label.backColor = teamColours ? record.HomeBackColor : kWhite;
-        label.foreColor = teamColours ? record.HomeForeColor : kBlack;
-      }
-    }
+    if (combo.empty() && LeagueTeamNumber(team))
+      TeamRowColours(f, first, last, team,
+                     p.settings->record.Get(setting::HighlightLeagueLeaders) == 1 && f.LeaderRowNumber == 1);
     if (f.LeaderRowNumber == 1) TableLeaderPhoto(f, spec, player, first);
   }
   f.SetLeaderBorderStop();

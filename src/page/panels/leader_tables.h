@@ -102,6 +102,11 @@ std::string LeaderFigureText(const PlayerRecord& player, int statSet, LeaderFigu
 // one-league combined entries 701 and 702 count as their league).
 bool LeaderListShowsTeam(const Program& p, int team);
 
+// Labels first..last of a row of `team` (1..240) in the team's colours when it is a
+// favourite or `highlight` holds, else black on white. A team whose two colours are
+// one (a record never given colours) stays black on white, which can be read.
+void TeamRowColours(PanelFrame& frame, int first, int last, int team, bool highlight);
+
 // The table at the frame's current left and top; the heading is label 1 when the
 // frame has laid out no label yet. Sorts the grid on the table's column.
 void PaintLeaderTable(PanelFrame& frame, const LeaderTableSpec& spec, int statSet);

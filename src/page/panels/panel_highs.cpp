@@ -6,6 +6,7 @@
 #include "page/page_lookups.h"
 #include "page/page_model.h"
 #include "page/panel_frame.h"
+#include "page/panels/leader_tables.h"
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/calendar_state.h"
@@ -65,17 +66,8 @@ void EntryRow(PanelFrame& f, const TopPerformancesRecord& t, int category, int e
                TextAlign::Left);
   const std::string game = "BOX" + BareText(t.TopGameNumber[static_cast<std::size_t>(e)]);
   for (int i = first; i <= f.LeaderLabelIndex; ++i) f.page().PanelTargets[i] = PanelTarget{PanelTargetKind::Game, team, game};
-  if (const TeamRecord* record = PageTeamRecord(p, team)) {
-    const bool highlight = p.settings->record.Get(setting::HighlightLeagueLeaders) == 1 && entry == 1;
-    // A team whose two colours are one (a record never given colours) stays black
-    // on white, which can be read.
-    const bool teamColours = (highlight || IsFavoriteTeam(p, team)) && record->HomeBackColor != record->HomeForeColor;
-    for (int i = first; i <= f.LeaderLabelIndex; ++i) {
-      DisplayItem& label = f.Label(i);
-      label.backColor = teamColours ? record->HomeBackColor : 0xFFFFFF;
-      label.foreColor = teamColours ? record->HomeForeColor : 0;
-    }
-  }
+  TeamRowColours(f, first, f.LeaderLabelIndex, team,
+                 p.settings->record.Get(setting::HighlightLeagueLeaders) == 1 && entry == 1);
 }
 
 }  // namespace

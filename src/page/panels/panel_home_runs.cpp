@@ -57,21 +57,6 @@ double GapTop(const PanelFrame& f) {
   return last.top + 2.2 * last.height;
 }
 
-void RowColours(PanelFrame& f, int first, int team) {
-  Program& p = f.program();
-  const TeamRecord* record = PageTeamRecord(p, team);
-  const bool highlight = p.settings->record.Get(setting::HighlightLeagueLeaders) == 1 && f.LeaderRowNumber == 1;
-  // A team whose two colours are one (a record never given colours) stays black on
-  // white, which can be read.
-  const bool teamColours =
-      record != nullptr && (highlight || IsFavoriteTeam(p, team)) && record->HomeBackColor != record->HomeForeColor;
-  for (int i = first; i <= f.LeaderLabelIndex; ++i) {
-    DisplayItem& label = f.Label(i);
-    label.backColor = teamColours ? record->HomeBackColor : 0xFFFFFF;
-    label.foreColor = teamColours ? record->HomeForeColor : 0;
-  }
-}
-
 enum class TeamListKind { Team, Park };
 
 // A list of teams (or of their parks) under its heading: " No Games Played" in the
@@ -105,7 +90,8 @@ void TeamList(PanelFrame& f, int statSet, TeamListKind kind, const std::vector<l
       f.NextColumn("", 0, TextAlign::Left);
       f.NextColumn(ValueText(value), 0.045 * N, TextAlign::Right);
     }
-    RowColours(f, first, team);
+    TeamRowColours(f, first, f.LeaderLabelIndex, team,
+                   p.settings->record.Get(setting::HighlightLeagueLeaders) == 1 && f.LeaderRowNumber == 1);
   }
   f.SetLeaderBorderStop();
 }

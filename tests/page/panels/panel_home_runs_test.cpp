@@ -166,7 +166,7 @@ TEST_F(HomeRunPanelTest, ReplaySetRanksTeamsAndParksWithColoursAndLinks) {
 TEST_F(HomeRunPanelTest, HomeRunLeadersStopAtThirtyFiveRows) {
   Bat(Player(1), 1).HomeRuns = 2;
   for (int i = 0; i < 40; ++i) Row(Batters(), 1, true, page_col::kHomeRuns, CountKey(2, 1));
-  PanelFrame f = Paint();
+  Paint();
   EXPECT_EQ(L(1 + 35 * 4 + 1).caption, "Home Runs - Team");
 }
 

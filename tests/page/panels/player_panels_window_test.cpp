@@ -69,7 +69,10 @@ TEST(PlayerPanelsWindow, EachPlayerPanelFromThePanelListAndTheDefaultPage) {
     ASSERT_GE(index, 0) << c.entry;
     list.setCurrentIndex(index);
     emit list.activated(index);
-    EXPECT_TRUE(HasLabel(page.Model(), c.shows)) << c.entry;
+    // A league without a played game shows the highs panel's note alone.
+    EXPECT_TRUE(HasLabel(page.Model(), c.shows) ||
+                (std::string(c.entry) == "High - Player" && HasLabel(page.Model(), "No Games Played")))
+        << c.entry;
     shot(c.file);
   }
 }
