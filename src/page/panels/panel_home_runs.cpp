@@ -26,6 +26,7 @@ namespace {
 constexpr int kTeamSlots = 241;
 constexpr long long kTeamHighest = 500;
 constexpr long long kGrandSlamHighest = 100;
+constexpr int kNeutralParkNumber = 1;
 
 bool LeagueTeamNumber(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
 
@@ -86,7 +87,10 @@ void TeamList(PanelFrame& f, int statSet, TeamListKind kind, const std::vector<l
         f.page().PanelTargets[i] = PanelTarget{PanelTargetKind::Team, team, {}};
     } else {
       const TeamRecord* record = PageTeamRecord(p, team);
-      f.NextColumn("   " + PageParkName(p, record ? record->TeamHomeParkNumber : 0), 0.234 * N, TextAlign::Left);
+      // A home park the catalogue does not hold reads as the neutral park (park 1).
+      int park = record ? record->TeamHomeParkNumber : 0;
+      if (PageBallpark(p, park) == nullptr) park = kNeutralParkNumber;
+      f.NextColumn("   " + PageParkName(p, park), 0.234 * N, TextAlign::Left);
       f.NextColumn("", 0, TextAlign::Left);
       f.NextColumn(ValueText(value), 0.045 * N, TextAlign::Right);
     }

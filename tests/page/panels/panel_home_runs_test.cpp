@@ -128,10 +128,14 @@ TEST_F(HomeRunPanelTest, ReplaySetRanksTeamsAndParksWithColoursAndLinks) {
   teams[5].TeamBattingLines[0].HomeRuns = 90;  // real set: not read
   teams[3].TeamHomeParkNumber = 2;
   teams[5].TeamHomeParkNumber = 2;  // a shared park
+  teams[45].TeamHomeParkNumber = 999;  // no such park: the neutral one
+  teams[45].TeamCity = "Chicago";
   teams[3].TeamRunTotals[1].GrandSlams = 101;
   teams[5].TeamRunTotals[1].GrandSlams = 4;
   p.catalog->BallparkTable.resize(3);
+  p.catalog->BallparkTable[1].ParkName = "Neutral";
   p.catalog->BallparkTable[2].ParkName = "Old Yard   ";
+  Player(4).HomeBattingLine.HomeRuns = 5;
   Player(1).HomeBattingLine.HomeRuns = 7;
   Player(2).HomePitchingLine.HomeRuns = 9;
   PanelFrame f = Paint();
@@ -154,6 +158,8 @@ TEST_F(HomeRunPanelTest, ReplaySetRanksTeamsAndParksWithColoursAndLinks) {
   EXPECT_EQ(L(park + 4).caption, " 9 ");
   EXPECT_EQ(L(park + 6).caption, "   Old Yard");
   EXPECT_EQ(L(park + 8).caption, " 7 ");
+  EXPECT_EQ(L(park + 10).caption, "   Neutral");
+  EXPECT_EQ(L(park + 12).caption, " 5 ");
   EXPECT_EQ(L(park + 2).rect.width, RoundTwips(0.234 * 8000));
   EXPECT_EQ(page.PanelTargets.count(park + 2), 0u);
   // Grand slams by team: 101 is past the bound.
