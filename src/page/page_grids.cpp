@@ -67,30 +67,6 @@ const PlayerExtraRecord* ExtraOf(const Program& p, std::int64_t r) {
   return r >= 1 && static_cast<std::size_t>(r) < extras.size() ? &extras[static_cast<std::size_t>(r)] : nullptr;
 }
 
-// A batting or pitching line of both splits added, in counts wide enough for any sum.
-struct LineSum {
-  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, rbi = 0, hbp = 0, sh = 0, sf = 0;
-};
-
-LineSum SumOfSplits(const StatBlock& block, int kind) {
-  LineSum s;
-  for (int split = 1; split <= 2; ++split) {
-    const StatLine& l = BlockLine(block, split, kind);
-    s.ab += l.AtBats;
-    s.h += l.BaseHits;
-    s.d += l.Doubles;
-    s.t += l.Triples;
-    s.hr += l.HomeRuns;
-    s.bb += l.BasesOnBalls;
-    s.so += l.Strikeouts;
-    s.rbi += l.RunsBattedIn;
-    s.hbp += l.HitByPitch;
-    s.sh += l.SacrificeHits;
-    s.sf += l.SacrificeFlies;
-  }
-  return s;
-}
-
 std::string PlayerName(const PlayerRecord& r) { return Trim(r.LastName) + "," + Trim(r.FirstName); }
 
 std::string Number(long long v) { return std::to_string(v); }
@@ -222,6 +198,25 @@ bool Eligible(const Program& p, std::int64_t r, const PlayerRecord& pr, int stat
 }
 
 }  // namespace
+
+LineSum SumOfSplits(const StatBlock& block, int kind) {
+  LineSum s;
+  for (int split = 1; split <= 2; ++split) {
+    const StatLine& l = BlockLine(block, split, kind);
+    s.ab += l.AtBats;
+    s.h += l.BaseHits;
+    s.d += l.Doubles;
+    s.t += l.Triples;
+    s.hr += l.HomeRuns;
+    s.bb += l.BasesOnBalls;
+    s.so += l.Strikeouts;
+    s.rbi += l.RunsBattedIn;
+    s.hbp += l.HitByPitch;
+    s.sh += l.SacrificeHits;
+    s.sf += l.SacrificeFlies;
+  }
+  return s;
+}
 
 std::string CountKey(long long count, long long recordNumber) { return std::to_string(count * 100000 + recordNumber); }
 

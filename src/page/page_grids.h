@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "records/player_record.h"
+
 namespace bb {
 
 struct Program;
@@ -31,6 +33,13 @@ inline constexpr int kTeamId = 0, kTeamName = 1, kPct = 2, kRunsPerGame = 3, kOp
                      kStarterEra = 10, kBullpenEra = 11, kTeamOnBase = 12, kTeamSlugging = 13, kTeamOps = 14;
 inline constexpr int kTeamColumns = 15;
 }  // namespace page_col
+
+// A batting or pitching line of both splits (versus left and right) of one kind
+// added, in counts wide enough for any sum.
+struct LineSum {
+  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, rbi = 0, hbp = 0, sh = 0, sf = 0;
+};
+LineSum SumOfSplits(const StatBlock& block, int kind);
 
 // A ranking key: the count in the high digits, the record number in the low ones.
 std::string CountKey(long long count, long long recordNumber);

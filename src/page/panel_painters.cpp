@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "page/panels/team_panels.h"
+#include "page/panels/panel_batting_pitching.h"
+#include "page/panels/panel_highs.h"
+#include "page/panels/panel_home_runs.h"
+#include "page/panels/panel_leaders.h"
 
 namespace bb {
 
@@ -15,6 +19,12 @@ const PanelPainterTable& PanelPainters() {
     t.teamBatting = DisplaySnapShotTeamBatting;
     t.teamPitching = DisplaySnapShotTeamPitching;
     t.teamFielding = DisplaySnapShotTeamFielding;
+    // The player panels.
+    t.leaders = DisplayOpeningLeaders;
+    t.batting = DisplaySnapShotBatting;
+    t.pitching = DisplaySnapShotPitching;
+    t.homeRuns = DisplaySnapShotHomeRuns;
+    t.highPlayer = DisplaySnapShotHighPlayer;
     return t;
   }();
   return table;

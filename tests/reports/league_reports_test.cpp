@@ -224,6 +224,7 @@ TEST(CleanTopPerformances, RemovesRepeatsOfPlayerGameAndValueAndClosesTheGaps) {
     const auto e = U(TopElement(c, r));
     t.TopValue[e] = static_cast<std::uint8_t>(value);
     t.TopPlayerName[e] = name;
+    t.TopRosterIndex[e] = name == "Baker" ? 2 : 1;  // each player his own roster place
     t.TopGameNumber[e] = static_cast<std::int16_t>(game);
     t.TopTeamNumber[e] = 1;
     t.TopMonth[e] = 5;

@@ -221,40 +221,63 @@ void RecordReportTop1(Program& p, ReportWriter& out, bool allTime) {
 
 // ---- Top performances ----
 
+namespace {
+
+void EmptyTopEntry(TopPerformancesRecord& t, std::size_t e) {
+  t.TopValue[e] = t.TopReserved[e] = t.TopTeamNumber[e] = t.TopOpponentNumber[e] = 0;
+  t.TopTeamCode[e].clear();
+  t.TopRosterIndex[e] = 0;
+  t.TopPlayerName[e].clear();
+  t.TopGameNumber[e] = 0;
+  t.TopMonth[e] = t.TopDay[e] = 0;
+}
+
+void MoveTopEntry(TopPerformancesRecord& t, std::size_t from, std::size_t to) {
+  t.TopValue[to] = t.TopValue[from];
+  t.TopReserved[to] = t.TopReserved[from];
+  t.TopTeamNumber[to] = t.TopTeamNumber[from];
+  t.TopOpponentNumber[to] = t.TopOpponentNumber[from];
+  t.TopTeamCode[to] = t.TopTeamCode[from];
+  t.TopRosterIndex[to] = t.TopRosterIndex[from];
+  t.TopPlayerName[to] = t.TopPlayerName[from];
+  t.TopGameNumber[to] = t.TopGameNumber[from];
+  t.TopMonth[to] = t.TopMonth[from];
+  t.TopDay[to] = t.TopDay[from];
+  EmptyTopEntry(t, from);
+}
+
+// One performance entered twice: the same figure by the same player (his place on
+// his team's roster) in the same game. The name and the stored code are not
+// compared, so two players of one game stay apart.
+bool SameTopEntry(const TopPerformancesRecord& t, std::size_t a, std::size_t b) {
+  return t.TopValue[a] == t.TopValue[b] && t.TopTeamNumber[a] == t.TopTeamNumber[b] &&
+         t.TopOpponentNumber[a] == t.TopOpponentNumber[b] && t.TopGameNumber[a] == t.TopGameNumber[b] &&
+         t.TopRosterIndex[a] == t.TopRosterIndex[b] && t.TopMonth[a] == t.TopMonth[b] && t.TopDay[a] == t.TopDay[b];
+}
+
+}  // namespace
+
 void CleanTopPerformances(TopPerformancesRecord& t) {
   for (int c = 1; c <= 30; ++c) {
+    // The later of two equal entries goes.
+    for (int i = 1; i <= 29; ++i) {
+      const std::size_t a = U(TopElement(c, i));
+      if (t.TopValue[a] == 0) continue;
+      for (int j = i + 1; j <= 30; ++j) {
+        const std::size_t b = U(TopElement(c, j));
+        if (t.TopValue[b] != 0 && SameTopEntry(t, a, b)) EmptyTopEntry(t, b);
+      }
+    }
+    // The entries left close up towards entry 1 in their order.
     int kept = 0;
     for (int r = 1; r <= 30; ++r) {
       const std::size_t e = U(TopElement(c, r));
-      bool repeat = false;
-      for (int q = 1; q <= kept && !repeat; ++q) {
-        const std::size_t k = U(TopElement(c, q));
-        repeat = t.TopValue[k] == t.TopValue[e] && t.TopGameNumber[k] == t.TopGameNumber[e] &&
-                 Trimmed(t.TopPlayerName[k]) == Trimmed(t.TopPlayerName[e]);
+      if (t.TopValue[e] == 0) {
+        EmptyTopEntry(t, e);
+        continue;
       }
-      if (repeat) continue;
       ++kept;
-      if (kept == r) continue;
-      const std::size_t to = U(TopElement(c, kept));
-      t.TopValue[to] = t.TopValue[e];
-      t.TopReserved[to] = t.TopReserved[e];
-      t.TopTeamNumber[to] = t.TopTeamNumber[e];
-      t.TopOpponentNumber[to] = t.TopOpponentNumber[e];
-      t.TopTeamCode[to] = t.TopTeamCode[e];
-      t.TopRosterIndex[to] = t.TopRosterIndex[e];
-      t.TopPlayerName[to] = t.TopPlayerName[e];
-      t.TopGameNumber[to] = t.TopGameNumber[e];
-      t.TopMonth[to] = t.TopMonth[e];
-      t.TopDay[to] = t.TopDay[e];
-    }
-    for (int r = kept + 1; r <= 30; ++r) {
-      const std::size_t e = U(TopElement(c, r));
-      t.TopValue[e] = t.TopReserved[e] = t.TopTeamNumber[e] = t.TopOpponentNumber[e] = 0;
-      t.TopTeamCode[e].clear();
-      t.TopRosterIndex[e] = 0;
-      t.TopPlayerName[e].clear();
-      t.TopGameNumber[e] = 0;
-      t.TopMonth[e] = t.TopDay[e] = 0;
+      if (kept != r) MoveTopEntry(t, e, U(TopElement(c, kept)));
     }
   }
 }

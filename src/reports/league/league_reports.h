@@ -34,8 +34,8 @@ void RecordReportTop1(Program& p, ReportWriter& out, bool allTime);
 
 // ---- Top performances ----
 // Removes, in each category 1..30, the entries that repeat an earlier entry's
-// player, game and value, and closes the gaps (the emptied places at the end are
-// cleared).
+// figure, teams, game, roster place and date, and closes the gaps: the entries
+// left move up in their order and the empty places at the end are cleared.
 void CleanTopPerformances(TopPerformancesRecord& t);
 // The ten best games of the twenty player categories of `t` (already cleaned).
 void TopPerformancesPlayerReport(Program& p, ReportWriter& out, const TopPerformancesRecord& t);

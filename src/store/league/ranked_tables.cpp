@@ -218,6 +218,19 @@ void QueueRankedTables(Program& p, Journal& j) {
   }
 }
 
+bool WriteTopPerformancesIfChanged(Program& p) {
+  DropRankedTablesEncoding(p);
+  RankedTables& t = Tables(p);
+  if (!t.topKept.loaded || !FileExists(t.topKept.file)) return false;
+  Bytes now = EncodeTopPerformances(t.top);
+  if (now == t.topWritten) return false;
+  Journal j(t.topKept.file.parent_path());
+  QueueChangedBytes(j, t.topKept.file, now, t.topWritten);
+  j.Commit();
+  Restamp(t.topKept);
+  return true;
+}
+
 void NoteRankedTablesWritten(Program& p) {
   RankedTables& t = Tables(p);
   Restamp(t.leadersKept);

@@ -21,6 +21,12 @@ TopPerformancesRecord& TopPerformancesInMemory(Program& p);
 KeptRecordBook& RecordBookInMemory(Program& p, bool allTime);
 void RecordBookChanged(KeptRecordBook& book, int half, int category);
 
+// Writes the top performances in memory back to their file when they differ from
+// what was read or last written (a table that was never read, or is unchanged, is
+// left alone: a missing file is not created). One committed journal carries the
+// changed bytes. False when nothing was written.
+bool WriteTopPerformancesIfChanged(Program& p);
+
 // Adds the changed bytes of the leaders and top tables and the changed records of
 // the league's book to `j`.
 void QueueRankedTables(Program& p, Journal& j);
