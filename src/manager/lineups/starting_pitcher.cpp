@@ -117,7 +117,10 @@ double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   }
   int replayStarts = rec.PitchingTotals[kReplayKind - 1].GamesStarted;
   double seasonShare = (in.teamGames + 1.0) / season;
-  if (rec.UsageLimitStarts > 0 && rec.UsageLimitStarts < replayStarts && seasonShare < 1.01) v *= 0.25;
+  // A pitcher past his limit of starts is set aside as a tired one is: a quarter of an
+  // ace's rating still outranked every spare arm of a two-man staff, so the aces of the
+  // old seasons started well past their real starts while their spares never started.
+  if (rec.UsageLimitStarts > 0 && rec.UsageLimitStarts < replayStarts && seasonShare < 1.01) v *= 0.001;
   double paceShare = in.teamGames / season;
   if (!in.dailyLeague && !in.playoff && in.teamGames + 1 > 30 && paceShare > 0.15 && paceShare < 1.01 &&
       rec.UsageLimitStarts > 0 && in.oneRealClub && rec.StatParkNumber == SideTeam(p, side).TeamHomeParkNumber) {

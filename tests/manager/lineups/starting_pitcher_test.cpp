@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         StarterCase{"tired arm", [] { PitcherDay d = Slot(14); d.epc = 40; return d; }(), Slot(9), 0, kSecond},
         StarterCase{"past his starts limit", [] { PitcherDay d = Slot(0); d.usageLimitStarts = 5; d.replayStarts = 20; return d; }(),
                     Slot(0), 40, kSecond},
+        StarterCase{"past his starts limit, the first rotation place gives way to the last",
+                    [] { PitcherDay d = Slot(14); d.usageLimitStarts = 5; d.replayStarts = 20; return d; }(), Slot(2), 40,
+                    kSecond},
         StarterCase{"within his starts limit", [] { PitcherDay d = Slot(0); d.usageLimitStarts = 25; d.replayStarts = 5; return d; }(),
                     Slot(0), 40, kAce}));
 
