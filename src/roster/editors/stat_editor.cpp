@@ -10,6 +10,7 @@
 #include "platform/numbers/leading_number.h"
 #include "records/player_record.h"
 #include "records/player_satellites.h"
+#include "roster/editors/stat_splits.h"
 
 namespace bb {
 
@@ -313,6 +314,39 @@ void StatEditor::Show(const PlayerRecord& r, const PlayerExtraRecord& extra, int
   boxes.passedBalls = ShownIfNotZero(r.PassedBalls[k - 1]);
   boxes.armOF = ShownIfNotZero(r.OutfieldArm);
   boxes.armC = ShownIfNotZero(r.CatcherArm);
+
+  bats_ = r.Bats;
+  throws_ = r.Throws;
+  combinedAtBats_ = r.CombinedBattingLine.AtBats;
+  realGames_ = r.BattingExtrasByKind[kRealKind - 1].GamesPlayed;
+  UpdateAverageLabels();
+}
+
+void StatEditor::SetTotal(Table t, int row, const std::string& text) {
+  StatRowBoxes& table = TableBoxes(t);
+  if (table[row][kTotalColumn] == text) return;
+  table[row][kTotalColumn] = text;
+  const SplitBasis basis{bats_, throws_, combinedAtBats_, realGames_};
+  if (t == kBatting) SplitBattingTotal(table, row, basis);
+  else SplitPitchingTotal(table, row, basis);
+  UpdateAverageLabels();
+}
+
+void StatEditor::SetVsLeft(Table t, int row, const std::string& text) {
+  StatRowBoxes& table = TableBoxes(t);
+  if (table[row][kVsLeftColumn] == text) return;
+  table[row][kVsLeftColumn] = text;
+  if (t == kBatting) BattingRestToRight(table, row);
+  else PitchingRestToRight(table, row);
+  UpdateAverageLabels();
+}
+
+void StatEditor::SetVsRight(Table t, int row, const std::string& text) { TableBoxes(t)[row][kVsRightColumn] = text; }
+
+void StatEditor::UpdateAverageLabels() {
+  battingAvg_ = AverageLabel(boxes.bat);
+  pitchingAvg_ = AverageLabel(boxes.pitch);
+  pitchingEra_ = EraLabel(boxes.pitchMisc[6], boxes.pitchMisc[kPitchIpBox]);
 }
 
 std::optional<std::string> StatEditor::Save(PlayerRecord& r, PlayerExtraRecord& extra) const {

@@ -79,6 +79,19 @@ class StatEditor {
   // the window and its typed values. Either way nothing is written.
   static bool CancelCloses(bool answeredYes) { return answeredYes; }
 
+  // Typing, or a command setting a box. A text equal to the box's leaves everything
+  // as it is (an unchanged total keeps its division); a new total is divided between
+  // the hands, a new vs-left value moves the rest to vs-right, and both refresh the
+  // average labels. A vs-right box triggers nothing.
+  enum Table { kBatting, kPitching };
+  void SetTotal(Table t, int row, const std::string& text);
+  void SetVsLeft(Table t, int row, const std::string& text);
+  void SetVsRight(Table t, int row, const std::string& text);
+  void UpdateAverageLabels();
+  const std::string& battingAvgLabel() const { return battingAvg_; }
+  const std::string& pitchingAvgLabel() const { return pitchingAvg_; }
+  const std::string& pitchingEraLabel() const { return pitchingEra_; }
+
   int kind() const { return kind_; }
   bool stealsShown() const { return kind_ == 2; }
   // The creation and adjustment frames work on real statistics only.
@@ -93,6 +106,11 @@ class StatEditor {
   int kind_ = 1;
   std::string caption_;
   std::string heading_;
+  // The hands and playing time the division reads from the record at Show.
+  char bats_ = ' ', throws_ = ' ';
+  double combinedAtBats_ = 0, realGames_ = 0;
+  std::string battingAvg_, pitchingAvg_, pitchingEra_;
+  StatRowBoxes& TableBoxes(Table t) { return t == kBatting ? boxes.bat : boxes.pitch; }
 };
 
 }  // namespace bb
