@@ -1,0 +1,37 @@
+// A plausible real season invented for a player from a few choices, scaled by his
+// league season's averages. The commands only set boxes of the statistics editor:
+// every total goes through its division between the hands before the next step, so
+// the order of the steps is part of the result.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace bb {
+
+class StatEditor;
+struct EraRecord;
+
+inline constexpr const char* kMissingGamesMessage = "Missing Games Played!";
+inline constexpr const char* kInvalidAverageMessage = "Invalid Batting Average!";
+inline constexpr const char* kNoLeagueAveragesMessage = "This season has no league averages!";
+
+// The seven attribute levels, "Average---" .. "Average+++"; a level counts as its
+// position minus 3.
+inline constexpr const char* kAttributeLevels[] = {"Average---", "Average--", "Average-", "Average",
+                                                   "Average+",   "Average++", "Average+++"};
+inline constexpr const char* kStarterEntries[] = {"Never", "20%", "40%", "60%", "80%", "100%"};
+
+struct BattingCreation {
+  std::string games = "150";   // read as the number at its start
+  int starter = 4;             // position in kStarterEntries; -1 none
+  std::string average = ".260";
+  int power = 0, speed = 0, walks = 0, strikeouts = 0;  // -3 .. 3
+};
+
+// Fills the batting totals and extras (not "Grand Slams"); returns the message and
+// changes no box when the games or the average are refused, or when the season
+// (null: no era row) has no hits rate.
+std::optional<std::string> CreateBattingStats(StatEditor& ed, const BattingCreation& in, const EraRecord* season);
+
+}  // namespace bb
