@@ -1,6 +1,8 @@
 #include "roster/editors/stat_creation.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"
@@ -82,6 +84,90 @@ std::optional<std::string> CreateBattingStats(StatEditor& ed, const BattingCreat
     if (Read(boxes[kTotalColumn]) != Read(boxes[kVsLeftColumn]) + Read(boxes[kVsRightColumn]))
       ed.SetVsRight(StatEditor::kBatting, row, PlainNumber(Read(boxes[kTotalColumn]) - Read(boxes[kVsLeftColumn])));
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> CreatePitchingStats(StatEditor& ed, const PitchingCreation& in, const EraRecord* season) {
+  const int n = in.games;
+  if (n <= 0) return kMissingGamesPitchedMessage;
+  const double e = LeadingNumber(in.era);
+  if (e < 0 || e > 10) return kInvalidEraMessage;
+  if (season == nullptr || season->EraHits == 0 || season->EraEarnedRunAverage == 0) return kNoLeagueAveragesMessage;
+  const EraRecord& lg = *season;
+  const double lgEra = lg.EraEarnedRunAverage;
+  const bool lefty = ed.throws() == 'L';
+  enum Role { kStarter = 0, kSwing20, kSwing10, kLong, kShort, kCloser };
+
+  double f = 0, s = 0;
+  switch (in.role) {
+    case kStarter: f = 6; s = 1.0; break;
+    case kSwing20: f = 3.2; s = 0.2; break;
+    case kSwing10: f = 2.6; s = 0.1; break;
+    case kLong: f = lefty ? 1.2 : 1.5; break;
+    case kShort: f = lefty ? 0.9 : 0.95; break;
+    case kCloser: f = 1; break;
+    default: break;
+  }
+  const double q = (0.25 * e + 0.75 * lgEra) / lgEra;
+  if (q <= 0.85) f = f * 1.15;
+  else if (q <= 0.95) f = f * 1.05;
+  else if (q >= 1.15) f = f * 0.85;
+  else if (q >= 1.05) f = f * 0.95;
+
+  auto& misc = ed.boxes.pitchMisc;
+  const auto put = [&](int box, long long v) { misc[box] = BareText(v); };
+  put(0, n);
+  put(1, IntFloor(0.5 + n * s));
+  const long long cg = IntFloor(0.5 + n * s * 0.08 / std::pow(q, 5));
+  put(3, cg);
+  const long long ip = IntFloor(0.5 + f * n);
+  put(kPitchIpBox, ip);
+  const long long er = IntFloor(e / 9 * static_cast<double>(ip) + 0.5);
+  put(6, er);
+  const long long runs = IntFloor(lg.EraRunsPerGame / lgEra * static_cast<double>(er) + 0.5);
+  put(5, runs);
+
+  const double t2 = std::clamp(f / 2.1 * 0.25, 0.08, 0.8);
+  const double d = n * t2;
+  const double u = std::clamp(0.5 / std::pow(q, 3), 0.2, 0.8);
+  const long long wins = IntFloor(d * u + 0.5);
+  put(9, wins);
+  put(10, IntFloor(d - static_cast<double>(wins)));
+
+  double v = 0;
+  switch (in.role) {
+    case kSwing20:
+    case kSwing10: v = 0.03; break;
+    case kLong: v = 0.05; break;
+    case kShort: v = 0.1; break;
+    case kCloser: v = 0.4; break;
+    default: break;
+  }
+  if (in.role == kLong || in.role == kShort || in.role == kCloser) v = v / std::pow(q, 1.5);
+  const long long saves = IntFloor(0.5 + n * v);
+  put(11, saves);
+  put(12, IntFloor(1.1 * static_cast<double>(saves) + 0.5));
+  put(13, IntFloor(static_cast<double>(cg) * 0.33 + 0.5));
+
+  const auto set = [&](int row, double value) { ed.SetTotal(StatEditor::kPitching, row, PlainNumber(value)); };
+  const double o = static_cast<double>(IntFloor(static_cast<double>(ip) * 2.7));
+  const double r = lg.EraHits / 1000 * std::pow(q, 1.5);
+  const double ab0 = static_cast<double>(RoundHalfEven(o / (1 - r)));
+  double h = static_cast<double>(RoundHalfEven(ab0 * r + 0.5));
+  h = static_cast<double>(RoundHalfEven(h - 0.01 * ab0 * in.walks));
+  const double ab = h + o;
+  set(kAB, ab);
+  set(kH, h);
+  const double nq = (q + 2) / 3;
+  set(k2B, static_cast<double>(IntFloor(lg.EraDoubles / lg.EraHits * h * nq + 0.5)));
+  set(k3B, static_cast<double>(IntFloor(lg.EraTriples / lg.EraHits * h * nq + 0.5)));
+  set(kHR, static_cast<double>(IntFloor(lg.EraHomeRuns / lg.EraHits * h * nq + 0.5)));
+  set(kRBI, Read(misc[5]));
+  set(kBB, static_cast<double>(IntFloor(lg.EraWalks / 1000 * (ab - h) + 0.015 * ab * in.walks + 0.5)));
+  set(kK, static_cast<double>(IntFloor(0.5 + o * lg.EraStrikeouts / (1000 - lg.EraHits) * (1 + 0.15 * in.strikeouts))));
+  set(kHBP, static_cast<double>(IntFloor(ab * lg.EraHitByPitch / 1000 + 0.5)));
+  set(kSH, static_cast<double>(IntFloor(ab * lg.EraSacrificeHits / 1000 + 0.5)));
+  set(kSF, static_cast<double>(IntFloor(ab * lg.EraSacrificeFlies / 1000 + 0.5)));
   return std::nullopt;
 }
 

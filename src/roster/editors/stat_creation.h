@@ -14,6 +14,8 @@ struct EraRecord;
 
 inline constexpr const char* kMissingGamesMessage = "Missing Games Played!";
 inline constexpr const char* kInvalidAverageMessage = "Invalid Batting Average!";
+inline constexpr const char* kMissingGamesPitchedMessage = "You Must Select A Number Of Games Pitched!";
+inline constexpr const char* kInvalidEraMessage = "Invalid ERA!";
 inline constexpr const char* kNoLeagueAveragesMessage = "This season has no league averages!";
 
 // The seven attribute levels, "Average---" .. "Average+++"; a level counts as its
@@ -33,5 +35,19 @@ struct BattingCreation {
 // changes no box when the games or the average are refused, or when the season
 // (null: no era row) has no hits rate.
 std::optional<std::string> CreateBattingStats(StatEditor& ed, const BattingCreation& in, const EraRecord* season);
+
+inline constexpr const char* kPitchingRoles[] = {"Starter",     "Swingman-20% GS", "Swingman-10% GS",
+                                                 "Long Relief", "Short Relief",    "Closer"};
+
+struct PitchingCreation {
+  int games = 0;               // position of the games entry ("0" .. "200"); 0 none
+  int role = 4;                // position in kPitchingRoles; -1 none
+  std::string era = "4.50";
+  int walks = 0, strikeouts = 0;  // -3 .. 3
+};
+
+// Fills the pitching totals (not GF, WP, BK, Hold) and the opponents' line; the
+// same refusals as the batting season, and also a season with no earned run average.
+std::optional<std::string> CreatePitchingStats(StatEditor& ed, const PitchingCreation& in, const EraRecord* season);
 
 }  // namespace bb

@@ -93,6 +93,7 @@ class StatEditor {
   const std::string& pitchingEraLabel() const { return pitchingEra_; }
 
   int kind() const { return kind_; }
+  char throws() const { return throws_; }
   bool stealsShown() const { return kind_ == 2; }
   // The creation and adjustment frames work on real statistics only.
   bool creationEnabled() const { return kind_ == 1; }

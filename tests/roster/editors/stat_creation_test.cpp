@@ -111,3 +111,55 @@ TEST(StatCreation, BattingInputsRefusedChangeNoBox) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST(StatCreation, PitchingSeasonFromTheLeagueRates) {
+  StatEditor ed = RealEditor('R');
+  PitchingCreation in;
+  in.games = 30;
+  in.role = 0;  // "Starter"
+  in.era = "3.60";
+  const EraRecord lg = Rates();
+  ASSERT_EQ(CreatePitchingStats(ed, in, &lg), std::nullopt);
+  // G, GS, GF, CG, IP, R, ER, WP, BK, W, L, Sv, SvOpp, Sh, Hold: GF, WP, BK, Hold untouched.
+  const char* totals[] = {"30", "30", "", "3", "180", "81", "72", "", "", "12", "9", "0", "0", "1", "0"};
+  for (int i = 0; i < kPitchMiscBoxes; ++i) EXPECT_EQ(ed.boxes.pitchMisc[i], totals[i]) << kPitchMiscLabels[i];
+  const char* line[] = {"649", "163", "31", "3", "19", "81", "44", "131", "6", "3", "5"};
+  for (int row = 0; row < kStatRows; ++row) {
+    const auto& b = ed.boxes.pitch[row];
+    EXPECT_EQ(b[kTotalColumn], line[row]) << kStatRowLabels[row];
+    EXPECT_EQ(std::stod(b[kVsLeftColumn]) + std::stod(b[kVsRightColumn]), std::stod(b[kTotalColumn]));
+  }
+  EXPECT_EQ(ed.boxes.pitch[0][kVsLeftColumn], "292");  // a right-hander: 0.45 of the at-bats
+  EXPECT_EQ(ed.pitchingEraLabel(), "ERA  3.60");
+}
+
+TEST(StatCreation, PitchingInputsRefusedChangeNoBox) {
+  const EraRecord lg = Rates();
+  EraRecord noEra = Rates();
+  noEra.EraEarnedRunAverage = 0;
+  const struct {
+    int games;
+    const char* era;
+    const EraRecord* season;
+    const char* message;
+  } cases[] = {
+      {0, "4.50", &lg, kMissingGamesPitchedMessage},   {10, "10.10", &lg, kInvalidEraMessage},
+      {10, "-1", &lg, kInvalidEraMessage},             {10, "4.50", nullptr, kNoLeagueAveragesMessage},
+      {10, "4.50", &noEra, kNoLeagueAveragesMessage},
+  };
+  for (const auto& c : cases) {
+    StatEditor ed = RealEditor('L');
+    const StatEditorBoxes before = ed.boxes;
+    PitchingCreation in;
+    in.games = c.games;
+    in.era = c.era;
+    EXPECT_EQ(CreatePitchingStats(ed, in, c.season), std::optional<std::string>(c.message)) << c.message;
+    EXPECT_EQ(ed.boxes, before) << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace bb
