@@ -171,4 +171,29 @@ std::optional<std::string> CreatePitchingStats(StatEditor& ed, const PitchingCre
   return std::nullopt;
 }
 
+std::optional<std::string> AdjustPlayingTime(StatEditor& ed, const std::string& projection, bool more) {
+  const double pct = LeadingNumber(projection);
+  if (!more && pct > 99) return kTooMuchAdjustmentMessage;
+  const double a = more ? 1 + pct / 100 : 1 - pct / 100;
+  // A factor below 0 would make every count negative.
+  if (a < 0) return kInvalidAdjustmentMessage;
+  auto& b = ed.boxes;
+  const auto tot = [](const StatRowBoxes& t, int row) { return Read(t[row][kTotalColumn]); };
+  bool broken = (tot(b.bat, kAB) + tot(b.bat, kBB) + tot(b.bat, kHBP)) * a > 750 || tot(b.bat, kH) * a > 275 ||
+                tot(b.bat, kHR) * a > 99 || tot(b.pitch, kHR) * a / 3 > 350;
+  for (const auto& row : b.field) broken = broken || Read(row[kFieldG]) * a > 200 || Read(row[kFieldE]) * a > 200;
+  if (broken) return kInvalidAdjustmentMessage;
+
+  const auto scaled = [&](const std::string& box) { return BareText(IntFloor(Read(box) * a + 0.5)); };
+  for (int i : {kGames, kRuns, kSteals, kCaught, kGidp}) b.batMisc[i] = scaled(b.batMisc[i]);
+  for (auto& box : b.pitchMisc) box = scaled(box);  // IP as a plain number: whole innings
+  for (int row = 0; row < kStatRows; ++row) {
+    ed.SetTotal(StatEditor::kBatting, row, scaled(b.bat[row][kTotalColumn]));
+    ed.SetTotal(StatEditor::kPitching, row, scaled(b.pitch[row][kTotalColumn]));
+  }
+  for (auto& row : b.field)
+    for (int c : {kFieldG, kFieldGS, kFieldE, kFieldPO, kFieldA, kFieldDP, kFieldTP, kFieldGreat}) row[c] = scaled(row[c]);
+  return std::nullopt;
+}
+
 }  // namespace bb

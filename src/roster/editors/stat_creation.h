@@ -50,4 +50,12 @@ struct PitchingCreation {
 // same refusals as the batting season, and also a season with no earned run average.
 std::optional<std::string> CreatePitchingStats(StatEditor& ed, const PitchingCreation& in, const EraRecord* season);
 
+inline constexpr const char* kTooMuchAdjustmentMessage = "To much adjustment!";
+inline constexpr const char* kInvalidAdjustmentMessage = "Invalid Adjustment!";
+
+// "-" (more = false) or "+" by the percentage in `projection`: every real counting
+// box scaled and rounded, the totals divided between the hands again. Refused, with
+// no box changed, past the limits of a plausible season.
+std::optional<std::string> AdjustPlayingTime(StatEditor& ed, const std::string& projection, bool more);
+
 }  // namespace bb

@@ -163,3 +163,73 @@ TEST(StatCreation, PitchingInputsRefusedChangeNoBox) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST(StatCreation, PlayingTimeAdjustment) {
+  PlayerRecord r;
+  r.Bats = 'R';
+  r.Throws = 'L';
+  r.BattingExtrasByKind[0].GamesPlayed = 150;
+  r.BattingExtrasByKind[0].GrandSlams = 3;
+  r.PitchingTotals[0].OutsPitched = 137;  // 45.2
+  r.PitchingTotals[0].GamesPitched = 5;
+  r.SplitBattingLines[StatLineIndex(1, kRealKind)].AtBats = 250;  // a split the standard shares replace
+  r.SplitBattingLines[StatLineIndex(2, kRealKind)].AtBats = 250;
+  r.SplitBattingLines[StatLineIndex(1, kRealKind)].HomeRuns = 5;
+  r.FieldingByPosition[FieldingIndex(kRealKind, 6)].GamesAtPosition = 140;
+  r.FieldingByPosition[FieldingIndex(kRealKind, 6)].Assists = 400;
+  r.RealInningsAtPosition[5] = 1200;
+  StatEditor ed;
+  ed.Show(r, PlayerExtraRecord{}, kRealKind);
+  ASSERT_EQ(AdjustPlayingTime(ed, "10", true), std::nullopt);
+  EXPECT_EQ(ed.boxes.batMisc[0], "165");
+  EXPECT_EQ(ed.boxes.batMisc[5], "3");  // "Grand Slams" stays
+  EXPECT_EQ(ed.boxes.pitchMisc[kPitchIpBox], "50");
+  EXPECT_EQ(ed.boxes.pitchMisc[1], "0");  // an empty box becomes 0
+  EXPECT_EQ(ed.boxes.bat[0][kTotalColumn], "550");
+  EXPECT_EQ(ed.boxes.bat[0][kVsLeftColumn], "182");  // 550 × (0.31 + 0.02)
+  EXPECT_EQ(ed.boxes.bat[4][kTotalColumn], "6");
+  EXPECT_EQ(ed.boxes.field[5][kFieldG], "154");
+  EXPECT_EQ(ed.boxes.field[5][kFieldA], "440");
+  EXPECT_EQ(ed.boxes.field[5][kFieldInn], "1200.0");  // innings and range stay
+
+  StatEditor down;
+  down.Show(r, PlayerExtraRecord{}, kRealKind);
+  ASSERT_EQ(AdjustPlayingTime(down, "99", false), std::nullopt);
+  EXPECT_EQ(down.boxes.batMisc[0], "2");  // 150 × 0.01 + 0.5
+  EXPECT_EQ(down.boxes.bat[0][kTotalColumn], "5");
+}
+
+TEST(StatCreation, AdjustmentsRefusedChangeNoBox) {
+  PlayerRecord r;
+  r.Bats = 'L';
+  r.SplitBattingLines[StatLineIndex(2, kRealKind)].AtBats = 620;
+  r.SplitBattingLines[StatLineIndex(2, kRealKind)].BasesOnBalls = 80;  // 700 plate appearances
+  PlayerRecord hitter;
+  hitter.SplitBattingLines[StatLineIndex(2, kRealKind)].AtBats = 500;
+  hitter.SplitBattingLines[StatLineIndex(2, kRealKind)].BaseHits = 260;
+  PlayerRecord fielder;
+  fielder.FieldingByPosition[FieldingIndex(kRealKind, 3)].GamesAtPosition = 190;
+  const struct {
+    const PlayerRecord* player;
+    const char* pct;
+    bool more;
+    const char* message;
+  } cases[] = {
+      {&r, "10", true, kInvalidAdjustmentMessage},       {&r, "100", false, kTooMuchAdjustmentMessage},
+      {&hitter, "10", true, kInvalidAdjustmentMessage},  {&fielder, "10", true, kInvalidAdjustmentMessage},
+      {&fielder, "-200", true, kInvalidAdjustmentMessage},
+  };
+  for (const auto& c : cases) {
+    StatEditor ed;
+    ed.Show(*c.player, PlayerExtraRecord{}, kRealKind);
+    const StatEditorBoxes before = ed.boxes;
+    EXPECT_EQ(AdjustPlayingTime(ed, c.pct, c.more), std::optional<std::string>(c.message)) << c.pct;
+    EXPECT_EQ(ed.boxes, before);
+  }
+}
+
+}  // namespace
+}  // namespace bb
