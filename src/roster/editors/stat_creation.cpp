@@ -196,4 +196,58 @@ std::optional<std::string> AdjustPlayingTime(StatEditor& ed, const std::string& 
   return std::nullopt;
 }
 
+std::optional<std::string> CreateFieldingStats(StatEditor& ed, const FieldingCreation& in) {
+  auto& b = ed.boxes;
+  if (Read(b.batMisc[kGames]) < 1) return kFieldingNoGamesMessage;
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int p = in.positions[i];
+    if (p < 1 || p > 9) continue;
+    ++n;
+    if (in.ranges[i] <= 0) return kFieldingNoPositionMessage;
+    for (int j = 0; j < i; ++j)
+      if (in.positions[j] == p) return kFieldingNoPositionMessage;
+  }
+  if (n == 0) return kFieldingNoPositionMessage;
+
+  struct Chances {
+    double assists, putouts, doublePlays, errors;
+  };
+  static constexpr Chances kChances[9] = {{0.993, 0.49, 0.07, 0.07}, {0.525, 8.3, 0.05, 0.06},
+                                          {0.59, 8.1, 0.829, 0.05},  {2.6, 1.7, 0.66, 0.08},
+                                          {1.85, 0.65, 0.21, 0.11},  {2.79, 1.35, 0.61, 0.11},
+                                          {0.061, 1.79, 0.009, 0.03}, {0.048, 2.35, 0.011, 0.03},
+                                          {0.054, 1.91, 0.012, 0.03}};
+  const auto inTen = [](const std::string& box) { return Read(box) >= 1 && Read(box) <= 10; };
+  int outfieldRange = 0, catcherRange = -1;
+  for (int i = 0; i < 3; ++i) {
+    const int p = in.positions[i];
+    if (p < 1 || p > 9) continue;
+    b.field[p - 1][kFieldRange] = BareText(in.ranges[i]);
+    if (p >= 7) outfieldRange = std::max(outfieldRange, in.ranges[i]);
+    if (p == 2) catcherRange = in.ranges[i];
+  }
+  if (!inTen(b.armOF) && outfieldRange > 0) b.armOF = BareText(outfieldRange);
+  if (!inTen(b.armC) && catcherRange >= 0) b.armC = BareText(catcherRange);
+
+  static constexpr double kStarterFactors[] = {0.2, 0.4, 0.6, 0.8, 1.0, 1.0};
+  const double m = in.starter >= 0 && in.starter < 6 ? kStarterFactors[in.starter] : 0.2;
+  const double share = 1.0 / n;
+  for (int i = 0; i < 3; ++i) {
+    const int p = in.positions[i];
+    if (p < 1 || p > 9) continue;
+    const double g = p == 1 ? in.pitchingGames : LeadingNumber(in.battingGames) * share;
+    const double v = in.ranges[i];
+    const Chances& c = kChances[p - 1];
+    const auto count = [&](double perGame) { return BareText(IntFloor(0.5 + m * (1 + 0.01 * (v - 6)) * perGame * g * share)); };
+    auto& row = b.field[p - 1];
+    row[kFieldG] = BareText(IntFloor(0.5 + g * share));
+    row[kFieldA] = count(c.assists);
+    row[kFieldPO] = count(c.putouts);
+    row[kFieldDP] = count(c.doublePlays);
+    row[kFieldE] = BareText(IntFloor(0.5 + m * c.errors * g * share));
+  }
+  return std::nullopt;
+}
+
 }  // namespace bb

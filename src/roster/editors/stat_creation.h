@@ -4,6 +4,7 @@
 // the order of the steps is part of the result.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,23 @@ struct PitchingCreation {
 // Fills the pitching totals (not GF, WP, BK, Hold) and the opponents' line; the
 // same refusals as the batting season, and also a season with no earned run average.
 std::optional<std::string> CreatePitchingStats(StatEditor& ed, const PitchingCreation& in, const EraRecord* season);
+
+inline constexpr const char* kFieldingSelectionTitle = "Invalid Selection!";
+inline constexpr const char* kFieldingNoGamesMessage = "Player Must Have Games Played Entered!";
+inline constexpr const char* kFieldingNoPositionMessage = "You Must Enter At Least One Position With A Range Rating!";
+
+struct FieldingCreation {
+  std::array<int, 3> positions{};         // 0 "---------", else the position 1..9
+  std::array<int, 3> ranges{5, 5, 5};     // 0 .. 10
+  std::string battingGames = "150";       // the batting "Games" list's text
+  int pitchingGames = 0;                  // the pitching "Games" entry's position
+  int starter = 4;                        // the batting "Starter" entry
+};
+
+// The fielding rows of up to three positions from games, starts and range; two or
+// three positions share the batting games equally (the pitcher's row counts games
+// pitched), and every row is scaled by that share once more.
+std::optional<std::string> CreateFieldingStats(StatEditor& ed, const FieldingCreation& in);
 
 inline constexpr const char* kTooMuchAdjustmentMessage = "To much adjustment!";
 inline constexpr const char* kInvalidAdjustmentMessage = "Invalid Adjustment!";

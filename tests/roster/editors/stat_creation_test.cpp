@@ -233,3 +233,66 @@ TEST(StatCreation, AdjustmentsRefusedChangeNoBox) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST(StatCreation, FieldingRowsFromGamesStartsAndRange) {
+  const struct {
+    const char* what;
+    std::array<int, 3> positions, ranges;
+    const char* games;
+    int starter, row;
+    const char *g, *a, *po, *dp, *e;
+  } cases[] = {
+      {"SS 8, 150, 80%", {6, 0, 0}, {8, 5, 5}, "150", 4, 6, "150", "427", "207", "93", "17"},
+      {"C 7, 120, 60%", {2, 0, 0}, {7, 5, 5}, "120", 3, 2, "120", "51", "805", "5", "6"},
+      {"SS, 100% counts as 1", {6, 0, 0}, {8, 5, 5}, "150", 5, 6, "150", "427", "207", "93", "17"},
+      // Two positions: 75 games each, and each row once more by one half.
+      {"SS and 2B", {6, 0, 4}, {8, 5, 6}, "150", 4, 4, "38", "98", "64", "25", "3"},
+  };
+  for (const auto& c : cases) {
+    StatEditor ed = RealEditor('R');
+    ed.boxes.batMisc[0] = "150";
+    FieldingCreation in;
+    in.positions = c.positions;
+    in.ranges = c.ranges;
+    in.battingGames = c.games;
+    in.starter = c.starter;
+    ASSERT_EQ(CreateFieldingStats(ed, in), std::nullopt) << c.what;
+    const auto& row = ed.boxes.field[c.row - 1];
+    EXPECT_EQ(row[kFieldG], c.g) << c.what;
+    EXPECT_EQ(row[kFieldA], c.a) << c.what;
+    EXPECT_EQ(row[kFieldPO], c.po) << c.what;
+    EXPECT_EQ(row[kFieldDP], c.dp) << c.what;
+    EXPECT_EQ(row[kFieldE], c.e) << c.what;
+    EXPECT_EQ(ed.boxes.armOF, "") << c.what;  // no outfield position
+    EXPECT_EQ(ed.boxes.armC, c.row == 2 ? "7" : "") << c.what;
+  }
+}
+
+TEST(StatCreation, FieldingSelectionsRefused) {
+  const struct {
+    const char* batG;
+    std::array<int, 3> positions, ranges;
+    const char* message;
+  } cases[] = {
+      {"", {6, 0, 0}, {8, 5, 5}, kFieldingNoGamesMessage},
+      {"150", {0, 0, 0}, {5, 5, 5}, kFieldingNoPositionMessage},
+      {"150", {6, 4, 0}, {8, 0, 5}, kFieldingNoPositionMessage},  // range 0 beside a valid one
+      {"150", {6, 0, 6}, {8, 5, 7}, kFieldingNoPositionMessage},  // the same position twice
+  };
+  for (const auto& c : cases) {
+    StatEditor ed = RealEditor('R');
+    ed.boxes.batMisc[0] = c.batG;
+    const StatEditorBoxes before = ed.boxes;
+    FieldingCreation in;
+    in.positions = c.positions;
+    in.ranges = c.ranges;
+    EXPECT_EQ(CreateFieldingStats(ed, in), std::optional<std::string>(c.message));
+    EXPECT_EQ(ed.boxes, before);
+  }
+}
+
+}  // namespace
+}  // namespace bb
