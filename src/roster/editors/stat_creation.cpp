@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"
 #include "platform/numbers/leading_number.h"
 #include "program/era_state.h"
+#include "records/player_record.h"
 #include "roster/editors/stat_editor.h"
 #include "store/catalog/era_table.h"
 
@@ -248,6 +250,48 @@ std::optional<std::string> CreateFieldingStats(StatEditor& ed, const FieldingCre
     row[kFieldE] = BareText(IntFloor(0.5 + m * c.errors * g * share));
   }
   return std::nullopt;
+}
+
+CreationPreselection PreselectCreation(const PlayerRecord& r, int kind) {
+  CreationPreselection out;
+  const auto entry = [](int v) { return v >= 0 && v <= 200 ? v : -1; };
+  const int realGames = r.BattingExtrasByKind[kRealKind - 1].GamesPlayed;
+  out.battingGames = entry(realGames);
+  const StatLine& c = r.CombinedBattingLine;
+  const double pa = static_cast<double>(c.AtBats + c.BasesOnBalls + c.HitByPitch + c.SacrificeHits + c.SacrificeFlies) /
+                    (realGames + 1);
+  out.starter = pa >= 4 ? 4 : pa >= 3 ? 3 : pa >= 2 ? 2 : pa >= 1 ? 1 : 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", c.AtBats > 0 ? static_cast<double>(c.BaseHits) / c.AtBats : 0.0);
+  out.average = text[0] == '0' ? std::string(text + 1) : std::string(text);
+
+  const PitchingTotalsLine& shown = r.PitchingTotals[(kind == kReplayKind ? kReplayKind : kRealKind) - 1];
+  out.pitchingGames = entry(shown.GamesPitched);
+  const double era = shown.OutsPitched > 0 ? 9.0 * shown.EarnedRuns / (shown.OutsPitched / 3.0) : 0;
+  std::snprintf(text, sizeof text, "%.2f", era);
+  out.era = text;
+
+  const PitchingTotalsLine& real = r.PitchingTotals[kRealKind - 1];
+  const double g = real.GamesStarted / (real.GamesPitched + 0.01);
+  if (g >= 0.499) out.role = 0;
+  else if (g >= 0.199) out.role = 1;
+  else if (g >= 0.099) out.role = 2;
+  else {
+    out.role = 3;
+    if ((real.OutsPitched / 3.0) / (real.GamesPitched + 0.01) < 1.2) out.role = 4;
+    if (real.Saves > 4 && real.Saves / (real.GamesPitched + 0.1) > 0.3) out.role = 5;
+  }
+
+  int filled = 0;
+  for (int games = 200; games >= 1 && filled < 3; --games)
+    for (int p = 1; p <= 9 && filled < 3; ++p)
+      if (r.FieldingByPosition[FieldingIndex(kRealKind, p)].GamesAtPosition == games) {
+        out.positions[filled] = p;
+        const int range = r.FieldingRange[p - 1];
+        out.ranges[filled] = range <= 10 ? range : -1;
+        ++filled;
+      }
+  return out;
 }
 
 }  // namespace bb

@@ -12,6 +12,7 @@ namespace bb {
 
 class StatEditor;
 struct EraRecord;
+struct PlayerRecord;
 
 inline constexpr const char* kMissingGamesMessage = "Missing Games Played!";
 inline constexpr const char* kInvalidAverageMessage = "Invalid Batting Average!";
@@ -67,6 +68,21 @@ struct FieldingCreation {
 // three positions share the batting games equally (the pitcher's row counts games
 // pitched), and every row is scaled by that share once more.
 std::optional<std::string> CreateFieldingStats(StatEditor& ed, const FieldingCreation& in);
+
+// What each showing of the editor preselects in the creation lists, from the record.
+// A value with no list entry (games above 200, a range above 10) selects nothing: -1.
+struct CreationPreselection {
+  int battingGames = -1;
+  int starter = 0;
+  std::string average;
+  int pitchingGames = -1;
+  std::string era;
+  int role = 0;
+  std::array<int, 3> positions{};       // 0 "---------"
+  std::array<int, 3> ranges{5, 5, 5};
+  bool operator==(const CreationPreselection&) const = default;
+};
+CreationPreselection PreselectCreation(const PlayerRecord& r, int kind);
 
 inline constexpr const char* kTooMuchAdjustmentMessage = "To much adjustment!";
 inline constexpr const char* kInvalidAdjustmentMessage = "Invalid Adjustment!";

@@ -296,3 +296,54 @@ TEST(StatCreation, FieldingSelectionsRefused) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST(StatCreation, ShowingPreselectsTheCreationInputs) {
+  PlayerRecord r;
+  r.BattingExtrasByKind[0].GamesPlayed = 99;
+  r.CombinedBattingLine.AtBats = 300;  // 3.5 appearances a game with the walks
+  r.CombinedBattingLine.BaseHits = 85;
+  r.CombinedBattingLine.BasesOnBalls = 50;
+  r.FieldingByPosition[FieldingIndex(kRealKind, 3)].GamesAtPosition = 40;
+  r.FieldingByPosition[FieldingIndex(kRealKind, 7)].GamesAtPosition = 40;
+  r.FieldingByPosition[FieldingIndex(kRealKind, 9)].GamesAtPosition = 12;
+  r.FieldingByPosition[FieldingIndex(kRealKind, 8)].GamesAtPosition = 201;  // no entry: passed over
+  r.FieldingRange[3 - 1] = 4;
+  r.FieldingRange[9 - 1] = 12;
+  r.PitchingTotals[0] = {};
+  r.PitchingTotals[0].GamesPitched = 40;
+  r.PitchingTotals[0].Saves = 20;
+  r.PitchingTotals[0].OutsPitched = 150;
+  r.PitchingTotals[0].EarnedRuns = 20;
+  r.PitchingTotals[1].GamesPitched = 230;
+  CreationPreselection want;
+  want.battingGames = 99;
+  want.starter = 3;
+  want.average = ".283";
+  want.pitchingGames = 40;
+  want.era = "3.60";
+  want.role = 5;  // "Closer"
+  want.positions = {3, 7, 9};
+  want.ranges = {4, 0, -1};
+  EXPECT_EQ(PreselectCreation(r, kRealKind), want);
+  const CreationPreselection replay = PreselectCreation(r, kReplayKind);
+  EXPECT_EQ(replay.pitchingGames, -1);
+  EXPECT_EQ(replay.era, "0.00");
+
+  PlayerRecord starter;
+  starter.PitchingTotals[0].GamesPitched = 30;
+  starter.PitchingTotals[0].GamesStarted = 15;
+  EXPECT_EQ(PreselectCreation(starter, kRealKind).role, 0);
+  starter.PitchingTotals[0].GamesStarted = 6;
+  EXPECT_EQ(PreselectCreation(starter, kRealKind).role, 1);
+  starter.PitchingTotals[0].GamesStarted = 0;
+  starter.PitchingTotals[0].OutsPitched = 180;  // 2 innings a game: long relief
+  EXPECT_EQ(PreselectCreation(starter, kRealKind).role, 3);
+  EXPECT_EQ(PreselectCreation(starter, kRealKind).average, ".000");
+  EXPECT_EQ(PreselectCreation(starter, kRealKind).positions, (std::array<int, 3>{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace bb
