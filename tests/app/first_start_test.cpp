@@ -15,6 +15,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"
+#include "support/empty_data_root.h"
 #include "support/test_paths.h"
 #include "support/test_program.h"
 
@@ -38,30 +39,16 @@ TEST(FirstStartOffer, CaptionsGiveTheYearAndTheLeaguesWords) {
   for (const auto& c : cases) EXPECT_EQ(ShippedSeasonCaption(c.package), c.caption) << c.package;
 }
 
-void CopyProgramFolder(const fs::path& to) {
-  fs::create_directories(to);
-  for (const auto& e : fs::directory_iterator(test::ProgramFolder())) {
-    if (!e.is_regular_file()) continue;
-    if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;  // the program itself
-    fs::copy_file(e.path(), to / e.path().filename());
-  }
-}
-
 TEST(FirstStartOffer, AnEmptyDataRootIsOfferedTheShippedSeasonsAndOneInstallOpensIt) {
   if (!FileExists(test::ProgramFolder() / "ZT1884UnionAssociation.zip"))
     GTEST_SKIP() << "the season packages were not built (the public data sets are not beside the checkout)";
   test::TempDir dir;
-  const fs::path drive = dir.path() / "home", programFolder = dir.path() / "program";
-  fs::create_directories(drive);
-  CopyProgramFolder(programFolder);
 
   Program p;
   auto owned = std::make_unique<ScriptedPrompter>();
   ScriptedPrompter& prompts = *owned;
   p.SetPrompter(std::move(owned));
-  p.paths.SetDefaultDriveFolder(drive);
-  p.paths.MapDrive("C:", drive);
-  BeginStartup(p, programFolder);
+  BeginStartup(p, test::PrepareEmptyDataRoot(p, dir.path()));
   PrepareMainWindowData(p);
   RunStartupLoaders(p);
   EXPECT_TRUE(ActiveLeagueHasNoTeams(p));
