@@ -27,6 +27,7 @@
 #include "store/league/game_results.h"
 #include "store/league/schedule.h"
 #include "store/team/team_io.h"
+#include "support/empty_data_root.h"
 #include "support/test_paths.h"
 #include "support/test_program.h"
 
@@ -42,36 +43,19 @@ const char* const kShipped[] = {
     "ZT1914FederalLeague.zip",       "ZT1915FederalLeague.zip",
 };
 
-// The build's program folder as the program finds it beside itself: its catalogues
-// and packages, copied so that the first start's writes stay in the test's folder.
-void CopyProgramFolder(const fs::path& to) {
-  fs::create_directories(to);
-  for (const auto& e : fs::directory_iterator(test::ProgramFolder())) {
-    if (!e.is_regular_file()) continue;
-    const auto perms = e.status().permissions();
-    if ((perms & fs::perms::owner_exec) != fs::perms::none) continue;  // the program itself
-    fs::copy_file(e.path(), to / e.path().filename());
-  }
-}
-
 TEST(FirstStart, AShippedSeasonIsInstalledAndAScheduledGameOfItIsPlayed) {
   for (const char* package : kShipped) {
     if (!FileExists(test::ProgramFolder() / package))
       GTEST_SKIP() << "the season packages were not built (the public data sets are not beside the checkout)";
   }
   test::TempDir dir;
-  const fs::path drive = dir.path() / "home", programFolder = dir.path() / "program";
-  fs::create_directories(drive);
-  CopyProgramFolder(programFolder);
 
   Program p;
   auto owned = std::make_unique<ScriptedPrompter>();
   ScriptedPrompter& prompts = *owned;
   p.SetPrompter(std::move(owned));
   p.rng.Seed(1884);
-  p.paths.SetDefaultDriveFolder(drive);
-  p.paths.MapDrive("C:", drive);
-  BeginStartup(p, programFolder);
+  BeginStartup(p, test::PrepareEmptyDataRoot(p, dir.path()));
   PrepareMainWindowData(p);
   RunStartupLoaders(p);
   // No league yet: the Seasons folder holds no league folder.
