@@ -20,6 +20,7 @@
 #include "reports/league/main_reports_qt.h"
 #include "reports/league/league_reports_window.h"
 #include "reports/league/standings_by_date_window.h"
+#include "reports/league/team_vs_team_chart_window.h"
 #include "reports/league/team_vs_team_window.h"
 #include "reports/matchup/matchup_window.h"
 #include "reports/league/all_star_league_window.h"
@@ -291,6 +292,8 @@ MenuTargets DefaultMenuTargets() {
   // The league's injuries, team-versus-team logs, records by month and league games.
   targets.Register(MenuTarget::TeamVsTeamLogs,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamFromMain(p, parent); });
+  targets.Register(MenuTarget::TeamVsTeamChart,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamChartWindow(p, parent); });
   // The player's statistics editors.
   // A new user's first start.
   // League files zipped, managers imported, the address book and team mods.

@@ -4,6 +4,7 @@
 // game in progress it lists the game's two teams' meetings at once.
 // With BB_SCREENSHOT_DIR set pictures of the window are saved there.
 #include "reports/league/team_vs_team_window.h"
+#include "reports/league/team_vs_team_chart_window.h"
 
 #include <cstdlib>
 #include <functional>
@@ -171,6 +172,34 @@ TEST_F(TeamVsTeamWindowTest, TheGameScreensMenuOpensTheLogs) {
              Save(window, "team_vs_team_from_game_menu.png");
            });
   delete screens[0];
+}
+
+TEST_F(TeamVsTeamWindowTest, TheChartFromTheLeagueReportsMenu) {
+  test::RecordingReportPresenter* shown = test::RecordReports(p);
+  MainWindow main(p);
+  main.show();
+  main.Activate();
+  QApplication::processEvents();
+  p.directory->ManagerPlanTable[1].WinsVsTeam[2] = 7;
+  p.directory->ManagerPlanTable[2].WinsVsTeam[1] = 4;
+  test::OpenFromTheMenu<ZtTeamVsTeamGrid>(
+      [&] { main.Action(MenuCommand::TeamVsTeamChart)->trigger(); },
+      [&](ZtTeamVsTeamGrid* window) {
+        QApplication::processEvents();
+        EXPECT_EQ(window->windowTitle(), "Team Vs Team Report");
+        EXPECT_LE(window->width(), 1280);
+        EXPECT_LE(window->height(), 800);
+        const TextGrid& grid = Shown(window->Grid());
+        ASSERT_EQ(grid.Rows(), 4);  // one division: no separator
+        EXPECT_EQ(grid.Cell(1, 2), "7-4");
+        EXPECT_EQ(grid.Cell(2, 1), "4-7");
+        EXPECT_EQ(grid.Cell(1, 3), "");
+        Save(window, "team_vs_team_chart.png");
+        window->ViewPrintCommand()->click();
+      });
+  ASSERT_EQ(shown->presented.size(), 1u);
+  EXPECT_EQ(shown->presented[0].kind, "DATA");
+  EXPECT_EQ(shown->presented[0].text.rfind("Team Vs Team Report", 0), 0u);
 }
 
 }  // namespace
