@@ -21,6 +21,8 @@
 #include "reports/league/main_reports_qt.h"
 #include "reports/league/league_reports_window.h"
 #include "reports/league/standings_by_date_window.h"
+#include "reports/league/team_vs_team_chart_window.h"
+#include "reports/league/team_vs_team_window.h"
 #include "reports/matchup/matchup_window.h"
 #include "reports/league/all_star_league_window.h"
 #include "game/resume/resume_game_window.h"
@@ -103,6 +105,7 @@ MenuTargets DefaultMenuTargets() {
     };
     game->menuWindows["rules"] = [&p, game](int) { OpenRulesWindow(p, game); };
     game->menuWindows["matchup"] = [&p, game](int) { OpenMatchupAnalysisFromGame(p, game); };
+    game->menuWindows["team-logs"] = [&p, game](int) { OpenTeamVsTeamFromGame(p, game); };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;
@@ -289,6 +292,10 @@ MenuTargets DefaultMenuTargets() {
   });
   targets.Register(MenuTarget::NicknameEdit, [](Program&, QWidget* parent, MenuCommand) { OpenNicknameEditWindow(parent); });
   // The league's injuries, team-versus-team logs, records by month and league games.
+  targets.Register(MenuTarget::TeamVsTeamLogs,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamFromMain(p, parent); });
+  targets.Register(MenuTarget::TeamVsTeamChart,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamChartWindow(p, parent); });
   // The player's statistics editors.
   // A new user's first start.
   // League files zipped, managers imported, the address book and team mods.

@@ -31,6 +31,7 @@
 #include "reports/league/standings_by_date_window.h"
 #include "store/league/league_records.h"
 #include "store/team/team_io.h"
+#include "report_window_steps.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
@@ -38,30 +39,9 @@
 namespace bb {
 namespace {
 
-void Save(QWidget* w, const std::string& name) {
-  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR"))
-    w->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
-}
-
-const TextGrid& Shown(QTableView* view) { return static_cast<TextGridModel*>(view->model())->Grid(); }
-
-template <class Window>
-void OpenFromTheMenu(const std::function<void()>& trigger, const std::function<void(Window*)>& look) {
-  bool seen = false;
-  QTimer::singleShot(50, [&] {
-    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-    seen = window != nullptr;
-    if (window == nullptr) {
-      ADD_FAILURE() << "window not open";
-      if (QApplication::activeModalWidget() != nullptr) QApplication::activeModalWidget()->close();
-      return;
-    }
-    look(window);
-    window->close();
-  });
-  trigger();
-  EXPECT_TRUE(seen);
-}
+using test::OpenFromTheMenu;
+using test::Save;
+using test::Shown;
 
 class LeagueReportsWindowTest : public ::testing::Test {
  protected:
