@@ -31,7 +31,7 @@
 #include "reports/league/standings_by_date_window.h"
 #include "store/league/league_records.h"
 #include "store/team/team_io.h"
-#include "report_window_steps.h"
+#include "reports/league/report_window_steps.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"

@@ -29,7 +29,7 @@
 #include "program/working_set.h"
 #include "program/settings_state.h"
 #include "records/game_result_record.h"
-#include "report_window_steps.h"
+#include "reports/league/report_window_steps.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 #include "store/league/team_directory.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "league_report_fixture.h"
+#include "reports/league_report_fixture.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "records/player_record.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "league_report_fixture.h"
+#include "reports/league_report_fixture.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
