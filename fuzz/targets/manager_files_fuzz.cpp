@@ -10,6 +10,7 @@
 #include "program/working_set.h"
 #include "records/team_record.h"
 #include "support/fuzz_world.h"
+#include "support/manager_file_stretches.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -17,19 +18,9 @@ using namespace bb;
 
 constexpr const char* kExportDate = "06-15-2026";
 
-// The file the export wrote (its name carries the league folder's, which a copy of
-// the world may name otherwise): the league folder's one ".man" file.
-fs::path ManFile(Program& p) {
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(p.folders.ActiveLeagueFolder, ec))
-    if (e.path().extension() == ".man") return e.path();
-  return p.folders.ActiveLeagueFolder / ManagerExportFileName(p, 1, kExportDate);
-}
+fs::path ManFile(Program& p) { return fuzz::ExportedManagerFile(p, kExportDate); }
 
-struct Stretch {
-  int record;  // 0-based; -1: the input is the whole file
-  std::size_t offset;
-};
+using Stretch = fuzz::ManagerFileStretch;
 const std::array<Stretch, 7> kStretches = {{
     {0, 0}, {0, 10000}, {0, 16000}, {0, 19500}, {1, 0}, {1, 6000}, {-1, 0},
 }};
@@ -81,20 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PickedFile input = fuzz::PickFile(data, size, kStretches.size());
   const Stretch& at = kStretches[input.pick];
   fuzz::RunLoadCheck(World(), {
-                                  [&](Program& p) {
-                                    const fs::path file = ManFile(p);
-                                    if (at.record < 0) {
-                                      fuzz::WriteFile(file, input.bytes);
-                                      return;
-                                    }
-                                    Bytes whole = ReadWholeFile(file);
-                                    std::size_t start = static_cast<std::size_t>(at.record) * kManagerRecordLength + at.offset;
-                                    if (start >= whole.size()) fuzz::Fail("the exported manager file is too short");
-                                    std::size_t n = std::min(input.bytes.size(), whole.size() - start);
-                                    std::copy(input.bytes.begin(), input.bytes.begin() + static_cast<std::ptrdiff_t>(n),
-                                              whole.begin() + static_cast<std::ptrdiff_t>(start));
-                                    fuzz::WriteFile(file, whole);
-                                  },
+                                  [&](Program& p) { fuzz::WriteOverStretch(ManFile(p), at, input.bytes); },
                                   [&](Program& p) { ReadAndCheck(ManFile(p)); },
                                   [](Program&) { return std::vector<fs::path>{}; },
                               });
@@ -103,13 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 void FuzzMakeSeeds(const fs::path& folder) {
   auto p = fuzz::ProgramOver(World().Template());
-  Bytes file = ReadWholeFile(ManFile(*p));
-  for (std::size_t k = 0; k < kStretches.size(); ++k) {
-    const Stretch& at = kStretches[k];
-    std::size_t start = at.record < 0 ? 0 : static_cast<std::size_t>(at.record) * kManagerRecordLength + at.offset;
-    Bytes stretch(file.begin() + static_cast<std::ptrdiff_t>(start), file.end());
-    fuzz::WriteFile(folder / ("stretch" + std::to_string(k)), fuzz::SeedOf(k, stretch));
-  }
+  fuzz::WriteStretchSeeds(folder, ReadWholeFile(ManFile(*p)), kStretches);
 }
 
 void FuzzPrepareWorld() { World(); }

@@ -18,6 +18,7 @@
 #include "store/team/team_load.h"
 #include "store/team_load_fixture.h"
 #include "support/fuzz_world.h"
+#include "support/manager_file_stretches.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -25,22 +26,12 @@ using namespace bb;
 
 constexpr const char* kExportDate = "06-15-2026";
 
-struct Stretch {
-  int record;  // 0-based; -1: the input is the whole file
-  std::size_t offset;
-};
+using Stretch = fuzz::ManagerFileStretch;
 // The team number (record 1's start), the roster-copy blocks, record 2's limits
 // and its markers, and the whole file.
 const std::array<Stretch, 6> kStretches = {{{0, 0}, {0, 9000}, {0, 16000}, {1, 0}, {1, 400}, {-1, 0}}};
 
-// The file the export wrote (its name carries the city, which a fresh Program does
-// not know yet): the league folder's one ".man" file.
-fs::path ManFile(Program& p) {
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(p.folders.ActiveLeagueFolder, ec))
-    if (e.path().extension() == ".man") return e.path();
-  return p.folders.ActiveLeagueFolder / ManagerExportFileName(p, 1, kExportDate);
-}
+fs::path ManFile(Program& p) { return fuzz::ExportedManagerFile(p, kExportDate); }
 
 // What the team load reads from memory rather than from the league's files (the
 // fixture's era and parks), and the team directory as the league keeps it.
@@ -87,21 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PickedFile input = fuzz::PickFile(data, size, kStretches.size());
   const Stretch& at = kStretches[input.pick];
   fuzz::RunLoadCheck(World(), {
-                                  [&](Program& p) {
-                                    const fs::path file = ManFile(p);
-                                    if (at.record < 0) {
-                                      fuzz::WriteFile(file, input.bytes);
-                                      return;
-                                    }
-                                    Bytes whole = ReadWholeFile(file);
-                                    const std::size_t start =
-                                        static_cast<std::size_t>(at.record) * kManagerRecordLength + at.offset;
-                                    if (start >= whole.size()) fuzz::Fail("the exported manager file is too short");
-                                    const std::size_t n = std::min(input.bytes.size(), whole.size() - start);
-                                    std::copy(input.bytes.begin(), input.bytes.begin() + static_cast<std::ptrdiff_t>(n),
-                                              whole.begin() + static_cast<std::ptrdiff_t>(start));
-                                    fuzz::WriteFile(file, whole);
-                                  },
+                                  [&](Program& p) { fuzz::WriteOverStretch(ManFile(p), at, input.bytes); },
                                   [&](Program& p) {
                                     LeagueTables(p);
                                     Import(p);
@@ -113,13 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 void FuzzMakeSeeds(const fs::path& folder) {
   auto p = fuzz::ProgramOver(World().Template());
-  const Bytes file = ReadWholeFile(ManFile(*p));
-  for (std::size_t k = 0; k < kStretches.size(); ++k) {
-    const Stretch& at = kStretches[k];
-    const std::size_t start = at.record < 0 ? 0 : static_cast<std::size_t>(at.record) * kManagerRecordLength + at.offset;
-    const Bytes stretch(file.begin() + static_cast<std::ptrdiff_t>(start), file.end());
-    fuzz::WriteFile(folder / ("stretch" + std::to_string(k)), fuzz::SeedOf(k, stretch));
-  }
+  fuzz::WriteStretchSeeds(folder, ReadWholeFile(ManFile(*p)), kStretches);
 }
 
 void FuzzPrepareWorld() { World(); }
