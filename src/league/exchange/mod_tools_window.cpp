@@ -454,8 +454,7 @@ void ModToolsWindow::DeleteMod() {
   if (p_.Prompt().Message("Delete " + currentFile_, "Delete Mod?", PromptButtons::YesNo, PromptIcon::Question) !=
       PromptAnswer::Yes)
     return;
-  std::error_code ec;
-  if (IsBareName(currentFile_)) fs::remove(folder_ / currentFile_, ec);
+  DeleteTeamMods(folder_, {currentFile_});
   UpdateModFolder(folder_);
 }
 
@@ -466,8 +465,7 @@ void ModToolsWindow::DeleteAllMods() {
   }
   const std::string question = "Delete all ZTM MOD files in " + folder_.string() + "?";
   if (p_.Prompt().Message(question, question, PromptButtons::YesNo, PromptIcon::Critical) != PromptAnswer::Yes) return;
-  std::error_code ec;
-  for (const std::string& name : hiddenFiles_) fs::remove(folder_ / name, ec);
+  DeleteTeamMods(folder_, hiddenFiles_);
   UpdateModFolder(folder_);
 }
 

@@ -160,6 +160,12 @@ std::vector<std::string> TeamModFilesIn(const fs::path& folder) {
   return FolderFilesByExtension(folder, [](const std::string& ext) { return ext.starts_with(".ZTM"); });
 }
 
+void DeleteTeamMods(const fs::path& folder, const std::vector<std::string>& names) {
+  std::error_code ec;
+  for (const std::string& name : names)
+    if (IsBareName(name)) fs::remove(folder / name, ec);
+}
+
 bool ModFileOfCity(const std::string& fileName, const std::string& teamCity) {
   const std::string name = Utf8ToCp1252(fileName);
   const std::string city = Trim(teamCity);

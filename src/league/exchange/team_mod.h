@@ -76,6 +76,9 @@ std::vector<int> ModTeamList(Program& p);
 
 // The mod files of a folder: extension beginning with "ZTM" in any case, by name.
 std::vector<std::string> TeamModFilesIn(const std::filesystem::path& folder);
+// Removes the named mod files of a folder; a name that is not a bare file name is
+// left alone (it could reach outside the folder).
+void DeleteTeamMods(const std::filesystem::path& folder, const std::vector<std::string>& names);
 // Whether the file's first 15 characters, trimmed, are the team's trimmed city.
 bool ModFileOfCity(const std::string& fileName, const std::string& teamCity);
 

@@ -257,5 +257,17 @@ TEST_F(TeamMods, TheYearRuleKeepsAModOfOtherYearsAway) {
   EXPECT_EQ(Trim(Team(2).TeamNickname), "Changed");
 }
 
+TEST_F(TeamMods, DeletingRemovesTheNamedModsAndNothingOutsideTheFolder) {
+  WriteWholeFile(mods / "Riverton T1.ZTM", Bytes(8, 1));
+  WriteWholeFile(mods / "Ashford T2.ZTM", Bytes(8, 1));
+  WriteWholeFile(t.root() / "outside.ZTM", Bytes(8, 1));
+  DeleteTeamMods(mods, {"Riverton T1.ZTM", "../outside.ZTM", "missing.ZTM"});
+  EXPECT_FALSE(fs::exists(mods / "Riverton T1.ZTM"));
+  EXPECT_TRUE(fs::exists(mods / "Ashford T2.ZTM"));
+  EXPECT_TRUE(fs::exists(t.root() / "outside.ZTM"));
+  DeleteTeamMods(mods, TeamModFilesIn(mods));
+  EXPECT_TRUE(TeamModFilesIn(mods).empty());
+}
+
 }  // namespace
 }  // namespace bb
