@@ -308,6 +308,8 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenModCreateZipsWindow(p, parent); });
   targets.Register(MenuTarget::ModInstallZips,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenModInstallZipsWindow(p, parent); });
+  // The opening page's clicks, all-time leaders and the league news.
+  // The transactions desk and players imported from another league.
   // The hub says which team its Single Team menu chose (none from its Teams menu).
   targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {
     auto* hub = qobject_cast<RosterHubWindow*>(parent);
