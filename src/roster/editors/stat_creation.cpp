@@ -183,7 +183,7 @@ std::optional<std::string> AdjustPlayingTime(StatEditor& ed, const std::string& 
   const auto tot = [](const StatRowBoxes& t, int row) { return Read(t[row][kTotalColumn]); };
   bool broken = (tot(b.bat, kAB) + tot(b.bat, kBB) + tot(b.bat, kHBP)) * a > 750 || tot(b.bat, kH) * a > 275 ||
                 tot(b.bat, kHR) * a > 99 || tot(b.pitch, kHR) * a / 3 > 350;
-  for (const auto& row : b.field) broken = broken || Read(row[kFieldG]) * a > 200 || Read(row[kFieldE]) * a > 200;
+  for (const auto& row : b.field) broken = broken || Read(row[kFieldBoxG]) * a > 200 || Read(row[kFieldBoxE]) * a > 200;
   if (broken) return kInvalidAdjustmentMessage;
 
   const auto scaled = [&](const std::string& box) { return BareText(IntFloor(Read(box) * a + 0.5)); };
@@ -194,7 +194,7 @@ std::optional<std::string> AdjustPlayingTime(StatEditor& ed, const std::string& 
     ed.SetTotal(StatEditor::kPitching, row, scaled(b.pitch[row][kTotalColumn]));
   }
   for (auto& row : b.field)
-    for (int c : {kFieldG, kFieldGS, kFieldE, kFieldPO, kFieldA, kFieldDP, kFieldTP, kFieldGreat}) row[c] = scaled(row[c]);
+    for (int c : {kFieldBoxG, kFieldBoxGS, kFieldBoxE, kFieldBoxPO, kFieldBoxA, kFieldBoxDP, kFieldBoxTP, kFieldBoxGreat}) row[c] = scaled(row[c]);
   return std::nullopt;
 }
 
@@ -225,7 +225,7 @@ std::optional<std::string> CreateFieldingStats(StatEditor& ed, const FieldingCre
   for (int i = 0; i < 3; ++i) {
     const int p = in.positions[i];
     if (p < 1 || p > 9) continue;
-    b.field[p - 1][kFieldRange] = BareText(in.ranges[i]);
+    b.field[p - 1][kFieldBoxRange] = BareText(in.ranges[i]);
     if (p >= 7) outfieldRange = std::max(outfieldRange, in.ranges[i]);
     if (p == 2) catcherRange = in.ranges[i];
   }
@@ -243,11 +243,11 @@ std::optional<std::string> CreateFieldingStats(StatEditor& ed, const FieldingCre
     const Chances& c = kChances[p - 1];
     const auto count = [&](double perGame) { return BareText(IntFloor(0.5 + m * (1 + 0.01 * (v - 6)) * perGame * g * share)); };
     auto& row = b.field[p - 1];
-    row[kFieldG] = BareText(IntFloor(0.5 + g * share));
-    row[kFieldA] = count(c.assists);
-    row[kFieldPO] = count(c.putouts);
-    row[kFieldDP] = count(c.doublePlays);
-    row[kFieldE] = BareText(IntFloor(0.5 + m * c.errors * g * share));
+    row[kFieldBoxG] = BareText(IntFloor(0.5 + g * share));
+    row[kFieldBoxA] = count(c.assists);
+    row[kFieldBoxPO] = count(c.putouts);
+    row[kFieldBoxDP] = count(c.doublePlays);
+    row[kFieldBoxE] = BareText(IntFloor(0.5 + m * c.errors * g * share));
   }
   return std::nullopt;
 }

@@ -134,13 +134,13 @@ void SetPitchMisc(PitchingTotalsLine& t, int box, long long v) {
 
 int FieldValue(const FieldingLine& f, int column) {
   switch (column) {
-    case kFieldG: return f.GamesAtPosition;
-    case kFieldGS: return f.GamesStartedAtPosition;
-    case kFieldPO: return f.Putouts;
-    case kFieldA: return f.Assists;
-    case kFieldE: return f.FieldingErrors;
-    case kFieldDP: return f.DoublePlaysTurned;
-    case kFieldTP: return f.TriplePlaysTurned;
+    case kFieldBoxG: return f.GamesAtPosition;
+    case kFieldBoxGS: return f.GamesStartedAtPosition;
+    case kFieldBoxPO: return f.Putouts;
+    case kFieldBoxA: return f.Assists;
+    case kFieldBoxE: return f.FieldingErrors;
+    case kFieldBoxDP: return f.DoublePlaysTurned;
+    case kFieldBoxTP: return f.TriplePlaysTurned;
     default: return f.GreatPlays;
   }
 }
@@ -148,14 +148,14 @@ int FieldValue(const FieldingLine& f, int column) {
 void SetField(FieldingLine& f, int column, long long v) {
   const auto b = static_cast<std::uint8_t>(v);
   switch (column) {
-    case kFieldG: f.GamesAtPosition = b; break;
-    case kFieldGS: f.GamesStartedAtPosition = b; break;
-    case kFieldPO: f.Putouts = static_cast<std::int16_t>(v); break;
-    case kFieldA: f.Assists = static_cast<std::int16_t>(v); break;
-    case kFieldE: f.FieldingErrors = b; break;
-    case kFieldDP: f.DoublePlaysTurned = b; break;
-    case kFieldTP: f.TriplePlaysTurned = b; break;
-    case kFieldGreat: f.GreatPlays = b; break;
+    case kFieldBoxG: f.GamesAtPosition = b; break;
+    case kFieldBoxGS: f.GamesStartedAtPosition = b; break;
+    case kFieldBoxPO: f.Putouts = static_cast<std::int16_t>(v); break;
+    case kFieldBoxA: f.Assists = static_cast<std::int16_t>(v); break;
+    case kFieldBoxE: f.FieldingErrors = b; break;
+    case kFieldBoxDP: f.DoublePlaysTurned = b; break;
+    case kFieldBoxTP: f.TriplePlaysTurned = b; break;
+    case kFieldBoxGreat: f.GreatPlays = b; break;
     default: break;
   }
 }
@@ -197,7 +197,7 @@ std::optional<std::string> FirstFailedCheck(const StatEditorBoxes& b, int kind) 
 
   const auto aboveByte = [](const std::string& box) { return Read(box) > kByteTop; };
   for (const auto& row : b.field)
-    for (int c : {kFieldG, kFieldGS, kFieldE, kFieldDP, kFieldTP, kFieldGreat})
+    for (int c : {kFieldBoxG, kFieldBoxGS, kFieldBoxE, kFieldBoxDP, kFieldBoxTP, kFieldBoxGreat})
       if (aboveByte(row[c])) return kStatFieldingLimitMessage;
   for (const auto* box : {&b.passedBalls, &b.sbVsCatcher, &b.csVsCatcher, &b.sbVsPitcher, &b.csVsPitcher})
     if (aboveByte(*box)) return kStatFieldingLimitMessage;
@@ -233,12 +233,12 @@ std::optional<std::string> FirstFailedCheck(const StatEditorBoxes& b, int kind) 
   if (aboveWord(Whole(b.pitchMisc[5])) || aboveWord(OutsFromInningsBox(b.pitchMisc[kPitchIpBox])))
     return kStatWideCountMessage;
   for (const auto& row : b.field) {
-    const long long inn = kind == kRealKind ? Whole(row[kFieldInn]) : OutsFromInningsBox(row[kFieldInn]);
-    if (aboveWord(inn) || aboveWord(Whole(row[kFieldPO])) || aboveWord(Whole(row[kFieldA])))
+    const long long inn = kind == kRealKind ? Whole(row[kFieldBoxInn]) : OutsFromInningsBox(row[kFieldBoxInn]);
+    if (aboveWord(inn) || aboveWord(Whole(row[kFieldBoxPO])) || aboveWord(Whole(row[kFieldBoxA])))
       return kStatWideCountMessage;
   }
   for (const auto& row : b.field)
-    if (Whole(row[kFieldRange]) > kByteTop) return kStatWideRatingMessage;
+    if (Whole(row[kFieldBoxRange]) > kByteTop) return kStatWideRatingMessage;
   if (Whole(b.armOF) > kByteTop || Whole(b.armC) > kByteTop) return kStatWideRatingMessage;
   return std::nullopt;
 }
@@ -300,15 +300,15 @@ void StatEditor::Show(const PlayerRecord& r, const PlayerExtraRecord& extra, int
   for (int p = 1; p <= kFieldRows; ++p) {
     const FieldingLine& f = r.FieldingByPosition[FieldingIndex(k, p)];
     auto& row = boxes.field[p - 1];
-    for (int c : {kFieldG, kFieldGS, kFieldE, kFieldDP, kFieldTP, kFieldGreat}) row[c] = ShownIfNotZero(FieldValue(f, c));
-    row[kFieldRange] = ShownIfNotZero(r.FieldingRange[p - 1]);
-    for (int c : {kFieldPO, kFieldA}) row[c] = FieldValue(f, c) > 0 ? Shown(FieldValue(f, c)) : std::string();
+    for (int c : {kFieldBoxG, kFieldBoxGS, kFieldBoxE, kFieldBoxDP, kFieldBoxTP, kFieldBoxGreat}) row[c] = ShownIfNotZero(FieldValue(f, c));
+    row[kFieldBoxRange] = ShownIfNotZero(r.FieldingRange[p - 1]);
+    for (int c : {kFieldBoxPO, kFieldBoxA}) row[c] = FieldValue(f, c) > 0 ? Shown(FieldValue(f, c)) : std::string();
     if (k == kRealKind) {
       const int inn = r.RealInningsAtPosition[p - 1];
-      row[kFieldInn] = inn > 0 ? Shown(inn) + ".0" : std::string();
+      row[kFieldBoxInn] = inn > 0 ? Shown(inn) + ".0" : std::string();
     } else {
       const int outs = extra.OutsAtPosition[FieldingIndex(kReplayKind, p)];
-      row[kFieldInn] = outs > 0 ? InningsText(outs) : std::string();
+      row[kFieldBoxInn] = outs > 0 ? InningsText(outs) : std::string();
     }
   }
   boxes.passedBalls = ShownIfNotZero(r.PassedBalls[k - 1]);
@@ -393,13 +393,13 @@ std::optional<std::string> StatEditor::Save(PlayerRecord& r, PlayerExtraRecord& 
   for (int p = 1; p <= kFieldRows; ++p) {
     const auto& row = b.field[p - 1];
     FieldingLine& f = r.FieldingByPosition[FieldingIndex(k, p)];
-    for (int c : {kFieldG, kFieldGS, kFieldPO, kFieldA, kFieldE, kFieldDP, kFieldTP, kFieldGreat})
+    for (int c : {kFieldBoxG, kFieldBoxGS, kFieldBoxPO, kFieldBoxA, kFieldBoxE, kFieldBoxDP, kFieldBoxTP, kFieldBoxGreat})
       SetField(f, c, Whole(row[c]));
     if (k == kRealKind)
-      r.RealInningsAtPosition[p - 1] = static_cast<std::int16_t>(Whole(row[kFieldInn]));
+      r.RealInningsAtPosition[p - 1] = static_cast<std::int16_t>(Whole(row[kFieldBoxInn]));
     else
-      extra.OutsAtPosition[FieldingIndex(kReplayKind, p)] = static_cast<std::int16_t>(OutsFromInningsBox(row[kFieldInn]));
-    r.FieldingRange[p - 1] = static_cast<std::uint8_t>(Whole(row[kFieldRange]));
+      extra.OutsAtPosition[FieldingIndex(kReplayKind, p)] = static_cast<std::int16_t>(OutsFromInningsBox(row[kFieldBoxInn]));
+    r.FieldingRange[p - 1] = static_cast<std::uint8_t>(Whole(row[kFieldBoxRange]));
   }
 
   r.OutfieldArm = static_cast<std::uint8_t>(Whole(b.armOF));

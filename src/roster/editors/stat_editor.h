@@ -23,7 +23,7 @@ inline constexpr int kPitchIpBox = 4;        // the "IP" box among the pitching 
 enum StatColumn { kTotalColumn = 0, kVsLeftColumn = 1, kVsRightColumn = 2 };
 // Columns of the fielding table.
 enum FieldColumn {
-  kFieldG = 0, kFieldGS, kFieldInn, kFieldPO, kFieldA, kFieldE, kFieldDP, kFieldTP, kFieldGreat, kFieldRange
+  kFieldBoxG = 0, kFieldBoxGS, kFieldBoxInn, kFieldBoxPO, kFieldBoxA, kFieldBoxE, kFieldBoxDP, kFieldBoxTP, kFieldBoxGreat, kFieldBoxRange
 };
 
 // The captions of the rows, in table order.

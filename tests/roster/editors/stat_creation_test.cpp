@@ -191,9 +191,9 @@ TEST(StatCreation, PlayingTimeAdjustment) {
   EXPECT_EQ(ed.boxes.bat[0][kTotalColumn], "550");
   EXPECT_EQ(ed.boxes.bat[0][kVsLeftColumn], "182");  // 550 × (0.31 + 0.02)
   EXPECT_EQ(ed.boxes.bat[4][kTotalColumn], "6");
-  EXPECT_EQ(ed.boxes.field[5][kFieldG], "154");
-  EXPECT_EQ(ed.boxes.field[5][kFieldA], "440");
-  EXPECT_EQ(ed.boxes.field[5][kFieldInn], "1200.0");  // innings and range stay
+  EXPECT_EQ(ed.boxes.field[5][kFieldBoxG], "154");
+  EXPECT_EQ(ed.boxes.field[5][kFieldBoxA], "440");
+  EXPECT_EQ(ed.boxes.field[5][kFieldBoxInn], "1200.0");  // innings and range stay
 
   StatEditor down;
   down.Show(r, PlayerExtraRecord{}, kRealKind);
@@ -261,11 +261,11 @@ TEST(StatCreation, FieldingRowsFromGamesStartsAndRange) {
     in.starter = c.starter;
     ASSERT_EQ(CreateFieldingStats(ed, in), std::nullopt) << c.what;
     const auto& row = ed.boxes.field[c.row - 1];
-    EXPECT_EQ(row[kFieldG], c.g) << c.what;
-    EXPECT_EQ(row[kFieldA], c.a) << c.what;
-    EXPECT_EQ(row[kFieldPO], c.po) << c.what;
-    EXPECT_EQ(row[kFieldDP], c.dp) << c.what;
-    EXPECT_EQ(row[kFieldE], c.e) << c.what;
+    EXPECT_EQ(row[kFieldBoxG], c.g) << c.what;
+    EXPECT_EQ(row[kFieldBoxA], c.a) << c.what;
+    EXPECT_EQ(row[kFieldBoxPO], c.po) << c.what;
+    EXPECT_EQ(row[kFieldBoxDP], c.dp) << c.what;
+    EXPECT_EQ(row[kFieldBoxE], c.e) << c.what;
     EXPECT_EQ(ed.boxes.armOF, "") << c.what;  // no outfield position
     EXPECT_EQ(ed.boxes.armC, c.row == 2 ? "7" : "") << c.what;
   }

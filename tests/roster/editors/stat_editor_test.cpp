@@ -83,12 +83,12 @@ TEST(StatEditor, ShowsTheDisplayRules) {
   EXPECT_EQ(b.pitchMisc[kPitchIpBox], "45.2");
   EXPECT_EQ(b.pitchMisc[1], "");
   EXPECT_EQ(b.pitchMisc[14], "0");  // "Hold" keeps its 0
-  EXPECT_EQ(b.field[5][kFieldInn], "2.0");
-  EXPECT_EQ(b.field[5][kFieldG], "40");
-  EXPECT_EQ(b.field[5][kFieldPO], "70");
-  EXPECT_EQ(b.field[5][kFieldRange], "7");
-  EXPECT_EQ(b.field[5][kFieldE], "");
-  EXPECT_EQ(b.field[0][kFieldInn], "");
+  EXPECT_EQ(b.field[5][kFieldBoxInn], "2.0");
+  EXPECT_EQ(b.field[5][kFieldBoxG], "40");
+  EXPECT_EQ(b.field[5][kFieldBoxPO], "70");
+  EXPECT_EQ(b.field[5][kFieldBoxRange], "7");
+  EXPECT_EQ(b.field[5][kFieldBoxE], "");
+  EXPECT_EQ(b.field[0][kFieldBoxInn], "");
   EXPECT_EQ(b.armOF, "");
   EXPECT_EQ(b.armC, "3");
   EXPECT_EQ(b.sbVsCatcher, "");  // hidden for real statistics
@@ -98,8 +98,8 @@ TEST(StatEditor, ShowsTheDisplayRules) {
   EXPECT_FALSE(ed.creationEnabled());
   EXPECT_TRUE(ed.stealsShown());
   EXPECT_EQ(ed.boxes.bat[0][kVsLeftColumn], "200");
-  EXPECT_EQ(ed.boxes.field[5][kFieldInn], "45.2");
-  EXPECT_EQ(ed.boxes.field[5][kFieldG], "20");
+  EXPECT_EQ(ed.boxes.field[5][kFieldBoxInn], "45.2");
+  EXPECT_EQ(ed.boxes.field[5][kFieldBoxG], "20");
   EXPECT_EQ(ed.boxes.sbVsCatcher, "9");
   EXPECT_EQ(ed.boxes.csVsCatcher, "0");
   EXPECT_EQ(ed.boxes.csVsPitcher, "4");
@@ -163,7 +163,7 @@ TEST(StatEditor, EditsAreWrittenWithTheirRules) {
   ed.boxes.pitchMisc[11] = "20";  // Sv
   ed.boxes.pitchMisc[12] = "12";  // SvOpp below it
   ed.boxes.pitchMisc[kPitchIpBox] = "0.1";
-  ed.boxes.field[5][kFieldInn] = "10.2";
+  ed.boxes.field[5][kFieldBoxInn] = "10.2";
   ed.boxes.bunt = "-100";  // out of 0..10: the rating stays
   ed.boxes.baseRun = "11";
   ed.boxes.hitAndRun = "2.5";  // halves to the even neighbour
@@ -185,7 +185,7 @@ TEST(StatEditor, EditsAreWrittenWithTheirRules) {
   PlayerRecord real = Fixture();
   ed.Show(real, e, kRealKind);
   ed.boxes.sbVsPitcher = "5";
-  ed.boxes.field[5][kFieldInn] = "3.5";
+  ed.boxes.field[5][kFieldBoxInn] = "3.5";
   ASSERT_EQ(ed.Save(real, e), std::nullopt);
   EXPECT_EQ(real.PitcherStolenBasesAllowed[1], 0);
   EXPECT_EQ(real.RealInningsAtPosition[5], 4);
@@ -201,10 +201,10 @@ TEST(StatEditor, EachCheckFailsAloneInOrderAndWritesNothing) {
   } cases[] = {
       {"negative split", [](StatEditorBoxes& b) { b.bat[6] = {"-1", "-1", "0"}; }, kStatNegativeMessage},
       {"negative arm", [](StatEditorBoxes& b) { b.armC = "-2"; }, kStatNegativeMessage},
-      {"negative inn", [](StatEditorBoxes& b) { b.field[2][kFieldInn] = "-0.5"; }, kStatNegativeMessage},
+      {"negative inn", [](StatEditorBoxes& b) { b.field[2][kFieldBoxInn] = "-0.5"; }, kStatNegativeMessage},
       {"5 + 5 under 11", [](StatEditorBoxes& b) { b.bat[7] = {"11", "5", "5"}; }, kStatSplitSumMessage},
       {"pitching sum", [](StatEditorBoxes& b) { b.pitch[7][kTotalColumn] = "3"; }, kStatSplitSumMessage},
-      {"256 errors", [](StatEditorBoxes& b) { b.field[3][kFieldE] = "256"; }, kStatFieldingLimitMessage},
+      {"256 errors", [](StatEditorBoxes& b) { b.field[3][kFieldBoxE] = "256"; }, kStatFieldingLimitMessage},
       {"256 PB", [](StatEditorBoxes& b) { b.passedBalls = "256"; }, kStatFieldingLimitMessage},
       {"256 RBI", [](StatEditorBoxes& b) { b.bat[5] = {"256", "256", "0"}; }, kStatSplitLimitMessage},
       {"256 games", [](StatEditorBoxes& b) { b.batMisc[0] = "256"; }, kStatTotalsLimitMessage},
@@ -215,9 +215,9 @@ TEST(StatEditor, EachCheckFailsAloneInOrderAndWritesNothing) {
       {"CG over G", [](StatEditorBoxes& b) { b.pitchMisc[3] = "13"; }, kStatCompleteGamesMessage},
       {"AB too wide", [](StatEditorBoxes& b) { b.bat[0] = {"40000", "20000", "20000"}; },
        kStatWideCountMessage},
-      {"PO too wide", [](StatEditorBoxes& b) { b.field[1][kFieldPO] = "32768"; }, kStatWideCountMessage},
+      {"PO too wide", [](StatEditorBoxes& b) { b.field[1][kFieldBoxPO] = "32768"; }, kStatWideCountMessage},
       {"IP too wide", [](StatEditorBoxes& b) { b.pitchMisc[kPitchIpBox] = "11000"; }, kStatWideCountMessage},
-      {"range too wide", [](StatEditorBoxes& b) { b.field[0][kFieldRange] = "256"; }, kStatWideRatingMessage},
+      {"range too wide", [](StatEditorBoxes& b) { b.field[0][kFieldBoxRange] = "256"; }, kStatWideRatingMessage},
       {"arm too wide", [](StatEditorBoxes& b) { b.armOF = "300"; }, kStatWideRatingMessage},
       // A failing earlier check wins over a later one.
       {"negative before sums", [](StatEditorBoxes& b) { b.bat[7] = {"11", "5", "5"}; b.armOF = "-1"; },
