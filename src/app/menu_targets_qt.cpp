@@ -68,6 +68,7 @@
 #include "roster/draft/draft_window.h"
 #include "roster/editors/player_editor_window.h"
 #include "roster/editors/small_editors_window.h"
+#include "roster/editors/stat_editor_window.h"
 #include "roster/draft/general_managers_window.h"
 #include "roster/team_editor/team_info_window.h"
 #include "season/playoffs/playoffs_window.h"
@@ -297,6 +298,10 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::TeamVsTeamChart,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamChartWindow(p, parent); });
   // The player's statistics editors.
+  targets.Register(MenuTarget::PlayerStatEditor, [](Program& p, QWidget* parent, MenuCommand) {
+    const WorkingSet& w = *p.working;
+    OpenPlayerStatEditor(p, parent, w.TeamSlot, w.RosterIndex, w.StatSet);
+  });
   // A new user's first start.
   // League files zipped, managers imported, the address book and team mods.
   targets.Register(MenuTarget::ZipLeagueFiles, [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueZipWindow(p, parent); });

@@ -141,7 +141,7 @@ TEST_F(PlayerEditorWindows, ModifyPlayerInformationFromTheRosterWindow) {
       EXPECT_TRUE(editor->ShowsPicture());
       EXPECT_TRUE(EditorFitsTheScreen(editor)) << editor->width() << "x" << editor->height();
       EXPECT_FALSE(editor->findChild<QPushButton*>("PlateMusicCommand")->isEnabled());
-      EXPECT_FALSE(editor->findChild<QPushButton*>("ModifyStatsCommand")->isEnabled());
+      EXPECT_TRUE(editor->findChild<QPushButton*>("ModifyStatsCommand")->isEnabled());
       EXPECT_TRUE(editor->findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
       // The ranges of the eight other positions carry their abbreviations.
       EXPECT_EQ(editor->findChild<QLabel*>("RangeLabel1")->text(), "Range - P");

@@ -8,27 +8,12 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "roster/editors/stat_editor.h"
+#include "roster/editors/stat_season_rates.h"
 
 namespace bb {
 namespace {
 
-EraRecord Rates() {
-  EraRecord e;
-  e.EraHits = 260;
-  e.EraDoubles = 50;
-  e.EraTriples = 5;
-  e.EraHomeRuns = 30;
-  e.EraWalks = 90;
-  e.EraStrikeouts = 200;
-  e.EraHitByPitch = 10;
-  e.EraSacrificeHits = 5;
-  e.EraSacrificeFlies = 8;
-  e.EraStolenBases = 20;
-  e.EraDoublePlays = 20;
-  e.EraRunsPerGame = 4.5;
-  e.EraEarnedRunAverage = 4.0;
-  return e;
-}
+EraRecord Rates() { return test::WorkedSeasonRates(); }
 
 StatEditor RealEditor(char bats) {
   PlayerRecord r;

@@ -103,14 +103,18 @@ class CardWindowLeague : public ::testing::Test {
     SaveSetupFile(p);
   }
   void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
-  // The main window shown, and the tips the roster windows and the card's first
-  // showing give in this league (it shows career lines).
-  void ShowMainExpectingRosterTips(MainWindow& main) {
+  // The main window shown, and the tips the first roster window gives.
+  void ShowMainWithRosterHints(MainWindow& main) {
     main.show();
     main.Activate();
     QApplication::processEvents();
     t.prompts().ExpectMessage("You can right-click a team or blank team slot");
     t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
+  }
+  // The same, and the tip of the card's first showing in this league (it shows
+  // career lines).
+  void ShowMainExpectingRosterTips(MainWindow& main) {
+    ShowMainWithRosterHints(main);
     t.prompts().ExpectMessage("Career totals include stats from your Career Encyclopedia");
   }
   TestProgram t;
