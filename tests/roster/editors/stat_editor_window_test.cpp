@@ -231,3 +231,121 @@ TEST_F(StatEditorWindows, ThePlayerEditorOpensTheRealStatistics) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+// The commands of the two real-statistics frames on a player of the working set,
+// each filling the boxes its engine command names, and the refusals told with
+// their titles.
+class StatEditorCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Program& p = t.p();
+    p.working->CurrentTeam = 0;
+    r.Bats = 'R';
+    r.Throws = 'R';
+    r.StatLeague = kSeasonLeague;
+    r.StatYear = kSeasonYear;
+    r.BattingExtrasByKind[kRealKind - 1].GamesPlayed = 150;
+    r.PitchingTotals[kRealKind - 1].OutsPitched = 137;
+    p.era->EraTable(kSeasonLeague, kSeasonYear) = test::WorkedSeasonRates();
+  }
+  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
+  QComboBox* List(QWidget& w, const char* name) { return test::ChildNamed<QComboBox>(&w, name); }
+  void Click(QWidget& w, const char* name) { test::ChildNamed<QPushButton>(&w, name)->click(); }
+  std::string LastShown() { return t.prompts().Shown().empty() ? std::string() : t.prompts().Shown().back(); }
+
+  test::TestProgram t;
+  PlayerRecord& r = t.p().working->PlayerTable[1][5];
+};
+
+TEST_F(StatEditorCommands, PitchingFieldingAndPlayingTimeFillTheirBoxes) {
+  ZtPlayerStatEditor ed(t.p(), nullptr, 1, 5, 1);
+  EXPECT_EQ(TextOf(ed, "PitchMiscText5"), "45.2");
+  EXPECT_EQ(List(ed, "BattingGamesList")->currentText(), "150");  // preselected from the record
+
+  List(ed, "PitchingGamesList")->setCurrentIndex(30);
+  List(ed, "PitchingRoleList")->setCurrentText("Starter");
+  List(ed, "PitchingERAList")->setEditText("3.60");
+  List(ed, "PitchingAttributeList1")->setCurrentText("Average");
+  List(ed, "PitchingAttributeList2")->setCurrentText("Average");
+  Click(ed, "CreatePitchingStatsCommand");
+  const char* totals[] = {"30", "30", "", "3", "180", "81", "72", "", "", "12", "9", "0", "0", "1", "0"};
+  for (int i = 1; i <= kPitchMiscBoxes; ++i) EXPECT_EQ(TextOf(ed, QString("PitchMiscText%1").arg(i)), totals[i - 1]) << i;
+  EXPECT_EQ(TextOf(ed, "PitchTotText1"), "649");
+  EXPECT_EQ(test::ChildNamed<QLabel>(&ed, "PitchingERALabel")->text(), "ERA  3.60");
+
+  // Shortstop, range 8, 80% of 150 games.
+  List(ed, "PositionList1")->setCurrentIndex(6);
+  List(ed, "RangeList1")->setCurrentIndex(8);
+  List(ed, "PositionList2")->setCurrentIndex(0);
+  List(ed, "PositionList3")->setCurrentIndex(0);
+  List(ed, "BattingStarterList")->setCurrentText("80%");
+  Click(ed, "CreateFieldingCommand");
+  EXPECT_EQ(TextOf(ed, "Gtext6"), "150");
+  EXPECT_EQ(TextOf(ed, "Atext6"), "427");
+  EXPECT_EQ(TextOf(ed, "POtext6"), "207");
+  EXPECT_EQ(TextOf(ed, "DPtext6"), "93");
+  EXPECT_EQ(TextOf(ed, "Etext6"), "17");
+  EXPECT_EQ(TextOf(ed, "RangeText6"), "8");
+  // The same position twice is refused under its own title, and nothing changes.
+  List(ed, "PositionList2")->setCurrentIndex(6);
+  List(ed, "RangeList1")->setCurrentIndex(3);
+  t.prompts().ExpectMessage(kFieldingNoPositionMessage);
+  Click(ed, "CreateFieldingCommand");
+  EXPECT_EQ(LastShown(), std::string(kFieldingSelectionTitle) + ": " + kFieldingNoPositionMessage);
+  EXPECT_EQ(TextOf(ed, "RangeText6"), "8");
+
+  // Ten per cent more playing time, then a cut the frame refuses.
+  Click(ed, "ProjectionAdjustmentCommand1");
+  EXPECT_EQ(TextOf(ed, "BatMiscText1"), "165");
+  EXPECT_EQ(TextOf(ed, "PitchMiscText5"), "198");
+  EXPECT_EQ(TextOf(ed, "PitchTotText1"), "714");
+  EXPECT_EQ(TextOf(ed, "Gtext6"), "165");
+  test::ChildNamed<QLineEdit>(&ed, "ProjectionText")->setText("100");
+  t.prompts().ExpectMessage(kTooMuchAdjustmentMessage);
+  Click(ed, "ProjectionAdjustmentCommand0");
+  EXPECT_EQ(TextOf(ed, "BatMiscText1"), "165");
+
+  Click(ed, "SaveCommand");
+  EXPECT_TRUE(ed.Saved());
+  EXPECT_EQ(r.PitchingTotals[kRealKind - 1].OutsPitched, 594);
+  EXPECT_EQ(r.PitchingTotals[kRealKind - 1].GamesStarted, 33);
+  EXPECT_EQ(r.CombinedPitchingLine.AtBats, 714);
+  EXPECT_EQ(r.FieldingByPosition[FieldingIndex(kRealKind, 6)].Assists, 470);
+  EXPECT_EQ(r.FieldingRange[6 - 1], 8);
+}
+
+TEST_F(StatEditorCommands, ASeasonWithoutLeagueAveragesChangesNoBox) {
+  r.StatLeague = 0;  // no era row
+  ZtPlayerStatEditor ed(t.p(), nullptr, 1, 5, 1);
+  const std::string games = TextOf(ed, "BatMiscText1");
+  t.prompts().ExpectMessage(kNoLeagueAveragesMessage);
+  Click(ed, "CreateBattingStatsCommand");
+  List(ed, "PitchingGamesList")->setCurrentIndex(30);
+  t.prompts().ExpectMessage(kNoLeagueAveragesMessage);
+  Click(ed, "CreatePitchingStatsCommand");
+  EXPECT_EQ(TextOf(ed, "BatMiscText1"), games);
+  EXPECT_EQ(TextOf(ed, "BatTotText1"), "0");
+  EXPECT_EQ(TextOf(ed, "PitchMiscText1"), "");
+}
+
+TEST_F(StatEditorCommands, ARefusedSaveIsTitledWithItsMessageAndTheCloseBoxDiscards) {
+  ZtPlayerStatEditor ed(t.p(), nullptr, 1, 5, 1);
+  ed.show();
+  TypeInto(ed, "BatTotText2", "9");
+  TypeInto(ed, "BatTotText1", "4");  // more hits than at-bats
+  t.prompts().ExpectMessage(kStatHitsMessage);
+  Click(ed, "SaveCommand");
+  EXPECT_EQ(LastShown(), std::string(kStatHitsMessage) + ": " + kStatHitsMessage);
+  EXPECT_FALSE(ed.Saved());
+  ed.close();
+  EXPECT_FALSE(ed.isVisible());
+  EXPECT_FALSE(ed.Saved());
+  EXPECT_EQ(r.CombinedBattingLine.BaseHits, 0);
+  EXPECT_EQ(r.SplitBattingLines[StatLineIndex(1, kRealKind)].BaseHits, 0);
+}
+
+}  // namespace
+}  // namespace bb
