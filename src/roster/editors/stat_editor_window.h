@@ -90,6 +90,7 @@ class ZtPlayerStatEditor : public QDialog {
 // Opens the editor modally on the player at (teamSlot, rosterIndex) of the working
 // set, after pointing TeamSlot, RosterIndex and StatSet (1 real, 2 replay) at him.
 // True when the user saved; a slot or place outside the working set opens nothing.
-bool OpenPlayerStatEditor(Program& p, QWidget* parent, int teamSlot, int rosterIndex, int statSet);
+// The opener writes the team back to the league files when it sees fit.
+bool OpenPlayerStatEditor(Program& p, QWidget* parent, int teamSlot, int rosterIndex, int statSet = 1);
 
 }  // namespace bb

@@ -262,6 +262,7 @@ class StatEditorCommands : public ::testing::Test {
 
 TEST_F(StatEditorCommands, PitchingFieldingAndPlayingTimeFillTheirBoxes) {
   ZtPlayerStatEditor ed(t.p(), nullptr, 1, 5, 1);
+  ed.show();
   EXPECT_EQ(TextOf(ed, "PitchMiscText5"), "45.2");
   EXPECT_EQ(List(ed, "BattingGamesList")->currentText(), "150");  // preselected from the record
 
@@ -303,6 +304,7 @@ TEST_F(StatEditorCommands, PitchingFieldingAndPlayingTimeFillTheirBoxes) {
   EXPECT_EQ(TextOf(ed, "PitchMiscText5"), "198");
   EXPECT_EQ(TextOf(ed, "PitchTotText1"), "714");
   EXPECT_EQ(TextOf(ed, "Gtext6"), "165");
+  test::Save(&ed, "stat_editor_created_pitching_fielding.png");
   test::ChildNamed<QLineEdit>(&ed, "ProjectionText")->setText("100");
   t.prompts().ExpectMessage(kTooMuchAdjustmentMessage);
   Click(ed, "ProjectionAdjustmentCommand0");
