@@ -1,7 +1,8 @@
 // A new user's first hour, from the main window on an empty data root: the first
 // start's offer of the shipped seasons, one installed and opened in one step, its
-// opening page. Skipped when the build made no season packages (the public data sets
-// are not beside the checkout).
+// opening page; then a game the computer plays from the scheduled games, its box score
+// in the viewer, the standings and the leader boards. Skipped when the build made no
+// season packages (the public data sets are not beside the checkout).
 //
 // With BB_SCREENSHOT_DIR set, the windows on the way are saved there; under an X
 // server of 1280x800 they show what a person sees:
@@ -191,6 +192,11 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   // The page was prepared for the new league: its standings name its teams.
   EXPECT_FALSE(main.OpeningPage()->Model().StandingsLabelTeam.empty());
   EXPECT_GT(p.calendar->ScheduledGameCount, 400);
+  // The install made the chosen season's folder and no other.
+  std::vector<std::string> folders;
+  for (const auto& e : fs::directory_iterator(SeasonsFolder(p)))
+    if (e.is_directory()) folders.push_back(e.path().filename().string());
+  EXPECT_EQ(folders, std::vector<std::string>{"ZT1884UnionAssociation"});
   Shot(main, "opening_page_installed");
 
   // Reports go to the viewer over the main window; the person reads each and closes it.
