@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
@@ -128,6 +129,9 @@ struct Person {
   }
 };
 
+// A fixed-length name field without its padding.
+std::string Trimmed(const std::string& field) { return field.substr(0, field.find_last_not_of(' ') + 1); }
+
 // The build's program folder, copied without the program so that the first start's
 // writes stay in the test's folder.
 void CopyProgramFolder(const fs::path& to) {
@@ -202,6 +206,7 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   // Reports go to the viewer over the main window; the person reads each and closes it.
   std::vector<std::string> viewed;
   int boxLines = 0;
+  std::string boxHeadline;
   std::vector<int> reportLines;
   // Reports other than box scores go, as the program ships, to the desktop's text
   // editor: the file handed over is read instead.
@@ -217,6 +222,7 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
     reportLines.push_back(viewer.LineCount());
     if (viewer.BoxView() != nullptr && viewer.BoxView()->isVisible()) {
       boxLines = viewer.LineCount();
+      boxHeadline = viewer.BoxView()->HeaderBand().headline;
       Shot(viewer, "box_score");
     } else {
       Shot(viewer, "report_" + std::to_string(viewed.size()));
@@ -239,6 +245,14 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   EXPECT_TRUE(person.boxAsked);
   ASSERT_FALSE(viewed.empty());
   EXPECT_GT(boxLines, 20);
+  // The box is the played game's: its headline names both clubs.
+  ASSERT_GT(person.playedGame, 0);
+  const ScheduleGameRecord& played = p.calendar->ScheduleTable[static_cast<std::size_t>(person.playedGame)];
+  for (int side : {1, 2}) {
+    const std::string city = Trimmed(p.directory->TeamTable[played.GameTeamNumbers[static_cast<std::size_t>(side)]].TeamCity);
+    EXPECT_FALSE(city.empty());
+    EXPECT_NE(boxHeadline.find(city), std::string::npos) << boxHeadline << " / " << city;
+  }
 
   // Reports > Standings > Standings - Replay: the text report, its heading and a line
   // naming every team of the league.
@@ -253,11 +267,12 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
     const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
     if (t.TeamInUse != 1) continue;
     ++inUse;
-    for (const std::string& line : standings)
-      if (line.find(t.TeamCity) != std::string::npos || line.find(t.TeamNickname) != std::string::npos) {
-        ++named;
-        break;
-      }
+    const std::string city = Trimmed(t.TeamCity), nickname = Trimmed(t.TeamNickname);
+    ASSERT_FALSE(city.empty()) << team;
+    auto names = [&](const std::string& line) {
+      return line.find(city) != std::string::npos || (!nickname.empty() && line.find(nickname) != std::string::npos);
+    };
+    if (std::any_of(standings.begin(), standings.end(), names)) ++named;
   }
   EXPECT_GE(inUse, 12);
   EXPECT_EQ(named, inUse);
