@@ -51,24 +51,17 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"
+#include "support/empty_data_root.h"
 #include "support/test_paths.h"
 #include "support/test_program.h"
+#include "support/yes_prompter.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Answers OK and Yes to everything, as a person new to the program would, and keeps
-// what it was shown.
-class YesPrompter : public ScriptedPrompter {
- public:
-  PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons, PromptIcon) override {
-    shown.push_back(title + ": " + text);
-    return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Yes;
-  }
-  std::vector<std::string> shown;
-};
+using test::YesPrompter;
 
 void Shot(QWidget& window, const std::string& name) {
   const char* dir = std::getenv("BB_SCREENSHOT_DIR");
@@ -132,32 +125,16 @@ struct Person {
 // A fixed-length name field without its padding.
 std::string Trimmed(const std::string& field) { return field.substr(0, field.find_last_not_of(' ') + 1); }
 
-// The build's program folder, copied without the program so that the first start's
-// writes stay in the test's folder.
-void CopyProgramFolder(const fs::path& to) {
-  fs::create_directories(to);
-  for (const auto& e : fs::directory_iterator(test::ProgramFolder())) {
-    if (!e.is_regular_file()) continue;
-    if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
-    fs::copy_file(e.path(), to / e.path().filename());
-  }
-}
-
 TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   if (!FileExists(test::ProgramFolder() / "ZT1884UnionAssociation.zip"))
     GTEST_SKIP() << "the season packages were not built (the public data sets are not beside the checkout)";
   test::TempDir dir;
-  const fs::path drive = dir.path() / "home", programFolder = dir.path() / "program";
-  fs::create_directories(drive);
-  CopyProgramFolder(programFolder);
   Program p;
   auto owned = std::make_unique<YesPrompter>();
   YesPrompter& prompts = *owned;
   p.SetPrompter(std::move(owned));
   p.rng.Seed(1884);
-  p.paths.SetDefaultDriveFolder(drive);
-  p.paths.MapDrive("C:", drive);
-  BeginStartup(p, programFolder);
+  BeginStartup(p, test::PrepareEmptyDataRoot(p, dir.path()));
   InstallWindowFitter(*qApp);
 
   MainWindow main(p);
