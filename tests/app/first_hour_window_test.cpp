@@ -130,11 +130,8 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
     GTEST_SKIP() << "the season packages were not built (the public data sets are not beside the checkout)";
   test::TempDir dir;
   Program p;
-  auto owned = std::make_unique<YesPrompter>();
-  YesPrompter& prompts = *owned;
-  p.SetPrompter(std::move(owned));
   p.rng.Seed(1884);
-  BeginStartup(p, test::PrepareEmptyDataRoot(p, dir.path()));
+  YesPrompter& prompts = test::StartOnEmptyDataRoot<YesPrompter>(p, dir.path());
   InstallWindowFitter(*qApp);
 
   MainWindow main(p);
