@@ -29,6 +29,8 @@
 #include "store/league/data_folders.h"
 #include "program/program.h"
 #include "app/startup.h"
+#include "app/first_start.h"
+#include "app/first_start_widget.h"
 #include "game/game_window.h"
 #include "page/opening_page_widget.h"
 #include "platform/bytes.h"
@@ -156,6 +158,10 @@ void MainWindow::BuildPanels() {
   QWidget* page = centralWidget();
   // The opening page lies under everything else of the window.
   page_ = new OpeningPageWidget(p_, page);
+  firstStart_ = new FirstStartWidget(p_, page);
+  firstStart_->hide();
+  // The installed season's page is prepared as any visit to the window prepares it.
+  firstStart_->SetOnInstalled([this] { Activate(); });
   recentLabel_ = new QLabel(QStringLiteral(" Recent Leagues "), page);
   recentLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   recentList_ = new QComboBox(page);
@@ -437,10 +443,24 @@ void MainWindow::RebuildOpeningPage() {
     const int labelWidth = recentLabel_->sizeHint().width();
     recentLabel_->setGeometry(list.left() - labelWidth - 4, list.top(), labelWidth, list.height());
   }
+  PlaceFirstStartOffer();
   // The first full opening page of a run, whichever paint it is, leads on to the
   // screen the settings name.
   if (auto command = StartUpScreenCommand(painted.startUpScreen))
     QTimer::singleShot(0, this, [this, c = *command] { RunCommand(c); });
+}
+
+void MainWindow::PlaceFirstStartOffer() {
+  const bool empty = ActiveLeagueHasNoTeams(p_);
+  if (empty && !firstStart_->isVisible()) firstStart_->Refill();
+  firstStart_->setVisible(empty);
+  if (!empty) return;
+  // Centred below the command bar, over the empty page's own notes.
+  const QRect area = centralWidget()->rect();
+  const int w = std::min(900, area.width() - 40);
+  const int h = std::min(420, area.height() - bar_.top - kBarHeight - 40);
+  firstStart_->setGeometry(area.left() + (area.width() - w) / 2, bar_.top + kBarHeight + 20, w, h);
+  firstStart_->raise();
 }
 
 void MainWindow::RecentLeagueChosen(int index) {

@@ -26,6 +26,7 @@ class QAction;
 
 namespace bb {
 class OpeningPageWidget;
+class FirstStartWidget;
 }
 class QUrl;
 
@@ -48,6 +49,8 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   QLabel* BarLabel(int index) const { return barLabels_[static_cast<std::size_t>(index)]; }
   QComboBox* RecentList() const { return recentList_; }
   OpeningPageWidget* OpeningPage() const { return page_; }
+  // The first-start offer over the page (shown while the active league has no team).
+  FirstStartWidget* FirstStartOffer() const { return firstStart_; }
   QWidget* SplashPanel() const { return splash_; }
   QAction* ClearRecentAction() const { return Action(MenuCommand::ClearRecentSeasons); }
   QAction* Action(MenuCommand command) const;
@@ -92,6 +95,7 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   // Paints the opening page and places the recent-league list where it put it; after
   // the first full paint of a run, opens the start-up screen the settings name.
   void RebuildOpeningPage();
+  void PlaceFirstStartOffer();
   void ApplyMenus();
   void OpenPage(const MenuOutcome& outcome);
   void OpenDocument(const MenuOutcome& outcome);
@@ -108,6 +112,7 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   QComboBox* recentList_ = nullptr;
   QElapsedTimer recentPopupClosed_;  // since the recent-league list last closed
   OpeningPageWidget* page_ = nullptr;
+  FirstStartWidget* firstStart_ = nullptr;
   QWidget* splash_ = nullptr;
   QLabel* splashPark_ = nullptr;
   QLabel* splashLogo_ = nullptr;

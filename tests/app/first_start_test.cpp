@@ -45,10 +45,7 @@ TEST(FirstStartOffer, AnEmptyDataRootIsOfferedTheShippedSeasonsAndOneInstallOpen
   test::TempDir dir;
 
   Program p;
-  auto owned = std::make_unique<ScriptedPrompter>();
-  ScriptedPrompter& prompts = *owned;
-  p.SetPrompter(std::move(owned));
-  BeginStartup(p, test::PrepareEmptyDataRoot(p, dir.path()));
+  ScriptedPrompter& prompts = test::StartOnEmptyDataRoot(p, dir.path());
   PrepareMainWindowData(p);
   RunStartupLoaders(p);
   EXPECT_TRUE(ActiveLeagueHasNoTeams(p));

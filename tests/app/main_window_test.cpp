@@ -42,6 +42,17 @@ void Click(QWidget* w) {
   QApplication::sendEvent(w, &release);
 }
 
+// Runs the application's event loop until the program ends it. A guard ends it after
+// five seconds instead (exit status 7), so the test fails rather than hangs; the guard
+// lives only as long as this call, so it cannot end a later test's event loops.
+int RunUntilTheProgramEnds() {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  guard.start(5000);
+  return QApplication::exec();
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   fs::path Seasons() { return t.root() / "drive" / "quorvant-data" / "baseball" / "Seasons"; }
@@ -92,8 +103,7 @@ TEST_F(MainWindowTest, TheExitLabelEndsTheProgramAndWritesTheStatusFile) {
   fs::path status = StatusFilePath(t.p());
   EXPECT_FALSE(fs::exists(status));
   QTimer::singleShot(0, [&] { Click(w->BarLabel(13)); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });  // a guard: the test fails instead of hanging
-  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(RunUntilTheProgramEnds(), 0);
   EXPECT_TRUE(w->ExitRequested());
   EXPECT_EQ(Text(status), "\"Closed\"\r\n");
 }
@@ -101,8 +111,7 @@ TEST_F(MainWindowTest, TheExitLabelEndsTheProgramAndWritesTheStatusFile) {
 TEST_F(MainWindowTest, TheCloseBoxEndsTheProgramAndWritesTheStatusFile) {
   auto w = Open();
   QTimer::singleShot(0, [&] { w->close(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
-  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(RunUntilTheProgramEnds(), 0);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(Text(StatusFilePath(t.p())), "\"Closed\"\r\n");
 }
@@ -154,8 +163,7 @@ TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
   w->setFocus();
   // With no list open, Esc ends the program.
   QTimer::singleShot(0, [&] { emit escape->activated(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
-  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(RunUntilTheProgramEnds(), 0);
   EXPECT_TRUE(w->ExitRequested());
 }
 

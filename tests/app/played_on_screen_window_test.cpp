@@ -64,22 +64,14 @@
 #include "support/test_paths.h"
 #include "support/public_seasons.h"
 #include "support/test_program.h"
+#include "support/yes_prompter.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Says yes to every question and OK to every notice, as a person new to the program
-// would, and keeps the titles it was shown.
-class YesPrompter : public ScriptedPrompter {
- public:
-  PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons, PromptIcon) override {
-    shown.push_back(title + ": " + text);
-    return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Yes;
-  }
-  std::vector<std::string> shown;
-};
+using test::YesPrompter;
 
 // The window (with whatever modal box stands over it) saved under `name` when
 // BB_SCREENSHOT_DIR names a folder.

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
+#include "app/startup.h"
 #include "platform/paths.h"
+#include "platform/prompt.h"
 #include "program/program.h"
 #include "support/test_paths.h"
 
@@ -25,6 +28,17 @@ inline std::filesystem::path PrepareEmptyDataRoot(Program& p, const std::filesys
   p.paths.SetDefaultDriveFolder(drive);
   p.paths.MapDrive("C:", drive);
   return programFolder;
+}
+
+// The program started on an empty data root made in `dir`, with a prompter of type
+// `PrompterT` that the caller reads or scripts.
+template <class PrompterT = ScriptedPrompter>
+PrompterT& StartOnEmptyDataRoot(Program& p, const std::filesystem::path& dir) {
+  auto owned = std::make_unique<PrompterT>();
+  PrompterT& prompts = *owned;
+  p.SetPrompter(std::move(owned));
+  BeginStartup(p, PrepareEmptyDataRoot(p, dir));
+  return prompts;
 }
 
 }  // namespace bb::test

@@ -51,11 +51,8 @@ TEST(FirstStart, AShippedSeasonIsInstalledAndAScheduledGameOfItIsPlayed) {
   test::TempDir dir;
 
   Program p;
-  auto owned = std::make_unique<ScriptedPrompter>();
-  ScriptedPrompter& prompts = *owned;
-  p.SetPrompter(std::move(owned));
   p.rng.Seed(1884);
-  BeginStartup(p, test::PrepareEmptyDataRoot(p, dir.path()));
+  ScriptedPrompter& prompts = test::StartOnEmptyDataRoot(p, dir.path());
   PrepareMainWindowData(p);
   RunStartupLoaders(p);
   // No league yet: the Seasons folder holds no league folder.

@@ -44,6 +44,7 @@
 #include "support/fixture_league.h"
 #include "support/one_game_schedule.h"
 #include "support/test_program.h"
+#include "support/yes_prompter.h"
 
 namespace bb {
 namespace {
@@ -73,15 +74,7 @@ void PressOn(QWidget* w, QPoint at) {
   QApplication::sendEvent(w, &e);
 }
 
-// Answers yes to every question and keeps what was shown.
-class YesPrompter : public ScriptedPrompter {
- public:
-  PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons, PromptIcon) override {
-    shown.push_back(title + ": " + text);
-    return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Yes;
-  }
-  std::vector<std::string> shown;
-};
+using test::YesPrompter;
 
 RosterWindow* ShownRoster() {
   for (QWidget* top : QApplication::topLevelWidgets())

@@ -1,0 +1,21 @@
+// A prompter that says OK to every notice and yes to every question, as a person new
+// to the program would, and keeps each message it was shown as "title: text".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/prompt.h"
+
+namespace bb::test {
+
+class YesPrompter : public ScriptedPrompter {
+ public:
+  PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons, PromptIcon) override {
+    shown.push_back(title + ": " + text);
+    return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Yes;
+  }
+  std::vector<std::string> shown;
+};
+
+}  // namespace bb::test
