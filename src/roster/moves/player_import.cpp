@@ -286,8 +286,10 @@ ImportOutcome ImportChosenPlayers(Program& p, ImportRequest& r, const ImportSour
   WorkingSet& w = *p.working;
   const int target = r.ImportTargetTeam;
   const bool toTeam = IsLeagueTeam(target);
-  if (toTeam) {
-    w.TeamSlot = 1;
+  // The opener saved the team and holds it in slot 1; another team is loaded.
+  const bool loaded = w.SlotTeamNumber[1] == target && w.CurrentTeam == target;
+  w.TeamSlot = 1;
+  if (toTeam && !loaded) {
     w.CurrentTeam = w.SlotTeamNumber[1] = target;
     LoadTeam(p);
   }

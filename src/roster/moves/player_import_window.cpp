@@ -27,6 +27,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "roster/moves/folder_list.h"
 #include "store/league/data_folders.h"
 
 namespace bb {
@@ -37,15 +38,6 @@ namespace fs = std::filesystem;
 
 QString Shown(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 std::string Typed(const QLineEdit* box) { return Utf8ToCp1252(box->text().toStdString()); }
-
-std::vector<std::string> SubfoldersOf(const fs::path& folder) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_directory(ec)) out.push_back(it->path().filename().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 int SelectedCount(const QListWidget* list) { return static_cast<int>(list->selectedItems().size()); }
 

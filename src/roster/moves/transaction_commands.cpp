@@ -116,8 +116,15 @@ TransactionOutcome CreateTransactionPlayer(Program& p, TransactionsDesk& d, cons
   ClearDailyLineupPlace(p, team, place);
   // The team's save writes the new player's five records with the roster entry.
   if (!CommitTeamSaves(p, "The new player", j, {{team, 1}})) {
+    // Read back, so memory shows what the files hold; nothing to save then.
+    w.TeamSlot = 1;
+    w.CurrentTeam = w.SlotTeamNumber[1] = team;
     LoadTeam(p);
-    return ShownAgain(p, d, team);
+    w.RosterIndex = d.SelectedPlayerIndex = 0;
+    TransactionTeamOf(p, d);
+    TransactionOutcome o;
+    o.redraw = true;
+    return o;
   }
   w.TeamSlot = 1;
   w.CurrentTeam = team;
@@ -155,7 +162,7 @@ TransactionOutcome ImportTransactionPlayers(Program& p, TransactionsDesk& d, Tra
   WorkingSet& w = W(p);
   w.TeamSlot = 1;
   if (RefusePlayoffTeam(p)) return {};
-  SaveTeam(p);
+  if (!SaveTransactionTeam(p)) return {};
   ImportRequest& r = h.import;
   r.ChosenLeagueFolder = p.folders.ActiveLeagueFolder;
   r.SavedCurrentTeam = w.CurrentTeam;
@@ -180,7 +187,7 @@ TransactionOutcome DraftTransactionPlayers(Program& p, TransactionsDesk& d, Tran
                                            const TransactionWindowOpener& open) {
   WorkingSet& w = W(p);
   w.TeamSlot = 1;
-  SaveTeam(p);
+  if (!SaveTransactionTeam(p)) return {};
   // Only the league's teams 1..80 draft here.
   if (w.CurrentTeam < 1 || w.CurrentTeam > 80) return {};
   if (RefusePlayoffTeam(p)) return {};
@@ -195,7 +202,7 @@ TransactionOutcome DraftTransactionPlayers(Program& p, TransactionsDesk& d, Tran
   w.TeamSlot = 1;
   w.SlotTeamNumber[1] = w.CurrentTeam;
   h.roster.SavedCurrentTeam = w.CurrentTeam;
-  SaveTeam(p);
+  if (!SaveTransactionTeam(p)) return {};
   d.SelectedPlayerIndex = 0;
   w.RosterIndex = 0;
   if (open) open(TransactionWindow::Draft);
@@ -216,7 +223,7 @@ TransactionOutcome TradeTransactionPlayer(Program& p, TransactionsDesk& d, Trans
   if (RefusePlayoffTeam(p)) return {};
   const int team = w.CurrentTeam;
   h.roster.SavedCurrentTeam = team;
-  SaveTeam(p);
+  if (!SaveTransactionTeam(p)) return {};
   h.roster.TradeSelection.fill(0);
   h.roster.TradeSelection[At(d.SelectedPlayerIndex)] = 1;
   h.roster.TradePlayerCount = 1;
@@ -228,31 +235,33 @@ TransactionOutcome TradeTransactionPlayer(Program& p, TransactionsDesk& d, Trans
   return ShownAgain(p, d, w.CurrentTeam);
 }
 
-TransactionOutcome ModifyTransactionRatings(Program& p, TransactionsDesk& d, const TransactionWindowOpener& open) {
+namespace {
+
+// An editor opened on the chosen player; afterwards the team is shown again and he
+// is chosen again.
+TransactionOutcome EditChosenPlayer(Program& p, TransactionsDesk& d, const TransactionWindowOpener& open,
+                                    TransactionWindow editor) {
   if (RefuseNoChosenPlayer(p, d)) return {};
   WorkingSet& w = W(p);
   const int team = w.CurrentTeam, place = d.SelectedPlayerIndex;
   w.TeamSlot = 1;
   w.RosterIndex = place;
+  if (editor == TransactionWindow::StatEditor) w.StatSet = kRealKind;
   d.SkipActivation = true;
-  if (open) open(TransactionWindow::PlayerEditor);
+  if (open) open(editor);
   w.TeamSlot = 1;
   w.CurrentTeam = w.SlotTeamNumber[1] = team;
   return ShownAgain(p, d, team, place);
 }
 
+}  // namespace
+
+TransactionOutcome ModifyTransactionRatings(Program& p, TransactionsDesk& d, const TransactionWindowOpener& open) {
+  return EditChosenPlayer(p, d, open, TransactionWindow::PlayerEditor);
+}
+
 TransactionOutcome ModifyTransactionRealStats(Program& p, TransactionsDesk& d, const TransactionWindowOpener& open) {
-  if (RefuseNoChosenPlayer(p, d)) return {};
-  WorkingSet& w = W(p);
-  const int team = w.CurrentTeam, place = d.SelectedPlayerIndex;
-  w.TeamSlot = 1;
-  w.RosterIndex = place;
-  w.StatSet = kRealKind;
-  d.SkipActivation = true;
-  if (open) open(TransactionWindow::StatEditor);
-  w.TeamSlot = 1;
-  w.CurrentTeam = w.SlotTeamNumber[1] = team;
-  return ShownAgain(p, d, team, place);
+  return EditChosenPlayer(p, d, open, TransactionWindow::StatEditor);
 }
 
 void ShowTransactionPlayerCard(Program& p, const TransactionsDesk& d, const TransactionWindowOpener& open) {

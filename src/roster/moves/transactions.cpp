@@ -13,6 +13,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "store/save_failure.h"
 #include "store/team/team_io.h"
 
 namespace bb {
@@ -161,10 +162,19 @@ TransactionTeamView TransactionTeamOf(const Program& p, TransactionsDesk& d) {
   return v;
 }
 
+bool SaveTransactionTeam(Program& p) {
+  p.working->TeamSlot = 1;
+  const std::string city = Trim(p.directory->TeamTable[At(p.working->CurrentTeam)].TeamCity);
+  return SaveOrTell(p, "The roster of " + city, [&] { SaveTeam(p); });
+}
+
 TransactionTeamView ShowTransactionTeam(Program& p, TransactionsDesk& d, int team) {
   WorkingSet& w = *p.working;
   w.TeamSlot = 1;
-  SaveTeam(p);
+  if (!SaveTransactionTeam(p)) {
+    w.RosterIndex = d.SelectedPlayerIndex = 0;
+    return TransactionTeamOf(p, d);
+  }
   w.CurrentTeam = team;
   w.SlotTeamNumber[1] = team;
   LoadTeam(p);

@@ -83,7 +83,11 @@ TransactionDateLists TransactionDateEntries(const Program& p);
 // Otherwise the team list is rebuilt and the current team loaded into slot 1.
 bool ActivateTransactions(Program& p, TransactionsDesk& d);
 
-// Shows the team at `team`: the team in slot 1 is saved first, then `team` loaded and
+// Saves the team in slot 1; a failure is told once and false returned.
+bool SaveTransactionTeam(Program& p);
+
+// Shows the team at `team`: the team in slot 1 is saved first (when that save fails
+// the team stays as it is, so no edit is lost), then `team` loaded and
 // its roster drawn; no player is chosen afterwards.
 TransactionTeamView ShowTransactionTeam(Program& p, TransactionsDesk& d, int team);
 // The team in slot 1 as it stands, without loading it again.

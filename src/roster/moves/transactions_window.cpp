@@ -23,7 +23,6 @@
 #include "roster/moves/player_import_window.h"
 #include "roster/moves/trade_window.h"
 #include "roster/player_card_window.h"
-#include "store/team/team_io.h"
 
 namespace bb {
 
@@ -220,8 +219,8 @@ void TransactionsWindow::Build() {
   connect(realStats_, &QPushButton::clicked, this,
           [this, opener] { After(ModifyTransactionRealStats(p_, desk_, opener)); });
   connect(exit, &QPushButton::clicked, this, [this] {
-    p_.working->TeamSlot = 1;
-    SaveTeam(p_);
+    // A save that fails is told; the window closes all the same.
+    SaveTransactionTeam(p_);
     accept();
   });
   resize(1180, 700);

@@ -20,7 +20,9 @@
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
+#include "roster/moves/desk_league.h"
 #include "support/fixture_league.h"
+#include "support/full_disk.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -33,7 +35,7 @@ std::string Trim(const std::string& s) { return std::string(TrimmedView(s)); }
 
 // A source league (teams 7 and 8, and a few crafted players) and a destination
 // league (teams 3, 4 and 5, team 4 in slot 1).
-class PlayerImport : public ::testing::Test {
+class PlayerImport : public test::DeskTest {
  public:
   void SetUp() override {
     BuildStatLabels(src.p());
@@ -70,29 +72,17 @@ class PlayerImport : public ::testing::Test {
     Add("Wrongleague", 7, 5, [](PlayerRecord& r) { r.StatLeague = 31; });
     Add("Oldtimer", 108, 3, [](PlayerRecord& r) { r.StatYear = 1901; });
 
-    BuildStatLabels(p());
-    test::WriteFixtureLeagueOf(p(), {3, 4, 5});
-    LoadTeamDirectory(p());
-    for (int team : {3, 5, 4}) Load(team), SaveTeam(p());
+    test::WriteDeskLeague(p(), {3, 5, 4});
     request.ImportTargetTeam = 4;
     request.SavedCurrentTeam = 4;
     request.ChosenLeagueFolder = p().folders.ActiveLeagueFolder;
     request.ImportRosterSpots = CountFreeImportPlaces(p(), 4);
   }
-  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
-
   std::int64_t Add(const std::string& name, int team, int position, const std::function<void(PlayerRecord&)>& change) {
     PlayerRecord r = test::MakeFixturePlayer(1, team, name, position, false, 1985);
     r.FirstName = "Al";
     change(r);
     return AppendPlayerRecord(src.p(), r);
-  }
-  Program& p() { return t.p(); }
-  WorkingSet& w() { return *p().working; }
-  void Load(int team) {
-    w().TeamSlot = 1;
-    w().CurrentTeam = w().SlotTeamNumber[1] = team;
-    LoadTeam(p());
   }
   const ImportCandidate* Find(const std::vector<ImportCandidate>& v, std::int64_t record) {
     for (const ImportCandidate& c : v)
@@ -107,7 +97,6 @@ class PlayerImport : public ::testing::Test {
   std::int64_t PlayerCount() { return static_cast<std::int64_t>(FileLength(p().LeagueFile(kPlayerFileName)) / 1200); }
 
   test::TestProgram src;
-  test::TestProgram t;
   ImportRequest request;
   std::int64_t twoWay = 0, idle = 0, oldLayout = 0, deleted = 0, negative = 0;
 };
@@ -352,6 +341,36 @@ TEST_F(PlayerImport, TheSourceIsOnlyRead) {
   ImportChosenPlayers(p(), request, s, {}, {oldLayout, idle});
   watch("imported");
   EXPECT_EQ(ReadPlayerRecordFrom(src.p().LeagueFile(kPlayerFileName), oldLayout).LayoutMarker, 0);
+}
+
+// A failed commit is told once and leaves the league and the loaded team as they
+// were; a player file at the last record number takes no one.
+TEST_F(PlayerImport, AFullDiskOrAFullPlayerFileImportsNobody) {
+  // A team that has played: its load has no season totals to put right.
+  p().directory->TeamTable[4].ReplayWins = 1;
+  SaveTeam(p());
+  Load(4);
+  const ImportSource s = ReadImportSource(p(), src.league());
+  const test::Folder before = test::Snapshot(p().folders.ActiveLeagueFolder);
+  const auto roster = p().directory->TeamTable[4].RosterPlayerNumbers;
+  t.prompts().ExpectMessage("Import 1 Player?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("The import could not be saved");
+  {
+    test::FullDisk full;
+    const ImportOutcome o = ImportChosenPlayers(p(), request, s, {}, {idle});
+    EXPECT_FALSE(o.saved);
+    EXPECT_EQ(o.placed, 0);
+  }
+  EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == before);
+  EXPECT_EQ(p().directory->TeamTable[4].RosterPlayerNumbers, roster);
+  EXPECT_EQ(w().SlotTeamNumber[1], 4);
+
+  TruncateFile(p().LeagueFile(kPlayerFileName), 32767ull * kPlayerRecordLength);
+  const test::Folder full = test::Snapshot(p().folders.ActiveLeagueFolder);
+  t.prompts().ExpectMessage("Import 1 Player?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("holds all the players it can");
+  EXPECT_FALSE(ImportChosenPlayers(p(), request, s, {}, {idle}).saved);
+  EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == full);
 }
 
 // A child stopped at each write of an import: the league folder is wholly as before

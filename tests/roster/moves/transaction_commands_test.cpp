@@ -24,7 +24,9 @@
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
+#include "roster/moves/desk_league.h"
 #include "support/fixture_league.h"
+#include "support/full_disk.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -37,25 +39,14 @@ std::string Trim(const std::string& s) { return std::string(TrimmedView(s)); }
 
 // Teams 3, 4, 5 and 201 of the fixture league, each saved once; the desk shows
 // team 4.
-class TransactionCommands : public ::testing::Test {
+class TransactionCommands : public test::DeskTest {
  public:
   void SetUp() override {
-    BuildStatLabels(p());
-    test::WriteFixtureLeagueOf(p(), {3, 4, 5, 201});
-    LoadTeamDirectory(p());
-    for (int team : {3, 5, 201, 4}) Load(team), SaveTeam(p());
+    test::WriteDeskLeague(p(), {3, 5, 201, 4});
     // The league-file warning was seen in this edition.
     p().rules->LeagueRules.LeagueFileWarningStamp = static_cast<std::int16_t>(p().session.EditionYear);
     SaveLeagueRules(p());
     Show(4);
-  }
-  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
-  Program& p() { return t.p(); }
-  WorkingSet& w() { return *p().working; }
-  void Load(int team) {
-    w().TeamSlot = 1;
-    w().CurrentTeam = w().SlotTeamNumber[1] = team;
-    LoadTeam(p());
   }
   void Show(int team) {
     ActivateTransactions(p(), desk);
@@ -79,7 +70,6 @@ class TransactionCommands : public ::testing::Test {
     };
   }
 
-  test::TestProgram t;
   TransactionsDesk desk;
   TransactionHandoff handoff;
   std::vector<TransactionWindow> windows;
@@ -239,6 +229,30 @@ TEST_F(TransactionCommands, CreateRefusesAFullTeam) {
   CreateTransactionPlayer(p(), desk, Opener());
   EXPECT_TRUE(windows.empty());
   EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == before);
+}
+
+// A create that cannot be saved is told once and changes nothing; a player file at
+// the last record number creates nobody.
+TEST_F(TransactionCommands, CreateOnAFullDiskOrAFullPlayerFile) {
+  // A team that has played: its load has no season totals to put right.
+  p().directory->TeamTable[4].ReplayWins = 1;
+  SaveTeam(p());
+  Load(4);
+  Show(4);
+  const test::Folder before = test::Snapshot(p().folders.ActiveLeagueFolder);
+  t.prompts().ExpectMessage("The new player could not be saved");
+  {
+    test::FullDisk full;
+    CreateTransactionPlayer(p(), desk, Opener());
+  }
+  EXPECT_TRUE(windows.empty());
+  EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == before);
+  TruncateFile(File(kPlayerFileName), 32767ull * kPlayerRecordLength);
+  const test::Folder full = test::Snapshot(p().folders.ActiveLeagueFolder);
+  t.prompts().ExpectMessage("holds all the players it can");
+  CreateTransactionPlayer(p(), desk, Opener());
+  EXPECT_TRUE(windows.empty());
+  EXPECT_TRUE(test::Snapshot(p().folders.ActiveLeagueFolder) == full);
 }
 
 // Release with and without games played; delete of one who has not played.

@@ -18,6 +18,7 @@
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
+#include "roster/moves/desk_league.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -29,24 +30,12 @@ std::string Trim(const std::string& s) { return std::string(TrimmedView(s)); }
 
 // Teams 3, 4 and 5 of the fixture league and team 201, each saved once; team 4 is
 // the current team.
-class Transactions : public ::testing::Test {
+class Transactions : public test::DeskTest {
  public:
   void SetUp() override {
-    BuildStatLabels(p());
-    test::WriteFixtureLeagueOf(p(), {3, 4, 5, 201});
-    LoadTeamDirectory(p());
-    for (int team : {3, 5, 201, 4}) Load(team), SaveTeam(p());
+    test::WriteDeskLeague(p(), {3, 5, 201, 4});
     // Only the four teams above are in use.
     for (int team : {1, 2}) p().directory->TeamTable[At(team)].TeamInUse = 0;
-  }
-  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
-  Program& p() { return t.p(); }
-  WorkingSet& w() { return *p().working; }
-  void Load(int team) {
-    w().TeamSlot = 1;
-    w().CurrentTeam = team;
-    w().SlotTeamNumber[1] = team;
-    LoadTeam(p());
   }
   PlayerRecord& At1(int place) { return w().PlayerTable[1][At(place)]; }
   PlayerRecord Disk(int place) {
@@ -55,7 +44,6 @@ class Transactions : public ::testing::Test {
   // Chooses roster place `place` through its line.
   void Choose(int place) { ChooseTransactionPlayer(p(), desk, LineOfPlace(desk, place)); }
 
-  test::TestProgram t;
   TransactionsDesk desk;
 };
 
