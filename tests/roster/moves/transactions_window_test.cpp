@@ -195,6 +195,13 @@ TEST_F(TransactionsWindowTest, ImportPlayersFromASeasonFolder) {
       w->findChild<QRadioButton*>("DisplayOption1")->click();
       ASSERT_GT(w->Batters()->count(), 10);
       ASSERT_GT(w->Pitchers()->count(), 10);
+      // "Select All" takes every line of both lists, "Deselect All" none.
+      w->findChild<QPushButton*>("SelectAllCommand")->click();
+      EXPECT_EQ(w->findChild<QPushButton*>("ImportCommand")->text().toStdString(),
+                "Import Players: " + std::to_string(w->Batters()->count() + w->Pitchers()->count()));
+      w->findChild<QPushButton*>("DeselectAllCommand")->click();
+      EXPECT_EQ(w->findChild<QPushButton*>("ImportCommand")->text().toStdString(), "Import Players: 0");
+      EXPECT_FALSE(w->findChild<QPushButton*>("ImportCommand")->isEnabled());
       w->Batters()->item(0)->setSelected(true);
       w->Pitchers()->item(1)->setSelected(true);
       EXPECT_EQ(w->findChild<QPushButton*>("ImportCommand")->text().toStdString(), "Import Players: 2");
@@ -205,6 +212,14 @@ TEST_F(TransactionsWindowTest, ImportPlayersFromASeasonFolder) {
       t.prompts().ExpectMessage("2 Players Imported!");
       w->findChild<QPushButton*>("ImportCommand")->click();
       EXPECT_FALSE(w->findChild<QPushButton*>("ImportCommand")->isEnabled());
+      // The drive list holds the path layer's drives; choosing one moves the folder list.
+      auto* drives = w->findChild<QComboBox*>("Drive1");
+      ASSERT_EQ(drives->count(), static_cast<int>(t.p().paths.Drives().size()));
+      const int c = drives->findText("C:");
+      ASSERT_GE(c, 0);
+      emit drives->activated(c);
+      EXPECT_EQ(w->findChild<QLabel*>("FolderLabel")->toolTip().toStdString(), t.p().paths.DriveFolder("C:").string());
+      EXPECT_EQ(w->Batters()->count(), 0);
       // The close box does nothing; only Exit closes it.
       w->close();
       EXPECT_TRUE(w->isVisible());
