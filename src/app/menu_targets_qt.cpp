@@ -1,6 +1,7 @@
 #include "app/menu_targets_qt.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "app/main_window.h"
@@ -57,6 +58,8 @@
 #include "roster/default_ratings_window.h"
 #include "roster/roster_hub_window.h"
 #include "roster/roster_window.h"
+#include "roster/moves/player_import_window.h"
+#include "roster/moves/transactions_window.h"
 #include "roster/analysis/roster_analysis_window.h"
 #include "roster/moves/multi_moves_window.h"
 #include "roster/moves/projection_update_window.h"
@@ -315,6 +318,34 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenModInstallZipsWindow(p, parent); });
   // The opening page's clicks, all-time leaders and the league news.
   // The transactions desk and players imported from another league.
+  // The desk opens the player editors of the registry (held weakly: the registry
+  // holds this opener); one not registered is refused with a message.
+  targets.Register(MenuTarget::Transactions, [held = std::weak_ptr<MenuTargets>(registry)](Program& p, QWidget* parent,
+                                                                                         MenuCommand command) {
+    auto opener = [&p, held, command](MenuTarget target) -> std::function<void(QWidget*)> {
+      auto registered = held.lock();
+      if (!registered || !registered->Has(target)) return {};
+      return [&p, held, command, target](QWidget* over) {
+        if (auto again = held.lock()) again->Open(target, p, over, command);
+      };
+    };
+    TransactionsOpeners openers;
+    openers.playerEditor = opener(MenuTarget::PlayerEditor);
+    openers.statEditor = opener(MenuTarget::PlayerStatEditor);
+    OpenTransactionsWindow(p, parent, std::move(openers));
+  });
+  // The roster window hands over its team and free places through its controls.
+  targets.Register(MenuTarget::ImportPlayers, [](Program& p, QWidget* parent, MenuCommand) {
+    auto* moves = parent != nullptr ? parent->findChild<RosterMovesControls*>() : nullptr;
+    if (moves == nullptr) return;
+    const RosterHandoff& h = moves->Handoff();
+    ImportRequest request;
+    request.ImportTargetTeam = h.ImportTargetTeam;
+    request.ImportRosterSpots = h.ImportFreePlaces;
+    request.SavedCurrentTeam = h.SavedCurrentTeam;
+    request.ChosenLeagueFolder = h.ChosenLeagueFolder;
+    OpenImportPlayerWindow(p, parent, request);
+  });
   // The hub says which team its Single Team menu chose (none from its Teams menu).
   targets.Register(MenuTarget::MoveTeams, [](Program& p, QWidget* parent, MenuCommand) {
     auto* hub = qobject_cast<RosterHubWindow*>(parent);

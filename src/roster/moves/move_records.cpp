@@ -10,6 +10,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
+#include "records/team_record.h"
 #include "roster/roster_hub.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
@@ -93,6 +94,39 @@ void ClearDailyLineupPlace(Program& p, int team, int index) {
   ClearEntries(m.DailyLineupPlayers, m.DailyLineupPositions, index);
   ClearEntries(plan.DailyLineupPlayersJanFeb, plan.DailyLineupPositionsJanFeb, index);
   ClearEntries(plan.DailyLineupPlayersNovDec, plan.DailyLineupPositionsNovDec, index);
+}
+
+void SetCreatedPlayerDefaults(PlayerRecord& r, const TeamRecord& t, int team) {
+  r.FirstName = "NoName";
+  r.LastName = "NoName";
+  r.ShortName = "Noname";
+  r.Bats = 'R';
+  r.Throws = 'R';
+  r.PlayerTeamNumber = static_cast<std::int16_t>(team);
+  if (team <= 80) r.LegacyTeamByte = static_cast<std::uint8_t>(team);
+  r.StatParkNumber = t.TeamHomeParkNumber;
+  r.StatLeague = t.TeamLeagueNumber;
+  r.StatYear = t.TeamSeasonYear;
+  r.Age = 20;
+  r.Durability = 5;
+  r.BaseRunningRating = 5;
+  r.ClutchPitchingRating = 5;
+  r.HitAndRunRating = 5;
+  r.HoldRunnersRating = 0;
+  r.SpecialtyPitch = r.BuntSacRating = r.BuntHitRating = r.GroundBallTendency = r.PitcherType = r.StealJumpRating = 100;
+  r.CombinedBattingLine = StatLine{};
+  r.CombinedPitchingLine = StatLine{};
+  r.FieldingRange.fill(0);
+  for (int kind = kRealKind; kind <= kReplayKind; ++kind) {
+    for (int pos = 1; pos <= 9; ++pos) {
+      FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+      f.GamesAtPosition = 0;
+      f.Putouts = f.Assists = 0;
+      f.FieldingErrors = f.DoublePlaysTurned = f.TriplePlaysTurned = 0;
+    }
+  }
+  r.OutfieldArm = 0;
+  r.CatcherArm = 0;
 }
 
 void CommitTeamJournal(Program& p, Journal& j, bool teamsQueued) {

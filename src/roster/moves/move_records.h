@@ -15,6 +15,7 @@
 namespace bb {
 
 struct Program;
+struct TeamRecord;
 class Journal;
 
 // The largest record number a player file may reach (record numbers are 16-bit).
@@ -51,6 +52,10 @@ void ClearMovedPlayerRoles(PlayerRecord& r);
 // Every daily-lineup entry of `team` (all three grids) that names roster place
 // `index`, with its paired position entry.
 void ClearDailyLineupPlace(Program& p, int team, int index);
+
+// The fields a created player starts with on `team` (its park, league and season);
+// every other field keeps what `r` held.
+void SetCreatedPlayerDefaults(PlayerRecord& r, const TeamRecord& t, int team);
 
 // Commits `j`, in which team saves have been queued when `teamsQueued` (the league's
 // ranked tables then go with them). Throws when the commit fails; nothing is changed.

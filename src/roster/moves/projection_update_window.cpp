@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "program/program.h"
+#include "roster/moves/folder_list.h"
 #include "roster/moves/projection_update.h"
 
 namespace bb {
@@ -24,15 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 QString Native(const fs::path& p) { return QString::fromStdString(p.string()); }
-
-std::vector<std::string> SubfoldersOf(const fs::path& folder) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_directory(ec)) out.push_back(it->path().filename().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 }  // namespace
 

@@ -205,40 +205,6 @@ bool NoPick(Program& p, const RosterScreenState& s, const char* message) {
   return true;
 }
 
-// The defaults of a created player; every other field keeps what the place held.
-void SetCreatedDefaults(PlayerRecord& r, const TeamRecord& t, int team) {
-  r.FirstName = "NoName";
-  r.LastName = "NoName";
-  r.ShortName = "Noname";
-  r.Bats = 'R';
-  r.Throws = 'R';
-  r.PlayerTeamNumber = static_cast<std::int16_t>(team);
-  if (team <= 80) r.LegacyTeamByte = static_cast<std::uint8_t>(team);
-  r.StatParkNumber = t.TeamHomeParkNumber;
-  r.StatLeague = t.TeamLeagueNumber;
-  r.StatYear = t.TeamSeasonYear;
-  r.Age = 20;
-  r.Durability = 5;
-  r.BaseRunningRating = 5;
-  r.ClutchPitchingRating = 5;
-  r.HitAndRunRating = 5;
-  r.HoldRunnersRating = 0;
-  r.SpecialtyPitch = r.BuntSacRating = r.BuntHitRating = r.GroundBallTendency = r.PitcherType = r.StealJumpRating = 100;
-  r.CombinedBattingLine = StatLine{};
-  r.CombinedPitchingLine = StatLine{};
-  r.FieldingRange.fill(0);
-  for (int kind = kRealKind; kind <= kReplayKind; ++kind) {
-    for (int pos = 1; pos <= 9; ++pos) {
-      FieldingLine& f = r.FieldingByPosition[At(FieldingIndex(kind, pos))];
-      f.GamesAtPosition = 0;
-      f.Putouts = f.Assists = 0;
-      f.FieldingErrors = f.DoublePlaysTurned = f.TriplePlaysTurned = 0;
-    }
-  }
-  r.OutfieldArm = 0;
-  r.CatcherArm = 0;
-}
-
 void ClearRealAndReplay(Program& p, int index) {
   W(p).StatSet = kReplayKind;
   ZeroPlayer(p, W(p).TeamSlot, index, kRealKind);
@@ -304,7 +270,7 @@ RosterMoveOutcome CreatePlayer(Program& p, RosterScreenState& s, int tab, const 
   PutLoadedSet(p, place, std::move(set));
   ClearRealAndReplay(p, place);
   PlayerRecord& r = Player(p, place);
-  SetCreatedDefaults(r, t, team);
+  SetCreatedPlayerDefaults(r, t, team);
   const std::int64_t n = *room;
   r.PlayerRecordNumber = static_cast<std::int16_t>(n);
   t.RosterPlayerNumbers[At(place)] = static_cast<std::int16_t>(n);

@@ -39,6 +39,7 @@
 #include "roster/roster_window.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
+#include "program/directory_state.h"
 #include "store/league/team_directory.h"
 #include "platform/record_file.h"
 #include "support/fixture_league.h"
@@ -226,7 +227,30 @@ TEST_F(RosterMovesWindowTest, CommandsOpenTheRegisteredWindows) {
           ++opened;
           openedOver = parent;
         });
+        // A window still missing: the import window taken out of the registry.
+        targets.Remove(MenuTarget::ImportPlayers);
       });
+}
+
+// The roster window's "Import Players" opens the import window for its team, with
+// the free places it counted.
+TEST_F(RosterMovesWindowTest, ImportPlayersOpensTheImportWindow) {
+  InRoster([&](RosterWindow* roster) {
+    EXPECT_TRUE(roster->Targets().Has(MenuTarget::ImportPlayers));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->objectName().toStdString(), "ZTImportPlayer");
+      const std::string city(TrimmedView(t.p().directory->TeamTable[1].TeamCity));
+      EXPECT_EQ(w->windowTitle().toStdString(), "Import a player to " + city);
+      EXPECT_EQ(w->findChild<QLabel*>("RosterSlotsLabel")->text().toStdString().rfind("Roster spots available: ", 0), 0u);
+      shown = true;
+      w->findChild<QPushButton*>("ExitCommand")->click();
+    });
+    roster->findChild<QAction*>("ImportPlayer2010")->trigger();
+    EXPECT_TRUE(shown);
+  });
 }
 
 TEST_F(RosterMovesWindowTest, NoteEditorOfTheNotesView) {
