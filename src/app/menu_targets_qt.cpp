@@ -22,6 +22,7 @@
 #include "reports/league/league_reports_window.h"
 #include "reports/league/standings_by_date_window.h"
 #include "reports/league/team_vs_team_chart_window.h"
+#include "reports/league/home_road_by_month_window.h"
 #include "reports/league/team_vs_team_window.h"
 #include "reports/matchup/matchup_window.h"
 #include "reports/league/all_star_league_window.h"
@@ -296,6 +297,8 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamFromMain(p, parent); });
   targets.Register(MenuTarget::TeamVsTeamChart,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamChartWindow(p, parent); });
+  targets.Register(MenuTarget::HomeRoadByMonth,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenHomeRoadByMonthWindow(p, parent); });
   // The player's statistics editors.
   // A new user's first start.
   // League files zipped, managers imported, the address book and team mods.
