@@ -23,6 +23,7 @@
 #include "reports/league/standings_by_date_window.h"
 #include "reports/league/team_vs_team_chart_window.h"
 #include "reports/league/home_road_by_month_window.h"
+#include "reports/league/league_games_summary_window.h"
 #include "reports/league/team_vs_team_window.h"
 #include "reports/matchup/matchup_window.h"
 #include "reports/league/all_star_league_window.h"
@@ -299,6 +300,8 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamChartWindow(p, parent); });
   targets.Register(MenuTarget::HomeRoadByMonth,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenHomeRoadByMonthWindow(p, parent); });
+  targets.Register(MenuTarget::LeagueGamesPlayed,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueGamesSummaryWindow(p, parent); });
   // The player's statistics editors.
   // A new user's first start.
   // League files zipped, managers imported, the address book and team mods.
