@@ -24,6 +24,7 @@
 #include "reports/league/team_vs_team_chart_window.h"
 #include "reports/league/home_road_by_month_window.h"
 #include "reports/league/league_games_summary_window.h"
+#include "reports/league/quick_league_report_window.h"
 #include "reports/league/team_vs_team_window.h"
 #include "reports/matchup/matchup_window.h"
 #include "reports/league/all_star_league_window.h"
@@ -302,6 +303,8 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenHomeRoadByMonthWindow(p, parent); });
   targets.Register(MenuTarget::LeagueGamesPlayed,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueGamesSummaryWindow(p, parent); });
+  targets.Register(MenuTarget::QuickLeagueReport,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenQuickLeagueReportWindow(p, parent); });
   // The player's statistics editors.
   // A new user's first start.
   // League files zipped, managers imported, the address book and team mods.
