@@ -13,7 +13,6 @@
 
 #include "engine/session/game_state.h"
 #include "game/text/text_fixture.h"
-#include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -22,9 +21,11 @@
 #include "records/box_score_record.h"
 #include "records/game_result_record.h"
 #include "records/settings_record.h"
+#include "reports/played_game_result.h"
 #include "store/league/game_results.h"
 #include "store/team/team_io.h"
 #include "support/recording_report_presenter.h"
+#include "support/stored_box_files.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -32,22 +33,11 @@ namespace {
 
 std::string Sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
+// A record whose visitor's record after the game carries blanks around it.
 GameResultRecord Result(int visitor, int home, int month, int day, int gameOfDay, int vRuns, int hRuns, int innings,
                         char kind = 'L') {
-  GameResultRecord g;
-  g.GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
-  g.ScheduledMonth = static_cast<std::uint8_t>(month);
-  g.ScheduledDay = static_cast<std::uint8_t>(day);
-  g.GameNumberOfDay = static_cast<std::uint8_t>(gameOfDay);
-  g.FinalRuns = {0, static_cast<std::uint8_t>(vRuns), static_cast<std::uint8_t>(hRuns)};
-  g.InningsPlayed = static_cast<std::uint8_t>(innings);
-  g.ResultGameKind = kind;
-  g.RecordAfterGame = {"", " 3-4   ", "5-2"};
-  g.WinningPitcherText = "A.Winner (4-1)";
-  g.LosingPitcherText = "B.Loser (0-3) and some more";
-  g.SavePitcherText = "";
-  g.BoxScoreName = "BOX" + std::to_string(month * 100 + day);
-  g.BoxFormatCode = 2004;
+  GameResultRecord g = test::PlayedGameResult(visitor, home, month, day, gameOfDay, vRuns, hRuns, innings, kind);
+  g.RecordAfterGame[1] = " 3-4   ";
   return g;
 }
 
@@ -95,12 +85,12 @@ TEST_F(LeagueGamesSummaryTest, LinesByDateBothWaysWithSeparators) {
   EXPECT_EQ(heading, "  Date " + Sp(61) + "Win" + Sp(16) + "Loss" + Sp(15) + "Save");
 
   // The cities, records and runs cut or padded to 50, the pitchers to 18 each.
-  const std::string game1 = "Riverton(3-4) 3, Ashford(5-2) 2";
+  const std::string game1 = "Riverton(3-4) 3, Ashford(2-0) 2";
   EXPECT_EQ(LeagueGameLine(p, 1), "  Apr  5 " + Sp(7) + game1 + Sp(50 - static_cast<int>(game1.size())) + "  " +
-                                      "A.Winner (4-1)    " + " " + "B.Loser (0-3) and " + " " + Sp(18));
+                                      "Winner W (1-0)    " + " " + "Loser L (0-1) and " + " " + Sp(18));
   EXPECT_EQ(LeagueGameLine(p, 4).substr(0, 16), "P-Oct  2 12 Inn ");
   EXPECT_EQ(LeagueGameLine(p, 3).substr(0, 16), "  Apr  5  7 Inn ");
-  EXPECT_EQ(LeagueGameLine(p, 1).substr(68, 14), "A.Winner (4-1)");
+  EXPECT_EQ(LeagueGameLine(p, 1).substr(68, 14), "Winner W (1-0)");
   EXPECT_EQ(LeagueGameLine(p, 1).size(), 124u);
 
   const LeagueGamesSummary s = BuildLeagueGamesSummary(p);
@@ -143,18 +133,8 @@ class LeagueGameBoxTest : public ::testing::Test {
       p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(side)];
       SaveTeam(p);
     }
-    BoxScoreSet bare = p.game->BoxSet;
-    bare.BoxHeaderRecord.ExtendedRecordsFlag = 0;
-    bare.BoxHeaderRecord.ShortBoxLineCount = 2;
-    bare.BoxHeaderRecord.ShortBoxLines[0] = "Riverton 4   ";
-    bare.BoxHeaderRecord.ShortBoxLines[1] = "Lakeport 2";
-    WriteWholeFile(p.LeagueFile("BARE.BOX"), EncodeBoxSet(bare));
-    Bytes legacy(20000, ' ');
-    legacy[0] = 2, legacy[1] = 1, legacy[158] = 2;
-    const std::string first = "Lakeport at Riverton   ", second = "final 3-1";
-    std::copy(first.begin(), first.end(), legacy.begin() + 159);
-    std::copy(second.begin(), second.end(), legacy.begin() + 159 + 85);
-    WriteWholeFile(p.LeagueFile("OLD1.BOX"), legacy);
+    test::WriteBareBoxSet(p, "BARE.BOX");
+    test::WriteOlderBoxFile(p, "OLD1.BOX");
     int day = 1;
     for (auto [name, stamp] : {std::pair<const char*, int>{"GAME", 2004}, {"BARE", 2004}, {"OLD1", 1999}}) {
       GameResultRecord g = Result(1, 2, 6, day++, 1, 3, 2, 9);
@@ -165,16 +145,7 @@ class LeagueGameBoxTest : public ::testing::Test {
     p.settings->record.Set(setting::GameLogSortOrder, 1);
     shown = test::RecordReports(p);
   }
-  std::vector<std::string> Shown() const {
-    std::vector<std::string> lines;
-    const std::string& text = shown->presented.back().text;
-    for (std::size_t at = 0; at < text.size();) {
-      const std::size_t end = text.find("\r\n", at);
-      lines.push_back(text.substr(at, end - at));
-      at = end == std::string::npos ? text.size() : end + 2;
-    }
-    return lines;
-  }
+  std::vector<std::string> Shown() const { return test::ReportTextLines(shown->presented.back().text); }
   test::TestProgram t{1357};
   Program& p = t.p();
   test::RecordingReportPresenter* shown = nullptr;

@@ -22,6 +22,7 @@
 #include "records/game_result_record.h"
 #include "records/settings_record.h"
 #include "reports/league/report_window_steps.h"
+#include "reports/played_game_result.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 #include "support/fixture_league.h"
@@ -43,17 +44,8 @@ class LeagueGamesSummaryWindowTest : public ::testing::Test {
     }
     t.SaveSettingsForThisLeague();
     for (auto [v, h, day, game] : {std::array<int, 4>{1, 2, 5, 1}, {2, 3, 5, 2}, {3, 1, 6, 1}}) {
-      GameResultRecord g;
-      g.GameTeamNumbers = {0, static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(h)};
-      g.ScheduledMonth = 5;
-      g.ScheduledDay = static_cast<std::uint8_t>(day);
-      g.GameNumberOfDay = static_cast<std::uint8_t>(game);
-      g.FinalRuns = {0, 4, 2};
-      g.InningsPlayed = static_cast<std::uint8_t>(day == 6 ? 10 : 9);
-      g.ResultGameKind = 'L';
+      GameResultRecord g = test::PlayedGameResult(v, h, 5, day, game, 4, 2, day == 6 ? 10 : 9);
       g.RecordAfterGame = {"", "1-0", "0-1"};
-      g.WinningPitcherText = "Winner (2-1)";
-      g.LosingPitcherText = "Loser (1-2)";
       g.BoxScoreName = "NOBOX";
       AppendGameResult(p, g);
     }

@@ -36,16 +36,6 @@ using Lines = std::vector<std::string>;
 
 const std::string kSep(140, '_');
 
-Lines Split(const std::string& text) {
-  Lines lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    lines.push_back(text.substr(at, end - at));
-    at = end == std::string::npos ? text.size() : end + 2;
-  }
-  return lines;
-}
-
 Lines Joined(std::initializer_list<Lines> parts) {
   Lines out;
   for (const Lines& part : parts) out.insert(out.end(), part.begin(), part.end());
@@ -183,7 +173,7 @@ TEST_F(QuickLeagueReportTest, EverySectionOfEveryLeagueAsBuiltAlone) {
   ASSERT_TRUE(BuildQuickLeagueReport(p, c, s));
   ASSERT_EQ(shown->presented.size(), 1u);
   EXPECT_EQ(shown->presented[0].kind, "QUICKLEAGUE");
-  const Lines report = Split(shown->presented[0].text);
+  const Lines report = test::ReportTextLines(shown->presented[0].text);
   EXPECT_TRUE(p.working->LeaguePlayerTable.empty());  // read for the leaders and let go
 
   // The standings as the menus build them, with the first league's choice.
@@ -269,7 +259,7 @@ TEST_F(QuickLeagueReportTest, StandingsAloneOfBothCombined) {
   const std::string& text = shown->presented.at(0).text;
   StandingsRequest all = CurrentStandingsRequest(p);
   all.leagueChoice = 3;
-  EXPECT_EQ(Split(text), DisplayStandings(p, all));
+  EXPECT_EQ(test::ReportTextLines(text), DisplayStandings(p, all));
   // Every team of both leagues, by its nickname.
   for (const char* team : {"NINE1 ", "NINE12", "NINE45", "NINE205", "NINE230"})
     EXPECT_NE(text.find(team), std::string::npos) << team;
