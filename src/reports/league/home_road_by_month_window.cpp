@@ -79,6 +79,8 @@ int ZTHomeAndRoadRecordsByMonth::GridTwips() const {
 }
 
 void ZTHomeAndRoadRecordsByMonth::Activate() {
+  // The current team changes here: the roster screen is not drawn again meanwhile.
+  p_.calendar->RosterRedrawSuppressed = 1;
   // The records are counted from the schedule in memory; a league whose schedule
   // was not read yet has it read now.
   const CalendarState& c = *p_.calendar;

@@ -94,6 +94,8 @@ TEST_F(HomeRoadByMonthWindowTest, FromTheLeagueReportsMenu) {
         EXPECT_EQ(window->TeamList()->item(0)->text(), "Ashford");
         EXPECT_EQ(window->MonthlyRecordTeams(), (std::vector<int>{2, 3, 1}));
         EXPECT_TRUE(window->TeamList()->selectedItems().isEmpty());
+        // The roster screen's redraws are held back from the activation on.
+        EXPECT_EQ(p.calendar->RosterRedrawSuppressed, 1);
         // Riverton, the current team: April (a road win, a home tie) and May (a home loss).
         const TextGrid& riverton = Shown(window->Grid());
         EXPECT_EQ(riverton.Cell(0, 0).substr(0, 8), "Riverton");
