@@ -23,6 +23,9 @@
 #include "reports/league/league_reports_window.h"
 #include "reports/league/standings_by_date_window.h"
 #include "reports/league/team_vs_team_chart_window.h"
+#include "reports/league/home_road_by_month_window.h"
+#include "reports/league/league_games_summary_window.h"
+#include "reports/league/quick_league_report_window.h"
 #include "reports/league/team_vs_team_window.h"
 #include "reports/matchup/matchup_window.h"
 #include "reports/league/all_star_league_window.h"
@@ -300,6 +303,12 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamFromMain(p, parent); });
   targets.Register(MenuTarget::TeamVsTeamChart,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTeamVsTeamChartWindow(p, parent); });
+  targets.Register(MenuTarget::HomeRoadByMonth,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenHomeRoadByMonthWindow(p, parent); });
+  targets.Register(MenuTarget::LeagueGamesPlayed,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenLeagueGamesSummaryWindow(p, parent); });
+  targets.Register(MenuTarget::QuickLeagueReport,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenQuickLeagueReportWindow(p, parent); });
   // The player's statistics editors.
   targets.Register(MenuTarget::PlayerStatEditor, [](Program& p, QWidget* parent, MenuCommand) {
     const WorkingSet& w = *p.working;

@@ -65,6 +65,12 @@ struct CalendarState {
   // game is being played).
   int DisplayMonth = 0;
   int DisplayDay = 0;
+  // The team the roster screen shows while it is up (the team in its working slot);
+  // 0 while it is not. The team-versus-team logs preselect it.
+  int RosterScreenTeam = 0;
+  // 1: the roster screen's grids are not drawn again until its next activation (set
+  // by the monthly records window, which changes the current team behind it).
+  int RosterRedrawSuppressed = 0;
   // The roster and pitcher limits for the date being worked on.
   std::int32_t ActiveRosterLimit = 0;
   std::int32_t ActivePitcherLimit = 0;

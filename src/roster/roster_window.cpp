@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -304,11 +305,25 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   LayOut();
 }
 
-RosterWindow::~RosterWindow() = default;
+namespace {
+
+// The team in the screen's working slot.
+int ShownTeam(const WorkingSet& w) { return w.SlotTeamNumber[static_cast<std::size_t>(std::clamp(w.TeamSlot, 0, kSlotCount))]; }
+
+}  // namespace
+
+RosterWindow::~RosterWindow() {
+  if (isVisible()) p_.calendar->RosterScreenTeam = 0;
+}
 
 void RosterWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   Activate();
+}
+
+void RosterWindow::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  if (!e->spontaneous()) p_.calendar->RosterScreenTeam = 0;
 }
 
 void RosterWindow::resizeEvent(QResizeEvent* e) {
@@ -356,6 +371,9 @@ void RosterWindow::LayOut() {
 void RosterWindow::Activate() {
   WorkingSet& w = *p_.working;
   const bool inGame = p_.session.GameInProgress == "Y";
+  // The screen is drawn whole from here on, whoever held its redraws back.
+  p_.calendar->RosterRedrawSuppressed = 0;
+  p_.calendar->RosterScreenTeam = ShownTeam(w);
   if (!inGame) ResetDate(p_, screen_);
   // Whatever happened while the window was away, the opponents' files are read anew.
   DropOpponentLineups(screen_);
@@ -401,6 +419,8 @@ void RosterWindow::Activate() {
 }
 
 void RosterWindow::ShowSwitchedTeam() {
+  const WorkingSet& w = *p_.working;
+  p_.calendar->RosterScreenTeam = ShownTeam(w);
   ShowTeamHeader();
   SetCommandStates();
   FillTab();
@@ -552,7 +572,7 @@ void RosterWindow::DateChosen(int month, int day, bool selectionChange) {
 }
 
 void RosterWindow::ShowRosterGrid() {
-  if (screen_.RosterScreenLoading == 1) return;
+  if (screen_.RosterScreenLoading == 1 || p_.calendar->RosterRedrawSuppressed == 1) return;
   RosterGridInputs in;
   in.tabIndex = tabs_->currentIndex();
   in.tabCaption = tabs_->tabText(in.tabIndex).toStdString();
@@ -839,6 +859,7 @@ void RosterWindow::ShowUnderGrid() {
 }
 
 void RosterWindow::RedrawManagerTab() {
+  if (p_.calendar->RosterRedrawSuppressed == 1) return;
   DepthChartsInputs in;
   in.windowVisible = isVisible();
   in.depthListIndex = std::max(0, depthList_->currentIndex());

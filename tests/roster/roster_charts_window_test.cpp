@@ -176,6 +176,23 @@ TEST_F(RosterChartsWindowTest, EveryGridViewAndTheManagerTabFromTheHub) {
       ASSERT_NE(roster, nullptr);
       EXPECT_LE(roster->width(), 1280);
       EXPECT_LE(roster->height(), 800);
+      // While the screen is up, its team is the one the other windows see.
+      EXPECT_EQ(t.p().calendar->RosterScreenTeam, kClub);
+      {
+        // With its redraws held back the grid is not drawn; the next activation draws it.
+        int drawn = 0;
+        QAbstractItemModel* model = roster->Grid()->model();
+        const QMetaObject::Connection changed = QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++drawn; });
+        const QMetaObject::Connection reset = QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++drawn; });
+        t.p().calendar->RosterRedrawSuppressed = 1;
+        roster->ShowRosterGrid();
+        EXPECT_EQ(drawn, 0);
+        roster->Activate();
+        EXPECT_EQ(t.p().calendar->RosterRedrawSuppressed, 0);
+        EXPECT_GT(drawn, 0);
+        QObject::disconnect(changed);
+        QObject::disconnect(reset);
+      }
       // Every view with a grid.
       for (int tab : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15}) {
         roster->SelectTab(tab);
@@ -237,8 +254,11 @@ TEST_F(RosterChartsWindowTest, EveryGridViewAndTheManagerTabFromTheHub) {
   });
   QAction* rosters = main.Action(MenuCommand::Rosters);
   ASSERT_NE(rosters, nullptr);
+  EXPECT_EQ(t.p().calendar->RosterScreenTeam, 0);
   rosters->trigger();
   EXPECT_TRUE(ran);
+  // The roster screen is gone.
+  EXPECT_EQ(t.p().calendar->RosterScreenTeam, 0);
 }
 
 }  // namespace

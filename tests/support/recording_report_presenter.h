@@ -36,6 +36,17 @@ class RecordingReportPresenter : public ReportPresenter {
   bool handlerStarts = true;
 };
 
+// A presented report's text as its lines (the file's CR LF line ends taken off).
+inline std::vector<std::string> ReportTextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 2;
+  }
+  return lines;
+}
+
 // Installs a recorder as the program's report output; the program owns it.
 inline RecordingReportPresenter* RecordReports(Program& p) {
   auto recorder = std::make_unique<RecordingReportPresenter>();

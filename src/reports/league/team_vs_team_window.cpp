@@ -11,8 +11,8 @@
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/text_encoding.h"
 #include "platform/widgets/grid_view_qt.h"
+#include "program/calendar_state.h"
 #include "program/program.h"
-#include "program/working_set.h"
 #include "roster/player_card/game_logs/game_log_neighbour_windows.h"
 
 namespace bb {
@@ -61,7 +61,7 @@ ZtTeamVsTeam::ZtTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     ShowLists();
   });
   connect(clear_, &QPushButton::clicked, this, [this] {
-    ClearTeamVsTeam(s_, rosterTeam_);
+    ClearTeamVsTeam(s_, p_.calendar->RosterScreenTeam);
     ShowLists();
   });
   connect(refresh_, &QPushButton::clicked, this, &ZtTeamVsTeam::Refresh);
@@ -148,7 +148,7 @@ void ZtTeamVsTeam::showEvent(QShowEvent* e) {
   if (e->spontaneous()) return;
   // Each showing rebuilds the lists: only the automatic selections are made.
   teamList_->clear();
-  ActivateTeamVsTeam(p_, s_, rosterTeam_);
+  ActivateTeamVsTeam(p_, s_, p_.calendar->RosterScreenTeam);
   ShowLists();
   ShowGrids();
 }
@@ -175,23 +175,13 @@ void Show(ZtTeamVsTeam* window, QWidget* parent) {
 
 void OpenTeamVsTeamFromMain(Program& p, QWidget* parent) {
   ZtTeamVsTeam* window = WindowOf(p, parent);
-  window->SetRosterTeam(0);
   window->CutGrids();
   Show(window, parent);
 }
 
-void OpenTeamVsTeamFromGame(Program& p, QWidget* parent) {
-  ZtTeamVsTeam* window = WindowOf(p, parent);
-  window->SetRosterTeam(0);
-  Show(window, parent);
-}
+void OpenTeamVsTeamFromGame(Program& p, QWidget* parent) { Show(WindowOf(p, parent), parent); }
 
-// The roster screen's menu: its team is the one shown in the working slot.
-void OpenTeamVsTeamWindow(Program& p, QWidget* parent) {
-  ZtTeamVsTeam* window = WindowOf(p, parent);
-  const WorkingSet& w = *p.working;
-  window->SetRosterTeam(w.TeamSlot >= 1 && w.TeamSlot <= kSlotCount ? w.SlotTeamNumber[static_cast<std::size_t>(w.TeamSlot)] : 0);
-  Show(window, parent);
-}
+// The roster screen's menu: the roster screen is up, so its team is preselected.
+void OpenTeamVsTeamWindow(Program& p, QWidget* parent) { Show(WindowOf(p, parent), parent); }
 
 }  // namespace bb

@@ -1,5 +1,7 @@
 // The team versus team window: the chosen teams in a list of many selections, the
-// team the games must include, the games and the pair summaries in two grids.
+// team the games must include, the games and the pair summaries in two grids. At
+// each showing the roster screen's team, while the roster screen is up, is
+// preselected and made the team the games must include.
 #pragma once
 
 #include <QDialog>
@@ -20,9 +22,6 @@ class ZtTeamVsTeam : public QDialog {
   Q_OBJECT
  public:
   ZtTeamVsTeam(Program& p, QWidget* parent = nullptr);
-  // The roster screen's team (0: the window is not opened from it), preselected and
-  // made the team the games must include at each showing.
-  void SetRosterTeam(int team) { rosterTeam_ = team; }
   // Both grids cut to their heading rows (the main menu's opening).
   void CutGrids();
 
@@ -47,7 +46,6 @@ class ZtTeamVsTeam : public QDialog {
 
   Program& p_;
   TeamVsTeamState s_;
-  int rosterTeam_ = 0;
   QListWidget* teamList_ = nullptr;
   QComboBox* mustInclude_ = nullptr;
   QPushButton* selectAll_ = nullptr;

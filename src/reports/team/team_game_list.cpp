@@ -223,7 +223,7 @@ void BuildBoxList(Program& p, TeamGameList& list) {
   }
 }
 
-std::optional<std::vector<std::string>> TeamBoxViewLines(Program& p, int resultIndex) {
+std::optional<std::vector<std::string>> TeamBoxViewLines(Program& p, int resultIndex, bool shortLinesWithoutRecords) {
   if (p.session.GameInProgress == "Y") {
     p.Prompt().Beep();
     return std::nullopt;
@@ -244,7 +244,8 @@ std::optional<std::vector<std::string>> TeamBoxViewLines(Program& p, int resultI
   }
   if (ReadBoxScore(p, fileName) != BoxReadResult::Read) return std::nullopt;
   const BoxScoreSet& set = p.game->BoxSet;
-  if (set.BoxHeaderRecord.ExtendedRecordsFlag != 1) return lines;
+  if (set.BoxHeaderRecord.ExtendedRecordsFlag != 1)
+    return shortLinesWithoutRecords ? AssembleBoxReportLines(p, set, {}) : lines;
   // The score sheet and the play-by-play are rendered from the game's two teams,
   // loaded for that into slots 1 and 2; the slots are put back afterwards.
   for (int side = 1; side <= 2; ++side) {

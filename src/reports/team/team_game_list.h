@@ -59,8 +59,9 @@ void BuildBoxList(Program& p, TeamGameList& list);
 // when the set has no text. nullopt when it cannot be shown (no such game, a stored
 // name that is no bare file name, a set that cannot be read, or a game in progress,
 // which also beeps). The working slots, the current team and the tables are as
-// before afterwards.
-std::optional<std::vector<std::string>> TeamBoxViewLines(Program& p, int resultIndex);
+// before afterwards. A current set without its extended records has no text unless
+// `shortLinesWithoutRecords` asks for the header's short box lines in that case.
+std::optional<std::vector<std::string>> TeamBoxViewLines(Program& p, int resultIndex, bool shortLinesWithoutRecords = false);
 
 // A double click on line `line` (from 0): the played game's box score presented as
 // a "BOX" report. False when the line stands for no played game or nothing could

@@ -24,11 +24,13 @@
 #include "app/menu_targets_qt.h"
 #include "game/game_preferences.h"
 #include "game/game_window.h"
+#include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "program/settings_state.h"
 #include "records/game_result_record.h"
+#include "roster/player_card/game_logs/game_log_neighbour_windows.h"
 #include "reports/league/report_window_steps.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
@@ -172,6 +174,32 @@ TEST_F(TeamVsTeamWindowTest, TheGameScreensMenuOpensTheLogs) {
              Save(window, "team_vs_team_from_game_menu.png");
            });
   delete screens[0];
+}
+
+TEST_F(TeamVsTeamWindowTest, TheRosterScreensTeamIsPreselectedWhileItIsUp) {
+  BuildStatLabels(p);
+  LoadTeamDirectory(p);
+  QWidget roster;
+  p.calendar->RosterScreenTeam = 3;  // Marlow's roster screen is up
+  WhenOpen([&] { OpenTeamVsTeamWindow(p, &roster); },
+           [&](ZtTeamVsTeam* window) {
+             QApplication::processEvents();
+             ASSERT_EQ(window->TeamList()->count(), 3);
+             EXPECT_EQ(window->TeamList()->item(1)->text(), "Marlow");
+             EXPECT_TRUE(window->TeamList()->item(1)->isSelected());
+             EXPECT_FALSE(window->TeamList()->item(0)->isSelected());
+             EXPECT_EQ(window->MustIncludeList()->currentText().trimmed(), "Marlow");
+             // Clear keeps the roster screen's team.
+             window->findChild<QPushButton*>("ClearCommand")->click();
+             EXPECT_TRUE(window->TeamList()->item(1)->isSelected());
+           });
+  // Once the roster screen is gone nothing is preselected.
+  p.calendar->RosterScreenTeam = 0;
+  WhenOpen([&] { OpenTeamVsTeamWindow(p, &roster); },
+           [&](ZtTeamVsTeam* window) {
+             QApplication::processEvents();
+             EXPECT_TRUE(window->TeamList()->selectedItems().isEmpty());
+           });
 }
 
 TEST_F(TeamVsTeamWindowTest, TheChartFromTheLeagueReportsMenu) {

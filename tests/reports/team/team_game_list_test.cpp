@@ -25,6 +25,7 @@
 #include "records/manager_record.h"
 #include "records/schedule_record.h"
 #include "records/settings_record.h"
+#include "reports/played_game_result.h"
 #include "reports/team/team_game_list.h"
 #include "store/league/game_results.h"
 #include "store/team/team_io.h"
@@ -42,22 +43,7 @@ std::string Pad(std::string s, std::size_t w) {
 
 GameResultRecord Result(int visitor, int home, int month, int day, int gameOfDay, int vRuns, int hRuns, int innings,
                         char kind = 'L') {
-  GameResultRecord g;
-  g.GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
-  g.ScheduledMonth = static_cast<std::uint8_t>(month);
-  g.ScheduledDay = static_cast<std::uint8_t>(day);
-  g.GameNumberOfDay = static_cast<std::uint8_t>(gameOfDay);
-  g.FinalRuns = {0, static_cast<std::uint8_t>(vRuns), static_cast<std::uint8_t>(hRuns)};
-  g.InningsPlayed = static_cast<std::uint8_t>(innings);
-  g.ResultGameKind = kind;
-  g.RecordAfterGame = {"", "1-1", "2-0"};
-  g.WinningPitcherText = "Winner W (1-0)   ";
-  g.LosingPitcherText = "Loser L (0-1) and more";
-  g.SavePitcherText = "";
-  g.StarLines = {"Visitor star", "Home star", "", "", "", ""};
-  g.BoxScoreName = "BOX" + std::to_string(day);
-  g.BoxFormatCode = 2004;
-  return g;
+  return test::PlayedGameResult(visitor, home, month, day, gameOfDay, vRuns, hRuns, innings, kind);
 }
 
 class GameListTest : public ::testing::Test {

@@ -20,6 +20,7 @@
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "support/recording_report_presenter.h"
+#include "support/stored_box_files.h"
 #include "support/test_program.h"
 #include "game/text/text_fixture.h"
 
@@ -39,20 +40,8 @@ class ViewBoxScoreTest : public ::testing::Test {
       p.working->CurrentTeam = slot;
       SaveTeam(p);
     }
-    BoxScoreSet bare = p.game->BoxSet;
-    bare.BoxHeaderRecord.ExtendedRecordsFlag = 0;
-    bare.BoxHeaderRecord.ShortBoxLineCount = 2;
-    bare.BoxHeaderRecord.ShortBoxLines[0] = "Riverton 4   ";
-    bare.BoxHeaderRecord.ShortBoxLines[1] = "Lakeport 2";
-    WriteWholeFile(p.LeagueFile("BARE.BOX"), EncodeBoxSet(bare));
-    Bytes legacy(20000, ' ');
-    legacy[0] = 2;
-    legacy[1] = 1;
-    legacy[158] = 2;
-    const std::string first = "Lakeport at Riverton   ", second = "final 3-1";
-    std::copy(first.begin(), first.end(), legacy.begin() + 159);
-    std::copy(second.begin(), second.end(), legacy.begin() + 159 + 85);
-    WriteWholeFile(p.LeagueFile("OLD1.BOX"), legacy);
+    test::WriteBareBoxSet(p, "BARE.BOX");
+    test::WriteOlderBoxFile(p, "OLD1.BOX");
     Result("GAME", 2004);
     Result("BARE", 2004);
     Result("OLD1", 1999);
