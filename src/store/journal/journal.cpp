@@ -558,14 +558,18 @@ bool Unpublished(const fs::path& folder) {
   return !unpublishedFolders.empty() && unpublishedFolders.count(FolderKey(folder)) > 0;
 }
 
+std::atomic<long long> syncsMade{0};
+
 void SyncFile(const fs::path& file) {
   Step();
+  ++syncsMade;
   Fd fd(file, O_RDONLY);
   if (fd.ok() && ::fsync(fd.get()) != 0) Fail("cannot sync", file);
 }
 
 void SyncFolder(const fs::path& folder) {
   Step();
+  ++syncsMade;
   Fd fd(folder, O_RDONLY | O_DIRECTORY);
   if (fd.ok()) ::fsync(fd.get());  // some file systems refuse a folder sync; the renames still stand
 }
@@ -586,6 +590,7 @@ void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool 
   if (files.size() >= kFilesForOneSync) {
     Step();
     Fd fd(folder, O_RDONLY | O_DIRECTORY);
+    ++syncsMade;
     if (fd.ok() && ::syncfs(fd.get()) == 0) return;
     // A file system that cannot be synced whole: each file on its own, which tells
     // which one failed.
@@ -628,8 +633,10 @@ class WriteBackStarter {
   };
 
   static void Run(const Job& job) {
-    if (job.kind == Kind::SyncAll)
+    if (job.kind == Kind::SyncAll) {
+      ++syncsMade;
       ::syncfs(job.fd);
+    }
     else if (job.kind == Kind::WriteBack)
       ::sync_file_range(job.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
@@ -1952,5 +1959,7 @@ void SyncFolderFiles(const fs::path& folder) {
 }
 
 void SetJournalStepHook(JournalStepHook hook) { stepHook.store(hook); }
+
+long long JournalSyncs() { return syncsMade.load(); }
 
 }  // namespace bb

@@ -189,6 +189,10 @@ void SettleJournal(const std::filesystem::path& folder);
 // when a committed journal was applied.
 bool ReplayJournal(const std::filesystem::path& folder);
 
+// How many syncs (of a file, a folder or a whole file system) commits and replays
+// have made since the program started (a measure for benchmarks).
+long long JournalSyncs();
+
 // Steps of a commit or a replay (each write, sync, rename and delete) call this
 // hook, numbered from 1, when one is set; tests stop a process at a chosen step.
 using JournalStepHook = void (*)(int step);
