@@ -26,11 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
-#include <mutex>
 #include <memory>
-#include <functional>
-#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -41,6 +37,7 @@
 
 #include "bench_program.h"
 #include "replay_figures.h"
+#include "replay_jobs.h"
 #include "season_loop.h"
 #include "history/lahman/lahman_tables.h"
 #include "history/lahman/season_import.h"
@@ -1068,70 +1065,6 @@ void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, con
   job.run.peakMegabytes = PeakMegabytes();
 }
 
-// Runs the jobs on `threads` threads, at most that many ahead of the one `report`
-// takes next, so that only so many played leagues wait on the disk at once. `report`
-// is called on the calling thread, for each job in turn, once it is played.
-class JobRunner {
- public:
-  JobRunner(std::vector<ReplayJob>& jobs, int threads, std::function<void(std::size_t)> play)
-      : jobs_(jobs), threads_(threads), play_(std::move(play)), done_(jobs.size(), false) {
-    for (int t = 0; t < threads_; ++t) workers_.emplace_back([this] { Work(); });
-  }
-  ~JobRunner() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    for (std::thread& w : workers_) w.join();
-  }
-
-  // Waits until job `i` is played (jobs are taken in order, so every earlier one
-  // has been taken), then lets a worker take one more.
-  void Await(std::size_t i) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [&] { return done_[i]; });
-  }
-  void Reported(std::size_t i) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      reported_ = i + 1;
-    }
-    changed_.notify_all();
-  }
-
- private:
-  void Work() {
-    for (;;) {
-      std::size_t i = 0;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] {
-          return stopping_ || next_ >= jobs_.size() || next_ < reported_ + static_cast<std::size_t>(threads_);
-        });
-        if (stopping_ || next_ >= jobs_.size()) return;
-        i = next_++;
-      }
-      play_(i);
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        done_[i] = true;
-      }
-      changed_.notify_all();
-    }
-  }
-
-  std::vector<ReplayJob>& jobs_;
-  const int threads_;
-  std::function<void(std::size_t)> play_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<bool> done_;
-  std::size_t next_ = 0, reported_ = 0;
-  bool stopping_ = false;
-  std::vector<std::thread> workers_;
-};
-
 }  // namespace
 
 int RunSeasonReplay(int argc, char** argv) {
@@ -1190,7 +1123,7 @@ int RunSeasonReplay(int argc, char** argv) {
                                                 static_cast<int>(jobs.size())));
   std::printf("seasons and seeds played side by side on %d thread%s\n", threads, threads == 1 ? "" : "s");
   const Clock::time_point playStart = Clock::now();
-  JobRunner runner(jobs, threads, [&](std::size_t n) {
+  JobRunner runner(jobs.size(), threads, [&](std::size_t n) {
     ReplayJob& job = jobs[n];
     try {
       PlayJob(job, n, o.seasons[job.season], folders);
