@@ -6,7 +6,9 @@
 // Prints, per tenth of the season, the seconds it took, the folder listings made and
 // the bytes the league folder holds, and at the end the seconds of the plays apart
 // from those of the set-up and the posting. The seconds leave out the time these
-// reports take (printed apart).
+// reports take (printed apart). The last lines add the processor seconds, the bytes
+// written per game (as handed to the file system and as the disk wrote them) and the
+// syncs per commit, which are the syncs per date unless "each" is asked for.
 //
 // The league plays under its default rules (films of every game kept) with every
 // step of posting; "alltime" on the command line also applies its records to the
@@ -148,6 +150,27 @@ double HostStealSeconds() {
   return read == 8 && ticks > 0 ? static_cast<double>(v[7]) / static_cast<double>(ticks) : -1;
 }
 
+// The bytes the process has handed to write calls (wchar) and those it has made
+// the disk write (write_bytes), from /proc/self/io; zeros where it cannot be read.
+struct WrittenBytes {
+  unsigned long long handed = 0, toDisk = 0;
+};
+
+WrittenBytes BytesWritten() {
+  WrittenBytes w;
+  std::FILE* f = std::fopen("/proc/self/io", "r");
+  if (!f) return w;
+  char key[64];
+  unsigned long long value = 0;
+  while (std::fscanf(f, "%63[^:]: %llu ", key, &value) == 2) {
+    const std::string k = key;
+    if (k == "wchar") w.handed = value;
+    if (k == "write_bytes") w.toDisk = value;
+  }
+  std::fclose(f);
+  return w;
+}
+
 using Clock = std::chrono::steady_clock;
 
 // Times the run: the plays of each game apart from the rest (choosing, loading and
@@ -230,6 +253,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) each = each || std::string(argv[i]) == "each";
   std::printf("films %s  all-time book %s\n", rules.SaveComputerGameFilms == 1 ? "on" : "off", allTime ? "on" : "off");
   std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
+  const WrittenBytes writtenStart = BytesWritten();
+  const long long syncsStart = JournalSyncs();
   const double threadCpuStart = CpuSeconds(RUSAGE_THREAD);
   const double stealStart = HostStealSeconds();
   SeasonClock clock;
@@ -239,6 +264,8 @@ int main(int argc, char** argv) {
   const AutoPlayOutcome out = bench::PlayMarkedSeason(p, &clock, !each);
   const double seconds = std::chrono::duration<double>(Clock::now() - clock.seasonStart).count() - clock.reportSeconds;
   const double stealEnd = HostStealSeconds();
+  const WrittenBytes writtenEnd = BytesWritten();
+  const long long syncs = JournalSyncs() - syncsStart;
   // The games posted: those the played-games file holds.
   const int posted = p.calendar->GameResultCount;
   std::printf("games %d  posted %d  commits %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", clock.played, posted,
@@ -248,6 +275,12 @@ int main(int argc, char** argv) {
               clock.reportCpuSeconds, CpuSeconds(RUSAGE_THREAD) - threadCpuStart - clock.reportThreadCpuSeconds);
   std::printf("plays %.2f s  set-up and date commits %.2f s  posting %.2f s\n", clock.playSeconds, clock.setUpSeconds,
               clock.postSeconds);
+  // The bytes take in the tenth lines printed meanwhile, a few hundred in all.
+  const double games = std::max(1, clock.played);
+  std::printf("bytes written per game %.0f (by the disk %.0f)  syncs %lld, per commit %.2f\n",
+              static_cast<double>(writtenEnd.handed - writtenStart.handed) / games,
+              static_cast<double>(writtenEnd.toDisk - writtenStart.toDisk) / games, syncs,
+              out.commits > 0 ? static_cast<double>(syncs) / out.commits : 0.0);
   if (stealStart >= 0 && stealEnd >= 0)
     std::printf("taken by the host: %.2f processor-seconds over all processors\n", stealEnd - stealStart);
   if (!keep.empty()) {

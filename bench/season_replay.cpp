@@ -1,6 +1,6 @@
 // The replay mode of the season benchmark. The historical seasons are built from the
-// public tables into a temporary data root and kept as they were built; each season
-// is then copied back and played whole once per seed, computer against computer,
+// public tables into a temporary data root; each season is then built again and
+// played whole once per seed in a program of its own, computer against computer,
 // every game posted. For each season the program prints, in this order:
 //   - the identities a posted season must keep (runs scored and allowed, hits and
 //     hits allowed, the played-games file against the player lines, every scheduled
@@ -14,6 +14,9 @@
 //     of replayed and real OPS of the regulars who played (and how many sat) and the
 //     starters' innings, clubs weighted as the rates are.
 // With `markdown FILE` the seasons' main figures are written as a table as well.
+// The seasons and seeds are played side by side, each in a program of its own on a
+// thread of its own (`threads N`, one a processor the process may use unless told),
+// and reported in their order: the figures are those of one at a time.
 #include "season_replay.h"
 #include "page_preparation.h"
 
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -33,12 +37,13 @@
 
 #include "bench_program.h"
 #include "replay_figures.h"
+#include "replay_jobs.h"
 #include "season_loop.h"
 #include "history/lahman/lahman_tables.h"
 #include "history/lahman/season_import.h"
 #include "platform/csv_items.h"
-#include "platform/folder_index.h"
 #include "platform/paths.h"
+#include "platform/work_crew.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -956,6 +961,7 @@ struct Options {
   std::vector<std::uint64_t> seeds;
   std::string csv;
   std::string markdown;
+  int threads = 0;  // 0: one a processor the process may use
 };
 
 bool MatchesSeason(const LahmanSeason& s, std::string word) {
@@ -990,6 +996,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.csv = v;
     } else if (a == "markdown") {
       o.markdown = v;
+    } else if (a == "threads") {
+      o.threads = std::atoi(v.c_str());
+      if (o.threads < 1) return false;
     } else {
       return false;
     }
@@ -1015,13 +1024,45 @@ bool LoadCatalogues(Program& p) {
   return true;
 }
 
-bool CopyFolder(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::remove_all(to, ec);
-  fs::copy(from, to, fs::copy_options::recursive, ec);
-  // The path layer's listings of the folder are out of date now.
-  ForgetFolderIndexes();
-  return !ec;
+// One season played under one seed, in a program of its own: the seasons and seeds
+// are played side by side, one program a thread, and reported in their order.
+struct ReplayJob {
+  std::size_t season = 0;
+  std::uint64_t seed = 0;
+  std::unique_ptr<BenchProgram> program;
+  PlayClock clock;
+  SeedRun run;
+  std::string failure;  // empty: played
+};
+
+// Plays `job` in a new program of its own, which builds the season from the public
+// tables first as the program that reports did: the import leaves in its program
+// what the games then read (a copy of the built folder alone plays other games).
+void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, const SeasonImportFolders& folders) {
+  job.program = std::make_unique<BenchProgram>("replay-" + std::to_string(number), job.seed);
+  Program& p = job.program->p;
+  if (!LoadCatalogues(p)) {
+    job.failure = "the built catalogues cannot be loaded";
+    return;
+  }
+  BuildRecordCategoryNames(p);
+  const SeasonImportResult built = ImportLahmanSeasons(p, folders, {season}, ExistingSeasons::Replace);
+  if (!built.ok || built.seasons.size() != 1) {
+    job.failure = "the season import failed: " + built.problem;
+    return;
+  }
+  p.folders.ActiveLeagueFolder = built.seasons.front().folder;
+  ReloadLeague(p);
+  LoadGameScores(p);
+  PrepareOpeningPageOnce(p);
+  p.rng.Seed(job.seed);
+  job.run.seed = job.seed;
+  const Clock::time_point start = Clock::now();
+  PlayMarkedSeason(p, &job.clock, true);
+  job.run.seconds = Seconds(start);
+  job.run.playSeconds = job.clock.playSeconds;
+  job.run.games = job.clock.games;
+  job.run.peakMegabytes = PeakMegabytes();
 }
 
 }  // namespace
@@ -1030,7 +1071,7 @@ int RunSeasonReplay(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr, "usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>]... [csv <file>]"
-                 " [markdown <file>]\n");
+                 " [markdown <file>] [threads <n>]\n");
     return 1;
   }
   BenchProgram league("replay", o.seeds.front());
@@ -1056,9 +1097,6 @@ int RunSeasonReplay(int argc, char** argv) {
   for (std::uint64_t seed : o.seeds) std::printf(" %llu", static_cast<unsigned long long>(seed));
   std::printf("\n");
 
-  // Each season is kept as it was built and copied back before each seed.
-  const fs::path kept = league.root / "as-built";
-  fs::create_directories(kept);
   std::FILE* csv = nullptr;
   if (!o.csv.empty()) {
     csv = std::fopen(o.csv.c_str(), "w");
@@ -1074,35 +1112,45 @@ int RunSeasonReplay(int argc, char** argv) {
   int failedChecks = 0;
   double allSeconds = 0, allPlaySeconds = 0;
   int allGames = 0;
+  std::vector<ReplayJob> jobs;
+  for (std::size_t i = 0; i < built.seasons.size(); ++i)
+    for (std::uint64_t seed : o.seeds) {
+      ReplayJob& job = jobs.emplace_back();
+      job.season = i;
+      job.seed = seed;
+    }
+  const int threads = std::max(1, std::min<int>(o.threads > 0 ? o.threads : ProcessorsAllowed(),
+                                                static_cast<int>(jobs.size())));
+  std::printf("seasons and seeds played side by side on %d thread%s\n", threads, threads == 1 ? "" : "s");
+  const Clock::time_point playStart = Clock::now();
+  JobRunner runner(jobs.size(), threads, [&](std::size_t n) {
+    ReplayJob& job = jobs[n];
+    try {
+      PlayJob(job, n, o.seasons[job.season], folders);
+    } catch (const std::exception& e) {
+      job.failure = e.what();
+    }
+  });
+  std::size_t next = 0;
   for (std::size_t i = 0; i < built.seasons.size(); ++i) {
     const BuiltSeason& b = built.seasons[i];
     SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}, {}, {}, {}, 0, 0, {}, {}, {}};
-    if (!CopyFolder(b.folder, kept / b.folderName)) {
-      std::fprintf(stderr, "cannot keep a copy of %s\n", b.folder.string().c_str());
-      return 1;
-    }
     std::printf("\n== %d %s (%s): %d clubs, %d scheduled games, %d players\n", s.season.year,
                 std::string(s.season.leagueName).c_str(), b.folderName.c_str(), b.teams, b.games, b.players);
-    for (std::uint64_t seed : o.seeds) {
-      if (!CopyFolder(kept / b.folderName, b.folder)) {
-        std::fprintf(stderr, "cannot restore %s\n", b.folder.string().c_str());
+    for (std::size_t k = 0; k < o.seeds.size(); ++k, ++next) {
+      runner.Await(next);
+      ReplayJob& job = jobs[next];
+      if (!job.failure.empty()) {
+        std::fprintf(stderr, "%s seed %llu: %s\n", b.folderName.c_str(), static_cast<unsigned long long>(job.seed),
+                     job.failure.c_str());
         return 1;
       }
-      p.folders.ActiveLeagueFolder = b.folder;
-      ReloadLeague(p);
-      LoadGameScores(p);
-      PrepareOpeningPageOnce(p);
-      p.rng.Seed(seed);
-      SeedRun run;
-      run.seed = seed;
-      PlayClock clock;
-      const Clock::time_point start = Clock::now();
-      PlayMarkedSeason(p, &clock, true);
-      run.seconds = Seconds(start);
-      run.playSeconds = clock.playSeconds;
-      run.games = clock.games;
-      run.peakMegabytes = PeakMegabytes();
-      ReadPlayedSeason(p, s, run);
+      const std::uint64_t seed = job.seed;
+      SeedRun run = std::move(job.run);
+      const PlayClock& clock = job.clock;
+      ReadPlayedSeason(job.program->p, s, run);
+      job.program.reset();  // its folder goes
+      runner.Reported(next);
       run.checks.push_back({"games starting with counters of an earlier game", clock.staleCounters, 0});
       run.checks.push_back({"runs charged to no pitcher (each game)", clock.unchargedRuns, 0});
       run.checks.push_back({"stolen bases without their box-score note", clock.stealsWithoutNotes, 0});
@@ -1130,12 +1178,17 @@ int RunSeasonReplay(int argc, char** argv) {
     summary.push_back(std::move(row));
     std::fflush(stdout);
   }
+  const double wallSeconds = Seconds(playStart);
   if (csv) std::fclose(csv);
 
   std::printf("\nall seasons: %d games in %.1f s (games and posting), %.1f games/s; engine alone %.1f s, %.1f games/s;"
               " peak memory %.0f MB\n",
               allGames, allSeconds, allSeconds > 0 ? allGames / allSeconds : 0.0, allPlaySeconds,
               allPlaySeconds > 0 ? allGames / allPlaySeconds : 0.0, PeakMegabytes());
+  // The seasons' own seconds add up over the threads; the wall clock's are those of
+  // the whole run, side by side.
+  std::printf("side by side on %d thread%s: %.1f s of wall time, %.2f times the seasons' own seconds\n", threads,
+              threads == 1 ? "" : "s", wallSeconds, wallSeconds > 0 ? allSeconds / wallSeconds : 0.0);
   std::printf("identities failed: %d\n", failedChecks);
   std::printf("league rates missing the real ones (3 SE of one replay; R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%):"
               " %zu\n",

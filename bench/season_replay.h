@@ -6,7 +6,7 @@
 
 namespace bench {
 
-// Usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>] [csv <file>]
+// Usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>] [csv <file>] [threads <n>]
 // Returns the program's exit code: 0, 1 for a bad command line or missing data,
 // 2 when an identity of a replayed season does not hold.
 int RunSeasonReplay(int argc, char** argv);

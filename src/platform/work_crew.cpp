@@ -1,10 +1,10 @@
 #include "platform/work_crew.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,8 +20,6 @@ struct CrewTask::State {
   std::function<void()> work;
   std::exception_ptr failure;  // written by the crew thread before `done`
   bool done = false;           // under the crew's mutex
-  // Set with `done`, for a waiter watching for it without the mutex.
-  std::atomic<bool> finished{false};
   bool ranHere = false;        // run by the starter itself: no crew to wait for
 };
 
@@ -31,9 +29,9 @@ namespace {
 // books and lists of each side, the box score set, the roster files' layouts), and
 // the one who handed them over soon waits for the first: with two threads the later
 // ones were often still queued then, and the waiter ran them itself. Four take them
-// side by side, where the machine has the processors for them besides the waiter.
+// side by side, where the process has the processors for them besides the waiter.
 int CrewThreads() {
-  static const int threads = std::thread::hardware_concurrency() >= 8 ? 4 : 2;
+  static const int threads = CrewThreadsFor(ProcessorsAllowed());
   return threads;
 }
 
@@ -63,26 +61,6 @@ class Crew {
     return true;
   }
 
-  // A waiter whose task a crew thread is running watches for its end a while before
-  // it sleeps. A team's save waits for its record layouts, which run about a tenth
-  // of a millisecond each; a waiter that sleeps, woken once its task is done, takes
-  // some tens of microseconds more to be running again in a virtual machine. In a
-  // season, watching cut the saving thread's waits for the extra records' layouts
-  // from about 0.54 s to 0.36 s. The waiter has nothing else to do meanwhile; on a
-  // machine of few processors it would take one from the thread it waits for, and
-  // sleeps at once.
-  static void WatchForAWhile(const CrewTask::State& task) {
-    static const bool pays = std::thread::hardware_concurrency() >= 4;
-    if (!pays) return;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
-    for (unsigned round = 1; !task.finished.load(std::memory_order_acquire); ++round) {
-#if defined(__x86_64__) || defined(__i386__)
-      __builtin_ia32_pause();
-#endif
-      if (round % 32 == 0 && std::chrono::steady_clock::now() >= until) return;
-    }
-  }
-
   int Threads() {
     if (ForkedAway(ForkQuietRank::WorkCrew)) return 0;
     std::lock_guard<std::mutex> lock(mutex_);
@@ -103,10 +81,9 @@ class Crew {
     std::unique_lock<std::mutex> lock(mutex_);
     if (task.done) return;
     const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& t) { return t.get() == &task; });
+    // A task a crew thread runs is waited for asleep: a waiter spinning meanwhile
+    // would take the processor from the thread it waits for wherever the two share one.
     if (queued == queue_.end()) {
-      lock.unlock();
-      WatchForAWhile(task);
-      lock.lock();
       done_.wait(lock, [&] { return task.done; });
       return;
     }
@@ -164,7 +141,6 @@ class Crew {
       {
         std::lock_guard<std::mutex> lock(mutex_);
         finished->done = true;
-        finished->finished.store(true, std::memory_order_release);
         --busy_;
       }
       done_.notify_all();
@@ -237,5 +213,18 @@ void CrewTask::Wait() {
 long long CrewTasksRun() { return tasksRun.load(std::memory_order_relaxed); }
 
 int CrewThreadCount() { return Crew::Get().Threads(); }
+
+int ProcessorsAllowed() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return n;
+  }
+  const unsigned machine = std::thread::hardware_concurrency();
+  return machine > 0 ? static_cast<int>(machine) : 1;
+}
+
+int CrewThreadsFor(int processors) { return std::clamp(processors - 1, 0, 4); }
 
 }  // namespace bb

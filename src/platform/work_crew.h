@@ -40,6 +40,14 @@ class CrewTask {
   std::shared_ptr<State> state_;
 };
 
+// How many processors the calling thread may run on (its affinity mask, which
+// `taskset` or a container narrows), at least 1. The thread pools size themselves by
+// it: the machine's count would start threads that only take turns on the same few.
+int ProcessorsAllowed();
+// The crew's threads for a process allowed `processors`: none for one (the starter
+// then runs its tasks itself), otherwise one fewer than the processors, up to four.
+int CrewThreadsFor(int processors);
+
 // How many tasks the crew's threads ran since the program started (a measure for
 // tests: work run on the starting or waiting thread is not counted).
 long long CrewTasksRun();

@@ -1,5 +1,6 @@
 #include "platform/work_crew.h"
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +152,30 @@ TEST(WorkCrew, AForkWaitsForTheCrewsTasks) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   for (CrewTask& task : tasks) task.Wait();
+}
+
+TEST(WorkCrew, ThreadsFollowTheProcessorsTheProcessMayUse) {
+  const struct {
+    int processors, threads;
+  } cases[] = {{1, 0}, {2, 1}, {3, 2}, {5, 4}, {8, 4}, {15, 4}, {64, 4}};
+  for (const auto& c : cases) EXPECT_EQ(CrewThreadsFor(c.processors), c.threads) << c.processors << " processors";
+  // A thread narrowed to one processor is told one, whatever the machine has.
+  int allowed = -1;
+  std::thread narrowed([&] {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    cpu_set_t now;
+    CPU_ZERO(&now);
+    ASSERT_EQ(sched_getaffinity(0, sizeof now, &now), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &now)) ++first;
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    allowed = ProcessorsAllowed();
+  });
+  narrowed.join();
+  EXPECT_EQ(allowed, 1);
+  EXPECT_GE(ProcessorsAllowed(), 1);
 }
 
 }  // namespace

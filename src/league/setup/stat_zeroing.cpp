@@ -25,6 +25,7 @@
 #include "records/team_record.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/team/team_load.h"
 #include "store/league/league_switch.h"
 #include "store/league/playoffs.h"
 #include "store/league/schedule.h"
@@ -164,6 +165,7 @@ class StatZeroing {
     const std::int32_t playedCount = c.GameResultCount;
     c.GameResultTable.assign(1, GameResultRecord{});
     c.GameResultCount = 0;
+    NoteGameResultsReplaced(p_);
     for (int b = 1; b <= kPlayoffBracketCount; ++b) {
       PlayoffStateRecord& r = c.PlayoffTable[static_cast<std::size_t>(b)];
       for (auto* pairing : {&r.SeriesHomeTeam, &r.SeriesOtherTeam}) pairing->fill(0);
@@ -179,6 +181,7 @@ class StatZeroing {
     c.PlayoffNumber = number;
     c.GameResultTable.swap(played);
     c.GameResultCount = playedCount;
+    NoteGameResultsReplaced(p_);
   }
 
   void Empty(const char* name) { j_.ReplaceFile(p_.LeagueFile(name), Bytes{}); }

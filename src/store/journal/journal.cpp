@@ -30,6 +30,7 @@
 #include "platform/fork_quiet.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "platform/work_crew.h"
 
 namespace bb {
 namespace fs = std::filesystem;
@@ -558,14 +559,18 @@ bool Unpublished(const fs::path& folder) {
   return !unpublishedFolders.empty() && unpublishedFolders.count(FolderKey(folder)) > 0;
 }
 
+std::atomic<long long> syncsMade{0};
+
 void SyncFile(const fs::path& file) {
   Step();
+  ++syncsMade;
   Fd fd(file, O_RDONLY);
   if (fd.ok() && ::fsync(fd.get()) != 0) Fail("cannot sync", file);
 }
 
 void SyncFolder(const fs::path& folder) {
   Step();
+  ++syncsMade;
   Fd fd(folder, O_RDONLY | O_DIRECTORY);
   if (fd.ok()) ::fsync(fd.get());  // some file systems refuse a folder sync; the renames still stand
 }
@@ -575,21 +580,10 @@ void RemoveFile(const fs::path& file) {
   RemoveNoted(file);
 }
 
-// From this many files on, one sync of the whole file system replaces a sync per
-// file: each sync waits for the disk to flush its cache, so a date's commit of a
-// few dozen files (films and box scores among them) would otherwise wait dozens of
-// times.
-constexpr std::size_t kFilesForOneSync = 4;
-
-// Makes `files` durable, and with `withFolder` the entries of `folder` too.
+// Makes `files` durable, and with `withFolder` the entries of `folder` too. Each
+// file is synced on its own, never the whole file system: a sync of the file
+// system waits for every other program's writes on the disk as well.
 void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool withFolder) {
-  if (files.size() >= kFilesForOneSync) {
-    Step();
-    Fd fd(folder, O_RDONLY | O_DIRECTORY);
-    if (fd.ok() && ::syncfs(fd.get()) == 0) return;
-    // A file system that cannot be synced whole: each file on its own, which tells
-    // which one failed.
-  }
   for (const auto& file : files) SyncFile(file);
   if (withFolder) SyncFolder(folder);
 }
@@ -598,18 +592,15 @@ void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool 
 // submits its pages to the disk and waits for the submission, a fifth of a
 // millisecond a file on a busy disk, and a date's commit starts dozens of files; the
 // saving thread only hands over a duplicate of the descriptor. The same thread can
-// also run an early sync of the whole file system (see `StartEarlySync`), and close
-// the last descriptor of a file replaced by a rename (see `ReleaseReplaced`). None
+// also close the last descriptor of a file replaced by a rename (see `ReleaseReplaced`). None
 // of this decides anything: every sync a commit relies on still runs on the saving
 // thread, in the same order, and waits for the disk itself.
 class WriteBackStarter {
  public:
-  enum class Kind : std::uint8_t { WriteBack, SyncAll, Close };
+  enum class Kind : std::uint8_t { WriteBack, Close };
   // Starts the write-back of the open file `fd`, which the starter takes over (and
   // closes once done): no copy of the descriptor is made for it.
   void Start(int fd) { Queue(fd, Kind::WriteBack); }
-  // Syncs the file system of the open folder `fd`, taken over likewise.
-  void SyncAll(int fd) { Queue(fd, Kind::SyncAll); }
   // Only closes `fd`.
   void Close(int fd) { Queue(fd, Kind::Close); }
 
@@ -628,19 +619,15 @@ class WriteBackStarter {
   };
 
   static void Run(const Job& job) {
-    if (job.kind == Kind::SyncAll)
-      ::syncfs(job.fd);
-    else if (job.kind == Kind::WriteBack)
+    if (job.kind == Kind::WriteBack)
       ::sync_file_range(job.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
 
   void Queue(int fd, Kind kind) {
-    const bool wholeFileSystem = kind == Kind::SyncAll;
     // A process forked from one whose thread already runs has no such thread (and
-    // may hold a copy of its lock as it was): it starts its files itself and leaves
-    // the early syncs out.
+    // may hold a copy of its lock as it was): it starts its files itself.
     if (ForkedAway(ForkQuietRank::WriteBack)) {
-      if (!wholeFileSystem) Run(Job{fd, kind});
+      Run(Job{fd, kind});
       ::close(fd);
       return;
     }
@@ -652,13 +639,6 @@ class WriteBackStarter {
         ::close(fd);
         return;
       }
-      // A sync of the whole file system still waiting its turn covers whatever is
-      // written before it starts: a second one behind it would add nothing.
-      if (wholeFileSystem && syncsWaiting_ > 0) {
-        ::close(fd);
-        return;
-      }
-      if (wholeFileSystem) ++syncsWaiting_;
       if (!running_) {
         running_ = true;
         QuietBeforeFork(ForkQuietRank::WriteBack, [] { Get().WaitQuiet(); });
@@ -690,7 +670,6 @@ class WriteBackStarter {
         job = pending_.front();
         pending_.pop_front();
         busy_ = true;
-        if (job.kind == Kind::SyncAll) --syncsWaiting_;
       }
       Run(job);
       ::close(job.fd);
@@ -700,22 +679,9 @@ class WriteBackStarter {
   std::mutex mutex_;
   std::condition_variable wake_, quiet_;
   std::deque<Job> pending_;
-  int syncsWaiting_ = 0;  // whole-file-system syncs in pending_
   bool running_ = false;
   bool busy_ = false;  // the thread is starting, or on a job taken off pending_
 };
-
-// A commit whose applied writes wait for the next commit's sync (`Commit(true)`)
-// has the file system synced early, behind the saving thread's back: by the next
-// commit most of what its sync must wait for (these writes, and whatever else
-// reached the file system meanwhile) is on the disk already. A journal written
-// ahead game by game does the same after each game (see `WriteAhead`). Only an
-// early start: the next commit's own sync still makes them durable before its
-// journal replaces this one.
-void StartEarlySync(const fs::path& folder) {
-  Fd fd(folder, O_RDONLY | O_DIRECTORY);
-  if (fd.ok()) WriteBackStarter::Get().SyncAll(fd.Release());
-}
 
 // Asks the disk to start writing a file's new bytes now, without waiting for them. A
 // date's commit syncs some megabytes of films, box scores and records; started as
@@ -779,8 +745,9 @@ class FileWriters {
       if (!running_) {
         running_ = true;
         QuietBeforeFork(ForkQuietRank::FileWriters, [] { Get().WaitQuiet(); });
-        busy_ += kThreads;  // each until it first goes to sleep
-        for (int i = 0; i < kThreads; ++i) std::thread([this] { Serve(); }).detach();
+        const int threads = Threads();
+        busy_ += threads;  // each until it first goes to sleep
+        for (int i = 0; i < threads; ++i) std::thread([this] { Serve(); }).detach();
       }
       ++batch.left;
       queue_.push_back(Job{&batch, std::move(task)});
@@ -861,7 +828,9 @@ class FileWriters {
   }
 
  private:
-  static constexpr int kThreads = 3;
+  // Three writers where the process has the processors for them besides the saving
+  // thread; one at least, which keeps the saving thread off the writes' copies.
+  static int Threads() { return std::clamp(ProcessorsAllowed() - 1, 1, 3); }
   static constexpr std::size_t kBuffersKept = 16;
   static constexpr std::size_t kBufferKept = std::size_t{4} << 20;
 
@@ -925,16 +894,27 @@ int CreateForWrite(const fs::path& file, int flags, Fd& fd);
 // them back when the task goes.
 class NewFileWrite final : public FileWriters::Task {
  public:
-  NewFileWrite(Bytes content, fs::path temp, bool writeBack)
-      : content_(std::move(content)), temp_(std::move(temp)), writeBack_(writeBack) {}
-  NewFileWrite(std::shared_ptr<const Bytes> shared, fs::path temp, bool writeBack)
-      : shared_(std::move(shared)), temp_(std::move(temp)), writeBack_(writeBack) {}
+  // With `synced`, the writer syncs the file itself once written and sets the flag:
+  // the commit that renames it into place then has it durable already, synced off
+  // the saving thread and beside the other new files' syncs.
+  NewFileWrite(Bytes content, fs::path temp, bool writeBack, std::shared_ptr<std::atomic<bool>> synced = {})
+      : content_(std::move(content)), temp_(std::move(temp)), writeBack_(writeBack), synced_(std::move(synced)) {}
+  NewFileWrite(std::shared_ptr<const Bytes> shared, fs::path temp, bool writeBack,
+               std::shared_ptr<std::atomic<bool>> synced = {})
+      : shared_(std::move(shared)), temp_(std::move(temp)), writeBack_(writeBack), synced_(std::move(synced)) {}
   ~NewFileWrite() override { FileWriters::Get().GiveBuffer(std::move(content_)); }
   void Run() override {
     Fd fd;
     if (CreateForWrite(temp_, O_WRONLY | O_TRUNC, fd) < 0) Fail("cannot create", temp_);
     WriteAll(fd.get(), shared_ ? *shared_ : content_, 0, temp_);
-    if (writeBack_) StartWriteBack(fd);
+    if (synced_) {
+      ++syncsMade;
+      // A file that cannot be synced here is left to the commit's own sync, which
+      // tells the failure.
+      if (::fsync(fd.get()) == 0) synced_->store(true, std::memory_order_release);
+    } else if (writeBack_) {
+      StartWriteBack(fd);
+    }
   }
 
  private:
@@ -942,6 +922,7 @@ class NewFileWrite final : public FileWriters::Task {
   std::shared_ptr<const Bytes> shared_;
   fs::path temp_;
   bool writeBack_;
+  std::shared_ptr<std::atomic<bool>> synced_;
 };
 
 // A stretch of the journal file written ahead (see Journal::WriteAhead) at its place.
@@ -1557,6 +1538,7 @@ Journal::Journal(Journal&& other) noexcept
       serial_(other.serial_),
       entries_(std::move(other.entries_)),
       newFiles_(std::move(other.newFiles_)),
+      newFilesSynced_(std::move(other.newFilesSynced_)),
       pending_(std::move(other.pending_)),
       aheadFd_(std::exchange(other.aheadFd_, -1)),
       aheadEntries_(std::exchange(other.aheadEntries_, 0)),
@@ -1583,6 +1565,7 @@ Journal& Journal::operator=(Journal&& other) noexcept {
   serial_ = other.serial_;
   entries_ = std::move(other.entries_);
   newFiles_ = std::move(other.newFiles_);
+  newFilesSynced_ = std::move(other.newFilesSynced_);
   pending_ = std::move(other.pending_);
   writeEnds_ = std::move(other.writeEnds_);
   writingPath_ = std::move(other.writingPath_);
@@ -1685,6 +1668,7 @@ void Journal::AddNewFileWrite(const fs::path& file, Content&& content) {
   const std::string name = NameIn(file);
   const fs::path temp = folder_ / (name + kNewFileTempSuffix);
   newFiles_.push_back(temp);
+  newFilesSynced_.push_back(nullptr);
   Step();
   // The file is the writer's to create: what was kept of it goes now.
   NoteFileChanged(temp);
@@ -1692,9 +1676,13 @@ void Journal::AddNewFileWrite(const fs::path& file, Content&& content) {
   if (FileWriters::Threaded()) {
     // The writer is woken by the game's last hand-over (WriteAhead) or the commit's
     // wait; creating the file in a folder of thousands costs about as much as
-    // writing its bytes, and the saving thread does neither.
+    // writing its bytes, and the saving thread does neither. In a folder whose
+    // commits sync, the writer syncs it too.
     if (!pending_) pending_ = std::make_shared<PendingWrites>();
-    FileWriters::Get().Hand(*pending_, std::make_unique<NewFileWrite>(std::forward<Content>(content), temp, writeBack),
+    if (writeBack) newFilesSynced_.back() = std::make_shared<std::atomic<bool>>(false);
+    FileWriters::Get().Hand(*pending_,
+                            std::make_unique<NewFileWrite>(std::forward<Content>(content), temp, writeBack,
+                                                           newFilesSynced_.back()),
                             false);
   } else {
     NewFileWrite(std::forward<Content>(content), temp, writeBack).Run();
@@ -1726,12 +1714,6 @@ void Journal::AwaitNewFiles() {
 
 void Journal::WriteAhead() {
   if (!FileWriters::Threaded()) return;
-  // A sync's wait grows with the bytes written since the disk last flushed its
-  // cache, even bytes already handed to the disk: a date's films, box scores and
-  // journal made the commit's sync wait some milliseconds, every date. Flushed a
-  // game at a time on the write-back thread, they are mostly durable by the commit,
-  // whose own sync then waits only for the last game's.
-  if (!Unpublished(folder_)) StartEarlySync(folder_);
   if (entries_.size() < 2 || aheadEntries_ + 1 >= entries_.size()) {
     FileWriters::Get().Wake();  // for the new files handed over since the last
     return;
@@ -1791,6 +1773,7 @@ void Journal::DropNewFiles() {
   }
   for (const auto& temp : newFiles_) RemoveNoted(temp);
   newFiles_.clear();
+  newFilesSynced_.clear();
 }
 
 Bytes Journal::Serialize() const {
@@ -1860,7 +1843,11 @@ void Journal::Commit(bool settleLater) {
       // The journal and every new file it renames into place are on the disk before
       // the rename commits them.
       if (sync) {
-        std::vector<fs::path> files = newFiles_;
+        std::vector<fs::path> files;
+        for (std::size_t i = 0; i < newFiles_.size(); ++i) {
+          const auto& synced = newFilesSynced_[i];
+          if (!synced || !synced->load(std::memory_order_acquire)) files.push_back(newFiles_[i]);
+        }
         if (earlier)
           for (const auto& name : *earlier) files.push_back(folder_ / name);
         files.push_back(temp);
@@ -1886,12 +1873,11 @@ void Journal::Commit(bool settleLater) {
   }
   ReleaseReplaced(replaced);
   newFiles_.clear();
+  newFilesSynced_.clear();
   if (sync) SyncFolder(folder_);
   std::set<std::string> written = ApplyEntries(folder_, entries_);
-  if (settleLater && sync) {
+  if (settleLater && sync)
     LeaveUnsettled(folder_, std::move(written));
-    StartEarlySync(folder_);
-  }
   else
     SyncAndRemove(folder_, written, sync);
   EntriesRelease::Hand(entries_, ahead);
@@ -1952,5 +1938,7 @@ void SyncFolderFiles(const fs::path& folder) {
 }
 
 void SetJournalStepHook(JournalStepHook hook) { stepHook.store(hook); }
+
+long long JournalSyncs() { return syncsMade.load(); }
 
 }  // namespace bb

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -141,6 +142,8 @@ class Journal {
   std::uint64_t serial_ = 0;
   std::vector<Journal::Entry> entries_;
   std::vector<std::filesystem::path> newFiles_;  // temporary files AddNewFile wrote
+  // Per new file, set once its writer has synced it (the commit then leaves it out).
+  std::vector<std::shared_ptr<std::atomic<bool>>> newFilesSynced_;
   std::shared_ptr<PendingWrites> pending_;       // their writes still running (nullptr: none handed over)
   // The journal file being written ahead (-1: none), how many entries were handed
   // over for it, and where the next one starts in it.
@@ -188,6 +191,10 @@ void SettleJournal(const std::filesystem::path& folder);
 // A committed journal that fails its checksum is dropped unapplied. Returns true
 // when a committed journal was applied.
 bool ReplayJournal(const std::filesystem::path& folder);
+
+// How many syncs (of a file or a folder) commits and replays
+// have made since the program started (a measure for benchmarks).
+long long JournalSyncs();
 
 // Steps of a commit or a replay (each write, sync, rename and delete) call this
 // hook, numbered from 1, when one is set; tests stop a process at a chosen step.

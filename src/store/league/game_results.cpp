@@ -3,6 +3,7 @@
 #include "platform/file_bytes_cache.h"
 
 #include "store/league/ranked_tables.h"
+#include "store/team/team_load.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -199,6 +200,7 @@ void LoadGameScores(Program& p) {
   bool zeroTail = false;
   if (!cached) {
     changed = ReadResults(c, ReadWholeFile(path), zeroTail);
+    NoteGameResultsReplaced(p);
     c.GameResultStamp = now;
   }
   if (zeroTail) {

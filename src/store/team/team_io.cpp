@@ -385,6 +385,22 @@ struct FolderEnsured {
   fs::path folder;
 };
 
+// A team's played dates and latest date from the results up to `walked`, with what
+// tells whether the table still holds those records: a team load marks its teams'
+// dates at every game, and walking the whole season's results each time made a
+// season's loads grow with the square of its games. Appended results are walked on
+// from where the marks stopped; a table read anew, set aside or moved starts them
+// again (NoteGameResultsReplaced drops them all).
+struct KeptTeamDates {
+  bool valid = false;
+  const GameResultRecord* results = nullptr;
+  std::int64_t walked = 0;
+  // The last walked record's teams and date.
+  std::array<std::uint8_t, 4> lastKey{};
+  TeamPlayedOnDateTable dates{};
+  LatestPlayedDate latest;
+};
+
 // What a program's team loads and saves keep (ProgramCache::kTeamFiles).
 struct TeamFileState {
   TeamFileState() = default;
@@ -406,6 +422,8 @@ struct TeamFileState {
   // records it already holds.
   Journal* writeBackJournal = nullptr;
   std::vector<int> teamsWrittenBack;
+  // By team number 0..255, once a team's dates are first marked.
+  std::vector<KeptTeamDates> teamDates;
 };
 
 TeamFileState& TeamFiles(Program& p) { return p.caches.Of<TeamFileState>(ProgramCache::kTeamFiles); }
@@ -1256,39 +1274,53 @@ void NoteLatestPlayedDate(LatestPlayedDate& latest, const GameResultRecord& g) {
   if (key > latest.Key) latest = {key, g.ScheduledMonth, g.ScheduledDay};
 }
 
+std::array<std::uint8_t, 4> DatesKey(const GameResultRecord& g) {
+  return {g.GameTeamNumbers[1], g.GameTeamNumbers[2], static_cast<std::uint8_t>(g.ScheduledMonth),
+          static_cast<std::uint8_t>(g.ScheduledDay)};
+}
+
+const KeptTeamDates& TeamDates(Program& p, int team) {
+  static const KeptTeamDates kNone{};
+  if (team < 0 || team > 255) return kNone;
+  std::vector<KeptTeamDates>& table = TeamFiles(p).teamDates;
+  if (table.empty()) table.resize(256);
+  KeptTeamDates& t = table[static_cast<std::size_t>(team)];
+  const CalendarState& c = *p.calendar;
+  const GameResultRecord* results = c.GameResultTable.data();
+  const std::int64_t last =
+      std::min<std::int64_t>(c.GameResultCount, static_cast<std::int64_t>(c.GameResultTable.size()) - 1);
+  const bool walkOn = t.valid && t.results == results && t.walked <= last &&
+                      (t.walked < 1 || DatesKey(results[t.walked]) == t.lastKey);
+  if (!walkOn) {
+    for (auto& day : t.dates) day.fill(0);
+    t.latest = {};
+    t.walked = 0;
+  }
+  for (std::int64_t i = t.walked + 1; i <= last; ++i) {
+    const GameResultRecord& g = results[i];
+    if (g.GameTeamNumbers[1] != team && g.GameTeamNumbers[2] != team) continue;
+    NoteLatestPlayedDate(t.latest, g);
+    if (g.ScheduledMonth < 1 || g.ScheduledMonth > 12 || g.ScheduledDay < 1 || g.ScheduledDay > 31) continue;
+    t.dates[g.ScheduledDay][g.ScheduledMonth] = 1;
+  }
+  t.valid = true;
+  t.results = results;
+  t.walked = std::max<std::int64_t>(last, 0);
+  if (t.walked >= 1) t.lastKey = DatesKey(results[t.walked]);
+  return t;
+}
+
 // Marks the dates of CurrentTeam's results into TeamPlayedOnDate and, with `other`,
 // those of `otherTeam` into it; the latest dates go to `latest` and `otherLatest`.
 void MarkPlayedDates(Program& p, LatestPlayedDate& latest, int otherTeam, TeamPlayedOnDateTable* other,
                      LatestPlayedDate* otherLatest) {
-  WorkingSet& w = *p.working;
-  for (auto& day : w.TeamPlayedOnDate) day.fill(0);
-  if (other)
-    for (auto& day : *other) day.fill(0);
-  const int team = w.CurrentTeam;
-  const CalendarState& c = *p.calendar;
-  // Every game of the season is passed over once a game day, and few are the teams'
-  // own: a game of neither team is passed over on a look-up of its two team numbers
-  // (bytes), and the bounds are read once (the marks written below are bytes, which
-  // the compiler cannot tell apart from the table's own bounds).
-  std::array<bool, 256> ofEither{};
-  for (int t : {team, other ? otherTeam : team})
-    if (t >= 0 && t < 256) ofEither[static_cast<std::size_t>(t)] = true;
-  const GameResultRecord* results = c.GameResultTable.data();
-  const std::int64_t last =
-      std::min<std::int64_t>(c.GameResultCount, static_cast<std::int64_t>(c.GameResultTable.size()) - 1);
-  for (std::int64_t i = 1; i <= last; ++i) {
-    const GameResultRecord& g = results[i];
-    if (!ofEither[g.GameTeamNumbers[1]] && !ofEither[g.GameTeamNumbers[2]]) continue;
-    const int visitor = g.GameTeamNumbers[1], home = g.GameTeamNumbers[2];
-    const bool own = visitor == team || home == team;
-    const bool others = other && (visitor == otherTeam || home == otherTeam);
-    if (!own && !others) continue;
-    if (own) NoteLatestPlayedDate(latest, g);
-    if (others) NoteLatestPlayedDate(*otherLatest, g);
-    if (g.ScheduledMonth < 1 || g.ScheduledMonth > 12 || g.ScheduledDay < 1 || g.ScheduledDay > 31) continue;
-    if (own) w.TeamPlayedOnDate[g.ScheduledDay][g.ScheduledMonth] = 1;
-    if (others) (*other)[g.ScheduledDay][g.ScheduledMonth] = 1;
-  }
+  const KeptTeamDates& own = TeamDates(p, p.working->CurrentTeam);
+  p.working->TeamPlayedOnDate = own.dates;
+  latest = own.latest;
+  if (!other) return;
+  const KeptTeamDates& others = TeamDates(p, otherTeam);
+  *other = others.dates;
+  *otherLatest = others.latest;
 }
 
 }  // namespace
@@ -1301,6 +1333,8 @@ LatestPlayedDate LatestPlayedDateOf(const std::vector<GameResultRecord>& results
   }
   return latest;
 }
+
+void NoteGameResultsReplaced(Program& p) { TeamFiles(p).teamDates.clear(); }
 
 LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p) {
   LatestPlayedDate latest;

@@ -28,4 +28,8 @@ void LoadTeamBeforeOpponent(Program& p, int opponent);
 // game's set-up, with nothing between (see TeamLoadContext::AfterOpponentsLoad).
 void LoadTeamAfterOpponent(Program& p);
 
+// The calendar's played-games table was read anew or set aside: the teams' played
+// dates kept from its records are dropped (appended records need no call).
+void NoteGameResultsReplaced(Program& p);
+
 }  // namespace bb

@@ -1,9 +1,12 @@
 #include "store/team/team_io.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "program/program.h"
 #include "platform/record_file.h"
+#include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "records/game_result_record.h"
 #include "store/league/game_results.h"
@@ -15,6 +18,7 @@
 #include "program/working_set.h"
 #include "records/manager_record.h"
 #include "store/league/team_directory.h"
+#include "store/team/team_load.h"
 #include "support/full_disk.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"
@@ -351,6 +355,97 @@ TEST(SaveTeam, WritesNothingWhenItMustNot) {
     SaveTeam(t.p());
     EXPECT_FALSE(FileExists(t.p().LeagueFile(kTeamFileName)));
     EXPECT_FALSE(FileExists(t.p().LeagueFile(kPlayerFileName)));
+  }
+}
+
+// The played dates a walk over the whole table gives, to check the kept marks by.
+struct WalkedDates {
+  TeamPlayedOnDateTable dates{};
+  LatestPlayedDate latest;
+};
+WalkedDates WalkWhole(const CalendarState& c, int team) {
+  WalkedDates w;
+  for (int i = 1; i <= c.GameResultCount; ++i) {
+    const GameResultRecord& g = c.GameResultTable[static_cast<std::size_t>(i)];
+    if (g.GameTeamNumbers[1] != team && g.GameTeamNumbers[2] != team) continue;
+    const int key = g.ScheduledMonth * 100 + g.ScheduledDay;
+    if (key > w.latest.Key) w.latest = {key, g.ScheduledMonth, g.ScheduledDay};
+    if (g.ScheduledMonth >= 1 && g.ScheduledMonth <= 12 && g.ScheduledDay >= 1 && g.ScheduledDay <= 31)
+      w.dates[g.ScheduledDay][g.ScheduledMonth] = 1;
+  }
+  return w;
+}
+
+GameResultRecord Played(int visitor, int home, int month, int day) {
+  GameResultRecord g{};
+  g.GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
+  g.ScheduledMonth = static_cast<std::uint8_t>(month);
+  g.ScheduledDay = static_cast<std::uint8_t>(day);
+  return g;
+}
+
+TEST(MarkTeamPlayedDates, KeptMarksFollowAppendedReplacedAndEditedResults) {
+  test::TestProgram t;
+  Program& p = t.p();
+  CalendarState& c = *p.calendar;
+  c.GameResultTable.assign(1, GameResultRecord{});
+  // Room for every step's games: appended records stay in the same storage, as a
+  // season's do between its moves, and are walked on from the kept marks.
+  c.GameResultTable.reserve(64);
+  c.GameResultCount = 0;
+  auto append = [&](const GameResultRecord& g) {
+    c.GameResultTable.push_back(g);
+    c.GameResultCount = static_cast<std::int32_t>(c.GameResultTable.size()) - 1;
+  };
+  // Each step changes the table, then both teams' marks are checked against a
+  // walk over the whole table.
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"no games", [] {}},
+      {"a game of the team", [&] { append(Played(5, 7, 4, 2)); }},
+      {"games of others and a later one", [&] {
+         append(Played(1, 2, 4, 3));
+         append(Played(7, 5, 5, 10));
+         append(Played(5, 9, 13, 40));  // no valid date: the latest only
+       }},
+      {"many appended", [&] {
+         for (int d = 1; d <= 28; ++d) append(Played(d % 2 ? 5 : 3, 8, 6, d));
+       }},
+      {"the table moved", [&] {
+         std::vector<GameResultRecord> moved = c.GameResultTable;
+         moved[2] = Played(4, 5, 10, 1);
+         c.GameResultTable = std::move(moved);
+       }},
+      {"the table read anew with other games in the same storage", [&] {
+         const auto n = c.GameResultTable.size();
+         c.GameResultTable.assign(n, Played(2, 3, 7, 1));
+         c.GameResultTable[3] = Played(5, 2, 8, 15);
+         NoteGameResultsReplaced(p);
+       }},
+      {"the last record changed in place", [&] { c.GameResultTable.back() = Played(7, 5, 9, 30); }},
+      {"fewer games", [&] {
+         c.GameResultTable.resize(2);
+         c.GameResultCount = 1;
+       }},
+  };
+  WorkingSet& w = *p.working;
+  for (const auto& step : steps) {
+    step.change();
+    w.CurrentTeam = 5;
+    TeamPlayedOnDateTable other{};
+    LatestPlayedDate otherLatest;
+    const LatestPlayedDate latest = MarkTeamPlayedDatesInTable(p, 7, other, otherLatest);
+    const WalkedDates own = WalkWhole(c, 5), seven = WalkWhole(c, 7);
+    EXPECT_EQ(w.TeamPlayedOnDate, own.dates) << step.what;
+    EXPECT_EQ(latest.Key, own.latest.Key) << step.what;
+    EXPECT_EQ(other, seven.dates) << step.what;
+    EXPECT_EQ(otherLatest.Key, seven.latest.Key) << step.what;
+    // The one-team form answers from the same marks.
+    w.TeamPlayedOnDate = {};
+    EXPECT_EQ(MarkTeamPlayedDatesInTable(p).Key, own.latest.Key) << step.what;
+    EXPECT_EQ(w.TeamPlayedOnDate, own.dates) << step.what;
   }
 }
 
