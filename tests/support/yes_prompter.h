@@ -13,7 +13,8 @@ class YesPrompter : public ScriptedPrompter {
  public:
   PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons, PromptIcon) override {
     shown.push_back(title + ": " + text);
-    return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Yes;
+    const bool question = buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel;
+    return question ? PromptAnswer::Yes : PromptAnswer::Ok;
   }
   std::vector<std::string> shown;
 };

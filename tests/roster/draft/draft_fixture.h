@@ -13,17 +13,9 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "support/test_program.h"
+#include "support/yes_prompter.h"
 
 namespace bb::test {
-
-// Answers every question Yes and every message OK (for work run in child processes,
-// where a script's entries would be used up only in the child).
-class YesPrompter : public ScriptedPrompter {
- public:
-  PromptAnswer Message(const std::string&, const std::string&, PromptButtons buttons, PromptIcon) override {
-    return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
-  }
-};
 
 inline PlayerRecord DraftPlayer(int n, int team, const std::string& last, const std::string& first = "Joe") {
   PlayerRecord r;
