@@ -13,6 +13,8 @@ namespace bb {
 
 struct Program;
 struct PageState;
+struct TeamRecord;
+struct TextGrid;
 
 // Column numbers the panels read.
 namespace page_col {
@@ -73,6 +75,9 @@ void FillLeaderListsFromGrid(Program& p, PageState& s);
 void BlankCombinedStints(const Program& p, PageState& s);
 // NoHittersLine and NoHittersList from the second records in memory.
 void BuildNoHitterTexts(const Program& p, PageState& s);
+// One row of a team grid: team `team`'s figures of statistics set `statSet` (1, 2)
+// from `stored`, repaired on a copy, with `w` wins and `l` losses.
+void AddTeamGridRow(TextGrid& g, int team, const TeamRecord& stored, int statSet, double w, double l);
 // `TeamGrid`: one row per team in use, sorted by winning percentage.
 void FillTeamGrid(const Program& p, PageState& s);
 // The playoff grids are cut to their heading rows while no team has a playoff game.
