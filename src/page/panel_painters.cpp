@@ -7,6 +7,7 @@
 #include "page/panels/panel_highs.h"
 #include "page/panels/panel_home_runs.h"
 #include "page/panels/panel_leaders.h"
+#include "page/panels/panel_playoffs.h"
 
 namespace bb {
 
@@ -25,6 +26,8 @@ const PanelPainterTable& PanelPainters() {
     t.pitching = DisplaySnapShotPitching;
     t.homeRuns = DisplaySnapShotHomeRuns;
     t.highPlayer = DisplaySnapShotHighPlayer;
+    // The playoffs, a team's own page and the all-time leaders.
+    t.playoffs = DisplaySnapShotPlayoffs;
     return t;
   }();
   return table;
