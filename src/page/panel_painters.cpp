@@ -8,6 +8,7 @@
 #include "page/panels/panel_home_runs.h"
 #include "page/panels/panel_leaders.h"
 #include "page/panels/panel_playoffs.h"
+#include "page/panels/panel_team_page.h"
 
 namespace bb {
 
@@ -28,6 +29,7 @@ const PanelPainterTable& PanelPainters() {
     t.highPlayer = DisplaySnapShotHighPlayer;
     // The playoffs, a team's own page and the all-time leaders.
     t.playoffs = DisplaySnapShotPlayoffs;
+    t.favouriteTeam = DisplaySnapShotFavoriteTeam;
     return t;
   }();
   return table;
