@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "page/all_time.h"
+
 #include "page/panels/team_panels.h"
 #include "page/panels/panel_batting_pitching.h"
 #include "page/panels/panel_highs.h"
@@ -30,6 +32,7 @@ const PanelPainterTable& PanelPainters() {
     // The playoffs, a team's own page and the all-time leaders.
     t.playoffs = DisplaySnapShotPlayoffs;
     t.favouriteTeam = DisplaySnapShotFavoriteTeam;
+    t.allTime = DisplaySnapShotAllTime;
     return t;
   }();
   return table;
