@@ -156,6 +156,11 @@ void MainWindow::BuildPanels() {
   QWidget* page = centralWidget();
   // The opening page lies under everything else of the window.
   page_ = new OpeningPageWidget(p_, page);
+  // The page's clicks lead to the rosters of the team they chose and to the game screen.
+  page_->openWindow = [this](PageWindow window) {
+    if (window == PageWindow::Rosters) targets_.Open(MenuTarget::Rosters, p_, this, MenuCommand::Rosters);
+    else targets_.Open(MenuTarget::GameScreen, p_, this, MenuCommand::Rosters);
+  };
   recentLabel_ = new QLabel(QStringLiteral(" Recent Leagues "), page);
   recentLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   recentList_ = new QComboBox(page);
