@@ -164,6 +164,9 @@ void OpeningPageWidget::FillLists() {
   }
   teamList_->clear();
   teamList_->addItems(Entries(lists.TeamEntries));
+  // The seasons list names the league by its place under the Seasons folder.
+  seasonList_->clear();
+  if (const std::string season = SeasonListText(p_); !season.empty()) seasonList_->addItem(QString::fromStdString(season));
   playerModel_->Refresh();
   filling_ = false;
 }

@@ -319,7 +319,6 @@ PageGameStart StartPageGame(Program& p, int scheduleGame) {
     out.message = "The game is not on the schedule any more.";
     return out;
   }
-  const ScheduleGameRecord& e = c.ScheduleTable[static_cast<std::size_t>(scheduleGame)];
   // What a refusal puts back.
   SessionState& s = p.session;
   GameState& g = *p.game;
@@ -331,16 +330,7 @@ PageGameStart StartPageGame(Program& p, int scheduleGame) {
 
   s.AutoPlayRunning = "N";
   LoadRecordBook(p);
-  GameSetupRequest r;
-  r.visitor = e.GameTeamNumbers[1];
-  r.home = e.GameTeamNumbers[2];
-  r.month = e.ScheduledMonth;
-  r.day = e.ScheduledDay;
-  r.park = e.GameParkNumber;
-  r.dayNight = e.DayNightFlag == 'D' ? 'D' : 'N';
-  r.scheduleGame = scheduleGame;
-  r.shown = true;
-  r.gameNumberOfDay = std::max<int>(1, e.GameNumberOfDay);
+  const GameSetupRequest r = ScheduledGameRequest(p, scheduleGame, true);
   if (SetUpGame(p, r) == GameSetupOutcome::TooFewPlayers) {
     for (int slot = 1; slot <= 2 && out.message.empty(); ++slot) {
       const int team = w.SlotTeamNumber[static_cast<std::size_t>(slot)];

@@ -199,22 +199,29 @@ bool Eligible(const Program& p, std::int64_t r, const PlayerRecord& pr, int stat
 
 }  // namespace
 
+void AddLine(LineSum& s, const StatLine& l) {
+  s.ab += l.AtBats;
+  s.h += l.BaseHits;
+  s.d += l.Doubles;
+  s.t += l.Triples;
+  s.hr += l.HomeRuns;
+  s.bb += l.BasesOnBalls;
+  s.so += l.Strikeouts;
+  s.rbi += l.RunsBattedIn;
+  s.hbp += l.HitByPitch;
+  s.sh += l.SacrificeHits;
+  s.sf += l.SacrificeFlies;
+}
+
+LineSum SumOfLines(const std::array<StatLine, 2>& lines) {
+  LineSum s;
+  for (const StatLine& l : lines) AddLine(s, l);
+  return s;
+}
+
 LineSum SumOfSplits(const StatBlock& block, int kind) {
   LineSum s;
-  for (int split = 1; split <= 2; ++split) {
-    const StatLine& l = BlockLine(block, split, kind);
-    s.ab += l.AtBats;
-    s.h += l.BaseHits;
-    s.d += l.Doubles;
-    s.t += l.Triples;
-    s.hr += l.HomeRuns;
-    s.bb += l.BasesOnBalls;
-    s.so += l.Strikeouts;
-    s.rbi += l.RunsBattedIn;
-    s.hbp += l.HitByPitch;
-    s.sh += l.SacrificeHits;
-    s.sf += l.SacrificeFlies;
-  }
+  for (int split = 1; split <= 2; ++split) AddLine(s, BlockLine(block, split, kind));
   return s;
 }
 

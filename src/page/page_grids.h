@@ -5,6 +5,7 @@
 // or writes a record (repairs of a team's figures are made on a copy).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "records/player_record.h"
@@ -42,6 +43,10 @@ struct LineSum {
   long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, rbi = 0, hbp = 0, sh = 0, sf = 0;
 };
 LineSum SumOfSplits(const StatBlock& block, int kind);
+// One line's counts added into a sum; two lines (a record's versus-left and
+// versus-right pair) added up.
+void AddLine(LineSum& sum, const StatLine& line);
+LineSum SumOfLines(const std::array<StatLine, 2>& lines);
 
 // A ranking key: the count in the high digits, the record number in the low ones.
 std::string CountKey(long long count, long long recordNumber);

@@ -114,27 +114,9 @@ void FillCommonCells(std::vector<std::string>& row, std::int64_t r, const Player
   row[kPitchingGames] = Number(s.PlayoffPitchingTotals.GamesPitched);
 }
 
-LineSum Lines(const std::array<StatLine, 2>& lines) {
-  LineSum s;
-  for (const StatLine& l : lines) {
-    s.ab += l.AtBats;
-    s.h += l.BaseHits;
-    s.d += l.Doubles;
-    s.t += l.Triples;
-    s.hr += l.HomeRuns;
-    s.bb += l.BasesOnBalls;
-    s.so += l.Strikeouts;
-    s.rbi += l.RunsBattedIn;
-    s.hbp += l.HitByPitch;
-    s.sh += l.SacrificeHits;
-    s.sf += l.SacrificeFlies;
-  }
-  return s;
-}
-
 void AddBatterRow(TextGrid& g, std::int64_t r, const PlayerRecord& pr, const PlayoffStatsRecord& s, int rateGames,
                   int teamGames) {
-  const LineSum b = Lines(s.PlayoffBattingLines);
+  const LineSum b = SumOfLines(s.PlayoffBattingLines);
   const BattingExtraLine& x = s.PlayoffBattingExtras;
   const long long pa = b.ab + b.bb + b.hbp + b.sh + b.sf;
   const long long tb = b.h + b.d + 2 * b.t + 3 * b.hr;
@@ -168,7 +150,7 @@ void AddBatterRow(TextGrid& g, std::int64_t r, const PlayerRecord& pr, const Pla
 
 void AddPitcherRow(TextGrid& g, std::int64_t r, const PlayerRecord& pr, const PlayoffStatsRecord& s, int rateGames,
                    int teamGames) {
-  const LineSum a = Lines(s.PlayoffPitchingLines);
+  const LineSum a = SumOfLines(s.PlayoffPitchingLines);
   const PitchingTotalsLine& t = s.PlayoffPitchingTotals;
   const double outs = t.OutsPitched;
   const double rd = static_cast<double>(r);
@@ -224,7 +206,7 @@ void FillPlayerGrids(const Program& p, PlayoffGrids& g) {
     if ((leagueIndex == 1 && pr.StatLeague == 2) || (leagueIndex == 2 && pr.StatLeague == 1)) continue;
     const int rateGames = RateGames(p, pr, statSet, g.PlayoffGames);
     const int teamGames = IsLeagueTeam(team) ? g.PlayoffGames[static_cast<std::size_t>(team)] : 0;
-    const LineSum b = Lines(s.PlayoffBattingLines);
+    const LineSum b = SumOfLines(s.PlayoffBattingLines);
     if (b.ab + b.bb >= 1 && batters < kPlayoffGridRows) {
       AddBatterRow(g.PlayoffBatterGrid, r, pr, s, rateGames, teamGames);
       ++batters;

@@ -107,6 +107,8 @@ TEST(PageClicksWindow, RosterCardBoxPreviewGameScreenAndNews) {
     SaveShot(&roster, "page_clicks_roster.png");
     roster.close();
   });
+  // Early in a season the roster window tells of the pitch counts once.
+  if (!played) t.prompts().ExpectMessage("Estimated Pitch Counts(EPC)");
   page.Run(ResolvePageClick(p, model, ItemId{"Slab", row}));
   EXPECT_TRUE(rosterShown);
   p.session.BusyFlag = 0;
@@ -205,7 +207,9 @@ TEST(PageClicksWindow, RosterCardBoxPreviewGameScreenAndNews) {
     QApplication::processEvents();
     EXPECT_LE(news.width(), 1280);
     EXPECT_LE(news.height(), 800);
-    if (played) EXPECT_GT(news.HeadLineList()->count(), 0);
+    if (played) {
+      EXPECT_GT(news.HeadLineList()->count(), 0);
+    }
     SaveShot(&news, "page_clicks_news.png");
     news.findChild<QAbstractButton*>("Command1")->click();
   });

@@ -43,27 +43,6 @@ double Ratio(long long a, long long b) { return static_cast<double>(a) / static_
 // A count as a number's text: a blank before a number that is not negative.
 std::string CountText(long long n) { return n < 0 ? BareText(n) : " " + BareText(n); }
 
-struct Sums {
-  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, rbi = 0, hbp = 0, sh = 0, sf = 0;
-};
-Sums Add(const std::array<StatLine, 2>& lines) {
-  Sums s;
-  for (const StatLine& l : lines) {
-    s.ab += l.AtBats;
-    s.h += l.BaseHits;
-    s.d += l.Doubles;
-    s.t += l.Triples;
-    s.hr += l.HomeRuns;
-    s.bb += l.BasesOnBalls;
-    s.so += l.Strikeouts;
-    s.rbi += l.RunsBattedIn;
-    s.hbp += l.HitByPitch;
-    s.sh += l.SacrificeHits;
-    s.sf += l.SacrificeFlies;
-  }
-  return s;
-}
-
 // What decides whether a row of a player list is listed, besides the league test.
 enum class Entry { Qualified, NotZero, AboveZero, Always };
 
@@ -194,7 +173,7 @@ void TeamList(PanelFrame& f, const PlayoffGrids& g, const TeamListSpec& spec, in
 
 std::string PlayoffFigureText(const PlayoffStatsRecord& s, bool batting, int column) {
   if (batting) {
-    const Sums b = Add(s.PlayoffBattingLines);
+    const LineSum b = SumOfLines(s.PlayoffBattingLines);
     const BattingExtraLine& x = s.PlayoffBattingExtras;
     const long long obDenominator = b.ab + b.bb + b.hbp + b.sf;
     const double onBase = obDenominator >= 1 ? Ratio(b.h + b.bb + b.hbp, obDenominator) : 0.0;
@@ -218,7 +197,7 @@ std::string PlayoffFigureText(const PlayoffStatsRecord& s, bool batting, int col
       default: return std::string();
     }
   }
-  const Sums a = Add(s.PlayoffPitchingLines);
+  const LineSum a = SumOfLines(s.PlayoffPitchingLines);
   const PitchingTotalsLine& t = s.PlayoffPitchingTotals;
   const double innings = t.OutsPitched / 3.0;
   switch (column) {

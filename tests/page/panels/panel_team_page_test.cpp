@@ -76,7 +76,9 @@ TEST_F(TeamPagePanelTest, TitleBarPlacesAndStreaks) {
     Paint();
     EXPECT_EQ(Trim(Named("TeamLabel").caption), Trim(c.title)) << c.title;
     EXPECT_EQ(Named("StreakLabel").visible, !c.footer.empty()) << c.title;
-    if (!c.footer.empty()) EXPECT_EQ(Named("StreakLabel").caption, c.footer);
+    if (!c.footer.empty()) {
+      EXPECT_EQ(Named("StreakLabel").caption, c.footer);
+    }
   }
   EXPECT_EQ(Named("TeamLabel").rect.left, 40);
   EXPECT_EQ(Named("TeamLabel").rect.width, 8000 - 80);
