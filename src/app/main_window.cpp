@@ -162,6 +162,11 @@ void MainWindow::BuildPanels() {
   firstStart_->hide();
   // The installed season's page is prepared as any visit to the window prepares it.
   firstStart_->SetOnInstalled([this] { Activate(); });
+  // The page's clicks lead to the rosters of the team they chose and to the game screen.
+  page_->openWindow = [this](PageWindow window) {
+    if (window == PageWindow::Rosters) targets_.Open(MenuTarget::Rosters, p_, this, MenuCommand::Rosters);
+    else targets_.Open(MenuTarget::GameScreen, p_, this, MenuCommand::Rosters);
+  };
   recentLabel_ = new QLabel(QStringLiteral(" Recent Leagues "), page);
   recentLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   recentList_ = new QComboBox(page);

@@ -57,6 +57,7 @@
 #include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
+#include "page/news_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
 #include "roster/default_ratings_window.h"
 #include "roster/roster_hub_window.h"
@@ -326,6 +327,7 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::ModInstallZips,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenModInstallZipsWindow(p, parent); });
   // The opening page's clicks, all-time leaders and the league news.
+  targets.Register(MenuTarget::News, [](Program& p, QWidget* parent, MenuCommand) { OpenNewsWindow(p, parent); });
   // The transactions desk and players imported from another league.
   // The desk opens the player editors of the registry (held weakly: the registry
   // holds this opener); one not registered is refused with a message.

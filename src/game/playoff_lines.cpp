@@ -175,6 +175,8 @@ void ForEachGamePlayer(Program& p, F f) {
 
 }  // namespace
 
+void AddPlayoffLinesToTeam(TeamRecord& totals, const PlayoffStatsRecord& r) { AddPlayerToTeam(totals, r); }
+
 void ApplyGameStatDeltas(Program& p) { ForEachGamePlayer(p, ApplyPlayerDeltas); }
 
 void RestorePlayoffGameLines(Program& p) { ForEachGamePlayer(p, RestorePlayer); }

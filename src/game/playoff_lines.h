@@ -7,6 +7,8 @@
 namespace bb {
 
 struct Program;
+struct PlayoffStatsRecord;
+struct TeamRecord;
 
 // Today's lines (kind 3) of every player of both sides: playoff record - start copy.
 void ApplyGameStatDeltas(Program& p);
@@ -17,5 +19,7 @@ void RestorePlayoffGameLines(Program& p);
 // second set: its entry is cleared, then the playoff lines of the slot's players who
 // belong to CurrentTeam are added.
 void SumTeamGameLines(Program& p);
+// One player's playoff lines added into a team's second set of totals.
+void AddPlayoffLinesToTeam(TeamRecord& totals, const PlayoffStatsRecord& r);
 
 }  // namespace bb

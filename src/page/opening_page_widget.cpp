@@ -14,13 +14,15 @@
 
 #include "game/field_canvas_widget.h"
 #include "page/page_bottom_grid.h"
-#include "page/page_clicks.h"
+#include "game/control_qt/single_game_window.h"
+#include "page/page_actions.h"
 #include "platform/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/text_encoding.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "roster/player_card_window.h"
 
 namespace bb {
 
@@ -74,24 +76,23 @@ OpeningPageWidget::OpeningPageWidget(Program& p, QWidget* parent) : QWidget(pare
   viewList_->addItems({QStringLiteral("Recent Games"), QStringLiteral("Headlines"), QStringLiteral("Upcoming")});
   panelList_ = new QComboBox(this);
   panelList_->setObjectName(QStringLiteral("LeaderPictureList"));
-  // A choice in either list is kept in the settings and shown at once.
-  for (auto [list, field] : {std::pair{viewList_, setting::BottomViewChoice}, std::pair{panelList_, setting::LeaderPanelChoice}}) {
-    connect(list, &QComboBox::activated, this, [this, field](int index) {
-      if (filling_ || p_.page->Guards.ListClickSuppress == 1) return;
-      p_.settings->record.Set(field, static_cast<std::uint8_t>(index));
-      Repaint(commandTop_, commandHeight_);
-    });
-  }
   leagueList_ = new QComboBox(this);
   leagueList_->setObjectName(QStringLiteral("OpeningLeagueList"));
+  // A choice in a list is kept in the settings and shown at once.
+  using Chooser = PageAction (*)(Program&, OpeningPageModel&, int);
+  for (auto [list, chosen] : {std::pair<QComboBox*, Chooser>{viewList_, ViewListChosen},
+                              std::pair<QComboBox*, Chooser>{panelList_, PanelListChosen},
+                              std::pair<QComboBox*, Chooser>{leagueList_, LeagueListChosen}}) {
+    connect(list, &QComboBox::activated, this, [this, chosen](int index) {
+      if (!filling_) Run(chosen(p_, model_, index));
+    });
+  }
   scroll_ = new QScrollBar(Qt::Horizontal, this);
   scroll_->setObjectName(QStringLiteral("StandingsScroll"));
   scroll_->setRange(1, 2);
   scroll_->setPageStep(1);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
-    if (filling_) return;
-    model_.StandingsScrollValue = value;
-    Repaint(commandTop_, commandHeight_);
+    if (!filling_) Run(StandingsScrolled(p_, model_, value));
   });
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("OpeningGrid"));
@@ -110,7 +111,7 @@ OpeningPageWidget::OpeningPageWidget(Program& p, QWidget* parent) : QWidget(pare
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setWordWrap(false);
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
-    Clicked(ItemId{"OpeningGrid", 0}, index.row() + 1);
+    Clicked(ItemId{"OpeningGrid", 0}, index.row());
   });
   bracket_ = new QPushButton(QStringLiteral("Playoff Bracket"), this);
   bracket_->setObjectName(QStringLiteral("PlayoffBracketCommand"));
@@ -127,6 +128,10 @@ OpeningPageWidget::OpeningPageWidget(Program& p, QWidget* parent) : QWidget(pare
   playerList_->setUniformItemSizes(true);
   seasonList_ = new QListWidget(openingPicture_);
   seasonList_->setObjectName(QStringLiteral("OpeningSeasonList"));
+  connect(teamList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { Run(TeamListChosen(p_, teamList_->row(item))); });
+  connect(playerList_, &QListView::clicked, this,
+          [this](const QModelIndex& index) { Run(PlayerListChosen(p_, index.row())); });
   lists->addWidget(teamList_);
   lists->addWidget(playerList_);
   lists->addWidget(seasonList_);
@@ -159,6 +164,9 @@ void OpeningPageWidget::FillLists() {
   }
   teamList_->clear();
   teamList_->addItems(Entries(lists.TeamEntries));
+  // The seasons list names the league by its place under the Seasons folder.
+  seasonList_->clear();
+  if (const std::string season = SeasonListText(p_); !season.empty()) seasonList_->addItem(QString::fromStdString(season));
   playerModel_->Refresh();
   filling_ = false;
 }
@@ -219,7 +227,35 @@ void OpeningPageWidget::PlaceControls() {
 }
 
 void OpeningPageWidget::Clicked(const ItemId& item, int row) {
-  if (OpeningPageClicked(p_, model_, item, row).repaint) Repaint(commandTop_, commandHeight_);
+  if (item.name == "RealLifeStandingsLabel") Run(RealLifeStandingsClicked(p_, model_));
+  else Run(ResolvePageClick(p_, model_, item, row));
+}
+
+void OpeningPageWidget::Run(const PageAction& action) {
+  switch (action.kind) {
+    case PageActionKind::Repaint: Repaint(commandTop_, commandHeight_); return;
+    case PageActionKind::Roster:
+      if (BeginPageAction(p_, action) && openWindow) openWindow(PageWindow::Rosters);
+      return;
+    case PageActionKind::Card: {
+      PlayerCardRequest request;
+      if (!BeginPageAction(p_, action, &request)) return;
+      ShowPlayerCardWindow(p_, this, request);
+      EndPageAction(p_, action);
+      return;
+    }
+    case PageActionKind::BoxScore: BeginPageAction(p_, action); return;
+    case PageActionKind::GamePreview: {
+      if (!BeginPageAction(p_, action)) return;
+      GamePreviewDialog preview(p_, this);
+      preview.exec();
+      if (preview.answer != 1) return;
+      // A refusal has told the person why (the roster check's own message).
+      if (StartPageGame(p_, action.scheduleGame).started && openWindow) openWindow(PageWindow::GameScreen);
+      return;
+    }
+    default: return;
+  }
 }
 
 }  // namespace bb

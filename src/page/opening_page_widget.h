@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "page/page_model.h"
 #include "page/page_paint.h"
 
@@ -23,6 +25,11 @@ class FieldCanvasWidget;
 class TextGridModel;
 class OpeningPlayerListModel;
 
+struct PageAction;
+
+// The windows of other areas a click leads to, opened by the window that holds the page.
+enum class PageWindow { Rosters, GameScreen };
+
 class OpeningPageWidget : public QWidget {
   Q_OBJECT
  public:
@@ -35,6 +42,11 @@ class OpeningPageWidget : public QWidget {
   OpeningPageModel& Model() { return model_; }
   // Where the paint put a control, in this widget's pixels.
   QRect PixelRectOf(const std::string& name) const;
+
+  // Opens the rosters of CurrentTeam or the game screen of the game just set up.
+  std::function<void(PageWindow)> openWindow;
+  // Runs what a click or a list choice came to.
+  void Run(const PageAction& action);
 
   QComboBox* ViewList() const { return viewList_; }
   QComboBox* PanelList() const { return panelList_; }

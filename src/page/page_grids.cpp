@@ -199,22 +199,29 @@ bool Eligible(const Program& p, std::int64_t r, const PlayerRecord& pr, int stat
 
 }  // namespace
 
+void AddLine(LineSum& s, const StatLine& l) {
+  s.ab += l.AtBats;
+  s.h += l.BaseHits;
+  s.d += l.Doubles;
+  s.t += l.Triples;
+  s.hr += l.HomeRuns;
+  s.bb += l.BasesOnBalls;
+  s.so += l.Strikeouts;
+  s.rbi += l.RunsBattedIn;
+  s.hbp += l.HitByPitch;
+  s.sh += l.SacrificeHits;
+  s.sf += l.SacrificeFlies;
+}
+
+LineSum SumOfLines(const std::array<StatLine, 2>& lines) {
+  LineSum s;
+  for (const StatLine& l : lines) AddLine(s, l);
+  return s;
+}
+
 LineSum SumOfSplits(const StatBlock& block, int kind) {
   LineSum s;
-  for (int split = 1; split <= 2; ++split) {
-    const StatLine& l = BlockLine(block, split, kind);
-    s.ab += l.AtBats;
-    s.h += l.BaseHits;
-    s.d += l.Doubles;
-    s.t += l.Triples;
-    s.hr += l.HomeRuns;
-    s.bb += l.BasesOnBalls;
-    s.so += l.Strikeouts;
-    s.rbi += l.RunsBattedIn;
-    s.hbp += l.HitByPitch;
-    s.sh += l.SacrificeHits;
-    s.sf += l.SacrificeFlies;
-  }
+  for (int split = 1; split <= 2; ++split) AddLine(s, BlockLine(block, split, kind));
   return s;
 }
 
@@ -374,78 +381,81 @@ void BuildNoHitterTexts(const Program& p, PageState& s) {
   if (entries >= 4) s.NoHittersLine += " ...<click>";
 }
 
+void AddTeamGridRow(TextGrid& g, int team, const TeamRecord& stored, int statSet, double w, double l) {
+  const std::size_t k = static_cast<std::size_t>(statSet - 1);
+  // Figures that cannot be a season's are shown as none; the stored record keeps them.
+  TeamRecord t = stored;
+  TeamPitchingTotals& pt = t.TeamPitchingTotals[k];
+  TeamFieldingTotals& ft = t.TeamFieldingTotals[k];
+  TeamStatLine& againstLeft = t.TeamPitchingLines[static_cast<std::size_t>(TeamLineIndex(1, statSet))];
+  TeamStatLine& againstRight = t.TeamPitchingLines[static_cast<std::size_t>(TeamLineIndex(2, statSet))];
+  auto clearAgainst = [&] {
+    againstLeft.AtBats = againstRight.AtBats = 0;
+    againstLeft.BaseHits = againstRight.BaseHits = 0;
+  };
+  if (pt.EarnedRuns >= 2501 || pt.EarnedRuns < 0 || ft.Errors >= 2501 || ft.Errors < 0 || againstLeft.BaseHits >= 3001) {
+    pt.EarnedRuns = 0;
+    ft.Errors = ft.Putouts = ft.Assists = 0;
+    clearAgainst();
+  }
+  if (againstLeft.AtBats >= 20001 || againstLeft.AtBats < 0 || againstRight.AtBats >= 20001 || againstRight.AtBats < 0)
+    clearAgainst();
+  if (pt.StarterBullpenMarker != 99 || pt.StarterEarnedRuns >= 2001 || pt.StarterEarnedRuns < 0) {
+    pt.StarterBullpenMarker = 99;
+    pt.StarterOuts = pt.StarterEarnedRuns = pt.RelieverOuts = pt.RelieverEarnedRuns = 0;
+  }
+
+  const double games = w + l == 0 ? 1.0 : w + l;
+  double ab = 0, h = 0, d = 0, tr = 0, hr = 0, bb = 0, hbp = 0, sf = 0;
+  for (int split = 1; split <= 2; ++split) {
+    const TeamStatLine& b = t.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(split, statSet))];
+    ab += b.AtBats;
+    h += b.BaseHits;
+    d += b.Doubles;
+    tr += b.Triples;
+    hr += b.HomeRuns;
+    bb += b.BasesOnBalls;
+    hbp += b.HitByPitch;
+    sf += b.SacrificeFlies;
+  }
+  const double abAgainst = againstLeft.AtBats + againstRight.AtBats;
+  const double hAgainst = againstLeft.BaseHits + againstRight.BaseHits;
+  const double innings = pt.OutsPitched / 3.0 == 0 ? 1.0 : pt.OutsPitched / 3.0;
+  const double starterInnings = pt.StarterOuts / 3.0 == 0 ? 1.0 : pt.StarterOuts / 3.0;
+  const double relieverInnings = pt.RelieverOuts / 3.0 == 0 ? 1.0 : pt.RelieverOuts / 3.0;
+  const double chances = static_cast<double>(ft.Putouts) + ft.Assists + ft.Errors + 1;
+  const double pa = ab + bb + sf + hbp;
+  const double onBase = pa > 0 ? (h + hbp + bb) / pa : 0;
+  const double slugging = ab >= 1 ? (h + d + 2 * tr + 3 * hr) / ab : 0;
+
+  std::vector<std::string>& row = g.cells[static_cast<std::size_t>(g.AddRow())];
+  row[kTeamId] = Number(team);
+  row[kTeamName] = Trim(t.TeamCity);
+  row[kPct] = DecimalKey((w / games) * 100000 + w - l);
+  row[kRunsPerGame] = DecimalKey((t.TeamRunTotals[k].RunsScored / games) * 10000000 + team);
+  row[kTeamBattingAverage] = ab >= 1 ? DecimalKey((h / ab) * 1000000 + team) : "0";
+  row[kTeamEra] = DecimalKey((pt.EarnedRuns * 9 / innings) * 1000000 + team);
+  row[kTeamFieldingPct] = DecimalKey(((chances - ft.Errors) * 1000 / chances) * 10000000 + team);
+  row[kOpponentAverageTeam] = FormatNumber(abAgainst >= 1 ? hAgainst / abAgainst : 0.0, "#.000");
+  row[kStarterEra] = FormatNumber(pt.StarterEarnedRuns * 9 / starterInnings, "######0.00");
+  row[kBullpenEra] = FormatNumber(pt.RelieverEarnedRuns * 9 / relieverInnings, "######0.00");
+  row[kTeamOnBase] = FormatNumber(onBase, ".##0");
+  row[kTeamSlugging] = FormatNumber(slugging, "#.##0");
+  row[kTeamOps] = FormatNumber(onBase + slugging, "#.##0");
+}
+
 void FillTeamGrid(const Program& p, PageState& s) {
   TextGrid& g = s.TeamGrid;
   SetHeadings(g, TeamHeadings());
   const int statSet = s.PageStatSet == 2 ? 2 : 1;
-  const std::size_t k = static_cast<std::size_t>(statSet - 1);
   // The winning percentage follows the standings: replay once there are replay games,
   // real while the real-standings toggle is on.
   const int standingsSet = s.ShowRealStandings == 1 ? 1 : LeagueHasReplayGames(p) ? 2 : 1;
   for (int team : AllTeamNumbers()) {
     const TeamRecord& stored = p.directory->TeamTable[static_cast<std::size_t>(team)];
     if (stored.TeamInUse != 1) continue;
-    // Figures that cannot be a season's are shown as none; the stored record keeps them.
-    TeamRecord t = stored;
-    TeamPitchingTotals& pt = t.TeamPitchingTotals[k];
-    TeamFieldingTotals& ft = t.TeamFieldingTotals[k];
-    TeamStatLine& againstLeft = t.TeamPitchingLines[static_cast<std::size_t>(TeamLineIndex(1, statSet))];
-    TeamStatLine& againstRight = t.TeamPitchingLines[static_cast<std::size_t>(TeamLineIndex(2, statSet))];
-    auto clearAgainst = [&] {
-      againstLeft.AtBats = againstRight.AtBats = 0;
-      againstLeft.BaseHits = againstRight.BaseHits = 0;
-    };
-    if (pt.EarnedRuns >= 2501 || pt.EarnedRuns < 0 || ft.Errors >= 2501 || ft.Errors < 0 || againstLeft.BaseHits >= 3001) {
-      pt.EarnedRuns = 0;
-      ft.Errors = ft.Putouts = ft.Assists = 0;
-      clearAgainst();
-    }
-    if (againstLeft.AtBats >= 20001 || againstLeft.AtBats < 0 || againstRight.AtBats >= 20001 || againstRight.AtBats < 0)
-      clearAgainst();
-    if (pt.StarterBullpenMarker != 99 || pt.StarterEarnedRuns >= 2001 || pt.StarterEarnedRuns < 0) {
-      pt.StarterBullpenMarker = 99;
-      pt.StarterOuts = pt.StarterEarnedRuns = pt.RelieverOuts = pt.RelieverEarnedRuns = 0;
-    }
-
-    const double w = standingsSet == 2 ? t.ReplayWins : t.RealWins;
-    const double l = standingsSet == 2 ? t.ReplayLosses : t.RealLosses;
-    const double games = w + l == 0 ? 1.0 : w + l;
-    double ab = 0, h = 0, d = 0, tr = 0, hr = 0, bb = 0, hbp = 0, sf = 0;
-    for (int split = 1; split <= 2; ++split) {
-      const TeamStatLine& b = t.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(split, statSet))];
-      ab += b.AtBats;
-      h += b.BaseHits;
-      d += b.Doubles;
-      tr += b.Triples;
-      hr += b.HomeRuns;
-      bb += b.BasesOnBalls;
-      hbp += b.HitByPitch;
-      sf += b.SacrificeFlies;
-    }
-    const double abAgainst = againstLeft.AtBats + againstRight.AtBats;
-    const double hAgainst = againstLeft.BaseHits + againstRight.BaseHits;
-    const double innings = pt.OutsPitched / 3.0 == 0 ? 1.0 : pt.OutsPitched / 3.0;
-    const double starterInnings = pt.StarterOuts / 3.0 == 0 ? 1.0 : pt.StarterOuts / 3.0;
-    const double relieverInnings = pt.RelieverOuts / 3.0 == 0 ? 1.0 : pt.RelieverOuts / 3.0;
-    const double chances = static_cast<double>(ft.Putouts) + ft.Assists + ft.Errors + 1;
-    const double pa = ab + bb + sf + hbp;
-    const double onBase = pa > 0 ? (h + hbp + bb) / pa : 0;
-    const double slugging = ab >= 1 ? (h + d + 2 * tr + 3 * hr) / ab : 0;
-
-    std::vector<std::string>& row = g.cells[static_cast<std::size_t>(g.AddRow())];
-    row[kTeamId] = Number(team);
-    row[kTeamName] = Trim(t.TeamCity);
-    row[kPct] = DecimalKey((w / games) * 100000 + w - l);
-    row[kRunsPerGame] = DecimalKey((t.TeamRunTotals[k].RunsScored / games) * 10000000 + team);
-    row[kTeamBattingAverage] = ab >= 1 ? DecimalKey((h / ab) * 1000000 + team) : "0";
-    row[kTeamEra] = DecimalKey((pt.EarnedRuns * 9 / innings) * 1000000 + team);
-    row[kTeamFieldingPct] = DecimalKey(((chances - ft.Errors) * 1000 / chances) * 10000000 + team);
-    row[kOpponentAverageTeam] = FormatNumber(abAgainst >= 1 ? hAgainst / abAgainst : 0.0, "#.000");
-    row[kStarterEra] = FormatNumber(pt.StarterEarnedRuns * 9 / starterInnings, "######0.00");
-    row[kBullpenEra] = FormatNumber(pt.RelieverEarnedRuns * 9 / relieverInnings, "######0.00");
-    row[kTeamOnBase] = FormatNumber(onBase, ".##0");
-    row[kTeamSlugging] = FormatNumber(slugging, "#.##0");
-    row[kTeamOps] = FormatNumber(onBase + slugging, "#.##0");
+    AddTeamGridRow(g, team, stored, statSet, standingsSet == 2 ? stored.ReplayWins : stored.RealWins,
+                   standingsSet == 2 ? stored.ReplayLosses : stored.RealLosses);
   }
   g.SortGeneric(kPct, false);
 }

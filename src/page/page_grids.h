@@ -5,6 +5,7 @@
 // or writes a record (repairs of a team's figures are made on a copy).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "records/player_record.h"
@@ -13,6 +14,8 @@ namespace bb {
 
 struct Program;
 struct PageState;
+struct TeamRecord;
+struct TextGrid;
 
 // Column numbers the panels read.
 namespace page_col {
@@ -40,6 +43,10 @@ struct LineSum {
   long long ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, rbi = 0, hbp = 0, sh = 0, sf = 0;
 };
 LineSum SumOfSplits(const StatBlock& block, int kind);
+// One line's counts added into a sum; two lines (a record's versus-left and
+// versus-right pair) added up.
+void AddLine(LineSum& sum, const StatLine& line);
+LineSum SumOfLines(const std::array<StatLine, 2>& lines);
 
 // A ranking key: the count in the high digits, the record number in the low ones.
 std::string CountKey(long long count, long long recordNumber);
@@ -73,6 +80,9 @@ void FillLeaderListsFromGrid(Program& p, PageState& s);
 void BlankCombinedStints(const Program& p, PageState& s);
 // NoHittersLine and NoHittersList from the second records in memory.
 void BuildNoHitterTexts(const Program& p, PageState& s);
+// One row of a team grid: team `team`'s figures of statistics set `statSet` (1, 2)
+// from `stored`, repaired on a copy, with `w` wins and `l` losses.
+void AddTeamGridRow(TextGrid& g, int team, const TeamRecord& stored, int statSet, double w, double l);
 // `TeamGrid`: one row per team in use, sorted by winning percentage.
 void FillTeamGrid(const Program& p, PageState& s);
 // The playoff grids are cut to their heading rows while no team has a playoff game.

@@ -379,4 +379,8 @@ StandingsResult PaintStandings(Program& p, OpeningPageModel& page, const Standin
   return painter.Run();
 }
 
+int StandingsDivision(const Program& p, int team) {
+  return DisplayDivision(team, p.rules->LeagueRules.StandingsAsOneDivision == 1);
+}
+
 }  // namespace bb

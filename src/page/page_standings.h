@@ -39,4 +39,8 @@ struct StandingsResult {
 // the schedule, the page's team grid); re-sorts the team grid by percentage.
 StandingsResult PaintStandings(Program& p, OpeningPageModel& page, const StandingsInput& in);
 
+// The standings division of a league team as the standings show it (1..12; with the
+// league as one division 1 or 2).
+int StandingsDivision(const Program& p, int team);
+
 }  // namespace bb

@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "page/all_time.h"
+
 #include "page/panels/team_panels.h"
 #include "page/panels/panel_batting_pitching.h"
 #include "page/panels/panel_highs.h"
 #include "page/panels/panel_home_runs.h"
 #include "page/panels/panel_leaders.h"
+#include "page/panels/panel_playoffs.h"
+#include "page/panels/panel_team_page.h"
 
 namespace bb {
 
@@ -25,6 +29,10 @@ const PanelPainterTable& PanelPainters() {
     t.pitching = DisplaySnapShotPitching;
     t.homeRuns = DisplaySnapShotHomeRuns;
     t.highPlayer = DisplaySnapShotHighPlayer;
+    // The playoffs, a team's own page and the all-time leaders.
+    t.playoffs = DisplaySnapShotPlayoffs;
+    t.favouriteTeam = DisplaySnapShotFavoriteTeam;
+    t.allTime = DisplaySnapShotAllTime;
     return t;
   }();
   return table;

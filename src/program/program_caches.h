@@ -47,6 +47,7 @@ enum class ProgramCache {
   kLeagueFieldingTotals,  // the league's replay fielding by position (runs_saved.cpp)
   kEncyclopediaKeys,   // the history tab's name keys of the encyclopedia (encyclopedia_keys.cpp)
 
+  kPlayoffGrids,       // the opening page's playoff grids and team totals (playoff_grids.cpp)
   kCount
 };
 

@@ -182,6 +182,8 @@ GameSetupRequest RequestOf(Program& p, int game, bool shown) {
 
 }  // namespace
 
+GameSetupRequest ScheduledGameRequest(Program& p, int game, bool shown) { return RequestOf(p, game, shown); }
+
 int LeagueOfTeam(int team) { return (team >= 1 && team <= 40) || (team >= 201 && team <= 220) ? 1 : 2; }
 
 bool InLeagueChoice(const ScheduleGameRecord& e, int leagueChoice) {

@@ -137,6 +137,9 @@ enum class GameSetupOutcome { Ready, TooFewPlayers };
 // roster limits, the pitchers' batting places and, for an instant game, the general
 // managers' moves, the computer's lineups and the starters' marks.
 GameSetupOutcome SetUpGame(Program& p, const GameSetupRequest& request);
+// The set-up of schedule entry `game` as its record gives it (teams, date, park, day or
+// night, game of the day), shown on the game screen or played at once.
+GameSetupRequest ScheduledGameRequest(Program& p, int game, bool shown);
 
 // What choosing the next game came to.
 enum class AutoPlayStep {

@@ -43,7 +43,10 @@ std::string MatchKey(std::string_view last, std::string_view first, char bats, c
 
 std::filesystem::path CurrentCareerFile(Program& p) {
   const SettingsRecord& s = p.settings->record;
-  const int current = std::clamp<int>(s.Get(setting::CurrentEncyclopedia), 1, 50);
+  // No encyclopedia chosen yet reads as the first; a number past the list is none.
+  int current = s.Get(setting::CurrentEncyclopedia);
+  if (current == 0) current = 1;
+  if (current < 1 || current > 50) return {};
   const std::string name(TrimmedView(s.Get(setting::EncyclopediaNames, static_cast<std::size_t>(current - 1))));
   if (name.empty() || !IsBareName(CareerFileName(name))) return {};
   return InFolder(p.folders.DataRootFolder, CareerFileName(name));
