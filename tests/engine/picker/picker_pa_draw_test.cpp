@@ -129,6 +129,101 @@ TEST(PlateAppearanceDraw, CatcherFliesComeAtTheLeaguesShareOfTheOutsInPlay) {
   }
 }
 
+// The third baseman's share: his real putouts per game over a game's outs, only while
+// his replay putouts per game run behind them and both seasons have 10 games there.
+TEST(PlateAppearanceDraw, PutoutsBehindShareIsTheRealShareOfTheOutsWhileBehind) {
+  struct Case {
+    const char* what;
+    int realGames, realPutouts, replayGames, replayPutouts, innings;
+    double share;
+  };
+  const Case cases[] = {
+      {"behind", 100, 135, 40, 30, 9, 1.35 / 27},
+      {"behind, seven-inning games", 100, 135, 40, 30, 7, 1.35 / 21},
+      {"at his real pace", 100, 135, 40, 54, 9, 0},
+      {"ahead", 100, 135, 40, 80, 9, 0},
+      {"nine replay games", 100, 135, 9, 1, 9, 0},
+      {"nine real games", 9, 12, 40, 30, 9, 0},
+      {"no real putouts", 100, 0, 40, 30, 9, 0},
+  };
+  for (const Case& k : cases) {
+    PlayerRecord third;
+    FieldingLine& real = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 5))];
+    FieldingLine& replay = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 5))];
+    real.GamesAtPosition = k.realGames;
+    real.Putouts = k.realPutouts;
+    replay.GamesAtPosition = k.replayGames;
+    replay.Putouts = k.replayPutouts;
+    PaDrawContext c;
+    c.Fielders[5] = &third;
+    c.RegulationInnings = k.innings;
+    EXPECT_NEAR(PutoutsBehindShare(c, 5), k.share, 1e-12) << k.what;
+    // The same lines at another position say nothing of his play at third.
+    EXPECT_EQ(PutoutsBehindShare(c, 4), 0) << k.what;
+  }
+}
+
+// While the third baseman runs behind, his pop-ups come at his share of the balls in
+// play for outs, each marked as his and taken from grounders and air balls alike; at
+// his real pace none is drawn and no number is spent.
+TEST(PlateAppearanceDraw, AThirdBasemanBehindHisPutoutsTakesPopUpsAtHisShare) {
+  for (int replayPutouts : {30, 60}) {
+    DrawFixture f;
+    PlayerRecord third;
+    FieldingLine& real = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 5))];
+    FieldingLine& replay = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 5))];
+    // Twenty real games: the pop-up drift, which reads longer seasons, stays out.
+    real.GamesAtPosition = 20;
+    real.Putouts = 54;  // 2.7 a game: a tenth of the outs
+    replay.GamesAtPosition = 30;
+    replay.Putouts = replayPutouts;  // 1.0 a game behind, 2.0 still behind
+    f.c.Fielders[5] = &third;
+    Program p;
+    p.rng.Seed(20261231);
+    const int n = 100000;
+    int inPlayOuts = 0, his = 0, grounders = 0;
+    for (int i = 0; i < n; ++i) {
+      OutcomeRates r = f.rates;
+      ApplyPlateAppearanceFloors(f.c, r);
+      PaDrawResult result = DrawPlateAppearance(p, f.c, r);
+      const std::string_view code = result.PlayResult.View();
+      if (code == "GB" || code == "PO" || code == "LO" || code == "FO") ++inPlayOuts;
+      if (code == "GB") ++grounders;
+      if (result.InfielderFly != 0) {
+        ++his;
+        EXPECT_EQ(result.InfielderFly, 5);
+        EXPECT_EQ(code, "PO");
+      }
+    }
+    // A tenth of the outs: the numbers 1 .. 100 of the draw of 1000; the rest split
+    // as before (46 % grounders).
+    const double expected = 0.1;
+    const double sigma = std::sqrt(expected * (1 - expected) / inPlayOuts);
+    EXPECT_NEAR(his / double(inPlayOuts), expected, 5 * sigma) << replayPutouts;
+    EXPECT_NEAR(grounders / double(inPlayOuts), 0.9 * 0.46, 0.01) << replayPutouts;
+  }
+  DrawFixture a, b;
+  PlayerRecord third;
+  FieldingLine& real = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 5))];
+  FieldingLine& replay = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 5))];
+  real.GamesAtPosition = 20;
+  real.Putouts = 54;
+  replay.GamesAtPosition = 30;
+  replay.Putouts = 81;
+  a.c.Fielders[5] = &third;
+  Program with, without;
+  with.rng.Seed(7);
+  without.rng.Seed(7);
+  for (int i = 0; i < 2000; ++i) {
+    OutcomeRates ra = a.rates, rb = b.rates;
+    ApplyPlateAppearanceFloors(a.c, ra);
+    ApplyPlateAppearanceFloors(b.c, rb);
+    PaDrawResult x = DrawPlateAppearance(with, a.c, ra), y = DrawPlateAppearance(without, b.c, rb);
+    ASSERT_EQ(x.PlayResult, y.PlayResult);
+    ASSERT_EQ(x.InfielderFly, 0);
+  }
+}
+
 TEST(PlateAppearanceDraw, NumbersBelongToTheRangeTheirBoundCloses) {
   OutcomeRates r;
   r.HomeRunRate = 35;
