@@ -97,6 +97,45 @@ TEST(PlateAppearanceDraw, FrequenciesMatchTheChances) {
   for (const auto& [code, count] : counts) EXPECT_TRUE(expected.count(code)) << "unexpected " << code;
 }
 
+// What n plate appearances of the fixture gave among the balls in play for outs; a
+// ball marked as the catcher's or an infielder's is always a "PO".
+struct InPlayOuts {
+  int all = 0, grounders = 0, pops = 0, catcherFlies = 0, infielderFlies = 0;
+};
+
+InPlayOuts DrawInPlayOuts(Program& p, DrawFixture& f, int n) {
+  InPlayOuts o;
+  for (int i = 0; i < n; ++i) {
+    OutcomeRates r = f.rates;
+    ApplyPlateAppearanceFloors(f.c, r);
+    PaDrawResult result = DrawPlateAppearance(p, f.c, r);
+    const std::string_view code = result.PlayResult.View();
+    if (code == "GB" || code == "PO" || code == "LO" || code == "FO") ++o.all;
+    if (code == "GB") ++o.grounders;
+    if (code == "PO") ++o.pops;
+    if (result.CatcherFly) {
+      ++o.catcherFlies;
+      EXPECT_EQ(code, "PO");
+    }
+    if (result.InfielderFly != 0) {
+      ++o.infielderFlies;
+      EXPECT_EQ(result.InfielderFly, 5);
+      EXPECT_EQ(code, "PO");
+    }
+  }
+  return o;
+}
+
+// The third baseman's lines at third: real and replay games and putouts.
+void SetThirdBaseLines(PlayerRecord& third, int realGames, int realPutouts, int replayGames, int replayPutouts) {
+  FieldingLine& real = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 5))];
+  FieldingLine& replay = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 5))];
+  real.GamesAtPosition = static_cast<std::uint8_t>(realGames);
+  real.Putouts = static_cast<std::int16_t>(realPutouts);
+  replay.GamesAtPosition = static_cast<std::uint8_t>(replayGames);
+  replay.Putouts = static_cast<std::int16_t>(replayPutouts);
+}
+
 // The catcher's share of the league's outs beyond strikeouts is drawn first among the
 // balls in play for outs: each is a "PO" marked as his; without the share none is.
 TEST(PlateAppearanceDraw, CatcherFliesComeAtTheLeaguesShareOfTheOutsInPlay) {
@@ -105,20 +144,8 @@ TEST(PlateAppearanceDraw, CatcherFliesComeAtTheLeaguesShareOfTheOutsInPlay) {
     f.c.LeagueCatcherFlyShare = share;
     Program p;
     p.rng.Seed(20261230);
-    const int n = 200000;
-    int inPlayOuts = 0, catcherFlies = 0, pops = 0;
-    for (int i = 0; i < n; ++i) {
-      OutcomeRates r = f.rates;
-      ApplyPlateAppearanceFloors(f.c, r);
-      PaDrawResult result = DrawPlateAppearance(p, f.c, r);
-      const std::string_view code = result.PlayResult.View();
-      if (code == "GB" || code == "PO" || code == "LO" || code == "FO") ++inPlayOuts;
-      if (code == "PO") ++pops;
-      if (result.CatcherFly) {
-        ++catcherFlies;
-        EXPECT_EQ(code, "PO");
-      }
-    }
+    const InPlayOuts o = DrawInPlayOuts(p, f, 200000);
+    const int inPlayOuts = o.all, catcherFlies = o.catcherFlies, pops = o.pops;
     // The numbers 1 .. share x 1000 of the draw of 1000.
     const double expected = std::floor(share * 1000 + 1e-9) / 1000;
     const double sigma = std::sqrt(expected * (1 - expected) / inPlayOuts);
@@ -148,12 +175,7 @@ TEST(PlateAppearanceDraw, PutoutsBehindShareIsTheRealShareOfTheOutsWhileBehind) 
   };
   for (const Case& k : cases) {
     PlayerRecord third;
-    FieldingLine& real = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 5))];
-    FieldingLine& replay = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 5))];
-    real.GamesAtPosition = k.realGames;
-    real.Putouts = k.realPutouts;
-    replay.GamesAtPosition = k.replayGames;
-    replay.Putouts = k.replayPutouts;
+    SetThirdBaseLines(third, k.realGames, k.realPutouts, k.replayGames, k.replayPutouts);
     PaDrawContext c;
     c.Fielders[5] = &third;
     c.RegulationInnings = k.innings;
@@ -170,31 +192,14 @@ TEST(PlateAppearanceDraw, AThirdBasemanBehindHisPutoutsTakesPopUpsAtHisShare) {
   for (int replayPutouts : {30, 60}) {
     DrawFixture f;
     PlayerRecord third;
-    FieldingLine& real = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 5))];
-    FieldingLine& replay = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 5))];
-    // Twenty real games: the pop-up drift, which reads longer seasons, stays out.
-    real.GamesAtPosition = 20;
-    real.Putouts = 54;  // 2.7 a game: a tenth of the outs
-    replay.GamesAtPosition = 30;
-    replay.Putouts = replayPutouts;  // 1.0 a game behind, 2.0 still behind
+    // Twenty real games at 2.7 putouts a game, a tenth of the outs (the pop-up drift,
+    // which reads longer seasons, stays out); 1.0 or 2.0 a game in the replay.
+    SetThirdBaseLines(third, 20, 54, 30, replayPutouts);
     f.c.Fielders[5] = &third;
     Program p;
     p.rng.Seed(20261231);
-    const int n = 100000;
-    int inPlayOuts = 0, his = 0, grounders = 0;
-    for (int i = 0; i < n; ++i) {
-      OutcomeRates r = f.rates;
-      ApplyPlateAppearanceFloors(f.c, r);
-      PaDrawResult result = DrawPlateAppearance(p, f.c, r);
-      const std::string_view code = result.PlayResult.View();
-      if (code == "GB" || code == "PO" || code == "LO" || code == "FO") ++inPlayOuts;
-      if (code == "GB") ++grounders;
-      if (result.InfielderFly != 0) {
-        ++his;
-        EXPECT_EQ(result.InfielderFly, 5);
-        EXPECT_EQ(code, "PO");
-      }
-    }
+    const InPlayOuts o = DrawInPlayOuts(p, f, 100000);
+    const int inPlayOuts = o.all, his = o.infielderFlies, grounders = o.grounders;
     // A tenth of the outs: the numbers 1 .. 100 of the draw of 1000; the rest split
     // as before (46 % grounders).
     const double expected = 0.1;
@@ -204,12 +209,7 @@ TEST(PlateAppearanceDraw, AThirdBasemanBehindHisPutoutsTakesPopUpsAtHisShare) {
   }
   DrawFixture a, b;
   PlayerRecord third;
-  FieldingLine& real = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 5))];
-  FieldingLine& replay = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 5))];
-  real.GamesAtPosition = 20;
-  real.Putouts = 54;
-  replay.GamesAtPosition = 30;
-  replay.Putouts = 81;
+  SetThirdBaseLines(third, 20, 54, 30, 81);  // at his real pace
   a.c.Fielders[5] = &third;
   Program with, without;
   with.rng.Seed(7);
