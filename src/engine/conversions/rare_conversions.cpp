@@ -379,13 +379,16 @@ namespace {
 // his real ones, and the league's factor cannot lift them past its bound. The fielder's
 // own record corrects the roll, one whole error at a time so that a short run of sure
 // hands or of misplays moves nothing: one a whole error or more behind his real rate
-// drops a ball he would have caught at that rate as well, and one a whole error or
-// more ahead of it makes the play on a ball his own roll dropped.
-void CorrectByOwnErrors(Program& p, FieldingErrorPlay& play, const ResultCode& drawn, int location) {
+// drops the ball he would have caught, and one a whole error or more ahead of it makes
+// the play on a ball his own roll dropped. Most of a first baseman's, a catcher's or a
+// middle infielder's chances (the throws he takes, the strikeouts, the force plays)
+// have no roll of their own, so only the whole of his routine balls can carry the
+// errors he is owed: at his real rate on them alone he fell further behind all season.
+void CorrectByOwnErrors(FieldingErrorPlay& play, const ResultCode& drawn, int location) {
   double behind = 0, realRate = 0;
   if (!ErrorsBehind(*play.Fielder, play.FielderPosition, behind, realRate)) return;
   const bool erred = play.PlayResult != drawn;
-  if (!erred && behind >= 1 && UniformDraw(p) < realRate) {
+  if (!erred && behind >= 1) {
     play.PlayResult = drawn == "GB" ? "GBE" : drawn == "FO" ? "FOE" : "POE";
     play.BallLocation = play.FielderPosition;
   } else if (erred && behind <= -1) {
@@ -424,7 +427,7 @@ void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play) {
     DroppedThirdStrike(p, play);
     if (play.PlayResult == "K") CatcherBehindDropsTheThirdStrike(p, play);
   }
-  if (fielded && (drawn == "GB" || drawn == "FO" || drawn == "PO")) CorrectByOwnErrors(p, play, drawn, location);
+  if (fielded && (drawn == "GB" || drawn == "FO" || drawn == "PO")) CorrectByOwnErrors(play, drawn, location);
 }
 
 // ---- Balks, passed balls, wild pitches.

@@ -419,6 +419,9 @@ void PickInfieldFielderOf(Program& p, const BattedBallContext& c, BattedBallDeta
   if (code == "PO" && c.CatcherFly) {
     w.fill(0);
     W(w, 2) = 1;
+  } else if (code == "PO" && c.InfielderFly >= 3 && c.InfielderFly <= 6) {
+    w.fill(0);
+    W(w, c.InfielderFly) = 1;
   } else if (code == "PO" && c.CatcherFlyRule) {
     W(w, 2) = 0;
   }

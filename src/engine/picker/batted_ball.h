@@ -26,6 +26,8 @@ struct BattedBallContext {
   // The pop-up was drawn as the catcher's; under the rule (the league's catcher share
   // known) the catcher takes no other pop-up.
   bool CatcherFly = false, CatcherFlyRule = false;
+  // The infielder whose pop-up the draw made it, his putouts behind his real ones (0: none).
+  int InfielderFly = 0;
   CallCode InfieldDefense = "NORMAL", OutfieldDefense = "NORMAL";
   Bases BasesOccupied;
   int Outs = 0;

@@ -217,6 +217,22 @@ bool PutoutDrift(Program& p, const PaDrawContext& c, int position, double& q) {
   return true;
 }
 
+}  // namespace
+
+double PutoutsBehindShare(const PaDrawContext& c, int position) {
+  const PlayerRecord* f = c.Fielders[static_cast<std::size_t>(position)];
+  if (f == nullptr) return 0;
+  const FieldingLine& real = f->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))];
+  const FieldingLine& replay =
+      f->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))];
+  if (real.GamesAtPosition < 10 || replay.GamesAtPosition < 10 || real.Putouts <= 0) return 0;
+  const double realPace = static_cast<double>(real.Putouts) / real.GamesAtPosition;
+  if (static_cast<double>(replay.Putouts) / replay.GamesAtPosition >= realPace) return 0;
+  return realPace / (3.0 * std::max(c.RegulationInnings, 1));
+}
+
+namespace {
+
 bool OverLimit(const PaDrawContext& c) { return c.GamePitchCount > c.PitchCountLimit; }
 
 ResultCode AirBall(Program& p, const PaDrawContext& c, ResultCode type) {
@@ -264,6 +280,15 @@ ResultCode BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r,
   // foul ground of their parks, caught.
   if (c.LeagueCatcherFlyShare > 0 && RandomInt(p, 1000) <= c.LeagueCatcherFlyShare * 1000) {
     out.CatcherFly = true;
+    return "PO";
+  }
+  // The old game's third basemen caught foul flies and pop-ups about their base that
+  // the fixed pop-up share never gives them, and the other fielders took those outs
+  // instead (more grounders to the rest of the infield, more flies to the outfield).
+  // While the third baseman's putouts run behind his real ones, a ball in play for an
+  // out is his pop-up at his real share of a game's outs.
+  if (const double share = PutoutsBehindShare(c, 5); share > 0 && RandomInt(p, 1000) <= share * 1000) {
+    out.InfielderFly = 5;
     return "PO";
   }
   double g = GroundBallPercentage(p, c);

@@ -57,6 +57,9 @@ struct PaDrawResult {
   int TripleFromHomeRunDraw = 0;
   bool BangBang = false;
   bool CatcherFly = false;  // a "PO" drawn as the catcher's foul fly or pop-up
+  // The third or second baseman whose pop-up the draw made it (0: none), while his
+  // putouts run behind his real ones.
+  int InfielderFly = 0;
   int InfieldHitAllowance = 0;
   double SingleRate = 0;
   double NonDoubleHitRate = 0;  // hits less doubles, per 1000
@@ -84,5 +87,10 @@ ResultCode StackedResultOf(const OutcomeRates& stacked, int n);
 
 // The percentage of balls in play for an out that are grounders.
 double GroundBallPercentage(Program& p, const PaDrawContext& c);
+
+// The share of a game's outs the fielder at `position` made in his real season, when
+// he has played 10 games there in both seasons and his replay putouts per game run
+// behind his real ones; 0 otherwise.
+double PutoutsBehindShare(const PaDrawContext& c, int position);
 
 }  // namespace bb

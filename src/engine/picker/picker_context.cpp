@@ -538,6 +538,7 @@ BattedBallContext GatherBattedBallContext(Program& p) {
   c.RunAndHitOn = g.driver.RunAndHitOn;
   c.BangBang = g.play.BangBangFlag == "Y";
   c.CatcherFly = g.play.CatcherFlyDrawn == 1;
+  c.InfielderFly = g.play.InfielderFlyDrawn;
   c.CatcherFlyRule = p.directory->LeagueCatcherFlyShare > 0;
   c.InfieldDefense = g.InfieldDefense;
   c.OutfieldDefense = g.OutfieldDefense;

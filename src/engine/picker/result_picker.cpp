@@ -319,6 +319,7 @@ void FindPlayResult(Program& p) {
   g.picker.NonDoubleHitRate = drawn.NonDoubleHitRate;
   if (drawn.BangBang) g.play.BangBangFlag = "Y";
   if (drawn.CatcherFly) g.play.CatcherFlyDrawn = 1;
+  g.play.InfielderFlyDrawn = drawn.InfielderFly;
   if (drawn.HomeRunDrawn) g.picker.MatchupBatterYear = c.Batter->StatYear;
 
   ApplyPostDrawConversions(p);

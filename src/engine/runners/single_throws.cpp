@@ -382,10 +382,11 @@ void ResolveThrowOnLeadRunner(Program& p) {
   // The arm ratings are scaled to the thrower's own league, so the corrections above
   // play every league's outfielders at the runner-killing rate of the modern game: an
   // old-time outfielder, who in life threw out three or four times as many runners,
-  // ran at a quarter to a third of his real assists. One behind his real pace turns
-  // a safe call into an out at the share by which he is behind.
+  // ran at a quarter to a third of his real assists. One behind his real pace gets his
+  // runner: at the share by which he was behind he settled at half his real assists,
+  // the throws being too few for a part of them to make up the rest.
   double pace = 1;
-  if (safe && AssistsBehind(ThrowerFactsOf(p, thrower), thrower, pace) && UniformDraw(p) < 1 - pace) safe = false;
+  if (safe && AssistsBehind(ThrowerFactsOf(p, thrower), thrower, pace)) safe = false;
   RollOutfieldThrowError(p);
   bool error = g.play.FieldingErrorFlag == "Y";
   if (error) safe = true;

@@ -353,6 +353,7 @@ struct PlayFlags {
   CallCode BallFlightKind;  // how a double flew ("LINEDRIVE", "FLY", "GROUNDRULE-FLY" ...)
   Flag BangBangFlag = "N";
   int CatcherFlyDrawn = 0;  // the draw made this pop-up the catcher's (his league's share)
+  int InfielderFlyDrawn = 0;  // the position whose pop-up the draw made it (his putouts behind)
   Flag PitcherCoveringFirst = "N";
   Flag DeflectedOffPitcher = "N";
   Flag SecondBasemanCoveringFirst = "N";

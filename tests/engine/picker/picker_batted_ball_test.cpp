@@ -101,6 +101,33 @@ TEST(BattedBall, CatcherFliesAreTheCatchersAndNoOtherPopUpIs) {
   }
 }
 
+// A pop-up drawn as the third baseman's (his putouts behind his real ones) is his
+// alone, under the catcher's rule or without it; a grounder marked so is not moved.
+TEST(BattedBall, AnInfieldersPopUpDrawnAsHisIsHis) {
+  for (bool rule : {false, true}) {
+    Program p;
+    p.rng.Seed(47);
+    Ball b("PO", 2, 1);
+    b.c.InfielderFly = 5;
+    b.c.CatcherFlyRule = rule;
+    for (int i = 0; i < 500; ++i) {
+      PickInfieldFielder(p, b.c, b.d);
+      ASSERT_EQ(b.d.FielderPosition, 5) << rule;
+    }
+  }
+  Program p;
+  p.rng.Seed(53);
+  Ball b("GB", 2, 1);
+  b.c.InfielderFly = 5;
+  std::map<int, int> count;
+  for (int i = 0; i < 2000; ++i) {
+    PickInfieldFielder(p, b.c, b.d);
+    ++count[b.d.FielderPosition];
+  }
+  EXPECT_GT(count[6], 200);
+  EXPECT_LT(count[5], 1500);
+}
+
 TEST(BattedBall, BuntWithTheInfieldIn) {
   Program p;
   p.rng.Seed(5);

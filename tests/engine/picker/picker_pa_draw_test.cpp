@@ -97,6 +97,45 @@ TEST(PlateAppearanceDraw, FrequenciesMatchTheChances) {
   for (const auto& [code, count] : counts) EXPECT_TRUE(expected.count(code)) << "unexpected " << code;
 }
 
+// What n plate appearances of the fixture gave among the balls in play for outs; a
+// ball marked as the catcher's or an infielder's is always a "PO".
+struct InPlayOuts {
+  int all = 0, grounders = 0, pops = 0, catcherFlies = 0, infielderFlies = 0;
+};
+
+InPlayOuts DrawInPlayOuts(Program& p, DrawFixture& f, int n) {
+  InPlayOuts o;
+  for (int i = 0; i < n; ++i) {
+    OutcomeRates r = f.rates;
+    ApplyPlateAppearanceFloors(f.c, r);
+    PaDrawResult result = DrawPlateAppearance(p, f.c, r);
+    const std::string_view code = result.PlayResult.View();
+    if (code == "GB" || code == "PO" || code == "LO" || code == "FO") ++o.all;
+    if (code == "GB") ++o.grounders;
+    if (code == "PO") ++o.pops;
+    if (result.CatcherFly) {
+      ++o.catcherFlies;
+      EXPECT_EQ(code, "PO");
+    }
+    if (result.InfielderFly != 0) {
+      ++o.infielderFlies;
+      EXPECT_EQ(result.InfielderFly, 5);
+      EXPECT_EQ(code, "PO");
+    }
+  }
+  return o;
+}
+
+// The third baseman's lines at third: real and replay games and putouts.
+void SetThirdBaseLines(PlayerRecord& third, int realGames, int realPutouts, int replayGames, int replayPutouts) {
+  FieldingLine& real = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 5))];
+  FieldingLine& replay = third.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 5))];
+  real.GamesAtPosition = static_cast<std::uint8_t>(realGames);
+  real.Putouts = static_cast<std::int16_t>(realPutouts);
+  replay.GamesAtPosition = static_cast<std::uint8_t>(replayGames);
+  replay.Putouts = static_cast<std::int16_t>(replayPutouts);
+}
+
 // The catcher's share of the league's outs beyond strikeouts is drawn first among the
 // balls in play for outs: each is a "PO" marked as his; without the share none is.
 TEST(PlateAppearanceDraw, CatcherFliesComeAtTheLeaguesShareOfTheOutsInPlay) {
@@ -105,20 +144,8 @@ TEST(PlateAppearanceDraw, CatcherFliesComeAtTheLeaguesShareOfTheOutsInPlay) {
     f.c.LeagueCatcherFlyShare = share;
     Program p;
     p.rng.Seed(20261230);
-    const int n = 200000;
-    int inPlayOuts = 0, catcherFlies = 0, pops = 0;
-    for (int i = 0; i < n; ++i) {
-      OutcomeRates r = f.rates;
-      ApplyPlateAppearanceFloors(f.c, r);
-      PaDrawResult result = DrawPlateAppearance(p, f.c, r);
-      const std::string_view code = result.PlayResult.View();
-      if (code == "GB" || code == "PO" || code == "LO" || code == "FO") ++inPlayOuts;
-      if (code == "PO") ++pops;
-      if (result.CatcherFly) {
-        ++catcherFlies;
-        EXPECT_EQ(code, "PO");
-      }
-    }
+    const InPlayOuts o = DrawInPlayOuts(p, f, 200000);
+    const int inPlayOuts = o.all, catcherFlies = o.catcherFlies, pops = o.pops;
     // The numbers 1 .. share x 1000 of the draw of 1000.
     const double expected = std::floor(share * 1000 + 1e-9) / 1000;
     const double sigma = std::sqrt(expected * (1 - expected) / inPlayOuts);
@@ -126,6 +153,74 @@ TEST(PlateAppearanceDraw, CatcherFliesComeAtTheLeaguesShareOfTheOutsInPlay) {
     // The other pop-ups stay 12 % of the air balls of the rest.
     const double others = 0.54 * 0.12 * (1 - expected);
     EXPECT_NEAR((pops - catcherFlies) / double(inPlayOuts), others, 0.004) << share;
+  }
+}
+
+// The third baseman's share: his real putouts per game over a game's outs, only while
+// his replay putouts per game run behind them and both seasons have 10 games there.
+TEST(PlateAppearanceDraw, PutoutsBehindShareIsTheRealShareOfTheOutsWhileBehind) {
+  struct Case {
+    const char* what;
+    int realGames, realPutouts, replayGames, replayPutouts, innings;
+    double share;
+  };
+  const Case cases[] = {
+      {"behind", 100, 135, 40, 30, 9, 1.35 / 27},
+      {"behind, seven-inning games", 100, 135, 40, 30, 7, 1.35 / 21},
+      {"at his real pace", 100, 135, 40, 54, 9, 0},
+      {"ahead", 100, 135, 40, 80, 9, 0},
+      {"nine replay games", 100, 135, 9, 1, 9, 0},
+      {"nine real games", 9, 12, 40, 30, 9, 0},
+      {"no real putouts", 100, 0, 40, 30, 9, 0},
+  };
+  for (const Case& k : cases) {
+    PlayerRecord third;
+    SetThirdBaseLines(third, k.realGames, k.realPutouts, k.replayGames, k.replayPutouts);
+    PaDrawContext c;
+    c.Fielders[5] = &third;
+    c.RegulationInnings = k.innings;
+    EXPECT_NEAR(PutoutsBehindShare(c, 5), k.share, 1e-12) << k.what;
+    // The same lines at another position say nothing of his play at third.
+    EXPECT_EQ(PutoutsBehindShare(c, 4), 0) << k.what;
+  }
+}
+
+// While the third baseman runs behind, his pop-ups come at his share of the balls in
+// play for outs, each marked as his and taken from grounders and air balls alike; at
+// his real pace none is drawn and no number is spent.
+TEST(PlateAppearanceDraw, AThirdBasemanBehindHisPutoutsTakesPopUpsAtHisShare) {
+  for (int replayPutouts : {30, 60}) {
+    DrawFixture f;
+    PlayerRecord third;
+    // Twenty real games at 2.7 putouts a game, a tenth of the outs (the pop-up drift,
+    // which reads longer seasons, stays out); 1.0 or 2.0 a game in the replay.
+    SetThirdBaseLines(third, 20, 54, 30, replayPutouts);
+    f.c.Fielders[5] = &third;
+    Program p;
+    p.rng.Seed(20261231);
+    const InPlayOuts o = DrawInPlayOuts(p, f, 100000);
+    const int inPlayOuts = o.all, his = o.infielderFlies, grounders = o.grounders;
+    // A tenth of the outs: the numbers 1 .. 100 of the draw of 1000; the rest split
+    // as before (46 % grounders).
+    const double expected = 0.1;
+    const double sigma = std::sqrt(expected * (1 - expected) / inPlayOuts);
+    EXPECT_NEAR(his / double(inPlayOuts), expected, 5 * sigma) << replayPutouts;
+    EXPECT_NEAR(grounders / double(inPlayOuts), 0.9 * 0.46, 0.01) << replayPutouts;
+  }
+  DrawFixture a, b;
+  PlayerRecord third;
+  SetThirdBaseLines(third, 20, 54, 30, 81);  // at his real pace
+  a.c.Fielders[5] = &third;
+  Program with, without;
+  with.rng.Seed(7);
+  without.rng.Seed(7);
+  for (int i = 0; i < 2000; ++i) {
+    OutcomeRates ra = a.rates, rb = b.rates;
+    ApplyPlateAppearanceFloors(a.c, ra);
+    ApplyPlateAppearanceFloors(b.c, rb);
+    PaDrawResult x = DrawPlateAppearance(with, a.c, ra), y = DrawPlateAppearance(without, b.c, rb);
+    ASSERT_EQ(x.PlayResult, y.PlayResult);
+    ASSERT_EQ(x.InfielderFly, 0);
   }
 }
 

@@ -305,11 +305,12 @@ TEST(AssistsBehind, OnlyAnOutfielderOrCatcherOfTenGamesEachWithRealAssistsRunsBe
   }
 }
 
-// A centre fielder with no replay assists in 20 games against 10 in 20 in life throws
-// out every runner the throw reaches (no error), even one sure to be safe at 99 in
-// 100; at his real pace the same throws leave nearly every runner safe.
+// A centre fielder behind his real assists (none or 5 in 20 replay games against 10
+// in 20 in life) throws out every runner the throw reaches (no error), even one sure
+// to be safe at 99 in 100; at his real pace the same throws leave nearly every runner
+// safe.
 TEST_F(Single, AnOutfielderBehindHisRealAssistsTurnsSafeCallsIntoOuts) {
-  for (int replayAssists : {0, 10}) {
+  for (int replayAssists : {0, 5, 10}) {
     int outs = 0;
     for (int seed = 1; seed <= 100; ++seed) {
       p.rng.Seed(static_cast<std::uint64_t>(seed));
@@ -319,7 +320,7 @@ TEST_F(Single, AnOutfielderBehindHisRealAssistsTurnsSafeCallsIntoOuts) {
       ThrowAtLead(3, 99, false);
       outs += g.play.RunnerSafe == "Y" ? 0 : 1;
     }
-    if (replayAssists == 0) EXPECT_EQ(outs, 100);
+    if (replayAssists < 10) EXPECT_EQ(outs, 100) << replayAssists;
     else EXPECT_LT(outs, 20);
   }
 }

@@ -244,12 +244,9 @@ void PlayThrowHomeOnDouble(Program& p) {
       pace.realAssists >= R(p, 5) && arm >= 3 + R(p, 7)) {
     safe = false;
   }
-  // As on a single's throw: one behind his real assists gets his out at the share by
-  // which he is behind.
+  // As on a single's throw: one behind his real assists gets his out.
   double behind = 1;
-  if (safe && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, behind) && UniformDraw(p) < 1 - behind) {
-    safe = false;
-  }
+  if (safe && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, behind)) safe = false;
   g.play.RunnerSafe = safe ? "Y" : "N";
   r.TargetBase = 4;
   r.PlayedRunnerBase = 3;

@@ -171,10 +171,9 @@ void ResolveThrowOnTaggingRunner(Program& p) {
   g.play.FieldingErrorFlag = "N";
   bool safe = R(p, 100) <= c;
   safe = CorrectForArm(p, c, safe);
-  // As on a single's throw: one behind his real assists gets his out at the share by
-  // which he is behind.
+  // As on a single's throw: one behind his real assists gets his out.
   double pace = 1;
-  if (safe && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, pace) && UniformDraw(p) < 1 - pace) safe = false;
+  if (safe && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, pace)) safe = false;
   if (!(a == 3 && r.TrailingRunnerSlot == 0)) {
     RollOutfieldThrowError(p);
     if (g.play.FieldingErrorFlag == "Y") safe = true;

@@ -116,11 +116,11 @@ TEST_F(TagUps, AnAppealAfterTheThrowHomeGetsTheRunnerAtThird) {
   EXPECT_EQ(g.SideDoublePlays[2], 1);
 }
 
-// A centre fielder with no replay assists in 20 games against 10 in 20 in life gets
-// every tagging runner he throws at, even one safe at 99 in 100; at his real pace
-// nearly none.
+// A centre fielder behind his real assists (none or 5 in 20 replay games against 10
+// in 20 in life) gets every tagging runner he throws at, even one safe at 99 in 100;
+// at his real pace nearly none.
 TEST_F(TagUps, AnOutfielderBehindHisRealAssistsGetsTheTaggingRunnerHeWouldHaveMissed) {
-  for (int replayAssists : {0, 10}) {
+  for (int replayAssists : {0, 5, 10}) {
     int outs = 0;
     for (int seed = 1; seed <= 100; ++seed) {
       p.rng.Seed(static_cast<std::uint64_t>(seed));
@@ -130,7 +130,7 @@ TEST_F(TagUps, AnOutfielderBehindHisRealAssistsGetsTheTaggingRunnerHeWouldHaveMi
       ResolveThrowOnTaggingRunner(p);
       outs += g.Outs - 1;
     }
-    if (replayAssists == 0) EXPECT_EQ(outs, 100);
+    if (replayAssists < 10) EXPECT_EQ(outs, 100) << replayAssists;
     else EXPECT_LT(outs, 20);
   }
 }
