@@ -18,6 +18,7 @@
 #include "platform/grid/text_grid.h"
 #include "platform/random_source.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/random_draws.h"
@@ -60,8 +61,6 @@ void SnapshotHeading(PanelFrame& f, const std::string& caption, double width, do
 void PaintSnapshotEntries(PanelFrame& f, const SnapshotPlayerList& list, int statSet) {
   Program& p = f.program();
   const TextGrid& grid = list.batting ? p.page->BatterGrid : p.page->PitcherGrid;
-  const auto& players = p.working->LeaguePlayerTable;
-  const auto& extras = p.working->LeaguePlayerExtraTable;
   ++f.LeaderImageIndex;
   f.LeaderRowNumber = 0;
   for (int row : SnapshotRowOrder(grid, list.column, false)) {
@@ -69,13 +68,12 @@ void PaintSnapshotEntries(PanelFrame& f, const SnapshotPlayerList& list, int sta
     double id = 0;
     if (!PlainNumber(grid.Cell(row, col::kPlayerId), id)) continue;
     const int r = static_cast<int>(id);
-    if (r < 1 || r >= static_cast<int>(players.size())) continue;
-    const PlayerRecord& player = players[static_cast<std::size_t>(r)];
+    if (!IsListedPlayer(p, r)) continue;
+    const PlayerRecord& player = ListedPlayer(p, r);
     if (!LeaderListShowsTeam(p, player.PlayerTeamNumber)) continue;
     const bool qualified = grid.Cell(row, col::kQualified) == "1";
     if (!SnapshotRowPasses(player, statSet, list.batting, list.column, qualified)) continue;
-    const PlayerExtraRecord* extra = r < static_cast<int>(extras.size()) ? &extras[static_cast<std::size_t>(r)] : nullptr;
-    const std::string value = SnapshotValueText(player, extra, statSet, list.batting, list.column);
+    const std::string value = SnapshotValueText(player, ListedPlayerExtra(p, r), statSet, list.batting, list.column);
     // A random pitching count reaching 0 ends its list: the row is never laid out,
     // so no link or picture of it is left behind.
     if (list.endOnZero && Trim(value) == "0") break;

@@ -10,6 +10,7 @@
 #include "page/panels/leader_tables.h"
 #include "platform/bytes.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
@@ -29,8 +30,7 @@ constexpr const char* kAwardPositions[kAllStarPositions + 1] = {"", "P", "C", "1
 bool AwardLeagueTeam(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
 
 const PlayerRecord* AwardPlayer(const Program& p, int record) {
-  const auto& table = p.working->LeaguePlayerTable;
-  return record >= 1 && record < static_cast<int>(table.size()) ? &table[static_cast<std::size_t>(record)] : nullptr;
+  return IsListedPlayer(p, record) ? &ListedPlayer(p, record) : nullptr;
 }
 
 int AwardVotes(const Program& p, int record) {
