@@ -17,6 +17,7 @@
 #include "platform/grid/text_grid.h"
 #include "platform/random_source.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
@@ -27,6 +28,7 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
+#include "roster/transactions/combo_players.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -458,6 +460,29 @@ TEST_F(SnapshotTest, ACombinedTwoLeagueEntryShowsInEitherLeaguesView) {
     EXPECT_EQ(Listed("Home Runs"), (std::vector<int>{combined, shown == 1 ? one : two})) << shown;
     EXPECT_EQ(C(IndexOf("Home Runs") + 3), "BOS-CHI ") << shown;
   }
+}
+
+TEST_F(SnapshotTest, AScannedPairIsListedOnceThroughItsCombinedEntry) {
+  const int first = Batter(1, "Moved", 100, 30, 4);
+  const int second = Batter(2, "Moved", 100, 30, 5);
+  const int other = Batter(41, "Baker", 100, 30, 6);
+  Program& p = program.p();
+  for (int r : {first, second, other}) R(r).Age = 30;
+  Team(1).RosterPlayerNumbers[1] = static_cast<std::int16_t>(first);
+  Team(2).RosterPlayerNumbers[1] = static_cast<std::int16_t>(second);
+  Team(41).RosterPlayerNumbers[1] = static_cast<std::int16_t>(other);
+  p.page->FilePlayerCount = p.working->LeaguePlayerCount;
+  ScanComboPlayers(p);
+  const int combined = other + 1;
+  ASSERT_EQ(ListedPlayerCount(p), combined);
+  Paint();
+  // Nine home runs for the two stints together; the stints themselves are left out.
+  EXPECT_EQ(Listed("Home Runs"), (std::vector<int>{combined, other}));
+  EXPECT_EQ(C(IndexOf("Home Runs") + 2), "   Moved");
+  EXPECT_EQ(C(IndexOf("Home Runs") + 3), "BOS-NYY ");
+  EXPECT_EQ(ValueOf("Home Runs", 1), " 9 ");
+  // The table holds the file's records only.
+  EXPECT_EQ(p.working->LeaguePlayerTable.size(), static_cast<std::size_t>(combined));
 }
 
 TEST_F(SnapshotTest, TeamListsOrderAndTies) {
