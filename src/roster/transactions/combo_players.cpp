@@ -58,18 +58,11 @@ bool SameFive(const StatLine& a, const StatLine& b) {
          a.BasesOnBalls == b.BasesOnBalls && a.Strikeouts == b.Strikeouts;
 }
 
+// Every count of a line added but its intentional walks, which stay the first's.
 void AddLine(StatLine& a, const StatLine& b) {
-  AddSaturating(a.AtBats, b.AtBats);
-  AddSaturating(a.BaseHits, b.BaseHits);
-  AddSaturating(a.Doubles, b.Doubles);
-  AddSaturating(a.Triples, b.Triples);
-  AddSaturating(a.HomeRuns, b.HomeRuns);
-  AddSaturating(a.RunsBattedIn, b.RunsBattedIn);
-  AddSaturating(a.BasesOnBalls, b.BasesOnBalls);
-  AddSaturating(a.Strikeouts, b.Strikeouts);
-  AddSaturating(a.SacrificeHits, b.SacrificeHits);
-  AddSaturating(a.SacrificeFlies, b.SacrificeFlies);
-  AddSaturating(a.HitByPitch, b.HitByPitch);
+  const std::uint8_t intentional = a.IntentionalWalks;
+  AddStatLine(a, b);
+  a.IntentionalWalks = intentional;
 }
 
 // The second record's replay counts added to the first's; every other field stays

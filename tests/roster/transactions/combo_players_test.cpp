@@ -232,6 +232,7 @@ TEST_F(ComboScanTest, SumsSaturateAndTheGuardedCountsKeepTheFirstRecords) {
     R(n).PitchingTotals[kR].OutsPitched = 20000;
     BlockLine(R(n).SplitBattingLines, 2, kReplayKind).HomeRuns = n == a ? 200 : 100;
     BlockLine(R(n).SplitPitchingLines, 1, kReplayKind).Strikeouts = 30000;
+    BlockLine(R(n).SplitBattingLines, 1, kReplayKind).IntentionalWalks = n == a ? 4 : 3;
     FieldingLine& f = R(n).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 6))];
     f.GamesAtPosition = n == a ? 100 : 70;
     f.DoublePlaysTurned = n == a ? 200 : 100;
@@ -248,6 +249,7 @@ TEST_F(ComboScanTest, SumsSaturateAndTheGuardedCountsKeepTheFirstRecords) {
   EXPECT_EQ(c.PitchingTotals[kR].OutsPitched, 32767);
   EXPECT_EQ(BlockLine(c.SplitBattingLines, 2, kReplayKind).HomeRuns, 255);
   EXPECT_EQ(BlockLine(c.SplitPitchingLines, 1, kReplayKind).Strikeouts, 32767);
+  EXPECT_EQ(BlockLine(c.SplitBattingLines, 1, kReplayKind).IntentionalWalks, 4);  // not summed
   const FieldingLine& short_ = c.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 6))];
   EXPECT_EQ(short_.GamesAtPosition, 100);  // 170 would pass 165
   EXPECT_EQ(short_.DoublePlaysTurned, 200);  // 300 would pass 255
