@@ -25,7 +25,8 @@
 namespace bb {
 namespace {
 
-constexpr const char* kAwardPositions[kAllStarPositions + 1] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+constexpr const char* kAwardPositions[kAllStarPositions + 1] = {"",   "P",  "C",  "1B", "2B", "3B",
+                                                                 "SS", "LF", "CF", "RF", "DH"};
 
 bool AwardLeagueTeam(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
 

@@ -18,7 +18,8 @@ struct Program;
 // What a scan found, by listed record number (element 0 unused): the table's own
 // records 1..Overlay.FileRecords, then the combined entries.
 struct ComboPlayerScan {
-  std::vector<std::string> ComboTeamsText;   // the joined abbreviations, "---" for two teams of one abbreviation, or empty
+  // The joined abbreviations, "---" for two teams of one abbreviation, or empty.
+  std::vector<std::string> ComboTeamsText;
   std::vector<std::uint8_t> ComboPartFlags;  // 1 for a record matched into a same-league pair
   int CombinedEntries = 0;
   ListedPlayerOverlay Overlay;
