@@ -28,6 +28,7 @@
 #include "records/player_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
+#include "reports/all_star_vote/all_star_voting.h"
 #include "roster/transactions/combo_players.h"
 #include "support/test_program.h"
 
@@ -611,6 +612,30 @@ TEST_F(SnapshotAwardsTest, WithoutAVotedPitcherCyYoungShowsItsHeadingAlone) {
   EXPECT_EQ(C(cy + 1), "Manager Of The Year");
   EXPECT_EQ(Target(cy).kind, PanelTargetKind::None);
   EXPECT_EQ(C(IndexOf("MVP") + 1), "  Al Star");
+}
+
+TEST(SnapshotAwardCandidates, MostValuablePlayerByScoreTheLowerPositionOnATie) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> places;  // position, votes (record = position)
+    int mvp;
+  } cases[] = {
+      {"catcher and first base tie: the catcher", {{2, 500}, {3, 500}, {6, 400}}, 2},
+      {"the best score wins", {{2, 300}, {3, 500}, {9, 501}}, 9},
+      {"scores of 0 name nobody", {{2, 0}, {3, 0}}, 0},
+      {"the pitcher and the designated hitter do not count", {{1, 900}, {10, 900}, {4, 10}}, 4},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program;
+    Program& p = program.p();
+    p.reports->AllStarVotes.assign(12, 0);
+    for (auto& row : p.reports->AllStarRanking) row.fill(0);
+    for (auto [position, votes] : c.places) {
+      p.reports->AllStarRanking[1][static_cast<std::size_t>(position)] = position;
+      p.reports->AllStarVotes[static_cast<std::size_t>(position)] = votes;
+    }
+    EXPECT_EQ(AllStarMostValuablePlayer(p), c.mvp) << c.what;
+  }
 }
 
 TEST(ManagerOfTheYearRace, KeysLuckAndOrder) {
