@@ -39,6 +39,12 @@
 # record's names read into the key cache) against displays from the kept keys, and
 # the second's share of the first.
 #
+#   bench/count_instructions.sh [build-dir] twoteam [runs]
+#
+# counts the two-team player scan over a generated league of 30,000 player records
+# with 400 traded pairs (two_team_scan_bench): the scan against one read and decode
+# of the player file, each per run, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] statcheck [runs]
 #
 # counts the author's league statistics check over a generated league of 3,600
@@ -104,6 +110,8 @@ case "${2:-}" in
   tally) count_pair bb_league_tally_count "${3:-3}" league TallyLight "light   " TallyLoadTeam LoadTeam "LoadTeam / light" ;;
   roster) count_pair bb_roster_redraw_count "${3:-20}" redraw RedrawCached "cached  " RedrawUncached uncached \
     "uncached / cached" ;;
+  twoteam) count_pair two_team_scan_bench "${3:-3}" run ReadAndDecodePlayerFile "player file read and decoded" \
+    ScanRuns "two-team scan" "scan / read" ;;
   statcheck) count_pair stat_check_bench "${3:-3}" run ReadPlayerFile "player file read " StatCheckRuns \
     "league stat check" "check / read" ;;
 esac

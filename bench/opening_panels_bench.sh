@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Instructions of one paint of the opening page's "High - Team" panel beside one load
-# of the league's played games from its file, in one run of opening_panels_bench,
+# Instructions of one paint of the opening page's "High - Team" and "Snapshot" panels
+# beside one load of the league's played games from its file, in one run of opening_panels_bench,
 # which machine load does not move.
 #
 #   bench/opening_panels_bench.sh [build-dir] DIR
@@ -22,6 +22,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/run.out" --collect-atstart=no \
   --toggle-collect='bench::LoadScoresFromFile*' --toggle-collect='bench::PaintHighTeam*' \
+  --toggle-collect='bench::PaintSnapshot*' --toggle-collect='bench::PreparePage*' \
   "$exe" "$league" >"$out/run.txt" 2>"$out/run.log" || { cat "$out/run.txt" "$out/run.log"; exit 1; }
 cat "$out/run.txt"
 annotated=$(callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null)
@@ -29,4 +30,8 @@ count() { echo "$annotated" | grep -E "bench::$1[ ([]" | head -n 1 | awk '{gsub(
 load=$(count LoadScoresFromFile)
 high=$(count PaintHighTeam)
 printf 'the played games loaded from the file %14s instructions\n' "$load"
+snap=$(count PaintSnapshot)
+prepare=$(count PreparePage)
 printf 'a paint of "High - Team"              %14s instructions  %.3f x the load\n' "$high" "$(echo "$high / $load" | bc -l)"
+printf 'the page prepared (grids built)       %14s instructions  %.3f x the load\n' "$prepare" "$(echo "$prepare / $load" | bc -l)"
+printf 'a paint of "Snapshot"                 %14s instructions  %.3f x the load\n' "$snap" "$(echo "$snap / $load" | bc -l)"

@@ -172,8 +172,7 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
   }
   SetLeagueChoice(p, s);
 
-  p.reports->ComboTeamsText.clear();
-  p.reports->ComboPartFlags.clear();
+  ClearComboPlayers(p);
   if (PageTeamsInUse(p).empty()) {
     CutPageGridsToHeadings(s);
   } else {
@@ -185,7 +184,7 @@ void PrepareOpeningPage(Program& p, double pictureHeight) {
       rules.FreeAgentParksMarker = kFreeAgentParksDone;
       SaveLeagueRules(p);
     }
-    // Combined entries are appended after the file's records, in memory only.
+    // Combined entries are listed after the file's records, on top of the table.
     if (p.working->LeaguePlayerCount < kSmallLeaguePlayers) ScanComboPlayers(p);
     FillOpeningPlayerGrid(p, s);
     FillPlayerGrids(p, s);

@@ -12,6 +12,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/era_state.h"
 #include "program/leader_lists.h"
 #include "program/page_state.h"
@@ -56,16 +57,11 @@ bool ComboPart(const Program& p, std::int64_t r) {
 
 // Records the pass may visit: what the table holds, within the page's limit.
 std::int64_t PassCount(const Program& p) {
-  std::int64_t n = p.working->LeaguePlayerCount;
-  if (n >= kPassCutFrom) n = kPassPlayerLimit;
-  const auto held = static_cast<std::int64_t>(p.working->LeaguePlayerTable.size()) - 1;
-  return std::clamp<std::int64_t>(n, 0, std::max<std::int64_t>(held, 0));
+  const std::int64_t listed = ListedPlayerCount(p);
+  return listed >= kPassCutFrom ? std::min<std::int64_t>(kPassPlayerLimit, listed) : listed;
 }
 
-const PlayerExtraRecord* ExtraOf(const Program& p, std::int64_t r) {
-  const auto& extras = p.working->LeaguePlayerExtraTable;
-  return r >= 1 && static_cast<std::size_t>(r) < extras.size() ? &extras[static_cast<std::size_t>(r)] : nullptr;
-}
+const PlayerExtraRecord* ExtraOf(const Program& p, std::int64_t r) { return ListedPlayerExtra(p, r); }
 
 std::string PlayerName(const PlayerRecord& r) { return Trim(r.LastName) + "," + Trim(r.FirstName); }
 
@@ -238,9 +234,8 @@ std::string DecimalKey(double value) {
 }
 
 int PageTeamGames(const Program& p, int recordNumber, int statSet) {
-  const auto& table = p.working->LeaguePlayerTable;
-  if (recordNumber < 1 || static_cast<std::size_t>(recordNumber) >= table.size()) return 0;
-  const PlayerRecord& r = table[static_cast<std::size_t>(recordNumber)];
+  if (!IsListedPlayer(p, recordNumber)) return 0;
+  const PlayerRecord& r = ListedPlayer(p, recordNumber);
   const auto& teams = p.directory->TeamTable;
   if (IsLeagueTeam(r.PlayerTeamNumber)) {
     if (statSet == 1) {
@@ -276,10 +271,9 @@ void SetUpPlayerGrids(PageState& s) {
 void FillOpeningPlayerGrid(const Program& p, PageState& s) {
   TextGrid& g = s.OpeningPlayerGrid;
   SetHeadings(g, OpeningPlayerHeadings());
-  const auto& players = p.working->LeaguePlayerTable;
   const std::int64_t count = PassCount(p);
   for (std::int64_t r = 1; r <= count; ++r) {
-    const PlayerRecord& pr = players[static_cast<std::size_t>(r)];
+    const PlayerRecord& pr = ListedPlayer(p, r);
     const int team = pr.PlayerTeamNumber;
     if (!IsLeagueTeam(team) && team != 99) continue;
     const std::string tag = team == 99 ? "FA" : Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamAbbreviation);
@@ -293,12 +287,11 @@ void FillOpeningPlayerGrid(const Program& p, PageState& s) {
 void FillPlayerGrids(const Program& p, PageState& s) {
   const int statSet = s.PageStatSet == 2 ? 2 : 1;
   const double f = statSet == 1 ? p.directory->ShortSeasonScale : 1.0;
-  const auto& players = p.working->LeaguePlayerTable;
   const auto& teams = p.directory->TeamTable;
   const std::int64_t count = PassCount(p);
   const std::size_t k = static_cast<std::size_t>(statSet - 1);
   for (std::int64_t r = 1; r <= count; ++r) {
-    const PlayerRecord& pr = players[static_cast<std::size_t>(r)];
+    const PlayerRecord& pr = ListedPlayer(p, r);
     if (!Eligible(p, r, pr, statSet)) continue;
     const int team = pr.PlayerTeamNumber;
     if (IsLeagueTeam(team) && teams[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
@@ -362,13 +355,12 @@ void BlankCombinedStints(const Program& p, PageState& s) {
 void BuildNoHitterTexts(const Program& p, PageState& s) {
   s.NoHittersLine.clear();
   s.NoHittersList.clear();
-  const auto& players = p.working->LeaguePlayerTable;
   const std::int64_t count = PassCount(p);
   int entries = 0;
   for (std::int64_t r = 1; r <= count; ++r) {
     const PlayerExtraRecord* extra = ExtraOf(p, r);
     if (!extra || extra->NoHitters == 0) continue;
-    const PlayerRecord& pr = players[static_cast<std::size_t>(r)];
+    const PlayerRecord& pr = ListedPlayer(p, r);
     std::string entry = Trim(pr.LastName);
     if (IsLeagueTeam(pr.PlayerTeamNumber))
       entry += "-" + Trim(p.directory->TeamTable[static_cast<std::size_t>(pr.PlayerTeamNumber)].TeamAbbreviation);

@@ -7,6 +7,7 @@
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
@@ -206,9 +207,7 @@ void PanelFrame::SetLeaderBorderStop() {
 }
 
 void PanelFrame::DisplayOpeningSnapShotPlayerAndTeam() {
-  const auto& table = p_.working->LeaguePlayerTable;
-  const PlayerRecord* player =
-      RosterIndex >= 1 && RosterIndex < static_cast<int>(table.size()) ? &table[static_cast<std::size_t>(RosterIndex)] : nullptr;
+  const PlayerRecord* player = IsListedPlayer(p_, RosterIndex) ? &ListedPlayer(p_, RosterIndex) : nullptr;
   RowStart(SignedText(LeaderRowNumber), 0.03 * m_.newsWidth, TextAlign::Right);
   NextColumn("   " + (player ? Trim(player->LastName) : std::string()), 0.15 * m_.newsWidth, TextAlign::Left);
   std::string team = " FA ";
@@ -241,9 +240,16 @@ void PanelFrame::DisplaySnapShotImageAndColor() {
   for (int i = std::max(first, 1); i <= LeaderLabelIndex; ++i) {
     page_.PanelTargets[i] = PanelTarget{PanelTargetKind::Player, RosterIndex, {}};
   }
+  if (!IsListedPlayer(p_, RosterIndex)) return;
+  const PlayerRecord& listed = ListedPlayer(p_, RosterIndex);
+  // A photo name that fails its test is mended on the record in memory; a combined
+  // entry's on the copy this paint shows.
   auto& table = p_.working->LeaguePlayerTable;
-  if (RosterIndex < 0 || RosterIndex >= static_cast<int>(table.size())) return;
-  PlayerRecord& player = table[static_cast<std::size_t>(RosterIndex)];
+  PlayerRecord shown = listed;
+  PlayerRecord& player = static_cast<std::size_t>(RosterIndex) < table.size() &&
+                                 &listed == &table[static_cast<std::size_t>(RosterIndex)]
+                             ? table[static_cast<std::size_t>(RosterIndex)]
+                             : shown;
   const auto& combos = p_.reports->ComboTeamsText;
   const bool combined = RosterIndex < static_cast<int>(combos.size()) && !combos[static_cast<std::size_t>(RosterIndex)].empty();
   const int team = player.PlayerTeamNumber;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "program/game_log_filters.h"
+#include "program/listed_players.h"
 #include "program/matchup_analysis_state.h"
 
 namespace bb {
@@ -100,6 +101,9 @@ struct ReportState {
   // abbreviations of a combined entry and the stints such an entry stands for.
   std::vector<std::string> ComboTeamsText;
   std::vector<std::uint8_t> ComboPartFlags;
+  // The combined entries and changed records of the same scan, which the lists read
+  // through ListedPlayer (program/listed_players.h).
+  ListedPlayerOverlay ComboOverlay;
 
   // The player card shown for one league-wide player copied into slot 1: set by the
   // window that opens it (leader boards, player search, the database view, the main

@@ -86,6 +86,18 @@ TEST_F(OpeningPageMainWindowTest, ASeasonLeagueWithEachBottomViewAndTheSecondPag
   EXPECT_TRUE(first->visible);
   EXPECT_TRUE(first->caption == "Runs - One Team" || first->caption == "No Games Played") << first->caption;
   Shot(*w, "main_window_high_team.png");
+  // The league at a glance: leaders, best teams and the award races.
+  const int snapshot = page.PanelList()->findText(QStringLiteral("Snapshot"));
+  ASSERT_GE(snapshot, 0);
+  emit page.PanelList()->activated(snapshot);
+  first = page.Model().Find(kPanelLabel, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->caption, "Batting Leaders");
+  bool teams = false;
+  for (int i = 1; i <= kPanelLabelLast && !teams; ++i)
+    if (const DisplayItem* label = page.Model().Find(kPanelLabel, i)) teams = label->visible && label->caption == "Team Batting";
+  EXPECT_TRUE(teams);
+  Shot(*w, "main_window_snapshot.png");
 }
 
 TEST_F(OpeningPageMainWindowTest, ABigLeaguesSecondStandingsPage) {

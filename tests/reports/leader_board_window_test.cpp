@@ -27,6 +27,7 @@
 #include "app/main_window.h"
 #include "platform/bytes.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -305,7 +306,7 @@ TEST(LeaderBoardWindow, TheMvpTabShowsBothRacesWithTheirPhotos) {
         EXPECT_LT(label->rect.Bottom(), grid->rect.top + 1);
         EXPECT_LE(label->rect.Right(), grid->rect.Right());
         const int record = s.race->records[static_cast<std::size_t>(slot + 1)];
-        const std::string last = Trim(p.working->LeaguePlayerTable[static_cast<std::size_t>(record)].LastName);
+        const std::string last = Trim(ListedPlayer(p, record).LastName);
         EXPECT_EQ(label->caption.substr(0, label->caption.find('\n')), last);
       }
     }
@@ -478,7 +479,7 @@ TEST(LeaderBoardWindow, ARaceRowOpensThePlayersOwnCard) {
     bool combinedSeen = false;
     for (int row : {1, 2}) {
       const int record = races.mvp.records[static_cast<std::size_t>(row)];
-      const PlayerRecord& r = p.working->LeaguePlayerTable[static_cast<std::size_t>(record)];
+      const PlayerRecord& r = ListedPlayer(p, record);
       combinedSeen = combinedSeen || r.PlayerTeamNumber > 240;
       const std::string last = Trim(r.LastName);
       std::string title;

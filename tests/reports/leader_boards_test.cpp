@@ -14,6 +14,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
@@ -109,6 +110,19 @@ class LeaderBoardsTest : public ::testing::Test {
 
   // The file's records scanned, as the opener does.
   void Scan() { ScanComboPlayers(p); }
+  // Each record put on its team's roster (a scan pairs only rostered records).
+  void RosterAll() {
+    auto& teams = p.directory->TeamTable;
+    std::vector<int> next(teams.size(), 1);
+    for (int n = 1; n <= static_cast<int>(p.working->LeaguePlayerCount); ++n) {
+      const int team = Player(n).PlayerTeamNumber;
+      if (team < 1 || team >= static_cast<int>(teams.size())) continue;
+      teams[static_cast<std::size_t>(team)].RosterPlayerNumbers[static_cast<std::size_t>(next[static_cast<std::size_t>(team)]++)] =
+          static_cast<std::int16_t>(n);
+    }
+  }
+  // A listed record as the boards read it (a combined entry is not in the table).
+  const PlayerRecord& Listed(int n) { return ListedPlayer(p, n); }
 
   LeaderBoardOptions Replay(int teamChoice = 0) {
     LeaderBoardOptions o;
@@ -454,23 +468,27 @@ TEST_F(LeaderBoardsTest, TheScanCombinesATradedPairButNotOneOverTheCaps) {
   // Same name on another team but another season: a different player.
   const int other = AddBatter("Traded", 6, kReplay, 60, 20);
   Player(other).StatYear = 1986;
+  RosterAll();
   const ComboPlayerScan scan = ScanComboPlayers(p);
-  ASSERT_EQ(scan.CombinedEntries, 2);
-  const int pair = other + 1, cross = other + 2;
-  EXPECT_EQ(p.working->LeaguePlayerCount, cross);
-  EXPECT_EQ(Player(pair).PlayerTeamNumber, kComboLeague1Team);
-  EXPECT_EQ(Player(cross).PlayerTeamNumber, kComboBothLeaguesTeam);
+  // Records of two leagues are never paired.
+  ASSERT_EQ(scan.CombinedEntries, 1);
+  const int pair = other + 1;
+  EXPECT_EQ(p.working->LeaguePlayerCount, other);
+  EXPECT_EQ(ListedPlayerCount(p), pair);
+  EXPECT_EQ(Listed(pair).PlayerTeamNumber, kComboLeague1Team);
   EXPECT_EQ(p.reports->ComboTeamsText[static_cast<std::size_t>(pair)], "T1-T2");
-  EXPECT_EQ(p.reports->ComboTeamsText[static_cast<std::size_t>(cross)], "T3-T41");
-  EXPECT_EQ(Player(pair).SplitBattingLines[kReplay].AtBats + Player(pair).SplitBattingLines[kReplay + 3].AtBats, 220);
-  EXPECT_EQ(Player(pair).BattingExtrasByKind[kReplay].GamesPlayed, 40);
-  for (int part : {a, b, c, d}) EXPECT_EQ(p.reports->ComboPartFlags[static_cast<std::size_t>(part)], 1) << part;
-  for (int whole : {e, f, other}) EXPECT_EQ(p.reports->ComboPartFlags[static_cast<std::size_t>(whole)], 0) << whole;
+  EXPECT_EQ(Listed(pair).SplitBattingLines[kReplay].AtBats + Listed(pair).SplitBattingLines[kReplay + 3].AtBats, 220);
+  EXPECT_EQ(Listed(pair).BattingExtrasByKind[kReplay].GamesPlayed, 40);
+  // A pair over the games cap makes no entry, but its stints are matched and the
+  // first keeps the teams' text.
+  for (int part : {a, b, e, f}) EXPECT_EQ(p.reports->ComboPartFlags[static_cast<std::size_t>(part)], 1) << part;
+  for (int whole : {c, d, other}) EXPECT_EQ(p.reports->ComboPartFlags[static_cast<std::size_t>(whole)], 0) << whole;
+  EXPECT_EQ(p.reports->ComboTeamsText[static_cast<std::size_t>(e)], "T4-T5");
 
-  // The stints never appear; the combined entries do. Among the equal 60s the
-  // exchange pass leaves its own order.
+  // The matched stints never appear; the combined entry does. Among the equal 60s
+  // the exchange pass leaves its own order.
   const std::vector<int> atBats = Records(Bat(ComputeBattingBoards(p, Replay()), "At Bats"));
-  EXPECT_EQ(atBats, (std::vector<int>{pair, cross, other, e, f}));
+  EXPECT_EQ(atBats, (std::vector<int>{pair, d, other, c}));
 }
 
 TEST_F(LeaderBoardsTest, TheOpeningPageLeavesCandidatesOfTheSetRankedTeamYearsAndTheNextGame) {
@@ -482,9 +500,11 @@ TEST_F(LeaderBoardsTest, TheOpeningPageLeavesCandidatesOfTheSetRankedTeamYearsAn
   for (int team : {99, 101, 180, 301, 340}) passedOver.push_back(AddBatter("Gone", team, kReplay, 10, 3));
   const int pitcher = AddPitcher("Arm", 1, kReplay, 30, 3, 40, 9);
   const int traded = AddBatter("Traded", 4, kReplay, 20, 5);
-  AddBatter("Traded", 41, kReplay, 20, 5);
+  AddBatter("Traded", 5, kReplay, 20, 5);
+  RosterAll();
   Scan();
-  const int combined = static_cast<int>(p.working->LeaguePlayerCount);
+  const int combined = static_cast<int>(ListedPlayerCount(p));
+  ASSERT_EQ(combined, traded + 2);
   EXPECT_EQ(BatterCandidates(p, 2), (std::vector<int>{hitter, walker, further, traded, traded + 1, combined}));
   EXPECT_EQ(BatterCandidates(p, 1), (std::vector<int>{realOnly}));
   EXPECT_EQ(PitcherCandidates(p, 2), (std::vector<int>{pitcher}));

@@ -27,6 +27,8 @@
 #include "platform/trimmed.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
+#include "program/report_state.h"
 #include "page/opening_page.h"
 #include "program/working_set.h"
 #include "reports/leaders/leader_board_window.h"
@@ -218,10 +220,11 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
       auto* boards = qobject_cast<ZTleaderboard*>(QApplication::activeModalWidget());
       ASSERT_NE(boards, nullptr) << "no leader boards";
       boardsShown = true;
-      // The file's records, then the combined entry of the player the loose record
-      // lists on a second team.
-      EXPECT_EQ(static_cast<int>(t.p().working->LeaguePlayerTable.size()), looseNumber + 2);
-      EXPECT_EQ(t.p().working->LeaguePlayerTable.back().PlayerTeamNumber, 701);
+      // The file's records and no combined entry: the loose record's second team is
+      // on no roster, so the scan does not pair him.
+      EXPECT_EQ(static_cast<int>(t.p().working->LeaguePlayerTable.size()), looseNumber + 1);
+      EXPECT_EQ(ListedPlayerCount(t.p()), looseNumber);
+      EXPECT_EQ(t.p().reports->ComboPartFlags[static_cast<std::size_t>(looseNumber)], 0);
       boards->reject();
     });
     leaders->trigger();

@@ -11,6 +11,7 @@
 #include "platform/grid/number_text.h"
 #include "platform/grid/text_grid.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
@@ -259,8 +260,13 @@ void PaintLeaderTable(PanelFrame& f, const LeaderTableSpec& spec, int statSet) {
   for (int row = 1; row < grid.Rows() && f.LeaderRowNumber < spec.rows; ++row) {
     if (grid.Cell(row, page_col::kQualified) != "1") continue;
     const int r = GridNumber(grid, row, page_col::kPlayerId);
-    if (r < 1 || r >= static_cast<int>(players.size())) continue;
-    PlayerRecord& player = players[static_cast<std::size_t>(r)];
+    if (!IsListedPlayer(p, r)) continue;
+    // The photo name is mended on the table's own record; a listed copy's on a copy.
+    const PlayerRecord& listed = ListedPlayer(p, r);
+    PlayerRecord shown = listed;
+    PlayerRecord& player = static_cast<std::size_t>(r) < players.size() && &listed == &players[static_cast<std::size_t>(r)]
+                               ? players[static_cast<std::size_t>(r)]
+                               : shown;
     if (!LeaderListShowsTeam(p, player.PlayerTeamNumber)) continue;
     f.RosterIndex = r;
     ++f.LeaderRowNumber;
@@ -314,11 +320,10 @@ void PaintPlayerList(PanelFrame& f, const LeaderList& list, bool batting, int st
   f.CurrentTop = top;
   f.Heading(list.caption, layout.headingShare * f.Metrics().newsWidth - layout.headingLess);
   f.SetLeaderBorderStart();
-  const auto& players = p.working->LeaguePlayerTable;
   for (int row = 1; row < grid.Rows() && f.LeaderRowNumber < layout.rows; ++row) {
     const int r = GridNumber(grid, row, page_col::kPlayerId);
-    if (r < 1 || r >= static_cast<int>(players.size())) continue;
-    const PlayerRecord& pr = players[static_cast<std::size_t>(r)];
+    if (!IsListedPlayer(p, r)) continue;
+    const PlayerRecord& pr = ListedPlayer(p, r);
     if (!LeaderListShowsTeam(p, pr.PlayerTeamNumber) || (!layout.acrossLeagues && pr.PlayerTeamNumber == 777)) continue;
     if (list.test != LeaderListTest::Always) {
       const long long count = CountOf(pr, statSet, list.figure);

@@ -7,6 +7,7 @@
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -52,13 +53,12 @@ std::string NameAndCity(const Program& p, const PlayerRecord& r, bool trimCity) 
 
 std::vector<std::string> ReportLines(const Program& p) {
   const ReportState& rs = *p.reports;
-  const auto& players = p.working->LeaguePlayerTable;
   std::vector<std::string> lines{"Varnix! PC Baseball All-Star Voting", ""};
   const int mvp = AllStarMostValuablePlayer(p), pitcher = AllStarBestPitcher(p);
   std::string line;
-  if (mvp != 0) line = "MVP: " + NameAndCity(p, players[U(mvp)], true) + "      ";
+  if (mvp != 0) line = "MVP: " + NameAndCity(p, ListedPlayer(p, mvp), true) + "      ";
   if (pitcher != 0) {
-    lines.push_back(line + "Cy Young: " + NameAndCity(p, players[U(pitcher)], false));
+    lines.push_back(line + "Cy Young: " + NameAndCity(p, ListedPlayer(p, pitcher), false));
     line.clear();
   }
   lines.push_back(line);
@@ -69,8 +69,8 @@ std::vector<std::string> ReportLines(const Program& p) {
     for (int place = 1; place <= kAllStarPlaces; ++place) {
       const int record = rs.AllStarRanking[U(place)][U(position)];
       // An empty place prints nothing.
-      if (record <= 0 || U(record) >= players.size()) continue;
-      const PlayerRecord& r = players[U(record)];
+      if (!IsListedPlayer(p, record)) continue;
+      const PlayerRecord& r = ListedPlayer(p, record);
       const TeamRecord* t = TeamOf(p, rs.AllStarRankingTeams[U(place)][U(position)]);
       const int votes = U(record) < rs.AllStarVotes.size() ? rs.AllStarVotes[U(record)] : 0;
       std::string text = LeftIn(r.ShortName, 15) + " " + LeftIn(t != nullptr ? t->TeamAbbreviation : std::string(), 3) + " ";
@@ -106,23 +106,20 @@ std::vector<std::string> AllStarVoting(Program& p, bool allStarTeamWindowOpen) {
     const int league = LeagueOfTeam(team);
     if (league != 0) teams[U(team)].TeamLeagueNumber = static_cast<std::uint8_t>(league);
   }
-  const auto& players = p.working->LeaguePlayerTable;
-  const auto& extras = p.working->LeaguePlayerExtraTable;
   const auto& combos = rs.ComboTeamsText;
-  rs.AllStarVotes.assign(players.size(), 0);
+  const int count = static_cast<int>(ListedPlayerCount(p));
+  rs.AllStarVotes.assign(U(count) + 1, 0);
   for (auto& row : rs.AllStarRanking) row.fill(0);
   for (auto& row : rs.AllStarRankingTeams) row.fill(0);
   std::array<TopBoard, kAllStarPositions + 1> boards;
   for (auto& b : boards) b = TopBoard(kAllStarPlaces);
   const FieldingValuePerOut perOut = LeagueFieldingValuePerOut(p);
-  const int count = static_cast<int>(std::min<std::int64_t>(p.working->LeaguePlayerCount,
-                                                             static_cast<std::int64_t>(players.size()) - 1));
   for (int record = 1; record <= count; ++record) {
-    const PlayerRecord& r = players[U(record)];
+    const PlayerRecord& r = ListedPlayer(p, record);
     if (!Counted(p, r, allStarTeamWindowOpen)) continue;
     AwardValueInputs in;
     in.Player = &r;
-    in.Extra = U(record) < extras.size() ? &extras[U(record)] : nullptr;
+    in.Extra = ListedPlayerExtra(p, record);
     in.StatSet = 2;
     in.PositionNumber = AllStarVotingPosition(r);
     if (U(record) < combos.size()) in.PlayerTeamListEntry = combos[U(record)];
@@ -136,7 +133,7 @@ std::vector<std::string> AllStarVoting(Program& p, bool allStarTeamWindowOpen) {
     for (int place = 1; place <= kAllStarPlaces; ++place) {
       const int record = places[U(place - 1)].record;
       rs.AllStarRanking[U(place)][U(position)] = record;
-      rs.AllStarRankingTeams[U(place)][U(position)] = record != 0 ? players[U(record)].PlayerTeamNumber : 0;
+      rs.AllStarRankingTeams[U(place)][U(position)] = record != 0 ? ListedPlayer(p, record).PlayerTeamNumber : 0;
     }
   }
   return ReportLines(p);

@@ -8,6 +8,7 @@
 #include "platform/grid/number_text.h"
 #include "platform/prompt.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -71,7 +72,7 @@ std::string TeamColumn(const Program& p, const PlayerRecord& r) {
 }
 
 std::string Entry(Program& p, int rank, int category, const BoardPlace& place, int statSet) {
-  const PlayerRecord& r = p.working->LeaguePlayerTable[U(place.record)];
+  const PlayerRecord& r = ListedPlayer(p, place.record);
   return RightIn(SignedText(rank), 2) + " " + LeftIn(r.ShortName, 12) + TeamColumn(p, r) +
          CustomValueText(p, category, place.value, place.record, statSet) + " ";
 }
@@ -79,9 +80,8 @@ std::string Entry(Program& p, int rank, int category, const BoardPlace& place, i
 }  // namespace
 
 bool CustomReportEligible(const Program& p, int record, int statSet, const LeaderTeamFlags& teams) {
-  const auto& players = p.working->LeaguePlayerTable;
-  if (record < 1 || U(record) >= players.size()) return false;
-  const PlayerRecord& r = players[U(record)];
+  if (!IsListedPlayer(p, record)) return false;
+  const PlayerRecord& r = ListedPlayer(p, record);
   const auto& combos = p.reports->ComboTeamsText;
   const std::size_t comboLength = U(record) < combos.size() ? combos[U(record)].size() : 0;
   const int team = r.PlayerTeamNumber;
@@ -116,8 +116,7 @@ CustomTopLists BuildSubs(Program& p, int report, int statSet, const LeaderTeamFl
     if (const CatalogueEntry* e = catalogue.Resolve(category)) cells.push_back({c, e});
   }
   if (cells.empty()) return tops;
-  const int count = static_cast<int>(std::min<std::int64_t>(p.working->LeaguePlayerCount,
-                                                             static_cast<std::int64_t>(p.working->LeaguePlayerTable.size()) - 1));
+  const int count = static_cast<int>(ListedPlayerCount(p));
   for (int record = 1; record <= count; ++record) {
     if (!CustomReportEligible(p, record, statSet, teams)) continue;
     const CatalogueFacts facts = catalogue.Facts(record, statSet);
@@ -168,8 +167,7 @@ std::string CustomValueText(Program& p, int category, double v, int record, int 
     const bool inverted = Upper(name) != "STRIKEOUTS/9 INNINGS";
     text = "     " + MaskText(inverted ? 1000 - v : v, mask::ShortTenths);
   } else if (mode == "ERA") {
-    const auto& players = p.working->LeaguePlayerTable;
-    const PitchingTotalsLine& t = players[U(record)].PitchingTotals[U(statSet == 2 ? 1 : 0)];
+    const PitchingTotalsLine& t = ListedPlayer(p, record).PitchingTotals[U(statSet == 2 ? 1 : 0)];
     double innings = t.OutsPitched / 3.0;
     if (!(innings > 0)) innings = 1;
     text = "     " + MaskText(9.0 * t.EarnedRuns / innings, mask::ShortRate);

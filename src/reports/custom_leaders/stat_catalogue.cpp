@@ -12,6 +12,7 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -715,12 +716,10 @@ const CatalogueEntry* StatCatalogue::Resolve(int category) const {
 
 CatalogueFacts StatCatalogue::Facts(int record, int statSet) const {
   CatalogueFacts f;
-  const auto& players = p_.working->LeaguePlayerTable;
-  if (record < 1 || U(record) >= players.size()) return f;
+  if (!IsListedPlayer(p_, record)) return f;
   f.record = record;
-  f.r = &players[U(record)];
-  const auto& extras = p_.working->LeaguePlayerExtraTable;
-  f.x = U(record) < extras.size() ? &extras[U(record)] : nullptr;
+  f.r = &ListedPlayer(p_, record);
+  f.x = ListedPlayerExtra(p_, record);
   f.statSet = statSet == 2 ? 2 : 1;
   f.kind = f.statSet;
   const auto& combos = p_.reports->ComboTeamsText;

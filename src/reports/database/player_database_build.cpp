@@ -139,8 +139,7 @@ void ReleaseLeaderBoardTables(Program& p) {
   // The count and the two-team tables go with it: no later reader takes the count
   // of a table that is gone.
   p.working->LeaguePlayerCount = 0;
-  p.reports->ComboTeamsText.clear();
-  p.reports->ComboPartFlags.clear();
+  ClearComboPlayers(p);
 }
 
 }  // namespace bb

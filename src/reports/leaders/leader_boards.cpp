@@ -6,6 +6,7 @@
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
@@ -209,10 +210,10 @@ double BattingValue(const Program& p, int board, const PlayerRecord& r, int reco
     case 29: return f.extras->GroundedIntoDoublePlays;
     case 30: {
       if (!replay) return 0;
-      const auto& extras = p.working->LeaguePlayerExtraTable;
-      if (record < 0 || static_cast<std::size_t>(record) >= extras.size()) return 0;
+      const PlayerExtraRecord* extra = ListedPlayerExtra(p, record);
+      if (extra == nullptr) return 0;
       double games = 0;
-      for (std::uint8_t n : extras[static_cast<std::size_t>(record)].MultiHitGames) games += n;
+      for (std::uint8_t n : extra->MultiHitGames) games += n;
       return games;
     }
     case 31:
@@ -274,10 +275,9 @@ LeaderBoardSet ComputeBattingBoards(const Program& p, const LeaderBoardOptions& 
   StartBoards(set, "Batting", 100, "    Batting                      Avg   G  AB   R   H  2B 3B HR  TB RBI  BB   K HB  SB CS",
               kBatSubBoardTitles, subSize);
 
-  const auto& table = p.working->LeaguePlayerTable;
-  std::vector<std::string> combos(table.size());
+  std::vector<std::string> combos(static_cast<std::size_t>(ListedPlayerCount(p)) + 1);
   for (int record : BatterCandidates(p, statSet)) {
-    const PlayerRecord& r = table[static_cast<std::size_t>(record)];
+    const PlayerRecord& r = ListedPlayer(p, record);
     if (PassedOver(p, r, record, o.teams)) continue;
     const StatLine& l = r.SplitBattingLines[static_cast<std::size_t>(k)];
     const StatLine& rr = r.SplitBattingLines[static_cast<std::size_t>(k + 3)];
@@ -302,7 +302,7 @@ LeaderBoardSet ComputeBattingBoards(const Program& p, const LeaderBoardOptions& 
   }
 
   AddPlaceLines(set.main, [&](int place, const BoardPlace& at) {
-    const PlayerRecord& r = table[static_cast<std::size_t>(at.record)];
+    const PlayerRecord& r = ListedPlayer(p, at.record);
     const Counts both = Sum(Of(r.SplitBattingLines[static_cast<std::size_t>(k)]), Of(r.SplitBattingLines[static_cast<std::size_t>(k + 3)]));
     const BattingExtraLine& x = r.BattingExtrasByKind[static_cast<std::size_t>(k)];
     const char* mark = r.Bats == 'L' ? "* " : r.Bats == 'B' ? "# " : "  ";
@@ -318,7 +318,7 @@ LeaderBoardSet ComputeBattingBoards(const Program& p, const LeaderBoardOptions& 
   for (int b = 0; b < kSecondaryBoards; ++b) {
     LeaderBoard& board = set.subs[static_cast<std::size_t>(b)];
     AddPlaceLines(board, [&](int place, const BoardPlace& at) {
-      const PlayerRecord& r = table[static_cast<std::size_t>(at.record)];
+      const PlayerRecord& r = ListedPlayer(p, at.record);
       std::string line = RightIn(std::to_string(place), 2) + " " + SubName(p, r, statSet, combos[static_cast<std::size_t>(at.record)]);
       if (IsBattingRateBoard(b)) return line + MaskRightIn(at.value, "##.000", 6);
       if (b == 27) return line + " " + MaskRightIn(at.value, "##0.0", 5);
@@ -394,16 +394,15 @@ double PitchingKey(const Program& p, int board, const PlayerRecord& r, int recor
     case 33: return r.PitcherStolenBasesAllowed[static_cast<std::size_t>(statSet - 1)];
     case 34: {
       if (!replay) return 0;
-      const auto& extras = p.working->LeaguePlayerExtraTable;
-      if (record < 0 || static_cast<std::size_t>(record) >= extras.size()) return 0;
-      const int streak = extras[static_cast<std::size_t>(record)].DecisionStreak;
+      const PlayerExtraRecord* extra = ListedPlayerExtra(p, record);
+      if (extra == nullptr) return 0;
+      const int streak = extra->DecisionStreak;
       return streak > 0 ? streak : 0;
     }
     case 35: {
       if (!replay) return 0;
-      const auto& extras = p.working->LeaguePlayerExtraTable;
-      if (record < 0 || static_cast<std::size_t>(record) >= extras.size()) return 0;
-      return extras[static_cast<std::size_t>(record)].NoHitters;
+      const PlayerExtraRecord* extra = ListedPlayerExtra(p, record);
+      return extra != nullptr ? extra->NoHitters : 0;
     }
     default: return 0;
   }
@@ -428,10 +427,9 @@ LeaderBoardSet ComputePitchingBoards(const Program& p, const LeaderBoardOptions&
   StartBoards(set, "Pitching", mainSize, "   Pitching                     ERA  W  L   G CG SH SV    IP GS   H   R  ER HR  BB   K",
               kPitchSubBoardTitles, subSize);
 
-  const auto& table = p.working->LeaguePlayerTable;
-  std::vector<std::string> combos(table.size());
+  std::vector<std::string> combos(static_cast<std::size_t>(ListedPlayerCount(p)) + 1);
   for (int record : PitcherCandidates(p, statSet)) {
-    const PlayerRecord& r = table[static_cast<std::size_t>(record)];
+    const PlayerRecord& r = ListedPlayer(p, record);
     if (PassedOver(p, r, record, o.teams)) continue;
     const StatLine& l = r.SplitPitchingLines[static_cast<std::size_t>(k)];
     const StatLine& rr = r.SplitPitchingLines[static_cast<std::size_t>(k + 3)];
@@ -456,7 +454,7 @@ LeaderBoardSet ComputePitchingBoards(const Program& p, const LeaderBoardOptions&
   }
 
   AddPlaceLines(set.main, [&](int place, const BoardPlace& at) {
-    const PlayerRecord& r = table[static_cast<std::size_t>(at.record)];
+    const PlayerRecord& r = ListedPlayer(p, at.record);
     const Counts both = Sum(Of(r.SplitPitchingLines[static_cast<std::size_t>(k)]), Of(r.SplitPitchingLines[static_cast<std::size_t>(k + 3)]));
     const PitchingTotalsLine& t = r.PitchingTotals[static_cast<std::size_t>(k)];
     const double ip = t.OutsPitched > 0 ? t.OutsPitched / 3.0 : 1.0;
@@ -472,7 +470,7 @@ LeaderBoardSet ComputePitchingBoards(const Program& p, const LeaderBoardOptions&
   for (int b = 0; b < kSecondaryBoards; ++b) {
     LeaderBoard& board = set.subs[static_cast<std::size_t>(b)];
     AddPlaceLines(board, [&](int place, const BoardPlace& at) {
-      const PlayerRecord& r = table[static_cast<std::size_t>(at.record)];
+      const PlayerRecord& r = ListedPlayer(p, at.record);
       return RightIn(std::to_string(place), 2) + " " + SubName(p, r, statSet, combos[static_cast<std::size_t>(at.record)]) + " " +
              PitchingValueText(b, at.value);
     });

@@ -5,6 +5,7 @@
 #include "engine/stats/award_values.h"
 #include "game/cards/runs_saved.h"
 #include "platform/grid/number_text.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
@@ -93,18 +94,18 @@ std::string Num(long long v, std::size_t width) { return RightIn(BareText(v), wi
 // A record's extra counts; a league whose extras are not loaded has none.
 const PlayerExtraRecord& ExtraOf(const Program& p, std::size_t record) {
   static const PlayerExtraRecord kNone{};
-  const auto& extras = p.working->LeaguePlayerExtraTable;
-  return record < extras.size() ? extras[record] : kNone;
+  const PlayerExtraRecord* extra = ListedPlayerExtra(p, static_cast<std::int64_t>(record));
+  return extra != nullptr ? *extra : kNone;
 }
 
 }  // namespace
 
 FieldingValuePerOut LeagueFieldingValuePerOut(const Program& p) {
   FieldingRunTable table;
-  const auto& players = p.working->LeaguePlayerTable;
-  for (std::size_t n = 1; n < players.size(); ++n) {
+  const auto listed = static_cast<std::size_t>(ListedPlayerCount(p));
+  for (std::size_t n = 1; n <= listed; ++n) {
     if (LeaderComboText(p, static_cast<int>(n)).size() > 2) continue;
-    AddToFieldingRunTable(table, players[n], ExtraOf(p, n));
+    AddToFieldingRunTable(table, ListedPlayer(p, static_cast<std::int64_t>(n)), ExtraOf(p, n));
   }
   FieldingValuePerOut perOut{};
   for (int pos = 1; pos <= 9; ++pos) {
@@ -142,11 +143,11 @@ FieldingBoardSet ComputeFieldingBoards(const Program& p, const LeaderBoardOption
     sub.lines.assign(1, "   " + sub.title);
   }
 
-  const auto& players = p.working->LeaguePlayerTable;
   const double least = kMinimumChancesPerTeamGame[static_cast<std::size_t>(position)];
   const std::size_t k = static_cast<std::size_t>(statSet - 1);
-  for (std::size_t n = 1; n < players.size(); ++n) {
-    const PlayerRecord& r = players[n];
+  const auto listed = static_cast<std::size_t>(ListedPlayerCount(p));
+  for (std::size_t n = 1; n <= listed; ++n) {
+    const PlayerRecord& r = ListedPlayer(p, static_cast<std::int64_t>(n));
     const int record = static_cast<int>(n);
     if (LeaderPassedOver(p, r, record, o.teams)) continue;
     if (r.SplitBattingLines[k].AtBats < 0 || r.SplitBattingLines[k + 3].AtBats < 0 ||
@@ -164,7 +165,7 @@ FieldingBoardSet ComputeFieldingBoards(const Program& p, const LeaderBoardOption
   for (const BoardPlace& at : set.main.board.Places()) {
     ++place;
     if (at.record == 0) continue;
-    const PlayerRecord& r = players[static_cast<std::size_t>(at.record)];
+    const PlayerRecord& r = ListedPlayer(p, at.record);
     const FielderCounts c = CountsOf(r, ExtraOf(p, static_cast<std::size_t>(at.record)), statSet, position,
                                      perOut[static_cast<std::size_t>(position)]);
     const FieldingLine& f = *c.line;
@@ -188,7 +189,7 @@ FieldingBoardSet ComputeFieldingBoards(const Program& p, const LeaderBoardOption
     for (const BoardPlace& at : sub.board.Places()) {
       ++place;
       if (at.record == 0) continue;
-      const PlayerRecord& r = players[static_cast<std::size_t>(at.record)];
+      const PlayerRecord& r = ListedPlayer(p, at.record);
       const std::string value = b == 10 ? MaskText(100 * (1000 - at.value), "##0.0")
                                         : BareText(static_cast<long long>(at.value));
       sub.lines.push_back(RightIn(std::to_string(place), 2) + " " +

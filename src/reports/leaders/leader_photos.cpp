@@ -4,6 +4,7 @@
 #include "platform/bytes.h"
 #include "platform/media/media_files.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -62,9 +63,8 @@ LeaderPhoto ChooseLeaderPhoto(const Program& p, int record, const LeaderPhotoReq
   if (q.printing || !q.windowVisible) return photo;
   if (q.tab == LeaderTab::Custom) return photo;
   if (q.tab == LeaderTab::Mvp && (q.slot >= 15 || q.award == AwardPhotoKind::None)) return photo;
-  const auto& players = p.working->LeaguePlayerTable;
-  if (record < 1 || static_cast<std::size_t>(record) >= players.size()) return photo;
-  const PlayerRecord& r = players[static_cast<std::size_t>(record)];
+  if (!IsListedPlayer(p, record)) return photo;
+  const PlayerRecord& r = ListedPlayer(p, record);
 
   auto file = q.ownPhotoUnreadable ? std::nullopt : PictureFileTest(p.settings->PlayerPhotoFolder, r.PhotoFile, kPlayerPhotoTest);
   if (file) {

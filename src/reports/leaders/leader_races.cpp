@@ -9,6 +9,7 @@
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
@@ -23,8 +24,8 @@ constexpr int kDesignatedHitter = 10;
 
 const PlayerExtraRecord& ExtraOf(const Program& p, std::size_t record) {
   static const PlayerExtraRecord kNone{};
-  const auto& extras = p.working->LeaguePlayerExtraTable;
-  return record < extras.size() ? extras[record] : kNone;
+  const PlayerExtraRecord* extra = ListedPlayerExtra(p, static_cast<std::int64_t>(record));
+  return extra != nullptr ? *extra : kNone;
 }
 
 bool Flagged(const std::vector<std::uint8_t>& flags, std::size_t record) { return record < flags.size() && flags[record] == 1; }
@@ -81,7 +82,7 @@ std::string CyHeading() {
 
 std::string MvpLine(const Program& p, int place, std::size_t record, int statSet, int position,
                     const FieldingValuePerOut& perOut, const std::string& share) {
-  const PlayerRecord& r = p.working->LeaguePlayerTable[record];
+  const PlayerRecord& r = ListedPlayer(p, static_cast<std::int64_t>(record));
   const PlayerExtraRecord& extra = ExtraOf(p, record);
   const StatLine& a = BlockLine(r.SplitBattingLines, 1, statSet);
   const StatLine& b = BlockLine(r.SplitBattingLines, 2, statSet);
@@ -132,7 +133,7 @@ std::string MvpLine(const Program& p, int place, std::size_t record, int statSet
 }
 
 std::string CyLine(const Program& p, int place, std::size_t record, int statSet, const std::string& share) {
-  const PlayerRecord& r = p.working->LeaguePlayerTable[record];
+  const PlayerRecord& r = ListedPlayer(p, static_cast<std::int64_t>(record));
   const PitchingTotalsLine& pt = r.PitchingTotals[static_cast<std::size_t>(statSet - 1)];
   const StatLine& a = BlockLine(r.SplitPitchingLines, 1, statSet);
   const StatLine& b = BlockLine(r.SplitPitchingLines, 2, statSet);
@@ -186,12 +187,10 @@ AwardRaces ComputeAwardRaces(Program& p, const LeaderBoardOptions& o, const Fiel
   races.statSet = statSet;
   // The position list's entry k >= 1 keeps the batters whose main position is k + 1.
   const int onlyPosition = o.primaryPosition >= 1 ? o.primaryPosition + 1 : 0;
-  const auto& players = p.working->LeaguePlayerTable;
   // The league's players and its combined entries after them.
-  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(p.working->LeaguePlayerCount, 0)),
-                                                 players.empty() ? 0 : players.size() - 1);
+  const auto last = static_cast<std::size_t>(ListedPlayerCount(p));
   for (std::size_t n = 1; n <= last; ++n) {
-    const PlayerRecord& r = players[n];
+    const PlayerRecord& r = ListedPlayer(p, static_cast<std::int64_t>(n));
     if (LeftOut(p, r, n, o.teams)) continue;
     AwardValueInputs in;
     in.Player = &r;
@@ -215,7 +214,7 @@ AwardRaces ComputeAwardRaces(Program& p, const LeaderBoardOptions& o, const Fiel
     }
   }
   ShowRace(races.mvp, MvpHeading(statSet), [&](int place, std::size_t record, const std::string& share) {
-    return MvpLine(p, place, record, statSet, LeaderBoardPrimaryPosition(players[record]), perOut, share);
+    return MvpLine(p, place, record, statSet, LeaderBoardPrimaryPosition(ListedPlayer(p, static_cast<std::int64_t>(record))), perOut, share);
   });
   ShowRace(races.cyYoung, CyHeading(),
            [&](int place, std::size_t record, const std::string& share) { return CyLine(p, place, record, statSet, share); });

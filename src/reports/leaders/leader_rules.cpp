@@ -9,6 +9,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
@@ -128,10 +129,9 @@ bool CandidateTeam(int team) { return team != 99 && !(team >= 101 && team <= 180
 template <class Test>
 std::vector<int> Candidates(const Program& p, Test test) {
   std::vector<int> out;
-  const auto& table = p.working->LeaguePlayerTable;
-  const std::int64_t last = std::min<std::int64_t>(p.working->LeaguePlayerCount, static_cast<std::int64_t>(table.size()) - 1);
+  const std::int64_t last = ListedPlayerCount(p);
   for (std::int64_t n = 1; n <= last; ++n) {
-    const PlayerRecord& r = table[static_cast<std::size_t>(n)];
+    const PlayerRecord& r = ListedPlayer(p, n);
     if (CandidateTeam(r.PlayerTeamNumber) && test(r)) out.push_back(static_cast<int>(n));
   }
   return out;

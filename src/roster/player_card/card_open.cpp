@@ -4,6 +4,7 @@
 
 #include "platform/numbers/index_cast.h"
 #include "program/era_state.h"
+#include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
@@ -104,11 +105,12 @@ namespace {
 // league tables' (a combined two-team entry has no records of its own in the files).
 PlayerCardRequest CopyToCardSlot(Program& p, int recordNumber, int slot, bool fromMemory, bool fromMainList) {
   WorkingSet& w = *p.working;
-  const std::size_t n = U(recordNumber);
   PlayerRecord& r = w.PlayerTable[U(slot)][1];
-  r = n < w.LeaguePlayerTable.size() ? w.LeaguePlayerTable[n] : ReadPlayerRecord(p, recordNumber);
+  // The record as the league-wide lists show it (a combined entry among them).
+  r = IsListedPlayer(p, recordNumber) ? ListedPlayer(p, recordNumber) : ReadPlayerRecord(p, recordNumber);
   if (fromMemory) {
-    w.PlayerExtraTable[U(slot)][1] = n < w.LeaguePlayerExtraTable.size() ? w.LeaguePlayerExtraTable[n] : PlayerExtraRecord{};
+    const PlayerExtraRecord* extra = ListedPlayerExtra(p, recordNumber);
+    w.PlayerExtraTable[U(slot)][1] = extra != nullptr ? *extra : PlayerExtraRecord{};
     w.PlayerPlayoffTable[U(slot)][1] = PlayoffStatsRecord{};
     w.PlayerRecord3Table[U(slot)][1] = PlayerVsTeamRecord{};
   } else {

@@ -1,33 +1,49 @@
-// Players listed by more than one team of the league: the draft and transactions
-// area matches their stints and builds a combined entry for the player database and
-// the leader boards.
+// Players listed by more than one team of the league: one person's records (one per
+// team, or one that carries both teams' statistics after a trade) become one line of
+// the league-wide lists, with his season's totals and the teams' abbreviations
+// joined by "-". The draft and transactions area works them out; the leader boards,
+// the player database and the opening page read them through ListedPlayer.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "program/listed_players.h"
+
 namespace bb {
 
 struct Program;
 
-// What a scan found, by record number of LeaguePlayerTable (element 0 unused).
+// What a scan found, by listed record number (element 0 unused): the table's own
+// records 1..Overlay.FileRecords, then the combined entries.
 struct ComboPlayerScan {
-  std::vector<std::string> ComboTeamsText;   // the teams' abbreviations joined by "-", or empty
-  std::vector<std::uint8_t> ComboPartFlags;  // 1 for a stint a combined entry stands for
-  int CombinedEntries = 0;                   // entries appended after the file's records
+  // The joined abbreviations, "---" for two teams of one abbreviation, or empty.
+  std::vector<std::string> ComboTeamsText;
+  std::vector<std::uint8_t> ComboPartFlags;  // 1 for a record matched into a same-league pair
+  int CombinedEntries = 0;
+  ListedPlayerOverlay Overlay;
 };
 
-// Scans LeaguePlayerTable as the caller read it from the player file (records
-// 1..LeaguePlayerCount): two records of one player (same last and first name, age
-// and statistics year) on two different league teams get a combined entry appended
-// after the file's records (the first stint with the replay counts of both added),
-// unless their replay games together exceed 180 or their replay runs 250. The
-// combined entry takes team 701 (both teams in league 1), 702 (both in league 2) or
-// 777; its stints are marked in ComboPartFlags. The result is kept in the report
-// state as well, for the boards that read it later. A player on three or more
-// teams is left as his stints.
+// The scan over records 1..LeaguePlayerCount of LeaguePlayerTable as the caller read
+// it, on the rosters of TeamTable. It changes nothing: neither the table nor a file.
+//
+// Persons (same trimmed last and first name, age and statistics year) are grouped
+// once. A rostered record with replay games that carries its former team's
+// statistics gets the teams' text and no entry; any other is paired with a later
+// record of the person in the same league, and a combined entry (the first record
+// with the second's replay counts added) is made unless the two are one team, or a
+// former player's record repeats the other's figures or has more games than his
+// team, or their games pass 180 or their runs 250. Texts take league codes (701, 702,
+// 777 both leagues) from the person's other records, then move to his fullest record.
+// Sums saturate at their fields' widths.
+ComboPlayerScan ComputeComboPlayers(const Program& p);
+
+// ComputeComboPlayers put in force for the lists (the report state's texts, pair
+// flags and overlay), and returned.
 ComboPlayerScan ScanComboPlayers(Program& p);
+// No scan in force: the lists show the table's own records.
+void ClearComboPlayers(Program& p);
 
 inline constexpr int kComboLeague1Team = 701;
 inline constexpr int kComboLeague2Team = 702;
