@@ -167,7 +167,34 @@ TEST_F(TransactionsWindowTest, AMissingEditorIsRefused) {
         desk->findChild<QPushButton*>("ModifyRealStatsCommand")->click();
         EXPECT_EQ(desk->Desk().SelectedPlayerIndex, desk->Desk().ListPlayerIndex[0]);
       },
-      [](MenuTargets& targets) { targets.Remove(MenuTarget::PlayerStatEditor); });
+      // The program's own registry holds the statistics editor, so the desk is opened
+      // here with openers that lack it, as it is opened before that editor is known.
+      [](MenuTargets& targets) {
+        targets.Register(MenuTarget::Transactions, [](Program& p, QWidget* parent, MenuCommand) {
+          OpenTransactionsWindow(p, parent, TransactionsOpeners{});
+        });
+      });
+}
+
+// With the statistics editor registered, "Modify REAL Stats" opens it on the chosen
+// player; its close box leaves the desk as it was.
+TEST_F(TransactionsWindowTest, TheStatisticsEditorOpensOnTheChosenPlayer) {
+  InDesk([&](TransactionsWindow* desk) {
+    desk->ChoosePlayerLine(2);
+    const int place = desk->Desk().SelectedPlayerIndex;
+    ASSERT_NE(place, 0);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr || w->objectName() != "ZtPlayerStatEditor") return;
+      shown = true;
+      EXPECT_EQ(t.p().working->RosterIndex, place);
+      w->close();
+    });
+    desk->findChild<QPushButton*>("ModifyRealStatsCommand")->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(desk->Desk().SelectedPlayerIndex, place);
+  });
 }
 
 // "Import Players" on the fixture season folder, reached from the seasons folder in
