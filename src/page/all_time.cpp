@@ -6,13 +6,16 @@
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"
+#include "program/calendar_state.h"
 #include "program/page_state.h"
+#include "program/program_caches.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "store/league/career_totals.h"
+#include "store/league/game_results.h"
 
 namespace bb {
 namespace {
@@ -34,7 +37,49 @@ constexpr Block kBlocks[] = {{1, "Average"},      {2, "Hits"},          {3, "Hom
 // The last `n` characters of `s` (all of it when shorter).
 std::string Right(const std::string& s, std::size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
 
+// What the panel's lists were ranked from: the career file, and the league's players
+// whose replay season is added (read from the player file at the page's preparation).
+// Two looks at a file agree when both found it unchanged or both found none.
+bool SameLook(const FileStamp& a, const FileStamp& b) {
+  return a.path == b.path && (a.known ? SameFileStamp(a, b) : !b.known);
+}
+
+struct AllTimeInputs {
+  std::string folder;
+  FileStamp career, players;
+  int option = 0;
+  std::size_t playerRows = 0;
+  int playerCount = 0;
+  bool operator==(const AllTimeInputs& o) const {
+    return folder == o.folder && SameLook(career, o.career) && SameLook(players, o.players) && option == o.option &&
+           playerRows == o.playerRows && playerCount == o.playerCount;
+  }
+};
+
+struct AllTimePanelCache {
+  bool built = false;
+  AllTimeInputs inputs;
+  decltype(ReportState::AllTimeLeaderTable) lists;
+  int rankings = 0;
+};
+
+AllTimePanelCache& CacheOf(Program& p) { return p.caches.Of<AllTimePanelCache>(ProgramCache::kAllTimePanel); }
+
+AllTimeInputs CurrentInputs(Program& p) {
+  AllTimeInputs in;
+  in.folder = p.folders.ActiveLeagueFolder.string();
+  in.option = p.rules->LeagueRules.DisplayCareerStats;
+  const std::filesystem::path career = CurrentCareerFile(p);
+  in.career = career.empty() ? FileStamp{} : StampOfFile(career);
+  in.players = StampOfFile(p.LeagueFile(kPlayerFileName));
+  in.playerRows = p.working->LeaguePlayerTable.size();
+  in.playerCount = p.working->LeaguePlayerCount;
+  return in;
+}
+
 }  // namespace
+
+int AllTimePanelRankings(Program& p) { return CacheOf(p).rankings; }
 
 std::string AllTimeValueText(int list, double v) {
   if (list == 1) return "  " + FormatNumber(v, "#.000") + "  ";
@@ -46,8 +91,20 @@ std::string AllTimeValueText(int list, double v) {
 
 void DisplaySnapShotAllTime(PanelFrame& f) {
   Program& p = f.program();
-  p.reports->AllTimeLeadersPerCategory = 5;
-  LoadCareerTot(p, AllTimeLeaderLists::Build);
+  // The file is ranked again only when it or the league's players changed; other
+  // windows rank it into the same lists at other lengths, so the panel keeps its own.
+  AllTimePanelCache& cache = CacheOf(p);
+  const AllTimeInputs inputs = CurrentInputs(p);
+  if (!cache.built || !(cache.inputs == inputs)) {
+    p.reports->AllTimeLeadersPerCategory = 5;
+    LoadCareerTot(p, AllTimeLeaderLists::Build);
+    cache.lists = p.reports->AllTimeLeaderTable;
+    cache.inputs = inputs;
+    cache.built = true;
+    ++cache.rankings;
+  } else {
+    p.reports->AllTimeLeaderTable = cache.lists;
+  }
   DisplayAllTime(f);
 }
 

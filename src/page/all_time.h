@@ -9,9 +9,14 @@
 namespace bb {
 
 class PanelFrame;
+struct Program;
 
-// Ranks the career file for the panel (five a list) and paints it.
+// Ranks the career file for the panel (five a list) and paints it. The ranked lists
+// are kept until the career file, the player file or the league's player count
+// changes (or the option or the league does).
 void DisplaySnapShotAllTime(PanelFrame& frame);
+// How many times the panel has ranked the career file this run.
+int AllTimePanelRankings(Program& p);
 // Paints the panel from the lists as they stand; leaves twenty ranks a list asked
 // for the next ranking.
 void DisplayAllTime(PanelFrame& frame);

@@ -115,6 +115,9 @@ OpeningPageWidget::OpeningPageWidget(Program& p, QWidget* parent) : QWidget(pare
   });
   bracket_ = new QPushButton(QStringLiteral("Playoff Bracket"), this);
   bracket_->setObjectName(QStringLiteral("PlayoffBracketCommand"));
+  leagueCommand_ = new QPushButton(QStringLiteral("L"), this);
+  leagueCommand_->setObjectName(QStringLiteral("LeagueCommand"));
+  connect(leagueCommand_, &QPushButton::clicked, this, [this] { Run(LeagueButtonClicked(p_)); });
 
   openingPicture_ = new QWidget(this);
   openingPicture_->setObjectName(QStringLiteral("OpeningPicture"));
@@ -212,7 +215,8 @@ void OpeningPageWidget::PlaceControls() {
     const char* name;
     QWidget* widget;
   } placed[] = {{"StandingsPictureList", viewList_}, {"LeaderPictureList", panelList_}, {"OpeningLeagueList", leagueList_},
-                {"StandingsScroll", scroll_},       {"OpeningGrid", grid_},          {"PlayoffBracketCommand", bracket_}};
+                {"StandingsScroll", scroll_},       {"OpeningGrid", grid_},          {"PlayoffBracketCommand", bracket_},
+                {"LeagueCommand", leagueCommand_}};
   for (const Placed& p : placed) {
     const DisplayItem* item = model_.Find(p.name);
     if (item == nullptr || !model_.Shown(*item)) {
@@ -228,6 +232,7 @@ void OpeningPageWidget::PlaceControls() {
 
 void OpeningPageWidget::Clicked(const ItemId& item, int row) {
   if (item.name == "RealLifeStandingsLabel") Run(RealLifeStandingsClicked(p_, model_));
+  else if (item.name == kRegularPlayoffLeaderLabel) Run(RegularPlayoffLeaderClicked(p_, model_));
   else Run(ResolvePageClick(p_, model_, item, row));
 }
 

@@ -52,6 +52,7 @@ class OpeningPageWidget : public QWidget {
   QComboBox* PanelList() const { return panelList_; }
   QScrollBar* StandingsScroll() const { return scroll_; }
   QTableView* Grid() const { return grid_; }
+  QPushButton* LeagueCommand() const { return leagueCommand_; }
 
  private:
   void PlaceControls();
@@ -68,6 +69,7 @@ class OpeningPageWidget : public QWidget {
   QTableView* grid_ = nullptr;
   TextGridModel* gridModel_ = nullptr;
   QPushButton* bracket_ = nullptr;
+  QPushButton* leagueCommand_ = nullptr;
   QWidget* openingPicture_ = nullptr;
   QListWidget* teamList_ = nullptr;
   QListView* playerList_ = nullptr;

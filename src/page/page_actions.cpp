@@ -218,6 +218,13 @@ PageAction LeagueButtonClicked(Program& p) {
   return Refresh(p);
 }
 
+PageAction RegularPlayoffLeaderClicked(Program& p, OpeningPageModel& page) {
+  if (InGame(p)) return Beep(p);
+  if (DisplayItem* label = page.Find(kRegularPlayoffLeaderLabel))
+    label->caption = Trim(label->caption) == Trim(kPlayoffLeadersCaption) ? kRegularSeasonLeadersCaption : kPlayoffLeadersCaption;
+  return Refresh(p);
+}
+
 PageAction TeamListChosen(Program& p, int index) {
   if (InGame(p)) return Beep(p);
   const auto& teams = p.page->Lists.OpeningTeamNumbers;

@@ -47,6 +47,12 @@ PageAction StandingsScrolled(Program& p, OpeningPageModel& page, int value);
 PageAction RealLifeStandingsClicked(Program& p, OpeningPageModel& page);
 // The "L" button: LeagueButtonState 0, 1, 2, 0, ... kept in the settings.
 PageAction LeagueButtonClicked(Program& p);
+// The caption beside the panel's lists switches between "Regular Season Leaders" and
+// "Playoff Leaders"; the page is made again (the league list refilled) and repainted.
+inline constexpr const char* kRegularPlayoffLeaderLabel = "RegularPlayoffLeaderLabel";
+inline constexpr const char* kRegularSeasonLeadersCaption = " Regular Season Leaders ";
+inline constexpr const char* kPlayoffLeadersCaption = " Playoff Leaders ";
+PageAction RegularPlayoffLeaderClicked(Program& p, OpeningPageModel& page);
 // The hidden teams' and players' lists: a team's rosters, a player's card.
 PageAction TeamListChosen(Program& p, int index);
 PageAction PlayerListChosen(Program& p, int index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "page/page_actions.h"
 #include "page/page_bottom_grid.h"
 #include "page/page_lookups.h"
 #include "page/opening_page.h"
@@ -184,6 +185,29 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
                      RoundTwips(geo.leagueListWidth), panelList.rect.height};
   viewList.visible = panelList.visible = leagueList.visible = true;
   for (DisplayItem* list : {&viewList, &panelList, &leagueList}) list->backColor = kPageBackColor;
+  // The leaders caption and the "L" button stand in the lists' row at the panel's left
+  // edge (its middle holds the real or replay leaders caption). The caption is
+  // switched by its click and kept for the run.
+  DisplayItem& seasonOrPlayoffs = WindowLabel(page, kRegularPlayoffLeaderLabel);
+  if (seasonOrPlayoffs.parent.name.empty()) page.SetParent(seasonOrPlayoffs, kLeaderPicture);
+  if (Trim(seasonOrPlayoffs.caption).empty()) seasonOrPlayoffs.caption = kRegularSeasonLeadersCaption;
+  seasonOrPlayoffs.font.bold = true;
+  seasonOrPlayoffs.foreColor = kWhite;
+  seasonOrPlayoffs.backColor = settings.Get(setting::ThemeColor);
+  page.AutoSize(seasonOrPlayoffs);
+  const int side = panelList.rect.height;
+  seasonOrPlayoffs.rect.left = 60;
+  seasonOrPlayoffs.rect.top = panelList.rect.top + (side - seasonOrPlayoffs.rect.height) / 2;
+  // The button keeps its place whichever caption is shown.
+  const int widest = std::max(seasonOrPlayoffs.rect.width,
+                              page.Measure().WidthTwips(Trim(seasonOrPlayoffs.caption) == Trim(kPlayoffLeadersCaption)
+                                                            ? kRegularSeasonLeadersCaption
+                                                            : kPlayoffLeadersCaption,
+                                                        seasonOrPlayoffs.font));
+  DisplayItem& leagueCommand = Control(page, "LeagueCommand", kLeaderPicture);
+  leagueCommand.rect = {seasonOrPlayoffs.rect.left + widest + RoundTwips(0.1 * geo.leagueListWidth), panelList.rect.top, side, side};
+  leagueCommand.visible = true;
+  seasonOrPlayoffs.visible = true;
   DisplayItem& hideReal = WindowLabel(page, "HideRealStatsLabel");
   hideReal.caption = " Real Statistics Hidden ";
   page.AutoSize(hideReal);

@@ -48,6 +48,7 @@ enum class ProgramCache {
   kEncyclopediaKeys,   // the history tab's name keys of the encyclopedia (encyclopedia_keys.cpp)
 
   kPlayoffGrids,       // the opening page's playoff grids and team totals (playoff_grids.cpp)
+  kAllTimePanel,       // the opening page's all-time leader lists (all_time.cpp)
   kCount
 };
 

@@ -161,6 +161,37 @@ TEST_F(AllTimePanelTest, TheReplaySeasonCountsOnceAndOnlyInMemory) {
   EXPECT_EQ(List(3)[0].value, 700);
 }
 
+// The panel ranks the career file once while nothing it ranks from changed, and
+// keeps its own lists when another window ranks the file at another length.
+TEST_F(AllTimePanelTest, TheListsAreKeptUntilTheCareerFileOrThePlayersChange) {
+  Program& p = t.p();
+  Write({Batter("Aaron", "Hank", 1934, 12364, 3771, 755)});
+  const int start = AllTimePanelRankings(p);
+  PanelFrame first = Paint();
+  PanelFrame second = Paint();
+  EXPECT_EQ(AllTimePanelRankings(p), start + 1);
+  EXPECT_EQ(Captions(second), Captions(first));
+  for (auto& list : p.reports->AllTimeLeaderTable) list.clear();  // another window's ranking
+  PanelFrame third = Paint();
+  EXPECT_EQ(AllTimePanelRankings(p), start + 1);
+  EXPECT_EQ(Block(third, "Home Runs"), (std::vector<std::string>{"  Hank Aaron*"}));
+  // A career added to the file.
+  Write({Batter("Aaron", "Hank", 1934, 12364, 3771, 755), Batter("Ruth", "Babe", 1895, 8399, 2873, 714)});
+  PanelFrame fourth = Paint();
+  EXPECT_EQ(AllTimePanelRankings(p), start + 2);
+  EXPECT_EQ(Block(fourth, "Home Runs"), (std::vector<std::string>{"  Hank Aaron*", "  Babe Ruth"}));
+  // Another player in the league.
+  p.working->LeaguePlayerTable.push_back(PlayerRecord{});
+  p.working->LeaguePlayerCount = 2;
+  Paint();
+  EXPECT_EQ(AllTimePanelRankings(p), start + 3);
+  // The career file gone.
+  std::filesystem::remove(File());
+  PanelFrame fifth = Paint();
+  EXPECT_EQ(AllTimePanelRankings(p), start + 4);
+  EXPECT_TRUE(Block(fifth, "Home Runs").empty());
+}
+
 TEST(AllTimeValueText, Formats) {
   EXPECT_EQ(AllTimeValueText(1, 0.3664), "  .366  ");
   EXPECT_EQ(AllTimeValueText(10, 1.1636), "  1.164  ");

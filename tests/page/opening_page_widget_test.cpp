@@ -4,16 +4,20 @@
 #include <string>
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include "page/page_actions.h"
 #include "page/page_bottom_grid.h"
 #include "page/page_grids.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/page_state.h"
+#include "engine/session/game_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/schedule_record.h"
@@ -80,6 +84,50 @@ TEST(OpeningPageWidget, ViewsFromTheirListAndTheStandingsSecondPage) {
   for (const auto& [label, team] : w.Model().StandingsLabelTeam) leagueOneShown = leagueOneShown || team <= 40;
   EXPECT_FALSE(leagueOneShown);
   if (dir) w.grab().save(QString::fromUtf8(dir) + "/opening_page_second_page.png");
+}
+
+// The "L" button cycles the stored state; a click on the leaders caption switches it.
+TEST(OpeningPageWidget, TheLeagueButtonAndTheLeadersCaption) {
+  test::TestProgram t;
+  Program& p = t.p();
+  League(p, 4);
+  OpeningPageWidget w(p);
+  w.resize(1180, 730);
+  w.show();
+  ASSERT_TRUE(w.Repaint(4, 26).full);
+  QPushButton* button = w.LeagueCommand();
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_EQ(button->text(), QStringLiteral("L"));
+  const QRect list = w.PixelRectOf("OpeningLeagueList");
+  EXPECT_LT(button->geometry().right(), list.left());
+  EXPECT_LT(button->geometry().right(), w.PixelRectOf("RealLifeLeadersLabel").left());
+  EXPECT_EQ(button->geometry().top(), list.top());
+  std::vector<int> states;
+  for (int i = 0; i < 3; ++i) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    states.push_back(p.settings->record.Get(setting::LeagueButtonState));
+  }
+  EXPECT_EQ(states, (std::vector<int>{1, 2, 0}));
+
+  const QRect before = button->geometry();
+  const QRect caption = w.PixelRectOf(kRegularPlayoffLeaderLabel);
+  ASSERT_FALSE(caption.isEmpty());
+  QWidget* canvas = w.findChild<QWidget*>(QStringLiteral("OpeningPageCanvas"));
+  ASSERT_NE(canvas, nullptr);
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, caption.center());
+  EXPECT_EQ(w.Model().Find(kRegularPlayoffLeaderLabel)->caption, kPlayoffLeadersCaption);
+  EXPECT_EQ(button->geometry(), before);
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w.grab().save(QString::fromUtf8(dir) + "/opening_page_playoff_leaders.png");
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, w.PixelRectOf(kRegularPlayoffLeaderLabel).center());
+  EXPECT_EQ(w.Model().Find(kRegularPlayoffLeaderLabel)->caption, kRegularSeasonLeadersCaption);
+
+  // During a game both refuse.
+  p.session.GameInProgress = "Y";
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, w.PixelRectOf(kRegularPlayoffLeaderLabel).center());
+  EXPECT_EQ(p.settings->record.Get(setting::LeagueButtonState), 0);
+  EXPECT_EQ(w.Model().Find(kRegularPlayoffLeaderLabel)->caption, kRegularSeasonLeadersCaption);
+  EXPECT_EQ(t.prompts().Beeps(), 2);
 }
 
 TEST(OpeningPageWidget, ALeagueWithoutTeamsHidesTheGrid) {

@@ -10,6 +10,7 @@
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
+#include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
@@ -125,10 +126,11 @@ TEST_F(PageActionsTest, EveryHandlerRefusesDuringAGame) {
                                 StandingsScrolled(p, page, 2),
                                 RealLifeStandingsClicked(p, page),
                                 LeagueButtonClicked(p),
+                                RegularPlayoffLeaderClicked(p, page),
                                 TeamListChosen(p, 0),
                                 PlayerListChosen(p, 0)};
   for (const PageAction& a : results) EXPECT_EQ(a.kind, K::Beep);
-  EXPECT_EQ(t.prompts().Beeps(), 12);
+  EXPECT_EQ(t.prompts().Beeps(), 13);
   EXPECT_EQ(p.settings->record.Get(setting::BottomViewChoice), 0);
   EXPECT_EQ(p.settings->record.Get(setting::LeagueButtonState), 0);
 }
@@ -162,6 +164,32 @@ TEST_F(PageActionsTest, TheLeagueButtonCyclesAndIsKeptAcrossARestart) {
   p.settings->record.Set(setting::LeagueButtonState, std::uint8_t{0});
   LoadSetupFile(p);
   EXPECT_EQ(p.settings->record.Get(setting::LeagueButtonState), 1);
+}
+
+TEST_F(PageActionsTest, TheLeadersCaptionSwitchesAndTheLeagueListIsRefilled) {
+  Program& p = t.p();
+  p.rules->LeagueRules.LeagueNames[0] = "Northern  ";
+  p.rules->LeagueRules.LeagueNames[1] = "Southern";
+  DisplayItem& label = page.Item(kRegularPlayoffLeaderLabel, 0, ItemKind::Text);
+  label.caption = kRegularSeasonLeadersCaption;
+  std::vector<std::string> captions;
+  for (int i = 0; i < 3; ++i) {
+    p.session.BusyFlag = 1;
+    p.page->Lists.LeagueEntries = {"stale"};
+    EXPECT_EQ(RegularPlayoffLeaderClicked(p, page).kind, K::Repaint);
+    EXPECT_EQ(p.session.BusyFlag, 0);
+    captions.push_back(label.caption);
+    // The league list is filled again from the league's names (the first time those
+    // set here, afterwards those of the league's files).
+    EXPECT_EQ(p.page->Lists.LeagueEntries.size(), 3u);
+    if (i == 0) EXPECT_EQ(p.page->Lists.LeagueEntries, (std::vector<std::string>{"Both Leagues", "1-Northern", "2-Southern"}));
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{kPlayoffLeadersCaption, kRegularSeasonLeadersCaption, kPlayoffLeadersCaption}));
+  // During a game the caption stays as it is.
+  p.session.GameInProgress = "Y";
+  EXPECT_EQ(RegularPlayoffLeaderClicked(p, page).kind, K::Beep);
+  EXPECT_EQ(label.caption, kPlayoffLeadersCaption);
+  EXPECT_EQ(t.prompts().Beeps(), 1);
 }
 
 TEST_F(PageActionsTest, ATeamPanelOfTheHiddenLeagueShowsBothLeagues) {

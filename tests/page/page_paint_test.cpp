@@ -1,11 +1,13 @@
 #include "page/page_paint.h"
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "page/page_actions.h"
 #include "page/page_bottom_grid.h"
 #include "page/page_grids.h"
 #include "page/page_model.h"
@@ -80,6 +82,38 @@ TEST_F(PagePaintTest, LeadersCaptionByScheduleAndToggle) {
   program.p().page->ShowRealLifeLeaders = 1;
   Paint();
   EXPECT_EQ(page.Find("RealLifeLeadersLabel")->caption, " Real Leaders ");
+}
+
+// The leaders caption and the "L" button stand in the lists' row at the panel's left
+// edge, clear of the real or replay leaders caption in its middle; the caption a click
+// switched is kept by a repaint.
+TEST_F(PagePaintTest, TheLeagueButtonAndTheLeadersCaptionInTheListsRow) {
+  PageGeometry geo;
+  ASSERT_TRUE(PaintNews(program.p(), page, geo).full);
+  const DisplayItem* button = page.Find("LeagueCommand");
+  const DisplayItem* caption = page.Find(kRegularPlayoffLeaderLabel);
+  const DisplayItem* list = page.Find("OpeningLeagueList");
+  ASSERT_TRUE(button && caption && list);
+  EXPECT_TRUE(page.Shown(*button));
+  EXPECT_TRUE(page.Shown(*caption));
+  EXPECT_EQ(caption->caption, kRegularSeasonLeadersCaption);
+  const TwipRect b = page.AbsoluteRect(*button), c = page.AbsoluteRect(*caption), l = page.AbsoluteRect(*list);
+  const TwipRect panel = page.AbsoluteRect(page.LeaderPicture());
+  EXPECT_EQ(b.top, l.top);
+  EXPECT_EQ(b.height, l.height);
+  EXPECT_LT(c.Right(), b.left);
+  EXPECT_GT(c.left, panel.left);
+  EXPECT_LT(b.Right(), page.AbsoluteRect(*page.Find("RealLifeLeadersLabel")).left);
+  EXPECT_LT(b.Right(), l.left);
+  EXPECT_GT(c.width, 0);
+  // Vertically centred on the list's row.
+  EXPECT_LE(std::abs((c.top + c.height / 2) - (l.top + l.height / 2)), 1);
+  page.Find(kRegularPlayoffLeaderLabel)->caption = kPlayoffLeadersCaption;
+  PaintNews(program.p(), page, geo);
+  EXPECT_EQ(page.Find(kRegularPlayoffLeaderLabel)->caption, kPlayoffLeadersCaption);
+  EXPECT_LT(page.AbsoluteRect(*page.Find(kRegularPlayoffLeaderLabel)).Right(), b.left);
+  // The button stays where it was.
+  EXPECT_EQ(page.AbsoluteRect(*page.Find("LeagueCommand")).left, b.left);
 }
 
 TEST_F(PagePaintTest, NoTeamsShowTheNoticeAndNoGrid) {

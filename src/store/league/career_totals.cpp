@@ -41,6 +41,8 @@ std::string MatchKey(std::string_view last, std::string_view first, char bats, c
   return key;
 }
 
+}  // namespace
+
 std::filesystem::path CurrentCareerFile(Program& p) {
   const SettingsRecord& s = p.settings->record;
   // No encyclopedia chosen yet reads as the first; a number past the list is none.
@@ -51,6 +53,8 @@ std::filesystem::path CurrentCareerFile(Program& p) {
   if (name.empty() || !IsBareName(CareerFileName(name))) return {};
   return InFolder(p.folders.DataRootFolder, CareerFileName(name));
 }
+
+namespace {
 
 // The league's players by record number: the table the tools keep when it is there,
 // else the player file.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace bb {
@@ -104,6 +105,10 @@ enum class AllTimeLeaderLists { Keep, Build };
 // empties the leader lists, raises AllTimeLeadersPerCategory to 5..40 and ranks the
 // file (the lists stay empty when the option is off or there is no file).
 bool LoadCareerTot(Program& p, AllTimeLeaderLists leaders = AllTimeLeaderLists::Keep);
+
+// The current encyclopedia's career file in the data root; empty when the number
+// names none or the name is not a bare file name.
+std::filesystem::path CurrentCareerFile(Program& p);
 
 // Forgets the loaded career table (and the encyclopedia keys matched with it), so the
 // next LoadCareerTot reads the file again.
