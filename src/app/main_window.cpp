@@ -165,6 +165,7 @@ void MainWindow::BuildPanels() {
   // The page's clicks lead to the rosters of the team they chose and to the game screen.
   page_->openWindow = [this](PageWindow window) {
     if (window == PageWindow::Rosters) targets_.Open(MenuTarget::Rosters, p_, this, MenuCommand::Rosters);
+    else if (window == PageWindow::Rules) targets_.Open(MenuTarget::Rules, p_, this, MenuCommand::Rules);
     else targets_.Open(MenuTarget::GameScreen, p_, this, MenuCommand::ScheduledGame);
   };
   recentLabel_ = new QLabel(QStringLiteral(" Recent Leagues "), page);

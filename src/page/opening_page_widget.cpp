@@ -250,6 +250,13 @@ void OpeningPageWidget::Run(const PageAction& action) {
       return;
     }
     case PageActionKind::BoxScore: BeginPageAction(p_, action); return;
+    case PageActionKind::RosterHub:
+      if (BeginPageAction(p_, action) && openWindow) openWindow(PageWindow::Rosters);
+      return;
+    case PageActionKind::Rules:
+      if (openWindow) openWindow(PageWindow::Rules);
+      Repaint(commandTop_, commandHeight_);
+      return;
     case PageActionKind::GamePreview: {
       if (!BeginPageAction(p_, action)) return;
       GamePreviewDialog preview(p_, this);

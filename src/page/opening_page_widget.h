@@ -28,7 +28,7 @@ class OpeningPlayerListModel;
 struct PageAction;
 
 // The windows of other areas a click leads to, opened by the window that holds the page.
-enum class PageWindow { Rosters, GameScreen };
+enum class PageWindow { Rosters, GameScreen, Rules };
 
 class OpeningPageWidget : public QWidget {
   Q_OBJECT

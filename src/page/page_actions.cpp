@@ -142,6 +142,12 @@ PageAction ResolvePageClick(Program& p, OpeningPageModel& page, const ItemId& it
     return found == page.StandingsLabelTeam.end() ? Of(Kind::None) : Roster(found->second);
   }
   if (item.name == "TeamLabel") return Roster(page.PanelTeamNumber);
+  if (item.name == "RealLifeLeadersLabel") {
+    p.page->ShowRealLifeLeaders = p.page->ShowRealLifeLeaders == 1 ? 0 : 1;
+    return Refresh(p);
+  }
+  if (item.name == "HideRealStatsLabel") return Of(Kind::Rules);
+  if (item.name == "CurrentLabel") return Of(Kind::RosterHub);
   if (item.name != kPanelLabel) return Of(Kind::None);
   const auto found = page.PanelTargets.find(item.index);
   if (found == page.PanelTargets.end()) return Of(Kind::None);
@@ -287,6 +293,21 @@ bool BeginPageAction(Program& p, const PageAction& a, PlayerCardRequest* card) {
     case Kind::GamePreview:
       p.game->CurrentScheduleGame = a.scheduleGame;
       return true;
+    case Kind::RosterHub: {
+      // The hub opens on no team, and no game or internet session stays raised.
+      GameState& g = *p.game;
+      for (auto* lists : {&g.PlayerAtPosition, &g.BattingOrderPosition, &g.BattingOrder})
+        for (auto& side : *lists) side.fill(0);
+      p.session.GameUnderway = "N";
+      p.session.GameInProgress = "N";
+      p.session.InternetClientFlag = "N";
+      p.session.InternetHostFlag = "N";
+      g.InternetLocalSide = 0;
+      w.CurrentTeam = 0;
+      p.calendar->RosterScreenTeam = 0;
+      return true;
+    }
+    case Kind::Rules: return true;
     default: return a.kind == Kind::Repaint;
   }
 }

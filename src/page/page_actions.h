@@ -16,7 +16,9 @@ struct Program;
 struct ItemId;
 class OpeningPageModel;
 
-enum class PageActionKind { None, Beep, Repaint, Roster, Card, BoxScore, GamePreview };
+// Rules: the league rules window, then the page repainted. RosterHub: the rosters
+// window of every team, with no team chosen.
+enum class PageActionKind { None, Beep, Repaint, Roster, Card, BoxScore, GamePreview, Rules, RosterHub };
 
 struct PageAction {
   PageActionKind kind = PageActionKind::None;

@@ -104,6 +104,8 @@ TEST_F(PageActionsTest, EachClickResolvesToItsAction) {
       {"OpeningGrid", 0, 4, 2, Expected(K::None)},
       {"OpeningGrid", 0, 5, 2, Expected(K::None)},
       {"NewsPicture", 0, 0, 0, Expected(K::None)},
+      {"HideRealStatsLabel", 0, 0, 0, Expected(K::Rules)},
+      {"CurrentLabel", 0, 0, 0, Expected(K::RosterHub)},
   };
   for (const auto& c : cases) {
     page.ViewChoice = c.view;
@@ -128,9 +130,13 @@ TEST_F(PageActionsTest, EveryHandlerRefusesDuringAGame) {
                                 LeagueButtonClicked(p),
                                 RegularPlayoffLeaderClicked(p, page),
                                 TeamListChosen(p, 0),
-                                PlayerListChosen(p, 0)};
+                                PlayerListChosen(p, 0),
+                                Click("RealLifeLeadersLabel", 0),
+                                Click("HideRealStatsLabel", 0),
+                                Click("CurrentLabel", 0)};
   for (const PageAction& a : results) EXPECT_EQ(a.kind, K::Beep);
-  EXPECT_EQ(t.prompts().Beeps(), 13);
+  EXPECT_EQ(t.prompts().Beeps(), 16);
+  EXPECT_EQ(p.page->ShowRealLifeLeaders, 0);
   EXPECT_EQ(p.settings->record.Get(setting::BottomViewChoice), 0);
   EXPECT_EQ(p.settings->record.Get(setting::LeagueButtonState), 0);
 }
@@ -151,6 +157,38 @@ TEST_F(PageActionsTest, TheDisconnectQuestion) {
   EXPECT_EQ(p.session.BusyFlag, 1);
   EXPECT_EQ(p.page->Guards.SkipNextPageRefresh, 1);
   EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// The leaders' caption switches between the real and the replay leaders; the
+// current-season caption opens the rosters of every team with nothing of a game or an
+// internet session left raised.
+TEST_F(PageActionsTest, TheLeadersCaptionAndTheRosterHub) {
+  Program& p = t.p();
+  EXPECT_EQ(Click("RealLifeLeadersLabel", 0).kind, K::Repaint);
+  EXPECT_EQ(p.page->ShowRealLifeLeaders, 1);
+  EXPECT_EQ(Click("RealLifeLeadersLabel", 0).kind, K::Repaint);
+  EXPECT_EQ(p.page->ShowRealLifeLeaders, 0);
+
+  GameState& g = *p.game;
+  g.BattingOrder[1][3] = 7;
+  g.BattingOrderPosition[2][1] = 4;
+  g.PlayerAtPosition[1][9] = 12;
+  g.InternetLocalSide = 2;
+  p.session.GameUnderway = "Y";
+  p.session.InternetClientFlag = "Y";
+  p.working->CurrentTeam = 3;
+  p.calendar->RosterScreenTeam = 3;
+  EXPECT_TRUE(BeginPageAction(p, Click("CurrentLabel", 0)));
+  EXPECT_EQ(g.BattingOrder[1][3], 0);
+  EXPECT_EQ(g.BattingOrderPosition[2][1], 0);
+  EXPECT_EQ(g.PlayerAtPosition[1][9], 0);
+  EXPECT_EQ(g.InternetLocalSide, 0);
+  EXPECT_EQ(p.session.GameUnderway, "N");
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(p.session.InternetClientFlag, "N");
+  EXPECT_EQ(p.working->CurrentTeam, 0);
+  EXPECT_EQ(p.calendar->RosterScreenTeam, 0);
+  EXPECT_EQ(t.prompts().Beeps(), 0);
 }
 
 TEST_F(PageActionsTest, TheLeagueButtonCyclesAndIsKeptAcrossARestart) {
