@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/conversions/forced_result.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "engine/pitch/pitch_data.h"
@@ -54,8 +55,9 @@ void TellGameAs(Program& p, int game) {
 }
 
 // Plays the games of seeds 1..games one after another in the league of `p`, each
-// checked and posted.
-void PlayAndPost(Program& p, int games, test::PlayedGameChecks& checks) {
+// checked and posted. With `hiddenBallEvery` above 0 the hidden-ball trick is forced
+// on every play of that number with runners on base.
+void PlayAndPost(Program& p, int games, test::PlayedGameChecks& checks, int hiddenBallEvery = 0) {
   for (int slot = 1; slot <= 2; ++slot) SetPitchCountData(p, slot);
   p.settings->record.Set(setting::BoxStealsOff, std::uint8_t{1});
   LoadGameScores(p);
@@ -70,6 +72,8 @@ void PlayAndPost(Program& p, int games, test::PlayedGameChecks& checks) {
     bool more = true;
     while (more && result.plays < 5000) {
       checks.BeforePlay(p);
+      if (hiddenBallEvery > 0 && result.plays % hiddenBallEvery == 0 && !p.game->BasesOccupied.Empty())
+        SetForcedResult(p, "HIDDEN", 3);
       more = PlayHeadlessPlay(p, result);
       checks.AfterPlay(p, at + " play " + std::to_string(result.plays));
     }
@@ -109,6 +113,20 @@ TEST(PlayedGames, LeaveNothingBehindThatIsNotTheirs) {
   EXPECT_GT(checks.visitorsNews, 0) << "the visiting team got no news";
   EXPECT_GT(checks.homeNews, 0) << "the home team got no news";
   EXPECT_GT(checks.stealNotes, 0);
+  checks.ReportFaults();
+}
+
+// The runner tagged out by the hidden-ball trick is charged a caught stealing and the
+// box score writes no note for it: the games still leave nothing behind that is not
+// theirs, and each of those outs is counted as the trick's.
+TEST(PlayedGames, AHiddenBallOutIsCaughtStealingWithoutANote) {
+  test::TestProgram t(1);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  test::PlayedGameChecks checks;
+  PlayAndPost(p, 3, checks, 25);
+  if (HasFatalFailure()) return;
+  EXPECT_GT(checks.hiddenBallOuts, 0);
   checks.ReportFaults();
 }
 

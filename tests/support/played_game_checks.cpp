@@ -52,6 +52,14 @@ int Sacrifices(Program& p, int side) {
   return n;
 }
 
+// The runners of a side caught stealing in the current game.
+int CaughtStealing(Program& p, int side) {
+  if (side < 1 || side > 2) return 0;
+  int n = 0;
+  for (int k = 1; k <= kRosterPlaces; ++k) n += PlayerOf(p, side, k).BattingExtrasByKind[kGame].CaughtStealing;
+  return n;
+}
+
 // The figures of the current game a box score prints for one game, summed over a
 // side's places.
 long long GameCounters(Program& p, int side) {
@@ -92,6 +100,7 @@ void PlayedGameChecks::Add(const std::string& kind, const std::string& what) {
 
 void PlayedGameChecks::GameStarted(Program& p, const std::string& tag) {
   ++games;
+  hiddenBallCaught_ = {};
   introduced_ = {};
   introducedAt_ = {};
   for (int side = 1; side <= 2; ++side)
@@ -101,6 +110,7 @@ void PlayedGameChecks::GameStarted(Program& p, const std::string& tag) {
 void PlayedGameChecks::BeforePlay(Program& p) {
   battingSide_ = p.game->BattingSide;
   sacrificesBefore_ = Sacrifices(p, battingSide_);
+  caughtBefore_ = CaughtStealing(p, battingSide_);
 }
 
 void PlayedGameChecks::AfterPlay(Program& p, const std::string& tag) {
@@ -125,6 +135,13 @@ void PlayedGameChecks::AfterPlay(Program& p, const std::string& tag) {
     }
   }
   if (retired > 1) Add("the side retired twice in one play", tag);
+  // The runner tagged out by the hidden-ball trick is charged a caught stealing that
+  // the box score leaves without a note.
+  if (g.PlayResult == "HIDDEN" && battingSide_ >= 1 && battingSide_ <= 2) {
+    const int caught = CaughtStealing(p, battingSide_) - caughtBefore_;
+    hiddenBallCaught_[U(battingSide_)] += caught;
+    hiddenBallOuts += caught;
+  }
   const std::string& summary = g.ScoringSummaryText;
   if (Sacrifices(p, battingSide_) > sacrificesBefore_ && NoBallInPlay(g.PlayResult))
     Add("a sacrifice without a ball in play", tag + " " + std::string(g.PlayResult.View()) + ": " + summary);
@@ -174,7 +191,7 @@ void PlayedGameChecks::GameEnded(Program& p, const std::string& tag) {
     if (static_cast<long long>(sb.size()) != steals)
       Add("a steal without its note",
           s + ": " + std::to_string(steals) + " steals, " + std::to_string(sb.size()) + " notes");
-    if (static_cast<long long>(cs.size()) < caught)
+    if (static_cast<long long>(cs.size()) < caught - hiddenBallCaught_[U(side)])
       Add("a runner caught without his note",
           s + ": " + std::to_string(caught) + " caught, " + std::to_string(cs.size()) + " notes");
   }

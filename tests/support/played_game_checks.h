@@ -42,6 +42,7 @@ class PlayedGameChecks {
 
   long long lines = 0;        // play-by-play lines and summaries read
   long long stealNotes = 0;   // notes of stolen bases and of runners caught
+  long long hiddenBallOuts = 0;  // runners caught by the hidden-ball trick, who get no note
   long long visitorsNews = 0, homeNews = 0;
   int games = 0;
 
@@ -50,7 +51,8 @@ class PlayedGameChecks {
 
   std::map<std::string, std::vector<std::string>> examples_;
   std::map<std::string, int> counts_;
-  int battingSide_ = 0, sacrificesBefore_ = 0;
+  int battingSide_ = 0, sacrificesBefore_ = 0, caughtBefore_ = 0;
+  std::array<int, 3> hiddenBallCaught_{};  // this game's hidden-ball outs, by batting side
   std::array<std::string, 3> introduced_{};  // the pitcher told coming in, by fielding side
   std::array<int, 3> introducedAt_{};         // and the pitchers the side had used then
   std::string newsFile_;  // the league's news file, and its items already read

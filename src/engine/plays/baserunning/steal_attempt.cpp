@@ -474,13 +474,13 @@ bool TellCall(Program& p, int base, const std::string& runner) {
 // chances play every league's catchers at the modern game's rate of runners thrown out,
 // while the old game's catchers threw out far more. A catcher whose replay assists run
 // behind his real ones gets the runner stealing second or third whom the chance left
-// safe at the share by which he is behind, as the outfielders do on their throws; at or
-// ahead of his real pace he plays as before.
+// safe, as the outfielders do on their throws (a part of the few throws he is given
+// cannot make up the rest); at or ahead of his real pace he plays as before.
 void CatcherBehindHisAssistsThrowsOut(Program& p, int base) {
   GameState& g = GameOf(p);
   if ((base != 1 && base != 2) || g.play.RunnerSafe != "Y") return;
   double pace = 1;
-  if (AssistsBehind(ThrowerFactsOf(p, 2), 2, pace) && UniformDraw(p) < 1 - pace) g.play.RunnerSafe = "N";
+  if (AssistsBehind(ThrowerFactsOf(p, 2), 2, pace)) g.play.RunnerSafe = "N";
 }
 
 }  // namespace

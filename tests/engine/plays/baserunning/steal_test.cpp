@@ -230,27 +230,25 @@ TEST_F(StealTest, ARunnerThrownOutAtSecondOnAThrowToTheShortstopIsCS26) {
   EXPECT_EQ(Lines().back(), "out");
 }
 
-// A catcher with 5 replay assists in 20 games against 10 in 20 in life gets the runner
-// the chance left safe half the time (one uniform after the late out's draws); at his
-// real pace he takes no draw and the runner steals.
+// A catcher behind his real assists (none or 5 in 20 replay games against 10 in 20 in
+// life) gets the runner the chance left safe, with no draw of its own; at his real
+// pace the runner steals.
 TEST_F(StealTest, ACatcherBehindHisRealAssistsThrowsOutTheRunnerTheChanceLeftSafe) {
   struct Case {
     const char* name;
     int replayAssists;
-    double uniform;  // below 0 when no draw is taken
     bool caught;
   };
   const Case cases[] = {
-      {"behind, the draw under his shortfall", 5, 0.49, true},
-      {"behind, the draw over his shortfall", 5, 0.51, false},
-      {"at his real pace", 10, -1, false},
+      {"no replay assists", 0, true},
+      {"half his real pace", 5, true},
+      {"at his real pace", 10, false},
   };
   for (const Case& c : cases) {
     StealGame f;
     f.SetHomeAssists(2, 20, 10, 20, c.replayAssists);
     f.Steal("1", "1");
     f.script.Int(1, 100).Int(20, 20).Int(100, 100);  // safe at 60, no late out
-    if (c.uniform >= 0) f.script.U(c.uniform);
     f.script.Int(30, 30).Int(2, 2);                    // no jump
     f.script.Int(100, 100).Int(1, 10).Calm(60);        // a ball, "ball"
     ResolveStealAttempt(f.p);
