@@ -128,22 +128,11 @@ void AddBatterRow(TextGrid& g, std::int64_t r, const PlayerRecord& pr, int teamG
   std::vector<std::string>& row = g.cells[static_cast<std::size_t>(g.AddRow())];
   FillCommonCells(row, r, pr, teamGames, statSet);
   row[kBattingAverage] = FormatNumber(b.ab < 1 ? 0.0 : static_cast<double>(b.h) / static_cast<double>(b.ab), "##.000");
-  row[kDoubles] = CountKey(b.d, r);
-  row[kTriples] = CountKey(b.t, r);
-  row[kHomeRuns] = CountKey(b.hr, r);
-  row[kRbi] = CountKey(b.rbi, r);
-  row[kRuns] = CountKey(x.BatterRuns, r);
-  row[kStolenBases] = CountKey(x.StolenBases, r);
-  row[kWalks] = CountKey(b.bb, r);
+  PutBatterCounts(row, b, x, r);
   row[kOnBase] = FormatNumber(qualified && obpDenominator > 0 ? obp : 0.0, "##.000");
   row[kSlugging] = FormatNumber(qualified ? std::min(99.0, static_cast<double>(tb) / atBats) : 0.0, "##.000");
   // The OPS board asks for strictly more than the qualifying plate appearances.
   row[kOps] = FormatNumber(Exceeds(static_cast<double>(pa), needed) ? obp + static_cast<double>(tb) / atBats : 0.0, "##.000");
-  row[kHitByPitch] = WideCountKey(b.hbp, r);
-  row[kSacrificeHits] = WideCountKey(b.sh, r);
-  row[kCaughtStealing] = WideCountKey(x.CaughtStealing, r);
-  row[kGidp] = WideCountKey(x.GroundedIntoDoublePlays, r);
-  row[kGrandSlams] = WideCountKey(x.GrandSlams, r);
   row[kQualified] = qualified ? "1" : "0";
 }
 
@@ -152,24 +141,11 @@ void AddPitcherRow(TextGrid& g, std::int64_t r, const PlayerRecord& pr, const Pl
   const LineSum a = SumOfSplits(pr.SplitPitchingLines, statSet);
   const PitchingTotalsLine& t = pr.PitchingTotals[static_cast<std::size_t>(statSet - 1)];
   const double outs = t.OutsPitched;
-  const double rd = static_cast<double>(r);
   const bool rateOuts = Reaches(outs, 3.0 * teamGames);  // the rate boards leave the short-season factor out
 
   std::vector<std::string>& row = g.cells[static_cast<std::size_t>(g.AddRow())];
   FillCommonCells(row, r, pr, teamGames, statSet);
-  row[kEra] = outs >= 1 ? DecimalKey(999999999.0 - (t.EarnedRuns / outs) * 10000000.0 + rd) : "0";
-  row[kWins] = CountKey(t.Wins, r);
-  row[kSaves] = CountKey(t.Saves, r);
-  row[kStrikeouts] = CountKey(a.so, r);
-  row[kOpponentAverage] = rateOuts && a.ab >= 1
-                              ? DecimalKey(99999999.0 - (static_cast<double>(a.h) / static_cast<double>(a.ab)) * 10000000.0 + rd)
-                              : "0";
-  row[kWhip] = rateOuts && outs >= 1 ? DecimalKey(99999999.0 - static_cast<double>(a.bb + a.h) / (outs / 3.0)) : "0";
-  row[kLosses] = CountKey(t.Losses, r);
-  row[kWalksAllowed] = CountKey(a.bb, r);
-  row[kCompleteGames] = CountKey(t.CompleteGames, r);
-  row[kHomeRunsAllowed] = CountKey(a.hr, r);
-  row[kWildPitches] = CountKey(t.WildPitches, r);
+  PutPitcherCounts(row, a, t, r, rateOuts);
   row[kGamesStarted] = Number(pr.PitchingTotals[0].GamesStarted);
   row[kWinStreak] = Number(extra ? extra->DecisionStreak : 0);
   row[kQualified] = Reaches(outs, 3.0 * teamGames * f) ? "1" : "0";
@@ -194,6 +170,40 @@ bool Eligible(const Program& p, std::int64_t r, const PlayerRecord& pr, int stat
 }
 
 }  // namespace
+
+void PutBatterCounts(std::vector<std::string>& row, const LineSum& b, const BattingExtraLine& x, long long r) {
+  row[kDoubles] = CountKey(b.d, r);
+  row[kTriples] = CountKey(b.t, r);
+  row[kHomeRuns] = CountKey(b.hr, r);
+  row[kRbi] = CountKey(b.rbi, r);
+  row[kRuns] = CountKey(x.BatterRuns, r);
+  row[kStolenBases] = CountKey(x.StolenBases, r);
+  row[kWalks] = CountKey(b.bb, r);
+  row[kHitByPitch] = WideCountKey(b.hbp, r);
+  row[kSacrificeHits] = WideCountKey(b.sh, r);
+  row[kCaughtStealing] = WideCountKey(x.CaughtStealing, r);
+  row[kGidp] = WideCountKey(x.GroundedIntoDoublePlays, r);
+  row[kGrandSlams] = WideCountKey(x.GrandSlams, r);
+}
+
+void PutPitcherCounts(std::vector<std::string>& row, const LineSum& a, const PitchingTotalsLine& t, long long r,
+                      bool rated) {
+  const double outs = t.OutsPitched;
+  const double rd = static_cast<double>(r);
+  row[kEra] = outs >= 1 ? DecimalKey(999999999.0 - (t.EarnedRuns / outs) * 10000000.0 + rd) : "0";
+  row[kWins] = CountKey(t.Wins, r);
+  row[kSaves] = CountKey(t.Saves, r);
+  row[kStrikeouts] = CountKey(a.so, r);
+  row[kOpponentAverage] = rated && a.ab >= 1
+                              ? DecimalKey(99999999.0 - (static_cast<double>(a.h) / static_cast<double>(a.ab)) * 10000000.0 + rd)
+                              : "0";
+  row[kWhip] = rated && outs >= 1 ? DecimalKey(99999999.0 - static_cast<double>(a.bb + a.h) / (outs / 3.0)) : "0";
+  row[kLosses] = CountKey(t.Losses, r);
+  row[kWalksAllowed] = CountKey(a.bb, r);
+  row[kCompleteGames] = CountKey(t.CompleteGames, r);
+  row[kHomeRunsAllowed] = CountKey(a.hr, r);
+  row[kWildPitches] = CountKey(t.WildPitches, r);
+}
 
 void AddLine(LineSum& s, const StatLine& l) {
   s.ab += l.AtBats;

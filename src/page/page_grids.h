@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "records/player_record.h"
 
@@ -53,6 +54,13 @@ std::string CountKey(long long count, long long recordNumber);
 std::string WideCountKey(long long count, long long recordNumber);
 // A decimal key as the shortest text that reads back as the same double (no exponent).
 std::string DecimalKey(double value);
+
+// The counting columns of a batter's row (2B, 3B, HR, RBI, R, SB, BB, HBP, SH, CS, GIDP,
+// grand slams) and of a pitcher's (ERA, W, SV, SO, opponents' average and WHIP when
+// `rated`, L, BB, CG, HR, WP), keyed by record number r, as both player grids fill them.
+void PutBatterCounts(std::vector<std::string>& row, const LineSum& b, const BattingExtraLine& x, long long r);
+void PutPitcherCounts(std::vector<std::string>& row, const LineSum& a, const PitchingTotalsLine& t, long long r,
+                      bool rated);
 
 // The games a player's qualification is measured against: his season's games from
 // the era table (real set) or his team's replay games (replay set) for a player of

@@ -129,22 +129,11 @@ void AddBatterRow(TextGrid& g, std::int64_t r, const PlayerRecord& pr, const Pla
   std::vector<std::string>& row = g.cells[static_cast<std::size_t>(g.AddRow())];
   FillCommonCells(row, r, pr, teamGames, s);
   row[kBattingAverage] = FormatNumber(b.ab < 1 ? 0.0 : static_cast<double>(b.h) / ab, "##.000");
-  row[kDoubles] = CountKey(b.d, r);
-  row[kTriples] = CountKey(b.t, r);
-  row[kHomeRuns] = CountKey(b.hr, r);
-  row[kRbi] = CountKey(b.rbi, r);
-  row[kRuns] = CountKey(x.BatterRuns, r);
-  row[kStolenBases] = CountKey(x.StolenBases, r);
-  row[kWalks] = CountKey(b.bb, r);
+  PutBatterCounts(row, b, x, r);
   const bool rated = AtLeast(ab, needed);
   row[kOnBase] = FormatNumber(rated && obpDenominator > 0 ? obp : 0.0, "##.000");
   row[kSlugging] = FormatNumber(rated && b.ab >= 1 ? std::min(99.0, slugging) : 0.0, "##.000");
   row[kOps] = FormatNumber(Above(ab, needed) ? obp + slugging : 0.0, "##.000");
-  row[kHitByPitch] = WideCountKey(b.hbp, r);
-  row[kSacrificeHits] = WideCountKey(b.sh, r);
-  row[kCaughtStealing] = WideCountKey(x.CaughtStealing, r);
-  row[kGidp] = WideCountKey(x.GroundedIntoDoublePlays, r);
-  row[kGrandSlams] = WideCountKey(x.GrandSlams, r);
   row[kQualified] = AtLeast(static_cast<double>(pa), 3.1 * teamGames) ? "1" : "0";
 }
 
@@ -153,23 +142,11 @@ void AddPitcherRow(TextGrid& g, std::int64_t r, const PlayerRecord& pr, const Pl
   const LineSum a = SumOfLines(s.PlayoffPitchingLines);
   const PitchingTotalsLine& t = s.PlayoffPitchingTotals;
   const double outs = t.OutsPitched;
-  const double rd = static_cast<double>(r);
   const bool rated = AtLeast(outs, 3.0 * rateGames);
 
   std::vector<std::string>& row = g.cells[static_cast<std::size_t>(g.AddRow())];
   FillCommonCells(row, r, pr, teamGames, s);
-  row[kEra] = outs >= 1 ? DecimalKey(999999999.0 - (t.EarnedRuns / outs) * 10000000.0 + rd) : "0";
-  row[kWins] = CountKey(t.Wins, r);
-  row[kSaves] = CountKey(t.Saves, r);
-  row[kStrikeouts] = CountKey(a.so, r);
-  row[kOpponentAverage] =
-      rated && a.ab >= 1 ? DecimalKey(99999999.0 - (static_cast<double>(a.h) / static_cast<double>(a.ab)) * 10000000.0 + rd) : "0";
-  row[kWhip] = rated && outs >= 1 ? DecimalKey(99999999.0 - static_cast<double>(a.bb + a.h) / (outs / 3.0)) : "0";
-  row[kLosses] = CountKey(t.Losses, r);
-  row[kWalksAllowed] = CountKey(a.bb, r);
-  row[kCompleteGames] = CountKey(t.CompleteGames, r);
-  row[kHomeRunsAllowed] = CountKey(a.hr, r);
-  row[kWildPitches] = CountKey(t.WildPitches, r);
+  PutPitcherCounts(row, a, t, r, rated);
   row[kGamesStarted] = Number(t.GamesStarted);
   row[kQualified] = AtLeast(outs, 3.0 * teamGames) ? "1" : "0";
 }
