@@ -1,4 +1,4 @@
-#include "page/league_news.h"
+#include "page/news/league_news.h"
 
 #include <gtest/gtest.h>
 

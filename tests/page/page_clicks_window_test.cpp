@@ -21,7 +21,7 @@
 #include "game/game_preferences.h"
 #include "game/game_window.h"
 #include "game/start/game_preferences_dialog.h"
-#include "page/news_window.h"
+#include "page/news/news_window.h"
 #include "page/opening_page_widget.h"
 #include "page/page_actions.h"
 #include "page/page_model.h"

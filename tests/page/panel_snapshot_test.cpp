@@ -1,4 +1,4 @@
-#include "page/panel_snapshot.h"
+#include "page/panels/panel_snapshot.h"
 
 #include <fstream>
 #include <iterator>
@@ -13,7 +13,7 @@
 #include "page/page_model.h"
 #include "page/panel_frame.h"
 #include "page/panel_painters.h"
-#include "page/panel_snapshot_awards.h"
+#include "page/panels/panel_snapshot_awards.h"
 #include "platform/grid/text_grid.h"
 #include "platform/random_source.h"
 #include "program/directory_state.h"

@@ -1,7 +1,7 @@
 // One team's records by month from the played schedule entries: wins, losses and
 // runs over all, home and road games, ties as losses, empty cells for counters never
 // added to, hidden months without a game, the list of teams and the report text.
-#include "reports/league/home_road_by_month.h"
+#include "reports/league/summaries/home_road_by_month.h"
 
 #include <cstdint>
 #include <string>

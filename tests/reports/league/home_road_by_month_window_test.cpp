@@ -3,7 +3,7 @@
 // lists the teams, shows the current team and a clicked one, prints one team and
 // every team, and beeps at View/Print with no team. With BB_SCREENSHOT_DIR set
 // pictures of the window are saved there.
-#include "reports/league/home_road_by_month_window.h"
+#include "reports/league/summaries/home_road_by_month_window.h"
 
 #include <cstdint>
 #include <string>

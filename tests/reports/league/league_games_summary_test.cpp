@@ -3,7 +3,7 @@
 // putting game 2 first), the heading, playoff and extra-inning games, games left
 // out, the printed text, and the double click's box score for a current set with
 // and without its records and an older set, through the report recorder.
-#include "reports/league/league_games_summary.h"
+#include "reports/league/summaries/league_games_summary.h"
 
 #include <algorithm>
 #include <string>

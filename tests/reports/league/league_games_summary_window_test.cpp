@@ -3,7 +3,7 @@
 // lines, the dashed line between dates, "View/Print" as a general report and a
 // double click on a separator doing nothing. With BB_SCREENSHOT_DIR set a picture
 // of the window is saved there.
-#include "reports/league/league_games_summary_window.h"
+#include "reports/league/summaries/league_games_summary_window.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // day's lines per league, the box scores of a date range in both formats, and whole
 // builds whose standings come in the first pass only and whose every section equals
 // the same report built alone.
-#include "reports/league/quick_league_report.h"
+#include "reports/league/summaries/quick_league_report.h"
 
 #include <algorithm>
 #include <string>

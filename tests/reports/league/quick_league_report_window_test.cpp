@@ -3,7 +3,7 @@
 // boxes, the date lists on the last day played, the refusal without a league and a
 // build of the standings and previous day's scores. With BB_SCREENSHOT_DIR set a
 // picture of the window is saved there.
-#include "reports/league/quick_league_report_window.h"
+#include "reports/league/summaries/quick_league_report_window.h"
 
 #include <string>
 

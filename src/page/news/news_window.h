@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "page/league_news.h"
+#include "page/news/league_news.h"
 
 class QCalendarWidget;
 class QGroupBox;

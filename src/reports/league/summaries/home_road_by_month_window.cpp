@@ -1,4 +1,4 @@
-#include "reports/league/home_road_by_month_window.h"
+#include "reports/league/summaries/home_road_by_month_window.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +15,7 @@
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
-#include "reports/league/home_road_by_month.h"
+#include "reports/league/summaries/home_road_by_month.h"
 #include "store/league/schedule.h"
 
 namespace bb {

@@ -1,4 +1,4 @@
-#include "reports/league/home_road_by_month.h"
+#include "reports/league/summaries/home_road_by_month.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "reports/league/league_games_summary_window.h"
+#include "reports/league/summaries/league_games_summary_window.h"
 
 #include <QApplication>
 #include <QFontDatabase>

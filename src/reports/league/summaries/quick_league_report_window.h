@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "reports/league/quick_league_report.h"
+#include "reports/league/summaries/quick_league_report.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "reports/league/league_games_summary.h"
+#include "reports/league/summaries/league_games_summary.h"
 
 class QLabel;
 class QListView;

@@ -1,4 +1,4 @@
-#include "page/panel_snapshot_awards.h"
+#include "page/panels/panel_snapshot_awards.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "reports/league/quick_league_report.h"
+#include "reports/league/summaries/quick_league_report.h"
 
 #include <algorithm>
 #include <cstddef>

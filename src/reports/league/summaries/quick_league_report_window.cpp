@@ -1,4 +1,4 @@
-#include "reports/league/quick_league_report_window.h"
+#include "reports/league/summaries/quick_league_report_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

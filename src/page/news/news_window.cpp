@@ -1,4 +1,4 @@
-#include "page/news_window.h"
+#include "page/news/news_window.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>

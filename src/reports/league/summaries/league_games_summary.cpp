@@ -1,4 +1,4 @@
-#include "reports/league/league_games_summary.h"
+#include "reports/league/summaries/league_games_summary.h"
 
 #include <algorithm>
 #include <cstddef>

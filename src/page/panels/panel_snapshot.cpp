@@ -1,4 +1,4 @@
-#include "page/panel_snapshot.h"
+#include "page/panels/panel_snapshot.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,7 +9,7 @@
 #include "page/page_lookups.h"
 #include "page/panel_frame.h"
 #include "page/panel_painters.h"
-#include "page/panel_snapshot_awards.h"
+#include "page/panels/panel_snapshot_awards.h"
 #include "page/panels/leader_tables.h"
 #include "page/panels/panel_leaders.h"
 #include "page/panels/team_panels.h"
