@@ -1,6 +1,6 @@
 // What the opening page's clicks do. A click resolves to one action (the rosters of
 // a team, a player's card, a game's box score, an upcoming game's preview, a beep
-// or nothing); the engine runs the part of it that needs no window (the questions,
+// or nothing); the engine does what needs no window (the questions,
 // the flags that keep the page from being rebuilt, the player's copy, the box
 // score through the report channel) and the window opens what is left. The lists,
 // toggles and buttons of the page store their choices in the settings at once.
@@ -63,7 +63,7 @@ PageAction PlayerListChosen(Program& p, int index);
 // (empty when the league lies elsewhere).
 std::string SeasonListText(const Program& p);
 
-// The part of `action` before its window. False: it stops here (a refusal, No to the
+// What `action` does before its window opens. False: it stops here (a refusal, No to the
 // disconnect question, a box score that could not be shown). A card request is
 // filled for the Card action; a box score is shown here.
 bool BeginPageAction(Program& p, const PageAction& action, PlayerCardRequest* card = nullptr);
