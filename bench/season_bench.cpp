@@ -12,9 +12,10 @@
 //
 // The league plays under its default rules (films of every game kept) with every
 // step of posting; "alltime" on the command line also applies its records to the
-// all-time record book.
+// all-time record book, and "nofilms" keeps no film of any game (what posting
+// writes without them).
 //
-// Usage: season_bench [games] [each] [alltime]   (all 2,430 when no number is given)
+// Usage: season_bench [games] [each] [alltime] [nofilms]   (all 2,430 when no number is given)
 //        [keep DIR]: the computer's date and time fixed, and the league folder copied to
 //                    DIR at the end, so that two builds' seasons can be compared byte for byte
 //        season_bench replay ...                 (the historical seasons: season_replay.h)
@@ -233,9 +234,11 @@ int main(int argc, char** argv) {
   LoadLeagueRules(p);
   BuildRecordCategoryNames(p);
   bool allTime = false;
+  bool noFilms = false;
   fs::path keep;
   for (int i = 1; i < argc; ++i) {
     allTime = allTime || std::string(argv[i]) == "alltime";
+    noFilms = noFilms || std::string(argv[i]) == "nofilms";
     if (std::string(argv[i]) == "keep" && i + 1 < argc) keep = argv[i + 1];
   }
   // The box scores carry the computer's date and time.
@@ -243,6 +246,10 @@ int main(int argc, char** argv) {
   LeagueRulesRecord& rules = p.rules->LeagueRules;
   rules.SeasonLength = kGamesPerTeam;
   rules.ApplyRecordsToAllTime = allTime ? 1 : 0;
+  if (noFilms) {
+    rules.SaveComputerGameFilms = 0;
+    rules.SaveHumanGameFilms = 0;
+  }
   WriteTeams(p);
   WriteSchedule(p);
   LoadGameScores(p);
