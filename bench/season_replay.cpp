@@ -100,6 +100,9 @@ struct RealClub {
   // For the run-scoring figures: caught stealing, earned runs allowed, double plays
   // turned and outs pitched (negative when the table leaves the column blank).
   double caughtStealing = -1, earnedRuns = -1, doublePlays = -1, outs = -1;
+  // Games the club's players came in as pinch hitters and as pinch runners, from the
+  // appearances table (negative when it leaves the column blank for any of them).
+  double pinchHitters = -1, pinchRunners = -1;
 };
 
 std::string ClubKey(int year, const std::string& teamId) { return std::to_string(year) + "/" + teamId; }
@@ -154,6 +157,35 @@ bool ReadRealClubs(const fs::path& lahman, std::map<std::string, RealClub>& club
     c.noDoublePlays = !at(39);
     clubs[ClubKey(static_cast<int>(at(1).value_or(0)), r[2])] = c;
   }
+  return problem.empty();
+}
+
+// Adds to the clubs the games their players came in as pinch hitters and runners
+// (appearances table, columns 20 and 21). A club is known only when every row of it
+// fills both columns; the early seasons leave them blank.
+bool ReadRealSubstitutes(const fs::path& lahman, std::map<std::string, RealClub>& clubs, std::string& problem) {
+  constexpr std::size_t kAppearanceItems = 21;
+  const fs::path file = ResolveCase(lahman / "appearances.csv");
+  auto in = CsvItemReader::OpenFile(file);
+  if (!in) {
+    problem = "cannot read " + file.string();
+    return false;
+  }
+  std::vector<std::string> r;
+  if (!ReadExactRecord(*in, kAppearanceItems, 0, r, &problem)) return false;
+  std::map<std::string, bool> blank;
+  for (std::size_t n = 1; ReadExactRecord(*in, kAppearanceItems, n, r, &problem); ++n) {
+    const std::string key = ClubKey(static_cast<int>(Item(r[0]).value_or(0)), r[1]);
+    auto club = clubs.find(key);
+    if (club == clubs.end()) continue;
+    const std::optional<double> hitters = Item(r[19]), runners = Item(r[20]);
+    if (!hitters || !runners) blank[key] = true;
+    RealClub& c = club->second;
+    c.pinchHitters = std::max(c.pinchHitters, 0.0) + hitters.value_or(0);
+    c.pinchRunners = std::max(c.pinchRunners, 0.0) + runners.value_or(0);
+  }
+  for (const auto& [key, isBlank] : blank)
+    if (isBlank) clubs[key].pinchHitters = clubs[key].pinchRunners = -1;
   return problem.empty();
 }
 
@@ -250,6 +282,7 @@ struct SeasonReplay {
   double realIntentionalWalks = 0, replayIntentionalWalks = 0;
   SplitPromise batting, pitching;  // summed over the seeds
   PitcherUsage usage;
+  double replayPinchHitters = 0, replayPinchRunners = 0;  // summed over the seeds
 };
 
 // A player's line or a club's: the same counts under the same names.
@@ -300,6 +333,7 @@ struct PlayClock : AutoPlayObserver {
   double playSeconds = 0;
   int games = 0;
   long long staleCounters = 0, unchargedRuns = 0, stealsWithoutNotes = 0;
+  long long pinchHitters = 0, pinchRunners = 0;  // both sides of every game
   void GameReady(Program& p, int) override {
     for (int side = 1; side <= 2; ++side)
       for (int k = 1; k <= kRosterPlaces; ++k) {
@@ -325,6 +359,14 @@ struct PlayClock : AutoPlayObserver {
       unchargedRuns += std::abs(g.RunsBySide[U(side)] - charged);
       stealsWithoutNotes += std::abs(steals - static_cast<long long>(g.BoxNotes.StolenBaseNotes[U(side)].size()));
     }
+    // Who came in to bat or to run: a player's game mark starts with "PH" or "PR"
+    // (later joined by the position he took in the field).
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        const std::string_view mark = g.SubstitutionMark[U(side)][U(k)].View();
+        if (mark.substr(0, 2) == "PH") ++pinchHitters;
+        else if (mark.substr(0, 2) == "PR") ++pinchRunners;
+      }
   }
   bool GameEnded(Program&, int) override {
     ++games;
@@ -655,6 +697,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   std::vector<double> replayWinShare, realWinShare;
   std::vector<std::string> unmatched;
   double realTeamGames = 0;  // the clubs' whole real seasons, for the players' real lines
+  double realPinchHitters = 0, realPinchRunners = 0;
+  bool realSubstitutesKnown = true;
   for (const auto& [team, club] : s.clubs) {
     auto it = realClubs.find(ClubKey(s.season.year, club.id));
     if (it == realClubs.end() || it->second.games <= 0) {
@@ -679,6 +723,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
     addKnown(rc.caughtStealing, realScoring.caughtStealing, realCaughtKnown);
     addKnown(rc.doublePlays, realScoring.doublePlays, realDoublePlaysKnown);
     addKnown(rc.outs, realScoring.outs, realOutsKnown);
+    addKnown(rc.pinchHitters, realPinchHitters, realSubstitutesKnown);
+    addKnown(rc.pinchRunners, realPinchRunners, realSubstitutesKnown);
     noStrikeouts = noStrikeouts || rc.noStrikeouts;
     noSteals = noSteals || rc.noSteals;
     noHitByPitch = noHitByPitch || rc.noHitByPitch;
@@ -862,6 +908,11 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
                 " saves %.3f (%.3f)\n",
                 per(replayUse[0]), per(realUse[0]), per(replayUse[1]), per(realUse[1]), per(replayUse[2]),
                 per(realUse[2]));
+    // The appearances table has no pinch hitters or runners for the early seasons.
+    auto real = [&](double v) { return realSubstitutesKnown ? Fixed(per(v), 3) : std::string("n/a"); };
+    std::printf("    per team-game, replay (real): pinch hitters %.3f (%s), pinch runners %.3f (%s)%s\n",
+                per(s.replayPinchHitters / seeds), real(realPinchHitters).c_str(), per(s.replayPinchRunners / seeds),
+                real(realPinchRunners).c_str(), realSubstitutesKnown ? "" : "  (not in the appearances table)");
   }
   row.inningsPercent = inningsPercent;
   row.opsCorrelation = opsCorrelation;
@@ -1086,6 +1137,10 @@ int RunSeasonReplay(int argc, char** argv) {
     std::fprintf(stderr, "the teams table: %s\n", problem.c_str());
     return 1;
   }
+  if (!ReadRealSubstitutes(folders.lahman, realClubs, problem)) {
+    std::fprintf(stderr, "the appearances table: %s\n", problem.c_str());
+    return 1;
+  }
   const Clock::time_point importStart = Clock::now();
   const SeasonImportResult built = ImportLahmanSeasons(p, folders, o.seasons, ExistingSeasons::Replace);
   if (!built.ok) {
@@ -1134,7 +1189,7 @@ int RunSeasonReplay(int argc, char** argv) {
   std::size_t next = 0;
   for (std::size_t i = 0; i < built.seasons.size(); ++i) {
     const BuiltSeason& b = built.seasons[i];
-    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}, {}, {}, {}, 0, 0, {}, {}, {}};
+    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}, {}, {}, {}, 0, 0, {}, {}, {}, 0, 0};
     std::printf("\n== %d %s (%s): %d clubs, %d scheduled games, %d players\n", s.season.year,
                 std::string(s.season.leagueName).c_str(), b.folderName.c_str(), b.teams, b.games, b.players);
     for (std::size_t k = 0; k < o.seeds.size(); ++k, ++next) {
@@ -1154,6 +1209,8 @@ int RunSeasonReplay(int argc, char** argv) {
       run.checks.push_back({"games starting with counters of an earlier game", clock.staleCounters, 0});
       run.checks.push_back({"runs charged to no pitcher (each game)", clock.unchargedRuns, 0});
       run.checks.push_back({"stolen bases without their box-score note", clock.stealsWithoutNotes, 0});
+      s.replayPinchHitters += static_cast<double>(clock.pinchHitters);
+      s.replayPinchRunners += static_cast<double>(clock.pinchRunners);
       allSeconds += run.seconds;
       allPlaySeconds += run.playSeconds;
       allGames += run.games;

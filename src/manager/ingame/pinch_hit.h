@@ -79,6 +79,12 @@ struct OwnPlaces {
 };
 OwnPlaces OwnPlacesOf(Program& p, int side);
 
+// Whether the playing rules of a team's season let a substitute take a sound
+// player's place: before 1889 a substitute came in only for a player hurt or taken
+// ill; in 1889 and 1890 at the end of a complete inning, so a fresh batter could lead
+// off a half-inning but never come in during one; from 1891 at any time.
+bool SubstituteMayEnter(int teamYear, bool halfInningStart);
+
 // The last play-log line, trimmed; empty while the log holds no line.
 std::string_view LastPlayLogLine(const GameState& g);
 bool EndsWith(std::string_view text, std::string_view tail);

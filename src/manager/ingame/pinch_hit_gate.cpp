@@ -12,10 +12,15 @@
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
 namespace pinch {
+
+namespace {
+constexpr int kFirstSeasonYear = 1876;
+}  // namespace
 
 std::string_view LastPlayLogLine(const GameState& g) {
   if (g.PlayLogCount < 1 || g.PlayLogCount >= static_cast<int>(g.PlayLogTable.size())) return {};
@@ -35,6 +40,12 @@ OwnPlaces OwnPlacesOf(Program& p, int side) {
 
 bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+bool SubstituteMayEnter(int teamYear, bool halfInningStart) {
+  // A year before the first season the program knows (an unset one) is no old season.
+  if (teamYear < kFirstSeasonYear || teamYear >= 1891) return true;
+  return teamYear >= 1889 && halfInningStart;
 }
 
 }  // namespace pinch
@@ -62,7 +73,12 @@ bool ShouldConsiderPinchHitter(Program& p, int side) {
   const int opp = side == 1 ? 2 : 1;
   const int place = g.CurrentBattingPlace[side] >= 1 && g.CurrentBattingPlace[side] <= 10 ? g.CurrentBattingPlace[side] : 1;
   const int batter = g.BattingOrder[side][place];
-  if (batter == 0 || batter == g.PlayerAtPosition[side][1]) return true;
+  // An empty place is filled in any season; a sound batter, the pitcher among them,
+  // is replaced only where the season's rules let a substitute come in.
+  if (batter == 0) return true;
+  const bool halfInningStart = g.InningBatters[side][InningRow(g.Inning)] == 0;
+  if (!pinch::SubstituteMayEnter(SideTeam(p, side).TeamSeasonYear, halfInningStart)) return false;
+  if (batter == g.PlayerAtPosition[side][1]) return true;
 
   const int pitcher = g.PlayerAtPosition[opp][1];
   const int faced = pitcher > 0 ? PitcherBattersFacedToday(p, opp, pitcher) : 0;

@@ -23,6 +23,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -242,6 +243,9 @@ void ChoosePinchRunner(Program& p) {
   const int reg = g.RegulationInnings;
 
   if (!s.forced) {
+    // A runner on base is never at the start of a half-inning: before 1891 only the
+    // hurt runner's substitute comes in.
+    if (!pinch::SubstituteMayEnter(SideTeam(p, s.side).TeamSeasonYear, false)) return;
     const int bench = s.subs.AvailablePinchHitterCount;
     if (lead > 2 || lead <= -2 || bench <= 2 || (bench < 5 && g.Inning < reg - 1)) return;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/session/play_log.h"
 #include "manager/in_game_decisions.h"
 #include "program/directory_state.h"
@@ -38,6 +39,18 @@ void WeakOnBase(Program& p) {
 }
 
 void PhForBatters(Program& p, int v) { p.directory->ManagerTable[1].ManagerTendencies[8] = static_cast<std::uint8_t>(v); }
+
+void VisitorsSeason(Program& p, int year) {
+  p.directory->TeamTable[static_cast<std::size_t>(SideTeamNumber(p, kVisitors))].TeamSeasonYear =
+      static_cast<std::int16_t>(year);
+}
+
+// The sixth inning of a season, `batters` sent up already in the half-inning.
+void SixthInning(Program& p, int year, int batters) {
+  VisitorsSeason(p, year);
+  p.game->Inning = 6;
+  p.game->InningBatters[kVisitors][InningRow(6)] = batters;
+}
 
 struct GateCase {
   const char* name;
@@ -100,6 +113,20 @@ const GateCase kCases[] = {
     {"weak on-base, PH For Batters 5, fifth inning", [](Program& p) { WeakOnBase(p); PhForBatters(p, 5); p.game->Inning = 5; }, true},
     {"weak on-base, PH For Batters 5, fourth inning", [](Program& p) { WeakOnBase(p); PhForBatters(p, 5); p.game->Inning = 4; }, false},
     {"weak on-base, PH For Batters never", [](Program& p) { WeakOnBase(p); PhForBatters(p, 0); p.game->Inning = 5; }, false},
+    // The season's rules on substitutes: before 1889 none for a sound player; in
+    // 1889 and 1890 at the end of an inning, so only for the half-inning's first batter.
+    {"1886, sixth inning", [](Program& p) { VisitorsSeason(p, 1886); p.game->Inning = 6; }, false},
+    {"1886, batting pitcher",
+     [](Program& p) {
+       VisitorsSeason(p, 1886);
+       p.game->CurrentBattingPlace[kVisitors] = p.game->PitcherBattingSlot[kVisitors];
+     },
+     false},
+    {"1886, empty batting place", [](Program& p) { VisitorsSeason(p, 1886); p.game->BattingOrder[kVisitors][1] = 0; }, true},
+    {"1889, sixth inning, first batter of the half", [](Program& p) { SixthInning(p, 1889, 0); }, true},
+    {"1890, sixth inning, third batter of the half", [](Program& p) { SixthInning(p, 1890, 2); }, false},
+    {"1891, sixth inning, third batter of the half", [](Program& p) { SixthInning(p, 1891, 2); }, true},
+    {"year not set, sixth inning", [](Program& p) { VisitorsSeason(p, 0); p.game->Inning = 6; }, true},
 };
 
 TEST(ShouldConsiderPinchHitter, GateCases) {

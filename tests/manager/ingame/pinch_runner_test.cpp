@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/session/play_log.h"
 #include "manager/computer_manager.h"
 #include "manager/in_game_decisions.h"
+#include "program/directory_state.h"
 #include "relief_test_tools.h"
 #include "support/test_program.h"
 
@@ -32,6 +34,11 @@ class CountingPort : public ComputerManager {
 };
 
 PlayerRecord& Visitor(Program& p, int r) { return test::Player(p, kVisitors, r); }
+
+void VisitorsSeason(Program& p, int year) {
+  p.directory->TeamTable[static_cast<std::size_t>(SideTeamNumber(p, kVisitors))].TeamSeasonYear =
+      static_cast<std::int16_t>(year);
+}
 
 // Eighth inning, tied, a slow regular of place 4 on second who has batted today; a
 // fast man marked to pinch run on the bench, the rest of the bench slow.
@@ -94,6 +101,11 @@ const RunnerCase kCases[] = {
        for (int r = test::kFirstBenchPlace + 2; r < test::kFirstStarterPlace; ++r) p.working->PlayerUnavailable[kVisitors][r] = 1;
      },
      false},
+    // Before free substitution (1891) only a hurt runner's substitute comes in.
+    {"a season of 1890", false, [](Program& p) { VisitorsSeason(p, 1890); }, false},
+    {"a season of 1886", false, [](Program& p) { VisitorsSeason(p, 1886); }, false},
+    {"a season of 1891", false, [](Program& p) { VisitorsSeason(p, 1891); }, true},
+    {"forced in a season of 1886", true, [](Program& p) { VisitorsSeason(p, 1886); }, true},
     {"forced with the whole bench out", true,
      [](Program& p) {
        for (int r = 1; r <= kRosterSize; ++r) {
