@@ -940,6 +940,44 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   const double usageEffect = replayAb > 0 && realAb > 0 && realH > 0 ? (u.replayAtRealRate / replayAb) / (realH / realAb) : 0;
   std::printf("\n    the replay's pitchers at their real rates: hits per at-bat %+.1f %% against the league's\n",
               100.0 * (usageEffect - 1));
+  // Who batted: the batters' real averages and strikeout rates at the replay's own
+  // at-bats against the real lines' own, and the shares of the at-bats, replay (real), that the pitchers (5
+  // or more real games pitched) and the other batters of under 100 real at-bats took.
+  // A replay that gives its better hitters more of the at-bats than life did bats
+  // higher with every batter at his real rate.
+  {
+    constexpr double kFewAtBats = 100;
+    double atBats = 0, atRealRate = 0, strikeoutsAtRealRate = 0, realAtBats = 0;
+    std::array<double, 2> replayShare{}, realShare{};  // pitchers, batters of few real at-bats
+    for (const auto& [number, f] : s.players) {
+      const auto club = shareOfTeam.find(f.team);
+      if (club == shareOfTeam.end()) continue;
+      const double replayed = f.replayBatting.atBats / seeds;
+      const double realWeighted = f.realBatting.atBats * club->second;
+      atBats += replayed;
+      realAtBats += realWeighted;
+      if (f.realBatting.atBats > 0) {
+        atRealRate += replayed * f.realBatting.hits / f.realBatting.atBats;
+        strikeoutsAtRealRate += replayed * f.realBatting.strikeouts / f.realBatting.atBats;
+      }
+      const bool pitcher = f.realStarts + f.realUse[0] >= 5;
+      if (pitcher || f.realBatting.atBats < kFewAtBats) {
+        replayShare[pitcher ? 0 : 1] += replayed;
+        realShare[pitcher ? 0 : 1] += realWeighted;
+      }
+    }
+    auto percent = [](double part, double whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
+    auto against = [&](double atRate, double realCount) {
+      return atBats > 0 && realCount > 0 && realLines.atBats > 0 ? percent(atRate / atBats, realCount / realLines.atBats) - 100
+                                                                : 0.0;
+    };
+    std::printf("  the replay's batters at their real rates: hits per at-bat %+.1f %%, strikeouts %+.1f %% against the"
+                " players' real lines; at-bats of the pitchers %.1f %% (%.1f %%), of the other batters under %.0f real"
+                " at-bats %.1f %% (%.1f %%)\n",
+                against(atRealRate, realLines.hits), against(strikeoutsAtRealRate, realLines.strikeouts),
+                percent(replayShare[0], atBats), percent(realShare[0], realAtBats), kFewAtBats,
+                percent(replayShare[1], atBats), percent(realShare[1], realAtBats));
+  }
   // What the division of the real lines between the hands adds at the replay's hand mix.
   auto promise = [](const SplitPromise& p, int m) { return p.whole[U(m)] > 0 ? 100.0 * (p.split[U(m)] / p.whole[U(m)] - 1) : 0.0; };
   std::printf("  real split lines at the replayed at-bats against each hand, against the whole real lines:\n"

@@ -17,6 +17,7 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/driver/injuries.h"
 #include "engine/plays/pitch_event_handlers.h"
+#include "engine/runners/outfield/outfield_tools.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/manager_port.h"
 #include "engine/session/peer_port.h"
@@ -320,6 +321,11 @@ void BookSacrifice(Program& p) {
   if (g.BasesOccupied == g.driver.PlayStartBases || g.driver.PlayStartBases.Empty()) f.SacrificeCredit = 0;
   bool batterOnSecond = g.Runners.RunnerOnBase(2) == g.BatterIndex && g.BatterIndex > 0;
   if (g.BuntOn && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.driver.PlayStartOuts) f.SacrificeCredit = 0;
+  // Before 1894 a sacrifice excused no at-bat: the seasons to 1888 kept no sacrifices
+  // and those of 1889 to 1893 charged the at-bat all the same, so their lines count the
+  // bunt that moved a runner as the out it was. Scored so here, the season's averages
+  // are taken over the at-bats its own lines count.
+  if (SacrificeYear(p) < 1894) f.SacrificeCredit = 0;
   if (f.SacrificeCredit != 1) return;
   CreditSacrifice(p);
   RemoveAtBatForSacrifice(p);

@@ -125,7 +125,12 @@ void RepairSeasonCell(EraRecordTable& t, int league, int year) {
   }
   if (year < 1900) {
     if (r.EraStolenBases > 100) r.EraStolenBases = 0;
-    if (league >= 3 && r.EraStrikeouts > 100) r.EraStrikeouts = t(1, year).EraStrikeouts;
+    // A strikeout rate above 100 of a league other than the two majors is taken for
+    // bad data, but the old leagues' own rates were that high (the Association's of
+    // 1884 to 1891, 104 to 123, the Union's of 1884, 159), and their players' lines
+    // hold them: league 1's rate stands in only for one more than half again above it.
+    if (league >= 3 && r.EraStrikeouts > 100 && r.EraStrikeouts > 1.5 * t(1, year).EraStrikeouts)
+      r.EraStrikeouts = t(1, year).EraStrikeouts;
   }
 }
 

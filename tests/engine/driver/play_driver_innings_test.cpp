@@ -6,6 +6,7 @@
 #include "program/program.h"
 #include "engine/driver/after_play.h"
 #include "engine/conversions/forced_result.h"
+#include "engine/session/crediting.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "engine/driver/plate_appearance_end.h"
@@ -290,6 +291,48 @@ TEST_F(InningsTest, AStealOpeningAnExtraInningStartsFromTheReset) {
   if (!onBase && g().RunsBySide[1] > 0)
     EXPECT_EQ(p().working->PlayerTable[2][static_cast<std::size_t>(pitcher)].PitchingTotals[kGameKind - 1].PitcherRunsAllowed,
               g().RunsBySide[1]);
+}
+
+// A bunt that moved the runner from first to second, scored by the batting team's
+// season: from 1894 on the sacrifice is credited and the at-bat taken back; before
+// 1894 the batter keeps the at-bat and no sacrifice is credited.
+TEST_F(InningsTest, ASacrificeExcusesTheAtBatFrom1894On) {
+  struct Case {
+    int year;
+    bool sacrifice;
+  };
+  const Case cases[] = {{1882, false}, {1890, false}, {1893, false}, {1894, true}, {1915, true}};
+  for (const Case& c : cases) {
+    for (int side = 1; side <= 2; ++side) {
+      const int team = p().working->SlotTeamNumber[static_cast<std::size_t>(side)];
+      p().directory->TeamTable[static_cast<std::size_t>(team)].TeamSeasonYear = static_cast<std::int16_t>(c.year);
+    }
+    g().BattingSide = 1;
+    g().FieldingSide = 2;
+    g().Outs = 1;
+    g().driver.PlayStartOuts = 0;
+    g().driver.PlayStartBases = Bases{1};
+    g().BatterIndex = g().BattingOrder[1][1];
+    g().PitcherIndex = g().PlayerAtPosition[2][1];
+    g().AtBatChargedFor = 0;
+    g().Runners.Clear();
+    PutOnBase(1, 9, 2);
+    PlayerRecord& batter = p().working->PlayerTable[1][static_cast<std::size_t>(g().BatterIndex)];
+    for (int kind : {kReplayKind, kGameKind}) BlockLine(batter.SplitBattingLines, g().BatterSplit, kind) = StatLine{};
+    CreditAtBat(p());
+    g().PlayResult = "GB";
+    g().BuntOn = true;
+    g().play.SacrificeCredit = 1;
+    FinishPlay(p());
+    for (int kind : {kReplayKind, kGameKind}) {
+      const StatLine& line = BlockLine(batter.SplitBattingLines, g().BatterSplit, kind);
+      EXPECT_EQ(line.AtBats, c.sacrifice ? 0 : 1) << c.year << " kind " << kind;
+      EXPECT_EQ(line.SacrificeHits, c.sacrifice ? 1 : 0) << c.year << " kind " << kind;
+    }
+    EXPECT_EQ(g().ScoringSummaryText.find("sacrifice") != std::string::npos, c.sacrifice)
+        << c.year << ": " << g().ScoringSummaryText;
+    g().ScoringSummaryText.clear();
+  }
 }
 
 TEST(GameOverTest, FromTheLastRegulationInningOn) {

@@ -171,10 +171,14 @@ TEST(EraTable, LoadRepairsGapsFromNeighbouringCells) {
   e(6, 1971).EraRunsPerGame = 1.5;
   e(6, 1971).EraStolenBases = 10;
   // Before 1900: stolen bases above 100 are dropped; strikeouts above 100 of leagues
-  // 3..20 take league 1's.
+  // 3..20 take league 1's when they are more than half again above it, and keep their
+  // own rate otherwise (the old leagues' real rates).
   e(1, 1885).EraStrikeouts = 80;
   e(3, 1885).EraStrikeouts = 140;
   e(2, 1885).EraStrikeouts = 140;
+  e(1, 1890).EraStrikeouts = 95.3;
+  e(3, 1890).EraStrikeouts = 114.4;
+  e(4, 1890).EraStrikeouts = 150;
   e(3, 1885).EraStolenBases = 150;
   e(3, 1905).EraStolenBases = 150;
   // League 2 in 1949 always plays 154.
@@ -205,6 +209,8 @@ TEST(EraTable, LoadRepairsGapsFromNeighbouringCells) {
   EXPECT_DOUBLE_EQ(e(6, 1970).EraRunsPerGame, 4.1);
   EXPECT_DOUBLE_EQ(e(6, 1971).EraRunsPerGame, 4.1);
   EXPECT_DOUBLE_EQ(e(3, 1885).EraStrikeouts, 80);
+  EXPECT_DOUBLE_EQ(e(3, 1890).EraStrikeouts, 114.4);
+  EXPECT_DOUBLE_EQ(e(4, 1890).EraStrikeouts, 95.3);
   EXPECT_DOUBLE_EQ(e(2, 1885).EraStrikeouts, 140);
   EXPECT_EQ(e(3, 1885).EraStolenBases, 0);
   EXPECT_DOUBLE_EQ(e(3, 1905).EraStolenBases, 150);
