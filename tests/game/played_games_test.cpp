@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/lines/play_line_table.h"
 #include "engine/conversions/forced_result.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
@@ -114,6 +115,29 @@ TEST(PlayedGames, LeaveNothingBehindThatIsNotTheirs) {
   EXPECT_GT(checks.homeNews, 0) << "the home team got no news";
   EXPECT_GT(checks.stealNotes, 0);
   checks.ReportFaults();
+}
+
+// A play line is cut at its width, so a line that long may end in any word; a
+// shorter line, or a summary of any length, ending in "at" has lost a name.
+TEST(PlayedGames, OnlyAPlayLineCutAtItsWidthMayEndInAt) {
+  const std::string cutLine = "McClellan knocked in a run with a single and scored last at ";
+  ASSERT_EQ(cutLine.size(), static_cast<std::size_t>(kPlayLineWidth));
+  struct Case {
+    std::string line;
+    bool cutAtWidth;
+    bool fault;
+  };
+  const Case cases[] = {
+      {cutLine, true, false},
+      {cutLine, false, true},
+      {"fly ball caught at", true, true},
+      {"at", true, true},
+      {"fly ball caught at the wall", true, false},
+      {std::string(kPlayLineWidth - 3, 'x') + " at", true, false},
+      {std::string(kPlayLineWidth - 4, 'x') + " at", true, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(!test::PlayLineFault(c.line, c.cutAtWidth).empty(), c.fault) << '"' << c.line << '"' << c.cutAtWidth;
 }
 
 // The runner tagged out by the hidden-ball trick is charged a caught stealing and the

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/lines/play_line_table.h"
 #include "engine/session/game_state.h"
 #include "game/text/game_texts.h"
 #include "platform/bytes.h"
@@ -76,10 +77,11 @@ long long GameCounters(Program& p, int side) {
 
 }  // namespace
 
-std::string PlayLineFault(std::string_view line) {
+std::string PlayLineFault(std::string_view line, bool cutAtWidth) {
   const std::string_view t = TrimmedRight(line);
   if (t.empty()) return {};
-  if (t == "at" || t.ends_with(" at")) return "ends in \"at\"";
+  const bool cut = cutAtWidth && line.size() >= static_cast<std::size_t>(kPlayLineWidth);
+  if (!cut && (t == "at" || t.ends_with(" at"))) return "ends in \"at\"";
   if (t.front() == ' ') return "begins with a blank name";
   // After a comma two blanks are a name left out, but for the outs note of a summary
   // (", " and " 1 out").
@@ -119,7 +121,7 @@ void PlayedGameChecks::AfterPlay(Program& p, const std::string& tag) {
   for (int n = 1; n <= g.PlayLineCount && n <= kMaxPlayLines; ++n) {
     const std::string& line = g.PlayLines[U(n)];
     ++lines;
-    const std::string why = PlayLineFault(line);
+    const std::string why = PlayLineFault(line, true);
     if (!why.empty()) Add("a line that " + why, tag + ": \"" + line + "\"");
     retired += Count(line, "retire the side");
     const std::string_view text = TrimmedRight(line);

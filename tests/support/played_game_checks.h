@@ -21,8 +21,9 @@ struct Program;
 namespace bb::test {
 
 // What is wrong with a line of the play-by-play or a scoring summary; empty when
-// nothing is.
-std::string PlayLineFault(std::string_view line);
+// nothing is. A play line is cut at its width (`cutAtWidth`), which may leave any
+// word at the end of a line that long.
+std::string PlayLineFault(std::string_view line, bool cutAtWidth = false);
 
 class PlayedGameChecks {
  public:

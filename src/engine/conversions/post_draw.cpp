@@ -236,18 +236,20 @@ void ShiftRunnerSlotsForResult(Program& p) {
     for (PastPlateRunner& r : g.Runners.RunnersPastPlate) r.values.RunnerMisplayBases = 0;
     return;
   }
-  // The runners past the plate are kept in order as their runs are posted, so the
-  // slots need no room made; a grounder still adds a misplayed base to each of them.
-  // Only a grounder that moves the runners shifts anything: the shifts are counted
-  // for it alone.
+  // Each result carries the runners past the plate on by the bases it would have
+  // brought a runner home from (the earned-run review weighs them against the bases
+  // the misplays gave him); a grounder's shift also adds a misplayed base to each
+  // of them that has one, so it leaves that balance as it was. Only a run that came
+  // through misplays is listed, so most pitches find none.
   bool grounder = code == "GB" || code == "GBE";
-  if (!grounder || !(g.BasesOccupied.Has(1) && g.BasesOccupied.Has(2))) return;
+  if (g.Runners.RunnersPastPlate.empty() && (!grounder || g.Runners.slot[4].RunnerMisplayBases == 0)) return;
+  if (grounder && !(g.BasesOccupied.Has(1) && g.BasesOccupied.Has(2))) return;
   int k = SlotShiftsFor(code, g.BasesOccupied, g.Outs, g.HitDepth);
-  for (int shift = 0; shift < k; ++shift) {
-    if (g.Runners.slot[4].RunnerMisplayBases > 0) ++g.Runners.slot[4].RunnerMisplayBases;
-    for (PastPlateRunner& r : g.Runners.RunnersPastPlate) {
-      if (r.values.RunnerMisplayBases > 0) ++r.values.RunnerMisplayBases;
-    }
+  if (k == 0) return;
+  if (grounder && g.Runners.slot[4].RunnerMisplayBases > 0) g.Runners.slot[4].RunnerMisplayBases += k;
+  for (PastPlateRunner& r : g.Runners.RunnersPastPlate) {
+    r.BasesPastPlate += k;
+    if (grounder && r.values.RunnerMisplayBases > 0) r.values.RunnerMisplayBases += k;
   }
 }
 

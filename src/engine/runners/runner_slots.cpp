@@ -12,7 +12,7 @@ RunnerValues RunnerSlots::At(int s) const {
 }
 
 void RunnerSlots::EnterPastPlate(const RunnerValues& v) {
-  RunnersPastPlate.insert(RunnersPastPlate.begin(), PastPlateRunner{v, 0});
+  RunnersPastPlate.insert(RunnersPastPlate.begin(), PastPlateRunner{v, 0, 0});
   if (RunnersPastPlate.size() > static_cast<std::size_t>(kMaxPastPlate)) RunnersPastPlate.pop_back();
 }
 

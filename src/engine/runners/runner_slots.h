@@ -35,6 +35,9 @@ struct RunnerValues {
 struct PastPlateRunner {
   RunnerValues values;
   int TakenBackUnearned = 0;  // 1 once a review has made his run unearned
+  // Bases the plays after his run would have carried him on past the plate: a run
+  // that came through misplays is earned after all once they make up for them.
+  int BasesPastPlate = 0;
   friend bool operator==(const PastPlateRunner&, const PastPlateRunner&) = default;
 };
 

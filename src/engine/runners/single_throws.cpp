@@ -480,7 +480,7 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
 }
 
 bool AssistsBehind(const ThrowerFacts& t, int position, double& pace) {
-  if ((position != 2 && (position < 7 || position > 9)) || t.realGames < 10 || t.replayGames < 10 || t.realAssists <= 0) return false;
+  if ((position != 2 && (position < 7 || position > 9)) || t.realGames < 3 || t.replayGames < 3 || t.realAssists <= 0) return false;
   pace = (static_cast<double>(t.replayAssists) / t.replayGames) / (static_cast<double>(t.realAssists) / t.realGames);
   return pace < 1;
 }

@@ -606,10 +606,11 @@ void TakeBackUnearnedRuns(Program& p) {
   for (auto& entry : g.Runners.RunnersPastPlate) {
     const RunnerValues& v = entry.values;
     int E = v.RunnerEarnedPitcher;
-    // A runner past the plate stands at home (slot 4): his run came through the
-    // misplays when they gave him at least one base.
+    // A runner past the plate stands at home (slot 4) and the later plays carry him
+    // on: his run came through the misplays when, without the bases they gave him,
+    // he would still stand short of home.
     if (entry.TakenBackUnearned == 1 || v.RunnerOnBase == 0 || v.RunnerScoredFlag != 1 || E <= 0) continue;
-    if (4 - v.RunnerMisplayBases > 3 || c > inningRuns) continue;
+    if (4 + entry.BasesPastPlate - v.RunnerMisplayBases > 3 || c > inningRuns) continue;
     if (g.PlayoffGameFlag == "Y") {
       PlayoffStatsRecord* r = GamePlayerPlayoff(p, F, E);
       if (r == nullptr ||

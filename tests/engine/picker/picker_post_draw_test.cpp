@@ -56,6 +56,8 @@ TEST(PostDraw, FirstAndSecondThrowsToSecondOnlyForAStrayingRunner) {
 // After the result is settled: a home run wipes every runner's misplayed bases; a
 // grounder with first and second taken adds one to each runner at the plate or past
 // it who has any (none with two out on a plain grounder); nothing else moves them.
+// Every result carries the runners past the plate on by the bases it would have
+// brought a runner home from.
 TEST(PostDraw, MisplayedBasesAfterTheResult) {
   struct Case {
     const char* code;
@@ -64,12 +66,16 @@ TEST(PostDraw, MisplayedBasesAfterTheResult) {
     int home;        // slot 4 afterwards (from 1)
     int past;        // the first runner past the plate afterwards (from 1)
     int onFirst;     // slot 1 afterwards (from 2)
+    int carried;     // bases the first runner past the plate is carried on (from 0)
   };
   const Case cases[] = {
-      {"HR", "12", 0, 0, 0, 0},  {"HR", "", 2, 0, 0, 0},    {"GB", "12", 0, 2, 2, 2},  {"GB", "123", 1, 2, 2, 2},
-      {"GB", "12", 2, 1, 1, 2},  {"GBE", "12", 2, 2, 2, 2}, {"GB", "1", 0, 1, 1, 2},   {"GB", "23", 0, 1, 1, 2},
-      {"GBE", "", 0, 1, 1, 2},   {"W", "123", 0, 1, 1, 2},  {"HBP", "12", 0, 1, 1, 2}, {"FO", "12", 0, 1, 1, 2},
-      {"D", "12", 0, 1, 1, 2},   {"S", "123", 1, 1, 1, 2},  {"K", "12", 0, 1, 1, 2},   {"BALL", "12", 0, 1, 1, 2},
+      {"HR", "12", 0, 0, 0, 0, 0},  {"HR", "", 2, 0, 0, 0, 0},    {"GB", "12", 0, 2, 2, 2, 1},
+      {"GB", "123", 1, 2, 2, 2, 1}, {"GB", "12", 2, 1, 1, 2, 0},  {"GBE", "12", 2, 2, 2, 2, 1},
+      {"GB", "1", 0, 1, 1, 2, 0},   {"GB", "23", 0, 1, 1, 2, 0},  {"GBE", "", 0, 1, 1, 2, 0},
+      {"W", "123", 0, 1, 1, 2, 1},  {"W", "1", 0, 1, 1, 2, 0},    {"HBP", "12", 0, 1, 1, 2, 1},
+      {"FO", "12", 0, 1, 1, 2, 1},  {"FO", "12", 2, 1, 1, 2, 0},  {"D", "12", 0, 1, 1, 2, 2},
+      {"T", "", 1, 1, 1, 2, 3},     {"S", "123", 1, 1, 1, 2, 1},  {"PB", "2", 1, 1, 1, 2, 1},
+      {"K", "12", 0, 1, 1, 2, 0},   {"BALL", "12", 0, 1, 1, 2, 0},
   };
   test::GameFixture game(77, 1, 2);
   GameState& g = *game.p.game;
@@ -88,6 +94,8 @@ TEST(PostDraw, MisplayedBasesAfterTheResult) {
     EXPECT_EQ(g.Runners.RunnersPastPlate[0].values.RunnerMisplayBases, c.past) << what;
     EXPECT_EQ(g.Runners.RunnersPastPlate[1].values.RunnerMisplayBases, 0) << what;  // none to add to
     EXPECT_EQ(g.Runners.slot[1].RunnerMisplayBases, c.onFirst) << what;
+    EXPECT_EQ(g.Runners.RunnersPastPlate[0].BasesPastPlate, c.carried) << what;
+    EXPECT_EQ(g.Runners.RunnersPastPlate[1].BasesPastPlate, c.carried) << what;  // carried without a misplay too
   }
 }
 

@@ -280,7 +280,7 @@ TEST_F(Single, AnAverageManagerSendsAFairChanceHomeAndTheOutfielderThrows) {
   }
 }
 
-TEST(AssistsBehind, OnlyAnOutfielderOrCatcherOfTenGamesEachWithRealAssistsRunsBehind) {
+TEST(AssistsBehind, OnlyAnOutfielderOrCatcherOfThreeGamesEachWithRealAssistsRunsBehind) {
   struct Case {
     int position, realGames, realAssists, replayGames, replayAssists;
     bool behind;
@@ -288,8 +288,9 @@ TEST(AssistsBehind, OnlyAnOutfielderOrCatcherOfTenGamesEachWithRealAssistsRunsBe
   };
   for (const Case& c : {Case{8, 20, 10, 20, 0, true, 0}, Case{9, 40, 20, 10, 1, true, 0.2},
                         Case{7, 20, 10, 20, 10, false, 1}, Case{8, 20, 10, 20, 15, false, 1.5},
-                        Case{6, 20, 10, 20, 0, false, 1}, Case{8, 9, 10, 20, 0, false, 1},
-                        Case{8, 20, 10, 9, 0, false, 1}, Case{8, 20, 0, 20, 0, false, 1},
+                        Case{6, 20, 10, 20, 0, false, 1}, Case{8, 2, 10, 20, 0, false, 1},
+                        Case{8, 20, 10, 2, 0, false, 1}, Case{8, 20, 0, 20, 0, false, 1},
+                        Case{9, 3, 1, 3, 0, true, 0},     Case{7, 4, 2, 3, 2, false, 4.0 / 3.0},
                         Case{2, 20, 10, 20, 5, true, 0.5}, Case{2, 20, 10, 20, 10, false, 1},
                         Case{1, 20, 10, 20, 0, false, 1}}) {
     ThrowerFacts t;
@@ -299,7 +300,7 @@ TEST(AssistsBehind, OnlyAnOutfielderOrCatcherOfTenGamesEachWithRealAssistsRunsBe
     t.replayAssists = c.replayAssists;
     double pace = 1;
     EXPECT_EQ(AssistsBehind(t, c.position, pace), c.behind) << c.position << " " << c.replayAssists;
-    if ((c.position == 2 || c.position >= 7) && c.realGames >= 10 && c.replayGames >= 10 && c.realAssists > 0) {
+    if ((c.position == 2 || c.position >= 7) && c.realGames >= 3 && c.replayGames >= 3 && c.realAssists > 0) {
       EXPECT_DOUBLE_EQ(pace, c.pace) << c.position << " " << c.replayAssists;
     }
   }

@@ -308,13 +308,19 @@ TEST(ScoreRunner, TheExtraInningRunnerScoresUnearnedEvenOnATriple) {
   }
 }
 
+// The visitors bat in the fifth with `runs` in and an error behind the home
+// pitcher, who has `today` earned runs in this game and `replay` in the Replay.
+void InningWithAnError(GameFixture& f, int runs, int today, int replay) {
+  f.Bat(1, 4, 5);
+  f.g.InningRuns[1][5] = runs;
+  f.g.InningErrors[2][5] = 1;
+  f.Player(2, 1).PitchingTotals[kGameKind - 1].EarnedRuns = static_cast<std::int16_t>(today);
+  f.Player(2, 1).PitchingTotals[kReplayKind - 1].EarnedRuns = static_cast<std::int16_t>(replay);
+}
+
 TEST(TakeBackUnearnedRuns, NeverTakesARunBackTwice) {
   GameFixture f;
-  f.Bat(1, 4, 5);
-  f.g.InningRuns[1][5] = 2;
-  f.g.InningErrors[2][5] = 1;
-  f.Player(2, 1).PitchingTotals[kGameKind - 1].EarnedRuns = 3;
-  f.Player(2, 1).PitchingTotals[kReplayKind - 1].EarnedRuns = 10;
+  InningWithAnError(f, 2, 3, 10);
   RunnerValues through{2, 1, 1, 1, 1, 0};   // scored through one misplayed base
   RunnerValues clean{3, 1, 1, 0, 1, 0};     // no misplay: his run stays earned
   RunnerValues unearned{5, 1, 0, 2, 1, 0};  // already unearned
@@ -338,6 +344,28 @@ TEST(TakeBackUnearnedRuns, NeedsAMisplayInTheInning) {
   f.g.InningPassedBalls[2][5] = 1;
   TakeBackUnearnedRuns(f.p);
   EXPECT_EQ(f.Pitching(2, 1, kGameKind).EarnedRuns, 0);
+}
+
+// A run that came through misplays stays earned when the plays after it would have
+// carried the runner home without them: the bases they carried him past the plate
+// against the bases the misplays gave him.
+TEST(TakeBackUnearnedRuns, ARunIsUnearnedOnlyWhileTheLaterPlaysFallShortOfTheMisplays) {
+  struct Case {
+    int misplays, carried;
+    bool takenBack;
+  };
+  const Case cases[] = {{1, 0, true}, {1, 1, false}, {2, 1, true}, {2, 2, false}, {3, 5, false}, {3, 2, true}};
+  for (const Case& c : cases) {
+    GameFixture f;
+    InningWithAnError(f, 1, 1, 1);
+    f.g.Runners.EnterPastPlate(RunnerValues{2, 1, 1, c.misplays, 1, 0});
+    f.g.Runners.RunnersPastPlate.front().BasesPastPlate = c.carried;
+    TakeBackUnearnedRuns(f.p);
+    const std::string what = std::to_string(c.misplays) + " misplayed, " + std::to_string(c.carried) + " carried";
+    EXPECT_EQ(f.Pitching(2, 1, kGameKind).EarnedRuns, c.takenBack ? 0 : 1) << what;
+    EXPECT_EQ(f.Pitching(2, 1, kReplayKind).EarnedRuns, c.takenBack ? 0 : 1) << what;
+    EXPECT_EQ(f.g.Runners.RunnersPastPlate.front().TakenBackUnearned, c.takenBack ? 1 : 0) << what;
+  }
 }
 
 struct RbiCase {
