@@ -18,6 +18,7 @@
 // Usage: season_bench [games] [each] [alltime] [nofilms]   (all 2,430 when no number is given)
 //        [keep DIR]: the computer's date and time fixed, and the league folder copied to
 //                    DIR at the end, so that two builds' seasons can be compared byte for byte
+//                    (with "alltime", the all-time book copied beside it, to DIR-all-time-book)
 //        season_bench replay ...                 (the historical seasons: season_replay.h)
 #include <algorithm>
 #include <chrono>
@@ -47,6 +48,7 @@
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/league/record_book.h"
 #include "program/rules_state.h"
 #include "store/settings/text_tables.h"
 #include "records/schedule_record.h"
@@ -295,6 +297,13 @@ int main(int argc, char** argv) {
     fs::remove_all(keep, ec);
     fs::copy(p.folders.ActiveLeagueFolder, keep, fs::copy_options::recursive, ec);
     if (ec) std::fprintf(stderr, "cannot copy the league folder to %s: %s\n", keep.c_str(), ec.message().c_str());
+    if (allTime) {
+      const fs::path book = InFolder(AllTimeRecordsFolder(p), kRecordBookFileName);
+      const fs::path copy = keep.string() + "-all-time-book";
+      fs::remove(copy, ec);
+      fs::copy_file(book, copy, ec);
+      if (ec) std::fprintf(stderr, "cannot copy the all-time book to %s: %s\n", copy.c_str(), ec.message().c_str());
+    }
   }
   return posted == total ? 0 : 2;
 }

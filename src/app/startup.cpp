@@ -146,7 +146,7 @@ void RunStartupLoaders(Program& p) {
   // Nothing is written to the league, not even a journal put back, before this copy
   // knows it is the league's only writer.
   LockActiveLeagueOrFallBack(p);
-  ReplayJournal(p.folders.ActiveLeagueFolder);
+  ReplayLeagueJournal(p, p.folders.ActiveLeagueFolder);
   SaveSetupFile(p);
   BuildStatLabels(p);
   InstallShippedPhraseFile(p);

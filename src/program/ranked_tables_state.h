@@ -27,6 +27,9 @@ struct KeptRecordBook {
   KeptFile kept;
   RecordBookTable table;
   std::vector<bool> changed = std::vector<bool>(kRecordCategories * 2, false);  // by record number - 1
+  // Its changed records went into a league's commit (the all-time book's): its stamp
+  // is taken again once that commit is made.
+  bool queuedWithLeague = false;
 };
 
 struct RankedTables {

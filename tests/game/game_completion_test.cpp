@@ -26,6 +26,7 @@
 #include "game/saved_games.h"
 #include "platform/computer_date.h"
 #include "platform/work_crew.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
@@ -445,6 +446,38 @@ TEST_F(PostingFixture, APostingStoppedAnywhereLeavesTheFolderBeforeOrAfter) {
   for (const char* name : {kRecordBookFileName, kSeasonLeadersFileName, kTopPerformancesFileName, kStandingsSnapshotFileName})
     EXPECT_TRUE(FileExists(p.LeagueFile(name))) << name;
   EXPECT_TRUE(FileExists(p.LeagueFile(GameFilmFileName(p))));
+}
+
+// With the league's records applied to the all-time book as well, the book (in the
+// data root, outside the league folder) goes in the posting's one commit: stopped at
+// any write, its replay stopped too, the next opening of the league leaves the league
+// folder and the data root both as they were or both as they are after.
+TEST_F(PostingFixture, APostingStoppedAnywhereLeavesTheLeagueAndTheAllTimeBookTogether) {
+  Program& p = t.p();
+  LoadGameScores(p);
+  p.rules->LeagueRules.ApplyRecordsToAllTime = 1;
+  p.rules->LeagueRules.SeasonLength = 162;
+  BuildRecordCategoryNames(p);
+  PlayScheduledGame();
+  EnsureLeagueFolder(p);
+  const fs::path root = AllTimeRecordsFolder(p);
+  ASSERT_NE(root, t.league());
+  int steps = 0;
+  test::CheckEveryStopIn({t.league(), root}, [&] { CommitFinishedGame(p); },
+                         [&] { ReplayLeagueJournal(p, t.league()); }, &steps, 40);
+  EXPECT_GT(steps, 20);
+
+  // The whole posting, run here: one commit, the book written by it, no journal
+  // left in either folder.
+  const fs::path book = InFolder(root, kRecordBookFileName);
+  const Bytes bookBefore = FileExists(book) ? ReadWholeFile(book) : Bytes();
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  ASSERT_TRUE(FileExists(book));
+  EXPECT_NE(ReadWholeFile(book), bookBefore);
+  for (const fs::path& folder : {t.league(), root}) {
+    EXPECT_FALSE(FileExists(folder / kJournalFileName)) << folder;
+    EXPECT_FALSE(FileExists(folder / kJournalTempFileName)) << folder;
+  }
 }
 
 }  // namespace

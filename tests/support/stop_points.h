@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -113,42 +114,62 @@ bool RunStoppedAtRunStep(int step, Work work) {
 }
 
 // Stops `save` at each of its steps in turn and, for every `replayEvery`-th of them,
-// the replay too; after the next opening (a replay) the folder must equal the
-// state before the save or the state after it, with no journal or temporary file
-// left. With `stride` above 1 only every stride-th step is stopped at (for a save
-// whose every run is long).
-template <class Save>
-void CheckEveryStop(const stop_fs::path& folder, Save save, int* stepsSeen, int replayEvery = 17, int stride = 1) {
-  const Folder before = Snapshot(folder);
+// the opening's `replay` too; after the next opening (a replay) every one of
+// `folders` must equal the state before the save or every one the state after it
+// (a commit that writes into two folders lands in both or in neither), with no
+// journal or temporary file left. With `stride` above 1 only every stride-th step
+// is stopped at (for a save whose every run is long).
+template <class Save, class Replay>
+void CheckEveryStopIn(const std::vector<stop_fs::path>& folders, Save save, Replay replay, int* stepsSeen,
+                      int replayEvery = 17, int stride = 1) {
+  auto snapshot = [&] {
+    std::vector<Folder> out;
+    for (const auto& folder : folders) out.push_back(Snapshot(folder));
+    return out;
+  };
+  auto restore = [&](const std::vector<Folder>& image) {
+    for (std::size_t i = 0; i < folders.size(); ++i) Restore(folders[i], image[i]);
+  };
+  const std::vector<Folder> before = snapshot();
   ASSERT_TRUE(RunStoppedAt(1 << 30, save));
-  const Folder after = Snapshot(folder);
-  ASSERT_NE(before, after);
+  const std::vector<Folder> after = snapshot();
+  for (std::size_t i = 0; i < folders.size(); ++i) ASSERT_NE(before[i], after[i]) << folders[i];
   int steps = 0;
   int mixed = 0;
   for (int k = 1;; k += stride) {
-    Restore(folder, before);
+    restore(before);
     if (RunStoppedAt(k, save)) break;
     steps = k;
-    const Folder stopped = Snapshot(folder);
+    const std::vector<Folder> stopped = snapshot();
     // For a few stops the replay is stopped too, at each of its steps.
     if (k % replayEvery == 9) {
-      for (int r = 1; !RunStoppedAt(r, [&] { ReplayJournal(folder); }); ++r) {
+      for (int r = 1; !RunStoppedAt(r, replay); ++r) {
       }
-      Restore(folder, stopped);
+      restore(stopped);
       for (int r = 1; r < 6; ++r) {
-        RunStoppedAt(r, [&] { ReplayJournal(folder); });
+        RunStoppedAt(r, replay);
       }
     }
-    ReplayJournal(folder);
-    const Folder opened = Snapshot(folder);
+    replay();
+    const std::vector<Folder> opened = snapshot();
     if (opened != before && opened != after) {
       ++mixed;
-      ADD_FAILURE() << "stopped at step " << k << ": " << FolderDifference(opened, before, after);
+      std::string where;
+      for (std::size_t i = 0; i < folders.size(); ++i)
+        where += " [" + (folders[i].has_filename() ? folders[i] : folders[i].parent_path()).filename().string() + "]" +
+                 FolderDifference(opened[i], before[i], after[i]);
+      ADD_FAILURE() << "stopped at step " << k << ":" << where;
     }
   }
   EXPECT_EQ(mixed, 0);
   *stepsSeen = steps;
   std::printf("%d stopping points checked\n", steps);
+}
+
+// The same for a save of one folder, its opening a replay of that folder.
+template <class Save>
+void CheckEveryStop(const stop_fs::path& folder, Save save, int* stepsSeen, int replayEvery = 17, int stride = 1) {
+  CheckEveryStopIn({folder}, save, [&] { ReplayJournal(folder); }, stepsSeen, replayEvery, stride);
 }
 
 }  // namespace bb::test

@@ -19,6 +19,7 @@
 #include "records/team_record.h"
 #include "store/journal/changed_bytes.h"
 #include "store/journal/journal.h"
+#include "store/league/record_book.h"
 #include "store/league/data_folders.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
@@ -152,7 +153,7 @@ void SeasonInstall::Unpack() {
 
 void SeasonInstall::BringTargetFiles() {
   // A commit of the target cut short is finished first, so what comes along is whole.
-  ReplayJournal(target_);
+  ReplayLeagueJournal(p_, target_);
   for (const fs::path& file : FilesOf(target_)) {
     const std::string name = file.filename().string();
     if (IsJournalFile(name) || unpacked_.count(FoldCase(name)) != 0) continue;

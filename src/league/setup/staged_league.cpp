@@ -13,6 +13,7 @@
 #include "store/league/league_switch.h"
 #include "store/settings/settings.h"
 #include "store/journal/journal.h"
+#include "store/league/record_book.h"
 #include "store/league/league_lock.h"
 
 namespace bb {
@@ -128,6 +129,9 @@ bool StagedLeague::BuildAndActivate(Program& p, const std::function<void()>& wor
     UnpublishedFolder unpublished(staging_);
     Begin();
     work();
+    // A commit of the target cut short is finished with its all-time book writes,
+    // which Place's own replay would leave out.
+    ReplayLeagueJournal(p, target_);
     Place();
   } catch (const std::exception& e) {
     p.folders.ActiveLeagueFolder = before;

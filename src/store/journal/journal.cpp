@@ -210,6 +210,59 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
   return f.Value();
 }
 
+// An outside file's entries go by ':' and its key: no bare name can take that form,
+// and a key only ever picks one of the paths the program gives; it is never a path.
+constexpr char kOutsideMark = ':';
+
+bool IsOutsideKey(std::string_view key) {
+  if (key.empty() || key.size() > 32) return false;
+  return std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+  });
+}
+
+bool IsOutsideName(std::string_view name) {
+  return name.size() > 1 && name.front() == kOutsideMark && IsOutsideKey(name.substr(1));
+}
+
+std::string OutsideName(const std::string& key) { return kOutsideMark + key; }
+
+// The outside file in its lexically normal form, or nothing when its key or path is
+// not of the form OutsideFile describes.
+std::optional<OutsideFile> CheckedOutsideFile(const OutsideFile& o) {
+  if (!IsOutsideKey(o.key) || !o.file.is_absolute()) return std::nullopt;
+  for (const auto& part : o.file)
+    if (part == "..") return std::nullopt;
+  fs::path file = o.file.lexically_normal();
+  if (!IsBareName(file.filename().string())) return std::nullopt;
+  return OutsideFile{o.key, std::move(file)};
+}
+
+// Where a journal's entries lie: its folder, and the outside files its caller knows.
+struct Places {
+  const fs::path& folder;
+  const std::vector<OutsideFile>& outside;  // checked (CheckedOutsideFile)
+
+  // The file an entry's name stands for; empty for a key no outside file has.
+  fs::path PathOf(const std::string& name) const {
+    if (!IsOutsideName(name)) return folder / name;
+    for (const OutsideFile& o : outside)
+      if (name.compare(1, std::string::npos, o.key) == 0) return o.file;
+    return {};
+  }
+};
+
+// The files an apply wrote in place, each to be synced, and the folders outside the
+// journal's that gained a file (the journal's own folder is synced anyway).
+struct AppliedFiles {
+  std::set<fs::path> files;
+  std::set<fs::path> folders;
+  void Merge(AppliedFiles&& other) {
+    files.merge(other.files);
+    folders.merge(other.folders);
+  }
+};
+
 }  // namespace
 
 // The checksum of a journal written ahead, taken part by part on the writer threads
@@ -367,8 +420,11 @@ std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
     if (!name || !from || !offset || !size) return std::nullopt;
     auto data = r.Data(*size);
     if (!data) return std::nullopt;
-    // A journal only ever names files of its own folder.
-    if (!IsBareName(*name) || (e.Kind == Journal::EntryKind::Rename && !IsBareName(*from))) return std::nullopt;
+    // A journal only ever names files of its own folder, or writes to an outside
+    // file by its key.
+    const bool outside = e.Kind == Journal::EntryKind::Write && IsOutsideName(*name);
+    if ((!IsBareName(*name) && !outside) || (e.Kind == Journal::EntryKind::Rename && !IsBareName(*from)))
+      return std::nullopt;
     e.Name = std::move(*name);
     e.FromName = std::move(*from);
     e.Offset = *offset;
@@ -1070,16 +1126,20 @@ struct OpenFile {
   Fd fd;
   // Whether the disk is to start on each file as it is closed (see StartWriteBack).
   bool startWriteBack = false;
+  // The folders of outside files this apply creates: their new names need a sync.
+  std::set<fs::path> outsideFoldersGrown;
   void Close() {
     name.clear();
     if (startWriteBack) StartWriteBack(fd);
     fd.Close();
   }
   // Opens `e`'s file unless it is the one open already; true when it opened it.
-  bool Use(const fs::path& folder, const Journal::Entry& e) {
+  bool Use(const Places& places, const Journal::Entry& e) {
     if (fd.ok() && name == e.Name) return false;
     Close();
-    path = folder / e.Name;
+    path = places.PathOf(e.Name);
+    if (path.empty()) throw std::runtime_error("journal entry for an outside file not given: " + e.Name);
+    if (IsOutsideName(e.Name) && !FileExists(path)) outsideFoldersGrown.insert(path.parent_path());
     OpenPresentForWrite(path, O_WRONLY, fd);
     if (!fd.ok()) Fail("cannot open", path);
     name = e.Name;
@@ -1089,7 +1149,8 @@ struct OpenFile {
 
 // Applies one entry; true when it wrote a file in place that was not the file the
 // entry before it wrote (the caller collects those for their sync).
-bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open) {
+bool ApplyEntry(const Places& places, const Journal::Entry& e, OpenFile& open) {
+  const fs::path& folder = places.folder;
   Step();
   if (e.Kind == Journal::EntryKind::Remove) {
     open.Close();
@@ -1104,7 +1165,7 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
     if (RenameNoted(from, folder / e.Name) || !FileExists(from)) return false;
     throw std::runtime_error("cannot rename " + from.string());
   }
-  const bool opened = open.Use(folder, e);
+  const bool opened = open.Use(places, e);
   const fs::path& file = open.path;
   try {
     WriteAll(open.fd.get(), e.Data, e.Offset, file);
@@ -1354,8 +1415,10 @@ std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) 
 // writer threads, several files at once; every entry that is not a plain write
 // (a rename, removal or replacement) waits for the runs handed over before it, and
 // all are done before this returns.
-std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
-  std::set<std::string> written;
+AppliedFiles ApplyEntries(const Places& places, const std::vector<Journal::Entry>& entries) {
+  const fs::path& folder = places.folder;
+  AppliedFiles applied;
+  std::set<fs::path>& written = applied.files;
   OpenFile open;
   open.startWriteBack = !Unpublished(folder);
   const std::vector<std::size_t> order = ApplyOrder(entries);
@@ -1407,7 +1470,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
           }
           continue;
         }
-        if (ApplyEntry(folder, e, open)) written.insert(e.Name);
+        if (ApplyEntry(places, e, open)) written.insert(open.path);
         at = end;
         continue;
       }
@@ -1418,7 +1481,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       // not, the later run still waits for the earlier.
       if (std::any_of(handed.begin(), handed.end(), [&](const auto& plan) { return plan->name == e.Name; }))
         settle(true);
-      if (open.Use(folder, e)) written.insert(e.Name);
+      if (open.Use(places, e)) written.insert(open.path);
       auto plan = std::make_unique<PlannedWrites>();
       plan->name = e.Name;
       plan->file = open.path;
@@ -1456,43 +1519,43 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
     throw;
   }
   open.Close();
-  return written;
+  applied.folders = std::move(open.outsideFoldersGrown);
+  return applied;
 }
 
-// Makes an applied journal's writes durable, then deletes it.
-void SyncAndRemove(const fs::path& folder, const std::set<std::string>& written, bool sync) {
+// Makes an applied journal's writes durable (outside files and their folders too),
+// then deletes it.
+void SyncAndRemove(const fs::path& folder, const AppliedFiles& written, bool sync) {
   if (sync) {
-    std::vector<fs::path> files;
-    for (const auto& name : written) files.push_back(folder / name);
-    SyncFiles(folder, files, true);
+    SyncFiles(folder, std::vector<fs::path>(written.files.begin(), written.files.end()), true);
+    for (const auto& outside : written.folders) SyncFolder(outside);
   }
   RemoveFile(folder / kJournalFileName);
   if (sync) SyncFolder(folder);
 }
 
-void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
-  SyncAndRemove(folder, ApplyEntries(folder, entries), true);
+void Apply(const Places& places, const std::vector<Journal::Entry>& entries) {
+  SyncAndRemove(places.folder, ApplyEntries(places, entries), true);
 }
 
 // Journals a commit left applied but unsynced (`Commit(true)`), by FolderKey: the
 // files each wrote in place.
 std::mutex settleMutex;
-std::map<std::string, std::set<std::string>> unsettledJournals;
+std::map<std::string, AppliedFiles> unsettledJournals;
 
-std::optional<std::set<std::string>> TakeUnsettled(const fs::path& folder) {
+std::optional<AppliedFiles> TakeUnsettled(const fs::path& folder) {
   std::lock_guard<std::mutex> lock(settleMutex);
   if (unsettledJournals.empty()) return std::nullopt;
   auto it = unsettledJournals.find(FolderKey(folder));
   if (it == unsettledJournals.end()) return std::nullopt;
-  std::set<std::string> written = std::move(it->second);
+  AppliedFiles written = std::move(it->second);
   unsettledJournals.erase(it);
   return written;
 }
 
-void LeaveUnsettled(const fs::path& folder, std::set<std::string> written) {
+void LeaveUnsettled(const fs::path& folder, AppliedFiles written) {
   std::lock_guard<std::mutex> lock(settleMutex);
-  auto& kept = unsettledJournals[FolderKey(folder)];
-  kept.merge(written);
+  unsettledJournals[FolderKey(folder)].Merge(std::move(written));
 }
 
 bool EndsWith(const std::string& name, const std::string& suffix) {
@@ -1534,6 +1597,7 @@ Journal::~Journal() {
 // The file last written stays found: the map's entries move with it.
 Journal::Journal(Journal&& other) noexcept
     : folder_(std::move(other.folder_)),
+      outside_(std::move(other.outside_)),
       folderText_(std::move(other.folderText_)),
       serial_(other.serial_),
       entries_(std::move(other.entries_)),
@@ -1561,6 +1625,7 @@ Journal& Journal::operator=(Journal&& other) noexcept {
   aheadSum_ = std::move(other.aheadSum_);
   aheadParts_ = std::exchange(other.aheadParts_, 0);
   folder_ = std::move(other.folder_);
+  outside_ = std::move(other.outside_);
   folderText_ = std::move(other.folderText_);
   serial_ = other.serial_;
   entries_ = std::move(other.entries_);
@@ -1573,7 +1638,7 @@ Journal& Journal::operator=(Journal&& other) noexcept {
   return *this;
 }
 
-std::string Journal::NameIn(const fs::path& file) const {
+std::string Journal::NameIn(const fs::path& file, bool outsideToo) const {
   // The usual case, a file named by the journal's own folder, is told from the
   // path's text: no path is taken apart or normalised for it (a save names its
   // files at every record it writes).
@@ -1589,13 +1654,35 @@ std::string Journal::NameIn(const fs::path& file) const {
     return (a / "x").lexically_normal() == (b / "x").lexically_normal();
   };
   if (!IsBareName(name) || (!parent.empty() && !same(parent, folder_))) {
+    if (outsideToo && !outside_.empty()) {
+      const fs::path normal = file.lexically_normal();
+      for (const OutsideFile& o : outside_)
+        if (normal == o.file) return OutsideName(o.key);
+    }
     throw std::invalid_argument("journal entry outside its folder: " + file.string());
   }
   return name;
 }
 
+void Journal::AllowOutsideFile(const OutsideFile& outside) {
+  std::optional<OutsideFile> checked = CheckedOutsideFile(outside);
+  if (!checked) throw std::invalid_argument("not a file a journal may reach: " + outside.key + " " + outside.file.string());
+  for (const OutsideFile& o : outside_) {
+    if (o.key != checked->key && o.file != checked->file) continue;
+    if (o.key == checked->key && o.file == checked->file) return;
+    throw std::invalid_argument("an outside file named twice: " + outside.key + " " + outside.file.string());
+  }
+  outside_.push_back(std::move(*checked));
+}
+
 std::uint64_t Journal::QueuedLength(const fs::path& file) const {
-  const auto it = writeEnds_.find(file.filename().string());
+  std::string name = file.filename().string();
+  if (!outside_.empty()) {
+    const fs::path normal = file.lexically_normal();
+    for (const OutsideFile& o : outside_)
+      if (normal == o.file) name = OutsideName(o.key);
+  }
+  const auto it = writeEnds_.find(name);
   return it == writeEnds_.end() ? 0 : it->second;
 }
 
@@ -1618,7 +1705,7 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
   // A save queues many writes to one file in turn (the changed runs of a roster's
   // records): the file's name and where its writes reach are found once for them.
   if (!writing_ || file.native() != writingPath_) {
-    std::string name = NameIn(file);
+    std::string name = NameIn(file, true);
     writing_ = &*writeEnds_.try_emplace(std::move(name), 0).first;
     writingPath_ = file.native();
   }
@@ -1643,7 +1730,7 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
 
 bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, std::uint8_t* bytes,
                                   std::size_t length) const {
-  const std::string name = NameIn(file);
+  const std::string name = NameIn(file, true);
   const std::uint64_t end = offset + length;
   for (const Entry& e : entries_) {
     if (e.Name != name && !(e.Kind == EntryKind::Rename && e.FromName == name)) continue;
@@ -1790,14 +1877,15 @@ Bytes Journal::Serialize() const {
 
 void Journal::Commit(bool settleLater) {
   if (entries_.empty()) return;
-  const bool sync = !Unpublished(folder_);
+  // Outside files are published: a commit that reaches one always syncs.
+  const bool sync = !Unpublished(folder_) || !outside_.empty();
   // A journal written ahead has its file open already, under a name of its own.
   const bool ahead = aheadFd_ >= 0;
   const fs::path temp = folder_ / (ahead ? kAheadJournalName : std::string(kJournalTempFileName));
   const fs::path committed = folder_ / kJournalFileName;
   // A journal an earlier commit left applied: its writes reach the disk with this
   // journal, which then takes its name.
-  std::optional<std::set<std::string>> earlier = TakeUnsettled(folder_);
+  std::optional<AppliedFiles> earlier = TakeUnsettled(folder_);
   auto giveBack = [&] {
     if (earlier) LeaveUnsettled(folder_, std::move(*earlier));
   };
@@ -1848,11 +1936,12 @@ void Journal::Commit(bool settleLater) {
           const auto& synced = newFilesSynced_[i];
           if (!synced || !synced->load(std::memory_order_acquire)) files.push_back(newFiles_[i]);
         }
-        if (earlier)
-          for (const auto& name : *earlier) files.push_back(folder_ / name);
+        if (earlier) files.insert(files.end(), earlier->files.begin(), earlier->files.end());
         files.push_back(temp);
         // The earlier journal's renames too, when its files are synced one by one.
         SyncFiles(folder_, files, earlier.has_value());
+        if (earlier)
+          for (const auto& outside : earlier->folders) SyncFolder(outside);
       }
     } catch (...) {
       DropNewFiles();  // waits for the writes ahead as well, before their file closes
@@ -1875,7 +1964,7 @@ void Journal::Commit(bool settleLater) {
   newFiles_.clear();
   newFilesSynced_.clear();
   if (sync) SyncFolder(folder_);
-  std::set<std::string> written = ApplyEntries(folder_, entries_);
+  AppliedFiles written = ApplyEntries(Places{folder_, outside_}, entries_);
   if (settleLater && sync)
     LeaveUnsettled(folder_, std::move(written));
   else
@@ -1886,7 +1975,7 @@ void Journal::Commit(bool settleLater) {
 }
 
 void SettleJournal(const fs::path& folder) {
-  std::optional<std::set<std::string>> written = TakeUnsettled(folder);
+  std::optional<AppliedFiles> written = TakeUnsettled(folder);
   if (!written) return;
   try {
     SyncAndRemove(folder, *written, true);
@@ -1896,7 +1985,7 @@ void SettleJournal(const fs::path& folder) {
   }
 }
 
-bool ReplayJournal(const fs::path& folder) {
+bool ReplayJournal(const fs::path& folder, const std::vector<OutsideFile>& outside) {
   stepNumber = 0;
   if (folder.empty() || !FolderExists(folder)) return false;
   // A journal this process applied needs only its sync.
@@ -1915,7 +2004,14 @@ bool ReplayJournal(const fs::path& folder) {
       if (e.Kind == Journal::EntryKind::Rename) renamed.insert(e.FromName);
   RemoveStrayTemporaries(folder, renamed);
   if (!entries) return false;
-  Apply(folder, *entries);
+  // Outside files are reached only by the keys the caller gives, at the paths it
+  // gives: the journal's writes under any other key are left out.
+  std::vector<OutsideFile> known;
+  for (const OutsideFile& o : outside)
+    if (std::optional<OutsideFile> checked = CheckedOutsideFile(o)) known.push_back(std::move(*checked));
+  const Places places{folder, known};
+  std::erase_if(*entries, [&](const Journal::Entry& e) { return IsOutsideName(e.Name) && places.PathOf(e.Name).empty(); });
+  Apply(places, *entries);
   return true;
 }
 

@@ -30,6 +30,15 @@ namespace bb {
 inline constexpr const char* kJournalFileName = "ZTJOURNAL";
 inline constexpr const char* kJournalTempFileName = "ZTJOURNAL.tmp";
 
+// A file outside a journal's folder that the program lets the journal write too (the
+// all-time book of the data root, carried by a league's commit): the journal file
+// names it by `key` alone, never by its path, and a replay reaches it only through
+// the path its caller gives for that key.
+struct OutsideFile {
+  std::string key;  // letters, digits and '-'
+  std::filesystem::path file;  // absolute, with no "." or ".." in it
+};
+
 // New files a journal has handed to the writer threads (see AddNewFile).
 struct PendingWrites;
 // The checksum of a journal written ahead, taken as its parts are written.
@@ -37,7 +46,7 @@ struct AheadSum;
 
 class Journal {
  public:
-  // Every file the journal names lies in `folder`.
+  // Every file the journal names lies in `folder`, but those AllowOutsideFile adds.
   explicit Journal(std::filesystem::path folder);
   // Waits for the new files still being written (a journal dropped uncommitted
   // leaves them under their temporary names, for the next replay to remove).
@@ -55,6 +64,13 @@ class Journal {
   // The length `file` will have once the queued writes to it are applied, as far as
   // they reach (0 when none is queued): records appended in this journal count.
   std::uint64_t QueuedLength(const std::filesystem::path& file) const;
+
+  // Lets WriteRecord and WriteAt reach `outside.file` (only those: no replacement,
+  // rename or removal), which the commit then writes and syncs with the folder's own
+  // files: all of them end old or all new. A journal that reaches outside its folder
+  // always syncs, even in an unpublished folder. Throws std::invalid_argument for a
+  // key or path not of the form OutsideFile describes.
+  void AllowOutsideFile(const OutsideFile& outside);
 
   // Record n (1-based) of `length` bytes; `bytes` must hold at least that many.
   void WriteRecord(const std::filesystem::path& file, std::int64_t n, std::size_t length, const Bytes& bytes);
@@ -115,14 +131,17 @@ class Journal {
   enum class EntryKind : std::uint8_t { Write = 1, Replace = 2, Rename = 3, Remove = 4 };
   struct Entry {
     EntryKind Kind = EntryKind::Write;
-    std::string Name;       // bare file name in the folder
+    std::string Name;       // bare file name in the folder, or ':' and an outside file's key
     std::string FromName;   // Rename: the temporary name
     std::uint64_t Offset = 0;
     Bytes Data;
   };
 
  private:
-  std::string NameIn(const std::filesystem::path& file) const;
+  // The name the journal file gives `file`: its bare name in the folder, or with
+  // `outsideToo` the key's name of a file AllowOutsideFile added. Throws
+  // std::invalid_argument for any other file.
+  std::string NameIn(const std::filesystem::path& file, bool outsideToo = false) const;
 
   // Queues a new file's rename and hands the writing of `content` (bytes handed over
   // or shared) under its temporary name to the writers (or writes it here).
@@ -138,6 +157,7 @@ class Journal {
   void DropAhead();
 
   std::filesystem::path folder_;
+  std::vector<OutsideFile> outside_;  // their paths lexically normal
   std::string folderText_;  // the folder as text, without a closing separator
   std::uint64_t serial_ = 0;
   std::vector<Journal::Entry> entries_;
@@ -188,9 +208,11 @@ void SettleJournal(const std::filesystem::path& folder);
 // left applied with `Commit(true)` is settled instead); drops a journal that was
 // never committed (and files a replaced write or a new file left under their
 // temporary names, unless the committed journal still renames them).
-// A committed journal that fails its checksum is dropped unapplied. Returns true
+// A committed journal that fails its checksum is dropped unapplied. Its writes to a
+// file outside the folder go to the file `outside` gives for their key, and only
+// there: writes under a key `outside` does not give are left out. Returns true
 // when a committed journal was applied.
-bool ReplayJournal(const std::filesystem::path& folder);
+bool ReplayJournal(const std::filesystem::path& folder, const std::vector<OutsideFile>& outside = {});
 
 // How many syncs (of a file or a folder) commits and replays
 // have made since the program started (a measure for benchmarks).

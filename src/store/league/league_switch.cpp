@@ -16,7 +16,7 @@ namespace bb {
 
 void ReloadLeague(Program& p) {
   // A save of this league cut short after its commit is finished before anything is read.
-  ReplayJournal(p.folders.ActiveLeagueFolder);
+  ReplayLeagueJournal(p, p.folders.ActiveLeagueFolder);
   // Another league may keep its photos elsewhere: the team editor lists them afresh.
   p.settings->PhotoListStale = 1;
   // The record book is the active league's own.

@@ -128,6 +128,28 @@ void Restamp(KeptFile& k) {
   if (k.loaded) k.stamp = StampOfFile(k.file);
 }
 
+bool AnyChanged(const KeptRecordBook& book) {
+  return book.kept.loaded && std::find(book.changed.begin(), book.changed.end(), true) != book.changed.end();
+}
+
+// The all-time book's changed records go into the league's commit: the book and the
+// league's files then end all old or all new together, with one commit's syncs. A
+// book read from elsewhere (the data drive changed since) is left to its own
+// commit after the league's (NoteRankedTablesWritten).
+void QueueAllTimeBook(Program& p, Journal& j) {
+  KeptRecordBook& book = Tables(p).allTimeBook;
+  if (!AnyChanged(book)) return;
+  OutsideFile outside = AllTimeBookOutsideFile(p);
+  if (book.kept.file.lexically_normal() != outside.file.lexically_normal()) return;
+  if (!FileExists(outside.file)) {
+    std::error_code ec;
+    std::filesystem::create_directories(outside.file.parent_path(), ec);
+  }
+  j.AllowOutsideFile(outside);
+  QueueBook(book, j);
+  book.queuedWithLeague = true;
+}
+
 }  // namespace
 
 SeasonLeadersRecord& SeasonLeadersInMemory(Program& p) {
@@ -216,6 +238,7 @@ void QueueRankedTables(Program& p, Journal& j) {
     if (ahead) QueueEncodedRecords(t.leagueBook, j, std::move(ahead->book));
     else QueueBook(t.leagueBook, j);
   }
+  QueueAllTimeBook(p, j);
 }
 
 bool WriteTopPerformancesIfChanged(Program& p) {
@@ -237,7 +260,8 @@ void NoteRankedTablesWritten(Program& p) {
   Restamp(t.topKept);
   Restamp(t.leagueBook.kept);
   KeptRecordBook& allTime = t.allTimeBook;
-  if (allTime.kept.loaded && std::find(allTime.changed.begin(), allTime.changed.end(), true) != allTime.changed.end()) {
+  if (std::exchange(allTime.queuedWithLeague, false)) Restamp(allTime.kept);
+  if (AnyChanged(allTime)) {
     const auto folder = allTime.kept.file.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

@@ -28,7 +28,8 @@ void RecordBookChanged(KeptRecordBook& book, int half, int category);
 bool WriteTopPerformancesIfChanged(Program& p);
 
 // Adds the changed bytes of the leaders and top tables and the changed records of
-// the league's book to `j`.
+// the league's book to `j`, and the all-time book's changed records too (a file
+// outside the league folder that `j` may then write: see ReplayLeagueJournal).
 void QueueRankedTables(Program& p, Journal& j);
 // Encodes the league's leaders, top performances and book's changed records on the
 // work crew, as they stand now, for the next QueueRankedTables of these tables: the
@@ -38,8 +39,9 @@ void QueueRankedTables(Program& p, Journal& j);
 void EncodeRankedTablesAhead(Program& p);
 // Waits for an encoding handed to the crew and drops it.
 void DropRankedTablesEncoding(Program& p);
-// After the commit: the files' stamps are taken again, and the all-time book's
-// changed records are committed in its own folder.
+// After the commit: the files' stamps are taken again; all-time records changed but
+// not carried by it (a book read from another data drive) are committed in the
+// book's own folder.
 void NoteRankedTablesWritten(Program& p);
 // After a failed commit: everything is read again when next needed.
 void ForgetRankedTables(Program& p);

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/rules_state.h"
+#include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 
 namespace bb {
@@ -21,6 +22,14 @@ std::filesystem::path BookFile(Program& p) {
 
 // Not the activation's copy of the folder: posting may run before any activation.
 std::filesystem::path AllTimeRecordsFolder(const Program& p) { return DataRootFolderOf(p); }
+
+OutsideFile AllTimeBookOutsideFile(const Program& p) {
+  return OutsideFile{"all-time-book", InFolder(AllTimeRecordsFolder(p), kRecordBookFileName)};
+}
+
+bool ReplayLeagueJournal(const Program& p, const std::filesystem::path& folder) {
+  return ReplayJournal(folder, {AllTimeBookOutsideFile(p)});
+}
 
 void LoadRecordBook(Program& p) {
   auto file = BookFile(p);

@@ -40,6 +40,17 @@ using test::Snapshot;
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+// A serialized journal in the form an older program wrote ("BBJOURN1", its checksum
+// FNV-1a over every byte): a test can change its bytes and sum them again.
+Bytes OlderForm(Bytes bytes) {
+  bytes[7] = '1';
+  const std::size_t body = bytes.size() - 8;
+  std::uint64_t h = 1469598103934665603ULL;
+  for (std::size_t i = 0; i < body; ++i) h = (h ^ bytes[i]) * 1099511628211ULL;
+  for (int i = 0; i < 8; ++i) bytes[body + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(h >> (8 * i));
+  return bytes;
+}
+
 TEST(Journal, CommitWritesEveryEntryAndLeavesNoJournal) {
   test::TempDir d;
   const fs::path a = d.path() / "A", b = d.path() / "B", c = d.path() / "C", tmp = d.path() / "C.new";
@@ -468,21 +479,13 @@ TEST(Journal, TheChecksumOfAGivenJournalStaysAsEveryBuildWroteIt) {
 // its first bytes "BBJOURN1") is still applied when the folder is next opened,
 // and dropped when a byte of it is damaged.
 TEST(Journal, ReplayAppliesAJournalOfTheOlderForm) {
-  auto olderForm = [](Bytes bytes) {
-    bytes[7] = '1';
-    const std::size_t body = bytes.size() - 8;
-    std::uint64_t h = 1469598103934665603ULL;
-    for (std::size_t i = 0; i < body; ++i) h = (h ^ bytes[i]) * 1099511628211ULL;
-    for (int i = 0; i < 8; ++i) bytes[body + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(h >> (8 * i));
-    return bytes;
-  };
   for (bool damaged : {false, true}) {
     test::TempDir d;
     WriteWholeFile(d.path() / "A", Text("old"));
     Journal j(d.path());
     j.WriteRecord(d.path() / "A", 1, 2, Text("NE"));
     j.AddNewFile(d.path() / "BOX3.BOX", Text("box"));
-    Bytes older = olderForm(j.Serialize());
+    Bytes older = OlderForm(j.Serialize());
     ASSERT_EQ(std::string(older.begin(), older.begin() + 8), "BBJOURN1");
     if (damaged) older[30] ^= 1;
     WriteWholeFile(d.path() / kJournalFileName, older);
@@ -490,6 +493,157 @@ TEST(Journal, ReplayAppliesAJournalOfTheOlderForm) {
     EXPECT_EQ(ReadWholeFile(d.path() / "A"), Text(damaged ? "old" : "NEd"));
     EXPECT_EQ(FileExists(d.path() / "BOX3.BOX"), !damaged);
     EXPECT_EQ(Snapshot(d.path()).size(), damaged ? 1u : 2u);
+  }
+}
+
+// A journal may write a file outside its folder that the program names for it (the
+// all-time book beside a league's commit): only by WriteAt or WriteRecord, and only
+// at a checked path under a checked key. Anything else is refused before a byte
+// is queued.
+TEST(Journal, AnOutsideFileIsReachedOnlyAsAllowed) {
+  test::TempDir d;
+  fs::create_directory(d.path() / "league");
+  fs::create_directory(d.path() / "root");
+  const fs::path league = d.path() / "league", book = d.path() / "root" / "BOOK";
+  Journal j(league);
+  EXPECT_THROW(j.WriteAt(book, 0, Text("x")), std::invalid_argument);  // not allowed yet
+  struct Refused {
+    std::string key;
+    fs::path file;
+  };
+  const Refused refused[] = {
+      {"", book},
+      {"a/b", book},
+      {"..", book},
+      {"a:b", book},
+      {std::string(33, 'k'), book},
+      {"book", fs::path("root") / "BOOK"},         // relative
+      {"book", league / ".." / "root" / "BOOK"},  // through ".."
+      {"book", d.path() / "root" / ""},           // a folder
+  };
+  for (const Refused& r : refused)
+    EXPECT_THROW(j.AllowOutsideFile({r.key, r.file}), std::invalid_argument) << r.key << " " << r.file;
+  j.AllowOutsideFile({"all-time-book", d.path() / "root" / "." / "BOOK"});
+  EXPECT_NO_THROW(j.AllowOutsideFile({"all-time-book", book}));  // the same again
+  EXPECT_THROW(j.AllowOutsideFile({"all-time-book", d.path() / "root" / "OTHER"}), std::invalid_argument);
+  EXPECT_THROW(j.AllowOutsideFile({"other-key", book}), std::invalid_argument);
+  EXPECT_THROW(j.WriteAt(d.path() / "root" / "OTHER", 0, Text("x")), std::invalid_argument);
+  EXPECT_THROW(j.ReplaceFile(book, Text("x")), std::invalid_argument);
+  EXPECT_THROW(j.RemoveFile(book), std::invalid_argument);
+  EXPECT_THROW(j.RenameInto(league / "T", book), std::invalid_argument);
+  EXPECT_THROW(j.AddNewFile(book, Text("x")), std::invalid_argument);
+  EXPECT_TRUE(j.Empty());
+  // The book and a league file of the same name are different files to the journal.
+  j.WriteRecord(book, 3, 4, Text("BOOK"));
+  j.WriteAt(league / "BOOK", 0, Text("LEAGUE"));
+  EXPECT_EQ(j.QueuedLength(book), 12u);
+  EXPECT_EQ(j.QueuedLength(league / "BOOK"), 6u);
+  Bytes over = Text("________");
+  EXPECT_TRUE(j.LayQueuedWritesOver(book, 6, over.data(), over.size()));
+  EXPECT_EQ(over, Text("__BOOK__"));
+  // The journal file names the book by its key alone, never by its path.
+  const Bytes serialized = j.Serialize();
+  const std::string text(serialized.begin(), serialized.end());
+  EXPECT_NE(text.find(":all-time-book"), std::string::npos);
+  EXPECT_EQ(text.find((d.path() / "root").string()), std::string::npos);
+  j.Commit();
+  EXPECT_EQ(ReadWholeFile(book), Text(std::string(8, '\0') + "BOOK"));
+  EXPECT_EQ(ReadWholeFile(league / "BOOK"), Text("LEAGUE"));
+  EXPECT_EQ(Snapshot(league).size(), 1u);
+}
+
+// A committed journal's writes to an outside file go, at the next opening, only to
+// the path the opening gives for their key: a key it does not give is left out, and
+// a journal naming a file any other way (a path, "..", a key with a separator) is
+// dropped unapplied.
+TEST(Journal, AReplayReachesOnlyTheOutsideFilesItsCallerGives) {
+  struct Case {
+    const char* what;
+    std::string name;  // the outside entry's name, as the journal file gives it
+    bool bookGiven;
+    bool applied;      // the journal's own folder's writes
+    bool bookWritten;
+  };
+  const Case cases[] = {
+      {"given", ":book-aa", true, true, true},
+      {"not given", ":book-aa", false, true, false},
+      {"another key", ":book-bb", true, true, false},
+      {"an absolute path", "/tmp/zzz", true, false, false},
+      {"a path up", "../zzzzz", true, false, false},
+      {"a key with a separator", ":bo/k-aa", true, false, false},
+      {"a key with a nul", std::string(":\0book-a", 8), true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir d;
+    fs::create_directory(d.path() / "league");
+    fs::create_directory(d.path() / "root");
+    const fs::path league = d.path() / "league", book = d.path() / "root" / "BOOK";
+    WriteWholeFile(league / "A", Text("old"));
+    WriteWholeFile(book, Text("book"));
+    Journal j(league);
+    j.AllowOutsideFile({"book-aa", book});
+    j.WriteAt(league / "A", 0, Text("NEW"));
+    j.WriteAt(book, 0, Text("BOOK"));
+    Bytes bytes = j.Serialize();
+    const std::string key = ":book-aa";
+    auto at = std::search(bytes.begin(), bytes.end(), key.begin(), key.end());
+    ASSERT_NE(at, bytes.end());
+    ASSERT_EQ(c.name.size(), key.size());
+    std::copy(c.name.begin(), c.name.end(), at);
+    WriteWholeFile(league / kJournalFileName, OlderForm(bytes));
+    const std::vector<OutsideFile> given = c.bookGiven ? std::vector<OutsideFile>{{"book-aa", book}}
+                                                       : std::vector<OutsideFile>{{"other", d.path() / "root" / "X"}};
+    EXPECT_EQ(ReplayJournal(league, given), c.applied);
+    EXPECT_EQ(ReadWholeFile(league / "A"), Text(c.applied ? "NEW" : "old"));
+    EXPECT_EQ(ReadWholeFile(book), Text(c.bookWritten ? "BOOK" : "book"));
+    EXPECT_FALSE(FileExists(league / kJournalFileName));
+    EXPECT_EQ(Snapshot(d.path() / "root").size(), 1u);  // nothing else made there
+  }
+}
+
+// A commit that writes into its folder and an outside file, stopped at any step,
+// its opening's replay stopped too, leaves both folders as before or both as after:
+// the outside file is new in one save and rewritten in another, and the folder is
+// one whose commits otherwise skip their syncs.
+TEST(Journal, ACommitWithAnOutsideFileStoppedAnywhereLeavesBothFoldersOldOrNew) {
+  for (bool bookExists : {false, true}) {
+    SCOPED_TRACE(bookExists ? "book rewritten" : "book new");
+    test::TempDir d;
+    fs::create_directory(d.path() / "league");
+    fs::create_directory(d.path() / "root");
+    const fs::path league = d.path() / "league", root = d.path() / "root", book = root / "BOOK";
+    WriteWholeFile(league / "A", Text("aaaaaaaaaa"));
+    WriteWholeFile(league / "B", Text("bbbb"));
+    WriteWholeFile(root / "SETTINGS", Text("kept"));
+    if (bookExists) WriteWholeFile(book, Text(std::string(600, 'o')));
+    const OutsideFile outside{"all-time-book", book};
+    auto save = [&] {
+      Journal j(league);
+      j.WriteRecord(league / "A", 2, 3, Text("XYZ"));
+      j.AllowOutsideFile(outside);
+      j.WriteRecord(book, 2, 100, Text(std::string(100, 'N')));
+      j.WriteRecord(book, 5, 100, Text(std::string(100, 'M')));
+      j.AddNewFile(league / "BOX1.BOX", Text("box"));
+      j.ReplaceFile(league / "B", Text("BB"));
+      j.Commit();
+    };
+    // Its syncs are made although its folder is unpublished.
+    {
+      const fs::path scratch = d.path() / "scratch";
+      fs::create_directory(scratch);
+      UnpublishedFolder quick(scratch);
+      Journal j(scratch);
+      j.AllowOutsideFile({"scratch-book", root / "SCRATCH"});
+      j.WriteAt(root / "SCRATCH", 0, Text("s"));
+      const long long syncs = JournalSyncs();
+      j.Commit();
+      EXPECT_GT(JournalSyncs(), syncs);
+      fs::remove(root / "SCRATCH");
+    }
+    int steps = 0;
+    test::CheckEveryStopIn({league, root}, save, [&] { ReplayJournal(league, {outside}); }, &steps, 3);
+    EXPECT_GT(steps, 8);
   }
 }
 

@@ -369,7 +369,7 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
   if (addSeason && encyclopediaFile.empty())
     return fail("the encyclopedia \"" + CurrentEncyclopediaTitle(p) + "\" has no name that can be a file of the data root");
   const fs::path target = p.folders.ActiveLeagueFolder;
-  ReplayJournal(target);
+  ReplayLeagueJournal(p, target);
   // Listed once: a season's films make this the longest listing of the run.
   const std::vector<fs::path> targetFiles = LeagueFilesOf(target);
   if (const std::string locked = UnwritableLeagueFile(target, targetFiles); !locked.empty())
