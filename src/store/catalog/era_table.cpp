@@ -123,10 +123,13 @@ void RepairSeasonCell(EraRecordTable& t, int league, int year) {
     if (r.EraStolenBases < 1) r.EraStolenBases = before.EraStolenBases;
     if (r.EraRunsPerGame < 2) r.EraRunsPerGame = before.EraRunsPerGame;
   }
-  if (year < 1900) {
-    if (r.EraStolenBases > 100) r.EraStolenBases = 0;
-    if (league >= 3 && r.EraStrikeouts > 100) r.EraStrikeouts = t(1, year).EraStrikeouts;
-  }
+  // A league's own strikeout rate stands, above 100 or not: the old leagues struck out
+  // 100 to 160 a thousand at-bats in many seasons, and their players' lines (and the
+  // estimates for batters without any) are at that rate. Taking the National League's
+  // value of the year instead set the picker's norm apart from the lines it divides by:
+  // a norm of 95 against lines at 114 put the strikeout chance a fifth above the lines
+  // before the replay's corrections, which are held to a fifth.
+  if (year < 1900 && r.EraStolenBases > 100) r.EraStolenBases = 0;
 }
 
 // League 5 seasons that the shipped data lacks or got wrong. Columns in the order

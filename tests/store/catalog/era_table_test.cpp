@@ -170,8 +170,8 @@ TEST(EraTable, LoadRepairsGapsFromNeighbouringCells) {
   e(6, 1970).EraStolenBases = 10;
   e(6, 1971).EraRunsPerGame = 1.5;
   e(6, 1971).EraStolenBases = 10;
-  // Before 1900: stolen bases above 100 are dropped; strikeouts above 100 of leagues
-  // 3..20 take league 1's.
+  // Before 1900: stolen bases above 100 are dropped; strikeouts above 100 stand in
+  // every league (the old leagues' own rates).
   e(1, 1885).EraStrikeouts = 80;
   e(3, 1885).EraStrikeouts = 140;
   e(2, 1885).EraStrikeouts = 140;
@@ -204,7 +204,7 @@ TEST(EraTable, LoadRepairsGapsFromNeighbouringCells) {
   EXPECT_EQ(e(4, 1876).EraStolenBases, 0);          // the first season has nothing to take
   EXPECT_DOUBLE_EQ(e(6, 1970).EraRunsPerGame, 4.1);
   EXPECT_DOUBLE_EQ(e(6, 1971).EraRunsPerGame, 4.1);
-  EXPECT_DOUBLE_EQ(e(3, 1885).EraStrikeouts, 80);
+  EXPECT_DOUBLE_EQ(e(3, 1885).EraStrikeouts, 140);
   EXPECT_DOUBLE_EQ(e(2, 1885).EraStrikeouts, 140);
   EXPECT_EQ(e(3, 1885).EraStolenBases, 0);
   EXPECT_DOUBLE_EQ(e(3, 1905).EraStolenBases, 150);
