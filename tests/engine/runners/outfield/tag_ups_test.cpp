@@ -135,6 +135,24 @@ TEST_F(TagUps, AnOutfielderBehindHisRealAssistsGetsTheTaggingRunnerHeWouldHaveMi
   }
 }
 
+// The tagging runner thrown out after the catch makes a double play for the side as
+// for the two fielders, on a caught liner as on a fly.
+TEST_F(TagUps, ARunnerThrownOutAfterACaughtFlyOrLinerIsTheSidesDoublePlay) {
+  for (const char* result : {"FO", "LO"}) {
+    Play(result, 8, 8, "3", 1, std::string(result) == "FO" ? "F8 " : "L8 ");
+    CreditAtBat(p);
+    g.SideDoublePlays = {};
+    SetHomeAssists(8, 20, 10, 20, 0);  // behind his real assists: the throw gets the runner
+    ThrowAt(3, 99);
+    const int fielder = HomeFielding(8).DoublePlaysTurned, catcher = HomeFielding(2).DoublePlaysTurned;
+    ResolveThrowOnTaggingRunner(p);
+    ASSERT_EQ(g.Outs, 2) << result;
+    EXPECT_EQ(HomeFielding(8).DoublePlaysTurned, fielder + 1) << result;
+    EXPECT_EQ(HomeFielding(2).DoublePlaysTurned, catcher + 1) << result;
+    EXPECT_EQ(g.SideDoublePlays[2], 1) << result;
+  }
+}
+
 TEST_F(TagUps, AFailedAppealCountsTheRun) {
   FlyOut("M", "3", 1);
   ThrowAt(3, 80);
