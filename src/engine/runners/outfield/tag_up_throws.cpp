@@ -262,6 +262,12 @@ void ResolveTagUpCutoff(Program& p, bool leadScored) {
   CheckWinningRunScored(p);
 }
 
+bool DoublePlaysBehind(const FieldingLine& real, const FieldingLine& replay) {
+  if (real.GamesAtPosition < 10 || replay.GamesAtPosition < 10 || real.DoublePlaysTurned <= 0) return false;
+  const double atRealPace = static_cast<double>(real.DoublePlaysTurned) / real.GamesAtPosition * replay.GamesAtPosition;
+  return replay.DoublePlaysTurned + 1 <= atRealPace;
+}
+
 void ResolveLostTrackOfOuts(Program& p) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
