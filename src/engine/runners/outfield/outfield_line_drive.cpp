@@ -11,6 +11,7 @@
 #include "engine/runners/base_coach.h"
 #include "engine/runners/outfield/hit_credits.h"
 #include "engine/runners/outfield/outfield_tools.h"
+#include "engine/runners/outfield/tag_up_throws.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -377,6 +378,15 @@ void RunnersAfterCatch(Program& p) {
   r.DoubledOffBase = ChooseDoubleOffBase(p);
   int base = r.DoubledOffBase;
   if (base == 0) return;
+  ThrowBehindRunnerAfterCatch(p, base, false);
+}
+
+}  // namespace
+
+void ThrowBehindRunnerAfterCatch(Program& p, int base, bool sure) {
+  GameState& g = Game(p);
+  RunnerAdvanceFlags& r = g.play.runners;
+  bool hitAndRun = Driver(p).HitAndRunOn;
   static const char* const kBases[] = {"", "1st", "2nd", "3rd"};
   int receiver = base == 1 ? 3 : base == 3 ? 5 : g.PitcherSplit == 1 ? 6 : 4;
   g.play.ReceivingFielder = receiver;
@@ -385,7 +395,7 @@ void RunnersAfterCatch(Program& p) {
   PlaceFielderAtBase(p, LineCount(p), receiver, base);
   CurrentLineData(p).LineAnimationCode = 100 + base;
   ShowPlayByPlayLine(p);
-  bool out = R(p, 2) == 1 || (hitAndRun && R(p, 2) == 1);
+  bool out = sure || R(p, 2) == 1 || (hitAndRun && R(p, 2) == 1);
   std::string name = RunnerLastName(p, base);
   if (!out) {
     AddShownLine(p, name + (R(p, 10) <= 2 ? " dove back in" : " got back in time"));
@@ -416,8 +426,6 @@ void RunnersAfterCatch(Program& p) {
   AppendBatterNotation(p, "/dp ");
   ClearRunnerSlot(p, base);
 }
-
-}  // namespace
 
 void ResolveOutfieldLineDrive(Program& p) {
   GameState& g = Game(p);

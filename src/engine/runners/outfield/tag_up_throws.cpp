@@ -129,7 +129,9 @@ void LeadRunnerOut(Program& p, int a) {
   bool appeal = r.TagUpAppeal == 1;
   g.Outs += 1;
   if (g.Runners.slot[At(a)].RunnerEarnedPitcher > 0) g.ErrorAdjustedOuts += 1;
-  if (g.PlayResult == "FO") g.SideDoublePlays[At(g.FieldingSide)] += 1;
+  // The batter out on the catch, fly or liner, and the runner out on the throw: the
+  // side's double play, as the fielders' credits below say.
+  if (g.PlayResult == "FO" || g.PlayResult == "LO") g.SideDoublePlays[At(g.FieldingSide)] += 1;
   CreditPitcherOuts(p, 1);
   CreditAssist(p, r.BallFielder);
   CreditDoublePlay(p, r.BallFielder);
@@ -243,7 +245,7 @@ void ResolveTagUpCutoff(Program& p, bool leadScored) {
   }
   g.Outs += 1;
   if (g.Runners.slot[At(t)].RunnerEarnedPitcher > 0) g.ErrorAdjustedOuts += 1;
-  if (g.PlayResult == "FO") g.SideDoublePlays[At(g.FieldingSide)] += 1;
+  if (g.PlayResult == "FO" || g.PlayResult == "LO") g.SideDoublePlays[At(g.FieldingSide)] += 1;
   ScoreCutoffSacrifice(p, leadScored);
   CreditPitcherOuts(p, 1);
   int receiver = g.play.ReceivingFielder;
@@ -258,6 +260,12 @@ void ResolveTagUpCutoff(Program& p, bool leadScored) {
   StorePlayLogText(p, g.ScoringSummaryText);
   ClearRunnerSlot(p, t);
   CheckWinningRunScored(p);
+}
+
+bool DoublePlaysBehind(const FieldingLine& real, const FieldingLine& replay) {
+  if (real.GamesAtPosition < 10 || replay.GamesAtPosition < 10 || real.DoublePlaysTurned <= 0) return false;
+  const double atRealPace = static_cast<double>(real.DoublePlaysTurned) / real.GamesAtPosition * replay.GamesAtPosition;
+  return replay.DoublePlaysTurned + 1 <= atRealPace;
 }
 
 void ResolveLostTrackOfOuts(Program& p) {

@@ -6,6 +6,7 @@
 namespace bb {
 
 struct Program;
+struct FieldingLine;
 
 // The throw at the tagging lead runner (AdvancingRunnerSlot): the safe roll with the
 // arm's corrections, the throwing error, the appeal, the race, then the out or the
@@ -17,5 +18,13 @@ void ResolveTagUpCutoff(Program& p, bool leadScored);
 // The outfielder lost track of the outs: the ball into the stands, every runner a
 // base, an error charged.
 void ResolveLostTrackOfOuts(Program& p);
+// After an outfielder's catch, his throw behind the runner on `base` who strayed off
+// it: the runner doubled off when `sure`, else when the draw gets him.
+void ThrowBehindRunnerAfterCatch(Program& p, int base, bool sure);
+
+// A fielder with 10 or more games at his position in both seasons and real double
+// plays there is a whole double play or more behind his real ones a game at his replay
+// games.
+bool DoublePlaysBehind(const FieldingLine& real, const FieldingLine& replay);
 
 }  // namespace bb
