@@ -441,18 +441,18 @@ TEST_F(SeasonImport, TheSeasonRowAndMissingStrikeouts) {
 }
 
 TEST_F(SeasonImport, AStrikeoutRateAboveAHundredIsTheOneTheBattersAreFilledAt) {
-  // 52 strikeouts for each of the three pitchers: 156 in 1350 at-bats, 115 a thousand,
+  // 54 strikeouts for each of the three pitchers: 162 in 1350 at-bats, 120 a thousand,
   // above 100 and above the National League's row of the year in the era file.
   const std::string before = tables.pitching;
   for (std::size_t at = tables.pitching.find(",,30,40,"); at != std::string::npos;
        at = tables.pitching.find(",,30,40,", at + 1))
-    tables.pitching.replace(at, 8, ",,30,52,");
+    tables.pitching.replace(at, 8, ",,30,54,");
   ASSERT_NE(tables.pitching, before);
   ASSERT_TRUE(Import().ok);
   Program& p = t.p();
   LoadEraTable(p);
   const int rate = static_cast<int>(p.era->EraTable(3, 1882).EraStrikeouts);
-  EXPECT_EQ(rate, 115);
+  EXPECT_EQ(rate, 120);
   EXPECT_NE(rate, static_cast<int>(p.era->EraTable(1, 1882).EraStrikeouts));
   // The batters without strikeouts were filled at the rate the picker reads as the norm.
   auto alpha = LoadTeamPlayers(1);
