@@ -49,7 +49,9 @@
 #include "program/program.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
+#include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/league/record_book.h"
 #include "store/league/league_switch.h"
 #include "records/game_result_record.h"
 #include "records/player_satellites.h"
@@ -86,6 +88,36 @@ double PeakMegabytes() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// What the process's threads used so far: processor seconds (user and system) and
+// the times they gave up the processor, waiting (voluntary) or pushed off it.
+struct ProcessUse {
+  double cpuSeconds = 0;
+  long long waits = 0, preempted = 0;
+};
+
+ProcessUse ProcessUseNow() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return {seconds(u.ru_utime) + seconds(u.ru_stime), u.ru_nvcsw, u.ru_nivcsw};
+}
+
+// The calling thread's seconds on a processor and waiting in a processor's queue
+// (what the machine's other work takes from it), as the scheduler counts them.
+struct ThreadTimes {
+  double onProcessor = 0, queued = 0;
+};
+
+ThreadTimes ThreadTimesNow() {
+  ThreadTimes t;
+  if (std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+    unsigned long long on = 0, queued = 0;
+    if (std::fscanf(f, "%llu %llu", &on, &queued) == 2) t = {static_cast<double>(on) / 1e9, static_cast<double>(queued) / 1e9};
+    std::fclose(f);
+  }
+  return t;
 }
 
 // ---------------------------------------------------------------------------
@@ -1033,12 +1065,28 @@ struct ReplayJob {
   PlayClock clock;
   SeedRun run;
   std::string failure;  // empty: played
+  // The job's whole time on its thread (building the season too), and how much of
+  // it the thread ran and waited for a processor: the rest it slept.
+  double seconds = 0;
+  ThreadTimes times;
 };
 
 // Plays `job` in a new program of its own, which builds the season from the public
 // tables first as the program that reports did: the import leaves in its program
 // what the games then read (a copy of the built folder alone plays other games).
 void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, const SeasonImportFolders& folders) {
+  const Clock::time_point jobStart = Clock::now();
+  const ThreadTimes timesStart = ThreadTimesNow();
+  struct Timed {
+    ReplayJob& job;
+    Clock::time_point start;
+    ThreadTimes before;
+    ~Timed() {
+      const ThreadTimes now = ThreadTimesNow();
+      job.seconds = Seconds(start);
+      job.times = {now.onProcessor - before.onProcessor, now.queued - before.queued};
+    }
+  } timed{job, jobStart, timesStart};
   job.program = std::make_unique<BenchProgram>("replay-" + std::to_string(number), job.seed);
   Program& p = job.program->p;
   if (!LoadCatalogues(p)) {
@@ -1052,6 +1100,12 @@ void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, con
     return;
   }
   p.folders.ActiveLeagueFolder = built.seasons.front().folder;
+  // The played league and the all-time book beside it are read once and thrown away
+  // with their program: their commits need not reach the disk, and syncs of the disk
+  // every program shares would keep the seasons played side by side waiting on each
+  // other.
+  const UnpublishedFolder unpublishedLeague(p.folders.ActiveLeagueFolder);
+  const UnpublishedFolder unpublishedBook(AllTimeRecordsFolder(p));
   ReloadLeague(p);
   LoadGameScores(p);
   PrepareOpeningPageOnce(p);
@@ -1112,6 +1166,8 @@ int RunSeasonReplay(int argc, char** argv) {
   int failedChecks = 0;
   double allSeconds = 0, allPlaySeconds = 0;
   int allGames = 0;
+  double jobSeconds = 0;
+  ThreadTimes jobTimes;
   std::vector<ReplayJob> jobs;
   for (std::size_t i = 0; i < built.seasons.size(); ++i)
     for (std::uint64_t seed : o.seeds) {
@@ -1123,6 +1179,7 @@ int RunSeasonReplay(int argc, char** argv) {
                                                 static_cast<int>(jobs.size())));
   std::printf("seasons and seeds played side by side on %d thread%s\n", threads, threads == 1 ? "" : "s");
   const Clock::time_point playStart = Clock::now();
+  const ProcessUse useStart = ProcessUseNow();
   JobRunner runner(jobs.size(), threads, [&](std::size_t n) {
     ReplayJob& job = jobs[n];
     try {
@@ -1155,6 +1212,9 @@ int RunSeasonReplay(int argc, char** argv) {
       run.checks.push_back({"runs charged to no pitcher (each game)", clock.unchargedRuns, 0});
       run.checks.push_back({"stolen bases without their box-score note", clock.stealsWithoutNotes, 0});
       allSeconds += run.seconds;
+      jobSeconds += job.seconds;
+      jobTimes.onProcessor += job.times.onProcessor;
+      jobTimes.queued += job.times.queued;
       allPlaySeconds += run.playSeconds;
       allGames += run.games;
 
@@ -1179,6 +1239,7 @@ int RunSeasonReplay(int argc, char** argv) {
     std::fflush(stdout);
   }
   const double wallSeconds = Seconds(playStart);
+  const ProcessUse useEnd = ProcessUseNow();
   if (csv) std::fclose(csv);
 
   std::printf("\nall seasons: %d games in %.1f s (games and posting), %.1f games/s; engine alone %.1f s, %.1f games/s;"
@@ -1189,6 +1250,17 @@ int RunSeasonReplay(int argc, char** argv) {
   // the whole run, side by side.
   std::printf("side by side on %d thread%s: %.1f s of wall time, %.2f times the seasons' own seconds\n", threads,
               threads == 1 ? "" : "s", wallSeconds, wallSeconds > 0 ? allSeconds / wallSeconds : 0.0);
+  // Processor seconds that grow with the threads for the same jobs are threads in
+  // each other's way (locks, shared caches); waits that grow are hand-offs.
+  std::printf("processor seconds %.1f (%.2f processors busy); threads gave up the processor %lld times waiting,"
+              " %lld pushed off\n",
+              useEnd.cpuSeconds - useStart.cpuSeconds,
+              wallSeconds > 0 ? (useEnd.cpuSeconds - useStart.cpuSeconds) / wallSeconds : 0.0,
+              useEnd.waits - useStart.waits, useEnd.preempted - useStart.preempted);
+  std::printf("the jobs' threads (building and playing): %.1f s, of them %.1f s on a processor, %.1f s waiting for"
+              " one, %.1f s asleep\n",
+              jobSeconds, jobTimes.onProcessor, jobTimes.queued,
+              std::max(0.0, jobSeconds - jobTimes.onProcessor - jobTimes.queued));
   std::printf("identities failed: %d\n", failedChecks);
   std::printf("league rates missing the real ones (3 SE of one replay; R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%):"
               " %zu\n",
