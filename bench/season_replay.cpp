@@ -39,6 +39,7 @@
 #include "replay_figures.h"
 #include "replay_jobs.h"
 #include "season_loop.h"
+#include "thread_times.h"
 #include "history/lahman/lahman_tables.h"
 #include "history/lahman/season_import.h"
 #include "platform/csv_items.h"
@@ -102,22 +103,6 @@ ProcessUse ProcessUseNow() {
   getrusage(RUSAGE_SELF, &u);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   return {seconds(u.ru_utime) + seconds(u.ru_stime), u.ru_nvcsw, u.ru_nivcsw};
-}
-
-// The calling thread's seconds on a processor and waiting in a processor's queue
-// (what the machine's other work takes from it), as the scheduler counts them.
-struct ThreadTimes {
-  double onProcessor = 0, queued = 0;
-};
-
-ThreadTimes ThreadTimesNow() {
-  ThreadTimes t;
-  if (std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
-    unsigned long long on = 0, queued = 0;
-    if (std::fscanf(f, "%llu %llu", &on, &queued) == 2) t = {static_cast<double>(on) / 1e9, static_cast<double>(queued) / 1e9};
-    std::fclose(f);
-  }
-  return t;
 }
 
 // ---------------------------------------------------------------------------
