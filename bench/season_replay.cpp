@@ -1151,7 +1151,7 @@ int RunSeasonReplay(int argc, char** argv) {
   int failedChecks = 0;
   double allSeconds = 0, allPlaySeconds = 0;
   int allGames = 0;
-  double jobSeconds = 0;
+  double jobSeconds = 0, readSeconds = 0, removeSeconds = 0;  // the last two on the reporting thread
   ThreadTimes jobTimes;
   std::vector<ReplayJob> jobs;
   for (std::size_t i = 0; i < built.seasons.size(); ++i)
@@ -1190,8 +1190,12 @@ int RunSeasonReplay(int argc, char** argv) {
       const std::uint64_t seed = job.seed;
       SeedRun run = std::move(job.run);
       const PlayClock& clock = job.clock;
+      const Clock::time_point readStart = Clock::now();
       ReadPlayedSeason(job.program->p, s, run);
+      readSeconds += Seconds(readStart);
+      const Clock::time_point removeStart = Clock::now();
       job.program.reset();  // its folder goes
+      removeSeconds += Seconds(removeStart);
       runner.Reported(next);
       run.checks.push_back({"games starting with counters of an earlier game", clock.staleCounters, 0});
       run.checks.push_back({"runs charged to no pitcher (each game)", clock.unchargedRuns, 0});
@@ -1246,6 +1250,8 @@ int RunSeasonReplay(int argc, char** argv) {
               " one, %.1f s asleep\n",
               jobSeconds, jobTimes.onProcessor, jobTimes.queued,
               std::max(0.0, jobSeconds - jobTimes.onProcessor - jobTimes.queued));
+  std::printf("the reporting thread read the played leagues in %.1f s and removed them in %.1f s\n", readSeconds,
+              removeSeconds);
   std::printf("identities failed: %d\n", failedChecks);
   std::printf("league rates missing the real ones (3 SE of one replay; R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%):"
               " %zu\n",
