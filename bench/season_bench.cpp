@@ -33,6 +33,7 @@
 #include "bench_program.h"
 #include "page_preparation.h"
 #include "season_loop.h"
+#include "thread_times.h"
 #include "season_replay.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
@@ -64,6 +65,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace bb;
+using bench::ThreadTimes;
+using bench::ThreadTimesNow;
 
 constexpr int kTeams = 30;
 constexpr int kGamesPerTeam = 162;
@@ -182,6 +185,11 @@ struct SeasonClock : AutoPlayObserver {
   int total = 0, tenth = 1, played = 0;
   Clock::time_point mark = Clock::now(), tenthStart = mark, seasonStart = mark;
   double playSeconds = 0, setUpSeconds = 0, postSeconds = 0;
+  // The plays' seconds on the saving thread split as the scheduler counts them: on
+  // a processor, and queued for one (taken by other threads, the machine's load);
+  // the rest of their seconds the thread slept. They tell a play slowed by the
+  // machine from one that costs more.
+  ThreadTimes playTimes, playMark;
   double reportSeconds = 0, reportCpuSeconds = 0, reportThreadCpuSeconds = 0;  // the tenth lines' own
   double cpuStart = CpuSeconds(), tenthCpu = cpuStart;
   long long tenthListings = FolderListings();
@@ -193,8 +201,16 @@ struct SeasonClock : AutoPlayObserver {
     t = now;
     return s;
   }
-  void GameReady(Program&, int) override { setUpSeconds += Since(mark); }
-  void GamePlayed(Program&, int) override { playSeconds += Since(mark); }
+  void GameReady(Program&, int) override {
+    setUpSeconds += Since(mark);
+    playMark = ThreadTimesNow();
+  }
+  void GamePlayed(Program&, int) override {
+    playSeconds += Since(mark);
+    const ThreadTimes now = ThreadTimesNow();
+    playTimes.onProcessor += now.onProcessor - playMark.onProcessor;
+    playTimes.queued += now.queued - playMark.queued;
+  }
   bool GameEnded(Program&, int) override {
     postSeconds += Since(mark);
     ++played;
@@ -284,6 +300,10 @@ int main(int argc, char** argv) {
               clock.reportCpuSeconds, CpuSeconds(RUSAGE_THREAD) - threadCpuStart - clock.reportThreadCpuSeconds);
   std::printf("plays %.2f s  set-up and date commits %.2f s  posting %.2f s\n", clock.playSeconds, clock.setUpSeconds,
               clock.postSeconds);
+  std::printf("plays on a processor %.2f s (%.3f ms a game), queued for one %.2f s, asleep %.2f s\n",
+              clock.playTimes.onProcessor,
+              clock.played > 0 ? 1000 * clock.playTimes.onProcessor / clock.played : 0.0, clock.playTimes.queued,
+              std::max(0.0, clock.playSeconds - clock.playTimes.onProcessor - clock.playTimes.queued));
   // The bytes take in the tenth lines printed meanwhile, a few hundred in all.
   const double games = std::max(1, clock.played);
   std::printf("bytes written per game %.0f (by the disk %.0f)  syncs %lld, per commit %.2f\n",

@@ -39,6 +39,7 @@
 #include "replay_figures.h"
 #include "replay_jobs.h"
 #include "season_loop.h"
+#include "thread_times.h"
 #include "history/lahman/lahman_tables.h"
 #include "history/lahman/season_import.h"
 #include "platform/csv_items.h"
@@ -49,7 +50,9 @@
 #include "program/program.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
+#include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/league/record_book.h"
 #include "store/league/league_switch.h"
 #include "records/game_result_record.h"
 #include "records/player_satellites.h"
@@ -86,6 +89,20 @@ double PeakMegabytes() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// What the process's threads used so far: processor seconds (user and system) and
+// the times they gave up the processor, waiting (voluntary) or pushed off it.
+struct ProcessUse {
+  double cpuSeconds = 0;
+  long long waits = 0, preempted = 0;
+};
+
+ProcessUse ProcessUseNow() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return {seconds(u.ru_utime) + seconds(u.ru_stime), u.ru_nvcsw, u.ru_nivcsw};
 }
 
 // ---------------------------------------------------------------------------
@@ -1122,12 +1139,28 @@ struct ReplayJob {
   PlayClock clock;
   SeedRun run;
   std::string failure;  // empty: played
+  // The job's whole time on its thread (building the season too), and how much of
+  // it the thread ran and waited for a processor: the rest it slept.
+  double seconds = 0;
+  ThreadTimes times;
 };
 
 // Plays `job` in a new program of its own, which builds the season from the public
 // tables first as the program that reports did: the import leaves in its program
 // what the games then read (a copy of the built folder alone plays other games).
 void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, const SeasonImportFolders& folders) {
+  const Clock::time_point jobStart = Clock::now();
+  const ThreadTimes timesStart = ThreadTimesNow();
+  struct Timed {
+    ReplayJob& job;
+    Clock::time_point start;
+    ThreadTimes before;
+    ~Timed() {
+      const ThreadTimes now = ThreadTimesNow();
+      job.seconds = Seconds(start);
+      job.times = {now.onProcessor - before.onProcessor, now.queued - before.queued};
+    }
+  } timed{job, jobStart, timesStart};
   job.program = std::make_unique<BenchProgram>("replay-" + std::to_string(number), job.seed);
   Program& p = job.program->p;
   if (!LoadCatalogues(p)) {
@@ -1141,6 +1174,12 @@ void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, con
     return;
   }
   p.folders.ActiveLeagueFolder = built.seasons.front().folder;
+  // The played league and the all-time book beside it are read once and thrown away
+  // with their program: their commits need not reach the disk, and syncs of the disk
+  // every program shares would keep the seasons played side by side waiting on each
+  // other.
+  const UnpublishedFolder unpublishedLeague(p.folders.ActiveLeagueFolder);
+  const UnpublishedFolder unpublishedBook(AllTimeRecordsFolder(p));
   ReloadLeague(p);
   LoadGameScores(p);
   PrepareOpeningPageOnce(p);
@@ -1205,6 +1244,8 @@ int RunSeasonReplay(int argc, char** argv) {
   int failedChecks = 0;
   double allSeconds = 0, allPlaySeconds = 0;
   int allGames = 0;
+  double jobSeconds = 0, readSeconds = 0, removeSeconds = 0;  // the last two on the reporting thread
+  ThreadTimes jobTimes;
   std::vector<ReplayJob> jobs;
   for (std::size_t i = 0; i < built.seasons.size(); ++i)
     for (std::uint64_t seed : o.seeds) {
@@ -1216,6 +1257,7 @@ int RunSeasonReplay(int argc, char** argv) {
                                                 static_cast<int>(jobs.size())));
   std::printf("seasons and seeds played side by side on %d thread%s\n", threads, threads == 1 ? "" : "s");
   const Clock::time_point playStart = Clock::now();
+  const ProcessUse useStart = ProcessUseNow();
   JobRunner runner(jobs.size(), threads, [&](std::size_t n) {
     ReplayJob& job = jobs[n];
     try {
@@ -1241,8 +1283,12 @@ int RunSeasonReplay(int argc, char** argv) {
       const std::uint64_t seed = job.seed;
       SeedRun run = std::move(job.run);
       const PlayClock& clock = job.clock;
+      const Clock::time_point readStart = Clock::now();
       ReadPlayedSeason(job.program->p, s, run);
+      readSeconds += Seconds(readStart);
+      const Clock::time_point removeStart = Clock::now();
       job.program.reset();  // its folder goes
+      removeSeconds += Seconds(removeStart);
       runner.Reported(next);
       run.checks.push_back({"games starting with counters of an earlier game", clock.staleCounters, 0});
       run.checks.push_back({"runs charged to no pitcher (each game)", clock.unchargedRuns, 0});
@@ -1250,6 +1296,9 @@ int RunSeasonReplay(int argc, char** argv) {
       s.replayPinchHitters += static_cast<double>(clock.pinchHitters);
       s.replayPinchRunners += static_cast<double>(clock.pinchRunners);
       allSeconds += run.seconds;
+      jobSeconds += job.seconds;
+      jobTimes.onProcessor += job.times.onProcessor;
+      jobTimes.queued += job.times.queued;
       allPlaySeconds += run.playSeconds;
       allGames += run.games;
 
@@ -1274,6 +1323,7 @@ int RunSeasonReplay(int argc, char** argv) {
     std::fflush(stdout);
   }
   const double wallSeconds = Seconds(playStart);
+  const ProcessUse useEnd = ProcessUseNow();
   if (csv) std::fclose(csv);
 
   std::printf("\nall seasons: %d games in %.1f s (games and posting), %.1f games/s; engine alone %.1f s, %.1f games/s;"
@@ -1284,6 +1334,19 @@ int RunSeasonReplay(int argc, char** argv) {
   // the whole run, side by side.
   std::printf("side by side on %d thread%s: %.1f s of wall time, %.2f times the seasons' own seconds\n", threads,
               threads == 1 ? "" : "s", wallSeconds, wallSeconds > 0 ? allSeconds / wallSeconds : 0.0);
+  // Processor seconds that grow with the threads for the same jobs are threads in
+  // each other's way (locks, shared caches); waits that grow are hand-offs.
+  std::printf("processor seconds %.1f (%.2f processors busy); threads gave up the processor %lld times waiting,"
+              " %lld pushed off\n",
+              useEnd.cpuSeconds - useStart.cpuSeconds,
+              wallSeconds > 0 ? (useEnd.cpuSeconds - useStart.cpuSeconds) / wallSeconds : 0.0,
+              useEnd.waits - useStart.waits, useEnd.preempted - useStart.preempted);
+  std::printf("the jobs' threads (building and playing): %.1f s, of them %.1f s on a processor, %.1f s waiting for"
+              " one, %.1f s asleep\n",
+              jobSeconds, jobTimes.onProcessor, jobTimes.queued,
+              std::max(0.0, jobSeconds - jobTimes.onProcessor - jobTimes.queued));
+  std::printf("the reporting thread read the played leagues in %.1f s and removed them in %.1f s\n", readSeconds,
+              removeSeconds);
   std::printf("identities failed: %d\n", failedChecks);
   std::printf("league rates missing the real ones (3 SE of one replay; R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%):"
               " %zu\n",

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <mutex>
 #include <system_error>
+#include <string_view>
 #include <unordered_map>
 
 namespace bb {
@@ -35,9 +36,20 @@ struct FolderIndex {
   std::unordered_map<std::string, std::string> names;  // folded -> actual
 };
 
-// Taken before gIndexMutex when both are held (see HoldFolderChanges).
-std::mutex gChangeMutex;
+// The folder-change locks (see HoldFolderChanges), one for each of a few groups of
+// folders: programs side by side, each changing files in its own league's folders,
+// would otherwise wait on each other's creates and renames. Taken before
+// gIndexMutex when both are held.
+constexpr std::size_t kChangeLocks = 64;
+std::mutex gChangeMutexes[kChangeLocks];
 std::mutex gIndexMutex;
+
+// The lock of `folder`, spelt as the indexes key it (without a closing separator).
+std::mutex& ChangeMutexOf(const fs::path& folder) {
+  std::string_view key = folder.native();
+  while (key.size() > 1 && key.back() == '/') key.remove_suffix(1);
+  return gChangeMutexes[std::hash<std::string_view>{}(key) % kChangeLocks];
+}
 std::unordered_map<std::string, FolderIndex> gIndexes;
 std::atomic<long long> gListings{0};
 
@@ -90,7 +102,7 @@ bool LookUpFolded(const fs::path& folder, const std::string& name, std::string& 
   std::unique_lock<std::mutex> changes;
   if (!checked) {
     lock.unlock();
-    changes = HoldFolderChanges();
+    changes = HoldFolderChanges(folder);
     std::error_code ec;
     auto stamp = fs::last_write_time(folder, ec);
     if (ec) return false;
@@ -171,7 +183,7 @@ bool AnswerFromCheckedIndex(const fs::path& p, std::uint64_t round, fs::path& ou
     // A folder listed before: one look at its time checks the listing for the rest
     // of the round (and lists it again when another hand changed it).
     lock.unlock();
-    const std::unique_lock<std::mutex> changes = HoldFolderChanges();
+    const std::unique_lock<std::mutex> changes = HoldFolderChanges(fs::path(folder));
     std::error_code ec;
     const auto stamp = fs::last_write_time(fs::path(folder), ec);
     if (ec) return false;
@@ -205,12 +217,23 @@ void NoteAdded(const fs::path& file, FolderTime before) { NoteChange(file, befor
 
 void NoteRemoved(const fs::path& file, FolderTime before) { NoteChange(file, before, false); }
 
-std::unique_lock<std::mutex> HoldFolderChanges() { return std::unique_lock<std::mutex>(gChangeMutex); }
+std::unique_lock<std::mutex> HoldFolderChanges(const fs::path& folder) {
+  return std::unique_lock<std::mutex>(ChangeMutexOf(folder));
+}
 
 bool RenameNoted(const fs::path& from, const fs::path& to) {
-  const auto changes = HoldFolderChanges();
   const fs::path folder = from.parent_path();
   const bool oneFolder = folder == to.parent_path();
+  // Both folders' locks, taken together (in whichever order std::lock finds free).
+  std::mutex& fromLock = ChangeMutexOf(folder);
+  std::mutex& toLock = oneFolder ? fromLock : ChangeMutexOf(to.parent_path());
+  std::unique_lock<std::mutex> changes(fromLock, std::defer_lock), toChanges;
+  if (&toLock == &fromLock) {
+    changes.lock();
+  } else {
+    toChanges = std::unique_lock<std::mutex>(toLock, std::defer_lock);
+    std::lock(changes, toChanges);
+  }
   FolderTime beforeFrom = FolderTimeOf(folder);
   FolderTime beforeTo = oneFolder ? beforeFrom : FolderTimeOfFile(to);
   std::error_code ec;
@@ -231,10 +254,10 @@ bool RenameNoted(const fs::path& from, const fs::path& to) {
 std::size_t RenameAllNoted(const fs::path& folder, const std::vector<std::pair<std::string, std::string>>& names,
                            const std::function<void(std::size_t)>& beforeEach) {
   if (names.empty()) return 0;
-  const auto changes = HoldFolderChanges();
   // The folder as the index knows it: the parent of the paths, without a closing
   // separator however `folder` is spelt.
   const fs::path dir = (folder / names.front().first).parent_path();
+  const auto changes = HoldFolderChanges(dir);
   // Nothing of the program's own changes the folder in between (the changes are
   // held), so the folder's time after one rename is its time before the next.
   const FolderTime before = FolderTimeOf(dir);
@@ -262,7 +285,7 @@ std::size_t RenameAllNoted(const fs::path& folder, const std::vector<std::pair<s
 }
 
 bool RemoveNoted(const fs::path& file) {
-  const auto changes = HoldFolderChanges();
+  const auto changes = HoldFolderChanges(file.parent_path());
   FolderTime before = FolderTimeOfFile(file);
   std::error_code ec;
   if (!fs::remove(file, ec) || ec) return false;
@@ -272,7 +295,7 @@ bool RemoveNoted(const fs::path& file) {
 }
 
 bool MakeFolderNoted(const fs::path& folder) {
-  const auto changes = HoldFolderChanges();
+  const auto changes = HoldFolderChanges(folder.parent_path());
   FolderTime before = FolderTimeOfFile(folder);
   std::error_code ec;
   if (!fs::create_directory(folder, ec) || ec) return false;

@@ -74,8 +74,10 @@ void NoteRemoved(const std::filesystem::path& file, FolderTime before);
 // noted changes below hold it themselves), and by the index's own checks of a
 // folder's time: a check that fell between another thread's change and its note
 // would take the change for another hand's and list the folder again. Code that
-// makes a noted change off the thread that looks files up holds it likewise.
-std::unique_lock<std::mutex> HoldFolderChanges();
+// makes a noted change off the thread that looks files up holds it likewise. The
+// lock is that of `folder` (spelt as the change's path spells it), so changes in
+// other folders go on meanwhile; hold one folder's at a time.
+std::unique_lock<std::mutex> HoldFolderChanges(const std::filesystem::path& folder);
 
 // The program's own renames, deletes and folder creations, done and noted in one
 // step. Each returns true when it did what it says.

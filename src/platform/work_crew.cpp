@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <semaphore>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -21,6 +22,9 @@ struct CrewTask::State {
   std::exception_ptr failure;  // written by the crew thread before `done`
   bool done = false;           // under the crew's mutex
   bool ranHere = false;        // run by the starter itself: no crew to wait for
+  // Told when a crew thread has done the task: each waiter sleeps on its own task,
+  // so that a task done wakes its waiter only, not every program's waiters.
+  std::condition_variable finished;
 };
 
 namespace {
@@ -57,7 +61,7 @@ class Crew {
       if (!Running()) return false;
       queue_.push_back(task);
     }
-    wake_.notify_one();
+    ready_.release();
     return true;
   }
 
@@ -71,7 +75,7 @@ class Crew {
   void WaitQuiet() {
     if (ForkedAway(ForkQuietRank::WorkCrew)) return;
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
+    quiet_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
   }
 
   // A task no crew thread has taken yet is taken back and run by the waiter: a
@@ -84,12 +88,15 @@ class Crew {
     // A task a crew thread runs is waited for asleep: a waiter spinning meanwhile
     // would take the processor from the thread it waits for wherever the two share one.
     if (queued == queue_.end()) {
-      done_.wait(lock, [&] { return task.done; });
+      task.finished.wait(lock, [&] { return task.done; });
       return;
     }
-    // The queue's reference goes; the waiter's handle keeps the task.
+    // The queue's reference goes; the waiter's handle keeps the task. The crew
+    // thread its hand-over readied finds the queue without it and sleeps again.
     queue_.erase(queued);
+    const bool quiet = busy_ == 0 && queue_.empty();
     lock.unlock();
+    if (quiet) quiet_.notify_all();
     RunHere(task);
   }
 
@@ -117,12 +124,15 @@ class Crew {
       std::lock_guard<std::mutex> lock(mutex_);
       --busy_;
     }
-    done_.notify_all();
+    quiet_.notify_all();
     for (;;) {
       std::shared_ptr<CrewTask::State> task;
+      // One release for each task handed over: a thread takes the task, or finds
+      // it taken back by its waiter and sleeps again.
+      ready_.acquire();
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return !queue_.empty(); });
+        if (queue_.empty()) continue;
         task = std::move(queue_.front());
         queue_.pop_front();
         ++busy_;
@@ -136,19 +146,28 @@ class Crew {
       tasksRun.fetch_add(1, std::memory_order_relaxed);
       // This thread lets go of the task before it counts as done, so that it frees
       // nothing after: the waiter's handle keeps the task until it has seen `done`.
+      // It is told under the lock: its waiter cannot see `done` and let the task
+      // go before this thread is through with it.
       CrewTask::State* const finished = task.get();
       task.reset();
+      bool quiet = false;
       {
         std::lock_guard<std::mutex> lock(mutex_);
         finished->done = true;
+        finished->finished.notify_all();
         --busy_;
+        quiet = busy_ == 0 && queue_.empty();
       }
-      done_.notify_all();
+      if (quiet) quiet_.notify_all();
     }
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_, done_;
+  // The crew's threads sleep on the semaphore rather than on a condition shared
+  // with the waiters: with several programs side by side handing over tasks at
+  // once, signals on one shared condition waited on each other in the C library.
+  std::counting_semaphore<> ready_{0};
+  std::condition_variable quiet_;  // for WaitQuiet: no task queued or running
   std::deque<std::shared_ptr<CrewTask::State>> queue_;
   int busy_ = 0;  // crew threads starting, or running a task
   int started_ = 0;

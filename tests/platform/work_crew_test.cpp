@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -176,6 +177,47 @@ TEST(WorkCrew, ThreadsFollowTheProcessorsTheProcessMayUse) {
   narrowed.join();
   EXPECT_EQ(allowed, 1);
   EXPECT_GE(ProcessorsAllowed(), 1);
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// Several starters side by side (programs played at once each have their own), each
+// waiting for its own tasks while the others' finish: every wait returns with its
+// own task done and its own failure, and none is left asleep by a wake meant
+// for another (the test would hang).
+TEST(WorkCrew, StartersSideBySideEachWaitForTheirOwnTasks) {
+  constexpr int kStarters = 8, kRounds = 300;
+  std::vector<std::thread> starters;
+  std::atomic<int> wrong{0};
+  for (int s = 0; s < kStarters; ++s)
+    starters.emplace_back([&, s] {
+      for (int r = 0; r < kRounds; ++r) {
+        CrewTask a, b;
+        int ranA = -1, ranB = -1;
+        a.Start([&] {
+          std::this_thread::sleep_for(std::chrono::microseconds(20 * (r % 3)));
+          ranA = s * kRounds + r;
+        });
+        b.Start([&] {
+          ranB = s;
+          if (r % 7 == 0) throw std::runtime_error("round " + std::to_string(r));
+        });
+        a.Wait();
+        bool threw = false;
+        try {
+          b.Wait();
+        } catch (const std::runtime_error& e) {
+          threw = std::string(e.what()) == "round " + std::to_string(r);
+        }
+        if (ranA != s * kRounds + r || ranB != s || threw != (r % 7 == 0)) ++wrong;
+      }
+    });
+  for (std::thread& t : starters) t.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <set>
 #include <string_view>
 #include <stdexcept>
@@ -43,6 +44,9 @@ struct PendingWrites {
   // The process that handed them over: a process forked from it has no writer
   // threads, so what it inherited unwritten stays so.
   pid_t owner = ::getpid();
+  // Told when `left` reaches 0: each waiter sleeps on its own batch, so that a write
+  // done wakes its waiter only, not every program's.
+  std::condition_variable done;
 };
 
 namespace {
@@ -809,7 +813,7 @@ class FileWriters {
       queue_.push_back(Job{&batch, std::move(task)});
       unwoken_ = !wake;
     }
-    if (wake) wake_.notify_one();
+    if (wake) ready_.release();
   }
 
   // Wakes a writer for the tasks handed over without waking one.
@@ -819,7 +823,7 @@ class FileWriters {
       if (!unwoken_) return;
       unwoken_ = false;
     }
-    wake_.notify_one();
+    ready_.release();
   }
 
   // Waits until every task of `batch` is done; rethrows its first failure (once).
@@ -847,7 +851,7 @@ class FileWriters {
     while (batch.left > 0) {
       auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.batch == &batch; });
       if (queued == queue_.end()) {
-        done_.wait(lock);
+        batch.done.wait(lock);
         continue;
       }
       Job job = std::move(*queued);
@@ -863,7 +867,7 @@ class FileWriters {
     if (ForkedAway(ForkQuietRank::FileWriters)) return;
     Wake();
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
+    quiet_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
   }
 
   // Storage for a new file's bytes, kept from file to file: a date's films and box
@@ -900,17 +904,22 @@ class FileWriters {
       std::lock_guard<std::mutex> lock(mutex_);
       --busy_;
     }
-    done_.notify_all();
+    quiet_.notify_all();
     for (;;) {
-      Job job;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return !queue_.empty(); });
-        job = std::move(queue_.front());
-        queue_.pop_front();
-        ++busy_;
+      // Woken by a release, a writer takes the queued jobs in turn until none is
+      // left; a release whose job another took wakes it to an empty queue.
+      ready_.acquire();
+      for (;;) {
+        Job job;
+        {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (queue_.empty()) break;
+          job = std::move(queue_.front());
+          queue_.pop_front();
+          ++busy_;
+        }
+        Run(job, true);
       }
-      Run(job, true);
     }
   }
 
@@ -924,17 +933,25 @@ class FileWriters {
       failed = std::current_exception();
     }
     job.task.reset();  // its descriptor closed and its storage given back before it counts as done
+    bool quiet = false;
     {
+      // The batch is told under the lock: its waiter cannot see it done and let it
+      // go before this thread is through with it.
       std::lock_guard<std::mutex> lock(mutex_);
       if (failed && !job.batch->failure) job.batch->failure = failed;
-      --job.batch->left;
+      if (--job.batch->left == 0) job.batch->done.notify_all();
       if (onWriter) --busy_;
+      quiet = busy_ == 0 && queue_.empty();
     }
-    done_.notify_all();
+    if (quiet) quiet_.notify_all();
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_, done_;
+  // The writers sleep on the semaphore rather than on a condition shared with the
+  // waiters: with several programs side by side, signals on one shared condition
+  // waited on each other in the C library.
+  std::counting_semaphore<> ready_{0};
+  std::condition_variable quiet_;  // for WaitQuiet: no job queued or running
   std::deque<Job> queue_;
   std::vector<Bytes> buffers_;
   int busy_ = 0;  // writers starting, or on a job taken off the queue
@@ -1090,7 +1107,7 @@ const std::string kAheadJournalName = std::string(kJournalFileName) + kNewFileTe
 // folder's time to its note: no other noted change, nor a check of the index, falls
 // in between (either would cost a listing of a folder of thousands of files).
 int CreateForWrite(const fs::path& file, int flags, Fd& fd) {
-  const auto changes = HoldFolderChanges();
+  const auto changes = HoldFolderChanges(file.parent_path());
   const FolderTime before = FolderTimeOfFile(file);
   fd.Open(file, flags | O_CREAT | O_EXCL);
   if (fd.ok()) {
