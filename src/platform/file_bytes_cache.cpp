@@ -49,6 +49,8 @@ struct KeptFile {
   std::uint64_t checkedRound = 0;
   DiskStamp stamp;
   Bytes bytes;
+  // The number of the bytes' state (KeptFileBytes with a state): 0 until first read.
+  std::uint64_t state = 0;
   KeptBytesWatcher* watcher = nullptr;
 };
 
@@ -71,6 +73,9 @@ std::set<std::string, std::less<>> keptNames;
 std::unordered_map<std::string, std::pair<const std::string*, KeptFile*>> spellings;
 constexpr std::size_t kSpellingsKept = 4096;
 std::atomic<long long> reads{0};
+std::uint64_t statesNumbered = 0;  // the last number given to a kept file's state
+
+void NewState(KeptFile& k) { k.state = ++statesNumbered; }
 
 int stampScopes = 0;
 std::uint64_t roundsOpened = 0;
@@ -159,13 +164,22 @@ void KeepFileBytes::Keep(const fs::path& file) {
 }
 
 const Bytes* KeptFileBytes(const fs::path& file) {
+  std::uint64_t state = 0;
+  return KeptFileBytes(file, state);
+}
+
+const Bytes* KeptFileBytes(const fs::path& file, std::uint64_t& state) {
   const Hold hold(cacheMutex);
+  state = 0;
   const auto [name, found] = Lookup(file);
   if (!found) return nullptr;
   const std::string& key = *name;
   KeptFile& k = *found;
   const std::uint64_t round = StampCheckRound();
-  if (round != 0 && k.read && k.checkedRound == round) return &k.bytes;
+  if (round != 0 && k.read && k.checkedRound == round) {
+    state = k.state;
+    return &k.bytes;
+  }
   const DiskStamp now = StampNow(key);
   if (k.read && k.restamp) {
     k.stamp = now;
@@ -183,9 +197,11 @@ const Bytes* KeptFileBytes(const fs::path& file) {
     }
     k.stamp = before;
     k.read = true;
+    NewState(k);
     TellDropped(k);
   }
   k.checkedRound = round;
+  state = k.state;
   return &k.bytes;
 }
 
@@ -224,6 +240,7 @@ void NoteBytesWritten(const fs::path& file, const BytesWritten* writes, std::siz
     if (k->bytes.size() < end) k->bytes.resize(end, 0);
     std::copy(w.data, w.data + w.count, k->bytes.begin() + static_cast<std::ptrdiff_t>(w.offset));
   }
+  if (count > 0) NewState(*k);
   if (k->watcher && count > 0) k->watcher->Wrote(k->bytes, writes, count);
   k->restamp = true;
 }
@@ -235,6 +252,7 @@ void NoteFileReplaced(const fs::path& file, const Bytes& content) {
   if (!k) return;
   k->bytes = content;
   k->read = true;
+  NewState(*k);
   TellDropped(*k);
   k->restamp = true;
   // The file holds exactly these bytes now.
@@ -249,6 +267,7 @@ void NoteFileChanged(const fs::path& file) {
   k->read = false;
   k->restamp = false;
   k->bytes.clear();
+  k->state = 0;
   TellDropped(*k);
 }
 

@@ -36,6 +36,12 @@ class KeepFileBytes {
 // or changed by another hand; nullptr when the file is not kept.
 const Bytes* KeptFileBytes(const std::filesystem::path& file);
 
+// KeptFileBytes, with the number of the state the kept bytes are in: each change to
+// a kept file's bytes (a read from disk, a write the program told, a replacement, a
+// drop) gives them a number no state of any kept file had before in this process, so
+// what is worked out from the bytes holds for as long as the number stays the same.
+const Bytes* KeptFileBytes(const std::filesystem::path& file, std::uint64_t& state);
+
 // The kept bytes of `file` when they were read already and still match the disk
 // (its stamp as the cache last saw it); nullptr otherwise. Never reads the file, and
 // always looks at the disk, within a stamp check scope too.

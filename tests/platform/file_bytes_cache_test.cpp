@@ -214,5 +214,58 @@ TEST(FileBytesCache, AMissingFileReadsAsNoBytes) {
   EXPECT_FALSE(FileExists(file));
 }
 
+// The number of the kept bytes' state is new after every change to them and the
+// same while nothing changed them, so what is worked out from the bytes can be kept
+// with it.
+TEST(FileBytesCache, EveryChangeGivesTheKeptBytesANewState) {
+  test::TempDir dir;
+  const fs::path file = dir.path() / "Kept", other = dir.path() / "Other";
+  WriteWholeFile(file, Filled(40, 1));
+  WriteWholeFile(other, Filled(40, 1));
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    Bytes after;
+  } cases[] = {
+      {"a record written in place", [&] { WriteRecord(file, 2, 10, Filled(10, 7)); },
+       [] { Bytes b(40, 1); std::fill(b.begin() + 10, b.begin() + 20, 7); return b; }()},
+      {"the same bytes written again", [&] { WriteRecord(file, 2, 10, Filled(10, 7)); },
+       [] { Bytes b(40, 1); std::fill(b.begin() + 10, b.begin() + 20, 7); return b; }()},
+      {"the file replaced whole", [&] { WriteWholeFile(file, Filled(30, 3)); }, Filled(30, 3)},
+      {"the file cut", [&] { TruncateFile(file, 20); }, Filled(20, 3)},
+      {"another hand's change", [&] {
+         WriteBehindTheCachesBack(file, std::string(25, 'x'));
+       }, Bytes(25, static_cast<std::uint8_t>('x'))},
+  };
+  KeepFileBytes keep;
+  keep.Keep(file);
+  keep.Keep(other);
+  std::uint64_t otherState = 0, state = 0;
+  ASSERT_NE(KeptFileBytes(other, otherState), nullptr);
+  ASSERT_NE(KeptFileBytes(file, state), nullptr);
+  EXPECT_NE(state, 0u);
+  EXPECT_NE(state, otherState);  // two files' states are never alike
+  std::vector<std::uint64_t> seen{state, otherState};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    std::uint64_t again = 0;
+    ASSERT_NE(KeptFileBytes(file, again), nullptr);
+    EXPECT_EQ(again, state);  // unchanged: the same state
+    c.make();
+    const Bytes* now = KeptFileBytes(file, state);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(*now, c.after);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), state), 0);
+    seen.push_back(state);
+    std::uint64_t untouched = 0;
+    KeptFileBytes(other, untouched);
+    EXPECT_EQ(untouched, otherState);
+  }
+  // A file that is not kept has no state.
+  std::uint64_t none = 7;
+  EXPECT_EQ(KeptFileBytes(dir.path() / "Unkept", none), nullptr);
+  EXPECT_EQ(none, 0u);
+}
+
 }  // namespace
 }  // namespace bb

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
+#include "platform/file_bytes_cache.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
@@ -32,8 +36,44 @@ int LeagueOfTeam(int team) {
   return 0;
 }
 
-bool Counted(Program& p, const PlayerRecord& r, int calibrationLeague) {
-  int team = r.PlayerTeamNumber;
+// What the tally reads of one player record: his team, his hand and, of the real and
+// the replay kinds, his two batting splits, his batting extras and his fielding at
+// positions 1..9.
+struct TallyRow {
+  std::int16_t team = 0;
+  char bats = 0;
+  StatLine lines[kKinds][2];        // [kind - 1][split - 1]
+  BattingExtraLine extras[kKinds];  // [kind - 1]
+  FieldingLine fielding[kKinds][9];  // [kind - 1][position - 1]
+};
+
+TallyRow RowOf(const PlayerRecord& r) {
+  TallyRow row;
+  row.team = r.PlayerTeamNumber;
+  row.bats = r.Bats;
+  for (int kind = 1; kind <= kKinds; ++kind) {
+    const auto k = static_cast<std::size_t>(kind - 1);
+    for (int split = 1; split <= 2; ++split) row.lines[k][split - 1] = BlockLine(r.SplitBattingLines, split, kind);
+    row.extras[k] = r.BattingExtrasByKind[k];
+    for (int pos = 1; pos <= 9; ++pos)
+      row.fielding[k][pos - 1] = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+  }
+  return row;
+}
+
+// The rows of a kept player file's records, each decoded on its first use, while the
+// kept bytes stay in the state they were decoded from (the program's writes to the
+// file, a replacement or a read of another hand's change give them a new state).
+struct KeptTallyRows {
+  std::string file;
+  std::uint64_t state = 0;
+  std::vector<TallyRow> rows;         // by record number - 1
+  std::vector<std::uint8_t> decoded;  // 1 where rows holds its record
+  PlayerRecord scratch;               // each decode overwrites the last's fields
+};
+
+bool Counted(Program& p, const TallyRow& r, int calibrationLeague) {
+  int team = r.team;
   int league = LeagueOfTeam(team);
   if (league != 0 && league != calibrationLeague) return false;
   if (team < 1 || team > kTeamNumberCapacity) return false;
@@ -42,21 +82,22 @@ bool Counted(Program& p, const PlayerRecord& r, int calibrationLeague) {
 
 int HandOf(char bats) { return bats == 'L' ? 1 : bats == 'R' ? 2 : 0; }
 
-void AddPlayer(const PlayerRecord& r, KindSums (&sums)[kKinds + 1]) {
-  int realAtBats = BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats + BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats;
-  int replayAtBats =
-      BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats + BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats;
+void AddPlayer(const TallyRow& r, KindSums (&sums)[kKinds + 1]) {
+  const auto real = static_cast<std::size_t>(kRealKind - 1), replay = static_cast<std::size_t>(kReplayKind - 1);
+  int realAtBats = r.lines[real][0].AtBats + r.lines[real][1].AtBats;
+  int replayAtBats = r.lines[replay][0].AtBats + r.lines[replay][1].AtBats;
   // A player counts as much as he has played in the replay against his real season.
   double w = realAtBats >= 1 ? double(replayAtBats) / realAtBats : 1;
-  int hand = HandOf(r.Bats);
+  int hand = HandOf(r.bats);
   for (int kind = 1; kind <= kKinds; ++kind) {
     KindSums& s = sums[kind];
-    const BattingExtraLine& x = r.BattingExtrasByKind[static_cast<std::size_t>(kind - 1)];
+    const auto k = static_cast<std::size_t>(kind - 1);
+    const BattingExtraLine& x = r.extras[k];
     s.gidp += w * x.GroundedIntoDoublePlays;
     s.steals += w * x.StolenBases;
     s.caught += w * x.CaughtStealing;
     for (int split = 1; split <= 2; ++split) {
-      const StatLine& l = BlockLine(r.SplitBattingLines, split, kind);
+      const StatLine& l = r.lines[k][split - 1];
       s.atBats += w * l.AtBats;
       s.sacHits += w * l.SacrificeHits;
       s.sacFlies += w * l.SacrificeFlies;
@@ -71,13 +112,53 @@ void AddPlayer(const PlayerRecord& r, KindSums (&sums)[kKinds + 1]) {
       s.hbp[split][hand] += w * l.HitByPitch;
     }
     for (int pos = 1; pos <= 9; ++pos) {
-      const FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+      const FieldingLine& f = r.fielding[k][pos - 1];
       auto i = static_cast<std::size_t>(pos);
       s.chances[i] += w * (f.Putouts + f.Assists + f.FieldingErrors);
       s.errors[i] += w * f.FieldingErrors;
       s.games[i] += w * f.GamesAtPosition;
       s.doublePlays[i] += w * f.DoublePlaysTurned;
     }
+  }
+}
+
+// The records first, first + step, ... up to n of the file's bytes, each counted
+// player added in that order.
+void TallyFileBytes(Program& p, const Bytes& file, std::int64_t n, std::int64_t step, std::int64_t first,
+                    int calibrationLeague, KindSums (&sums)[kKinds + 1]) {
+  // Only the fields the tally reads, each record's overwriting the last's.
+  PlayerRecord player;
+  for (std::int64_t r = first; r <= n; r += step) {
+    DecodePlayerTallyFields(file, static_cast<std::size_t>(r - 1) * kPlayerRecordLength, player);
+    const TallyRow row = RowOf(player);
+    if (Counted(p, row, calibrationLeague)) AddPlayer(row, sums);
+  }
+}
+
+// The same pass over the rows kept for the kept bytes' state, decoding the records
+// not decoded yet in it.
+void TallyKeptRows(Program& p, const std::filesystem::path& playerFile, const Bytes& file, std::uint64_t state,
+                   std::int64_t n, std::int64_t step, std::int64_t first, int calibrationLeague,
+                   KindSums (&sums)[kKinds + 1]) {
+  KeptTallyRows& kept = p.caches.Of<KeptTallyRows>(ProgramCache::kCalibrationRows);
+  if (kept.state != state || kept.file != playerFile.native()) {
+    kept.file = playerFile.native();
+    kept.state = state;
+    kept.decoded.assign(kept.decoded.size(), 0);
+  }
+  const auto records = static_cast<std::size_t>(n);
+  if (kept.rows.size() < records) {
+    kept.rows.resize(records);
+    kept.decoded.resize(records, 0);
+  }
+  for (std::int64_t r = first; r <= n; r += step) {
+    const auto i = static_cast<std::size_t>(r - 1);
+    if (!kept.decoded[i]) {
+      DecodePlayerTallyFields(file, i * kPlayerRecordLength, kept.scratch);
+      kept.rows[i] = RowOf(kept.scratch);
+      kept.decoded[i] = 1;
+    }
+    if (Counted(p, kept.rows[i], calibrationLeague)) AddPlayer(kept.rows[i], sums);
   }
 }
 
@@ -161,12 +242,13 @@ void CalibrateFromPlayerFile(Program& p, const std::filesystem::path& playerFile
     // About one record in three: a random first record and a random stride.
     const std::int64_t step = RandomInt(p, 5);
     const std::int64_t first = RandomInt(p, 7);
-    const Bytes file = ReadWholeFile(playerFile);
-    // Only the fields Counted and AddPlayer read, each record's overwriting the last's.
-    PlayerRecord player;
-    for (std::int64_t r = first; r <= n; r += step) {
-      DecodePlayerTallyFields(file, static_cast<std::size_t>(r - 1) * kPlayerRecordLength, player);
-      if (Counted(p, player, calibrationLeague)) AddPlayer(player, sums);
+    // A run of games keeps the player file in memory: its games read no file, and
+    // decode each record once until the program writes the file.
+    std::uint64_t state = 0;
+    if (const Bytes* kept = KeptFileBytes(playerFile, state)) {
+      TallyKeptRows(p, playerFile, *kept, state, n, step, first, calibrationLeague, sums);
+    } else {
+      TallyFileBytes(p, ReadWholeFile(playerFile), n, step, first, calibrationLeague, sums);
     }
   }
   SetFactors(sums[1], sums[2], f);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "engine/session/game_state.h"
 #include "engine/picker/league_calibration.h"
 #include "program/directory_state.h"
+#include "platform/file_bytes_cache.h"
 #include "platform/record_file.h"
 #include "records/player_record.h"
 #include "support/test_program.h"
@@ -231,6 +235,92 @@ TEST(Calibration, SampledPassMatchesFullDecodesOfItsRecords) {
     EXPECT_NE(got.Replay, CalibrationFactors().Replay);
     EXPECT_NE(got.StealAttemptFactor, 1);
     EXPECT_NE(got.PositionErrorFactor[6], 1);
+  }
+}
+
+void ExpectSameFactors(const CalibrationFactors& got, const CalibrationFactors& want) {
+  EXPECT_EQ(got.Replay, want.Replay);
+  EXPECT_EQ(got.PositionErrorFactor, want.PositionErrorFactor);
+  EXPECT_EQ(got.PositionDoublePlayFactor, want.PositionDoublePlayFactor);
+  EXPECT_EQ(got.OutfieldPutoutFactors, want.OutfieldPutoutFactors);
+  EXPECT_EQ(got.DoublePlayFactor, want.DoublePlayFactor);
+  EXPECT_EQ(got.StealAttemptFactor, want.StealAttemptFactor);
+  EXPECT_EQ(got.StealSuccessFactor, want.StealSuccessFactor);
+  EXPECT_EQ(got.SacrificeHitFactor, want.SacrificeHitFactor);
+  EXPECT_EQ(got.FlyBallFactor, want.FlyBallFactor);
+}
+
+// A pass with its stride and first record drawn as given.
+CalibrationFactors Pass(League& l, int step, int first, int league) {
+  l.p().rng.Queue((step - 0.5) / 5), l.p().rng.Queue((first - 0.5) / 7);
+  CalibrationFactors f;
+  CalibrateFromPlayerFile(l.p(), l.p().LeagueFile(kPlayerFileName), league, f);
+  return f;
+}
+
+// While a run of games keeps the player file, each record's tally is decoded once
+// and kept; every change to the file, by the program or by another hand, gives the
+// pass the file as it is now, and the team table's marks are read at every pass.
+TEST(Calibration, KeptPlayerFileFollowsEveryChange) {
+  const std::vector<PlayerRecord> players = VariedPlayers(160);
+  // The 20th player, a right-handed batter of team 1, far better in the replay.
+  PlayerRecord better = players[19];
+  better.PlayerTeamNumber = 1;
+  better.Bats = 'R';
+  StatLine& line = BlockLine(better.SplitBattingLines, 2, kReplayKind);
+  line.AtBats = 600, line.BaseHits = 300, line.HomeRuns = 90;
+  struct Case {
+    const char* change;
+    int step, first, league;
+    void (*make)(League&, const PlayerRecord&);
+  } cases[] = {
+      {"a record the program writes in place", 1, 1, 1,
+       [](League& l, const PlayerRecord& r) { WritePlayerRecord(l.p(), r); }},
+      {"a record written in place, sampled every third", 3, 2, 1,
+       [](League& l, const PlayerRecord& r) { WritePlayerRecord(l.p(), r); }},
+      {"the file the program replaces whole", 1, 1, 1,
+       [](League& l, const PlayerRecord& r) {
+         Bytes file = ReadWholeFile(l.p().LeagueFile(kPlayerFileName));
+         const Bytes one = EncodePlayerRecord(r);
+         std::copy(one.begin(), one.end(), file.begin() + 19 * static_cast<std::ptrdiff_t>(kPlayerRecordLength));
+         WriteWholeFile(l.p().LeagueFile(kPlayerFileName), file);
+       }},
+      {"a record another hand writes (the file's time moves)", 2, 2, 1,
+       [](League& l, const PlayerRecord& r) {
+         const auto file = l.p().LeagueFile(kPlayerFileName);
+         const auto time = std::filesystem::last_write_time(file);
+         const Bytes one = EncodePlayerRecord(r);
+         std::FILE* f = std::fopen(file.c_str(), "r+b");
+         ASSERT_NE(f, nullptr);
+         std::fseek(f, 19 * static_cast<long>(kPlayerRecordLength), SEEK_SET);
+         std::fwrite(one.data(), 1, one.size(), f);
+         std::fclose(f);
+         std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
+       }},
+      {"team 1 taken out of use", 1, 1, 1,
+       [](League& l, const PlayerRecord&) { l.p().directory->TeamTable[1].TeamInUse = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    League l;
+    const auto file = l.p().LeagueFile(kPlayerFileName);
+    WriteWholeFile(file, FileOf(players));
+    KeepFileBytes keep;
+    keep.Keep(file);
+    const CalibrationFactors before = Pass(l, c.step, c.first, c.league);
+    // Asked again unchanged: the kept rows, no read of the file, the same factors.
+    const long long reads = KeptFileReads();
+    ExpectSameFactors(Pass(l, c.step, c.first, c.league), before);
+    EXPECT_EQ(KeptFileReads(), reads);
+
+    c.make(l, better);
+    const CalibrationFactors after = Pass(l, c.step, c.first, c.league);
+    EXPECT_NE(after.Replay, before.Replay);
+    // What a pass that keeps nothing makes of the file as it is now.
+    League fresh;
+    fresh.p().directory->TeamTable = l.p().directory->TeamTable;
+    WriteWholeFile(fresh.p().LeagueFile(kPlayerFileName), ReadWholeFile(file));
+    ExpectSameFactors(after, Pass(fresh, c.step, c.first, c.league));
   }
 }
 
