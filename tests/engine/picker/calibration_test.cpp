@@ -195,6 +195,19 @@ TEST(Calibration, TallyFieldsAreTheFullDecodesOnes) {
   EXPECT_EQ(r.SplitBattingLines, PlayerRecord{}.SplitBattingLines);
 }
 
+// Every factor of the two passes exactly alike.
+void ExpectSameFactors(const CalibrationFactors& got, const CalibrationFactors& want) {
+  EXPECT_EQ(got.Replay, want.Replay);
+  EXPECT_EQ(got.PositionErrorFactor, want.PositionErrorFactor);
+  EXPECT_EQ(got.PositionDoublePlayFactor, want.PositionDoublePlayFactor);
+  EXPECT_EQ(got.OutfieldPutoutFactors, want.OutfieldPutoutFactors);
+  EXPECT_EQ(got.DoublePlayFactor, want.DoublePlayFactor);
+  EXPECT_EQ(got.StealAttemptFactor, want.StealAttemptFactor);
+  EXPECT_EQ(got.StealSuccessFactor, want.StealSuccessFactor);
+  EXPECT_EQ(got.SacrificeHitFactor, want.SacrificeHitFactor);
+  EXPECT_EQ(got.FlyBallFactor, want.FlyBallFactor);
+}
+
 // The pass over a whole file, drawing `step` and `first`, gives exactly the factors
 // of a pass over every record of a file holding only the records it samples, each
 // decoded whole and written back.
@@ -222,32 +235,12 @@ TEST(Calibration, SampledPassMatchesFullDecodesOfItsRecords) {
     WriteWholeFile(sampled.p().LeagueFile(kPlayerFileName), some);
     const CalibrationFactors want = sampled.Run(c.league);
 
-    EXPECT_EQ(got.Replay, want.Replay);
-    EXPECT_EQ(got.PositionErrorFactor, want.PositionErrorFactor);
-    EXPECT_EQ(got.PositionDoublePlayFactor, want.PositionDoublePlayFactor);
-    EXPECT_EQ(got.OutfieldPutoutFactors, want.OutfieldPutoutFactors);
-    EXPECT_EQ(got.DoublePlayFactor, want.DoublePlayFactor);
-    EXPECT_EQ(got.StealAttemptFactor, want.StealAttemptFactor);
-    EXPECT_EQ(got.StealSuccessFactor, want.StealSuccessFactor);
-    EXPECT_EQ(got.SacrificeHitFactor, want.SacrificeHitFactor);
-    EXPECT_EQ(got.FlyBallFactor, want.FlyBallFactor);
+    ExpectSameFactors(got, want);
     // The fixture moves the factors off 1, so the comparison has something to compare.
     EXPECT_NE(got.Replay, CalibrationFactors().Replay);
     EXPECT_NE(got.StealAttemptFactor, 1);
     EXPECT_NE(got.PositionErrorFactor[6], 1);
   }
-}
-
-void ExpectSameFactors(const CalibrationFactors& got, const CalibrationFactors& want) {
-  EXPECT_EQ(got.Replay, want.Replay);
-  EXPECT_EQ(got.PositionErrorFactor, want.PositionErrorFactor);
-  EXPECT_EQ(got.PositionDoublePlayFactor, want.PositionDoublePlayFactor);
-  EXPECT_EQ(got.OutfieldPutoutFactors, want.OutfieldPutoutFactors);
-  EXPECT_EQ(got.DoublePlayFactor, want.DoublePlayFactor);
-  EXPECT_EQ(got.StealAttemptFactor, want.StealAttemptFactor);
-  EXPECT_EQ(got.StealSuccessFactor, want.StealSuccessFactor);
-  EXPECT_EQ(got.SacrificeHitFactor, want.SacrificeHitFactor);
-  EXPECT_EQ(got.FlyBallFactor, want.FlyBallFactor);
 }
 
 // A pass with its stride and first record drawn as given.
