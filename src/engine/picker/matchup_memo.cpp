@@ -12,7 +12,10 @@
 #include "engine/picker/base_rates.h"
 #include "engine/picker/rate_adjustments.h"
 #include "engine/picker/usage_penalties.h"
+#include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
 
 namespace bb {
 
@@ -90,10 +93,9 @@ void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, co
   RefreshMatchupRateKey(in, c, usage, key, blowout);
 }
 
-void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
-                           MatchupRateKey& key, int blowout) {
-  // Every field is written whole, the arrays filled only in part cleared first, so
-  // that the bytes equal those of a key zeroed and made afresh.
+namespace {
+
+void RefreshMatchupKeyPart(const BaseRateInputs& in, const AdjustmentContext& c, MatchupKeyPart& key) {
   const PlayerRecord& b = *in.Batter;
   const PlayerRecord& p = *in.Pitcher;
   key.Batter = in.Batter;
@@ -126,6 +128,32 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   key.GameNorms = in.GameNorms;
   key.League1BatterSeason = c.League1BatterSeason;
   key.GameEra = in.GameEra;
+  key.ParkYear = in.ParkEffects ? in.ParkYear : 0;
+
+  key.ActiveTeamCount = c.ActiveTeamCount;
+  key.FieldDefence = c.FieldDefence;
+  CopyPadded(c.MatchupHands, key.Hands);
+  key.UnratedFielders = UnratedFieldersOf(c.RangeAtFieldPosition);
+
+  std::uint32_t f = 0;
+  Set(f, kAlternateReality, in.AlternateReality || c.AlternateReality);
+  Set(f, kFullCall, in.FullCall || c.FullCall);
+  Set(f, kParkEffects, in.ParkEffects);
+  Set(f, kGenericSplits, c.GenericSplits);
+  Set(f, kGameInProgress, c.GameInProgress);
+  Set(f, kMatchupAnalysisCall, c.MatchupAnalysisCall);
+  Set(f, kLhPitcherBoostRule, c.LhPitcherBoostRule);
+  Set(f, kChicagoFieldingSide, c.ChicagoFieldingSide);
+  Set(f, kTeamMakeupPro, c.TeamMakeupPro);
+  Set(f, kRecentMixedLeagueYear, c.RecentMixedLeagueYear);
+  Set(f, kAllPlayersInPitchersLeague, c.AllPlayersInPitchersLeague);
+  Set(f, kAllowReplayReviews, c.AllowReplayReviews);
+  Set(f, kHrReviewsOnly, c.HrReviewsOnly);
+  key.Flags = f;
+}
+
+void RefreshPitchKeyPart(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
+                         PitchKeyPart& key, int blowout) {
   key.ColdRelieverPenalty = in.ColdRelieverPenalty;
   // The base chances read the balls in at-bat mode or where the count applies, and
   // the strikes only where it applies; the adjustments read the full count of a
@@ -142,53 +170,45 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   }
   key.WindSpeed = in.WindSpeed;
   key.ParkNumber = in.ParkEffects ? in.ParkNumber : 0;
-  key.ParkYear = in.ParkEffects ? in.ParkYear : 0;
 
   key.Inning = c.Inning;
   key.BattingRuns = c.BattingRuns;
   key.FieldingRuns = c.FieldingRuns;
-  key.ActiveTeamCount = c.ActiveTeamCount;
   key.PitchersUsed = c.PitchersUsed;
   key.LeagueOffenseLevel = c.LeagueOffenseLevel;
   key.RealSeasonDefence = c.RealSeasonDefence;
-  key.FieldDefence = c.FieldDefence;
   // Without the penalties both multipliers stay as zeroing left them.
   key.BatterUsageMultiplier = usage != nullptr ? usage->BatterMultiplier : 0.0;
   key.PitcherUsageMultiplier = usage != nullptr ? usage->PitcherMultiplier : 0.0;
   key.BasesOccupied = in.BasesOccupied;
-  CopyPadded(c.MatchupHands, key.Hands);
   key.PitchApproach = OneOf(c.PitchApproach, {"AROUND"}) ? 1 : OneOf(c.PitchApproach, {"AGGRESSIVE"}) ? 2 : 0;
   const FatigueStep fatigue = PitchCountFatigueStep(c, blowout == kBlowoutUnknown ? Blowout(c) : blowout);
   key.FatigueRuns = fatigue.Runs ? 1 : 0;
   key.FatigueShare = fatigue.Share;
   key.FatigueRow = fatigue.Row;
-  key.UnratedFielders = UnratedFieldersOf(c.RangeAtFieldPosition);
 
   std::uint32_t f = 0;
-  Set(f, kAlternateReality, in.AlternateReality || c.AlternateReality);
-  Set(f, kFullCall, in.FullCall || c.FullCall);
   Set(f, kStealCalled, in.StealCalled);
   Set(f, kAtBatMode, in.AtBatMode);
   Set(f, kCountApplies, in.CountApplies);
-  Set(f, kParkEffects, in.ParkEffects);
-  Set(f, kGenericSplits, c.GenericSplits);
   Set(f, kPitchByPitch, c.PitchByPitch);
-  Set(f, kGameInProgress, c.GameInProgress);
   Set(f, kGameUnderway, c.GameUnderway);
-  Set(f, kMatchupAnalysisCall, c.MatchupAnalysisCall);
   Set(f, kHitAndRunOn, c.HitAndRunOn);
   Set(f, kHitAndRunFullCount, c.HitAndRunOn && c.PitchByPitch && c.Balls == 3 && c.Strikes == 2 && c.Outs <= 1);
-  Set(f, kLhPitcherBoostRule, c.LhPitcherBoostRule);
   Set(f, kIsSavePitcher, c.IsSavePitcher);
-  Set(f, kChicagoFieldingSide, c.ChicagoFieldingSide);
-  Set(f, kTeamMakeupPro, c.TeamMakeupPro);
-  Set(f, kRecentMixedLeagueYear, c.RecentMixedLeagueYear);
-  Set(f, kAllPlayersInPitchersLeague, c.AllPlayersInPitchersLeague);
-  Set(f, kAllowReplayReviews, c.AllowReplayReviews);
-  Set(f, kHrReviewsOnly, c.HrReviewsOnly);
   Set(f, kPitcherBatting, c.PitcherBatting);
   Set(f, kUsageApplied, usage != nullptr);
   key.Flags = f;
+}
+
+}  // namespace
+
+void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
+                           MatchupRateKey& key, int blowout) {
+  // Every field is written whole, the arrays filled only in part cleared first, so
+  // that the bytes equal those of a key zeroed and made afresh.
+  RefreshMatchupKeyPart(in, c, key.Matchup);
+  RefreshPitchKeyPart(in, c, usage, key.Pitch, blowout);
 }
 
 int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws) {
@@ -245,6 +265,106 @@ MatchupRateEntry& MatchupRateEntryForInputs(MatchupRateMemo& memo, const void* o
     StartGeneration(memo, owner);
   }
   return EntryOf(memo, outcome);
+}
+
+MatchupRateEntry& MatchupRateEntryForPitch(MatchupRateMemo& memo, const void* owner, const BaseRateInputs& in,
+                                           const AdjustmentContext& c, const UsageResult* usage, int outcome,
+                                           int blowout) {
+  const auto current = static_cast<std::size_t>(memo.Current);
+  const std::size_t spare = current == 0 ? 1 : 0;
+  if (!memo.Valid || memo.Owner != owner || !memo.Made[current] || !memo.Made[spare]) {
+    return MatchupRateEntryForInputs(memo, owner, in, c, usage, outcome, blowout);
+  }
+  // The pitch's part is made in the spare key's room (its padding zero, as every
+  // field is written); the spare's matchup part is not read before it is made again.
+  PitchKeyPart& next = memo.Keys[spare].Pitch;
+  RefreshPitchKeyPart(in, c, usage, next, blowout);
+  PitchKeyPart& kept = memo.Keys[current].Pitch;
+  if (std::memcmp(&kept, &next, sizeof next) != 0) {
+    // Copied bytes and all, so that the key's padding stays zero.
+    std::memcpy(static_cast<void*>(&kept), &next, sizeof next);
+    StartGeneration(memo, owner);
+  }
+  return EntryOf(memo, outcome);
+}
+
+static_assert(std::is_trivially_copyable_v<MatchupSetUpStamp>);
+
+void MakeMatchupSetUpStamp(Program& p, MatchupSetUpStamp& s) {
+  std::memset(static_cast<void*>(&s), 0, sizeof s);
+  RefreshMatchupSetUpStamp(p, s);
+}
+
+void RefreshMatchupSetUpStamp(Program& p, MatchupSetUpStamp& s) {
+  const GameState& g = *p.game;
+  const PickerState& k = g.picker;
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  s.Owner = &g;
+  s.Players = &p.working->PlayerTable;
+  s.Batter = GamePlayer(p, bs, g.BatterIndex);
+  s.Pitcher = GamePlayer(p, fs, g.PitcherIndex);
+  s.BattingSide = bs;
+  s.FieldingSide = fs;
+  s.BatterIndex = g.BatterIndex;
+  s.PitcherIndex = g.PitcherIndex;
+  s.BatterSplit = g.BatterSplit;
+  s.PitcherSplit = g.PitcherSplit;
+  s.MatchupBatterYear = k.MatchupBatterYear;
+  s.MatchupBatterLeague = k.MatchupBatterLeague;
+  s.MatchupPitcherYear = k.MatchupPitcherYear;
+  s.MatchupPitcherLeague = k.MatchupPitcherLeague;
+  s.MatchupBatterPark = k.MatchupBatterPark;
+  s.MatchupPitcherPark = k.MatchupPitcherPark;
+  s.GameEra = g.GameEra;
+  s.NormYear = k.NormYear;
+  s.NormLeague = k.NormLeague;
+  s.Inning = g.Inning;
+  s.Outs = g.Outs;
+  CopyPadded(k.MatchupHands, s.Hands);
+  s.ChancesOnly = g.ChancesOnly == "Y" ? 1 : 0;
+  s.AnalysisCall = static_cast<std::uint8_t>(k.MatchupAnalysisCall == 1);
+  s.GameInProgress = static_cast<std::uint8_t>(p.session.GameInProgress == "Y");
+  s.BasesOccupied = g.BasesOccupied;
+  if (bs >= 1 && bs <= 2 && fs >= 1 && fs <= 2) {
+    s.BattingRuns = g.RunsBySide[static_cast<std::size_t>(bs)];
+    s.FieldingRuns = g.RunsBySide[static_cast<std::size_t>(fs)];
+    s.Starter = g.PitchersUsedList[static_cast<std::size_t>(fs)][1];
+    const auto& at = g.PlayerAtPosition[static_cast<std::size_t>(fs)];
+    s.PlayerAtPosition = at;
+    s.BattingOrder = g.BattingOrder[static_cast<std::size_t>(bs)];
+    const auto& hurt = g.PlayingHurt[static_cast<std::size_t>(fs)];
+    for (std::size_t pos = 1; pos < s.FieldersHurt.size(); ++pos) {
+      const auto idx = static_cast<std::size_t>(at[pos]);
+      s.FieldersHurt[pos] = static_cast<std::uint8_t>(idx >= 1 && idx <= kRosterSize && hurt[idx] == 1);
+    }
+    s.PitchersUsed = g.PitchersUsedCount[static_cast<std::size_t>(fs)];
+    const int place = std::clamp(g.CurrentBattingPlace[static_cast<std::size_t>(bs)], 1, 10);
+    s.BatterPosition = g.BattingOrderPosition[static_cast<std::size_t>(bs)][static_cast<std::size_t>(place)];
+  } else {
+    s.BattingRuns = s.FieldingRuns = s.Starter = s.PitchersUsed = s.BatterPosition = 0;
+    s.PlayerAtPosition.fill(0);
+    s.BattingOrder.fill(0);
+    s.FieldersHurt.fill(0);
+  }
+}
+
+bool KeepMatchupSetUpStamp(Program& p, MatchupSetUpMemo& memo) {
+  const std::size_t spare = memo.Current == 0 ? 1 : 0;
+  MatchupSetUpStamp& next = memo.Stamps[spare];
+  if (memo.Made[spare]) {
+    RefreshMatchupSetUpStamp(p, next);
+  } else {
+    MakeMatchupSetUpStamp(p, next);
+    memo.Made[spare] = true;
+  }
+  if (memo.Valid && SameMatchupSetUpStamp(memo.Stamps[static_cast<std::size_t>(memo.Current)], next)) return true;
+  memo.Current = static_cast<int>(spare);
+  memo.Valid = true;
+  return false;
+}
+
+bool SameMatchupSetUpStamp(const MatchupSetUpStamp& a, const MatchupSetUpStamp& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b) {

@@ -200,6 +200,11 @@ BaseRateInputs GatherBaseRateInputs(Program& p) {
 }
 
 void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
+  GatherBaseRateMatchupInto(p, in);
+  GatherBaseRatePitchInto(p, in);
+}
+
+void GatherBaseRateMatchupInto(Program& p, BaseRateInputs& in) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
   in.Batter = MatchupBatter(p);
@@ -235,20 +240,7 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   }
   in.AlternateReality = AlternateReality(p);
   in.FullCall = g.ChancesOnly != "Y";
-  in.ColdRelieverPenalty = g.ColdRelieverPenalty[g.FieldingSide];
-  in.StealCalled = g.StealCalled;
-  in.AtBatMode = g.PitchByPitchMode == 0;
-  bool inGame = p.session.GameInProgress == "Y" && p.session.GameUnderway == "Y";
-  bool batterDue = g.BatterIndex == g.BattingOrder[g.BattingSide][static_cast<std::size_t>(Place(g, g.BattingSide))];
-  in.CountApplies = inGame && (in.AtBatMode || !in.FullCall) && (batterDue || k.MatchupAnalysisCall != 1);
-  in.Balls = g.Balls;
-  in.Strikes = g.Strikes;
-  in.Outs = g.Outs;
-  in.BasesOccupied = g.BasesOccupied;
-  in.WindDirection = g.Weather.WindDirection;
-  in.WindSpeed = g.Weather.WindSpeed;
   in.ParkEffects = p.rules->LeagueRules.ApplyParkEffects == 1;
-  in.ParkNumber = GameParkNumber(p);
   // Outside a game the analysis window names no home team here: the park stays neutral.
   bool analysisOutsideGame = p.session.GameInProgress != "Y" && k.MatchupAnalysisCall == 1;
   in.ParkYear = analysisOutsideGame ? 0 : TeamSeasonYearOf(p, SlotTeamNumberOf(p, 2));
@@ -257,6 +249,26 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   if (lookup == nullptr || lookup->p != &p) in.ParkFactor = ProgramParkFactor{&p};
   in.KeptParkFactors = &PickerParkFactors(*p.game);
   in.ParkSource = &p.catalog->BallparkTable;
+}
+
+void GatherBaseRatePitchInto(Program& p, BaseRateInputs& in) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  in.ColdRelieverPenalty = g.ColdRelieverPenalty[g.FieldingSide];
+  in.StealCalled = g.StealCalled;
+  in.AtBatMode = g.PitchByPitchMode == 0;
+  // Told pitch by pitch on a full call the count never applies: the rest is not read.
+  in.CountApplies = (in.AtBatMode || !in.FullCall) && p.session.GameInProgress == "Y" &&
+                    p.session.GameUnderway == "Y" &&
+                    (k.MatchupAnalysisCall != 1 ||
+                     g.BatterIndex == g.BattingOrder[g.BattingSide][static_cast<std::size_t>(Place(g, g.BattingSide))]);
+  in.Balls = g.Balls;
+  in.Strikes = g.Strikes;
+  in.Outs = g.Outs;
+  in.BasesOccupied = g.BasesOccupied;
+  in.WindDirection = g.Weather.WindDirection;
+  in.WindSpeed = g.Weather.WindSpeed;
+  in.ParkNumber = GameParkNumber(p);
 }
 
 namespace {
@@ -341,6 +353,11 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
 }
 
 void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRateInputs* gathered) {
+  GatherAdjustmentMatchupInto(p, c, gathered);
+  GatherAdjustmentPitchInto(p, c);
+}
+
+void GatherAdjustmentMatchupInto(Program& p, AdjustmentContext& c, const BaseRateInputs* gathered) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
@@ -354,16 +371,49 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRat
   c.MatchupBatterLeague = k.MatchupBatterLeague;
   c.MatchupPitcherYear = k.MatchupPitcherYear;
   c.MatchupPitcherLeague = k.MatchupPitcherLeague;
-  c.BatPA = k.BatPA;
-  c.PitPA = k.PitPA;
-  c.PitSplitPA = k.PitSplitPA;
   c.GenericSplits = k.Lines.GenericSplits;
   c.AlternateReality = AlternateReality(p);
   c.FullCall = g.ChancesOnly != "Y";
-  c.PitchByPitch = g.PitchByPitchMode == 1;
   c.GameInProgress = p.session.GameInProgress == "Y";
-  c.GameUnderway = p.session.GameUnderway == "Y";
   c.MatchupAnalysisCall = k.MatchupAnalysisCall == 1;
+  c.LhPitcherBoostRule = rules.DraftLeftHandedPitcherBoost == 1;
+  c.ActiveTeamCount = g.ActiveTeamCount;
+  int fieldingTeam = SlotTeamNumberOf(p, fs);
+  c.ChicagoFieldingSide = fieldingTeam > 39 && TeamCityOf(p, fieldingTeam).rfind("Chicago", 0) == 0;
+
+  // The defence: who is on the field, and the real season the pitcher's record holds.
+  const FieldingSideFacts& facts = FieldingSideFactsOf(p, fs, bs, c.Pitcher);
+  c.RangeAtFieldPosition = facts.RangeAtFieldPosition;
+  c.TeamMakeupPro = facts.TeamMakeupPro;
+  c.AllPlayersInPitchersLeague = facts.AllPlayersInPitchersLeague;
+  c.FieldDefence = facts.FieldDefence;
+  c.RecentMixedLeagueYear = TeamSeasonYearOf(p, 1) > 1989;
+  // Measured again only when a playing-hurt mark changed (RealSeasonDefence's memo).
+  c.RealSeasonDefence = RealSeasonDefence(p, fs, fieldingTeam);
+  c.PitchersUsed = g.PitchersUsedCount[fs];
+  if (!c.FullCall && c.GameInProgress && g.PitcherIndex != g.PlayerAtPosition[fs][1]) ++c.PitchersUsed;
+  c.PitcherBatting = g.BattingOrderPosition[bs][static_cast<std::size_t>(Place(g, bs))] == 1;
+  c.AllowReplayReviews = rules.AllowReplayReviews == 1;
+  c.HrReviewsOnly = rules.HrReviewsOnly == 1;
+  const int year = k.MatchupBatterYear;
+  if (gathered != nullptr && gathered->MatchupBatterLeague == 1 && gathered->MatchupBatterYear == year) {
+    c.League1BatterSeason = gathered->BatterNorms;
+  } else if (gathered != nullptr && gathered->MatchupPitcherLeague == 1 && gathered->MatchupPitcherYear == year) {
+    c.League1BatterSeason = gathered->PitcherNorms;
+  } else {
+    c.League1BatterSeason = NormsOf(p, 1, year);
+  }
+}
+
+void GatherAdjustmentPitchInto(Program& p, AdjustmentContext& c) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  int bs = g.BattingSide, fs = g.FieldingSide;
+  c.BatPA = k.BatPA;
+  c.PitPA = k.PitPA;
+  c.PitSplitPA = k.PitSplitPA;
+  c.PitchByPitch = g.PitchByPitchMode == 1;
+  c.GameUnderway = p.session.GameUnderway == "Y";
   c.Inning = g.Inning;
   c.Outs = g.Outs;
   c.Balls = g.Balls;
@@ -379,36 +429,10 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRat
   c.InfieldDefense = g.InfieldDefense.View();
   c.OutfieldDefense = g.OutfieldDefense.View();
   c.HoldRunnerState = g.HoldRunnerState;
-  c.LhPitcherBoostRule = rules.DraftLeftHandedPitcherBoost == 1;
-  c.ActiveTeamCount = g.ActiveTeamCount;
-  c.PitchersUsed = g.PitchersUsedCount[fs];
-  if (!c.FullCall && c.GameInProgress && g.PitcherIndex != g.PlayerAtPosition[fs][1]) ++c.PitchersUsed;
   c.IsSavePitcher = c.FullCall && g.PitcherIndex == g.SavePitcher;
   c.GamePitchCount = GamePitches(g, fs, g.PitcherIndex);
   c.PitchCountLimit = PitchCountLimit(p, fs, g.PitcherIndex);
-  int fieldingTeam = SlotTeamNumberOf(p, fs);
-  c.ChicagoFieldingSide = fieldingTeam > 39 && TeamCityOf(p, fieldingTeam).rfind("Chicago", 0) == 0;
-
-  // The defence: who is on the field, and the real season the pitcher's record holds.
-  const FieldingSideFacts& facts = FieldingSideFactsOf(p, fs, bs, c.Pitcher);
-  c.RangeAtFieldPosition = facts.RangeAtFieldPosition;
-  c.TeamMakeupPro = facts.TeamMakeupPro;
-  c.AllPlayersInPitchersLeague = facts.AllPlayersInPitchersLeague;
-  c.FieldDefence = facts.FieldDefence;
-  c.RealSeasonDefence = RealSeasonDefence(p, fs, fieldingTeam);
-  c.RecentMixedLeagueYear = TeamSeasonYearOf(p, 1) > 1989;
   c.LeagueOffenseLevel = 0;
-  c.AllowReplayReviews = rules.AllowReplayReviews == 1;
-  c.HrReviewsOnly = rules.HrReviewsOnly == 1;
-  const int year = k.MatchupBatterYear;
-  if (gathered != nullptr && gathered->MatchupBatterLeague == 1 && gathered->MatchupBatterYear == year) {
-    c.League1BatterSeason = gathered->BatterNorms;
-  } else if (gathered != nullptr && gathered->MatchupPitcherLeague == 1 && gathered->MatchupPitcherYear == year) {
-    c.League1BatterSeason = gathered->PitcherNorms;
-  } else {
-    c.League1BatterSeason = NormsOf(p, 1, year);
-  }
-  c.PitcherBatting = g.BattingOrderPosition[bs][static_cast<std::size_t>(Place(g, bs))] == 1;
 }
 
 namespace {

@@ -34,6 +34,16 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in);
 // `gathered`, when given, holds the base-rate inputs just gathered for the same
 // matchup: a league season's norms they already hold are copied, not looked up again.
 void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRateInputs* gathered = nullptr);
+// Each of the two in its two parts, the matchup's part first. The matchup's part
+// follows from what MatchupSetUpStamp holds and from what stays for the game (the
+// league's rules and tables, the players' seasons); the pitch's part is the rest (the
+// count, the bases, the score, the calls, the pitcher's pitches and limit), and may
+// read what the matchup's part wrote. Told pitch by pitch, the picker gathers
+// the matchup's part again only when the stamp changes.
+void GatherBaseRateMatchupInto(Program& p, BaseRateInputs& in);
+void GatherBaseRatePitchInto(Program& p, BaseRateInputs& in);
+void GatherAdjustmentMatchupInto(Program& p, AdjustmentContext& c, const BaseRateInputs* gathered = nullptr);
+void GatherAdjustmentPitchInto(Program& p, AdjustmentContext& c);
 UsageRules GatherUsageRules(Program& p);
 // The same rules written over `u`, every field of it: gathered before every pitch, a
 // kept UsageRules is filled again in place instead of a fresh one being zeroed first.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -177,7 +178,8 @@ bool SetUpMatchup(Program& p) {
 
   AssignTrimmedName(g.PitcherName, pitcher->LastName);
   AssignTrimmedName(g.BatterName, batter->LastName);
-  k.BatterResultText = g.BatterName;
+  // Mostly it holds the name already: then it is left alone.
+  if (k.BatterResultText != g.BatterName) k.BatterResultText = g.BatterName;
   const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
   if (catcher != nullptr) AssignTrimmedName(k.OtherFielderName, catcher->LastName);
   else k.OtherFielderName.clear();
@@ -199,6 +201,12 @@ bool SetUpMatchup(Program& p) {
   return true;
 }
 
+UsageResult UsagePenaltiesNow(Program& p) {
+  UsageRules& rules = p.game->caches.Of<UsageRules>(GameCache::kUsageRules);
+  GatherUsageRuleViewInto(p, rules);
+  return ComputeUsagePenalties(rules, GatherUsageInputs(p));
+}
+
 // Stages 9 and 10: the base chances and the adjustment chain around the usage
 // penalties. The draws of the arithmetic before the drift correction are made
 // first, in the chain's order; the arithmetic is then done, or its result taken from
@@ -208,18 +216,15 @@ void ComputeMatchupRates(Program& p) {
   PickerState& k = g.picker;
   // Kept between pitches and refilled: nothing called below sets up another matchup.
   BaseRateInputs& in = g.caches.Of<BaseRateInputs>(GameCache::kBaseRateInputs);
-  GatherBaseRateInputsInto(p, in);
-  const int hitByPitchShift = DrawHitByPitchShift(p, in);
-
   AdjustmentContext& c = g.caches.Of<AdjustmentContext>(GameCache::kAdjustmentContext);
-  GatherAdjustmentContextInto(p, c, &in);
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   bool lateRout = g.QuickPlayMode == 1 && ((g.Inning >= 8 && diff >= 5) || (g.Inning >= 9 && diff >= 4));
-  UsageResult usage;
+  // The gathering makes no draw, so it is done whole before the first one.
+  MatchupRateMemo& kept = PickerRateMemo(g);
+  const GatheredMatchup gathered = GatherMatchupInputs(p, kept, in, c, !lateRout);
+  const UsageResult& usage = gathered.Usage;
+  const int hitByPitchShift = DrawHitByPitchShift(p, in);
   if (!lateRout) {
-    UsageRules& rules = g.caches.Of<UsageRules>(GameCache::kUsageRules);
-    GatherUsageRuleViewInto(p, rules);
-    usage = ComputeUsagePenalties(rules, GatherUsageInputs(p));
     g.play.BatterUsagePenalised = usage.BatterUsagePenalised;
     g.play.PitcherUsagePenalised = usage.PitcherUsagePenalised;
     k.UsagePhase = usage.UsagePhase;
@@ -231,11 +236,15 @@ void ComputeMatchupRates(Program& p) {
 
   // Told pitch by pitch the same matchup comes back pitch after pitch; a plate
   // appearance at a time it hardly ever does, and the key would cost more than it saves.
-  MatchupRateEntry fresh;
-  MatchupRateEntry* entry = &fresh;
-  if (g.PitchByPitchMode == 1) {
-    entry = &MatchupRateEntryForInputs(PickerRateMemo(g), &g, in, c, lateRout ? nullptr : &usage,
-                                       MatchupDrawOutcome(hitByPitchShift, draws), blowout);
+  std::optional<MatchupRateEntry> fresh;
+  MatchupRateEntry* entry = nullptr;
+  if (g.PitchByPitchMode != 1) {
+    entry = &fresh.emplace();
+  } else {
+    const UsageResult* applied = lateRout ? nullptr : &usage;
+    const int outcome = MatchupDrawOutcome(hitByPitchShift, draws);
+    entry = gathered.SetUpKept ? &MatchupRateEntryForPitch(kept, &g, in, c, applied, outcome, blowout)
+                               : &MatchupRateEntryForInputs(kept, &g, in, c, applied, outcome, blowout);
   }
   MatchupRateEntry& memo = *entry;
   if (!memo.Valid) {
@@ -267,6 +276,30 @@ void ComputeMatchupRates(Program& p) {
 }
 
 }  // namespace
+
+GatheredMatchup GatherMatchupInputs(Program& p, MatchupRateMemo& memo, BaseRateInputs& in, AdjustmentContext& c,
+                                    bool usageApplies) {
+  GatheredMatchup out;
+  if (p.game->PitchByPitchMode != 1) {
+    // A plate appearance at a time the matchup hardly ever comes back: gathered whole.
+    memo.SetUp.Valid = false;
+    GatherBaseRateInputsInto(p, in);
+    GatherAdjustmentContextInto(p, c, &in);
+    if (usageApplies) out.Usage = UsagePenaltiesNow(p);
+    return out;
+  }
+  MatchupSetUpMemo& kept = memo.SetUp;
+  out.SetUpKept = KeepMatchupSetUpStamp(p, kept);
+  if (!out.SetUpKept) {
+    GatherBaseRateMatchupInto(p, in);
+    GatherAdjustmentMatchupInto(p, c, &in);
+    kept.Usage = UsagePenaltiesNow(p);
+  }
+  GatherBaseRatePitchInto(p, in);
+  GatherAdjustmentPitchInto(p, c);
+  if (usageApplies) out.Usage = kept.Usage;
+  return out;
+}
 
 void AssignTrimmedName(std::string& out, const std::string& s) {
   if (IsTrimmedNameOf(out, s)) return;

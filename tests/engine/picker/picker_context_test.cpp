@@ -6,6 +6,7 @@
 #include "engine/picker/matchup_memo.h"
 #include "engine/picker/picker_context.h"
 #include "engine/picker/rate_adjustments.h"
+#include "engine/picker/result_picker.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
@@ -231,6 +232,83 @@ TEST(PickerContext, KeptFieldingFactsFollowTheLineups) {
     EXPECT_TRUE(before.RangeAtFieldPosition != fresh.RangeAtFieldPosition || before.TeamMakeupPro != fresh.TeamMakeupPro ||
                 before.AllPlayersInPitchersLeague != fresh.AllPlayersInPitchersLeague)
         << c.change;
+  }
+}
+
+// Told pitch by pitch, the matchup's part of the picker's inputs and the usage
+// penalties are kept while the set-up stamp stays. Whatever changes between two
+// pitches (a substitution, an inning, a count, a runner, a hurt fielder), the kept
+// inputs read as freshly gathered ones, and each change moves what they read.
+TEST(PickerContext, KeptMatchupSetUpFollowsTheGame) {
+  struct Case {
+    const char* change;
+    void (*apply)(test::GameFixture&);
+  };
+  const Case cases[] = {
+      {"a pinch hitter", [](test::GameFixture& f) {
+         f.Player(1, 12).StatYear = f.Player(1, 3).StatYear - 1;
+         f.g.BattingOrder[1][3] = 12;
+         f.g.BatterIndex = 12;
+       }},
+      {"a new pitcher", [](test::GameFixture& f) {
+         f.g.PlayerAtPosition[2][1] = 11;
+         f.g.PitcherIndex = 11;
+       }},
+      {"a fielder moved in", [](test::GameFixture& f) { f.g.PlayerAtPosition[2][6] = 13; }},
+      {"the next inning", [](test::GameFixture& f) { ++f.g.Inning; }},
+      {"a full count on a hit-and-run", [](test::GameFixture& f) {
+         f.g.driver.HitAndRunOn = true;
+         f.g.Balls = 3;
+         f.g.Strikes = 2;
+       }},
+      {"a runner on second", [](test::GameFixture& f) { f.g.BasesOccupied = Bases{2}; }},
+      {"a catcher playing hurt",
+       [](test::GameFixture& f) { f.g.PlayingHurt[2][static_cast<std::size_t>(f.g.PlayerAtPosition[2][2])] = 1; }},
+      {"the pitcher's pitches", [](test::GameFixture& f) {
+         f.g.GamePitchCount[2][static_cast<std::size_t>(f.g.PitcherIndex)] += 40;
+       }},
+  };
+  auto keyOf = [](const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult& usage) {
+    MatchupRateKey key;
+    MakeMatchupRateKey(in, c, &usage, key);
+    return key;
+  };
+  for (const Case& ch : cases) {
+    test::GameFixture game(12345, 1, 2);
+    Program& p = game.p;
+    GameState& g = *p.game;
+    for (std::size_t pos = 1; pos <= 9; ++pos) p.working->PositionRange[2][pos][pos] = static_cast<int>(pos % 4);
+    p.working->PositionRange[2][13][6] = 0;
+    // A catcher with a real season behind the plate: his hurt mark moves the defence.
+    const int catcher = g.PlayerAtPosition[2][2];
+    PlayerRecord& r = game.Player(2, catcher);
+    r.PlayerTeamNumber = p.working->SlotTeamNumber[2];
+    r.BattingExtrasByKind[0].GamesPlayed = 120;
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 2))].GamesAtPosition = 120;
+    p.working->PositionRange[2][static_cast<std::size_t>(catcher)][2] = 3;
+    g.PitchByPitchMode = 1;
+    game.Bat(1, 3);
+    MatchupRateMemo& memo = PickerRateMemo(g);
+    BaseRateInputs in;
+    AdjustmentContext c;
+    EXPECT_FALSE(GatherMatchupInputs(p, memo, in, c, true).SetUpKept) << ch.change;
+    const GatheredMatchup again = GatherMatchupInputs(p, memo, in, c, true);
+    EXPECT_TRUE(again.SetUpKept) << ch.change;
+    const MatchupRateKey before = keyOf(in, c, again.Usage);
+
+    ch.apply(game);
+    const GatheredMatchup kept = GatherMatchupInputs(p, memo, in, c, true);
+    const BaseRateInputs freshIn = GatherBaseRateInputs(p);
+    const AdjustmentContext freshContext = GatherAdjustmentContext(p);
+    const UsageResult freshUsage = ComputeUsagePenalties(GatherUsageRules(p), GatherUsageInputs(p));
+    const MatchupRateKey now = keyOf(freshIn, freshContext, freshUsage);
+    EXPECT_TRUE(SameMatchupRateKey(keyOf(in, c, kept.Usage), now)) << ch.change;
+    EXPECT_FALSE(SameMatchupRateKey(before, now)) << ch.change;
+    EXPECT_EQ(in.Batter, freshIn.Batter) << ch.change;
+    EXPECT_EQ(c.Pitcher, freshContext.Pitcher) << ch.change;
+    EXPECT_EQ(c.Balls, freshContext.Balls) << ch.change;
+    EXPECT_EQ(c.GamePitchCount, freshContext.GamePitchCount) << ch.change;
+    EXPECT_EQ(c.RealSeasonDefence, freshContext.RealSeasonDefence) << ch.change;
   }
 }
 
