@@ -305,23 +305,57 @@ std::uint8_t* PutText(std::uint8_t* at, const std::string& s) {
 // data as it lies in the entry) to `put(data, size, lasting)`, as EncodeJournal
 // below describes; `head` is the buffer the heads are laid out in.
 std::size_t HeadSize(const Journal::Entry& e) { return 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16; }
+
+// A write of a run that holds only its changed stretches goes into the journal file
+// as an entry of its own kind: its data is the run's length, then each stretch as its
+// start in the run, its length (4 bytes each) and its bytes.
+constexpr std::uint8_t kPiecesKind = 5;
+
+std::uint8_t* PutU32(std::uint8_t* at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  return at + 4;
+}
+
+// The bytes an entry's data takes in the journal file.
+std::size_t EncodedDataSize(const Journal::Entry& e) {
+  if (e.Pieces.empty()) return e.Data.size();
+  std::size_t n = 4;
+  for (std::size_t k = 0; k < e.Pieces.size(); k += 2) n += 8 + e.Pieces[k + 1];
+  return n;
+}
+
+// Lays out the changed stretches of an entry that has them at `at`; returns the
+// place after them.
+std::uint8_t* PutPieces(std::uint8_t* at, const Journal::Entry& e) {
+  at = PutU32(at, static_cast<std::uint32_t>(e.Data.size()));
+  for (std::size_t k = 0; k < e.Pieces.size(); k += 2) {
+    const std::uint32_t start = e.Pieces[k], length = e.Pieces[k + 1];
+    at = PutU32(PutU32(at, start), length);
+    std::memcpy(at, e.Data.data() + start, length);
+    at += length;
+  }
+  return at;
+}
+
 // Lays out an entry's head (kind, names, offset, data length) at `at`; returns the
 // place after it.
 std::uint8_t* PutHead(std::uint8_t* at, const Journal::Entry& e) {
-  *at++ = static_cast<std::uint8_t>(e.Kind);
+  *at++ = e.Pieces.empty() ? static_cast<std::uint8_t>(e.Kind) : kPiecesKind;
   at = PutText(at, e.Name);
   at = PutText(at, e.FromName);
   at = PutU64(at, e.Offset);
-  return PutU64(at, e.Data.size());
+  return PutU64(at, EncodedDataSize(e));
 }
 
 template <class Put>
 void EncodeEntries(const Journal::Entry* first, const Journal::Entry* last, Bytes& head, Put&& put) {
   for (const Journal::Entry* e = first; e != last; ++e) {
-    head.resize(HeadSize(*e));
-    PutHead(head.data(), *e);
+    const std::size_t h = HeadSize(*e);
+    head.resize(h + (e->Pieces.empty() ? 0 : EncodedDataSize(*e)));
+    std::uint8_t* after = PutHead(head.data(), *e);
+    if (!e->Pieces.empty()) PutPieces(after, *e);
     put(head.data(), head.size(), false);
-    if (!e->Data.empty()) put(e->Data.data(), e->Data.size(), true);
+    if (e->Pieces.empty() && !e->Data.empty()) put(e->Data.data(), e->Data.size(), true);
   }
 }
 
@@ -394,6 +428,37 @@ class Reader {
   std::size_t at_ = 0;
 };
 
+// Adds the changed stretches of a run's entry (`data` as PutPieces laid it out) to
+// `entries` as writes at their places; false when they are not well formed.
+bool AddPieceWrites(const Bytes& data, const Journal::Entry& run, std::vector<Journal::Entry>& entries) {
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | data[at + static_cast<std::size_t>(i)];
+    return v;
+  };
+  if (data.size() < 4) return false;
+  const std::uint64_t length = u32(0);
+  if (run.Offset > UINT64_MAX - length) return false;
+  std::size_t at = 4;
+  std::uint64_t reached = 0;  // the end of the last stretch in the run
+  bool first = true;
+  while (at < data.size()) {
+    if (data.size() - at < 8) return false;
+    const std::uint64_t start = u32(at), n = u32(at + 4);
+    at += 8;
+    if (n == 0 || n > data.size() - at || start + n > length || (!first && start <= reached)) return false;
+    Journal::Entry& w = entries.emplace_back();
+    w.Kind = Journal::EntryKind::Write;
+    w.Name = run.Name;
+    w.Offset = run.Offset + start;
+    w.Data.assign(data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + n));
+    at += static_cast<std::size_t>(n);
+    reached = start + n;
+    first = false;
+  }
+  return !first;
+}
+
 std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
   if (bytes.size() < sizeof kMagic + 16) return std::nullopt;
   const bool current = std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0;
@@ -415,8 +480,9 @@ std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
     Journal::Entry e;
     if (!r.Take(1)) return std::nullopt;
     std::uint8_t kind = content[content.size() - r.Left() - 1];
-    if (kind < 1 || kind > 4) return std::nullopt;
-    e.Kind = static_cast<Journal::EntryKind>(kind);
+    if (kind < 1 || kind > kPiecesKind) return std::nullopt;
+    const bool pieces = kind == kPiecesKind;
+    e.Kind = pieces ? Journal::EntryKind::Write : static_cast<Journal::EntryKind>(kind);
     auto name = r.Text();
     auto from = r.Text();
     auto offset = r.U64();
@@ -432,6 +498,13 @@ std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
     e.Name = std::move(*name);
     e.FromName = std::move(*from);
     e.Offset = *offset;
+    if (pieces) {
+      // Each changed stretch of the run is a write of its own (the bytes between
+      // them are what the file already holds); a stretch that is torn, empty, out of
+      // order or past the run's end makes the journal malformed.
+      if (!e.FromName.empty() || !AddPieceWrites(*data, e, entries)) return std::nullopt;
+      continue;
+    }
     e.Data = std::move(*data);
     entries.push_back(std::move(e));
   }
@@ -557,7 +630,9 @@ void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, std::
   for (const Journal::Entry* e = first; e != last; ++e) {
     const std::size_t n = e->Data.size();
     gathered += HeadSize(*e);
-    if (n < kInPlace) {
+    if (!e->Pieces.empty()) {
+      gathered += EncodedDataSize(*e);  // the changed stretches, copied beside the heads
+    } else if (n < kInPlace) {
       gathered += n;
     } else {
       ++inPlace;
@@ -574,7 +649,9 @@ void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, std::
   for (const Journal::Entry* e = first; e != last; ++e) {
     at = PutHead(at, *e);
     const std::size_t n = e->Data.size();
-    if (n >= kInPlace) {
+    if (!e->Pieces.empty()) {
+      at = PutPieces(at, *e);
+    } else if (n >= kInPlace) {
       out.pieces.push_back(iovec{stretch, static_cast<std::size_t>(at - stretch)});
       out.pieces.push_back(iovec{const_cast<std::uint8_t*>(e->Data.data()), n});
       stretch = at;
@@ -1719,6 +1796,13 @@ void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t leng
 void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& bytes) { WriteAt(file, offset, Bytes(bytes)); }
 
 void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes) {
+  WriteChangedAt(file, offset, std::move(bytes), {});
+}
+
+void Journal::WriteChangedAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes,
+                             std::vector<std::uint32_t>&& pieces) {
+  // Stretches are counted in 4 bytes: a run too long for that goes whole.
+  if (bytes.size() > UINT32_MAX / 2) pieces.clear();
   // A save queues many writes to one file in turn (the changed runs of a roster's
   // records): the file's name and where its writes reach are found once for them.
   if (!writing_ || file.native() != writingPath_) {
@@ -1734,6 +1818,27 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
   if (!entries_.empty()) {
     Entry& last = entries_.back();
     if (last.Kind == EntryKind::Write && last.Name == name && last.Offset + last.Data.size() == offset) {
+      const std::size_t was = last.Data.size();
+      if (!last.Pieces.empty() || !pieces.empty()) {
+        if (was + bytes.size() > UINT32_MAX / 2) {
+          last.Pieces.clear();  // too long to count in 4 bytes: the run goes whole
+        } else {
+          // Either write without stretches of its own changes all its bytes.
+          if (last.Pieces.empty() && was > 0) last.Pieces = {0, static_cast<std::uint32_t>(was)};
+          if (pieces.empty() && !bytes.empty()) pieces = {0, static_cast<std::uint32_t>(bytes.size())};
+          for (std::size_t k = 0; k < pieces.size(); k += 2) {
+            const auto start = static_cast<std::uint32_t>(was + pieces[k]);
+            const std::size_t n = last.Pieces.size();
+            // A stretch that starts where the last one ends carries it on.
+            if (n > 0 && last.Pieces[n - 2] + last.Pieces[n - 1] == start) {
+              last.Pieces[n - 1] += pieces[k + 1];
+            } else {
+              last.Pieces.push_back(start);
+              last.Pieces.push_back(pieces[k + 1]);
+            }
+          }
+        }
+      }
       last.Data.insert(last.Data.end(), bytes.begin(), bytes.end());
       return;
     }
@@ -1743,6 +1848,7 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
   e.Name = name;
   e.Offset = offset;
   e.Data = std::move(bytes);
+  e.Pieces = std::move(pieces);
 }
 
 bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, std::uint8_t* bytes,
@@ -1885,7 +1991,7 @@ Bytes Journal::Serialize() const {
   // the bytes are handed out (a failure among them is still the commit's).
   if (pending_) FileWriters::Get().Settle(*pending_);
   std::size_t size = sizeof kMagic + 16;
-  for (const auto& e : entries_) size += HeadSize(e) + e.Data.size();
+  for (const auto& e : entries_) size += HeadSize(e) + EncodedDataSize(e);
   Bytes out;
   out.reserve(size);
   EncodeJournal(entries_, [&](const std::uint8_t* data, std::size_t n) { out.insert(out.end(), data, data + n); });
