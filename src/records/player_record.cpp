@@ -1,6 +1,7 @@
 #include "records/player_record.h"
 #include "records/stat_line_difference.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
@@ -168,6 +169,14 @@ void MapStatLines(IO& io, std::size_t off, StatBlock& block) {
   MapNestedArray(io, off, kStatLineLength, block, MapStatLine<IO>);
 }
 
+// Where the fields a league-wide tally reads lie: one offset for the whole codec and
+// the partial decode alike.
+constexpr std::size_t kBatsAt = 46;
+constexpr std::size_t kSplitBattingLinesAt = 64;
+constexpr std::size_t kBattingExtrasAt = 260;
+constexpr std::size_t kFieldingLinesAt = 636;
+constexpr std::size_t kTeamNumberAt = 1181;
+
 // Reserved bytes, left unmapped: 56, 251..259, 316..345, 978..982, 1048, 1192, 1194.
 template <class IO>
 void MapPlayerRecord(IO& io, PlayerRecord& r) {
@@ -175,7 +184,7 @@ void MapPlayerRecord(IO& io, PlayerRecord& r) {
   io.Text(15, 15, r.FirstName);
   io.Text(30, 15, r.ShortName);
   io.U8(45, r.LegacyTeamByte);
-  io.Char(46, r.Bats);
+  io.Char(kBatsAt, r.Bats);
   io.Char(47, r.Throws);
   io.U8(48, r.Age);
   io.I16(49, r.StatYear);
@@ -189,13 +198,13 @@ void MapPlayerRecord(IO& io, PlayerRecord& r) {
   io.U8(61, r.BaseRunningRating);
   io.U8(62, r.BuntSacRating);
   io.U8(63, r.GroundBallTendency);
-  MapStatLines(io, 64, r.SplitBattingLines);
+  MapStatLines(io, kSplitBattingLinesAt, r.SplitBattingLines);
   MapNested(io, 166, r.HomeBattingLine, MapStatLine<IO>);
   MapNested(io, 183, r.ReservedBattingLine, MapStatLine<IO>);
   MapNested(io, 200, r.ClutchBattingLine, MapStatLine<IO>);
   MapNested(io, 217, r.PinchBattingLine, MapStatLine<IO>);
   MapNested(io, 234, r.SpareBattingLine, MapStatLine<IO>);
-  MapNestedArray(io, 260, kBattingExtraLineLength, r.BattingExtrasByKind, MapBattingExtraLine<IO>);
+  MapNestedArray(io, kBattingExtrasAt, kBattingExtraLineLength, r.BattingExtrasByKind, MapBattingExtraLine<IO>);
   MapU8s(io, 296, r.PresetLineupSpot);
   MapU8s(io, 306, r.PresetLineupPosition);
   MapStatLines(io, 346, r.SplitPitchingLines);
@@ -233,7 +242,7 @@ void MapPlayerRecord(IO& io, PlayerRecord& r) {
   io.U8(629, r.GameWinningRbis);
   io.U8(630, r.InactivePeriodsMarker);
   MapU8s(io, 631, r.InactiveStartMonth);
-  MapNestedArray(io, 636, kFieldingLineLength, r.FieldingByPosition, MapFieldingLine<IO>);
+  MapNestedArray(io, kFieldingLinesAt, kFieldingLineLength, r.FieldingByPosition, MapFieldingLine<IO>);
   io.U8(906, r.GameMvpAwards);
   io.I16(907, r.ConsecutiveGamesCaught);
   MapU8s(io, 909, r.InactiveStartDay);
@@ -329,7 +338,7 @@ void MapPlayerRecord(IO& io, PlayerRecord& r) {
   io.U8(1178, r.LoadedRbi);
   io.U8(1179, r.TradedCopyMarker);
   io.U8(1180, r.TradedCopy);
-  io.I16(1181, r.PlayerTeamNumber);
+  io.I16(kTeamNumberAt, r.PlayerTeamNumber);
   io.U8(1183, r.AlwaysActiveIfAvailable);
   io.Text(1184, 3, r.AcquiredFromTeam);
   io.U8(1187, r.StatsIncludeOtherTeam);
@@ -353,6 +362,25 @@ PlayerRecord DecodePlayerRecord(const Bytes& bytes) {
   InlineByteDecoder io(r.raw);
   MapPlayerRecord(io, r);
   return r;
+}
+
+void DecodePlayerTallyFields(const Bytes& bytes, std::size_t at, PlayerRecord& r) {
+  const auto tally = [&r](InlineByteDecoder io) {
+    io.Char(kBatsAt, r.Bats);
+    io.I16(kTeamNumberAt, r.PlayerTeamNumber);
+    MapStatLines(io, kSplitBattingLinesAt, r.SplitBattingLines);
+    MapNestedArray(io, kBattingExtrasAt, kBattingExtraLineLength, r.BattingExtrasByKind,
+                   MapBattingExtraLine<InlineByteDecoder>);
+    MapNestedArray(io, kFieldingLinesAt, kFieldingLineLength, r.FieldingByPosition, MapFieldingLine<InlineByteDecoder>);
+  };
+  if (at <= bytes.size() && bytes.size() - at >= kPlayerRecordLength) {
+    tally(InlineByteDecoder(bytes, at));
+    return;
+  }
+  // A record cut short by the end of the file: its missing bytes read as zeros.
+  Bytes padded(kPlayerRecordLength, 0);
+  if (at < bytes.size()) std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), padded.begin());
+  tally(InlineByteDecoder(padded));
 }
 
 Bytes EncodePlayerRecord(const PlayerRecord& r) {

@@ -162,15 +162,10 @@ void CalibrateFromPlayerFile(Program& p, const std::filesystem::path& playerFile
     const std::int64_t step = RandomInt(p, 5);
     const std::int64_t first = RandomInt(p, 7);
     const Bytes file = ReadWholeFile(playerFile);
-    Bytes record(kPlayerRecordLength, 0);
+    // Only the fields Counted and AddPlayer read, each record's overwriting the last's.
+    PlayerRecord player;
     for (std::int64_t r = first; r <= n; r += step) {
-      std::size_t at = static_cast<std::size_t>(r - 1) * kPlayerRecordLength;
-      std::fill(record.begin(), record.end(), 0);
-      if (at < file.size())
-        std::copy(file.begin() + static_cast<std::ptrdiff_t>(at),
-                  file.begin() + static_cast<std::ptrdiff_t>(std::min(file.size(), at + kPlayerRecordLength)),
-                  record.begin());
-      PlayerRecord player = DecodePlayerRecord(record);
+      DecodePlayerTallyFields(file, static_cast<std::size_t>(r - 1) * kPlayerRecordLength, player);
       if (Counted(p, player, calibrationLeague)) AddPlayer(player, sums);
     }
   }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "engine/picker/league_calibration.h"
 #include "program/directory_state.h"
+#include "platform/record_file.h"
 #include "records/player_record.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"
@@ -96,6 +101,137 @@ TEST(Calibration, OnlyTheLeaguesTeamsInUseCount) {
   for (int i = 0; i < 10; ++i) l.Add(Batter('R', 100, 26, 100, 25), 90);  // outside both leagues, in use
   CalibrationFactors g = l.Run(1);
   EXPECT_GT(g.Replay[kReplayHitMeasure][ReplayFactorIndex(2, 2)], 1);
+}
+
+// A league of varied players: several leagues' teams (in use or not), every hand,
+// batting, extras and fielding at every position in both kinds, and names and
+// pitching lines the tally never reads.
+std::vector<PlayerRecord> VariedPlayers(int count) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  const int teams[] = {1, 2, 5, 45, 90, 201, 0};
+  const char hands[] = {'L', 'R', 'S', ' '};
+  std::vector<PlayerRecord> out;
+  for (int n = 1; n <= count; ++n) {
+    PlayerRecord r;
+    r.LastName = "Last" + std::to_string(n);
+    r.FirstName = "First" + std::to_string(n % 7);
+    r.PlayerRecordNumber = static_cast<std::int16_t>(n);
+    r.PlayerTeamNumber = static_cast<std::int16_t>(teams[next(7)]);
+    r.Bats = hands[next(4)];
+    for (StatLine& l : r.SplitBattingLines) {
+      l.AtBats = static_cast<std::int16_t>(next(300));
+      l.BaseHits = static_cast<std::int16_t>(l.AtBats / 4 + next(20));
+      l.BasesOnBalls = static_cast<std::int16_t>(next(40));
+      l.Strikeouts = static_cast<std::int16_t>(next(70));
+      l.Doubles = static_cast<std::uint8_t>(next(20));
+      l.Triples = static_cast<std::uint8_t>(next(5));
+      l.HomeRuns = static_cast<std::uint8_t>(next(15));
+      l.HitByPitch = static_cast<std::uint8_t>(next(6));
+      l.SacrificeHits = static_cast<std::uint8_t>(next(6));
+      l.SacrificeFlies = static_cast<std::uint8_t>(next(6));
+    }
+    for (BattingExtraLine& x : r.BattingExtrasByKind) {
+      x.StolenBases = static_cast<std::uint8_t>(next(30));
+      x.CaughtStealing = static_cast<std::uint8_t>(next(12));
+      x.GroundedIntoDoublePlays = static_cast<std::uint8_t>(next(15));
+    }
+    for (FieldingLine& f : r.FieldingByPosition) {
+      f.GamesAtPosition = static_cast<std::uint8_t>(next(3) == 0 ? next(150) : 0);
+      f.Putouts = static_cast<std::int16_t>(f.GamesAtPosition * next(4));
+      f.Assists = static_cast<std::int16_t>(f.GamesAtPosition * next(3));
+      f.FieldingErrors = static_cast<std::uint8_t>(next(12));
+      f.DoublePlaysTurned = static_cast<std::uint8_t>(next(3) == 0 ? next(90) : 0);
+    }
+    for (StatLine& l : r.SplitPitchingLines) l.AtBats = static_cast<std::int16_t>(next(500));
+    out.push_back(r);
+  }
+  return out;
+}
+
+Bytes FileOf(const std::vector<PlayerRecord>& players) {
+  Bytes file;
+  for (const PlayerRecord& r : players) {
+    const Bytes one = EncodePlayerRecord(r);
+    file.insert(file.end(), one.begin(), one.end());
+  }
+  return file;
+}
+
+// The whole decode of the record at byte `at` (cut short by the file's end or not).
+PlayerRecord FullDecodeAt(const Bytes& file, std::size_t at) {
+  const std::size_t end = std::min(file.size(), at + kPlayerRecordLength);
+  return DecodePlayerRecord(Bytes(file.begin() + static_cast<std::ptrdiff_t>(at),
+                                  file.begin() + static_cast<std::ptrdiff_t>(end)));
+}
+
+TEST(Calibration, TallyFieldsAreTheFullDecodesOnes) {
+  Bytes file = FileOf(VariedPlayers(40));
+  file.resize(file.size() - kPlayerRecordLength + 700);  // the last record cut short
+  // One record read over the last: only the tallied fields change, a name never.
+  PlayerRecord r;
+  r.LastName = "Kept";
+  for (std::size_t at = 0; at < file.size(); at += kPlayerRecordLength) {
+    const PlayerRecord full = FullDecodeAt(file, at);
+    DecodePlayerTallyFields(file, at, r);
+    SCOPED_TRACE(at);
+    EXPECT_EQ(r.Bats, full.Bats);
+    EXPECT_EQ(r.PlayerTeamNumber, full.PlayerTeamNumber);
+    EXPECT_EQ(r.SplitBattingLines, full.SplitBattingLines);
+    EXPECT_EQ(r.BattingExtrasByKind, full.BattingExtrasByKind);
+    EXPECT_EQ(r.FieldingByPosition, full.FieldingByPosition);
+    EXPECT_EQ(r.LastName, "Kept");
+  }
+  // Past the end of the file a record reads as zeros.
+  DecodePlayerTallyFields(file, file.size() + kPlayerRecordLength, r);
+  EXPECT_EQ(r.PlayerTeamNumber, 0);
+  EXPECT_EQ(r.SplitBattingLines, PlayerRecord{}.SplitBattingLines);
+}
+
+// The pass over a whole file, drawing `step` and `first`, gives exactly the factors
+// of a pass over every record of a file holding only the records it samples, each
+// decoded whole and written back.
+TEST(Calibration, SampledPassMatchesFullDecodesOfItsRecords) {
+  const std::vector<PlayerRecord> players = VariedPlayers(160);
+  const Bytes file = FileOf(players);
+  struct Case {
+    int step, first, league;
+  } cases[] = {{1, 1, 1}, {3, 2, 1}, {5, 7, 1}, {2, 4, 2}, {4, 3, 2}, {5, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.step << " first " << c.first << " league " << c.league);
+    League whole;
+    WriteWholeFile(whole.p().LeagueFile(kPlayerFileName), file);
+    whole.p().rng.Queue((c.step - 0.5) / 5), whole.p().rng.Queue((c.first - 0.5) / 7);
+    CalibrationFactors got;
+    CalibrateFromPlayerFile(whole.p(), whole.p().LeagueFile(kPlayerFileName), c.league, got);
+
+    League sampled;
+    Bytes some;
+    for (std::size_t n = static_cast<std::size_t>(c.first); n <= players.size(); n += static_cast<std::size_t>(c.step)) {
+      const std::size_t at = (n - 1) * kPlayerRecordLength;
+      const Bytes one = EncodePlayerRecord(FullDecodeAt(file, at));
+      some.insert(some.end(), one.begin(), one.end());
+    }
+    WriteWholeFile(sampled.p().LeagueFile(kPlayerFileName), some);
+    const CalibrationFactors want = sampled.Run(c.league);
+
+    EXPECT_EQ(got.Replay, want.Replay);
+    EXPECT_EQ(got.PositionErrorFactor, want.PositionErrorFactor);
+    EXPECT_EQ(got.PositionDoublePlayFactor, want.PositionDoublePlayFactor);
+    EXPECT_EQ(got.OutfieldPutoutFactors, want.OutfieldPutoutFactors);
+    EXPECT_EQ(got.DoublePlayFactor, want.DoublePlayFactor);
+    EXPECT_EQ(got.StealAttemptFactor, want.StealAttemptFactor);
+    EXPECT_EQ(got.StealSuccessFactor, want.StealSuccessFactor);
+    EXPECT_EQ(got.SacrificeHitFactor, want.SacrificeHitFactor);
+    EXPECT_EQ(got.FlyBallFactor, want.FlyBallFactor);
+    // The fixture moves the factors off 1, so the comparison has something to compare.
+    EXPECT_NE(got.Replay, CalibrationFactors().Replay);
+    EXPECT_NE(got.StealAttemptFactor, 1);
+    EXPECT_NE(got.PositionErrorFactor[6], 1);
+  }
 }
 
 TEST(Calibration, SmallFilesAndTheGameStateHook) {
