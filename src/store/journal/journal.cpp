@@ -428,9 +428,12 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-// Adds the changed stretches of a run's entry (`data` as PutPieces laid it out) to
-// `entries` as writes at their places; false when they are not well formed.
-bool AddPieceWrites(const Bytes& data, const Journal::Entry& run, std::vector<Journal::Entry>& entries) {
+// Reads the changed stretches of a run's entry (`data` as PutPieces laid it out) into
+// `run` (its offset the run's): it becomes one write from the first stretch's start
+// to the last one's end, the stretches at their places and the bytes between them
+// left to be read from the file (see FillGapsFromFile). False when they are not
+// well formed.
+bool TakePieces(const Bytes& data, Journal::Entry& run) {
   auto u32 = [&](std::size_t at) {
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = (v << 8) | data[at + static_cast<std::size_t>(i)];
@@ -439,24 +442,34 @@ bool AddPieceWrites(const Bytes& data, const Journal::Entry& run, std::vector<Jo
   if (data.size() < 4) return false;
   const std::uint64_t length = u32(0);
   if (run.Offset > UINT64_MAX - length) return false;
+  // The stretches as found, with where each one's bytes lie in `data`.
+  struct Found {
+    std::uint32_t start, length;
+    std::size_t bytes;
+  };
+  std::vector<Found> found;
   std::size_t at = 4;
-  std::uint64_t reached = 0;  // the end of the last stretch in the run
-  bool first = true;
   while (at < data.size()) {
     if (data.size() - at < 8) return false;
-    const std::uint64_t start = u32(at), n = u32(at + 4);
+    const std::uint32_t start = u32(at), n = u32(at + 4);
     at += 8;
-    if (n == 0 || n > data.size() - at || start + n > length || (!first && start <= reached)) return false;
-    Journal::Entry& w = entries.emplace_back();
-    w.Kind = Journal::EntryKind::Write;
-    w.Name = run.Name;
-    w.Offset = run.Offset + start;
-    w.Data.assign(data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + n));
-    at += static_cast<std::size_t>(n);
-    reached = start + n;
-    first = false;
+    if (n == 0 || n > data.size() - at || std::uint64_t{start} + n > length) return false;
+    if (!found.empty() && start <= found.back().start + found.back().length) return false;
+    found.push_back(Found{start, n, at});
+    at += n;
   }
-  return !first;
+  if (found.empty()) return false;
+  const std::uint32_t first = found.front().start, end = found.back().start + found.back().length;
+  run.Offset += first;
+  run.Data.assign(end - first, 0);
+  run.Pieces.clear();
+  for (const Found& f : found) {
+    std::memcpy(run.Data.data() + (f.start - first), data.data() + f.bytes, f.length);
+    run.Pieces.push_back(f.start - first);
+    run.Pieces.push_back(f.length);
+  }
+  run.GapsFromFile = true;
+  return true;
 }
 
 std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
@@ -499,13 +512,12 @@ std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
     e.FromName = std::move(*from);
     e.Offset = *offset;
     if (pieces) {
-      // Each changed stretch of the run is a write of its own (the bytes between
-      // them are what the file already holds); a stretch that is torn, empty, out of
-      // order or past the run's end makes the journal malformed.
-      if (!e.FromName.empty() || !AddPieceWrites(*data, e, entries)) return std::nullopt;
-      continue;
+      // The run stays one write; a stretch that is torn, empty, out of order or
+      // past the run's end makes the journal malformed.
+      if (!e.FromName.empty() || !TakePieces(*data, e)) return std::nullopt;
+    } else {
+      e.Data = std::move(*data);
     }
-    e.Data = std::move(*data);
     entries.push_back(std::move(e));
   }
   if (r.Left() != 0) return std::nullopt;
@@ -1503,13 +1515,54 @@ std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) 
   return order;
 }
 
+// Makes each write among `index[0..count)` (one file's, in journal order) whose bytes
+// between its stretches are the file's own (Entry::GapsFromFile) a write of all its
+// bytes: they are read from `file` as it is now, with the writes before it in the run
+// laid over them, as the file will hold them when it is written; the stretches go
+// over that. The bytes between stretches are then written back as they are, so the
+// run still goes out as one write, leaving each byte old or new wherever it stops.
+// Past the file's end there are no bytes yet: they read as zeros, as a write beyond
+// the end leaves them.
+void FillGapsFromFile(std::vector<Journal::Entry>& entries, const std::size_t* index, std::size_t count,
+                      const fs::path& file) {
+  Fd in;
+  for (std::size_t k = 0; k < count; ++k) {
+    Journal::Entry& e = entries[index[k]];
+    if (!e.GapsFromFile) continue;
+    if (!in.ok()) {
+      in.Open(file, O_RDONLY);
+      if (!in.ok()) Fail("cannot open", file);
+    }
+    Bytes bytes(e.Data.size(), 0);
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::pread(in.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(e.Offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) Fail("cannot read", file);
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    const std::uint64_t end = e.Offset + e.Data.size();
+    for (std::size_t j = 0; j < k; ++j) {
+      const Journal::Entry& w = entries[index[j]];
+      const std::uint64_t from = std::max(w.Offset, e.Offset), to = std::min(w.Offset + w.Data.size(), end);
+      if (from < to)
+        std::memcpy(bytes.data() + (from - e.Offset), w.Data.data() + (from - w.Offset), static_cast<std::size_t>(to - from));
+    }
+    for (std::size_t p = 0; p < e.Pieces.size(); p += 2)
+      std::memcpy(bytes.data() + e.Pieces[p], e.Data.data() + e.Pieces[p], e.Pieces[p + 1]);
+    e.Data = std::move(bytes);
+    e.Pieces.clear();
+    e.GapsFromFile = false;
+  }
+}
+
 // Writes every entry in place; returns the files written in place, which need
 // their sync (a renamed file was synced under its temporary name before the
 // commit, and its new name is the folder's to keep). Runs of writes go to the
 // writer threads, several files at once; every entry that is not a plain write
 // (a rename, removal or replacement) waits for the runs handed over before it, and
 // all are done before this returns.
-AppliedFiles ApplyEntries(const Places& places, const std::vector<Journal::Entry>& entries) {
+AppliedFiles ApplyEntries(const Places& places, std::vector<Journal::Entry>& entries) {
   const fs::path& folder = places.folder;
   AppliedFiles applied;
   std::set<fs::path>& written = applied.files;
@@ -1579,6 +1632,8 @@ AppliedFiles ApplyEntries(const Places& places, const std::vector<Journal::Entry
       auto plan = std::make_unique<PlannedWrites>();
       plan->name = e.Name;
       plan->file = open.path;
+      if (std::any_of(&order[at], &order[at] + (end - at), [&](std::size_t i) { return entries[i].GapsFromFile; }))
+        FillGapsFromFile(entries, &order[at], end - at, plan->file);
       const Bytes* kept = KeptFileBytesIfCurrent(plan->file);
       PlanWrites(entries, &order[at], end - at, kept, *plan);
       if (threaded) {
@@ -1628,7 +1683,7 @@ void SyncAndRemove(const fs::path& folder, const AppliedFiles& written, bool syn
   if (sync) SyncFolder(folder);
 }
 
-void Apply(const Places& places, const std::vector<Journal::Entry>& entries) {
+void Apply(const Places& places, std::vector<Journal::Entry>& entries) {
   SyncAndRemove(places.folder, ApplyEntries(places, entries), true);
 }
 
@@ -1866,11 +1921,11 @@ bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, st
 }
 
 void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {
-  entries_.push_back(Entry{EntryKind::Replace, NameIn(file), {}, 0, content});
+  entries_.push_back(Entry{EntryKind::Replace, NameIn(file), {}, 0, content, {}, false});
 }
 
 void Journal::RenameInto(const fs::path& temporary, const fs::path& file) {
-  entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}});
+  entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}, {}, false});
 }
 
 template <class Content>
@@ -1897,7 +1952,7 @@ void Journal::AddNewFileWrite(const fs::path& file, Content&& content) {
   } else {
     NewFileWrite(std::forward<Content>(content), temp, writeBack).Run();
   }
-  entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
+  entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}, {}, false});
 }
 
 void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
@@ -1913,7 +1968,7 @@ void Journal::AddNewFile(const fs::path& file, std::shared_ptr<const Bytes> cont
 }
 
 void Journal::RemoveFile(const fs::path& file) {
-  entries_.push_back(Entry{EntryKind::Remove, NameIn(file), {}, 0, {}});
+  entries_.push_back(Entry{EntryKind::Remove, NameIn(file), {}, 0, {}, {}, false});
 }
 
 void Journal::AwaitNewFiles() {

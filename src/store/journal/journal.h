@@ -144,6 +144,9 @@ class Journal {
     // Write: the stretches of Data (start and length pairs) that change the file; the
     // journal file holds only them. Empty: all of Data.
     std::vector<std::uint32_t> Pieces;
+    // Read back from a journal file that held only the stretches: the bytes of Data
+    // between them are the file's own, read from it when the write is applied.
+    bool GapsFromFile = false;
   };
 
  private:

@@ -409,6 +409,21 @@ TEST(Journal, ScatteredWritesStoppedAnywhereLeaveTheFileOldOrNew) {
   }
 }
 
+// The last step a replay took (each write call one).
+int lastReplayStep = 0;
+void NoteReplayStep(int step) { lastReplayStep = step; }
+
+// The steps the replay of `journal` takes in `folder`.
+int ReplaySteps(const fs::path& folder, const Bytes& journal) {
+  WriteWholeFile(folder / kJournalFileName, journal);
+  lastReplayStep = 0;
+  SetJournalStepHook(&NoteReplayStep);
+  const bool replayed = ReplayJournal(folder);
+  SetJournalStepHook(nullptr);
+  EXPECT_TRUE(replayed);
+  return lastReplayStep;
+}
+
 TEST(Journal, ARunOfChangedStretchesCarriesOnlyThemAndEndsAsTheWholeRun) {
   Bytes old(20000);
   for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 11 + 3);
@@ -448,8 +463,13 @@ TEST(Journal, ARunOfChangedStretchesCarriesOnlyThemAndEndsAsTheWholeRun) {
     const Bytes bytes = j.Serialize();
     EXPECT_LT(bytes.size() + 2500, whole.Serialize().size());
     if (replay) {
-      WriteWholeFile(d.path() / kJournalFileName, bytes);
-      EXPECT_TRUE(ReplayJournal(d.path()));
+      // Each run is still one write call: the replay takes the steps of the journal
+      // that carries the runs whole.
+      const int steps = ReplaySteps(d.path(), bytes);
+      test::TempDir w;
+      WriteWholeFile(w.path() / "F", old);
+      EXPECT_EQ(steps, ReplaySteps(w.path(), whole.Serialize()));
+      EXPECT_EQ(ReadWholeFile(w.path() / "F"), expected);
     } else {
       j.Commit();
     }
@@ -458,6 +478,45 @@ TEST(Journal, ARunOfChangedStretchesCarriesOnlyThemAndEndsAsTheWholeRun) {
       ASSERT_NE(KeptFileBytes(file), nullptr);
       EXPECT_EQ(*KeptFileBytes(file), expected);
     }
+  }
+}
+
+// A replayed run of changed stretches takes the bytes between them from the file as
+// the journal's writes before it leave it: written by an earlier write to the same
+// file (still to be made when the replay starts), or past the file's end (zeros).
+// Stopped anywhere, the replay after it still ends with the file as after.
+TEST(Journal, AReplayedRunTakesTheBytesBetweenItsStretchesAsTheWritesBeforeItLeaveThem) {
+  test::TempDir d;
+  const fs::path file = d.path() / "F";
+  const Bytes old(100, 'o');
+  Bytes expected = old;
+  expected.resize(300, 'n');  // the earlier write grows the file
+  Bytes run(expected.begin() + 150, expected.begin() + 250);
+  for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{98}, std::size_t{99}}) run[k] = 'X';
+  std::copy(run.begin(), run.end(), expected.begin() + 150);
+  // A second run at the end of the first write: zeros lie between its stretches.
+  const Bytes later = Text("ab");
+  expected.resize(420, 0);
+  std::copy(later.begin(), later.end(), expected.begin() + 400);
+  std::copy(later.begin(), later.end(), expected.begin() + 418);
+  Bytes second(expected.begin() + 400, expected.begin() + 420);
+  Journal j(d.path());
+  j.WriteAt(file, 100, Bytes(200, 'n'));
+  j.WriteChangedAt(file, 150, std::move(run), {0, 2, 98, 2});
+  j.WriteChangedAt(file, 400, std::move(second), {0, 2, 18, 2});
+  const Bytes bytes = j.Serialize();
+  for (int stopAt : {0, 2, 3}) {
+    SCOPED_TRACE(stopAt);
+    WriteWholeFile(file, old);
+    if (stopAt == 0) {
+      EXPECT_EQ(ReplaySteps(d.path(), bytes), ReplaySteps(d.path(), bytes));  // a second replay writes the same
+    } else {
+      // The replay stopped dead at a step, then the opening's replay.
+      WriteWholeFile(d.path() / kJournalFileName, bytes);
+      EXPECT_FALSE(RunStoppedAt(stopAt, [&] { ReplayJournal(d.path()); }));
+      EXPECT_TRUE(ReplayJournal(d.path()));
+    }
+    EXPECT_EQ(ReadWholeFile(file), expected);
   }
 }
 
