@@ -137,10 +137,20 @@ class Stretch {
     return to;
   }
 
-  // Whether byte `k` changed.
-  bool Differs(std::size_t k) const {
-    const std::size_t r = k / length_;
-    return now_[r][k - r * length_] != was_[k];
+  // The first byte in [i, to) whose being changed is not `changed` (`to` when none),
+  // walked a record at a time (a stretch's bytes, and the few between stretches).
+  std::size_t SkipWhile(std::size_t i, std::size_t to, bool changed) const {
+    while (i < to) {
+      const std::size_t r = i / length_, base = r * length_;
+      const std::uint8_t* a = now_[r];
+      const std::uint8_t* b = was_ + base;
+      const std::size_t stop = std::min(to, base + length_) - base;
+      std::size_t k = i - base;
+      while (k < stop && (a[k] != b[k]) == changed) ++k;
+      if (k < stop) return base + k;
+      i = base + stop;
+    }
+    return to;
   }
 
   // The stretches of changed bytes in the run [from, last] (which starts and ends with
@@ -151,18 +161,21 @@ class Stretch {
     std::size_t k = from;
     for (;;) {
       const std::size_t start = k;
-      std::size_t end = k;
+      std::size_t end = k, reach = k;
       for (;;) {
-        while (end <= last && Differs(end)) ++end;
+        end = SkipWhile(end, last + 1, true);
         if (end > last) break;
-        const std::size_t next = NextDifference(end);  // at most `last`, which changed
-        if (next - end > gap) break;
+        // A change within `gap` bytes carries the stretch on (`last` changed, so one
+        // is found when the gap reaches it).
+        reach = std::min(last + 1, end + gap + 1);
+        const std::size_t next = SkipWhile(end + 1, reach, false);
+        if (next == reach) break;
         end = next;
       }
       pieces.push_back(static_cast<std::uint32_t>(start - from));
       pieces.push_back(static_cast<std::uint32_t>(end - start));
       if (end > last) break;
-      k = NextDifference(end);
+      k = NextDifference(reach);  // the bytes up to `reach` were found to agree
     }
     if (pieces.size() == 2) pieces.clear();
     return pieces;
