@@ -137,6 +137,50 @@ class Stretch {
     return to;
   }
 
+  // The first byte in [i, to) whose being changed is not `changed` (`to` when none),
+  // walked a record at a time (a stretch's bytes, and the few between stretches).
+  std::size_t SkipWhile(std::size_t i, std::size_t to, bool changed) const {
+    while (i < to) {
+      const std::size_t r = i / length_, base = r * length_;
+      const std::uint8_t* a = now_[r];
+      const std::uint8_t* b = was_ + base;
+      const std::size_t stop = std::min(to, base + length_) - base;
+      std::size_t k = i - base;
+      while (k < stop && (a[k] != b[k]) == changed) ++k;
+      if (k < stop) return base + k;
+      i = base + stop;
+    }
+    return to;
+  }
+
+  // The stretches of changed bytes in the run [from, last] (which starts and ends with
+  // a change), as pairs of a start from `from` and a length; unchanged bytes closer
+  // than `gap` go with them. Empty when one stretch is the whole run.
+  std::vector<std::uint32_t> ChangedPieces(std::size_t from, std::size_t last, std::size_t gap) const {
+    std::vector<std::uint32_t> pieces;
+    std::size_t k = from;
+    for (;;) {
+      const std::size_t start = k;
+      std::size_t end = k, reach = k;
+      for (;;) {
+        end = SkipWhile(end, last + 1, true);
+        if (end > last) break;
+        // A change within `gap` bytes carries the stretch on (`last` changed, so one
+        // is found when the gap reaches it).
+        reach = std::min(last + 1, end + gap + 1);
+        const std::size_t next = SkipWhile(end + 1, reach, false);
+        if (next == reach) break;
+        end = next;
+      }
+      pieces.push_back(static_cast<std::uint32_t>(start - from));
+      pieces.push_back(static_cast<std::uint32_t>(end - start));
+      if (end > last) break;
+      k = NextDifference(reach);  // the bytes up to `reach` were found to agree
+    }
+    if (pieces.size() == 2) pieces.clear();
+    return pieces;
+  }
+
   // Bytes [from, to] of the new stretch, copied piece by piece into a buffer made
   // to size (no zeros written first).
   Bytes Gather(std::size_t from, std::size_t to) const {
@@ -160,8 +204,9 @@ class Stretch {
   const std::uint8_t* was_;
 };
 
-// Hands each run of changed bytes of `s` to `write` (its offset within the stretch
-// and its bytes), in file order; runs closer than `gap` go as one.
+// Hands each run of changed bytes of `s` to `write` (its offset within the stretch,
+// its bytes and its changed stretches), in file order; runs closer than `gap` go as
+// one.
 template <class Write>
 int LayRuns(const Stretch& s, std::size_t gap, Write&& write) {
   const std::size_t count = s.Total();
@@ -177,7 +222,9 @@ int LayRuns(const Stretch& s, std::size_t gap, Write&& write) {
       if (next == to) break;
       last = next;
     }
-    write(i, s.Gather(i, last));
+    // A run too long to count its stretches in 4 bytes goes whole.
+    write(i, s.Gather(i, last),
+          last - i < (std::size_t{1} << 30) ? s.ChangedPieces(i, last, kChangedPieceGap) : std::vector<std::uint32_t>{});
     ++writes;
     // The bytes up to `to` were just found to agree: the next difference lies past them.
     i = s.NextDifference(to);
@@ -187,9 +234,9 @@ int LayRuns(const Stretch& s, std::size_t gap, Write&& write) {
 
 int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const Stretch& s, std::size_t gap,
               std::vector<QueuedRun>* queued = nullptr) {
-  return LayRuns(s, gap, [&](std::size_t at, Bytes&& bytes) {
+  return LayRuns(s, gap, [&](std::size_t at, Bytes&& bytes, std::vector<std::uint32_t>&& pieces) {
     const std::size_t n = bytes.size();
-    j.WriteAt(file, offset + at, std::move(bytes));
+    j.WriteChangedAt(file, offset + at, std::move(bytes), std::move(pieces));
     if (queued) queued->push_back(QueuedRun{offset + at, n});
   });
 }
@@ -214,11 +261,13 @@ int LayChangedRecords(std::vector<LaidRun>& laid, std::uint64_t offset, const st
                       std::size_t length, std::size_t count, const std::uint8_t* was, std::size_t gap) {
   if (count == 0 || length == 0) return 0;
   return LayRuns(Stretch(records, length, count, was), gap,
-                 [&](std::size_t at, Bytes&& bytes) { laid.push_back(LaidRun{offset + at, std::move(bytes)}); });
+                 [&](std::size_t at, Bytes&& bytes, std::vector<std::uint32_t>&& pieces) {
+                   laid.push_back(LaidRun{offset + at, std::move(bytes), std::move(pieces)});
+                 });
 }
 
 void QueueLaidRuns(Journal& j, const std::filesystem::path& file, std::vector<LaidRun>& laid) {
-  for (LaidRun& run : laid) j.WriteAt(file, run.offset, std::move(run.bytes));
+  for (LaidRun& run : laid) j.WriteChangedAt(file, run.offset, std::move(run.bytes), std::move(run.pieces));
   laid.clear();
 }
 

@@ -17,11 +17,16 @@ class Journal;
 // call into the system when the journal is applied, far more than a few hundred
 // unchanged bytes written again.
 inline constexpr std::size_t kChangedRunGap = 256;
+// Inside a run, the journal file carries only the stretches of changed bytes
+// (Journal::WriteChangedAt); unchanged bytes go with them when there are no more of
+// them than this, what a stretch's start and length take.
+inline constexpr std::size_t kChangedPieceGap = 8;
 
 // Queues in `j` the bytes of `now` that differ from `was` (what `file` holds at
 // `offset`, `count` bytes each), each run of changed bytes as a write at its place,
 // so the file ends as a write of all of `now` would leave it; runs closer than `gap`
-// go out as one write. Returns the writes queued (0 when nothing differs).
+// go out as one write, the journal file carrying only its changed stretches (see
+// kChangedPieceGap). Returns the writes queued (0 when nothing differs).
 int QueueChangedRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* now,
                      const std::uint8_t* was, std::size_t count, std::size_t gap = kChangedRunGap);
 
@@ -44,6 +49,7 @@ int QueueChangedRecords(Journal& j, const std::filesystem::path& file, std::uint
 struct LaidRun {
   std::uint64_t offset = 0;
   Bytes bytes;
+  std::vector<std::uint32_t> pieces;  // its changed stretches (Journal::WriteChangedAt)
 };
 
 // The writes QueueChangedRecords would queue for the same records, added to `laid`

@@ -305,23 +305,57 @@ std::uint8_t* PutText(std::uint8_t* at, const std::string& s) {
 // data as it lies in the entry) to `put(data, size, lasting)`, as EncodeJournal
 // below describes; `head` is the buffer the heads are laid out in.
 std::size_t HeadSize(const Journal::Entry& e) { return 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16; }
+
+// A write of a run that holds only its changed stretches goes into the journal file
+// as an entry of its own kind: its data is the run's length, then each stretch as its
+// start in the run, its length (4 bytes each) and its bytes.
+constexpr std::uint8_t kPiecesKind = 5;
+
+std::uint8_t* PutU32(std::uint8_t* at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  return at + 4;
+}
+
+// The bytes an entry's data takes in the journal file.
+std::size_t EncodedDataSize(const Journal::Entry& e) {
+  if (e.Pieces.empty()) return e.Data.size();
+  std::size_t n = 4;
+  for (std::size_t k = 0; k < e.Pieces.size(); k += 2) n += 8 + e.Pieces[k + 1];
+  return n;
+}
+
+// Lays out the changed stretches of an entry that has them at `at`; returns the
+// place after them.
+std::uint8_t* PutPieces(std::uint8_t* at, const Journal::Entry& e) {
+  at = PutU32(at, static_cast<std::uint32_t>(e.Data.size()));
+  for (std::size_t k = 0; k < e.Pieces.size(); k += 2) {
+    const std::uint32_t start = e.Pieces[k], length = e.Pieces[k + 1];
+    at = PutU32(PutU32(at, start), length);
+    std::memcpy(at, e.Data.data() + start, length);
+    at += length;
+  }
+  return at;
+}
+
 // Lays out an entry's head (kind, names, offset, data length) at `at`; returns the
 // place after it.
 std::uint8_t* PutHead(std::uint8_t* at, const Journal::Entry& e) {
-  *at++ = static_cast<std::uint8_t>(e.Kind);
+  *at++ = e.Pieces.empty() ? static_cast<std::uint8_t>(e.Kind) : kPiecesKind;
   at = PutText(at, e.Name);
   at = PutText(at, e.FromName);
   at = PutU64(at, e.Offset);
-  return PutU64(at, e.Data.size());
+  return PutU64(at, EncodedDataSize(e));
 }
 
 template <class Put>
 void EncodeEntries(const Journal::Entry* first, const Journal::Entry* last, Bytes& head, Put&& put) {
   for (const Journal::Entry* e = first; e != last; ++e) {
-    head.resize(HeadSize(*e));
-    PutHead(head.data(), *e);
+    const std::size_t h = HeadSize(*e);
+    head.resize(h + (e->Pieces.empty() ? 0 : EncodedDataSize(*e)));
+    std::uint8_t* after = PutHead(head.data(), *e);
+    if (!e->Pieces.empty()) PutPieces(after, *e);
     put(head.data(), head.size(), false);
-    if (!e->Data.empty()) put(e->Data.data(), e->Data.size(), true);
+    if (e->Pieces.empty() && !e->Data.empty()) put(e->Data.data(), e->Data.size(), true);
   }
 }
 
@@ -394,6 +428,50 @@ class Reader {
   std::size_t at_ = 0;
 };
 
+// Reads the changed stretches of a run's entry (`data` as PutPieces laid it out) into
+// `run` (its offset the run's): it becomes one write from the first stretch's start
+// to the last one's end, the stretches at their places and the bytes between them
+// left to be read from the file (see FillGapsFromFile). False when they are not
+// well formed.
+bool TakePieces(const Bytes& data, Journal::Entry& run) {
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | data[at + static_cast<std::size_t>(i)];
+    return v;
+  };
+  if (data.size() < 4) return false;
+  const std::uint64_t length = u32(0);
+  if (run.Offset > UINT64_MAX - length) return false;
+  // The stretches as found, with where each one's bytes lie in `data`.
+  struct Found {
+    std::uint32_t start, length;
+    std::size_t bytes;
+  };
+  std::vector<Found> found;
+  std::size_t at = 4;
+  while (at < data.size()) {
+    if (data.size() - at < 8) return false;
+    const std::uint32_t start = u32(at), n = u32(at + 4);
+    at += 8;
+    if (n == 0 || n > data.size() - at || std::uint64_t{start} + n > length) return false;
+    if (!found.empty() && start <= found.back().start + found.back().length) return false;
+    found.push_back(Found{start, n, at});
+    at += n;
+  }
+  if (found.empty()) return false;
+  const std::uint32_t first = found.front().start, end = found.back().start + found.back().length;
+  run.Offset += first;
+  run.Data.assign(end - first, 0);
+  run.Pieces.clear();
+  for (const Found& f : found) {
+    std::memcpy(run.Data.data() + (f.start - first), data.data() + f.bytes, f.length);
+    run.Pieces.push_back(f.start - first);
+    run.Pieces.push_back(f.length);
+  }
+  run.GapsFromFile = true;
+  return true;
+}
+
 std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
   if (bytes.size() < sizeof kMagic + 16) return std::nullopt;
   const bool current = std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0;
@@ -415,8 +493,9 @@ std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
     Journal::Entry e;
     if (!r.Take(1)) return std::nullopt;
     std::uint8_t kind = content[content.size() - r.Left() - 1];
-    if (kind < 1 || kind > 4) return std::nullopt;
-    e.Kind = static_cast<Journal::EntryKind>(kind);
+    if (kind < 1 || kind > kPiecesKind) return std::nullopt;
+    const bool pieces = kind == kPiecesKind;
+    e.Kind = pieces ? Journal::EntryKind::Write : static_cast<Journal::EntryKind>(kind);
     auto name = r.Text();
     auto from = r.Text();
     auto offset = r.U64();
@@ -432,7 +511,13 @@ std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
     e.Name = std::move(*name);
     e.FromName = std::move(*from);
     e.Offset = *offset;
-    e.Data = std::move(*data);
+    if (pieces) {
+      // The run stays one write; a stretch that is torn, empty, out of order or
+      // past the run's end makes the journal malformed.
+      if (!e.FromName.empty() || !TakePieces(*data, e)) return std::nullopt;
+    } else {
+      e.Data = std::move(*data);
+    }
     entries.push_back(std::move(e));
   }
   if (r.Left() != 0) return std::nullopt;
@@ -557,7 +642,9 @@ void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, std::
   for (const Journal::Entry* e = first; e != last; ++e) {
     const std::size_t n = e->Data.size();
     gathered += HeadSize(*e);
-    if (n < kInPlace) {
+    if (!e->Pieces.empty()) {
+      gathered += EncodedDataSize(*e);  // the changed stretches, copied beside the heads
+    } else if (n < kInPlace) {
       gathered += n;
     } else {
       ++inPlace;
@@ -574,7 +661,9 @@ void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, std::
   for (const Journal::Entry* e = first; e != last; ++e) {
     at = PutHead(at, *e);
     const std::size_t n = e->Data.size();
-    if (n >= kInPlace) {
+    if (!e->Pieces.empty()) {
+      at = PutPieces(at, *e);
+    } else if (n >= kInPlace) {
       out.pieces.push_back(iovec{stretch, static_cast<std::size_t>(at - stretch)});
       out.pieces.push_back(iovec{const_cast<std::uint8_t*>(e->Data.data()), n});
       stretch = at;
@@ -1426,13 +1515,54 @@ std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) 
   return order;
 }
 
+// Makes each write among `index[0..count)` (one file's, in journal order) whose bytes
+// between its stretches are the file's own (Entry::GapsFromFile) a write of all its
+// bytes: they are read from `file` as it is now, with the writes before it in the run
+// laid over them, as the file will hold them when it is written; the stretches go
+// over that. The bytes between stretches are then written back as they are, so the
+// run still goes out as one write, leaving each byte old or new wherever it stops.
+// Past the file's end there are no bytes yet: they read as zeros, as a write beyond
+// the end leaves them.
+void FillGapsFromFile(std::vector<Journal::Entry>& entries, const std::size_t* index, std::size_t count,
+                      const fs::path& file) {
+  Fd in;
+  for (std::size_t k = 0; k < count; ++k) {
+    Journal::Entry& e = entries[index[k]];
+    if (!e.GapsFromFile) continue;
+    if (!in.ok()) {
+      in.Open(file, O_RDONLY);
+      if (!in.ok()) Fail("cannot open", file);
+    }
+    Bytes bytes(e.Data.size(), 0);
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::pread(in.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(e.Offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) Fail("cannot read", file);
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    const std::uint64_t end = e.Offset + e.Data.size();
+    for (std::size_t j = 0; j < k; ++j) {
+      const Journal::Entry& w = entries[index[j]];
+      const std::uint64_t from = std::max(w.Offset, e.Offset), to = std::min(w.Offset + w.Data.size(), end);
+      if (from < to)
+        std::memcpy(bytes.data() + (from - e.Offset), w.Data.data() + (from - w.Offset), static_cast<std::size_t>(to - from));
+    }
+    for (std::size_t p = 0; p < e.Pieces.size(); p += 2)
+      std::memcpy(bytes.data() + e.Pieces[p], e.Data.data() + e.Pieces[p], e.Pieces[p + 1]);
+    e.Data = std::move(bytes);
+    e.Pieces.clear();
+    e.GapsFromFile = false;
+  }
+}
+
 // Writes every entry in place; returns the files written in place, which need
 // their sync (a renamed file was synced under its temporary name before the
 // commit, and its new name is the folder's to keep). Runs of writes go to the
 // writer threads, several files at once; every entry that is not a plain write
 // (a rename, removal or replacement) waits for the runs handed over before it, and
 // all are done before this returns.
-AppliedFiles ApplyEntries(const Places& places, const std::vector<Journal::Entry>& entries) {
+AppliedFiles ApplyEntries(const Places& places, std::vector<Journal::Entry>& entries) {
   const fs::path& folder = places.folder;
   AppliedFiles applied;
   std::set<fs::path>& written = applied.files;
@@ -1502,6 +1632,8 @@ AppliedFiles ApplyEntries(const Places& places, const std::vector<Journal::Entry
       auto plan = std::make_unique<PlannedWrites>();
       plan->name = e.Name;
       plan->file = open.path;
+      if (std::any_of(&order[at], &order[at] + (end - at), [&](std::size_t i) { return entries[i].GapsFromFile; }))
+        FillGapsFromFile(entries, &order[at], end - at, plan->file);
       const Bytes* kept = KeptFileBytesIfCurrent(plan->file);
       PlanWrites(entries, &order[at], end - at, kept, *plan);
       if (threaded) {
@@ -1551,7 +1683,7 @@ void SyncAndRemove(const fs::path& folder, const AppliedFiles& written, bool syn
   if (sync) SyncFolder(folder);
 }
 
-void Apply(const Places& places, const std::vector<Journal::Entry>& entries) {
+void Apply(const Places& places, std::vector<Journal::Entry>& entries) {
   SyncAndRemove(places.folder, ApplyEntries(places, entries), true);
 }
 
@@ -1719,6 +1851,13 @@ void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t leng
 void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& bytes) { WriteAt(file, offset, Bytes(bytes)); }
 
 void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes) {
+  WriteChangedAt(file, offset, std::move(bytes), {});
+}
+
+void Journal::WriteChangedAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes,
+                             std::vector<std::uint32_t>&& pieces) {
+  // Stretches are counted in 4 bytes: a run too long for that goes whole.
+  if (bytes.size() > UINT32_MAX / 2) pieces.clear();
   // A save queues many writes to one file in turn (the changed runs of a roster's
   // records): the file's name and where its writes reach are found once for them.
   if (!writing_ || file.native() != writingPath_) {
@@ -1734,6 +1873,27 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
   if (!entries_.empty()) {
     Entry& last = entries_.back();
     if (last.Kind == EntryKind::Write && last.Name == name && last.Offset + last.Data.size() == offset) {
+      const std::size_t was = last.Data.size();
+      if (!last.Pieces.empty() || !pieces.empty()) {
+        if (was + bytes.size() > UINT32_MAX / 2) {
+          last.Pieces.clear();  // too long to count in 4 bytes: the run goes whole
+        } else {
+          // Either write without stretches of its own changes all its bytes.
+          if (last.Pieces.empty() && was > 0) last.Pieces = {0, static_cast<std::uint32_t>(was)};
+          if (pieces.empty() && !bytes.empty()) pieces = {0, static_cast<std::uint32_t>(bytes.size())};
+          for (std::size_t k = 0; k < pieces.size(); k += 2) {
+            const auto start = static_cast<std::uint32_t>(was + pieces[k]);
+            const std::size_t n = last.Pieces.size();
+            // A stretch that starts where the last one ends carries it on.
+            if (n > 0 && last.Pieces[n - 2] + last.Pieces[n - 1] == start) {
+              last.Pieces[n - 1] += pieces[k + 1];
+            } else {
+              last.Pieces.push_back(start);
+              last.Pieces.push_back(pieces[k + 1]);
+            }
+          }
+        }
+      }
       last.Data.insert(last.Data.end(), bytes.begin(), bytes.end());
       return;
     }
@@ -1743,6 +1903,7 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
   e.Name = name;
   e.Offset = offset;
   e.Data = std::move(bytes);
+  e.Pieces = std::move(pieces);
 }
 
 bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, std::uint8_t* bytes,
@@ -1760,11 +1921,11 @@ bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, st
 }
 
 void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {
-  entries_.push_back(Entry{EntryKind::Replace, NameIn(file), {}, 0, content});
+  entries_.push_back(Entry{EntryKind::Replace, NameIn(file), {}, 0, content, {}, false});
 }
 
 void Journal::RenameInto(const fs::path& temporary, const fs::path& file) {
-  entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}});
+  entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}, {}, false});
 }
 
 template <class Content>
@@ -1791,7 +1952,7 @@ void Journal::AddNewFileWrite(const fs::path& file, Content&& content) {
   } else {
     NewFileWrite(std::forward<Content>(content), temp, writeBack).Run();
   }
-  entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
+  entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}, {}, false});
 }
 
 void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
@@ -1807,7 +1968,7 @@ void Journal::AddNewFile(const fs::path& file, std::shared_ptr<const Bytes> cont
 }
 
 void Journal::RemoveFile(const fs::path& file) {
-  entries_.push_back(Entry{EntryKind::Remove, NameIn(file), {}, 0, {}});
+  entries_.push_back(Entry{EntryKind::Remove, NameIn(file), {}, 0, {}, {}, false});
 }
 
 void Journal::AwaitNewFiles() {
@@ -1885,7 +2046,7 @@ Bytes Journal::Serialize() const {
   // the bytes are handed out (a failure among them is still the commit's).
   if (pending_) FileWriters::Get().Settle(*pending_);
   std::size_t size = sizeof kMagic + 16;
-  for (const auto& e : entries_) size += HeadSize(e) + e.Data.size();
+  for (const auto& e : entries_) size += HeadSize(e) + EncodedDataSize(e);
   Bytes out;
   out.reserve(size);
   EncodeJournal(entries_, [&](const std::uint8_t* data, std::size_t n) { out.insert(out.end(), data, data + n); });

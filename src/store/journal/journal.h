@@ -78,6 +78,12 @@ class Journal {
   // Bytes at an offset; a missing file is created, a gap before the offset reads as zeros.
   void WriteAt(const std::filesystem::path& file, std::uint64_t offset, const Bytes& bytes);
   void WriteAt(const std::filesystem::path& file, std::uint64_t offset, Bytes&& bytes);
+  // The same for a run of which only the stretches in `pieces` (pairs of a start
+  // within `bytes` and a length, in order, none empty or touching the next) differ
+  // from what the file holds there once the writes queued before are applied: the
+  // journal file carries only those stretches, the apply still writes the whole run.
+  void WriteChangedAt(const std::filesystem::path& file, std::uint64_t offset, Bytes&& bytes,
+                      std::vector<std::uint32_t>&& pieces);
   // Lays the writes queued so far to `file` that reach into the `length` bytes from
   // `offset` over `bytes` (what the file holds there now), in journal order, so
   // `bytes` become what the file will hold there once the journal is applied. False
@@ -135,6 +141,12 @@ class Journal {
     std::string FromName;   // Rename: the temporary name
     std::uint64_t Offset = 0;
     Bytes Data;
+    // Write: the stretches of Data (start and length pairs) that change the file; the
+    // journal file holds only them. Empty: all of Data.
+    std::vector<std::uint32_t> Pieces;
+    // Read back from a journal file that held only the stretches: the bytes of Data
+    // between them are the file's own, read from it when the write is applied.
+    bool GapsFromFile = false;
   };
 
  private:

@@ -34,6 +34,7 @@ TEST(ChangedBytes, QueuesTheChangedRunsAndTheFileEndsAsAWholeWriteLeavesIt) {
       {"two places one byte farther apart", {10, 11 + gap}, 2},
       {"first and last", {0, length - 1}, 2},
       {"a run and a lone byte", {50, 51, 52, 53, 60 + 2 * gap}, 2},
+      {"stretches of one run apart and together", {5, 14, 24, 100, 101, 120, 121, 300}, 1},
   };
   for (bool keptInMemory : {false, true}) {
     for (const Case& c : cases) {
@@ -55,9 +56,19 @@ TEST(ChangedBytes, QueuesTheChangedRunsAndTheFileEndsAsAWholeWriteLeavesIt) {
       Journal j(dir.path());
       EXPECT_EQ(QueueChangedRuns(j, file, length, now.data(), was.data() + length, length), c.writes);
       EXPECT_EQ(j.Empty(), c.writes == 0);
-      j.Commit();
       Bytes expected = was;
       std::copy(now.begin(), now.end(), expected.begin() + static_cast<std::ptrdiff_t>(length));
+      // Replayed from the journal file (only the changed stretches in it), the file
+      // ends the same; the kept bytes are not read by a replay.
+      if (!keptInMemory && c.writes > 0) {
+        const fs::path copy = dir.path() / "copy";
+        fs::create_directory(copy);
+        WriteWholeFile(copy / "Records", was);
+        WriteWholeFile(copy / kJournalFileName, j.Serialize());
+        EXPECT_TRUE(ReplayJournal(copy));
+        EXPECT_EQ(ReadWholeFile(copy / "Records"), expected);
+      }
+      j.Commit();
       EXPECT_EQ(ReadWholeFile(file), expected);
       if (keptInMemory) {
         EXPECT_EQ(*KeptFileBytes(file), expected);
@@ -69,8 +80,9 @@ TEST(ChangedBytes, QueuesTheChangedRunsAndTheFileEndsAsAWholeWriteLeavesIt) {
 
 
 // Queues in `j` the writes of the rule itself, from the list of differences: a
-// difference within `gap` of the run's last one carries the run on. Returns the
-// writes queued.
+// difference within `gap` of the run's last one carries the run on, and inside a run
+// one with no more than kChangedPieceGap unchanged bytes before it carries its
+// stretch on. Returns the writes queued.
 int QueueRuleRuns(Journal& j, const fs::path& file, std::uint64_t offset, const Bytes& now, const Bytes& was,
                   std::size_t gap) {
   std::vector<std::size_t> diffs;
@@ -80,9 +92,19 @@ int QueueRuleRuns(Journal& j, const fs::path& file, std::uint64_t offset, const 
   for (std::size_t k = 0; k < diffs.size();) {
     std::size_t e = k;
     while (e + 1 < diffs.size() && diffs[e + 1] - diffs[e] <= gap) ++e;
-    j.WriteAt(file, offset + diffs[k],
-              Bytes(now.begin() + static_cast<std::ptrdiff_t>(diffs[k]),
-                    now.begin() + static_cast<std::ptrdiff_t>(diffs[e] + 1)));
+    std::vector<std::uint32_t> pieces;
+    for (std::size_t m = k; m <= e;) {
+      std::size_t n = m;
+      while (n < e && diffs[n + 1] - diffs[n] - 1 <= kChangedPieceGap) ++n;
+      pieces.push_back(static_cast<std::uint32_t>(diffs[m] - diffs[k]));
+      pieces.push_back(static_cast<std::uint32_t>(diffs[n] + 1 - diffs[m]));
+      m = n + 1;
+    }
+    if (pieces.size() == 2) pieces.clear();  // one stretch: the run goes whole
+    j.WriteChangedAt(file, offset + diffs[k],
+                     Bytes(now.begin() + static_cast<std::ptrdiff_t>(diffs[k]),
+                           now.begin() + static_cast<std::ptrdiff_t>(diffs[e] + 1)),
+                     std::move(pieces));
     ++writes;
     k = e + 1;
   }

@@ -370,27 +370,212 @@ TEST(Journal, ScatteredWritesToOneFileEndAsWrittenOneByOne) {
 }
 
 // A save of scattered writes stopped at any step leaves, once opened, the file as
-// before or as after.
+// before or as after: written whole, or as runs whose journal file carries only their
+// changed stretches (the apply half done, the replay stopped too), written at the
+// commit or partly ahead.
 TEST(Journal, ScatteredWritesStoppedAnywhereLeaveTheFileOldOrNew) {
+  enum class How { Whole, Stretches, StretchesAhead };
+  for (How how : {How::Whole, How::Stretches, How::StretchesAhead}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    test::TempDir d;
+    const fs::path file = d.path() / "F";
+    Bytes old(30000);
+    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 13 + 5);
+    WriteWholeFile(file, old);
+    WriteWholeFile(d.path() / "G", Text("other"));
+    auto save = [&] {
+      KeepFileBytes keep;  // a kept file has its nearby writes joined
+      keep.Keep(file);
+      KeptFileBytes(file);
+      Journal j(d.path());
+      for (int r = 0; r < 6; ++r) {
+        const std::size_t at = static_cast<std::size_t>(5000 * r + 3898);
+        if (how == How::Whole) {
+          j.WriteAt(file, at, Text(std::string(900, static_cast<char>('A' + r))));
+          continue;
+        }
+        Bytes run(old.begin() + static_cast<std::ptrdiff_t>(at), old.begin() + static_cast<std::ptrdiff_t>(at + 900));
+        for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{400}, std::size_t{899}}) run[k] ^= 0x3C;
+        j.WriteChangedAt(file, at, std::move(run), {0, 2, 400, 1, 899, 1});
+        if (how == How::StretchesAhead && r == 2) j.WriteAhead();
+      }
+      j.WriteAt(d.path() / "G", 0, Text("OTHER"));
+      j.WriteAt(file, 40000, Text("tail"));
+      j.Commit();
+    };
+    int steps = 0;
+    CheckEveryStop(d.path(), save, &steps, 3);
+    EXPECT_GT(steps, 8);
+  }
+}
+
+// The last step a replay took (each write call one).
+int lastReplayStep = 0;
+void NoteReplayStep(int step) { lastReplayStep = step; }
+
+// The steps the replay of `journal` takes in `folder`.
+int ReplaySteps(const fs::path& folder, const Bytes& journal) {
+  WriteWholeFile(folder / kJournalFileName, journal);
+  lastReplayStep = 0;
+  SetJournalStepHook(&NoteReplayStep);
+  const bool replayed = ReplayJournal(folder);
+  SetJournalStepHook(nullptr);
+  EXPECT_TRUE(replayed);
+  return lastReplayStep;
+}
+
+TEST(Journal, ARunOfChangedStretchesCarriesOnlyThemAndEndsAsTheWholeRun) {
+  Bytes old(20000);
+  for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 11 + 3);
+  auto change = [](Bytes& b, std::size_t at, std::size_t n) {
+    for (std::size_t i = at; i < at + n; ++i) b[i] = static_cast<std::uint8_t>(b[i] ^ 0xA5);
+  };
+  for (int how : {0, 1, 2}) {
+    const bool replay = how == 1, keeping = how != 2;
+    SCOPED_TRACE(replay ? "replayed" : keeping ? "committed" : "committed, not kept");
+    test::TempDir d;
+    const fs::path file = d.path() / "F";
+    WriteWholeFile(file, old);
+    std::optional<KeepFileBytes> keep;
+    if (keeping) {
+      keep.emplace();
+      keep->Keep(file);
+      ASSERT_NE(KeptFileBytes(file), nullptr);
+    }
+    Bytes expected = old;
+    change(expected, 1000, 4);
+    change(expected, 1100, 10);
+    change(expected, 2999, 1);
+    change(expected, 3001, 2);
+    change(expected, 3500, 3);
+    const auto slice = [&](std::size_t from, std::size_t to) {
+      return Bytes(expected.begin() + static_cast<std::ptrdiff_t>(from), expected.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    Journal j(d.path()), whole(d.path());
+    j.WriteChangedAt(file, 1000, slice(1000, 3000), {0, 4, 100, 10, 1999, 1});
+    j.WriteAt(file, 3000, slice(3000, 3003));                  // joins the run, all of it changed
+    j.WriteChangedAt(file, 3003, slice(3003, 3600), {497, 3});  // joins it too
+    j.WriteChangedAt(file, 18000, Bytes(3000, 7), {0, 3000});  // past the end, whole
+    expected.resize(21000);
+    std::fill(expected.begin() + 18000, expected.end(), 7);
+    whole.WriteAt(file, 1000, slice(1000, 3600));
+    whole.WriteAt(file, 18000, Bytes(3000, 7));
+    const Bytes bytes = j.Serialize();
+    EXPECT_LT(bytes.size() + 2500, whole.Serialize().size());
+    if (replay) {
+      // Each run is still one write call: the replay takes the steps of the journal
+      // that carries the runs whole.
+      const int steps = ReplaySteps(d.path(), bytes);
+      test::TempDir w;
+      WriteWholeFile(w.path() / "F", old);
+      EXPECT_EQ(steps, ReplaySteps(w.path(), whole.Serialize()));
+      EXPECT_EQ(ReadWholeFile(w.path() / "F"), expected);
+    } else {
+      j.Commit();
+    }
+    EXPECT_EQ(ReadWholeFile(file), expected);
+    if (keeping) {
+      ASSERT_NE(KeptFileBytes(file), nullptr);
+      EXPECT_EQ(*KeptFileBytes(file), expected);
+    }
+  }
+}
+
+// A replayed run of changed stretches takes the bytes between them from the file as
+// the journal's writes before it leave it: written by an earlier write to the same
+// file (still to be made when the replay starts), or past the file's end (zeros).
+// Stopped anywhere, the replay after it still ends with the file as after.
+TEST(Journal, AReplayedRunTakesTheBytesBetweenItsStretchesAsTheWritesBeforeItLeaveThem) {
   test::TempDir d;
   const fs::path file = d.path() / "F";
-  Bytes old(30000);
-  for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 13 + 5);
-  WriteWholeFile(file, old);
-  WriteWholeFile(d.path() / "G", Text("other"));
-  auto save = [&] {
-    KeepFileBytes keep;  // a kept file has its nearby writes joined
-    keep.Keep(file);
-    KeptFileBytes(file);
-    Journal j(d.path());
-    for (int r = 0; r < 6; ++r) j.WriteAt(file, static_cast<std::uint64_t>(5000 * r + 3898), Text(std::string(900, static_cast<char>('A' + r))));
-    j.WriteAt(d.path() / "G", 0, Text("OTHER"));
-    j.WriteAt(file, 40000, Text("tail"));
-    j.Commit();
+  const Bytes old(100, 'o');
+  Bytes expected = old;
+  expected.resize(300, 'n');  // the earlier write grows the file
+  Bytes run(expected.begin() + 150, expected.begin() + 250);
+  for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{98}, std::size_t{99}}) run[k] = 'X';
+  std::copy(run.begin(), run.end(), expected.begin() + 150);
+  // A second run at the end of the first write: zeros lie between its stretches.
+  const Bytes later = Text("ab");
+  expected.resize(420, 0);
+  std::copy(later.begin(), later.end(), expected.begin() + 400);
+  std::copy(later.begin(), later.end(), expected.begin() + 418);
+  Bytes second(expected.begin() + 400, expected.begin() + 420);
+  Journal j(d.path());
+  j.WriteAt(file, 100, Bytes(200, 'n'));
+  j.WriteChangedAt(file, 150, std::move(run), {0, 2, 98, 2});
+  j.WriteChangedAt(file, 400, std::move(second), {0, 2, 18, 2});
+  const Bytes bytes = j.Serialize();
+  for (int stopAt : {0, 2, 3}) {
+    SCOPED_TRACE(stopAt);
+    WriteWholeFile(file, old);
+    if (stopAt == 0) {
+      EXPECT_EQ(ReplaySteps(d.path(), bytes), ReplaySteps(d.path(), bytes));  // a second replay writes the same
+    } else {
+      // The replay stopped dead at a step, then the opening's replay.
+      WriteWholeFile(d.path() / kJournalFileName, bytes);
+      EXPECT_FALSE(RunStoppedAt(stopAt, [&] { ReplayJournal(d.path()); }));
+      EXPECT_TRUE(ReplayJournal(d.path()));
+    }
+    EXPECT_EQ(ReadWholeFile(file), expected);
+  }
+}
+
+// A committed journal whose run of changed stretches is malformed (a stretch torn
+// off, empty, out of order or past the run's end) is dropped unapplied, whatever
+// else it holds; the run as written is applied.
+TEST(Journal, AJournalWithATornOrStrayStretchIsDroppedUnapplied) {
+  // The run's data starts at byte 38 (the journal's opening, then the head of a
+  // write to "A"): its length, then each stretch's start, length and bytes.
+  constexpr std::size_t kData = 38, kSizeField = 30;
+  auto putU32 = [](Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
   };
-  int steps = 0;
-  CheckEveryStop(d.path(), save, &steps, 3);
-  EXPECT_GT(steps, 8);
+  struct Case {
+    const char* what;
+    std::size_t field;  // byte of the data changed (0: none)
+    std::uint32_t value;
+    std::size_t torn;  // bytes cut off the run's data
+    bool applied;
+  };
+  // Run length at +0; first stretch start +4, length +8, bytes +12..14; second
+  // stretch start +15, length +19, bytes +23..26.
+  const Case cases[] = {
+      {"as written", 0, 0, 0, true},
+      {"the run shorter than its last stretch", kData, 13, 0, false},
+      {"an empty stretch", kData + 8, 0, 0, false},
+      {"a stretch over the one before it", kData + 15, 4, 0, false},
+      {"a stretch touching the one before it", kData + 15, 5, 0, false},
+      {"a stretch longer than its bytes", kData + 19, 5, 0, false},
+      {"the last stretch torn", 0, 0, 2, false},
+      {"a stretch's head torn", 0, 0, 8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir d;
+    WriteWholeFile(d.path() / "B", Text("keep"));
+    Journal j(d.path());
+    Bytes run(20, 'r');
+    j.WriteChangedAt(d.path() / "A", 10, std::move(run), {2, 3, 10, 4});
+    j.RemoveFile(d.path() / "B");
+    Bytes bytes = j.Serialize();
+    ASSERT_EQ(bytes[16], 5);  // the run's own kind
+    if (c.field) putU32(bytes, c.field, c.value);
+    if (c.torn) {
+      const std::size_t end = kData + 27;
+      bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(end - c.torn), bytes.begin() + static_cast<std::ptrdiff_t>(end));
+      putU32(bytes, kSizeField, static_cast<std::uint32_t>(27 - c.torn));
+    }
+    WriteWholeFile(d.path() / kJournalFileName, OlderForm(bytes));
+    EXPECT_EQ(ReplayJournal(d.path()), c.applied);
+    EXPECT_EQ(FileExists(d.path() / "B"), !c.applied);
+    if (!c.applied) {
+      EXPECT_FALSE(FileExists(d.path() / "A"));
+      continue;
+    }
+    Bytes expected(24, 0);
+    for (std::size_t i : {12u, 13u, 14u, 20u, 21u, 22u, 23u}) expected[i] = 'r';
+    EXPECT_EQ(ReadWholeFile(d.path() / "A"), expected);
+  }
 }
 
 TEST(Journal, ReplayDropsUncommittedDamagedAndStrayFiles) {
