@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/driver/play_driver_state.h"
 #include "program/game_codes.h"
@@ -40,13 +41,12 @@ TEST(SessionFlags, FlagsEqualExactlyTheTextThatIsTheirLetter) {
 
 TEST(SessionFlags, SessionFlagsReadAndWriteAsTheirText) {
   SessionState s;
-  EXPECT_EQ(s.GameInProgress, "N");
-  EXPECT_EQ(s.GameUnderway, "N");
-  EXPECT_EQ(s.GameOver, "N");
-  EXPECT_EQ(s.GameKind, "L");
-  EXPECT_EQ(s.InternetHostFlag, "N");
-  EXPECT_EQ(s.InternetClientFlag, "N");
-  EXPECT_EQ(s.AutoPlayRunning, "N");
+  // A new session: no game, a league game when one starts, no peer.
+  const std::pair<const Flag*, const char*> defaults[] = {
+      {&s.GameInProgress, "N"},   {&s.GameUnderway, "N"},       {&s.GameOver, "N"},        {&s.GameKind, "L"},
+      {&s.InternetHostFlag, "N"}, {&s.InternetClientFlag, "N"}, {&s.AutoPlayRunning, "N"},
+  };
+  for (const auto& [flag, text] : defaults) EXPECT_EQ(flag->Text(), text);
   struct Case {
     std::string written;  // text written into the flag, as a saved game or a peer hands it
     std::string read;     // its text read back
