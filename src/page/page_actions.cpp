@@ -282,7 +282,7 @@ bool BeginPageAction(Program& p, const PageAction& a, PlayerCardRequest* card) {
     }
     case Kind::BoxScore: {
       if (a.from == PageAction::From::Page) RaisePageGuards(p);
-      if (a.from == PageAction::From::Grid) p.session.GameKind.clear();
+      if (a.from == PageAction::From::Grid) p.session.GameKind = Flag();
       const bool shown = ShowPageBoxScore(p, a.boxName);
       if (a.from == PageAction::From::Grid) {
         p.session.GameKind = "L";

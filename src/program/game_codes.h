@@ -51,6 +51,13 @@ class Flag {
     return c_ == (N >= 2 ? s[0] : '\0');
   }
   constexpr bool operator==(char c) const { return c_ == c; }
+  // Computed text (a choice between literals): equal when it is this flag's letter
+  // alone. A template, so that a literal is compared as the array above.
+  template <class P>
+    requires std::is_same_v<P, const char*> || std::is_same_v<P, char*>
+  bool operator==(P s) const {
+    return s == nullptr ? c_ == '\0' : s[0] == c_ && (c_ == '\0' || s[1] == '\0');
+  }
   bool operator==(const std::string& s) const { return s.size() == (c_ == '\0' ? 0u : 1u) && (s.empty() || s[0] == c_); }
   friend constexpr bool operator==(Flag a, Flag b) = default;
 
@@ -70,7 +77,14 @@ class InlineCode {
     for (std::size_t i = 0; i + 1 < N && s[i] != '\0'; ++i) text_[i] = s[i];
   }
   // From computed text (a choice between literals, a string): its first Capacity characters.
-  InlineCode(const char* s) { Assign(s != nullptr ? std::string_view(s) : std::string_view()); }  // NOLINT
+  // A template, as operator== below, so that a literal, which would convert to a
+  // pointer as readily as it binds to the array above, is copied as an array without
+  // its length measured.
+  template <class P>
+    requires std::is_same_v<P, const char*> || std::is_same_v<P, char*>
+  InlineCode(P s) {  // NOLINT
+    Assign(s != nullptr ? std::string_view(s) : std::string_view());
+  }
   InlineCode(const std::string& s) { Assign(s); }  // NOLINT
   // From file or screen text: the first Capacity characters.
   static InlineCode FromText(std::string_view s) {

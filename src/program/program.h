@@ -9,6 +9,7 @@
 
 #include "platform/paths.h"
 #include "platform/random_source.h"
+#include "program/game_codes.h"
 #include "program/program_caches.h"
 
 namespace bb {
@@ -54,13 +55,13 @@ struct ProgramFolders {
 
 // Game and session flags ("Y"/"N" as the league files keep them).
 struct SessionState {
-  std::string GameInProgress = "N";
-  std::string GameUnderway = "N";
-  std::string GameOver = "N";
-  std::string GameKind = "L";  // "L" league, "E" exhibition
-  std::string AutoPlayRunning = "N";
-  std::string InternetHostFlag = "N";
-  std::string InternetClientFlag = "N";
+  Flag GameInProgress = "N";
+  Flag GameUnderway = "N";
+  Flag GameOver = "N";
+  Flag GameKind = "L";  // "L" league, "E" exhibition
+  Flag AutoPlayRunning = "N";
+  Flag InternetHostFlag = "N";
+  Flag InternetClientFlag = "N";
   // The game screen's turn indicator is red: the internet opponent has the call.
   bool OpponentHasCall = false;
   int EditionYear = 2024;

@@ -118,7 +118,7 @@ struct PlayDriverState {
   int PlayedRunnerBase = 0;
   int BallsBeforePitch = 0, StrikesBeforePitch = 0;
   int RunnerBase = 0;  // the base the current substitution or injury concerns
-  std::string PlayCallSide = "DEFENSE";
+  CallCode PlayCallSide = "DEFENSE";  // "DEFENSE" or "OFFENSE"
   // The pending play call's text ("1 Pitch", "5 Steal-13", ...), set by its caller.
   std::string PlayCallText;
   // The lineups as the announcements last left them (not valid: announce).

@@ -320,11 +320,11 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   if (session.GameKind == "E") g.CurrentScheduleGame = 0;
   if (session.GameInProgress != "Y") return PlayBoxStep::None;
   if (session.GameOver == "Y") g.ZoomMode = 0;
-  if (session.GameKind != "E") SetText(session.GameKind, "L");
+  if (session.GameKind != "E") session.GameKind = "L";
   // A game played without display only settles whose call is next; its computer
   // managers decide in the play driver, and its caller closes the finished game.
   if (g.QuickPlayMode == 1) {
-    if (d.PlayCallSide != "OFFENSE") SetText(d.PlayCallSide, "DEFENSE");
+    if (d.PlayCallSide != "OFFENSE") d.PlayCallSide = "DEFENSE";
     return session.GameOver == "Y" ? PlayBoxStep::None : PlayBoxStep::ComputerPitch;
   }
   // 4.
@@ -364,7 +364,7 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
       if (g.SideManagerKind[g.FieldingSide] != "C") break;
       // A computer defence pitches normally and hands the call to the offence.
       g.PitchApproach = "NORMAL";
-      SetText(d.PlayCallSide, "OFFENSE");
+      d.PlayCallSide = "OFFENSE";
       SetText(d.PlayCallText, "1 Pitch");
       continue;
     }
@@ -372,7 +372,7 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
     if (g.SideManagerKind[g.BattingSide] != "C") break;
     // A computer offence answers at once: the pitch runs, its tactics decided then;
     // the box offers a person nothing meanwhile.
-    SetText(d.PlayCallSide, "DEFENSE");
+    d.PlayCallSide = "DEFENSE";
     if (shown) FillOrHoldPlayCallBox(p, false);
     if (shown) HoldSeventhInningStretch(p);
     return PlayBoxStep::ComputerPitch;

@@ -37,11 +37,10 @@ std::size_t At(int i) { return static_cast<std::size_t>(std::clamp(i, 0, kRoster
 std::size_t SideAt(int side) { return static_cast<std::size_t>(std::clamp(side, 0, kSides)); }
 std::size_t SlotAt(int slot) { return static_cast<std::size_t>(std::clamp(slot, 0, kSlotCount)); }
 
-bool Yes(std::string_view flag) { return flag == "Y"; }
-bool InGame(const Program& p) { return Yes(p.session.GameInProgress); }
-bool Underway(const Program& p) { return Yes(p.session.GameUnderway); }
-bool InternetClient(const Program& p) { return Yes(p.session.InternetClientFlag); }
-bool InternetHost(const Program& p) { return Yes(p.session.InternetHostFlag); }
+bool InGame(const Program& p) { return p.session.GameInProgress.IsYes(); }
+bool Underway(const Program& p) { return p.session.GameUnderway.IsYes(); }
+bool InternetClient(const Program& p) { return p.session.InternetClientFlag.IsYes(); }
+bool InternetHost(const Program& p) { return p.session.InternetHostFlag.IsYes(); }
 
 std::string PositionName(const Program& p, int code) { return TableText(p.settings->tables.PositionNames, code); }
 

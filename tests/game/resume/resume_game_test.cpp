@@ -228,9 +228,9 @@ TEST_F(ResumeGame, TheResumeConfirmsThePreferencesThenOpensTheScreenAndWritesThe
 
   std::vector<std::string> shown;
   auto windows = std::make_shared<ResumeWindows>();
-  windows->confirmPreferences = [&] { shown.push_back("preferences " + p.session.GameUnderway); };
+  windows->confirmPreferences = [&] { shown.push_back("preferences " + p.session.GameUnderway.Text()); };
   windows->showGameScreen = [&] {
-    shown.push_back("screen " + p.game->driver.PlayCallSide + " " + p.session.GameKind + " " +
+    shown.push_back("screen " + p.game->driver.PlayCallSide.Text() + " " + p.session.GameKind.Text() + " " +
                     std::to_string(p.session.BusyFlag) + std::to_string(p.session.GameScreenShown) + " night " +
                     std::to_string(p.catalog->ParkPhotoKind));
   };
