@@ -107,6 +107,14 @@ configure_file("${CMAKE_SOURCE_DIR}/data/DraftCorrections.txt"
 configure_file("${CMAKE_SOURCE_DIR}/data/DraftRightFielders.txt"
   "${BB_PROGRAM_FOLDER}/DraftRightFielders.txt" COPYONLY)
 
+# The historical correction tables a team load applies (rows of our own; they ship
+# without any).
+file(GLOB bb_correction_tables CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/corrections/*.txt")
+foreach(table IN LISTS bb_correction_tables)
+  get_filename_component(table_name "${table}" NAME)
+  configure_file("${table}" "${BB_PROGRAM_FOLDER}/${table_name}" COPYONLY)
+endforeach()
+
 # The shipped play-by-play phrases: the source text is built into the engine, which
 # writes the phrase file into the program folder at start-up when it is missing.
 set(bb_phrase_source "${CMAKE_SOURCE_DIR}/data/play_by_play_phrases.txt")

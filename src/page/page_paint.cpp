@@ -20,6 +20,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "store/league/data_folders.h"
 #include "store/league/league_data.h"
 
 namespace bb {
@@ -97,11 +98,6 @@ bool AnyPlayoffGames(const Program& p) {
       if (r.SeriesHomeTeam[static_cast<std::size_t>(s)] > 0 || r.SeriesOtherTeam[static_cast<std::size_t>(s)] > 0) return true;
   }
   return false;
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 void LeagueLogos(Program& p, OpeningPageModel& page) {
@@ -312,7 +308,7 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   DisplayItem& projection = WindowLabel(page, "ProjectionLabel");
   projection.caption = " Projection ";
   page.AutoSize(projection);
-  projection.visible = folder.size() > 12 && Upper(folder).find("PROJECTION") != std::string::npos;
+  projection.visible = ProjectionLabelShown(p.folders.ActiveLeagueFolder);
   projection.rect.left = current.rect.Right() + 300;
   projection.rect.top = current.rect.top;
   DisplayItem& alternate = WindowLabel(page, "AlternateRealityModeLabel");

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "program/correction_tables_state.h"
 #include "records/ballpark_record.h"
 #include "records/park_layout_record.h"
 
@@ -86,6 +87,8 @@ struct CatalogState {
   // The announcer's remarks file, read when a game first needs it.
   bool AnnouncerRemarksLoaded = false;
   AnnouncerRemarkTable AnnouncerRemarks;
+  // The historical correction tables the team loads apply.
+  CorrectionTablesState CorrectionTables;
 };
 
 }  // namespace bb

@@ -86,8 +86,11 @@ struct WorkingSet {
   int LargeLeagueFlag = 0;  // 32 or more league teams in use
   int DisplayMonth = 0;     // the day after the loaded team's last game
   int DisplayDay = 0;
-  // Per team number, 1 once the historical corrections ran in the current auto-play.
-  std::array<int, 241> CorrectionsApplied{};
+  // Per team number 1..240, 1 once the team was set up for a game (a game's set-up
+  // marks both its teams, an instant game before it loads them); a load of such a
+  // team while a game is in progress skips the historical corrections. Cleared when
+  // the scheduled-games window closes and when a headless auto-play run ends.
+  std::array<int, 241> TeamLoadedForPlay{};
   // "Y" only while the author's season tools reload every team.
   std::string StatsReloadFlag = "N";
   std::string TransactionsRegistering = "N";

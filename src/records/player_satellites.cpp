@@ -123,6 +123,7 @@ void MapPlayerExtraRecord(IO& io, PlayerExtraRecord& r) {
   io.U8(4577, r.PerfectGames);
   io.U8(4578, r.CloserDefaultsStamp);
   io.U8(4579, r.RatingsYearStamp);
+  io.U8(4580, r.NamesNormalizedMarker);
   io.U8(4581, r.CorrectionsStamp);
   io.U8(4582, r.PlateMusicStamp);
   io.U8(4583, r.PlateMusicChoice);

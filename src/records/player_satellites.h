@@ -188,6 +188,8 @@ struct PlayerExtraRecord {
   std::uint8_t PerfectGames = 0;
   std::uint8_t CloserDefaultsStamp = 0;
   std::uint8_t RatingsYearStamp = 0;
+  // 123 once the correction chain has normalised the player's names.
+  std::uint8_t NamesNormalizedMarker = 0;
   std::uint8_t CorrectionsStamp = 0;
   std::uint8_t PlateMusicStamp = 0;
   std::uint8_t PlateMusicChoice = 0;

@@ -1,13 +1,13 @@
-// Stand-in until the historical corrections are built: corrects nothing.
+// Stand-ins until the split estimates and the one-season fixes are built: they change nothing.
 #include "store/team/stat_corrections.h"
 
 namespace bb {
 
-bool StatCorrectionsBuilt() { return false; }
+bool BatterSplitEstimatesBuilt() { return false; }
 void EstimateBatterSplits(Program&, int, int) {}
 int FixPlayerHomePark2010(Program&, const std::string&, int) { return 0; }
 void FixTeamSeasonDepthCharts(Program&, int) {}
-void ApplyHistoricalStatCorrections(Program&, int, int) {}
+void ApplyRosterAvailability2012(Program&, int, int) {}
 bool PitcherSplitEstimatesBuilt() { return false; }
 bool RealSalaries2022Built() { return false; }
 void EstimatePitcherSplits(PlayerRecord&) {}

@@ -29,7 +29,7 @@ struct LayoutCase {
 TEST(PlayerSatellites, LayoutsLeaveExactlyTheReservedBytesFree) {
   const LayoutCase cases[] = {
       {"extra", PlayerExtraRecordFieldSpans, kPlayerExtraRecordLength,
-       test::Offsets({{36, 42}, {3902, 3902}, {4519, 4519}, {4580, 4580}, {4613, 4999}})},
+       test::Offsets({{36, 42}, {3902, 3902}, {4519, 4519}, {4613, 4999}})},
       {"vs team", PlayerVsTeamRecordFieldSpans, kPlayerVsTeamRecordLength, test::Offsets({{4321, 9999}})},
       {"playoff", PlayoffStatsRecordFieldSpans, kPlayoffStatsRecordLength,
        test::Offsets({{119, 127}, {139, 139}, {140, 169}, {295, 297}, {388, 388},
@@ -69,6 +69,8 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   r.Rating2020Marker = 111;
   r.FieldingMergeMarker = 199;
   r.Range2018Marker = 99;
+  r.NamesNormalizedMarker = 123;
+  r.CorrectionsStamp = 99;
   Bytes b = EncodePlayerExtraRecord(r);
   ASSERT_EQ(b.size(), kPlayerExtraRecordLength);
   EXPECT_EQ(GetText(b, 2, 25), "Slugger" + std::string(18, ' '));
@@ -78,6 +80,8 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   EXPECT_DOUBLE_EQ(GetF64(b, 4210), 2.5);
   EXPECT_EQ(GetI32(b, 4353), 7000000);
   EXPECT_EQ(GetText(b, 4410, 4), "note");
+  EXPECT_EQ(b[4580], 123);
+  EXPECT_EQ(b[4581], 99);
   EXPECT_EQ(b[4606], 99);
   EXPECT_EQ(b[4607], 1);
   EXPECT_EQ(b[4608], 8);

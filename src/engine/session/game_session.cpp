@@ -443,6 +443,16 @@ void BeginGameUnderway(Program& p) {
   p.session.GameUnderway = "Y";
 }
 
+void ClearTeamsLoadedForPlay(Program& p) { p.working->TeamLoadedForPlay.fill(0); }
+
+void MarkSlotTeamsLoadedForPlay(Program& p) {
+  auto& marks = p.working->TeamLoadedForPlay;
+  for (int slot = 1; slot <= 2; ++slot) {
+    const int team = SlotTeamNumberOf(p, slot);
+    if (team >= 1 && team < static_cast<int>(marks.size())) marks[static_cast<std::size_t>(team)] = 1;
+  }
+}
+
 void InitGameSession(Program& p) {
   GameState& g = *p.game;
   if (g.LineupPreviewMode == 1) return;
@@ -472,8 +482,7 @@ void InitGameSession(Program& p) {
                          static_cast<std::uint64_t>(home & 0xFFFF) << 8 ^
                          static_cast<std::uint64_t>(g.ScheduleMonth * 32 + g.ScheduleDay));
   g.PreviousLeadingSide = 0;
-  if (visitor >= 0 && visitor < static_cast<int>(g.TeamGameLoaded.size())) g.TeamGameLoaded[visitor] = 1;
-  if (home >= 0 && home < static_cast<int>(g.TeamGameLoaded.size())) g.TeamGameLoaded[home] = 1;
+  MarkSlotTeamsLoadedForPlay(p);
   g.GameStartDay = g.ScheduleDay;
   g.play.WalkOffRunScored = 0;
 

@@ -19,6 +19,12 @@ namespace bb {
 struct Program;
 
 void InitGameSession(Program& p);
+// Forgets which teams were set up for a game (TeamLoadedForPlay), so that their next
+// loads run the historical corrections again: called when the scheduled-games window
+// closes and when a headless auto-play run ends.
+void ClearTeamsLoadedForPlay(Program& p);
+// Marks the teams of slots 1 and 2 as set up for a game.
+void MarkSlotTeamsLoadedForPlay(Program& p);
 // The lineups are set and play may begin: the game's weather is drawn in full when
 // it has none yet (later draws keep the rain chance and the pitch limits), then
 // GameUnderway is "Y". A game shown on the screen and one played without display

@@ -626,8 +626,6 @@ struct GameCore {
   std::string GameMvpText;
   std::string ScheduleNoteText;
   int PinchHitterCandidate = 0, PinchHitterCandidateSide = 0;
-  // Teams set up for a game; outlives the game (the team loader reads it).
-  std::array<int, 241> TeamGameLoaded{};
 
   // ---- League calibration factors (1 = no correction).
   std::array<double, 10> PositionDoublePlayFactor{};

@@ -393,6 +393,13 @@ GameSetupOutcome SetUpGame(Program& p, const GameSetupRequest& r) {
       r.scheduleGame > 0 &&
       (r.openerPlayed >= 0 ? r.openerPlayed == 1 : DoubleheaderFlagsOf(p, r.scheduleGame).OpenerPlayed == 1);
   g.DoubleheaderOpenerPlayed = openerPlayed && LoadOpenerHeader(p, r.scheduleGame) ? 1 : 0;
+  // An instant game's teams are set up for play before they are loaded: with the game
+  // in progress, their loads skip the historical corrections.
+  if (!r.shown) {
+    auto& marks = p.working->TeamLoadedForPlay;
+    for (int team : {r.visitor, r.home})
+      if (team >= 1 && U(team) < marks.size()) marks[U(team)] = 1;
+  }
   LoadSlot(p, 1, r.visitor, false, r.home);
   LoadSlot(p, 2, r.home, true);
   if (r.shown)
@@ -699,16 +706,21 @@ AutoPlayOutcome PlayMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* 
 AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* observer) {
   // The run's scope (its kept team files and its date's commit) is over before the
   // league is read again.
+  AutoPlayOutcome out;
   try {
     RepairsFailTheAction oneMessage(p);
-    return PlayMarkedGames(p, run, observer);
+    out = PlayMarkedGames(p, run, observer);
   } catch (const std::exception& e) {
     StopAfterWriteFailure(p, run, e.what());
-    AutoPlayOutcome out;
+    out = AutoPlayOutcome{};
     out.last = AutoPlayStep::WriteFailed;
     out.stopped = true;
-    return out;
   }
+  // The run's teams load with their corrections again; a game it handed to the game
+  // screen keeps its two teams set up.
+  ClearTeamsLoadedForPlay(p);
+  if (out.last == AutoPlayStep::ShownGame) MarkSlotTeamsLoadedForPlay(p);
+  return out;
 }
 
 AutoPlayOutcome PlayDayCommand(Program& p, AutoPlayRun& run, MarkRange range, int month, int day,

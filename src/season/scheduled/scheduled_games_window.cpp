@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include "engine/driver/driver_tools.h"
+#include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "game/control/preference_handlers.h"
 #include "platform/widgets/scroll_content_qt.h"
@@ -1007,7 +1008,12 @@ int OpenScheduledGamesWindow(Program& p, QWidget* parent, ScheduledWindowOpeners
   ScheduledGamesWindow window(p, std::move(openers), parent);
   window.Activate();
   window.exec();
-  return window.ShownGame();
+  // The teams the window's games set up load with their corrections again, but for
+  // the two of a game it hands to the game screen.
+  const int shown = window.ShownGame();
+  ClearTeamsLoadedForPlay(p);
+  if (shown != 0) MarkSlotTeamsLoadedForPlay(p);
+  return shown;
 }
 
 }  // namespace bb

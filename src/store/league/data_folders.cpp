@@ -105,6 +105,14 @@ fs::path RecentLeaguesFilePath(const Program& p) {
 
 void MakeFolder(const fs::path& folder) { MakeFolderNoted(folder); }
 
+bool ProjectionLabelShown(const fs::path& leagueFolder) {
+  std::string folder = leagueFolder.string();
+  if (folder.size() <= 12) return false;
+  for (char& ch : folder)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+  return folder.find("PROJECTION") != std::string::npos;
+}
+
 bool TestFolderExists(const fs::path& folder) {
   if (folder.empty() || !FolderExists(folder)) return false;
   std::error_code ec;

@@ -36,6 +36,11 @@ std::filesystem::path SeasonsFolder(const Program& p);
 // The recent-league list file in the data root.
 std::filesystem::path RecentLeaguesFilePath(const Program& p);
 
+// A projection league: the folder's text is longer than 12 characters and holds
+// "PROJECTION" in any letter case. The main window shows its projection label for
+// it, and the corrections estimate such a league's missing runs batted in.
+bool ProjectionLabelShown(const std::filesystem::path& leagueFolder);
+
 // Creates one folder (its parent must exist), ignoring every error.
 void MakeFolder(const std::filesystem::path& folder);
 // True when the folder exists and can be entered.

@@ -9,9 +9,11 @@ struct Program;
 struct PlayerRecord;
 struct PlayerExtraRecord;
 
-// False while only the stand-ins exist: the loader then leaves the stamps that say
-// these routines ran unwritten.
+// True: the correction chain is built, and the loader stamps the players it ran over.
 bool StatCorrectionsBuilt();
+// False while the split estimate below changes nothing: the loader then leaves the
+// team's mark that says it estimated its early players' splits unset.
+bool BatterSplitEstimatesBuilt();
 
 // Estimates the left/right split lines of the player at (slot, rosterIndex) from his totals.
 void EstimateBatterSplits(Program& p, int slot, int rosterIndex);
@@ -19,8 +21,16 @@ void EstimateBatterSplits(Program& p, int slot, int rosterIndex);
 int FixPlayerHomePark2010(Program& p, const std::string& fullName, int playingTime);
 // Season-specific depth-chart corrections for the team of the slot.
 void FixTeamSeasonDepthCharts(Program& p, int slot);
-// Name-keyed statistics corrections for the player at (slot, rosterIndex).
+// The correction chain for the player at (slot, rosterIndex), his team CurrentTeam:
+// the name-keyed tables and the repairs between them. In memory only; the team's
+// next save keeps what it changed.
 void ApplyHistoricalStatCorrections(Program& p, int slot, int rosterIndex);
+// The player's names written the program's way, a team number that names no club
+// taken off, and one season's duplicate record made one. In memory only.
+void NormalizeImportFirstNames(Program& p, int slot, int rosterIndex);
+// The last step of the chain: the roster dates of one season's players, for a club
+// of that season never saved.
+void ApplyRosterAvailability2012(Program& p, int slot, int rosterIndex);
 
 // False while the two league-wide estimates below change nothing: a caller then
 // writes nothing on their behalf and leaves the marks that say they ran unset.

@@ -636,17 +636,21 @@ class TeamLoader {
     if (m.EarlySeasonCorrectionMarker != 22) {
       for (int k = 1; k <= kRosterPlaces; ++k)
         if (OfTeam(k) && players_[k].StatYear < 1921) EstimateBatterSplits(p_, slot_, k);
-      if (StatCorrectionsBuilt()) m.EarlySeasonCorrectionMarker = 22;
+      if (BatterSplitEstimatesBuilt()) m.EarlySeasonCorrectionMarker = 22;
     }
     int place = 1;
     const std::function<void()> estimate = [&] { EstimateBatterSplits(p_, slot_, place); };
     for (; place <= kRosterPlaces; ++place) RepairPitchingTotalsAndRuns(p_, players_[place], OfTeam(place), estimate);
-    if (!(c_.GameInProgress && w_.CorrectionsApplied[team_]))
+    // A team set up for the game in progress was corrected by its set-up's load (an
+    // instant game's teams are not corrected at all): its reloads skip the chain.
+    if (!(c_.GameInProgress && w_.TeamLoadedForPlay[team_] == 1)) {
+      w_.CurrentTeam = team_;
       for (int k = 1; k <= kRosterPlaces; ++k) {
         if (!OfTeam(k)) continue;
         ApplyHistoricalStatCorrections(p_, slot_, k);
         if (StatCorrectionsBuilt() && ExtrasLoaded()) extras_[k].CorrectionsStamp = 99;
       }
+    }
     ApplyHomeParkAndCityRepairs(t, team_, players_, parkName_);
     if (m.AdvanceNextLineup > 1) m.AdvanceNextLineup = 1;
     if (t.TeamSeasonYear <= 1915) FixDeadBallEraTeam();

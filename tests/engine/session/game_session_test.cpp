@@ -377,8 +377,8 @@ TEST(InitGameSession, ReturnsAPlayedGameToItsStart) {
             0);
   EXPECT_EQ(f.BattingLine(1, 4, 2, kReplayKind).AtBats, 40);
   EXPECT_EQ(f.Player(1, 2).BattingExtrasByKind[kReplayKind - 1].BatterRuns, 1);
-  EXPECT_EQ(f.g.TeamGameLoaded[1], 1);
-  EXPECT_EQ(f.g.TeamGameLoaded[2], 1);
+  EXPECT_EQ(f.p.working->TeamLoadedForPlay[1], 1);
+  EXPECT_EQ(f.p.working->TeamLoadedForPlay[2], 1);
   EXPECT_EQ(f.g.MoundVisitsLeft, (BySide<int>{0, 99, 99}));
   EXPECT_EQ(f.g.DhInUse, "N");
   EXPECT_EQ(f.g.PitcherBattingSlot, (BySide<int>{0, 9, 9}));

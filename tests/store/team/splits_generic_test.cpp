@@ -69,6 +69,8 @@ TEST_F(LeagueSplitsTest, EveryTeamInUseIsSplitByHandAndSaved) {
   lefty.BattingExtrasByKind[0].GamesPlayed = 200;
   BlockLine(lefty.SplitBattingLines, 1, 1).AtBats = 231;
   BlockLine(lefty.SplitBattingLines, 2, 1).AtBats = 231;
+  // The combined line the splits add up to (a team load rescales splits that do not).
+  lefty.CombinedBattingLine.AtBats = 462;
   WritePlayerRecord(t.p(), lefty);
 
   ToolSumLeagueSplits(t.p());
