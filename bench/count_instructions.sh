@@ -45,6 +45,13 @@
 # with 400 traded pairs (two_team_scan_bench): the scan against one read and decode
 # of the player file, each per run, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] corrections [runs]
+#
+# counts a team load with the historical correction chain over generated tables of
+# about 1,300 invented rows (bb_corrections_count): one callgrind run, the load for an
+# instant game (the chain skipped) against the load with the chain, each per load,
+# and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] statcheck [runs]
 #
 # counts the author's league statistics check over a generated league of 3,600
@@ -112,6 +119,8 @@ case "${2:-}" in
     "uncached / cached" ;;
   twoteam) count_pair two_team_scan_bench "${3:-3}" run ReadAndDecodePlayerFile "player file read and decoded" \
     ScanRuns "two-team scan" "scan / read" ;;
+  corrections) count_pair bb_corrections_count "${3:-5}" load LoadsForAnInstantGame "instant game's load" \
+    LoadsWithTheChain "load with the chain" "with the chain / instant" ;;
   statcheck) count_pair stat_check_bench "${3:-3}" run ReadPlayerFile "player file read " StatCheckRuns \
     "league stat check" "check / read" ;;
 esac

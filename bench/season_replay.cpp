@@ -54,6 +54,7 @@
 #include "store/league/game_results.h"
 #include "store/league/record_book.h"
 #include "store/league/league_switch.h"
+#include "app/game_start.h"
 #include "records/game_result_record.h"
 #include "records/player_satellites.h"
 #include "records/posting_records.h"
@@ -1183,6 +1184,9 @@ void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, con
   ReloadLeague(p);
   LoadGameScores(p);
   PrepareOpeningPageOnce(p);
+  // As the scheduled games' opener does for a season first played: every team in use
+  // loaded and saved, so the players play with the historical corrections applied.
+  RefreshTeamsOncePerSeason(p);
   p.rng.Seed(job.seed);
   job.run.seed = job.seed;
   const Clock::time_point start = Clock::now();
@@ -1228,6 +1232,8 @@ int RunSeasonReplay(int argc, char** argv) {
               built.seasons.size() == 1 ? "" : "s", Seconds(importStart), folders.lahman.string().c_str());
   for (std::uint64_t seed : o.seeds) std::printf(" %llu", static_cast<unsigned long long>(seed));
   std::printf("\n");
+  std::printf("replay: each season's teams are loaded and saved once before its games, as the scheduled games' "
+              "opener does (the historical corrections applied and stamped)\n");
 
   std::FILE* csv = nullptr;
   if (!o.csv.empty()) {

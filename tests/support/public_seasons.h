@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ inline bool PublicDataSetsPresent() {
   return FolderExists(SharedData() / "lahman") && FolderExists(SharedData() / "retrosheet" / "schedules");
 }
 
-// The built era table and parks loaded, and `season` imported; it becomes the
+// The built era table and parks loaded, and `seasons` imported; the last becomes the
 // active league.
-inline SeasonImportResult ImportPublicSeason(Program& p, const LahmanSeason& season) {
+inline SeasonImportResult ImportPublicSeasons(Program& p, const std::vector<LahmanSeason>& seasons) {
   SeasonImportResult failed;
   if (!LoadFixtureEraTable(p, (ProgramFolder() / kEraFileName).string())) {
     failed.problem = "no built era table";
@@ -36,7 +37,12 @@ inline SeasonImportResult ImportPublicSeason(Program& p, const LahmanSeason& sea
     std::filesystem::copy_file(ProgramFolder() / name, p.ProgramFile(name));
   LoadBallparksWith(p, kDefaultParkPhoto);
   const SeasonImportFolders folders{SharedData() / "lahman", SharedData() / "retrosheet" / "schedules"};
-  return ImportLahmanSeasons(p, folders, {season}, ExistingSeasons::Refuse);
+  return ImportLahmanSeasons(p, folders, seasons, ExistingSeasons::Refuse);
+}
+
+// The same for one season.
+inline SeasonImportResult ImportPublicSeason(Program& p, const LahmanSeason& season) {
+  return ImportPublicSeasons(p, {season});
 }
 
 }  // namespace bb::test

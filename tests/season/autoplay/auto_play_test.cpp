@@ -724,6 +724,34 @@ TEST_F(AutoPlayLeague, AnInstantGameUsesItsOwnPark) {
   }
 }
 
+// An instant game's two teams are set up for play before they load, so their loads
+// skip the historical corrections; the end of the run forgets them, but for the two
+// teams of a game it hands to the game screen.
+TEST_F(AutoPlayLeague, AnInstantGamesTeamsAreSetUpForPlayBeforeTheyLoadAndTheRunForgetsThem) {
+  Start({{1, 2, 5, 1, "CC", 1}, {3, 4, 5, 2, "HC", 1}});
+  Mark(p, 1);
+  AutoPlayRun run;
+  run.SuppressEndMessage = 1;
+  ASSERT_EQ(PlayCommandChosen(p, run), AutoPlayStep::QuickGame);
+  EXPECT_EQ(p.session.GameInProgress, "Y");
+  const auto& marks = p.working->TeamLoadedForPlay;
+  EXPECT_EQ((std::array<int, 5>{marks[0], marks[1], marks[2], marks[3], marks[4]}), (std::array<int, 5>{0, 1, 1, 0, 0}));
+  for (int slot : {1, 2})
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (p.working->PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].PlayerTeamNumber > 0)
+        EXPECT_EQ(p.working->PlayerExtraTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].CorrectionsStamp, 0)
+            << slot << " " << k;
+  ASSERT_TRUE(PlayStartedQuickGame(p));
+  EXPECT_TRUE(CommitQuickGame(p));
+
+  // A whole run: the instant game's marks are gone at its end; the shown game it hands
+  // on keeps its own two.
+  p.working->TeamLoadedForPlay[1] = 1;
+  const AutoPlayOutcome out = PlayDayCommand(p, run, MarkRange::Season, 5, 1);
+  EXPECT_EQ(out.last, AutoPlayStep::ShownGame);
+  EXPECT_EQ((std::array<int, 5>{marks[0], marks[1], marks[2], marks[3], marks[4]}), (std::array<int, 5>{0, 0, 0, 1, 1}));
+}
+
 // A shown game's team short of players stops the run as Pause does.
 TEST_F(AutoPlayLeague, AShownGameWithTooFewPlayersStopsTheRun) {
   Start({{1, 2, 5, 1, "HC", 1}, {3, 4, 5, 2, "CC", 1}});

@@ -28,6 +28,7 @@
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "program/working_set.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/ranked_tables.h"
@@ -38,6 +39,7 @@
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
+#include "support/modal_window_steps.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
 #include "store/league/league_records.h"
@@ -169,6 +171,16 @@ TEST_F(WindowRun, TheCalendarShowsTheSeasonsYearAndTheBoxButtonsSayWhatTheyDo) {
   }
   EXPECT_GT(boxes, 0);
   EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// Closing the window forgets which teams its games set up for play, so that their
+// next loads run the historical corrections again.
+TEST_F(WindowRun, ClosingTheWindowForgetsTheTeamsSetUpForPlay) {
+  p.working->TeamLoadedForPlay[1] = 1;
+  p.working->TeamLoadedForPlay[3] = 1;
+  test::WhenModalShown<ScheduledGamesWindow>([](ScheduledGamesWindow& w) { w.close(); });
+  EXPECT_EQ(OpenScheduledGamesWindow(p, nullptr), 0);
+  for (int team = 0; team <= 240; ++team) EXPECT_EQ(p.working->TeamLoadedForPlay[static_cast<std::size_t>(team)], 0) << team;
 }
 
 TEST_F(WindowRun, AnotherTabHoldsNoGame) {
