@@ -78,6 +78,7 @@ void WriteTables(Program& p) {
       "Key LastNameOnly " + l1 + " | Set LastName " + l1 + "\n",
       "Key FirstSpaceLast Nobody Known\n",
       "PlayersPark2003|1|2\nHomePark1959|2\n",
+      "1990|Springfield|Ned|Newman|Newman\n",
   };
   for (std::size_t k = 0; k < Files().size() && k < texts.size(); ++k)
     WriteWholeFile(p.ProgramFile(Files()[k]), Bytes(texts[k].begin(), texts[k].end()));

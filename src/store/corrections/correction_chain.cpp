@@ -71,6 +71,8 @@ void ApplyPlayerRecordCorrections(CorrectionRun& run) {
   SplitIntentionalWalks(r);
   DefaultOutfieldArm(r);
   MoveHomePark2003(r, t.Parks);
+  ShortNameForNoname(r);
+  s.ForgetKeys();
   ApplyCorrectionTable(t.PlayerRecords[1], s);
   RescaleSplitBattingLines(r);
 }

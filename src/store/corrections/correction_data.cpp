@@ -13,7 +13,7 @@
 namespace bb {
 namespace {
 
-enum class FileKind { Rows, Column, Keys, Parks };
+enum class FileKind { Rows, Column, Keys, Parks, MissingPlayers };
 
 // One table file: its name, its kind, its number of blocks and where its rows go.
 struct FileSpec {
@@ -49,6 +49,7 @@ const std::vector<FileSpec>& Specs() {
       {"Corrections-Duplicate-Record.txt", FileKind::Keys, 1,
        [](CorrectionTableSet& s, int) { return &s.DuplicateRecord; }},
       {"Corrections-Parks.txt", FileKind::Parks, 1, nullptr},
+      {"Corrections-Missing-Players.txt", FileKind::MissingPlayers, 1, nullptr},
   };
   return specs;
 }
@@ -322,7 +323,8 @@ std::optional<HistoricalCorrectionRow> RowOf(std::string_view line, const FileSp
     case FileKind::Keys:
       if (!row.assignments.empty() || row.negated || season || city || !row.conditions.empty()) return std::nullopt;
       return row;
-    case FileKind::Parks: return std::nullopt;
+    case FileKind::Parks:
+    case FileKind::MissingPlayers: return std::nullopt;
   }
   return std::nullopt;
 }
@@ -349,6 +351,24 @@ bool ParkRowOf(std::string_view line, ParkCorrections& parks) {
     return true;
   }
   return false;
+}
+
+// "<season>|<city>|<first name>|<last name>|<short name>"
+bool MissingPlayerOf(std::string_view line, std::vector<MissingPlayerRow>& rows) {
+  const std::vector<std::string_view> items = Split(line, "|");
+  if (items.size() != 5) return false;
+  const std::optional<std::int64_t> season = Number(items[0]);
+  if (!season || *season < 1800 || *season > 2200) return false;
+  MissingPlayerRow row;
+  row.season = static_cast<int>(*season);
+  row.city = Utf8ToCp1252(items[1]);
+  row.firstName = Utf8ToCp1252(items[2]);
+  row.lastName = Utf8ToCp1252(items[3]);
+  row.shortName = Utf8ToCp1252(items[4]);
+  for (const std::string* text : {&row.city, &row.firstName, &row.lastName, &row.shortName})
+    if (text->empty() || text->size() > 15) return false;
+  rows.push_back(std::move(row));
+  return true;
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -387,6 +407,8 @@ CorrectionFileReport ReadCorrectionTableText(CorrectionTableSet& set, std::strin
   if (!spec) return report;
   if (spec->kind == FileKind::Parks) {
     set.Parks = {};
+  } else if (spec->kind == FileKind::MissingPlayers) {
+    set.MissingPlayers.clear();
   } else {
     for (int b = 0; b < spec->blocks; ++b) spec->table(set, b)->rows.clear();
   }
@@ -402,8 +424,9 @@ CorrectionFileReport ReadCorrectionTableText(CorrectionTableSet& set, std::strin
       else ++report.skipped;
       continue;
     }
-    if (spec->kind == FileKind::Parks) {
-      if (ParkRowOf(line, set.Parks)) ++report.rows;
+    if (spec->kind == FileKind::Parks || spec->kind == FileKind::MissingPlayers) {
+      const bool read = spec->kind == FileKind::Parks ? ParkRowOf(line, set.Parks) : MissingPlayerOf(line, set.MissingPlayers);
+      if (read) ++report.rows;
       else ++report.skipped;
       continue;
     }

@@ -51,6 +51,13 @@ struct ParkCorrections {
   std::optional<int> HomePark1959;
 };
 
+// A player a team-season's roster lacks, made by a one-off repair of the team load.
+struct MissingPlayerRow {
+  int season = 0;
+  std::string city;  // trimmed
+  std::string firstName, lastName, shortName;
+};
+
 struct CorrectionFileReport {
   std::string file;
   int rows = 0;     // rows read
@@ -70,6 +77,7 @@ struct CorrectionTableSet {
   HistoricalCorrectionTable LastNameFixes;
   HistoricalCorrectionTable DuplicateRecord;  // the key of one season's duplicate record
   ParkCorrections Parks;
+  std::vector<MissingPlayerRow> MissingPlayers;
   std::vector<CorrectionFileReport> Reports;  // one per file read
 };
 

@@ -50,6 +50,9 @@ void SplitIntentionalWalks(PlayerRecord& r);              // step 6
 void DefaultOutfieldArm(PlayerRecord& r);                 // step 7
 void MoveHomePark2003(PlayerRecord& r, const ParkCorrections& parks);  // step 8
 void RescaleSplitBattingLines(PlayerRecord& r);           // step 9
+// The general rule among the player-record rows: a short name "Noname" (exactly so)
+// becomes the player's last name.
+void ShortNameForNoname(PlayerRecord& r);
 // Both split lines divided from the combined lines by the player's hands.
 void EstimateSplitsFromCombined(PlayerRecord& r);
 // The passed-ball rating 0..10 from games caught and passed balls.

@@ -81,6 +81,10 @@ void ShortNameOfCommonSurname(PlayerRecord& r) {
   r.ShortName = FixedWidthText(named, 15);
 }
 
+void ShortNameForNoname(PlayerRecord& r) {
+  if (TrimmedView(r.ShortName) == "Noname") r.ShortName = FixedWidthText(TrimmedView(r.LastName), 15);
+}
+
 void EstimateBatterIntentionalWalks(PlayerRecord& r) {
   StatLine& cb = r.CombinedBattingLine;
   if (r.StatYear >= 1955 || cb.IntentionalWalks != 0) return;

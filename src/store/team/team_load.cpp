@@ -28,6 +28,7 @@
 #include "store/league/league_data.h"
 #include "records/manager_record.h"
 #include "store/team/manager_upgrades.h"
+#include "store/team/missing_players.h"
 #include "store/team/modern_defaults.h"
 #include "store/team/name_tables.h"
 #include "store/team/opponent_stats_upgrade.h"
@@ -461,6 +462,7 @@ class TeamLoader {
     if (GameSlot()) depth = CountPositionDepth(p_, slot_);
     AdvanceNextLineups(m, depth.LineupSpotsFilled);
     if (GameSlot()) FixTeamSeasonDepthCharts(p_, slot_);
+    if (GameSlot()) CreateMissingPlayers(p_, slot_, team_);
     ManagerDefaults();
     CleanPresetLineups(players_, team_);
   }

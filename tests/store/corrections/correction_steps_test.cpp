@@ -97,6 +97,16 @@ TEST(DerivedRepairs, ACommonSurnameAloneAsShortNameGetsTheFirstInitial) {
   }
 }
 
+TEST(DerivedRepairs, AShortNameNonameBecomesTheLastNameInThatLetterCaseOnly) {
+  for (const char* shortName : {"Noname", "NONAME", "noname", "Nonames"}) {
+    PlayerRecord r;
+    r.LastName = Name("Quarrie");
+    r.ShortName = Name(shortName);
+    ShortNameForNoname(r);
+    EXPECT_EQ(r.ShortName, Name(std::string(shortName) == "Noname" ? "Quarrie" : shortName)) << shortName;
+  }
+}
+
 TEST(DerivedRepairs, IntentionalWalksBefore1955FromTheBattingShares) {
   const struct {
     int year, atBats, hits, walks, homeRuns, doubles, had;

@@ -151,6 +151,36 @@ TEST_F(TeamLoadCorrections, TheEarlySplitEstimatesMarkIsNotSetWhileTheEstimateCh
   EXPECT_NE(DecodeManager(stored).EarlySeasonCorrectionMarker, 22);
 }
 
+TEST_F(TeamLoadCorrections, APlayerTheRosterLacksIsMadeCorrectedAndSavedOnce) {
+  CorrectionTableSet set = EmptyCorrectionTableSet();
+  ReadCorrectionTableText(set, "Corrections-Missing-Players.txt", "1990|Springfield|Ned|Newman|Newman\n"
+                                                                   "1991|Springfield|Old|Season|Season\n"
+                                                                   "1990|Shelbyville|Other|City|City\n");
+  ReadCorrectionTableText(set, "Corrections-Entry.txt", "Key FirstSpaceLast Ned Newman | Set GamesPitched 12\n");
+  SetCorrectionTables(p, std::move(set));
+  // A work slot never makes him.
+  Load(1, 3);
+  EXPECT_EQ(PlayerRecordCount(p.LeagueFile(kPlayerFileName)), 8);
+  Load();
+  // Place 3 of team 1 is empty: he takes it, as the file's ninth record.
+  EXPECT_EQ(PlayerRecordCount(p.LeagueFile(kPlayerFileName)), 9);
+  EXPECT_EQ(ReadTeamRecord(p, 1).RosterPlayerNumbers[3], 9);
+  const PlayerRecord ned = ReadPlayerRecord(p, 9);
+  EXPECT_EQ(Trim(ned.FirstName) + " " + Trim(ned.LastName), "Ned Newman");
+  EXPECT_EQ(ned.PlayerTeamNumber, 1);
+  EXPECT_EQ(ned.StatYear, 1990);
+  EXPECT_EQ(ned.Age, 28);
+  EXPECT_EQ(ned.Bats, 'R');
+  EXPECT_EQ(ned.PitchingTotals[0].GamesPitched, 12);  // the chain filled his statistics
+  EXPECT_EQ(At(3).PlayerRecordNumber, 9);
+  // On the roster now: later loads make nobody.
+  Load();
+  Save();
+  Load();
+  EXPECT_EQ(PlayerRecordCount(p.LeagueFile(kPlayerFileName)), 9);
+  EXPECT_EQ(ReadTeamRecord(p, 1).RosterPlayerNumbers[3], 9);
+}
+
 TEST_F(TeamLoadCorrections, TheShippedTablesAreReadFromTheProgramFolder) {
   for (const std::string& name : CorrectionTableFileNames())
     std::filesystem::copy_file(test::ProgramFolder() / name, p.ProgramFile(name),
