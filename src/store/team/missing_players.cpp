@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/record_file.h"
 #include "platform/trimmed.h"
@@ -19,14 +20,26 @@
 namespace bb {
 namespace {
 
-bool OnRoster(const WorkingSet& w, const TeamRecord& t, int slot, const MissingPlayerRow& row) {
+// Whether a rostered player other than the one at `except` has these names.
+bool OnRoster(const WorkingSet& w, const TeamRecord& t, int slot, std::string_view first, std::string_view last,
+              int except = 0) {
   for (int k = 1; k <= kRosterPlaces; ++k) {
-    if (t.RosterPlayerNumbers[static_cast<std::size_t>(k)] <= 0) continue;
+    if (k == except || t.RosterPlayerNumbers[static_cast<std::size_t>(k)] <= 0) continue;
     const PlayerRecord& r = w.PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
-    if (TrimmedView(r.FirstName) == row.firstName && TrimmedView(r.LastName) == row.lastName) return true;
+    if (TrimmedView(r.FirstName) == first && TrimmedView(r.LastName) == last) return true;
   }
   return false;
 }
+
+// What a place held, to put back.
+struct Place {
+  PlayerRecord player;
+  PlayerExtraRecord extra;
+  PlayerVsTeamRecord vsTeams;
+  PlayoffStatsRecord playoffs;
+  PitchCountRecord pitchCounts;
+  std::int16_t entry = 0;
+};
 
 // The lowest place whose player played no real game, batting or pitching; 0 for none.
 int FreePlace(const WorkingSet& w, int slot) {
@@ -46,10 +59,14 @@ int CreateMissingPlayers(Program& p, int slot, int team) {
   TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
   int made = 0;
   for (const MissingPlayerRow& row : rows) {
-    if (t.TeamSeasonYear != row.season || TrimmedView(t.TeamCity) != row.city || OnRoster(w, t, slot, row)) continue;
+    if (t.TeamSeasonYear != row.season || TrimmedView(t.TeamCity) != row.city ||
+        OnRoster(w, t, slot, row.firstName, row.lastName))
+      continue;
     const int place = FreePlace(w, slot);
     if (place == 0) continue;
     const auto s = static_cast<std::size_t>(slot), k = static_cast<std::size_t>(place);
+    const Place kept{w.PlayerTable[s][k], w.PlayerExtraTable[s][k], w.PlayerRecord3Table[s][k],
+                     w.PlayerPlayoffTable[s][k], w.PitchCountTable[s][k], t.RosterPlayerNumbers[k]};
     const double length = static_cast<double>(FileLength(p.LeagueFile(kPlayerFileName)));
     const auto number = static_cast<std::int16_t>(std::floor(length / kPlayerRecordLength + 0.7) + 1);
     PlayerRecord r;
@@ -80,6 +97,21 @@ int CreateMissingPlayers(Program& p, int slot, int team) {
     w.CurrentTeam = team;
     w.TeamSlot = slot;
     ApplyHistoricalStatCorrections(p, slot, place);
+    // The corrections may write his names as the roster already holds them (a name
+    // table's spelling, after an earlier load made him): then he is there already.
+    const PlayerRecord& him = w.PlayerTable[s][k];
+    const std::string_view first = TrimmedView(him.FirstName), last = TrimmedView(him.LastName);
+    const bool wasHere = kept.entry > 0 && TrimmedView(kept.player.FirstName) == first &&
+                         TrimmedView(kept.player.LastName) == last;
+    if (wasHere || OnRoster(w, t, slot, first, last, place)) {
+      w.PlayerTable[s][k] = kept.player;
+      w.PlayerExtraTable[s][k] = kept.extra;
+      w.PlayerRecord3Table[s][k] = kept.vsTeams;
+      w.PlayerPlayoffTable[s][k] = kept.playoffs;
+      w.PitchCountTable[s][k] = kept.pitchCounts;
+      t.RosterPlayerNumbers[k] = kept.entry;
+      continue;
+    }
     SaveTeam(p);
     ++made;
   }

@@ -181,6 +181,24 @@ TEST_F(TeamLoadCorrections, APlayerTheRosterLacksIsMadeCorrectedAndSavedOnce) {
   EXPECT_EQ(ReadTeamRecord(p, 1).RosterPlayerNumbers[3], 9);
 }
 
+TEST_F(TeamLoadCorrections, AMadePlayerTheNameTablesRenameIsMadeOnlyOnce) {
+  CorrectionTableSet set = EmptyCorrectionTableSet();
+  ReadCorrectionTableText(set, "Corrections-Missing-Players.txt", "1990|Springfield|Ned|Newman|Newman\n");
+  ReadCorrectionTableText(set, "Corrections-Import-Names.txt", "Key FirstSpaceLast Ned Newman | Set FirstName Edward\n");
+  SetCorrectionTables(p, std::move(set));
+  for (int load = 0; load < 3; ++load) {
+    Load();
+    Save();
+  }
+  EXPECT_EQ(PlayerRecordCount(p.LeagueFile(kPlayerFileName)), 9);
+  EXPECT_EQ(Trim(ReadPlayerRecord(p, 9).FirstName), "Edward");
+  // Made once: later loads try him at his own place (he has no real games) and put
+  // the place back as it was.
+  EXPECT_EQ(At(3).PlayerRecordNumber, 9);
+  EXPECT_EQ(Trim(At(3).FirstName), "Edward");
+  EXPECT_EQ(ReadTeamRecord(p, 1).RosterPlayerNumbers[3], 9);
+}
+
 TEST_F(TeamLoadCorrections, TheShippedTablesAreReadFromTheProgramFolder) {
   for (const std::string& name : CorrectionTableFileNames())
     std::filesystem::copy_file(test::ProgramFolder() / name, p.ProgramFile(name),
