@@ -76,10 +76,12 @@ int main(int argc, char** argv) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex report;
-  double seconds = 0;
+  double seconds = 0, slowestSeconds = 0;
+  std::string slowest;
   auto worker = [&] {
     for (std::size_t i = next++; i < orders.size() && !failed; i = next++) {
       const auto& o = orders[i];
+      const auto begun = std::chrono::steady_clock::now();
       const snd::Samples s = snd::MakeSound(o, speech);
       bool ok = !s.empty();
       const fs::path target = files / o.name;
@@ -92,8 +94,10 @@ int main(int argc, char** argv) {
       } else if (ok) {
         ok = snd::WriteWav(target, s);
       }
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
       std::lock_guard<std::mutex> lock(report);
       seconds += snd::SecondsOf(s);
+      if (spent > slowestSeconds) slowestSeconds = spent, slowest = o.name;
       if (!ok) {
         std::fprintf(stderr, "build_sound_package: could not make \"%s\"\n", o.name.c_str());
         failed = true;
@@ -119,7 +123,8 @@ int main(int argc, char** argv) {
   }
   fs::remove_all(scratch, ec);
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("build_sound_package: %zu files, %.0f s of sound, %.2f MB, made in %.1f s on %u threads\n", orders.size(),
-              seconds, static_cast<double>(fs::file_size(package)) / 1e6, took, threads);
+  std::printf("build_sound_package: %zu files, %.0f s of sound, %.2f MB, made in %.1f s on %u threads (slowest: \"%s\", %.1f s)\n",
+              orders.size(), seconds, static_cast<double>(fs::file_size(package)) / 1e6, took, threads, slowest.c_str(),
+              slowestSeconds);
   return 0;
 }

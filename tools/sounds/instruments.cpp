@@ -197,7 +197,7 @@ Samples RenderCrowdCall(const CrowdCall& c, Random& r) {
   for (std::size_t i = 0; i < roar.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     if (i % 64 == 0) wobble = 0.9 * wobble + 0.1 * r.Gauss();
-    roar[i] = static_cast<float>(roar[i] * RoarGate(t, c.length, c.onsetSpread * 0.6 + 0.05, 0.45) * (1 + 0.25 * wobble));
+    roar[i] = static_cast<float>(roar[i] * RoarGate(t, c.length, c.onsetSpread * 0.6 + 0.05, 0.3) * (1 + 0.25 * wobble));
   }
   // Its level is a share of the voices' own.
   MixInto(out, roar, 0, c.roar * RmsOf(out) / std::max(1e-9, RmsOf(roar)));
@@ -207,6 +207,7 @@ Samples RenderCrowdCall(const CrowdCall& c, Random& r) {
     MixInto(out, RenderWhistle(r.Range(0.4, 1.1), r.Range(2100, 3200), r), r.Range(0.05, c.length * 0.7),
             r.Range(0.08, 0.18));
   }
+  TrimTail(out, 0.02, 0.1);
   return out;
 }
 

@@ -19,7 +19,7 @@ Samples InTheBowl(const Samples& s, double wet = 0.22, double tail = 1.5) {
   RoomShape bowl;
   bowl.size = 0.75, bowl.damping = 0.55, bowl.wet = wet, bowl.preDelay = 0.04, bowl.spread = 1.9;
   Samples out = Reverberate(s, bowl, tail);
-  TrimTail(out, 0.01, 0.15);
+  TrimTail(out, 0.03, 0.12);
   return out;
 }
 
@@ -28,7 +28,7 @@ Samples OverTheLoudspeakers(const Samples& s) {
   RoomShape bowl;
   bowl.size = 0.86, bowl.damping = 0.42, bowl.wet = 0.28, bowl.preDelay = 0.05, bowl.spread = 2.0;
   out = Reverberate(out, bowl, 2.5);
-  TrimTail(out, 0.006, 0.2);
+  TrimTail(out, 0.02, 0.2);
   return out;
 }
 

@@ -43,7 +43,7 @@ Samples UmpireVoice(Samples voice, double semitones, Random& r) {
   open.size = 0.55, open.damping = 0.5, open.wet = 0.16, open.preDelay = 0.025, open.spread = 1.4;
   Samples out = Reverberate(voice, open, 1.2);
   out = Echoes(out, {{r.Range(0.18, 0.26), 0.16}, {r.Range(0.38, 0.5), 0.07}});
-  TrimTail(out, 0.006, 0.1);
+  TrimTail(out, 0.02, 0.1);
   NormalisePeak(out, 0.89);
   return out;
 }
