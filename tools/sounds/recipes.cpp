@@ -261,17 +261,17 @@ std::vector<Note> WaltzAccompaniment(const std::vector<std::array<int, 4>>& bars
   return notes;
 }
 
-// A ballpark waltz of 1908, in C: the first sixteen bars, then a tag to close.
+// The seventh-inning song: a waltz tune of our own in C, sixteen bars and a tag to close.
 constexpr std::string_view kStretchTune =
-    "C4:2 C5:1 | A4 G4 E4 | G4:3 | D4:3 | C4:2 C5:1 | A4 G4 E4 | G4:3 | G4:3 |"
-    " A4 G#4 A4 | E4 F4 G4 | A4:2 F4:1 | D4:3 | A4:2 A4:1 | A4 B4 C5 | D5 B4 A4 | G4:3 |"
-    " E5:2 D5:1 | C5:3 | C5:3";
+    "E4:2 G4:1 | C5:2 B4:1 | A4 G4 F4 | E4:3 | F4:2 A4:1 | D5:2 C5:1 | B4 A4 G4 | G4:3 |"
+    " E4:2 G4:1 | C5:2 D5:1 | E5 D5 C5 | A4:3 | F4:2 A4:1 | C5 B4 A4 | G4 F4 D4 | C4:3 |"
+    " G4:2 E5:1 | D5:3 | C5:3";
 const std::vector<std::array<int, 4>> kStretchChords = {
-    {48, 60, 64, 67}, {48, 60, 64, 67}, {43, 59, 62, 67}, {43, 59, 62, 67},
-    {48, 60, 64, 67}, {48, 60, 64, 67}, {43, 59, 62, 67}, {43, 59, 62, 65},
-    {45, 61, 64, 67}, {45, 61, 64, 67}, {50, 62, 65, 69}, {50, 62, 65, 69},
-    {50, 62, 66, 69}, {50, 62, 66, 69}, {43, 59, 62, 65}, {43, 59, 62, 65},
-    {43, 59, 62, 65}, {48, 60, 64, 67}, {48, 60, 64, 67}};
+    {48, 60, 64, 67}, {48, 60, 64, 67}, {41, 60, 65, 69}, {48, 60, 64, 67},
+    {41, 60, 65, 69}, {43, 59, 62, 65}, {43, 59, 62, 65}, {43, 59, 62, 67},
+    {48, 60, 64, 67}, {48, 60, 64, 67}, {48, 60, 64, 67}, {45, 60, 64, 69},
+    {41, 60, 65, 69}, {41, 60, 65, 69}, {43, 59, 62, 65}, {48, 60, 64, 67},
+    {48, 60, 64, 67}, {43, 59, 62, 67}, {48, 60, 64, 67}};
 
 Samples StretchSong(Random& r, int k) {
   const double beat = k == 3 ? 0.3 : 0.36;
@@ -360,25 +360,26 @@ Samples Trumpet(Random& r) {
   return Finished(OverTheLoudspeakers(out));
 }
 
-// Anthems, short: their opening lines, harmonised, and a closing cadence of our own.
-Samples Anthem(Random& r, bool canada, int k) {
+// The pre-game anthems: two short hymn-like tunes of our own, harmonised, each with a
+// closing cadence; the second is the other country's.
+Samples Anthem(Random& r, bool second, int k) {
   std::string_view tune, chords;
   double beat;
   int transpose;
-  if (!canada) {
-    tune = "G4:0.75 E4:0.25 | C4 E4 G4 | C5:2 E5:0.75 D5:0.25 | C5 E4 F#4 | G4:2 G4:0.75 G4:0.25 |"
-           " E5:1.5 D5:0.5 C5 | B4:2 A4:0.75 B4:0.25 | C5 C5 G4 | E4 C4 R | C5:3 | C5:3";
-    chords = "R:1 | C3+G3+C4+E4:3 | C3+G3+C4+E4:2 C3+G3+C4+G4:1 | A2+E3+A3+C4:2 D3+A3+C4+F#4:1 | G2+D3+G3+B3:3 |"
-             " C3+G3+C4+E4:3 | G2+D3+G3+B3:2 G2+D3+F3+B3:1 | C3+G3+C4+E4:2 E3+G3+C4:1 | G2+D3+F3+B3:3 |"
+  if (!second) {
+    tune = "G4:0.75 A4:0.25 | G4 E4 C4 | E4:2 G4:0.75 A4:0.25 | C5 B4 A4 | G4:2 C5:0.75 D5:0.25 |"
+           " E5:1.5 D5:0.5 C5 | A4:2 B4:0.75 C5:0.25 | D5 C5 B4 | C5 G4 R | C5:3 | C5:3";
+    chords = "R:1 | C3+G3+C4+E4:3 | C3+G3+C4+E4:2 E3+G3+C4:1 | F2+C3+F3+A3:2 D3+A3+C4+F#4:1 | G2+D3+G3+B3:3 |"
+             " C3+G3+C4+E4:3 | F2+C3+F3+A3:3 | G2+D3+G3+B3:2 G2+D3+F3+B3:1 | C3+G3+C4+E4:2 G2+D3+F3+B3:1 |"
              " F2+C3+F3+A3:3 | C2+C3+G3+C4+E4:3";
     beat = 0.55;
     transpose = -2;  // in B flat
   } else {
-    tune = "E4:2 G4:1.5 G4:0.5 | C4:3 D4 | E4 F4 G4 A4 | D4:3 R | E4:2 G4:1.5 G4:0.5 | C5:3 B4 |"
-           " A4 G4 F4 D4 | C4:4 | G4:2 E5:2 | C5:4";
-    chords = "C3+G3+C4:4 | C3+E3+G3:3 G2+D3+B3:1 | C3+G3+C4:2 F3+A3+C4:2 | G2+D3+B3:4 |"
-             " C3+G3+C4:4 | A2+E3+A3+C4:3 E3+G#3+B3:1 | F3+A3+C4:2 G2+D3+F3+B3:2 | C3+E3+G3+C4:4 |"
-             " F2+C3+F3+A3:2 G2+D3+G3+B3:2 | C2+C3+G3+C4+E4:4";
+    tune = "C4:2 E4:1.5 G4:0.5 | A4:3 G4 | F4 E4 D4 F4 | E4:3 R | G4:2 C5:1.5 B4:0.5 | A4:3 G4 |"
+           " F4 A4 G4 B4 | C5:4 | E5:2 D5:2 | C5:4";
+    chords = "C3+G3+C4:4 | F3+A3+C4:3 C3+E3+G3:1 | F3+A3+C4:2 G2+D3+B3:2 | C3+E3+G3:4 |"
+             " C3+G3+C4:4 | F3+A3+C4:3 C3+E3+G3:1 | F3+A3+C4:2 G2+D3+F3+B3:2 | C3+E3+G3+C4:4 |"
+             " A2+E3+A3+C4:2 G2+D3+G3+B3:2 | C2+C3+G3+C4+E4:4";
     beat = 0.5;
     transpose = 0;
   }
@@ -401,7 +402,7 @@ Samples Anthem(Random& r, bool canada, int k) {
     MixInto(out, section, 0, 0.55);
   }
   // Drums on the last bars.
-  const double bar = (canada ? 4 : 3) * beat;
+  const double bar = (second ? 4 : 3) * beat;
   MixInto(out, RenderTimpani(MidiHz(43 + transpose), 2.5, 0.5, r), end - 2 * bar, 1.0);
   for (int roll = 0; roll < 16; ++roll) {
     MixInto(out, RenderTimpani(MidiHz(36 + transpose), 0.4, 0.15 + 0.02 * roll, r), end - bar + roll * beat / 8, 1.0);
