@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "history/lahman/season_import.h"
+#include "page/opening_page.h"
+#include "platform/record_file.h"
+#include "program/page_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "records/player_record.h"
+#include "store/league/league_records.h"
+#include "store/league/league_rules.h"
+#include "store/league/team_directory.h"
+#include "support/fixture_league.h"
+#include "support/public_seasons.h"
+#include "support/stop_points.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every imported season is an old one never replayed: its first opening builds the
+// pool (and says so in its rules), the second changes no byte.
+TEST(FreeAgentPoolOnTheOpeningPage, EveryImportedSeasonGetsItsPoolOnceAndOnlyOnce) {
+  if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
+  test::TestProgram t;
+  Program& p = t.p();
+  ASSERT_TRUE(LoadFixtureEraTable(p, (ProgramFolder() / kEraFileName).string()));
+  for (const char* name : {kStandardParksFile, kUserParksFile})
+    fs::copy_file(ProgramFolder() / name, p.ProgramFile(name), fs::copy_options::overwrite_existing);
+  LoadBallparksWith(p, kDefaultParkPhoto);
+  const SeasonImportFolders folders{test::SharedData() / "lahman", test::SharedData() / "retrosheet" / "schedules"};
+  const SeasonImportResult built = ImportLahmanSeasons(p, folders, ExistingSeasons::Refuse);
+  ASSERT_TRUE(built.ok) << built.problem;
+  ASSERT_EQ(built.seasons.size(), 14u);
+  int pooled = 0;
+  for (const BuiltSeason& season : built.seasons) {
+    SCOPED_TRACE(season.folderName);
+    p.folders.ActiveLeagueFolder = season.folder;
+    LoadLeagueRules(p);
+    LoadTeamDirectory(p);
+    ASSERT_NE(p.rules->LeagueRules.FreeAgentPoolMarker, 153);
+    const std::int64_t imported = PlayerRecordCount(p);
+    PrepareOpeningPage(p);
+    const test::Folder first = test::Snapshot(season.folder);
+    LoadLeagueRules(p);
+    EXPECT_EQ(p.rules->LeagueRules.FreeAgentPoolMarker, 153);
+    // The players who changed teams in the season are in the pool.
+    int pool = 0;
+    for (std::int64_t n = imported + 1; n <= PlayerRecordCount(p); ++n) {
+      const PlayerRecord r = ReadPlayerRecord(p, n);
+      EXPECT_EQ(r.PlayerTeamNumber, 99);
+      EXPECT_EQ(r.PlayerRecordNumber, n);
+      ++pool;
+    }
+    if (pool > 0) ++pooled;
+    PrepareOpeningPage(p);
+    EXPECT_TRUE(test::Snapshot(season.folder) == first)
+        << test::FolderDifference(test::Snapshot(season.folder), first, first);
+  }
+  // Players moved between clubs in most of these seasons.
+  EXPECT_GE(pooled, 10);
+}
+
+}  // namespace
+}  // namespace bb
