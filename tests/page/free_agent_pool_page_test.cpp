@@ -30,9 +30,9 @@ TEST(FreeAgentPoolOnTheOpeningPage, EveryImportedSeasonGetsItsPoolOnceAndOnlyOnc
   if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
   test::TestProgram t;
   Program& p = t.p();
-  ASSERT_TRUE(LoadFixtureEraTable(p, (ProgramFolder() / kEraFileName).string()));
+  ASSERT_TRUE(test::LoadFixtureEraTable(p, (test::ProgramFolder() / kEraFileName).string()));
   for (const char* name : {kStandardParksFile, kUserParksFile})
-    fs::copy_file(ProgramFolder() / name, p.ProgramFile(name), fs::copy_options::overwrite_existing);
+    fs::copy_file(test::ProgramFolder() / name, p.ProgramFile(name), fs::copy_options::overwrite_existing);
   LoadBallparksWith(p, kDefaultParkPhoto);
   const SeasonImportFolders folders{test::SharedData() / "lahman", test::SharedData() / "retrosheet" / "schedules"};
   const SeasonImportResult built = ImportLahmanSeasons(p, folders, ExistingSeasons::Refuse);

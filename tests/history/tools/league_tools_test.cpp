@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/tools/daily_lineup_tools.h"
+#include "history/tools/free_agent_maintenance.h"
 #include "history/tools/league_passes.h"
 #include "history/tools/player_repairs.h"
 #include "history/tools/rating_tools.h"
