@@ -6,6 +6,7 @@
 #include "history/lahman/season_import.h"
 #include "page/opening_page.h"
 #include "platform/record_file.h"
+#include "program/directory_state.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
@@ -65,6 +66,42 @@ TEST(FreeAgentPoolOnTheOpeningPage, EveryImportedSeasonGetsItsPoolOnceAndOnlyOnc
   }
   // Players moved between clubs in most of these seasons.
   EXPECT_GE(pooled, 10);
+}
+
+// A league of 10,000 player records or more never builds its pool on the opening
+// page; one record fewer does, and so does an old season with a player on two teams.
+TEST(FreeAgentPoolOnTheOpeningPage, ALargeLeagueIsSkipped) {
+  for (const std::int64_t records : {9999, 10000}) {
+    SCOPED_TRACE(records);
+    test::TestProgram t;
+    Program& p = t.p();
+    test::WriteFixtureLeague(p, 4);
+    t.SaveSettingsForThisLeague();
+    LoadTeamDirectory(p);
+    p.directory->TeamTable[1].TeamSeasonYear = 1955;
+    SaveTeamDirectory(p);
+    // Record 30 (team 2) is the same person as record 5 (team 1).
+    PlayerRecord mover = ReadPlayerRecord(p, 30);
+    const PlayerRecord first = ReadPlayerRecord(p, 5);
+    mover.FirstName = first.FirstName;
+    mover.LastName = first.LastName;
+    mover.Age = first.Age;
+    mover.Bats = first.Bats;
+    mover.Throws = first.Throws;
+    WritePlayerRecord(p, mover);
+    Bytes file = ReadWholeFile(p.LeagueFile(kPlayerFileName));
+    file.resize(static_cast<std::size_t>(records) * kPlayerRecordLength, 0);
+    WriteWholeFile(p.LeagueFile(kPlayerFileName), file);
+    LoadLeagueRules(p);
+    PrepareOpeningPage(p);
+    LoadLeagueRules(p);
+    const bool built = records < 10000;
+    EXPECT_EQ(p.rules->LeagueRules.FreeAgentPoolMarker == 153, built);
+    EXPECT_EQ(PlayerRecordCount(p), built ? records + 1 : records);
+    if (built) {
+      EXPECT_EQ(ReadPlayerRecord(p, records + 1).PlayerTeamNumber, 99);
+    }
+  }
 }
 
 }  // namespace

@@ -20,11 +20,15 @@
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 #include "store/league/league_records.h"
-#include "store/team/generic_splits.h"
 #include "store/team/player_notes.h"
 #include "store/team/team_io.h"
 
 namespace bb {
+
+// The generic splits of one player (store/team/generic_splits.h). Declared here
+// rather than included: that header's SplitShares is not the season import's, and the
+// two must not meet in one unity batch.
+void ToolMakeGenericSplits(Program& p);
 
 namespace fs = std::filesystem;
 

@@ -144,14 +144,16 @@ class LeagueTools : public ::testing::Test {
 };
 
 TEST_F(LeagueTools, ClearDailysEmptiesEveryGridAndTheCheckReportsEachTeam) {
-  // A lineup on a date of every grid of team 1, and one doubleheader start.
+  // Team 1's full lineups in both games of a doubleheader (roster place k plays
+  // position k), and cells in the January and December grids.
   LoadTeamDirectory(p);
   ManagerRecord& m = p.directory->ManagerTable[1];
   ManagerLineupRecord& l = p.directory->ManagerPlanTable[1];
-  m.DailyLineupPlayers[DailyLineupIndex(5, 3, 1, 1)] = 2;
-  m.DailyLineupPositions[DailyLineupIndex(5, 3, 1, 1)] = 2;
-  m.DailyLineupPlayers[DailyLineupIndex(5, 3, 1, 2)] = 2;
-  m.DailyLineupPositions[DailyLineupIndex(5, 3, 1, 2)] = 2;
+  for (int game = 1; game <= 2; ++game)
+    for (int k = 1; k <= 9; ++k) {
+      m.DailyLineupPlayers[DailyLineupIndex(5, 3, k, game)] = static_cast<std::uint8_t>(k);
+      m.DailyLineupPositions[DailyLineupIndex(5, 3, k, game)] = static_cast<std::uint8_t>(k);
+    }
   l.DailyLineupPlayersJanFeb[OffSeasonLineupIndex(2, 1, 10, 2)] = 9;
   l.DailyLineupPositionsNovDec[OffSeasonLineupIndex(12, 31, 3, 1)] = 4;
   WriteManagerRecords(p, 1);
@@ -177,11 +179,11 @@ TEST_F(LeagueTools, ClearDailysEmptiesEveryGridAndTheCheckReportsEachTeam) {
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "Town1");
   EXPECT_EQ(lines[2], "REAL GAMES: 2");
-  // The catcher of both games counts two starts; every other position is wrong.
-  EXPECT_EQ(lines[4].substr(0, 12), "P 0*  C 2 1B");
-  EXPECT_NE(lines[4].find("-------TOTAL GAMES WRONG"), std::string::npos);
+  // Each position started in both games: two starts each, as many as real games.
+  EXPECT_EQ(lines[4], "P 2 C 2 1B 2 2B 2 3B 2 SS 2 LF 2 CF 2 RF 2 ");
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], "");
+  EXPECT_EQ(lines[7], "Town2");
 
   ClearDailys(p);
   LoadTeamDirectory(p);
