@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   poppler-utils
   fonts-liberation2 fonts-liberation
+  imagemagick xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

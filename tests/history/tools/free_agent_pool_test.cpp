@@ -462,8 +462,15 @@ TEST(PoolRatings, WeightedAveragesRolesAndTheTypeRule) {
 
   struct Roles {
     int g, gs, sv, starter, relief, closer;
-  } roles[] = {{30, 30, 0, 2, 0, 0}, {60, 0, 45, 0, 2, 2}, {40, 10, 0, 2, 2, 0}, {40, 3, 2, 1, 2, 0},
-               {100, 1, 0, 0, 2, 0}, {20, 19, 0, 2, 1, 0}, {0, 0, 0, 0, 0, 0}};
+  } roles[] = {
+      {30, 30, 0, 2, 0, 0},   // every game a start
+      {60, 0, 45, 0, 2, 2},   // a closer
+      {40, 10, 0, 1, 2, 0},   // starts a quarter of his games: not above 0.25
+      {40, 3, 2, 1, 2, 1},    // saves in just over 5 % of his relief games
+      {100, 1, 0, 0, 2, 0},   // starts in 1 %: no starter
+      {20, 19, 0, 2, 0, 0},   // relief in exactly 5 %: no reliever
+      {0, 0, 0, 0, 0, 0},
+  };
   for (const auto& r : roles) {
     PlayerRecord x;
     x.PitchingTotals[0].GamesPitched = static_cast<std::uint8_t>(r.g);
@@ -478,11 +485,12 @@ TEST(PoolRatings, WeightedAveragesRolesAndTheTypeRule) {
   struct Type {
     int year, ab, h, doubles, hr, want;
   } types[] = {
-      {1878, 600, 150, 30, 20, 104},  // an 1878 pitcher against the year-2000 row: x = 0.93
+      {1878, 600, 150, 26, 10, 104},  // an 1878 pitcher against the year-2000 row: x = 0.89
       {2000, 29, 10, 5, 5, 100},      // under 30 at-bats
       {2000, 100, 100, 5, 5, 102},    // x < 0.5 but under 150 at-bats: 101 becomes 102
       {2000, 600, 100, 5, 5, 101},
-      {2000, 600, 100, 20, 20, 108},
+      {2000, 600, 100, 20, 20, 107},  // x = 1.47
+      {2000, 600, 100, 25, 20, 108},  // x = 1.65
       {2000, 600, 500, 20, 20, 100},  // hits above 400: not typed
   };
   for (const auto& c : types) {

@@ -240,7 +240,11 @@ TEST_F(LeagueTools, RangeCapsFollowTheGamesAndTheMainPosition) {
       // Main position second base (4); short stop 6 after its cap goes to 3.
       {{0, 0, 0, 90, 0, 25, 0, 0, 0}, {0, 0, 0, 4, 0, 8, 0, 0, 0}, {0, 0, 0, 4, 0, 3, 0, 0, 0}},
       {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {{1, 2, 4, 10, 20, 0, 0, 0, 0}, {9, 9, 9, 9, 9, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 0, 0, 0, 0}},
+      // Caps by the games; the main position (5) is not yet capped when the lower
+      // ones are compared with it.
+      {{1, 2, 4, 10, 20, 0, 0, 0, 0}, {9, 9, 9, 9, 9, 0, 0, 0, 0}, {2, 3, 4, 5, 6, 0, 0, 0, 0}},
+      // A later position is capped, then kept below the main position (2).
+      {{0, 30, 0, 0, 0, 0, 0, 25, 0}, {0, 4, 0, 0, 0, 0, 0, 8, 0}, {0, 4, 0, 0, 0, 0, 0, 3, 0}},
   };
   for (const auto& c : cases) {
     PlayerRecord r;
