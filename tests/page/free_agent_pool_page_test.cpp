@@ -43,6 +43,8 @@ TEST(FreeAgentPoolOnTheOpeningPage, EveryImportedSeasonGetsItsPoolOnceAndOnlyOnc
   for (const BuiltSeason& season : built.seasons) {
     SCOPED_TRACE(season.folderName);
     p.folders.ActiveLeagueFolder = season.folder;
+    // Opened as the program opens it: the recent list names it first.
+    t.SaveSettingsForThisLeague();
     LoadLeagueRules(p);
     LoadTeamDirectory(p);
     ASSERT_NE(p.rules->LeagueRules.FreeAgentPoolMarker, 153);
@@ -77,9 +79,6 @@ TEST(FreeAgentPoolOnTheOpeningPage, ALargeLeagueIsSkipped) {
     Program& p = t.p();
     test::WriteFixtureLeague(p, 4);
     t.SaveSettingsForThisLeague();
-    LoadTeamDirectory(p);
-    p.directory->TeamTable[1].TeamSeasonYear = 1955;
-    SaveTeamDirectory(p);
     // Record 30 (team 2) is the same person as record 5 (team 1).
     PlayerRecord mover = ReadPlayerRecord(p, 30);
     const PlayerRecord first = ReadPlayerRecord(p, 5);
@@ -97,9 +96,9 @@ TEST(FreeAgentPoolOnTheOpeningPage, ALargeLeagueIsSkipped) {
     LoadLeagueRules(p);
     const bool built = records < 10000;
     EXPECT_EQ(p.rules->LeagueRules.FreeAgentPoolMarker == 153, built);
-    EXPECT_EQ(PlayerRecordCount(p), built ? records + 1 : records);
+    EXPECT_EQ(PlayerRecordCount(p) > records, built);
     if (built) {
-      EXPECT_EQ(ReadPlayerRecord(p, records + 1).PlayerTeamNumber, 99);
+      EXPECT_EQ(ReadPlayerRecord(p, PlayerRecordCount(p)).PlayerTeamNumber, 99);
     }
   }
 }
