@@ -303,6 +303,9 @@ void ToolsWindow::Build() {
   folders->setItem(yearRow, 0, yearName);
   folders->setItem(yearRow, 1, new QTableWidgetItem(QString::number(kept.EditionYear)));
   folders->resizeColumnToContents(0);
+  // Long paths scroll inside the list: they never widen the window's frames.
+  folders->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  folders->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   folders->setMinimumHeight(folders->verticalHeader()->defaultSectionSize() * 7);
   grid->addWidget(folders, grid->rowCount(), 0, 1, 3);
   connect(folders, &QTableWidget::itemChanged, this, [this, folders](QTableWidgetItem* item) {

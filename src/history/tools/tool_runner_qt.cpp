@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,36 +34,51 @@ void OnGuiThread(QObject* gui, F&& f) {
   QMetaObject::invokeMethod(gui, std::forward<F>(f), Qt::BlockingQueuedConnection);
 }
 
+// Around each question or report the busy box steps aside: it is modal to the tools
+// window, and a message box of the main window beside it would take no input.
+using Asking = std::function<void(bool asking)>;
+
+// Runs `f` on the thread of `gui` with the busy box out of the way.
+template <class F>
+void AskOnGuiThread(QObject* gui, const Asking& asking, F&& f) {
+  OnGuiThread(gui, [&] {
+    if (asking) asking(true);
+    f();
+    if (asking) asking(false);
+  });
+}
+
 // The program's own prompter, reached from the tool's thread.
 class GuiThreadPrompter : public Prompter {
  public:
-  GuiThreadPrompter(Prompter& inner, QObject* gui) : inner_(inner), gui_(gui) {}
+  GuiThreadPrompter(Prompter& inner, QObject* gui, Asking asking)
+      : inner_(inner), gui_(gui), asking_(std::move(asking)) {}
 
   PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons,
                        PromptIcon icon) override {
     PromptAnswer a = PromptAnswer::Cancel;
-    OnGuiThread(gui_, [&] { a = inner_.Message(text, title, buttons, icon); });
+    AskOnGuiThread(gui_, asking_, [&] { a = inner_.Message(text, title, buttons, icon); });
     return a;
   }
   std::optional<std::string> Input(const std::string& text, const std::string& title,
                                    const std::string& initial) override {
     std::optional<std::string> a;
-    OnGuiThread(gui_, [&] { a = inner_.Input(text, title, initial); });
+    AskOnGuiThread(gui_, asking_, [&] { a = inner_.Input(text, title, initial); });
     return a;
   }
   std::optional<std::string> ChooseFile(const FileChoice& choice) override {
     std::optional<std::string> a;
-    OnGuiThread(gui_, [&] { a = inner_.ChooseFile(choice); });
+    AskOnGuiThread(gui_, asking_, [&] { a = inner_.ChooseFile(choice); });
     return a;
   }
   std::optional<SaveTarget> ChooseSaveFile(const std::string& folder, const std::string& extension) override {
     std::optional<SaveTarget> a;
-    OnGuiThread(gui_, [&] { a = inner_.ChooseSaveFile(folder, extension); });
+    AskOnGuiThread(gui_, asking_, [&] { a = inner_.ChooseSaveFile(folder, extension); });
     return a;
   }
   ExistingFileAnswer AskExistingFile(const std::string& path) override {
     ExistingFileAnswer a = ExistingFileAnswer::Cancel;
-    OnGuiThread(gui_, [&] { a = inner_.AskExistingFile(path); });
+    AskOnGuiThread(gui_, asking_, [&] { a = inner_.AskExistingFile(path); });
     return a;
   }
   void Beep() override {
@@ -75,21 +91,24 @@ class GuiThreadPrompter : public Prompter {
  private:
   Prompter& inner_;
   QObject* gui_;
+  Asking asking_;
 };
 
 // The program's report output, reached from the tool's thread.
 class GuiThreadReportOutput : public ReportPresenter {
  public:
-  GuiThreadReportOutput(ReportPresenter& inner, QObject* gui) : inner_(inner), gui_(gui) {}
+  GuiThreadReportOutput(ReportPresenter& inner, QObject* gui, Asking asking)
+      : inner_(inner), gui_(gui), asking_(std::move(asking)) {}
   bool Present(Program& p, ReportMode mode, const std::filesystem::path& file) override {
     bool shown = false;
-    OnGuiThread(gui_, [&] { shown = inner_.Present(p, mode, file); });
+    AskOnGuiThread(gui_, asking_, [&] { shown = inner_.Present(p, mode, file); });
     return shown;
   }
 
  private:
   ReportPresenter& inner_;
   QObject* gui_;
+  Asking asking_;
 };
 
 // The progress texts taken since the last repaint, shown.
@@ -113,11 +132,6 @@ bool RunToolOffThread(Program& p, QWidget* window, const std::function<void(Prog
   if (!job.Started()) return false;
   ToolProgressOf(p).TakeChanges();
 
-  std::unique_ptr<Prompter> prompter = p.ExchangePrompter(nullptr);
-  std::unique_ptr<ReportPresenter> output = p.ExchangeReportOutput(nullptr);
-  p.SetPrompter(std::make_unique<GuiThreadPrompter>(*prompter, window));
-  p.SetReportOutput(std::make_unique<GuiThreadReportOutput>(*output, window));
-
   QProgressDialog busy(window);
   busy.setObjectName("ToolBusyDialog");
   busy.setWindowTitle("Working...");
@@ -130,8 +144,20 @@ bool RunToolOffThread(Program& p, QWidget* window, const std::function<void(Prog
   busy.setAutoReset(false);
   busy.hide();
 
-  QEventLoop loop;
   std::atomic<bool> finished{false};
+  // The busy box is out of the way while a question or a report is up, and back after.
+  int asking = 0;
+  const Asking stepAside = [&](bool on) {
+    asking += on ? 1 : -1;
+    if (on) busy.hide();
+    else if (asking == 0 && !finished) busy.show();
+  };
+  std::unique_ptr<Prompter> prompter = p.ExchangePrompter(nullptr);
+  std::unique_ptr<ReportPresenter> output = p.ExchangeReportOutput(nullptr);
+  p.SetPrompter(std::make_unique<GuiThreadPrompter>(*prompter, window, stepAside));
+  p.SetReportOutput(std::make_unique<GuiThreadReportOutput>(*output, window, stepAside));
+
+  QEventLoop loop;
   std::string failure;
   std::thread worker([&] {
     try {
@@ -149,7 +175,7 @@ bool RunToolOffThread(Program& p, QWidget* window, const std::function<void(Prog
   QTimer show;
   show.setSingleShot(true);
   QObject::connect(&show, &QTimer::timeout, &busy, [&] {
-    if (!finished) busy.show();
+    if (!finished && asking == 0) busy.show();
   });
   show.start(300);
   QTimer repaint;
