@@ -11,7 +11,9 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMetaObject>
-#include <QProgressDialog>
+#include <QDialog>
+#include <QProgressBar>
+#include <QVBoxLayout>
 #include <QThread>
 #include <QTimer>
 
@@ -111,12 +113,38 @@ class GuiThreadReportOutput : public ReportPresenter {
   Asking asking_;
 };
 
+// The busy box: the running tool's own line over a bar that only says it is busy. It
+// shows and hides only when told to.
+class BusyBox : public QDialog {
+ public:
+  explicit BusyBox(QWidget* parent) : QDialog(parent) {
+    setObjectName("ToolBusyDialog");
+    setWindowTitle("Working...");
+    setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(this);
+    label_ = new QLabel("Working...");
+    label_->setObjectName("ToolBusyLine");
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    layout->addWidget(label_);
+    layout->addWidget(bar);
+    setMinimumWidth(260);
+  }
+  void SetLine(const QString& text) { label_->setText(text); }
+  // Not closed by Escape or the window's close button while the tool runs.
+  void reject() override {}
+
+ private:
+  QLabel* label_ = nullptr;
+};
+
 // The progress texts taken since the last repaint, shown.
-void Repaint(Program& p, QWidget* window, QProgressDialog& busy) {
+void Repaint(Program& p, QWidget* window, BusyBox& busy) {
   for (const auto& [name, text] : ToolProgressOf(p).TakeChanges()) {
     const QString shown = QString::fromStdString(text);
     if (name.empty()) {
-      busy.setLabelText(shown);
+      busy.SetLine(shown);
     } else if (auto* label = window->findChild<QLabel*>(QString::fromStdString(name))) {
       label->setText(shown);
     } else if (auto* button = window->findChild<QAbstractButton*>(QString::fromStdString(name))) {
@@ -132,16 +160,7 @@ bool RunToolOffThread(Program& p, QWidget* window, const std::function<void(Prog
   if (!job.Started()) return false;
   ToolProgressOf(p).TakeChanges();
 
-  QProgressDialog busy(window);
-  busy.setObjectName("ToolBusyDialog");
-  busy.setWindowTitle("Working...");
-  busy.setLabelText("Working...");
-  busy.setCancelButton(nullptr);
-  busy.setRange(0, 0);
-  busy.setWindowModality(Qt::WindowModal);
-  busy.setMinimumDuration(0);
-  busy.setAutoClose(false);
-  busy.setAutoReset(false);
+  BusyBox busy(window);
   busy.hide();
 
   std::atomic<bool> finished{false};
