@@ -210,7 +210,8 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
     t.prompts().ExpectMessage("The player database is not available yet.");
     database->trigger();
     const auto& table = t.p().working->LeaguePlayerTable;
-    ASSERT_EQ(static_cast<int>(table.size()), looseNumber + 1);
+    // The free-agent pool the first opening built follows the loose player's record.
+    ASSERT_GE(static_cast<int>(table.size()), looseNumber + 1);
     EXPECT_EQ(table[static_cast<std::size_t>(looseNumber)].PlayerTeamNumber, 99);
     EXPECT_GE(table[1].Durability, 1);
     EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);

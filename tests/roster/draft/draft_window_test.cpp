@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "program/rules_state.h"
+#include "store/league/league_rules.h"
+
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "program/rules_state.h"
@@ -37,6 +40,9 @@ class DraftWindowTest : public ::testing::Test, public test::DraftLeague {
   void SetUp() override {
     t.SaveSettingsForThisLeague();
     test::WriteFixtureLeague(p(), 3);
+    // The pool of this league is the one laid below: its opening builds no other.
+    p().rules->LeagueRules.FreeAgentPoolMarker = 153;
+    SaveLeagueRules(p());
     // Free agents after the teams' players: batters at every position, starters, relievers.
     const std::filesystem::path file = p().LeagueFile(kPlayerFileName);
     const int first = static_cast<int>(PlayerRecordCount(file)) + 1;
