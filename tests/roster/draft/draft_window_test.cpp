@@ -13,9 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "program/rules_state.h"
-#include "store/league/league_rules.h"
-
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "program/rules_state.h"
@@ -24,6 +21,7 @@
 #include "roster/draft/draft_fixture.h"
 #include "roster/draft/draft_menu_open.h"
 #include "store/league/draft_log.h"
+#include "store/league/league_rules.h"
 #include "support/fixture_league.h"
 
 namespace bb {
