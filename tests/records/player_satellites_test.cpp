@@ -71,6 +71,9 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   r.Range2018Marker = 99;
   r.NamesNormalizedMarker = 123;
   r.CorrectionsStamp = 99;
+  r.SourcePlayerId = "smithjo01";
+  r.BirthStateMarker = 99;
+  r.BirthState = "OH";
   Bytes b = EncodePlayerExtraRecord(r);
   ASSERT_EQ(b.size(), kPlayerExtraRecordLength);
   EXPECT_EQ(GetText(b, 2, 25), "Slugger" + std::string(18, ' '));
@@ -82,6 +85,9 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   EXPECT_EQ(GetText(b, 4410, 4), "note");
   EXPECT_EQ(b[4580], 123);
   EXPECT_EQ(b[4581], 99);
+  EXPECT_EQ(GetText(b, 27, 9), "smithjo01");
+  EXPECT_EQ(b[4603], 99);
+  EXPECT_EQ(GetText(b, 4604, 2), "OH");
   EXPECT_EQ(b[4606], 99);
   EXPECT_EQ(b[4607], 1);
   EXPECT_EQ(b[4608], 8);
