@@ -45,6 +45,12 @@
 # with 400 traded pairs (two_team_scan_bench): the scan against one read and decode
 # of the player file, each per run, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] sound [games]
+#
+# counts the same seeded games played instantly without display and presented on a
+# screen with the sound effects and the narrator on, over silent outputs
+# (bb_sound_game_count): one callgrind run, each per game, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] statcheck [runs]
 #
 # counts the author's league statistics check over a generated league of 3,600
@@ -112,6 +118,8 @@ case "${2:-}" in
     "uncached / cached" ;;
   twoteam) count_pair two_team_scan_bench "${3:-3}" run ReadAndDecodePlayerFile "player file read and decoded" \
     ScanRuns "two-team scan" "scan / read" ;;
+  sound) count_pair bb_sound_game_count "${3:-5}" game HeadlessGames "headless " PresentedGames \
+    "presented with sound" "presented / headless" ;;
   statcheck) count_pair stat_check_bench "${3:-3}" run ReadPlayerFile "player file read " StatCheckRuns \
     "league stat check" "check / read" ;;
 esac
