@@ -128,8 +128,12 @@ class GameWindowView : public GameView {
   }
   MediaPort* Media() override { return &window_.Outputs(); }
   void AnnouncePinchHitter() override { bb::AnnouncePinchHitter(p_); }
-  // The crowd background plays on; the rest of the screen's sounds stop.
-  void StopAllSounds() override { bb::StopAllSounds(window_.Outputs()); }
+  // The crowd background plays on through the game; the rest of the screen's
+  // sounds stop. Once no game is in progress or it is over, the crowd goes too.
+  void StopAllSounds() override {
+    bb::StopAllSounds(window_.Outputs());
+    if (p_.session.GameInProgress != "Y" || p_.session.GameOver == "Y") window_.StopGameMedia(MediaPort::kPlayerCount - 1);
+  }
   // Runner advancement's marker is placed with the play's other markers (the first
   // of the play is kept).
   void PlaceBallMarker(const std::string& text) override {
