@@ -47,7 +47,7 @@
 #
 #   bench/count_instructions.sh [build-dir] sound [games]
 #
-# counts the same seeded games played instantly without display and presented on a
+# counts the same seeded games played without a screen and presented on a
 # screen with the sound effects and the narrator on, over silent outputs
 # (bb_sound_game_count): one callgrind run, each per game, and their ratio.
 #

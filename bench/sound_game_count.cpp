@@ -1,4 +1,4 @@
-// The same seeded games played without display and presented on a screen with the
+// The same seeded games played without a screen and presented on one with the
 // sound effects and the narrator on, over outputs and a voice that play nothing, so
 // a profiler can set what a presented game's sound costs beside the game itself:
 //   bb_sound_game_count <games>
@@ -28,11 +28,15 @@ class SilentScreen : public bb::GameView {
   bb::SilentMediaPort media;
 };
 
-// Instant games without display, one after another in one program.
+// The same games played at a watched game's speed with no screen to show them: the
+// game's own draws and work, play by play, with nothing presented or heard. (An
+// instant game takes other shortcuts, so it is not the same game.)
 [[gnu::noinline]] long HeadlessGames(bb::Program& p, int games) {
   for (int i = 0; i < games; ++i) {
     bb::StartHeadlessGame(p);
-    bb::PlayHeadlessGame(p, 20000);
+    p.game->QuickPlayMode = 0;
+    bb::HeadlessGameResult r;
+    while (r.plays < 20000 && bb::PlayHeadlessPlay(p, r)) p.game->presentation.Script = bb::PlayScript{};
   }
   return static_cast<long>(p.rng.DrawCount());
 }
@@ -59,7 +63,8 @@ int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 5;
   if (games < 1) return 2;
   bench::GameBench plain(bench::GameMode::kPlateAppearance);
-  plain.p.settings->record.Set(bb::setting::ComputerGameSpeed, std::uint8_t{0});
+  plain.p.settings->record.Set(bb::setting::ComputerGameSpeed, std::uint8_t{1});
+  plain.p.settings->record.Set(bb::setting::PlayByPlaySpeed, 0);
   bench::GameBench shown(bench::GameMode::kPlateAppearance);
   auto screen = std::make_unique<bench::SilentScreen>();
   bench::SilentScreen& view = *screen;

@@ -18,6 +18,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/sound_preferences.h"
+#include "records/sound_settings_record.h"
 
 namespace bb {
 
@@ -185,7 +186,7 @@ bool PlayPlateMusic(Program& p, MediaPort& media) {
       return false;
     s.PlateMusicTicks = 0;
     s.PlateMusicPlayed.Mark(turn, 1, batter);
-    StartPlateFile(p, media, "VPB Boo 1.mp3");
+    StartPlateFile(p, media, kRoadBooSoundFile);
     return true;
   }
   if (g.BattingSide != 2 || g.Balls != 0 || g.Strikes != 0 || g.BattingOrderCycle[2] >= 20) return false;

@@ -169,7 +169,7 @@ Played PlaySeededGame(std::uint64_t seed, Watch watch, long long* sounded = null
   LoadFixtureTeams(p);
   SoundView* view = nullptr;
   SettingsRecord& s = p.settings->record;
-  s.Set(setting::ComputerGameSpeed, std::uint8_t{watch == Watch::kUnwatched ? 2 : 1});
+  s.Set(setting::ComputerGameSpeed, static_cast<std::uint8_t>(watch == Watch::kUnwatched ? 2 : 1));
   s.Set(setting::PlayByPlaySpeed, 0);
   if (watch == Watch::kWithSound) {
     auto v = std::make_unique<SoundView>();
