@@ -45,7 +45,9 @@ TEST(SpeechPortQt, SpeakingWaitsNoLongerThanItsBoundAndTheQueueEmpties) {
   voice.Speak("", kSpeakPurgeAndWait);  // nothing to say: nothing changes
   voice.Speak("done", kSpeakPurgeAndWait);
   // Without a voice the port says nothing and never waits.
-  if (voices.empty()) EXPECT_FALSE(voice.Speaking());
+  if (voices.empty()) {
+    EXPECT_FALSE(voice.Speaking());
+  }
 }
 
 }  // namespace
