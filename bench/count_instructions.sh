@@ -58,6 +58,12 @@
 # instant game (the chain skipped) against the load with the chain, each per load,
 # and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] sound [games]
+#
+# counts the same seeded games played without a screen and presented on a
+# screen with the sound effects and the narrator on, over silent outputs
+# (bb_sound_game_count): one callgrind run, each per game, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] statcheck [runs]
 #
 # counts the author's league statistics check over a generated league of 3,600
@@ -127,6 +133,8 @@ case "${2:-}" in
     ScanRuns "two-team scan" "scan / read" ;;
   corrections) count_pair bb_corrections_count "${3:-5}" load LoadsForAnInstantGame "instant game's load" \
     LoadsWithTheChain "load with the chain" "with the chain / instant" ;;
+  sound) count_pair bb_sound_game_count "${3:-5}" game HeadlessGames "headless " PresentedGames \
+    "presented with sound" "presented / headless" ;;
   statcheck) count_pair stat_check_bench "${3:-3}" run ReadPlayerFile "player file read " StatCheckRuns \
     "league stat check" "check / read" ;;
   pool) count_pair free_agent_pool_bench 1 build ReadAndDecodePlayerFile "player file read and decoded" PoolBuild \

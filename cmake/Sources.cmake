@@ -5,7 +5,7 @@
 # menu's work, game starts). Above them all sits the windows library: every file named
 # *_window, *_dialog, *_widget, *_view or *_qt, wherever it lives; then main().
 # tests/layers/layer_order_test.cpp checks every include line against the same order.
-set(BB_LAYERS platform records program store engine manager game season roster history reports league page app)
+set(BB_LAYERS platform records program store engine manager media game season roster history reports league page app)
 
 # The layer a source file belongs to: "windows", a name of BB_LAYERS, or empty for
 # the program's main(). A stand-in belongs to the layer of the header it implements, which

@@ -128,3 +128,17 @@ add_custom_command(
   COMMENT "Embedding the shipped play-by-play phrases"
   VERBATIM)
 target_sources(bb_store PRIVATE "${bb_phrase_embedded}")
+
+# The persons a public-address page calls for (names of our own), built into the
+# sound area.
+set(bb_public_address_source "${CMAKE_SOURCE_DIR}/data/Public-Address-Names.txt")
+set(bb_public_address_embedded "${CMAKE_BINARY_DIR}/generated/public_address_names.cpp")
+add_custom_command(
+  OUTPUT "${bb_public_address_embedded}"
+  COMMAND ${CMAKE_COMMAND} -DIN=${bb_public_address_source} -DOUT=${bb_public_address_embedded}
+          -DFUNCTION=bb::PublicAddressNameText -DHEADER=media/public_address_names.h
+          -P "${CMAKE_SOURCE_DIR}/data/embed_text.cmake"
+  DEPENDS "${bb_public_address_source}" "${CMAKE_SOURCE_DIR}/data/embed_text.cmake"
+  COMMENT "Embedding the public-address names"
+  VERBATIM)
+target_sources(bb_media PRIVATE "${bb_public_address_embedded}")

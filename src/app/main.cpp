@@ -12,6 +12,8 @@
 #include "app/startup.h"
 #include "history/author_folder.h"
 #include "platform/prompt_qt.h"
+#include "platform/speech_port_qt.h"
+#include "platform/yield_port_qt.h"
 #include "program/settings_state.h"
 #include "reports/report_viewer_window.h"
 
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
       QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
   if (QScreen* screen = QGuiApplication::primaryScreen()) program.settings->ScreenWidthPixels = screen->size().width();
   program.SetPrompter(bb::MakeQtPrompter(nullptr));
+  // The sound's and the narrator's waits let the event loop run; the narrator
+  // speaks through the desktop's speech engine.
+  program.SetYield(std::make_unique<bb::QtYield>());
+  program.SetSpeech(bb::MakeDesktopSpeechPort(program.Yield()));
   // Internet play's messages reach the other computer of an internet game.
   program.SetPeerPort(std::make_unique<bb::InternetPeer>(program));
 

@@ -56,6 +56,8 @@
 #include "league/setup/teams/team_import_window.h"
 #include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
+#include "media/narrator_translations.h"
+#include "media/translation_editor_window.h"
 #include "manager/settings/manager_window.h"
 #include "page/news/news_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
@@ -114,6 +116,11 @@ MenuTargets DefaultMenuTargets() {
     game->menuWindows["rules"] = [&p, game](int) { OpenRulesWindow(p, game); };
     game->menuWindows["matchup"] = [&p, game](int) { OpenMatchupAnalysisFromGame(p, game); };
     game->menuWindows["team-logs"] = [&p, game](int) { OpenTeamVsTeamFromGame(p, game); };
+    // The translations are read again once the editor closes.
+    game->menuWindows["translations"] = [&p, game](int) {
+      OpenTranslationEditor(p, game);
+      LoadNarratorTranslations(p);
+    };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;
@@ -126,6 +133,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::InstallSeason,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenSeasonInstallWindow(p, parent); });
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
+  targets.Register(MenuTarget::TranslationEditor,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenTranslationEditor(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
   targets.Register(MenuTarget::TeamInformation, [](Program& p, QWidget* parent, MenuCommand) {

@@ -67,7 +67,7 @@ std::vector<PreferenceField> BuildFields() {
     {"ShowCurrentWeather", Entry(setting::ShowCurrentWeather)},
     {"ShowUsagePenalty", Entry(setting::ShowUsagePenalty)},
     {"ShowMilestoneBanner", Entry(setting::ShowMilestoneBanner)},
-    {"ScoreboardHomeRunShow", Entry(setting::ScoreboardHomeRunShow)},
+    {"ScoreboardHomeRunOption", Entry(setting::ScoreboardHomeRunOption)},
     {"MainPhotoSize", Entry(setting::MainPhotoSize)},
     {"LineupFontPoints", Entry(setting::LineupFontPoints)},
     {"BuntRatingLocation", Entry(setting::BuntRatingLocation)},

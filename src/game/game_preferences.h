@@ -12,6 +12,7 @@
 
 #include "engine/session/game_options.h"
 #include "records/settings_record.h"
+#include "records/sound_preferences.h"
 
 namespace bb {
 
@@ -79,7 +80,7 @@ inline constexpr U8Field MouseOverBoxscore{16725};
 inline constexpr U8Field ShowCurrentWeather{26666};
 inline constexpr U8Field ShowUsagePenalty{26677};
 inline constexpr U8Field ShowMilestoneBanner{26706};
-inline constexpr U8Field ScoreboardHomeRunShow{28080};
+inline constexpr U8Field ScoreboardHomeRunOption{28080};
 inline constexpr U8Field MainPhotoSize{26710};
 inline constexpr U8Field LineupFontPoints{16662};
 inline constexpr U8Field BuntRatingLocation{16716};
@@ -103,7 +104,6 @@ inline constexpr I32Field ScoreboardBackColor{14895};
 inline constexpr I16Field PlayByPlaySpeed{8};
 inline constexpr U8Field PlayByPlayBias{14959};
 inline constexpr U8Field PlayByPlayTeamColors{16471};
-inline constexpr U8Field ShortPlayByPlay{16472};
 inline constexpr I32Field PlayByPlayForeColor{14899};
 inline constexpr I32Field PlayByPlayBackColor{14903};
 inline constexpr U8Field PlayByPlayFontSize{14907};
@@ -114,26 +114,6 @@ inline constexpr U8Field WarnComputerPitchingChange{16467};
 inline constexpr U8Field WarnComputerPinchHitter{16468};
 inline constexpr U8Field WarnComputerPinchRunner{16469};
 inline constexpr U8Field WarnComputerDefensiveSub{16470};
-inline constexpr I16Field GameActionVolume{16787};
-inline constexpr I16Field CrowdReactionVolume{16791};
-inline constexpr I16Field AmbientCrowdVolume{16789};
-inline constexpr I16Field UmpireVolume{16795};
-inline constexpr U8Field PlateMusicVolume{17350};
-inline constexpr I16Field RallySoundVolume{27831};
-inline constexpr I16Field PlateMusicSeconds{16799};
-inline constexpr U8Field NationalAnthemOn{26670};
-inline constexpr U8Field HomeVictorySongOn{27713};
-inline constexpr U8Field SoundVideoCompatibilityMode{16845};
-inline constexpr I16Field NarratorVoice{17045};
-inline constexpr I16Field NarratorSpeed{17036};
-inline constexpr U8Field NarratorVolume{17095};
-inline constexpr U8Field NarratePinchRunners{17049};
-inline constexpr I16Field NarratePitchers{17024};
-inline constexpr I16Field NarrateFullPlayByPlay{17026};
-inline constexpr I16Field NarratePlaySynopsis{17028};
-inline constexpr I16Field NarrateInningRecap{17030};
-inline constexpr I16Field NarratePregame{17032};
-inline constexpr I16Field NarratePostgame{17034};
 inline constexpr I16Field AlertOpponentLineupReady{28138};
 inline constexpr U8Field BoxBattingExtraBases{14950};
 inline constexpr U8Field BoxBattingKAndWalks{14936};

@@ -47,7 +47,10 @@
 #include "game/finish/game_done_window.h"
 #include "game/menus/game_menu_commands.h"
 #include "game/menus/game_menu_steps.h"
-#include "platform/media_services.h"
+#include "media/announcer.h"
+#include "media/crowd_between_plays.h"
+#include "media/line_sounds.h"
+#include "game/presentation/media_steps.h"
 #include "store/catalog/park_config.h"
 #include "game/text/game_texts.h"
 #include "game/text/report_output.h"
@@ -123,8 +126,14 @@ class GameWindowView : public GameView {
     window_.ShowPlaySoFar();
     window_.hide();
   }
+  MediaPort* Media() override { return &window_.Outputs(); }
   void AnnouncePinchHitter() override { bb::AnnouncePinchHitter(p_); }
-  void StopAllSounds() override { window_.StopGameMedia(MediaPort::kPlayerCount - 1); }
+  // The crowd background plays on through the game; the rest of the screen's
+  // sounds stop. Once no game is in progress or it is over, the crowd goes too.
+  void StopAllSounds() override {
+    bb::StopAllSounds(window_.Outputs());
+    if (p_.session.GameInProgress != "Y" || p_.session.GameOver == "Y") window_.StopGameMedia(MediaPort::kPlayerCount - 1);
+  }
   // Runner advancement's marker is placed with the play's other markers (the first
   // of the play is kept).
   void PlaceBallMarker(const std::string& text) override {
@@ -254,9 +263,8 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
 }
 
 void GameWindow::ResetCrowd() {
-  CrowdAmbienceState fresh;
-  fresh.StadiumCrowdClips = crowd_.StadiumCrowdClips;
-  crowd_ = fresh;
+  crowd_ = CrowdAmbienceState{};
+  if (p_.game) p_.game->sound.RallyTickCount = 9999;
 }
 
 void GameWindow::CrowdTick() {
@@ -304,10 +312,34 @@ void GameWindow::ToggleTickerPanel() {
 
 void GameWindow::SetMedia(std::unique_ptr<MediaPort> media) { media_ = std::move(media); }
 
+MediaPort& GameWindow::Outputs() {
+  if (!media_) media_ = MakeDesktopMediaPort();
+  return *media_;
+}
+
+void GameWindow::PlayMedia(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStepKind::Notice: p_.Prompt().Message(Cp1252ToUtf8(step.text), Cp1252ToUtf8(step.tip)); break;
+    case ScriptStepKind::Sound:
+    case ScriptStepKind::StopSounds:
+    case ScriptStepKind::PlayBoxSounds:
+    case ScriptStepKind::ReplaySound:
+    case ScriptStepKind::StretchSong:
+    case ScriptStepKind::Speak:
+      if (p_.game) PlayMediaStep(p_, Outputs(), model_.rng, step);
+      break;
+    default: break;
+  }
+}
+
 bool GameWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  // The second window goes with the game screen when the game ends or is left.
-  if (event->type() == QEvent::Hide) HideDualMonitor();
+  // The second window goes with the game screen when the game ends or is left, and
+  // a screen out of sight is silent.
+  if (event->type() == QEvent::Hide) {
+    HideDualMonitor();
+    StopGameMedia(MediaPort::kPlayerCount - 1);
+  }
   // Each activation passes the gate; the modal windows it opens activate the window
   // again when they close, so the next step follows by itself.
   if (gateOnActivation && p_.session.GameInProgress == "Y" && event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { Activate(); });
@@ -723,7 +755,12 @@ void GameWindow::SilenceMediaPlayers(int first, int last) {
 
 void GameWindow::RestartCrowd() {
   ResetCrowd();
-  if (p_.session.GameInProgress == "Y" && crowdTimer_ != nullptr) crowdTimer_->start();
+  if (p_.session.GameInProgress != "Y" || crowdTimer_ == nullptr) return;
+  crowdTimer_->start();
+  const SettingsRecord& prefs = GamePreferences(p_);
+  if (prefs.Get(setting::SoundEffectsOn) == 1 && prefs.Get(setting::AmbientCrowdVolume) > 0 &&
+      !PlayStadiumClip(p_, Outputs(), model_.rng))
+    crowdTimer_->stop();
 }
 
 void GameWindow::StopGameMedia(int lastPlayer) {
@@ -782,7 +819,7 @@ void GameWindow::SpectatorTick() {
 
 void GameWindow::PlateMusicTick() {
   if (!media_) return;
-  bb::PlateMusicTick(p_, control_, *media_, isVisible(), p_.session.BaseCoachShown == 1);
+  bb::PlateMusicTick(p_, *media_, isVisible(), p_.session.BaseCoachShown == 1);
 }
 
 void GameWindow::MenuCommand(const std::string& name, int index) {
@@ -857,7 +894,7 @@ void GameWindow::GameMenuCommand(const std::string& name, int index) {
     case GameMenuReply::Done: break;
     case GameMenuReply::Open: OpenFromMenu(r); break;
   }
-  if (r.crowdStarts) ResetCrowd();
+  if (r.crowdStarts) RestartCrowd();
   if (r.layoutChanged || r.reply == GameMenuReply::Done) {
     ArrangeScreen();
     RefreshGameScreen(p_);
@@ -1068,9 +1105,7 @@ void GameWindow::ShowPlaySoFar() {
   showingSoFar_ = true;
   TakePresentedSteps();
   scriptRunning_ = true;
-  const auto media = [this](const ScriptStep& step) {
-    if (step.kind == ScriptStepKind::Notice) p_.Prompt().Message(Cp1252ToUtf8(step.text), Cp1252ToUtf8(step.tip));
-  };
+  const auto media = [this](const ScriptStep& step) { PlayMedia(step); };
   for (;;) {
     const int wait = PlayScriptSteps(model_, player_, media);
     canvas_->update();
@@ -1123,9 +1158,7 @@ void GameWindow::FinishScript() {
 }
 
 void GameWindow::StepScript() {
-  int wait = PlayScriptSteps(model_, player_, [this](const ScriptStep& step) {
-    if (step.kind == ScriptStepKind::Notice) p_.Prompt().Message(Cp1252ToUtf8(step.text), Cp1252ToUtf8(step.tip));
-  });
+  int wait = PlayScriptSteps(model_, player_, [this](const ScriptStep& step) { PlayMedia(step); });
   canvas_->update();
   ShowBusyPointer(player_.busyPointer);
   if (wait >= 0) {
@@ -1146,7 +1179,7 @@ void GameWindow::StepScript() {
 void GameWindow::PlayVideoReplay() {
   // A second request while the replay or a play runs is ignored.
   if (replaying_ || scriptRunning_ || pending_) return;
-  PlayScript script = VideoReplayScript(model_);
+  PlayScript script = VideoReplayScript(model_, p_.game ? ReplaySoundFrames(p_) : std::vector<std::size_t>{});
   if (script.steps.empty()) {
     p_.Prompt().Message("Video Replay Not Available!", "Video Replay Not Available!");
     return;

@@ -168,7 +168,9 @@ class GameWindow : public QMainWindow {
   // the window (the preferences, the lineup entry, hiding the window, the tip).
   GateResult Activate();
   StartGateState& Gate() { return gate_; }
-  MediaPort& Media() { return *media_; }
+  MediaPort& Media() { return Outputs(); }
+  // The screen's eleven media outputs (the desktop's, made at the first use).
+  MediaPort& Outputs();
   // Tests put a recording port in place of the desktop's players.
   void SetMedia(std::unique_ptr<MediaPort> media);
   // Opens the game preferences modally (tests replace it).
@@ -248,6 +250,9 @@ class GameWindow : public QMainWindow {
   // The script player: the steps up to the next wait, then the timer; at the end
   // the game's loop acts on the play box's answer.
   void StepScript();
+  // A step of the script for the screen's outputs and the narrator (sounds,
+  // speech) or a message box.
+  void PlayMedia(const ScriptStep& step);
   void AfterScript();
   // The end of an arrived play's script: the screen drawn for where the game
   // stands, and each waiting acknowledgement sent.

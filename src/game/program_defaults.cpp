@@ -15,6 +15,8 @@
 #include "manager/computer_manager.h"
 #include "manager/standard_load_derivations.h"
 #include "platform/prompt.h"
+#include "platform/speech_port.h"
+#include "platform/yield_port.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -52,6 +54,8 @@ Program::Program()
   // The silent prompter and the view that shows nothing.
   SetPrompter(nullptr);
   SetView(nullptr);
+  SetSpeech(nullptr);
+  SetYield(nullptr);
 }
 
 Program::~Program() = default;

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace bb {
 
@@ -109,12 +111,23 @@ void QtMediaPort::Fail(int error, const std::string& why) {
 
 void QtMediaPort::SetSource(int player, const std::string& file) {
   if (!Valid(player) || failed_) return;
-  QMediaPlayer& m = players_[static_cast<std::size_t>(player)]->player;
-  if (file.empty()) {
+  const std::size_t n = static_cast<std::size_t>(player);
+  QMediaPlayer& m = players_[n]->player;
+  // A file that is not there leaves the player idle: nothing to open, nothing to note.
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
     m.stop();
     m.setSource(QUrl());
+    source_[n].clear();
     return;
   }
+  // The file it holds already starts again from its beginning, without opening it anew.
+  if (source_[n] == file && m.mediaStatus() != QMediaPlayer::InvalidMedia && m.mediaStatus() != QMediaPlayer::NoMedia) {
+    m.setPosition(0);
+    m.play();
+    return;
+  }
+  source_[n] = file;
   m.setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
   if (!failed_) m.play();
 }
@@ -128,6 +141,15 @@ void QtMediaPort::SetVolume(int player, int volume) {
 
 int QtMediaPort::Volume(int player) const { return Valid(player) ? volume_[static_cast<std::size_t>(player)] : 0; }
 
+void QtMediaPort::Play(int player) {
+  if (Valid(player) && !failed_ && !source_[static_cast<std::size_t>(player)].empty())
+    players_[static_cast<std::size_t>(player)]->player.play();
+}
+
+void QtMediaPort::Stop(int player) {
+  if (Valid(player) && !failed_) players_[static_cast<std::size_t>(player)]->player.stop();
+}
+
 void QtMediaPort::Pause(int player) {
   if (Valid(player) && !failed_) players_[static_cast<std::size_t>(player)]->player.pause();
 }
@@ -136,6 +158,11 @@ std::string QtMediaPort::Status(int player) const {
   if (!Valid(player) || failed_) return "Ready";
   const QMediaPlayer& m = players_[static_cast<std::size_t>(player)]->player;
   if (m.source().isEmpty()) return "Ready";
+  switch (m.mediaStatus()) {
+    case QMediaPlayer::LoadingMedia: return "Opening";
+    case QMediaPlayer::InvalidMedia: return "Stopped";
+    default: break;
+  }
   switch (m.playbackState()) {
     case QMediaPlayer::PlayingState: return "Playing";
     case QMediaPlayer::PausedState: return "Paused";

@@ -30,6 +30,8 @@ class QtMediaPort : public MediaPort {
   void SetSource(int player, const std::string& file) override;
   void SetVolume(int player, int volume) override;
   int Volume(int player) const override;
+  void Play(int player) override;
+  void Stop(int player) override;
   void Pause(int player) override;
   std::string Status(int player) const override;
   double Position(int player) const override;
@@ -45,6 +47,8 @@ class QtMediaPort : public MediaPort {
   void Fail(int error, const std::string& why);
   std::array<std::unique_ptr<Player>, kPlayerCount> players_;
   std::array<int, kPlayerCount> volume_{};
+  // The file each player was last given (empty: none, or it was missing).
+  std::array<std::string, kPlayerCount> source_{};
   bool failed_ = false;
   bool noted_ = false;
 };

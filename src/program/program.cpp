@@ -6,6 +6,8 @@
 #include "program/file_path_memo.h"
 
 #include "platform/prompt.h"
+#include "platform/speech_port.h"
+#include "platform/yield_port.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -73,6 +75,14 @@ KeepFilePaths::~KeepFilePaths() {
   if (--kept.scopes > 0) return;
   kept.league.Forget();
   kept.program.Forget();
+}
+
+void Program::SetSpeech(std::unique_ptr<SpeechPort> speech) {
+  speech_ = speech ? std::move(speech) : std::make_unique<SilentSpeechPort>();
+}
+
+void Program::SetYield(std::unique_ptr<YieldPort> yield) {
+  yield_ = yield ? std::move(yield) : std::make_unique<NoWaitYield>();
 }
 
 void Program::SetPrompter(std::unique_ptr<Prompter> prompter) {

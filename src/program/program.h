@@ -25,6 +25,8 @@ class PeerPort;
 class GameDayView;
 class LoadDerivations;
 class ReportPresenter;
+class SpeechPort;
+class YieldPort;
 class FileLock;
 struct Settings;
 struct RulesState;
@@ -155,6 +157,14 @@ struct Program {
   void SetReportOutput(std::unique_ptr<ReportPresenter> presenter);
   // As ExchangePrompter, for the report output.
   std::unique_ptr<ReportPresenter> ExchangeReportOutput(std::unique_ptr<ReportPresenter> presenter);
+  // The narrator's voice, one for the whole program (the default says nothing), and
+  // the message loop the sound and speech routines' bounded waits let run (the
+  // default only moves its own clock). The application installs the desktop's; null
+  // restores the default.
+  SpeechPort& Speech() { return *speech_; }
+  void SetSpeech(std::unique_ptr<SpeechPort> speech);
+  YieldPort& Yield() { return *yield_; }
+  void SetYield(std::unique_ptr<YieldPort> yield);
 
   PathMap paths;
   ProgramFolders folders;
@@ -194,6 +204,8 @@ struct Program {
   std::unique_ptr<GameDayView> gameDay_;
   std::unique_ptr<LoadDerivations> derivations_;
   std::unique_ptr<ReportPresenter> reportOutput_;
+  std::unique_ptr<SpeechPort> speech_;
+  std::unique_ptr<YieldPort> yield_;
 
  public:
   // What the program's routines keep between calls (program/program_caches.h).

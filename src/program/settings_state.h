@@ -41,6 +41,14 @@ struct Settings {
 
   TextTables tables;
 
+  // The narrator translation table: a written word and how the voice is to say it,
+  // pair by pair in the file's order (TranslationCount is their number).
+  std::vector<std::string> TranslationNames, TranslationSpokenForms;
+  // The installed speech voices' descriptions as the start-up listed them (VoiceCount
+  // is their number); the narrator's voice setting counts places in this list.
+  std::vector<std::string> VoiceList;
+  bool VoicesListed = false;
+
   // Problems with the data drive or a league folder are told once per run.
   std::set<std::string> reportedProblems;
 

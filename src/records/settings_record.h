@@ -245,6 +245,29 @@ inline constexpr I16Field LeaderFieldListChoice{14961};
 inline constexpr U8Field LeaderBoardTab{16863};
 inline constexpr I32Field GridHeaderForeColor{16812};
 inline constexpr I32Field GridHeaderBackColor{16816};
+// The printed player cards: 0 small, 1 large (a record that never stored it holds 0).
+inline constexpr U8Field CardStyle{14960};
+// Encyclopedias 1..50 (stored 0..49): 44 once the career file was rebuilt from the
+// player seasons, 0 after they changed.
+inline constexpr U8ArrayField CareerFileCurrent{28017, 50};
+// The encyclopedia window's search as last left: names, six team abbreviations,
+// years, the report, statistics and season-or-career lists, the record-list sizes
+// (1..20) and the edition its tip was last shown in.
+inline constexpr TextSpan EncFilterFirstName{27720, 15};
+inline constexpr TextSpan EncFilterLastName{27735, 15};
+inline constexpr TextArray EncFilterAbbreviations{27998, 3, 6};
+inline constexpr TextSpan EncFilterFirstYear{27762, 4};
+inline constexpr TextSpan EncFilterLastYear{27766, 4};
+inline constexpr I16Field EncReportChoice{27770};
+inline constexpr I16Field EncStatisticsChoice{27772};
+inline constexpr I16Field EncSeasonCareerChoice{27774};
+inline constexpr U8Field EncRecordsMax{17420};
+inline constexpr U8Field EncFieldingRecordsMax{17421};
+inline constexpr I16Field EncTipEdition{28089};
+// The team-season window: the columns its batter (0..14) and pitcher (0..12) grids
+// were last sorted by.
+inline constexpr U8Field TeamWindowBatterSortColumn{17171};
+inline constexpr U8Field TeamWindowPitcherSortColumn{17172};
 }  // namespace setting
 
 // Leader-board user report r (0..50), column c (0..60).

@@ -193,7 +193,8 @@ struct PlayedGame {
 PlayedGame PlayToTheEnd(Program& p, GameWindow& window, const std::string& tag) {
   PlayedGame out;
   int idle = 0;
-  while (p.session.GameOver != "Y" && out.plays < 2000 && idle < 500) {
+  int refused = 0;
+  while (p.session.GameOver != "Y" && out.plays < 2000 && idle < 500 && refused < 100) {
     if (!window.PlayPending()) {
       if (window.Model().playCall.PlayList.empty()) {
         // The screen's start: the preferences and the lineups come with activation.
@@ -203,11 +204,18 @@ PlayedGame PlayToTheEnd(Program& p, GameWindow& window, const std::string& tag) 
         continue;
       }
       idle = 0;
-      PressKey(window, Qt::Key_1, "1");
+      // A defence left without a pitcher (the person's pitcher was hit for) is not
+      // let call: as a person who does not pick one himself, the computer calls for
+      // it, which brings in a reliever.
+      GameState& g = *p.game;
+      if (g.PlayerAtPosition[g.FieldingSide][1] == 0) window.Control("CpuCommand")->click();
+      else PressKey(window, Qt::Key_1, "1");
       if (!window.PlayPending()) {
+        ++refused;
         QApplication::processEvents();
         continue;
       }
+      refused = 0;
     }
     ++out.plays;
     if (p.game->PitchByPitchMode == 1) ++out.pitchPlays;

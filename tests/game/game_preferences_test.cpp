@@ -66,7 +66,7 @@ const Expected kExpected[] = {
       {"ShowCurrentWeather", 26666, PreferenceKind::Byte, 1},
       {"ShowUsagePenalty", 26677, PreferenceKind::Byte, 1},
       {"ShowMilestoneBanner", 26706, PreferenceKind::Byte, 1},
-      {"ScoreboardHomeRunShow", 28080, PreferenceKind::Byte, 1},
+      {"ScoreboardHomeRunOption", 28080, PreferenceKind::Byte, 1},
       {"MainPhotoSize", 26710, PreferenceKind::Byte, 1},
       {"LineupFontPoints", 16662, PreferenceKind::Byte, 1},
       {"BuntRatingLocation", 16716, PreferenceKind::Byte, 1},

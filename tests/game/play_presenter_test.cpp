@@ -17,6 +17,8 @@
 #include "store/league/league_rules.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
+#include "support/recording_media_port.h"
+#include "support/recording_speech_port.h"
 
 namespace bb::test {
 namespace {
@@ -24,9 +26,9 @@ namespace {
 class ScreenView : public RecordingView {
  public:
   GameScreenModel model;
-  std::vector<std::string> spoken;
+  RecordingMediaPort media;
   GameScreenModel* Screen() override { return &model; }
-  void Speak(const std::string& text) override { spoken.push_back(text); }
+  MediaPort* Media() override { return &media; }
   std::vector<std::string> alerts;
   void ShowAlert(const std::string& text, const std::string& title) override { alerts.push_back(title + " " + text); }
 };
@@ -599,18 +601,22 @@ TEST_F(PlayBoxTest, TheFirstPitchShowsThePregameIntroductionAndSpeaksItOnce) {
   Prefs().Set(setting::NarratorOn, 1);
   Prefs().Set(setting::NarratePregame, 1);
   Prefs().Set(setting::NarrateFullPlayByPlay, 0);
+  auto speech = std::make_unique<RecordingSpeechPort>();
+  RecordingSpeechPort* voice = speech.get();
+  f.p.SetSpeech(std::move(speech));
   RefreshPlayBoxStep(f.p);
   const DisplayItem* frame = view->model.Find("PregameFrame");
   const DisplayItem* text = view->model.Find("PregameText");
   ASSERT_NE(frame, nullptr);
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(frame->visible);
-  ASSERT_EQ(view->spoken.size(), 1u);
-  EXPECT_FALSE(view->spoken[0].empty());
+  ASSERT_EQ(voice->said.size(), 1u);
+  EXPECT_FALSE(voice->said[0].text.empty());
+  EXPECT_EQ(voice->said[0].flags, kSpeakQueued);
   EXPECT_EQ(g.presentation.PregameSpoken, 1);
   // A second refresh before the pitch builds the frame again but says nothing more.
   RefreshPlayBoxStep(f.p);
-  EXPECT_EQ(view->spoken.size(), 1u);
+  EXPECT_EQ(voice->said.size(), 1u);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST(LayerOrder, TheBuildNamesTheLayersLowestFirst) {
   const std::vector<std::string> order = LayerOrder();
   ASSERT_FALSE(order.empty()) << "BB_LAYERS not found in cmake/Sources.cmake";
   EXPECT_EQ(order.front(), "platform");
-  for (const char* layer : {"records", "program", "store", "engine", "manager", "game", "app"}) {
+  for (const char* layer : {"records", "program", "store", "engine", "manager", "media", "game", "app"}) {
     EXPECT_NE(std::find(order.begin(), order.end(), layer), order.end()) << layer;
   }
   auto at = [&](const char* l) { return std::find(order.begin(), order.end(), l) - order.begin(); };
@@ -107,7 +107,8 @@ TEST(LayerOrder, TheBuildNamesTheLayersLowestFirst) {
   EXPECT_LT(at("program"), at("store"));
   EXPECT_LT(at("store"), at("engine"));
   EXPECT_LT(at("engine"), at("manager"));
-  EXPECT_LT(at("manager"), at("game"));
+  EXPECT_LT(at("manager"), at("media"));
+  EXPECT_LT(at("media"), at("game"));
 }
 
 TEST(LayerOrder, EverySourceFileBelongsToALayer) {

@@ -56,8 +56,9 @@ void Pump(int ms) {
 // multimedia library takes by itself, a machine without the GStreamer base plugins
 // (what the setup installs) crashed right there; the FFmpeg backend's players crash
 // in their audio thread where the computer has no audio output. Either way the port
-// plays what it can, or stays silent with one note in the log, and never dies.
-TEST(MediaPortQt, ThePlayersPlayOrStaySilentWithOneNoteAndABadFileCostsOnlyItsSound) {
+// plays what it can, or stays silent with one note in the log, and never dies. A
+// file that is not there leaves its player idle.
+TEST(MediaPortQt, ThePlayersPlayOrStaySilentWithOneNoteAndAMissingFileLeavesItsPlayerIdle) {
   ASSERT_EQ(std::getenv("QT_MEDIA_BACKEND"), nullptr) << "the test checks the program's own choice";
   std::vector<std::string> notes;
   gNotes = &notes;
@@ -93,9 +94,21 @@ TEST(MediaPortQt, ThePlayersPlayOrStaySilentWithOneNoteAndABadFileCostsOnlyItsSo
       second.SetSource(0, wave);
       EXPECT_EQ(soundOff, 1u) << "the note is given once";
     } else {
-      // The missing files are noted once; the port still plays what it can.
-      EXPECT_EQ(aboutFiles, 1u);
+      // The missing files leave their players idle, with nothing to note; the port
+      // still plays what it can.
+      EXPECT_EQ(aboutFiles, 0u);
       EXPECT_FALSE(port.Failed());
+      for (int player : {1, 2}) {
+        EXPECT_EQ(port.Status(player), "Ready") << player;
+        EXPECT_FALSE(MediaBusy(port.Status(player))) << player;
+      }
+      const std::string first = port.Status(0);
+      EXPECT_TRUE(first == "Playing" || first == "Stopped" || first == "Opening") << first;
+      // Played again, the file it holds starts over without opening it anew.
+      port.SetSource(0, wave);
+      EXPECT_NE(port.Status(0), "Ready");
+      port.Stop(0);
+      EXPECT_FALSE(MediaPlaying(port.Status(0)));
     }
     port.SetSource(0, "");
     EXPECT_EQ(port.Status(0), "Ready");

@@ -303,6 +303,8 @@ void ResetPlayState(Program& p) {
   KeepStartingWeather(g);
   MaybeChangeWeather(p, g);
   g.LinePresentation.clear();
+  // Play resumes: a pinch hitter sent up before it is no longer just sent.
+  g.sound.PinchHitterJustSent = 0;
   for (int side = 1; side <= 2; ++side) g.RunsAtPlayStart[side] = g.RunsBySide[side];
   g.RainDelayFlag = 0;
   g.manager.PitchingChangePromptShown = 0;  // the consent question is put once a play

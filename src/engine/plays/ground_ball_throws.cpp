@@ -296,7 +296,7 @@ void NarrateThrowAndScoop(Program& p) {
   }
   if (error) {
     for (auto& line : g.LinePresentation) line.LineFieldingHighlight = 0;
-    if (g.QuickPlayMode != 1) CueCrowdNoiseForLine(p);
+    if (g.QuickPlayMode != 1) CueCrowdNoiseForLine(p, g.presentation.rng);
   } else {
     g.play.DoublePlayAttempt = "N";
   }

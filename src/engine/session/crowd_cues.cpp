@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "program/program.h"
+#include "platform/random_source.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball_tools.h"
-#include "program/random_draws.h"
 
 namespace bb {
 namespace {
@@ -13,6 +13,10 @@ namespace {
 constexpr int kCheer = 60;
 constexpr int kLoudCheer = 61;
 constexpr int kGroan = 70;
+
+// The loudness of a reaction only a shown game gives: drawn from the presentation's
+// generator, so that the game's draws stay those of the same game without display.
+double ShownCrowdDraw(Program& p) { return p.game->presentation.rng.Uniform(); }
 
 int RunnersOn(const GameState& g) {
   int n = 0;
@@ -43,7 +47,7 @@ void HomeOut(Program& p, PlayLinePresentation& line) {
   int inningRuns = g.InningRuns[static_cast<std::size_t>(std::clamp(g.BattingSide, 0, kSides))][static_cast<std::size_t>(InningRow(g.Inning))];
   if (thirdOut && g.PlayResult == "K" && (RunnersOn(g) >= 2 || inningRuns > 3)) {
     cue = kLoudCheer;
-    volume = 0.4 + 0.3 * UniformDraw(p);
+    volume = 0.4 + 0.3 * ShownCrowdDraw(p);
   }
   bool pitcherSnag = g.PlayResult == "LO" && g.play.FielderPosition == 1 && g.BallLocation == 1;
   bool acrobatic = (g.PlayResult == "LO" || g.PlayResult == "GB") &&
@@ -70,10 +74,12 @@ void CueCrowdForOut(Program& p) {
   else HomeOut(p, line);
 }
 
-void CueCrowdNoiseForLine(Program& p) {
+void CueCrowdNoiseForLine(Program& p) { CueCrowdNoiseForLine(p, p.rng); }
+
+void CueCrowdNoiseForLine(Program& p, RandomSource& draws) {
   const GameState& g = GameOf(p);
   PlayLinePresentation& line = CurrentLineData(p);
-  double u = UniformDraw(p);
+  double u = draws.Uniform();
   if (g.FieldingSide == 2) {
     line.LineSoundCue = kGroan;
     line.LineSoundVolume = 0.15 + 0.15 * u;

@@ -7,13 +7,18 @@
 namespace bb {
 
 struct Program;
+class RandomSource;
 
 // The crowd's reaction to an out on the current line, by the game situation.
 // Nothing when the line already has a cue or the play is a sacrifice bunt
-// ("GOODBUNT").
+// ("GOODBUNT"). Its one loudness draw (a strikeout that strands runners) is the
+// presentation generator's: only shown games cue it.
 void CueCrowdForOut(Program& p);
 // The crowd's reaction to a hit or a safe call on the current line, at a random
-// volume.
+// volume. Where the handlers cue it in every game, shown or not, the volume is a
+// draw of the game's generator (so every game makes it); a reaction cued only in a
+// shown game draws from the presentation's, handed over as `draws`.
 void CueCrowdNoiseForLine(Program& p);
+void CueCrowdNoiseForLine(Program& p, RandomSource& draws);
 
 }  // namespace bb

@@ -546,6 +546,8 @@ void InitGameSession(Program& p) {
 
   g.SpectatorPaused = "N";
   g.presentation = PresentationState{};
+  // Nobody has been announced or had his plate music in the new game.
+  g.sound = GameSoundState{};
   if (g.PlayLogRestoreFlag != 1) {
     g.PlayLogTable.clear();
     g.FilmPage.clear();

@@ -22,6 +22,7 @@
 #include "engine/session/field_screen_tables.h"
 #include "engine/session/fielding_ratings_memo.h"
 #include "engine/session/game_caches.h"
+#include "engine/session/game_sound_state.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -702,6 +703,8 @@ struct GameState : GameCore {
   FieldScreenTables screenField;
   // ---- The play presenter's state and the script of the play being shown.
   PresentationState presentation;
+  // ---- What the sound and the announcer keep of the game on the screen.
+  GameSoundState sound;
   // ---- The roster places of each side's own team, in roster order, listed once a
   //      game: they are asked for before every pitch and every bench rating, and a
   //      team's players change places only when a team is loaded.

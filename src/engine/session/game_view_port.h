@@ -9,6 +9,7 @@
 namespace bb {
 
 class GameScreenModel;
+class MediaPort;
 
 class GameView {
  public:
@@ -18,6 +19,9 @@ class GameView {
   // The game screen's display list, which the screen routines write; null without
   // a screen, and then nothing is drawn.
   virtual GameScreenModel* Screen() { return nullptr; }
+  // The game screen's eleven media outputs; null without a screen, and then no
+  // sound is played.
+  virtual MediaPort* Media() { return nullptr; }
 
   // A new game is being set up: the screen returns to its look before a game
   // (card picture, caption, infield label, box-score command, lists, labels,
@@ -49,12 +53,8 @@ class GameView {
   virtual void PlaceBallMarker(const std::string& /*text*/) {}
   // A message box with the error icon (the usage-penalty alert).
   virtual void ShowAlert(const std::string& /*text*/, const std::string& /*title*/) {}
-  // The narrator speaks `text` (empty: the pre-game introduction the screen holds).
-  virtual void Speak(const std::string& /*text*/) {}
   // The narrator announces the batting side's new pinch hitter.
   virtual void AnnouncePinchHitter() {}
-  // The seventh-inning stretch song, entry `entry` of the home team's sounds.
-  virtual void PlayStretchSong(int /*entry*/) {}
   // ---- The end of a shown game.
   // The home team's victory song (a file of the sounds folder).
   virtual void PlayVictorySong(const std::string& /*file*/) {}

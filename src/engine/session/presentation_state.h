@@ -22,8 +22,8 @@ enum class ScriptStepKind : unsigned char {
   Row,             // label `number` shows `text` (tool tip `tip`) for play line `line`
   ListLine,        // PBPlist gets `text` and selects its last row
   BallInPlay,      // the ball-in-play marker goes beside label `number`
-  Sound,           // the line's sound cue `code` (line `line`)
-  Speak,           // the narrator speaks `text`
+  Sound,           // the sounds of play line `line` (its cues in `cues`)
+  Speak,           // the narrator speaks `text` with the speak flags `code`
   Animate,         // the field animation of code `code` for line `line`: frames `firstFrame` on
   Icon,            // icon `code` (1 play quality, 2 ejected, 3 injured) captioned `text` over field spot `number`
   Banner,          // the scoreboard home-run picture with `text`
@@ -33,6 +33,23 @@ enum class ScriptStepKind : unsigned char {
   SpectatorPause,  // the spectator's Pause button is open for `ms` milliseconds
   Blink,           // icon `code` blinks three times, `ms` shown and `ms` hidden
   Notice,          // a message box with `text` (title `tip`)
+  StopSounds,      // a new play begins: the reactions, actions and calls of the last one stop
+  PlayBoxSounds,   // the play box's refresh after the play: crowd, announcements, plate music
+  ReplaySound,     // the video replay's sounds of recorded frame `number`
+  StretchSong,     // the seventh-inning stretch song, entry `number` of the home team's sounds
+};
+
+// The sound cues of one play-by-play line as they stood when the line was shown,
+// with what the line's sounds read of the play around it.
+struct LineSoundCues {
+  int crowd = 0;          // LineSoundCue: the crowd's reaction
+  double loudness = 0;    // LineSoundVolume: its loudness 0..1 (0 not given)
+  int action = 0;         // LineFieldSound: the game-action sound
+  int umpire = 0;         // LineUmpireSound: the umpire's call
+  int nextAnimation = 0;  // the animation code of the next line (129: off the wall)
+  int replayFrame = 0;    // ReplayFrameNumber: the animation frame the line's sounds start with
+  int swinging = 0;       // the strike told on the line was swung at
+  friend bool operator==(const LineSoundCues&, const LineSoundCues&) = default;
 };
 
 struct ScriptStep {
@@ -44,6 +61,7 @@ struct ScriptStep {
   std::string text;
   std::string tip;
   int firstFrame = 0, frameCount = 0;  // Animate: the step's frames in the script
+  LineSoundCues cues;                  // Sound: the line's cues
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 

@@ -33,7 +33,7 @@ StageFrame ReplayFrameOnField(const FieldStage& s, std::size_t n, double left, d
   return f;
 }
 
-PlayScript VideoReplayScript(GameScreenModel& m) {
+PlayScript VideoReplayScript(GameScreenModel& m, const std::vector<std::size_t>& soundFrames) {
   PlayScript script;
   if (ReplayFrameCount(m) == 0) return script;
   const FieldStage& s = *m.stage;
@@ -44,12 +44,14 @@ PlayScript VideoReplayScript(GameScreenModel& m) {
   }
   script.AddWait(500);
   ScriptStep* run = nullptr;
+  std::size_t nextSound = 0;
   for (std::size_t n = 0; n < s.replayFrames.size(); ++n) {
     StageFrame f = ReplayFrameOnField(s, n, left, top, width, height);
-    // The first frame is shown without its sound; later sounds start a new run of
+    // The first frame is shown without its sounds; later sounds start a new run of
     // frames after their sound step.
-    if (n > 0 && f.soundCue != 0) {
-      script.Add(ScriptStepKind::Sound).code = f.soundCue;
+    while (nextSound < soundFrames.size() && soundFrames[nextSound] < n) ++nextSound;
+    if (n > 0 && nextSound < soundFrames.size() && soundFrames[nextSound] == n) {
+      script.Add(ScriptStepKind::ReplaySound).number = static_cast<int>(n);
       run = nullptr;
     }
     f.soundCue = 0;

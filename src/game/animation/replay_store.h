@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace bb {
 
@@ -17,8 +18,9 @@ std::size_t ReplayFrameCount(const GameScreenModel& m);
 // park picture it was recorded on to the one at (left, top, width, height).
 StageFrame ReplayFrameOnField(const FieldStage& s, std::size_t n, double left, double top, double width, double height);
 // The replay as a script for the screen's player: a half-second pause, the frames
-// (each sound again where it first played, from the second frame on), a second's
-// pause. Empty when nothing is stored.
-PlayScript VideoReplayScript(GameScreenModel& m);
+// (the sounds recorded on each frame of `soundFrames`, ascending, again where they
+// first played, from the second frame on), a second's pause. Empty when nothing is
+// stored.
+PlayScript VideoReplayScript(GameScreenModel& m, const std::vector<std::size_t>& soundFrames = {});
 
 }  // namespace bb

@@ -9,7 +9,8 @@
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "platform/media_port.h"
-#include "platform/media_services.h"
+#include "media/crowd_between_plays.h"
+#include "media/line_sounds.h"
 #include "platform/random_source.h"
 #include "records/team_sounds.h"
 
@@ -19,14 +20,6 @@ namespace {
 int RandomIntOf(RandomSource& rng, int n) { return static_cast<int>(std::floor(rng.Uniform() * n)) + 1; }
 int RoundInt(double v) { return static_cast<int>(RoundHalfEven(v)); }
 bool Playing(const MediaPort& m, int player) { return m.Status(player).rfind("Playing", 0) == 0; }
-
-// Only ".WAV" and ".MP3" names are played, found in the sounds folder.
-void PlayFile(Program& p, MediaPort& media, int player, const std::string& name) {
-  std::string upper = screen::Upper(Trim(name));
-  if (!screen::EndsWith(upper, ".WAV") && !screen::EndsWith(upper, ".MP3")) return;
-  auto file = ResolveMediaFile(p.settings->SoundsFolder, Trim(name));
-  if (file) media.SetSource(player, file->path.string());
-}
 
 int Pref(Program& p, I16Field f) { return p.settings->record.Get(f); }
 int Pref(Program& p, U8Field f) { return p.settings->record.Get(f); }
@@ -73,12 +66,13 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
     // Loudness.
     s.AmbienceLevel = CrowdLoudness(I, g.RegulationInnings, g.RunsBySide[1], g.RunsBySide[2], g.BattingSide);
     // A public-address page, very rarely.
-    if (RandomIntOf(rng, 28800) == 1) AnnouncePublicAddressPage(p, media);
+    if (RandomIntOf(rng, 28800) == 1) AnnouncePublicAddressPage(p, rng);
     // The home crowd while the home team bats.
-    s.CrowdSoundTicks += 1;
-    if (s.CrowdSoundTicks >= RandomIntOf(rng, 10) + 10 && g.BattingSide == 2) {
-      PlayCrowdAmbience(p, media);
-      s.CrowdSoundTicks = 0;
+    int& rallyTicks = g.sound.RallyTickCount;
+    if (rallyTicks < 9999) rallyTicks += 1;
+    if (rallyTicks >= RandomIntOf(rng, 10) + 10 && g.BattingSide == 2) {
+      PlayCrowdAmbience(p, media, rng);
+      rallyTicks = 0;
     }
     // The vendor.
     s.VendorTicks += 1;
@@ -93,20 +87,21 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
       int volume = RoundInt(V * (0.4 + 0.3 * rng.Uniform()));
       if (s.VendorSoundFile == "VPC Vendor Hot Dog 1.mp3") volume = static_cast<int>(RoundHalfEven(0.6 * volume));
       media.SetVolume(8, volume);
-      PlayFile(p, media, 8, s.VendorSoundFile);
+      StartSound(p, media, 8, s.VendorSoundFile);
     }
     // The narrator's information lowers the effects.
-    s.SoundVolumeFactor = 1;
+    double& factor = g.sound.SoundVolumeFactor;
+    factor = 1;
     if (Pref(p, setting::NarratorOn) == 1 &&
         (Pref(p, setting::BatterAnnouncementMode) == 1 || Pref(p, setting::NarratePitchers) != 0 ||
          Pref(p, setting::NarrateFullPlayByPlay) != 0 || Pref(p, setting::NarrateInningRecap) != 0 ||
          Pref(p, setting::NarratePlaySynopsis) != 0))
-      s.SoundVolumeFactor = 0.2;
+      factor = 0.2;
     // The end of the game stops the timer.
     if (p.session.GameOver == "Y") {
       if (Pref(p, setting::SoundVideoCompatibilityMode) == 1) {
         for (int player = 0; player <= 2; ++player) media.SetSource(player, "");
-        StopAllSounds(p, media);
+        StopAllSounds(media);
         for (int player = 0; player < MediaPort::kPlayerCount; ++player) media.SetVolume(player, 0);
       }
       s.TimerRunning = false;
@@ -131,15 +126,15 @@ void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, Rand
         s.ActiveAmbiencePlayer = 1;
       }
       const int active = s.ActiveAmbiencePlayer, next = s.NextAmbiencePlayer;
-      int a = Playing(media, active) ? RoundInt(media.Duration(active) - media.Position(active)) : 0;
+      int a = Playing(media, active) ? CrowdClipSecondsLeft(media, active) : 0;
       // Loud while the clip has time left; cross-faded into the next clip at its end.
       if (a > 4) {
-        media.SetVolume(active, RoundInt(s.AmbienceLevel * V * s.SoundVolumeFactor));
+        media.SetVolume(active, RoundInt(s.AmbienceLevel * V * factor));
         media.SetSource(next, "");
       } else {
-        if (!Playing(media, next)) PlayFile(p, media, next, s.StadiumCrowdClips[static_cast<std::size_t>(RandomIntOf(rng, 4) - 1)]);
-        media.SetVolume(active, RoundInt(s.AmbienceLevel * V * a / 5 * s.SoundVolumeFactor));
-        media.SetVolume(next, RoundInt(s.AmbienceLevel * V * (6 - a) / 6 * s.SoundVolumeFactor));
+        if (!Playing(media, next)) StartSound(p, media, next, g.sound.CrowdBackgroundFiles[static_cast<std::size_t>(RandomIntOf(rng, 4) - 1)]);
+        media.SetVolume(active, RoundInt(s.AmbienceLevel * V * a / 5 * factor));
+        media.SetVolume(next, RoundInt(s.AmbienceLevel * V * (6 - a) / 6 * factor));
         if (a == 0) s.ActiveAmbiencePlayer = next;
       }
     }

@@ -13,16 +13,16 @@ struct Program;
 class MediaPort;
 class RandomSource;
 
+// The timer's own state; the crowd background's files, the rally count and the
+// effects' volume factor are the game's sound state (GameSoundState), which the
+// sound routines share.
 struct CrowdAmbienceState {
   double AmbienceLevel = 0.7;
-  double SoundVolumeFactor = 1;
   int ActiveAmbiencePlayer = 0;
   int NextAmbiencePlayer = 1;
-  // Ticks since the last home-crowd sound and the last vendor; a new game starts
-  // them high so that the first may come early.
-  int CrowdSoundTicks = 9999;
+  // Ticks since the last vendor; a new game starts it high so that the first may
+  // come early.
   int VendorTicks = 9999;
-  std::array<std::string, 4> StadiumCrowdClips;
   std::string VendorSoundFile;
   bool TimerRunning = true;  // the tick stops the timer at the end of the game
 };

@@ -16,7 +16,6 @@ struct GameControlState {
   int ShortRestQuestionAsked = 0;         // the game's first call passed the short-rest question
   int UndoReloadActive = 0;               // 1 while the last play is taken back
   int ScreenRefreshSuppressed = 0;
-  int PlateMusicElapsed = 0;              // seconds the batter's plate music has played
   int CrossLeagueExhibition = 0;          // exhibition between teams of two league folders
   std::string GameAbandoned = "N";        // the person ended the game from its window
 };

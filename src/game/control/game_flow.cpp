@@ -26,6 +26,7 @@
 #include "game/saved_games.h"
 #include "game/start/pregame_intro.h"
 #include "platform/bytes.h"
+#include "media/line_sounds.h"
 #include "platform/media_port.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
@@ -317,12 +318,13 @@ SpectatorStep SpectatorTick(Program& p, std::string& caption, bool windowVisible
   return RefreshPlayBoxStep(p) == PlayBoxStep::ComputerPitch ? SpectatorStep::PlayRuns : SpectatorStep::Idle;
 }
 
-bool PlateMusicTick(Program& p, GameControlState& c, MediaPort& media, bool windowVisible, bool baseCoachUp) {
+bool PlateMusicTick(Program& p, MediaPort& media, bool windowVisible, bool baseCoachUp) {
   const int seconds = GamePreferences(p).Get(setting::PlateMusicSeconds);
   if (seconds <= 0 || baseCoachUp || !windowVisible) return false;
-  ++c.PlateMusicElapsed;
-  if (c.PlateMusicElapsed < 1 || c.PlateMusicElapsed < seconds) return false;
-  c.PlateMusicElapsed = 0;
+  int& ticks = p.game->sound.PlateMusicTicks;
+  ++ticks;
+  if (ticks < 1 || ticks < seconds) return false;
+  ticks = 0;
   media.SetSource(kPlateMusicPlayer, "");
   return true;
 }
@@ -362,7 +364,7 @@ LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media, LinkDi
   s.GameInProgress = "N";
   s.AutoPlayRunning = "N";
   for (int player = 0; player <= 2; ++player) media.SetSource(player, "");
-  media.SetSource(kPlateMusicPlayer, "");
+  StopAllSounds(media);
   if (s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y")
     p.Peer().SendChat(p, "Your opponent has exited the program!");
   const bool fromSchedule = s.GameKind == "L" && g.CurrentScheduleGame > 0 && !p.calendar->ScheduleTable.empty();

@@ -63,7 +63,7 @@ enum class SpectatorStep : std::uint8_t { Idle, GameEnded, PlayRuns };
 SpectatorStep SpectatorTick(Program& p, std::string& caption, bool windowVisible, bool baseCoachUp, bool playRunning);
 
 // One second of plate music; true when the music was stopped.
-bool PlateMusicTick(Program& p, GameControlState& c, MediaPort& media, bool windowVisible, bool baseCoachUp);
+bool PlateMusicTick(Program& p, MediaPort& media, bool windowVisible, bool baseCoachUp);
 
 // A league game begun from the schedule is open to be played again: every entry
 // selected for play ("N") goes back to unplayed ("U") and the schedule is written.

@@ -7,6 +7,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view_port.h"
+#include "game/presentation/media_steps.h"
 #include "game/box_score.h"
 #include "game/game_preferences.h"
 #include "game/posting/decisions.h"
@@ -180,10 +181,7 @@ GameDoneLabels ActivateGameDone(Program& p, const GameDoneState& state) {
     if (!exhibition) out.loser += PitcherRecord(p, trailing, g.LosingPitcher);
   }
   if (Player(p, mvpSide, g.GameMvpIndex) != nullptr) out.mvp = "MVP: " + LastName(p, mvpSide, g.GameMvpIndex);
-  const SettingsRecord& s = GamePreferences(p);
-  if (s.Get(setting::NarratePostgame) == 1 && s.Get(setting::NarratorOn) == 1 && g.presentation.FinalScoreAnnounced == 0)
-    p.View().Speak(Trim(SideTeam(p, 1).TeamCity) + " " + std::to_string(Runs(p, 1)) + ", " +
-                   Trim(SideTeam(p, 2).TeamCity) + " " + std::to_string(Runs(p, 2)));
+  SpeakFinalScoreWhenShown(p);
   g.presentation.FinalScoreAnnounced = 1;
   return out;
 }

@@ -9,6 +9,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/game_view_port.h"
 #include "engine/session/peer_port.h"
+#include "game/presentation/media_steps.h"
 #include "game/box_score.h"
 #include "game/game_completion.h"
 #include "game/game_preferences.h"
@@ -73,11 +74,8 @@ void Pad(std::vector<std::string>& out, const std::vector<std::string>& lines) {
 // the report file, and the viewer.
 void ShowFinishedGameReport(Program& p) {
   GameState& g = Game(p);
-  const SettingsRecord& s = GamePreferences(p);
   p.session.GameInProgress = "Y";
-  if (s.Get(setting::NarratorOn) == 1 && s.Get(setting::NarratePostgame) == 1 && g.presentation.FinalScoreAnnounced == 0)
-    p.View().Speak(TeamName(p, 1) + " " + std::to_string(g.RunsBySide[1]) + ", " + TeamName(p, 2) + " " +
-                   std::to_string(g.RunsBySide[2]));
+  SpeakFinalScoreWhenShown(p);
   g.presentation.FinalScoreAnnounced = 1;
   p.View().StopAllSounds();
   p.session.BoxFileName = kFinishedGameBoxName;
@@ -126,6 +124,7 @@ void CloseFinishedGame(Program& p) {
   }
   if (shown) {
     PlayVictorySong(p);
+    SpeakFinalScoreWhenShown(p);
     // c. The final score.
     if (p.session.InternetHostFlag == "Y") {
       p.View().ShowNotice(TeamName(p, 1) + " " + std::to_string(g.RunsBySide[1]) + " " + TeamName(p, 2) + " " +
@@ -155,9 +154,7 @@ void CloseJoinedGame(Program& p) {
   if (p.View().Shown()) p.View().CloseGameScreen();
   const SettingsRecord& s = GamePreferences(p);
   if (s.Get(setting::AutoShowBoxAfterGame) == 1) {
-    if (s.Get(setting::NarratorOn) == 1 && s.Get(setting::NarratePostgame) == 1 && g.presentation.FinalScoreAnnounced == 0)
-      p.View().Speak(TeamName(p, 1) + " " + std::to_string(g.RunsBySide[1]) + ", " + TeamName(p, 2) + " " +
-                     std::to_string(g.RunsBySide[2]));
+    SpeakFinalScoreWhenShown(p);
     g.presentation.FinalScoreAnnounced = 1;
     p.View().StopAllSounds();
     p.session.BusyFlag = 1;

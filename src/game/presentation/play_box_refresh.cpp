@@ -19,6 +19,7 @@
 #include "program/random_draws.h"
 #include "game/animation/replay_store.h"
 #include "game/presentation/game_end_sequence.h"
+#include "game/presentation/media_steps.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/play_call.h"
@@ -32,6 +33,7 @@
 #include "records/player_record.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
+#include "platform/speech_port.h"
 
 namespace bb {
 namespace {
@@ -170,7 +172,10 @@ void HoldSeventhInningStretch(Program& p) {
   int c = static_cast<int>(st.rng.Uniform() * 3);
   int r = static_cast<int>(st.rng.Uniform() * 10);
   st.StretchSongEntry = r * 31 + c;
-  p.View().PlayStretchSong(st.StretchSongEntry);
+  ScriptStep song;
+  song.kind = ScriptStepKind::StretchSong;
+  song.number = st.StretchSongEntry;
+  QueueMediaStep(p, song);
 }
 
 // The first pitch of a shown game: the save under its day's name and the
@@ -260,6 +265,14 @@ void FillOrHoldPlayCallBox(Program& p, bool offerCalls) {
   FillPlayCallBox(p, *screen, offerCalls);
 }
 
+// The play box's sounds after the play: after the play's lines when the screen
+// holds them, else now.
+void QueuePlayBoxSounds(Program& p) {
+  ScriptStep sounds;
+  sounds.kind = ScriptStepKind::PlayBoxSounds;
+  QueueMediaStep(p, sounds);
+}
+
 // The last steps of a refresh that leaves the call with a person: the synopsis,
 // the recap, the stretch, the introduction, the first pitch, the announcements.
 void AfterTheCall(Program& p) {
@@ -270,7 +283,7 @@ void AfterTheCall(Program& p) {
   const bool narrator = s.Get(setting::NarratorOn) == 1;
   if (narrator && shown && s.Get(setting::NarratePlaySynopsis) == 1 && g.ScoringSummaryText.size() > 5 &&
       g.ScoringSummaryText != "GAME-NOT-STARTED") {
-    p.View().Speak(g.ScoringSummaryText);
+    SpeakWhenShown(p, g.ScoringSummaryText, kSpeakQueued);
     g.ScoringSummaryText.clear();
   }
   HoldSeventhInningStretch(p);
@@ -286,6 +299,17 @@ void AfterTheCall(Program& p) {
     // never shows the last game's pitchers.
     if (g.PlayoffGameFlag == "Y" && !frameShown && !speakPending) return;
     const PregameIntro intro = BuildPregameIntro(p, *screen, nullptr);
+    // The anthem is the first line's crowd cue.
+    if (intro.anthemCue != 0) {
+      g.sound.AnthemStarted = 1;
+      g.sound.SoundLineIndex = 1;
+      ScriptStep anthem;
+      anthem.kind = ScriptStepKind::Sound;
+      anthem.line = 1;
+      anthem.code = intro.anthemCue;
+      anthem.cues.crowd = intro.anthemCue;
+      QueueMediaStep(p, anthem);
+    }
     if (speakPending || frameShown) {
       if (st.PregameSaved == 0) {
         st.PregameSaved = 1;
@@ -294,7 +318,8 @@ void AfterTheCall(Program& p) {
       }
       if (narrator && speakPending) {
         st.PregameSpoken = 1;
-        if (!(s.Get(setting::NarrateFullPlayByPlay) == 1 && StartOfGameCommentsOn(p))) p.View().Speak(intro.text);
+        if (!(s.Get(setting::NarrateFullPlayByPlay) == 1 && StartOfGameCommentsOn(p)))
+          SpeakWhenShown(p, intro.text, kSpeakQueued);
       }
     }
   }
@@ -375,11 +400,15 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
     d.PlayCallSide = "DEFENSE";
     if (shown) FillOrHoldPlayCallBox(p, false);
     if (shown) HoldSeventhInningStretch(p);
+    if (shown) QueuePlayBoxSounds(p);
     return PlayBoxStep::ComputerPitch;
   }
+  // A person's offence calls next: the home crowd may start its rally at once.
+  if (d.PlayCallSide == "OFFENSE") g.sound.RallyTickCount = 9999;
   if (shown) FillOrHoldPlayCallBox(p, true);
   if (netHost) p.Peer().SendPlayBox(p);
   AfterTheCall(p);
+  if (shown) QueuePlayBoxSounds(p);
   return PlayBoxStep::HumanCall;
 }
 

@@ -24,6 +24,9 @@
 #include "game/cards/milestone_marker.h"
 #include "game/presentation/play_script_player.h"
 #include "game/animation/animation_script.h"
+#include "game/animation/replay_store.h"
+#include "media/line_sounds.h"
+#include "platform/speech_port.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
@@ -214,9 +217,42 @@ void AddLineAnimations(Program& p, int line, PlayScript& script) {
   if (ThrowGotAway(p, l)) animate(kLooseBallCode);
 }
 
+// The frame of the play's animation the next line's sounds start with: the frames
+// the screen's stage has recorded for the replay so far.
+int ReplayFrameNow(Program& p) {
+  GameScreenModel* screen = p.View().Screen();
+  return screen != nullptr ? static_cast<int>(ReplayFrameCount(*screen)) : 0;
+}
+
+// The line's sounds, with its cues as they stand now (a later line's play does not
+// change what this one sounds), when it has any.
+void AddLineSounds(Program& p, int line, PlayScript& script) {
+  GameState& g = Game(p);
+  // Read without growing the table: a line not written reads as empty.
+  const PlayLineTable<PlayLinePresentation>& lines = g.LinePresentation;
+  const PlayLinePresentation& l = lines[static_cast<std::size_t>(line)];
+  const int next = lines[static_cast<std::size_t>(line + 1)].LineAnimationCode;
+  if (l.LineSoundCue <= 0 && l.LineFieldSound <= 0 && l.LineUmpireSound <= 0 && next != 129) return;
+  g.sound.SoundLineIndex = line;
+  g.sound.AnimationLineIndex = line;
+  ScriptStep& sound = script.Add(ScriptStepKind::Sound);
+  sound.code = l.LineSoundCue;
+  sound.number = l.LineFieldSound;
+  sound.line = line;
+  sound.cues = LineSoundCues{l.LineSoundCue, l.LineSoundVolume, l.LineFieldSound, l.LineUmpireSound,
+                             next, ReplayFrameNow(p), g.play.pitch.SwingFlag};
+}
+
+// A shown line told by the narrator: what was being said stops for it.
+void AddLineSpeech(const std::string& text, PlayScript& script) {
+  ScriptStep& speak = script.Add(ScriptStepKind::Speak);
+  speak.text = text;
+  speak.code = kSpeakPurgeAndWait;
+}
+
 void AddBanner(Program& p, PlayScript& script) {
   GameState& g = Game(p);
-  if (g.PlayResult != "HR" || g.BattingSide != 2 || GamePreferences(p).Get(setting::ScoreboardHomeRunShow) != 1) return;
+  if (g.PlayResult != "HR" || g.BattingSide != 2 || GamePreferences(p).Get(setting::ScoreboardHomeRunOption) != 1) return;
   script.Add(ScriptStepKind::Banner).text = g.presentation.HomeRunBannerText;
 }
 
@@ -233,12 +269,7 @@ void ShowLine(Program& p, int line, PlayScript& script) {
   if (l.LineAnimationCode == 2) script.Add(ScriptStepKind::BallInPlay).number = st.PlayByPlayRow;
   if (s.Get(setting::ShortPlayByPlay) == 1 && (l.LineFieldSound == 1 || l.LineFieldSound == 2 || l.LineFieldSound == 4))
     l.LineFieldSound = 0;
-  if (s.Get(setting::SoundEffectsOn) == 1 && (l.LineSoundCue != 0 || l.LineFieldSound != 0)) {
-    ScriptStep& sound = script.Add(ScriptStepKind::Sound);
-    sound.code = l.LineSoundCue;
-    sound.number = l.LineFieldSound;
-    sound.line = line;
-  }
+  if (s.Get(setting::SoundEffectsOn) == 1) AddLineSounds(p, line, script);
   bool chalk = ChalkboardOn(p);
   if (chalk) AddLineAnimations(p, line, script);
   AddFieldingIcon(p, l.LineFieldingHighlight, script);
@@ -254,7 +285,7 @@ void ShowLine(Program& p, int line, PlayScript& script) {
     int wait = LineWait(p);
     if (wait > 0) script.AddWait(wait);
   }
-  if (narrated && g.QuickPlayMode == 0 && Trim(g.PlayLines[line]) != "..") script.Add(ScriptStepKind::Speak).text = Trim(g.PlayLines[line]);
+  if (narrated && g.QuickPlayMode == 0 && Trim(g.PlayLines[line]) != "..") AddLineSpeech(Trim(g.PlayLines[line]), script);
   if (!chalk && line == g.play.hits.HomeRunLineNumber) AddBanner(p, script);
 }
 
@@ -480,7 +511,7 @@ void ShowPlayByPlayLine(Program& p) {
   AddRow(p, n, script);
   script.Add(ScriptStepKind::ListLine).text = " " + TrimRight(g.PlayLines[n]).substr(0, 55);
   const SettingsRecord& s = GamePreferences(p);
-  if (NarratesEveryLine(p)) script.Add(ScriptStepKind::Speak).text = line;
+  if (NarratesEveryLine(p)) AddLineSpeech(line, script);
   PlayLinePresentation& l = g.LinePresentation[n];
   if (st.SubstitutionLineFlag != 1 && ChalkboardOn(p)) {
     st.AnimatedLine = n;
@@ -498,13 +529,8 @@ void ShowPlayByPlayLine(Program& p) {
     }
   }
   st.CurrentPlayLine = n;
-  if (st.SubstitutionLineFlag != 1 && p.session.InternetClientFlag != "Y" && s.Get(setting::SoundEffectsOn) == 1 &&
-      (l.LineSoundCue != 0 || l.LineFieldSound != 0)) {
-    ScriptStep& sound = script.Add(ScriptStepKind::Sound);
-    sound.code = l.LineSoundCue;
-    sound.number = l.LineFieldSound;
-    sound.line = n;
-  }
+  if (st.SubstitutionLineFlag != 1 && p.session.InternetClientFlag != "Y" && s.Get(setting::SoundEffectsOn) == 1)
+    AddLineSounds(p, n, script);
   int wait = LineWait(p);
   if (wait > 0) script.AddWait(wait);
   if (st.SubstitutionLineFlag != 1) AddFieldingIcon(p, l.LineFieldingHighlight, script);
@@ -550,6 +576,15 @@ void PresentPlayResult(Program& p) {
   // A zoomed play shows nothing; its continuation was resolved by its handler.
   st.AnimationShown = 0;
   st.Script = PlayScript{};
+  // A new play: the last one's reactions, actions and calls stop, and its recorded
+  // sounds go with its frames.
+  ClearReplaySounds(p);
+  if (s.Get(setting::SoundEffectsOn) == 1) st.Script.Add(ScriptStepKind::StopSounds);
+  // A play that ends the plate appearance ends its announcements.
+  if (!IsOneOf(g.PlayResult, {"BALL", "FOUL", "STRIKE", "WP", "PB", "BK", "BALK"})) {
+    g.sound.BatterAnnouncementMade = 0;
+    g.sound.PendingAnnouncementSpoken = 0;
+  }
   if (g.ZoomMode != 0) {
     g.PlayContinuation = "N";
     st.ScreenBusy = 0;

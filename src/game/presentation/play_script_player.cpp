@@ -90,7 +90,9 @@ void SetRowText(GameScreenModel& m, int number, const std::string& text) {
 
 bool MediaStep(ScriptStepKind kind) {
   return kind == ScriptStepKind::Sound || kind == ScriptStepKind::Speak || kind == ScriptStepKind::Animate ||
-         kind == ScriptStepKind::Notice || kind == ScriptStepKind::SpectatorPause;
+         kind == ScriptStepKind::Notice || kind == ScriptStepKind::SpectatorPause ||
+         kind == ScriptStepKind::StopSounds || kind == ScriptStepKind::PlayBoxSounds ||
+         kind == ScriptStepKind::ReplaySound || kind == ScriptStepKind::StretchSong;
 }
 
 }  // namespace

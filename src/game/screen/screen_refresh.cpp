@@ -19,7 +19,7 @@
 #include "game/dual/dual_monitor_rules.h"
 #include "game/screen/screen_tools.h"
 #include "manager/computer_lineups.h"
-#include "platform/media_services.h"
+#include "media/announcer.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"

@@ -38,7 +38,7 @@
 #include "game/start/stat_box_layout_window.h"
 #include "engine/narration/phrase_editor.h"
 #include "platform/colour_qt.h"
-#include "platform/media_services.h"
+#include "media/announcer.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/catalog_state.h"
@@ -276,6 +276,11 @@ void GamePreferencesDialog::Build() {
   voiceList_ = new QComboBox(narrator);
   voiceList_->setObjectName("VoiceList");
   Form(narrator)->addRow("Voice", voiceList_);
+  noVoice_ = new QLabel("No speech voice is installed: the narrator is silent.", narrator);
+  noVoice_->setObjectName("NoVoiceLabel");
+  noVoice_->setWordWrap(true);
+  noVoice_->hide();
+  Form(narrator)->addRow(noVoice_);
   connect(voiceList_, &QComboBox::currentIndexChanged, this, [this] { SaveSettings(); });
   AddSlider(narrator, "NarratorSpeed", "Fast...........Slow", 10);
   AddSlider(narrator, "NarratorVolume", "Narrator Volume", 100);
@@ -674,6 +679,7 @@ void GamePreferencesDialog::FillVoicesAndFiles() {
   voiceList_->clear();
   for (const std::string& voice : SpeechVoiceNames(p_)) voiceList_->addItem(Text(voice));
   voiceList_->setCurrentIndex(VoiceListSelection(r, voiceList_->count()));
+  noVoice_->setVisible(voiceList_->count() == 0);
   pbpFiles_->clear();
   const std::vector<std::string> files = PhraseFileNames(p_);
   for (const std::string& file : files) pbpFiles_->addItem(Text(file));

@@ -144,6 +144,7 @@ class GamePreferencesDialog : public QDialog {
   QLabel* scoreboardSample_ = nullptr;
   QLabel* pbpSample_ = nullptr;
   QComboBox* voiceList_ = nullptr;
+  QLabel* noVoice_ = nullptr;  // under an empty voice list
   QListWidget* pbpFiles_ = nullptr;
   QWidget* parkImageFrame_ = nullptr;
   QRadioButton* parkOption_[3] = {};

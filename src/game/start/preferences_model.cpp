@@ -54,7 +54,7 @@ const std::set<std::string>& StoredBeforeIconCheck() {
 bool StoredBeforeNameCheck(const std::string& name) {
   static const std::set<std::string> kNames = {
       "GenericPhotoIfMissing", "UniformInsteadOfPhoto", "PlayerLabelsWithPhoto", "DualMonitorDisplay",
-      "MouseOverPlayerDisplay", "MouseOverBoxscore", "PauseEachInningSpectator", "ScoreboardHomeRunShow"};
+      "MouseOverPlayerDisplay", "MouseOverBoxscore", "PauseEachInningSpectator", "ScoreboardHomeRunOption"};
   return kNames.count(name) > 0 || name.rfind("FielderLabel", 0) == 0 || name.rfind("FieldPhoto", 0) == 0 ||
          name.rfind("Show", 0) == 0;
 }
@@ -260,7 +260,7 @@ std::vector<std::string> MultiSelectFields(const std::string& list) {
             "ShowOnDeckHitter", "ShowPitchCount", "ShowPitchSpeed", "ShowPitchType", "ShowFenceDistances",
             "ShowPlayQualityIcon", "ShowEjectionIcon", "ShowInjuryIcon", "DualMonitorDisplay",
             "MouseOverPlayerDisplay", "MouseOverBoxscore", "PauseEachInningSpectator", "ShowCurrentWeather",
-            "ShowUsagePenalty", "ShowMilestoneBanner", "ScoreboardHomeRunShow"};
+            "ShowUsagePenalty", "ShowMilestoneBanner", "ScoreboardHomeRunOption"};
   }
   return {};
 }

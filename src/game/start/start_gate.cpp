@@ -15,7 +15,8 @@
 #include "game/screen/screen_layout.h"
 #include "manager/computer_lineups.h"
 #include "platform/media_port.h"
-#include "platform/media_services.h"
+#include "game/presentation/media_steps.h"
+#include "media/crowd_between_plays.h"
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -42,11 +43,10 @@ void StartCrowdAmbience(Program& p, StartGateState& s, MediaPort& media, GateRes
   if (s.AmbienceTimerRunning || volume <= 0 || prefs.Get(setting::SoundEffectsOn) != 1) return;
   const bool startersIn = g.PlayerAtPosition[1][1] != 0 && g.PlayerAtPosition[2][1] != 0;
   if (g.Inning == 1 && !startersIn) return;
-  s.AmbienceTimerRunning = true;
-  PlayStadiumClip(p, media);
-  s.SoundVolumeFactor = 1;  // the clip starts at its full factor
+  s.AmbienceTimerRunning = PlayStadiumClip(p, media, SoundDraws(p));
   s.AmbienceLevel = AmbienceLevelForInning(g.Inning);
-  const int level = static_cast<int>(RoundHalfEven(volume * s.AmbienceLevel * s.SoundVolumeFactor * 0.2));
+  // The crowd comes up from a murmur as the game starts.
+  const int level = static_cast<int>(RoundHalfEven(volume * s.AmbienceLevel * p.game->sound.SoundVolumeFactor * 0.2));
   media.SetVolume(0, level);
   media.SetVolume(1, level);
   r.ambienceStarted = true;

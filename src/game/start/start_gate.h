@@ -22,7 +22,6 @@ struct StartGateState {
   bool AmbienceTimerRunning = false;
   bool InstantGameRunning = false;   // the instant game of this activation is being played
   double AmbienceLevel = 0;
-  double SoundVolumeFactor = 1;
 };
 
 enum class GateStep : std::uint8_t {

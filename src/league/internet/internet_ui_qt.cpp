@@ -30,6 +30,12 @@ class FirstUseMediaPort : public MediaPort {
   void SetSource(int player, const std::string& file) override { Real().SetSource(player, file); }
   void SetVolume(int player, int volume) override { Real().SetVolume(player, volume); }
   int Volume(int player) const override { return real_ ? real_->Volume(player) : 0; }
+  void Play(int player) override {
+    if (real_) real_->Play(player);
+  }
+  void Stop(int player) override {
+    if (real_) real_->Stop(player);
+  }
   void Pause(int player) override {
     if (real_) real_->Pause(player);
   }

@@ -11,7 +11,8 @@
 #include "manager/ingame/review_messages.h"
 #include "manager/replay_review.h"
 #include "platform/bytes.h"
-#include "platform/media_services.h"
+#include "media/announcer.h"
+#include "platform/speech_port.h"
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -44,7 +45,7 @@ void OpponentIsReady(Program& p, NetLink& link) {
 Outcome ChatArrived(Program& p, NetLink& link, const NetFrame& f) {
   const std::string text = Trimmed(f.Chars(21, 85));
   TakeChatLine(p, link.Play().chat, text);
-  if (p.settings->record.Get(setting::NarrateChat) != 0) SpeakText(p, text);
+  if (p.settings->record.Get(setting::NarrateChat) != 0) SpeakText(p, text, kSpeakQueued);
   link.Ui().ChatLine(text);
   if (link.Role() == NetRole::Host && IsDisconnectLine(text)) {
     link.Disconnect();
@@ -84,7 +85,7 @@ bool ClientsTurnToCall(const Program& p, NetLink& link) {
 Outcome OnHost(Program& p, NetLink& link, const NetFrame& f) {
   switch (f.key) {
     case K::Ok:
-      if (p.settings->record.Get(setting::AlertOpponentLineupReady) != 0) SpeakText(p, "Your opponents lineup is ready");
+      if (p.settings->record.Get(setting::AlertOpponentLineupReady) != 0) SpeakText(p, "Your opponents lineup is ready", kSpeakQueued);
       OpponentIsReady(p, link);
       return Outcome::Done;
     case K::HereIsMyName: {

@@ -17,7 +17,6 @@
 #include "engine/session/presentation_port.h"
 #include "platform/bytes.h"
 #include "program/settings_state.h"
-#include "platform/media_services.h"
 #include "records/player_record.h"
 #include "records/settings_record.h"
 #include "records/team_record.h"
@@ -62,8 +61,10 @@ void Announce(Program& p, int side, int hitter) {
   if (p.session.InternetClientFlag == "Y") return;
   const std::string text = AnnouncePinchHitterLines(p, side, hitter);
   const SettingsRecord& s = p.settings->record;
-  if (s.Get(setting::NarratorOn) == 1 && (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0))
+  if (s.Get(setting::NarratorOn) == 1 && (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0)) {
+    g.sound.PinchHitterJustSent = 1;
     p.View().AnnouncePinchHitter();
+  }
   const bool computerOffence =
       g.SideManagerKind[side] == "C" ||
       (g.SideManagerKind[side] == "H" && o.ComputerManagesOffenses != 0 && g.InternetLocalSide == 0);

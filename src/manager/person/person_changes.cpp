@@ -19,7 +19,6 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "platform/media_services.h"
 #include "store/league/league_rules.h"
 #include "records/player_record.h"
 #include "records/settings_record.h"
@@ -205,8 +204,10 @@ void PutInPinchHitter(Program& p, int place, int hitter) {
       SetDefensiveAlignment(p);
     const SettingsRecord& s = p.settings->record;
     if (g.QuickPlayMode != 1 && s.Get(setting::NarratorOn) == 1 &&
-        (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0))
+        (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0)) {
+      g.sound.PinchHitterJustSent = 1;
       p.View().AnnouncePinchHitter();
+    }
   }
   SendLineupInInternetGame(p);
   g.IntentionalWalkOn = false;

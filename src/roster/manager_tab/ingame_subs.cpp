@@ -12,7 +12,7 @@
 #include "game/control/game_flow.h"
 #include "manager/in_game_decisions.h"
 #include "manager/person/sub_rules.h"
-#include "platform/media_services.h"
+#include "media/announcer.h"
 #include "platform/numbers/index_cast.h"
 #include "platform/prompt.h"
 #include "program/program.h"
@@ -86,8 +86,10 @@ CardChange PinchHitFromRoster(Program& p, int side, int player) {
     if (CardComputerAgainstPerson(p, side)) CardMessage(p, line, "New Batter!");
     const SettingsRecord& s = p.settings->record;
     if (g.QuickPlayMode != 1 && s.Get(setting::NarratorOn) == 1 &&
-        (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0))
+        (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0)) {
+      g.sound.PinchHitterJustSent = 1;
       AnnouncePinchHitter(p);
+    }
   }
   RealignDefence(p);
   CardSendLineup(p);

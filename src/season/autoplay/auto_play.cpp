@@ -369,6 +369,20 @@ DoubleheaderFlags DoubleheaderFlagsAmong(Program& p, int game, const std::vector
   return f;
 }
 
+// The announcer tells the first and the second game of a doubleheader as such.
+void MarkDoubleheaderGame(Program& p, int game) {
+  GameState& g = Game(p);
+  if (game < 1 || static_cast<std::size_t>(game) >= p.calendar->ScheduleTable.size()) return;
+  const ScheduleGameRecord& e = Entry(p, game);
+  g.sound.DoubleheaderGameTwo = e.GameNumberOfDay >= 2 ? 1 : 0;
+  g.sound.DoubleheaderGameOne = 0;
+  if (e.GameNumberOfDay != 1) return;
+  const ScheduleSpan s = Schedule(p);
+  for (int i = 1; i <= s.count; ++i) {
+    if (i != game && s.entries[i].GameNumberOfDay == 2 && SameTeamsAndDate(s.entries[i], e)) g.sound.DoubleheaderGameOne = 1;
+  }
+}
+
 }  // namespace
 
 int ChooseNextScheduledGame(Program& p) { return ChooseNextGame(p).game; }
@@ -418,6 +432,7 @@ GameSetupOutcome SetUpGame(Program& p, const GameSetupRequest& r) {
   if (r.shown) {
     g.GameDayNight = dayNight;
     InitGameSession(p);
+    if (r.scheduleGame > 0) MarkDoubleheaderGame(p, r.scheduleGame);
     // A scheduled game keeps its entry's managers; a playoff game is a person's on
     // both sides until the game preferences say otherwise.
     const bool scheduled = r.scheduleGame > 0 && U(r.scheduleGame) < p.calendar->ScheduleTable.size();

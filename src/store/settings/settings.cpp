@@ -384,6 +384,7 @@ void LateGroups(Program& p) {
     r.SetI16(17034, 1);
     r.SetI16(17032, 0);
     r.SetI16(17036, 10);
+    r.SetI16(17045, 0);
   });
   // The narrator's inning recap needs the play-by-play one.
   if (r.I16(17030) == 1) r.SetU8(14577, 1);

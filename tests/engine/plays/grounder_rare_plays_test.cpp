@@ -223,10 +223,13 @@ TEST_P(CrowdForOut, ByTheSituation) {
   if (c.hitAndRun) HitAndRunFlag(f.p) = "Y";
   f.g.play.DivingPlayFlag = c.diving ? 1 : 0;
   AppendTextLine(f.p, "out");
-  f.script.U(0.5);
+  // The loudness of the strikeout that strands runners is the screen's own draw.
+  f.g.presentation.rng.Queue(0.5);
+  const std::uint64_t gameDraws = f.p.rng.DrawCount();
   CueCrowdForOut(f.p);
   EXPECT_EQ(f.g.LinePresentation[1].LineSoundCue, c.cue) << c.name;
   EXPECT_NEAR(f.g.LinePresentation[1].LineSoundVolume, c.volume, 1e-9) << c.name;
+  EXPECT_EQ(f.p.rng.DrawCount(), gameDraws) << c.name << ": the game's generator is left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -157,7 +157,8 @@ TEST_P(ThrowAndScoop, TellsTheThrowAndWhatTheReceiverDid) {
     if (n == 0) f.script.Phrase();
     else f.script.Int(k, n);
   }
-  if (c.error) f.script.U(0.5);  // the crowd's volume
+  // The crowd's volume: a reaction only a shown game cues is the screen's own draw.
+  if (c.error) f.g.presentation.rng.Queue(0.5);
   NarrateThrowAndScoop(f.p);
   EXPECT_EQ(f.Lines(), c.lines) << c.name;
   EXPECT_EQ(GrounderOf(f.p).ThrowKind, c.kind) << c.name;

@@ -84,7 +84,8 @@ struct PinnedGame {
 // weigh their computer relievers and pinch hitters as the instant games do. Every
 // play starts from the per-play reset, the steals, pickoffs and pitchouts the picker
 // does not draw and the pitches it takes by a shortcut among them, and a reliever's
-// arrival is told once.
+// arrival is told once. The loudness of a crowd reaction that only a game played at
+// a shown speed cues is drawn from the presentation's generator.
 const PinnedGame kPinned[] = {
     {1, Mode::kPlateAppearance, {103, 89, 15, 24, 69336, true}},
     {2, Mode::kPlateAppearance, {86, 77, 7, 19, 59344, true}},
@@ -101,7 +102,7 @@ const PinnedGame kPinned[] = {
     {1, Mode::kPitchByPitch, {290, 80, 12, 24, 88554, true}},
     {2, Mode::kPitchByPitch, {343, 92, 20, 30, 98033, true}},
     {3, Mode::kPitchByPitch, {289, 71, 9, 16, 83782, true}},
-    {5, Mode::kPitchByPitch, {287, 73, 7, 16, 82821, true}},
+    {5, Mode::kPitchByPitch, {288, 78, 9, 21, 87944, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

@@ -37,21 +37,22 @@ class ReplayStoreTest : public ::testing::Test, public FamilyStage {
 TEST_F(ReplayStoreTest, TheReplayPlaysEveryStoredFrameWithItsSoundsFromTheSecondFrameOn) {
   StageWithFrames(12);
   EXPECT_EQ(ReplayFrameCount(m), 12u);
-  PlayScript script = VideoReplayScript(m);
+  // The sounds were recorded on the first and the sixth frame.
+  PlayScript script = VideoReplayScript(m, {0, 5});
   ASSERT_GE(script.steps.size(), 4u);
   EXPECT_EQ(script.steps.front().kind, ScriptStepKind::Wait);
   EXPECT_EQ(script.steps.front().ms, 500);
   EXPECT_EQ(script.steps.back().ms, 1000);
   EXPECT_EQ(Frames(script), 12);
-  const auto sounds = script.Of(ScriptStepKind::Sound);
-  ASSERT_EQ(sounds.size(), 1u);  // frame 1's sound is not repeated
-  EXPECT_EQ(sounds[0].code, 45);
+  const auto sounds = script.Of(ScriptStepKind::ReplaySound);
+  ASSERT_EQ(sounds.size(), 1u);  // frame 1's sounds are not repeated
+  EXPECT_EQ(sounds[0].number, 5);
   // The sound step comes just before the sixth frame.
   const auto runs = script.Of(ScriptStepKind::Animate);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].frameCount, 5);
   // The replay can be watched again: the store is unchanged.
-  EXPECT_EQ(Frames(VideoReplayScript(m)), 12);
+  EXPECT_EQ(Frames(VideoReplayScript(m, {0, 5})), 12);
 }
 
 TEST_F(ReplayStoreTest, ALongPlayKeepsItsFirstFramesAndTheReplayEndsNormally) {

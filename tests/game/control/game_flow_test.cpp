@@ -310,15 +310,15 @@ TEST_F(FlowTest, TheSpectatorClockStepsOnlyAnUnpausedWatchedGameAndNeverDuringAP
 TEST_F(FlowTest, PlateMusicStopsAfterItsSeconds) {
   NewGame();
   p.settings->record.Set(setting::PlateMusicSeconds, std::int16_t{3});
-  EXPECT_FALSE(PlateMusicTick(p, control, media, true, false));
-  EXPECT_FALSE(PlateMusicTick(p, control, media, false, false));  // hidden: not counted
-  EXPECT_FALSE(PlateMusicTick(p, control, media, true, false));
-  EXPECT_TRUE(PlateMusicTick(p, control, media, true, false));
+  EXPECT_FALSE(PlateMusicTick(p, media, true, false));
+  EXPECT_FALSE(PlateMusicTick(p, media, false, false));  // hidden: not counted
+  EXPECT_FALSE(PlateMusicTick(p, media, true, false));
+  EXPECT_TRUE(PlateMusicTick(p, media, true, false));
   ASSERT_FALSE(media.sources.empty());
   EXPECT_EQ(media.sources.back(), std::make_pair(kPlateMusicPlayer, std::string()));
-  EXPECT_EQ(control.PlateMusicElapsed, 0);
+  EXPECT_EQ(p.game->sound.PlateMusicTicks, 0);
   p.settings->record.Set(setting::PlateMusicSeconds, std::int16_t{0});
-  for (int k = 0; k < 5; ++k) EXPECT_FALSE(PlateMusicTick(p, control, media, true, false));
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(PlateMusicTick(p, media, true, false));
 }
 
 TEST_F(FlowTest, PlayBallAfterTheFirstPitchOnlyHidesTheFrame) {

@@ -13,34 +13,13 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "support/fixture_league.h"
+#include "support/recording_media_port.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
 
-// Records what the screen asked of its media players.
-class RecordingMediaPort : public MediaPort {
- public:
-  struct Call {
-    std::string what;
-    int player;
-    int value;
-  };
-  void SetSource(int player, const std::string&) override { calls.push_back({"source", player, 0}); }
-  void SetVolume(int player, int volume) override {
-    volume_[player] = volume;
-    calls.push_back({"volume", player, volume});
-  }
-  int Volume(int player) const override { return volume_[player]; }
-  void Pause(int player) override { calls.push_back({"pause", player, 0}); }
-  std::string Status(int) const override { return "Ready"; }
-  double Position(int) const override { return 0; }
-  double Duration(int) const override { return 0; }
-  std::vector<Call> calls;
-
- private:
-  int volume_[kPlayerCount] = {};
-};
+using test::RecordingMediaPort;
 
 class StartGateTest : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "program/era_state.h"
 #include "program/settings_state.h"
+#include "records/sound_preferences.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -327,6 +328,57 @@ TEST(SettingsFields, TheReportAndRosterFieldsKeepTheirPlaces) {
   for (std::size_t at = setting::kSharedRunFirst; at <= setting::kSharedRunLast; ++at) ASSERT_EQ(blank.U8(at), 0) << at;
 }
 
+TEST(SettingsFields, TheSoundEncyclopediaCardAndTeamWindowFieldsKeepTheirPlaces) {
+  struct Place {
+    const char* name;
+    std::size_t at, expected, width;
+  } places[] = {
+      {"SoundEffectsOn", setting::SoundEffectsOn.at, 16832, 1},
+      {"GameActionVolume", setting::GameActionVolume.at, 16787, 2},
+      {"AmbientCrowdVolume", setting::AmbientCrowdVolume.at, 16789, 2},
+      {"CrowdReactionVolume", setting::CrowdReactionVolume.at, 16791, 2},
+      {"UmpireVolume", setting::UmpireVolume.at, 16795, 2},
+      {"PlateMusicVolume", setting::PlateMusicVolume.at, 17350, 1},
+      {"NarratorVolume", setting::NarratorVolume.at, 17095, 1},
+      {"RallySoundVolume", setting::RallySoundVolume.at, 27831, 2},
+      {"PlateMusicSeconds", setting::PlateMusicSeconds.at, 16799, 2},
+      {"NationalAnthemOn", setting::NationalAnthemOn.at, 26670, 1},
+      {"SoundVideoCompatibilityMode", setting::SoundVideoCompatibilityMode.at, 16845, 1},
+      {"ShortPlayByPlay", setting::ShortPlayByPlay.at, 16472, 1},
+      {"NarratorGroupMarker", setting::NarratorGroupMarker.at, 17020, 2},
+      {"NarratorVoice", setting::NarratorVoice.at, 17045, 2},
+      {"NarratorSpeed", setting::NarratorSpeed.at, 17036, 2},
+      {"NarratePitchers", setting::NarratePitchers.at, 17024, 2},
+      {"NarratePostgame", setting::NarratePostgame.at, 17034, 2},
+      {"NarratePinchRunners", setting::NarratePinchRunners.at, 17049, 1},
+      {"CardStyle", setting::CardStyle.at, 14960, 1},
+      {"CareerFileCurrent", setting::CareerFileCurrent.at, 28017, setting::CareerFileCurrent.count},
+      {"EncFilterFirstName", setting::EncFilterFirstName.at, 27720, setting::EncFilterFirstName.width},
+      {"EncFilterLastName", setting::EncFilterLastName.at, 27735, setting::EncFilterLastName.width},
+      {"EncFilterFirstYear", setting::EncFilterFirstYear.at, 27762, setting::EncFilterFirstYear.width},
+      {"EncFilterLastYear", setting::EncFilterLastYear.at, 27766, setting::EncFilterLastYear.width},
+      {"EncReportChoice", setting::EncReportChoice.at, 27770, 2},
+      {"EncStatisticsChoice", setting::EncStatisticsChoice.at, 27772, 2},
+      {"EncSeasonCareerChoice", setting::EncSeasonCareerChoice.at, 27774, 2},
+      {"EncFilterAbbreviations", setting::EncFilterAbbreviations.at, 27998, 3 * setting::EncFilterAbbreviations.count},
+      {"EncRecordsMax", setting::EncRecordsMax.at, 17420, 1},
+      {"EncFieldingRecordsMax", setting::EncFieldingRecordsMax.at, 17421, 1},
+      {"EncTipEdition", setting::EncTipEdition.at, 28089, 2},
+      {"TeamWindowBatterSortColumn", setting::TeamWindowBatterSortColumn.at, 17171, 1},
+      {"TeamWindowPitcherSortColumn", setting::TeamWindowPitcherSortColumn.at, 17172, 1},
+  };
+  std::set<std::size_t> used;
+  for (const Place& f : places) {
+    EXPECT_EQ(f.at, f.expected) << f.name;
+    for (std::size_t i = 0; i < f.width; ++i) EXPECT_TRUE(used.insert(f.at + i).second) << f.name << " byte " << i;
+    EXPECT_LE(f.at + f.width, kSettingsRecordLength) << f.name;
+  }
+  EXPECT_EQ(setting::CareerFileCurrent.count, 50u);
+  EXPECT_EQ(setting::EncFilterAbbreviations.count, 6u);
+  // A record that never stored the card style reads as small cards.
+  EXPECT_EQ(SettingsRecord{}.Get(setting::CardStyle), 0);
+}
+
 TEST_F(SettingsFirstStart, TheZoomsNoHitterStopIsTurnedOnOnceAndThenLeftToThePerson) {
   // A file from before the stop existed: its marker is missing, the stop becomes on.
   LoadAfterEditing(t.p(), [](Bytes& b) {
@@ -382,10 +434,13 @@ TEST_F(SettingsFirstStart, NarratorGroupIsForcedByAnOutOfRangeVoiceSpeed) {
     LoadAfterEditing(t.p(), [&](Bytes& b) {
       PutI16(b, 17036, static_cast<std::int16_t>(speed));
       PutI16(b, 17081, 0);
+      PutI16(b, 17045, 3);
     });
     bool forced = speed != 10;
     EXPECT_EQ(t.p().settings->record.I16(17036), forced ? 10 : speed);
     EXPECT_EQ(t.p().settings->record.Get(setting::NarratorOn), forced ? 1 : 0) << speed;
+    // The voice goes back to the first with the rest of the group.
+    EXPECT_EQ(t.p().settings->record.Get(setting::NarratorVoice), forced ? 0 : 3) << speed;
   }
 }
 
