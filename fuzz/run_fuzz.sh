@@ -33,7 +33,10 @@ if [ -z "$compiler" ]; then
     if command -v "$c" >/dev/null; then compiler=$c; break; fi
   done
 fi
+# Line tables are all a fault's stack needs, and keep the build a fraction of its
+# size with full debugging information.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DBB_FUZZ=ON -DBB_TESTS=OFF -DBB_GUI=OFF -DBB_BENCH=OFF >/dev/null
 nice -n 19 cmake --build "$build" -j "${BB_FUZZ_JOBS:-2}"
 targets=("$@")
@@ -41,6 +44,12 @@ if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/targets/*_fuzz.cpp; do
     targets+=("$(basename "$f" _fuzz.cpp)")
   done
+fi
+# Each target's world (a few folders of small leagues, written and put back for every
+# input) lives in memory where there is room for it: a sync there costs nothing, and
+# the disk is spared some millions of small writes.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -4,21 +4,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <tuple>
 #include <unistd.h>
 
 #include "engine/runners/base_coach.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view_port.h"
 #include "engine/session/manager_port.h"
+#include "platform/locks/file_lock.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/page_state.h"
+#include "program/report_state.h"
+#include "program/roster_cancel_copy.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "store/league/league_lock.h"
 
 namespace bb::fuzz {
 namespace fs = std::filesystem;
@@ -62,6 +68,48 @@ std::string Difference(const std::string& before, const std::string& after) {
          std::to_string(at);
 }
 
+// Puts every record of `now` back as `was` holds it, copying only those that differ:
+// most records of the large tables (every team's sounds, managers and records of
+// the book) are untouched by an input, and comparing one costs a fraction of
+// copying it (its strings are compared by length first).
+template <class T>
+void RestoreRecords(std::vector<T>& now, const std::vector<T>& was) {
+  if (now.size() != was.size()) {
+    now = was;
+    return;
+  }
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (!(now[i] == was[i])) now[i] = was[i];
+}
+
+// Copies `lite` (the pristine state with the tables `tables` name held empty) over
+// `now` with those tables of `now` kept aside, then puts them back record by record
+// from `was`, the pristine state itself.
+template <class State, class... Tables>
+void RestoreState(State& now, const State& was, const State& lite, Tables... tables) {
+  auto aside = std::make_tuple(std::move(tables(now))...);
+  now = lite;
+  std::apply([&](auto&... kept) { ((tables(now) = std::move(kept)), ...); }, aside);
+  (RestoreRecords(tables(now), tables(was)), ...);
+}
+
+// The large tables of records, of a state and of its pristine copy alike.
+constexpr auto kTeamSounds = [](auto& w) -> auto& { return w.TeamSoundTable; };
+constexpr auto kRecordBook = [](auto& r) -> auto& { return r.RecordBookTable.Records(); };
+constexpr auto kLeagueBook = [](auto& r) -> auto& { return r.Ranked.leagueBook.table.Records(); };
+constexpr auto kAllTimeBook = [](auto& r) -> auto& { return r.Ranked.allTimeBook.table.Records(); };
+constexpr auto kTeams = [](auto& d) -> auto& { return d.TeamTable; };
+constexpr auto kManagers = [](auto& d) -> auto& { return d.ManagerTable; };
+constexpr auto kManagerPlans = [](auto& d) -> auto& { return d.ManagerPlanTable; };
+constexpr auto kPlayoffTeams = [](auto& d) -> auto& { return d.PlayoffTeamTable; };
+
+template <class State, class... Tables>
+State LiteCopy(const State& full, Tables... tables) {
+  State lite = full;
+  ((tables(lite) = {}), ...);
+  return lite;
+}
+
 }  // namespace
 
 std::unique_ptr<Program> ProgramOver(const fs::path& root) {
@@ -92,6 +140,12 @@ FolderSnapshot TakeSnapshot(const fs::path& folder) {
   return files;
 }
 
+struct FuzzWorld::Lite {
+  WorkingSet working;
+  RulesState rules;
+  DirectoryState directory;
+};
+
 FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)>& prepare) {
   base_ = fs::temp_directory_path() / ("bbfuzz-" + name + "-" + std::to_string(::getpid()));
   std::error_code ec;
@@ -107,6 +161,9 @@ FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)
   templateFiles_ = TakeSnapshot(template_);
   pristine_ = ProgramOver(work_);
   program_ = ProgramOver(work_);
+  lite_ = std::make_unique<Lite>(Lite{LiteCopy(*pristine_->working, kTeamSounds),
+                                      LiteCopy(*pristine_->rules, kRecordBook, kLeagueBook, kAllTimeBook),
+                                      LiteCopy(*pristine_->directory, kTeams, kManagers, kManagerPlans, kPlayoffTeams)});
   // Every file takes the known stamp; from here on the working copy is the template.
   known_.clear();
   TakeChanges();
@@ -139,6 +196,9 @@ std::vector<FolderChange> FuzzWorld::TakeChanges() {
        it.increment(ec)) {
     std::error_code entryError;
     bool isFolder = it->is_directory(entryError);
+    // A league's writer lock names the process that holds it: it is no league data,
+    // and a load that opens a league for writing makes it.
+    if (!isFolder && it->path().filename() == kLeagueLockFile) continue;
     std::string key = KeyOf(it->path(), rootLength, isFolder);
     seen.insert(key);
     auto k = known_.find(key);
@@ -220,13 +280,22 @@ void FuzzWorld::ResetProgram() {
   p.rng = q.rng;
   p.session = q.session;
   *p.settings = *q.settings;
-  *p.rules = *q.rules;
+  RestoreState(*p.rules, *q.rules, lite_->rules, kRecordBook, kLeagueBook, kAllTimeBook);
   *p.era = *q.era;
   *p.calendar = *q.calendar;
-  *p.directory = *q.directory;
+  RestoreState(*p.directory, *q.directory, lite_->directory, kTeams, kManagers, kManagerPlans, kPlayoffTeams);
   *p.catalog = *q.catalog;
-  *p.working = *q.working;
+  RestoreState(*p.working, *q.working, lite_->working, kTeamSounds);
   *p.game = *q.game;
+  *p.reports = *q.reports;
+  *p.page = *q.page;
+  *p.rosterCancel = *q.rosterCancel;
+  // A lock a load took is let go, as a new Program holds none; what the routines
+  // kept between calls goes, as a new Program keeps nothing (a kept result checked
+  // only by its file's length and time would otherwise outlive an input: every
+  // file of the world carries the same time).
+  p.leagueLock.reset();
+  p.caches.DropAll();
   p.SetPrompter(nullptr);
   p.SetView(nullptr);
   p.SetManagerPort(nullptr);
@@ -264,6 +333,7 @@ class RunningIn {
 void RunLoadCheck(FuzzWorld& world, const LoadCheck& check) {
   const fs::path& root = world.Root();
   RunningIn here(root / "cwd");
+  bool changed = false;
   {
     Program& p = world.Fresh();
     check.write(p);
@@ -271,11 +341,15 @@ void RunLoadCheck(FuzzWorld& world, const LoadCheck& check) {
     std::vector<fs::path> allowed = check.allowed(p);
     check.load(p);
     for (const auto& change : world.TakeChanges()) {
+      changed = true;
       fs::path full = root / change.key;
       bool inside = std::any_of(allowed.begin(), allowed.end(), [&](const fs::path& a) { return Below(full, a); });
       if (!inside) Fail("the load changed " + change.key + " (" + change.what + "), a file it may not write");
     }
   }
+  // A load that changed nothing found the files settled: a load on a fresh Program
+  // reads the same bytes from the same state again, and the loads after it are spared.
+  if (!check.loadsAgain || !changed) return;
   for (int load = 2; load <= check.settleLoads; ++load) check.load(world.Again());
   world.TakeChanges();
   check.load(world.Again());
