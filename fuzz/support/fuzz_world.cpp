@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <tuple>
 #include <unistd.h>
 
 #include "engine/runners/base_coach.h"
@@ -25,6 +24,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/league/league_lock.h"
+#include "support/state_reset.h"
 
 namespace bb::fuzz {
 namespace fs = std::filesystem;
@@ -68,48 +68,6 @@ std::string Difference(const std::string& before, const std::string& after) {
          std::to_string(at);
 }
 
-// Puts every record of `now` back as `was` holds it, copying only those that differ:
-// most records of the large tables (every team's sounds, managers and records of
-// the book) are untouched by an input, and comparing one costs a fraction of
-// copying it (its strings are compared by length first).
-template <class T>
-void RestoreRecords(std::vector<T>& now, const std::vector<T>& was) {
-  if (now.size() != was.size()) {
-    now = was;
-    return;
-  }
-  for (std::size_t i = 0; i < now.size(); ++i)
-    if (!(now[i] == was[i])) now[i] = was[i];
-}
-
-// Copies `lite` (the pristine state with the tables `tables` name held empty) over
-// `now` with those tables of `now` kept aside, then puts them back record by record
-// from `was`, the pristine state itself.
-template <class State, class... Tables>
-void RestoreState(State& now, const State& was, const State& lite, Tables... tables) {
-  auto aside = std::make_tuple(std::move(tables(now))...);
-  now = lite;
-  std::apply([&](auto&... kept) { ((tables(now) = std::move(kept)), ...); }, aside);
-  (RestoreRecords(tables(now), tables(was)), ...);
-}
-
-// The large tables of records, of a state and of its pristine copy alike.
-constexpr auto kTeamSounds = [](auto& w) -> auto& { return w.TeamSoundTable; };
-constexpr auto kRecordBook = [](auto& r) -> auto& { return r.RecordBookTable.Records(); };
-constexpr auto kLeagueBook = [](auto& r) -> auto& { return r.Ranked.leagueBook.table.Records(); };
-constexpr auto kAllTimeBook = [](auto& r) -> auto& { return r.Ranked.allTimeBook.table.Records(); };
-constexpr auto kTeams = [](auto& d) -> auto& { return d.TeamTable; };
-constexpr auto kManagers = [](auto& d) -> auto& { return d.ManagerTable; };
-constexpr auto kManagerPlans = [](auto& d) -> auto& { return d.ManagerPlanTable; };
-constexpr auto kPlayoffTeams = [](auto& d) -> auto& { return d.PlayoffTeamTable; };
-
-template <class State, class... Tables>
-State LiteCopy(const State& full, Tables... tables) {
-  State lite = full;
-  ((tables(lite) = {}), ...);
-  return lite;
-}
-
 }  // namespace
 
 std::unique_ptr<Program> ProgramOver(const fs::path& root) {
@@ -140,12 +98,6 @@ FolderSnapshot TakeSnapshot(const fs::path& folder) {
   return files;
 }
 
-struct FuzzWorld::Lite {
-  WorkingSet working;
-  RulesState rules;
-  DirectoryState directory;
-};
-
 FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)>& prepare) {
   base_ = fs::temp_directory_path() / ("bbfuzz-" + name + "-" + std::to_string(::getpid()));
   std::error_code ec;
@@ -161,9 +113,7 @@ FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)
   templateFiles_ = TakeSnapshot(template_);
   pristine_ = ProgramOver(work_);
   program_ = ProgramOver(work_);
-  lite_ = std::make_unique<Lite>(Lite{LiteCopy(*pristine_->working, kTeamSounds),
-                                      LiteCopy(*pristine_->rules, kRecordBook, kLeagueBook, kAllTimeBook),
-                                      LiteCopy(*pristine_->directory, kTeams, kManagers, kManagerPlans, kPlayoffTeams)});
+  reset_ = std::make_unique<StateReset>(*pristine_);
   // Every file takes the known stamp; from here on the working copy is the template.
   known_.clear();
   TakeChanges();
@@ -274,22 +224,7 @@ Program& FuzzWorld::Again() {
 
 void FuzzWorld::ResetProgram() {
   Program& p = *program_;
-  const Program& q = *pristine_;
-  p.paths = q.paths;
-  p.folders = q.folders;
-  p.rng = q.rng;
-  p.session = q.session;
-  *p.settings = *q.settings;
-  RestoreState(*p.rules, *q.rules, lite_->rules, kRecordBook, kLeagueBook, kAllTimeBook);
-  *p.era = *q.era;
-  *p.calendar = *q.calendar;
-  RestoreState(*p.directory, *q.directory, lite_->directory, kTeams, kManagers, kManagerPlans, kPlayoffTeams);
-  *p.catalog = *q.catalog;
-  RestoreState(*p.working, *q.working, lite_->working, kTeamSounds);
-  *p.game = *q.game;
-  *p.reports = *q.reports;
-  *p.page = *q.page;
-  *p.rosterCancel = *q.rosterCancel;
+  reset_->Put(p, *pristine_);
   // A lock a load took is let go, as a new Program holds none; what the routines
   // kept between calls goes, as a new Program keeps nothing (a kept result checked
   // only by its file's length and time would otherwise outlive an input: every

@@ -43,6 +43,8 @@ struct FolderChange {
   std::string what;
 };
 
+class StateReset;
+
 class FuzzWorld {
  public:
   // `prepare` fills the template once, on a Program over the template folder.
@@ -78,10 +80,7 @@ class FuzzWorld {
   std::set<std::string> dirty_;
   std::unique_ptr<Program> pristine_;
   std::unique_ptr<Program> program_;
-  // The pristine states without their large tables of records (held empty), which
-  // a reset copies whole; the tables are put back record by record.
-  struct Lite;
-  std::unique_ptr<Lite> lite_;
+  std::unique_ptr<StateReset> reset_;
 };
 
 // Reports a broken rule and aborts, so the fuzzer keeps the input.

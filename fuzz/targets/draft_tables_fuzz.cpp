@@ -48,6 +48,13 @@ void Draft(Program& p) {
   }
 }
 
+std::string ReadText(const fs::path& file) {
+  const Bytes bytes = ReadWholeFile(file);
+  std::string text(bytes.begin(), bytes.end());
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  return text;
+}
+
 // A league with a free agent or two, and tables that name its players.
 void Prepare(Program& p) {
   test::WriteFixtureLeague(p);
@@ -63,12 +70,14 @@ void Prepare(Program& p) {
     r.LegacyTeamByte = kFreeAgentTeam;
     WritePlayerRecordTo(p.LeagueFile(kPlayerFileName), r);
   }
-  const std::string corrections =
-      "# full name|season|team 1 city|team 1 season|correction\n"
-      "Cy PlayerCy|1990|||delete\n"
-      "Gus PlayerGus|1990|Springfield|1990|catcher-arm-1\n"
-      "Hal PlayerHal|1990|||clear-pitcher-range\n";
-  const std::string rightFielders = "# full name|season\nCy PlayerCy|1985\nGus PlayerGus|1990\n\n";
+  // The tables as the program ships them (data/ of the source tree), with rows that
+  // name the league's own players after them.
+  const fs::path shipped = fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+  const std::string corrections = ReadText(shipped / kDraftCorrectionsFileName) +
+                                  "Cy PlayerCy|1990|||delete\n"
+                                  "Gus PlayerGus|1990|Springfield|1990|catcher-arm-1\n"
+                                  "Hal PlayerHal|1990|||clear-pitcher-range\n";
+  const std::string rightFielders = ReadText(shipped / kDraftRightFieldersFileName) + "Cy PlayerCy|1985\nGus PlayerGus|1990\n\n";
   WriteWholeFile(p.ProgramFile(kDraftCorrectionsFileName), Bytes(corrections.begin(), corrections.end()));
   WriteWholeFile(p.ProgramFile(kDraftRightFieldersFileName), Bytes(rightFielders.begin(), rightFielders.end()));
   Draft(p);

@@ -57,9 +57,12 @@ std::vector<BallparkRecord>& Table(Program& p) {
 void ReadSlot(const Bytes& file, std::size_t record, BallparkRecord& park) {
   std::size_t off = (record - 1) * kBallparkRecordLength;
   if (off >= file.size()) return;
-  Bytes b = EncodeBallpark(park);
   std::size_t n = std::min(kBallparkRecordLength, file.size() - off);
-  std::copy(file.begin() + static_cast<std::ptrdiff_t>(off), file.begin() + static_cast<std::ptrdiff_t>(off + n), b.begin());
+  const auto from = file.begin() + static_cast<std::ptrdiff_t>(off);
+  // A whole record is all the file's; only one cut short keeps the park's own bytes
+  // past the file's end.
+  Bytes b = n == kBallparkRecordLength ? Bytes(from, from + static_cast<std::ptrdiff_t>(n)) : EncodeBallpark(park);
+  std::copy(from, from + static_cast<std::ptrdiff_t>(n), b.begin());
   park = DecodeBallpark(b);
 }
 
