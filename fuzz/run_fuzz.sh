@@ -12,7 +12,10 @@
 # target's log is build-fuzz/fuzz_<target>.log; the summary gives the runs, the
 # coverage (cov, ft), the runs a second, the CPU time each target used and its
 # slowest run. A run counts as a hang after BB_FUZZ_TIMEOUT seconds (default 10) of
-# wall-clock time; on a busy machine replay a hang alone before taking it as one.
+# wall-clock time; on a busy machine replay a hang alone before taking it as one. At
+# the lowest priority on a machine loaded several times over, a run of a tenth of a
+# second was seen to take longer than 10 s of wall-clock time: give such a machine
+# a limit of a minute or two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -67,8 +70,11 @@ run_one() {
   local limit=$seconds
   # Under a CPU budget the wall time is only a guard against a stalled machine.
   [ "${BB_FUZZ_CPU:-0}" = 1 ] && limit=$((seconds * 20))
+  # A run slower than the hang limit is a hang, and only one: libFuzzer keeps no
+  # slow inputs of its own below it (they would land among the kept crashes).
+  local timeout=${BB_FUZZ_TIMEOUT:-10}
   nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "$here/fuzz/seeds/$t" \
-    -max_total_time="$limit" -timeout="${BB_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=65536 \
+    -max_total_time="$limit" -timeout="$timeout" -report_slow_units="$timeout" -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 &
   local pid=$! used=0 status=0
   while kill -0 "$pid" 2>/dev/null; do
