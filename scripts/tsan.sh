@@ -10,8 +10,9 @@
 #                               parallelism: BB_JOBS, default the processors)
 #
 # The build is one of its own (the thread sanitizer cannot share one with the address
-# sanitizer) and takes about as long as the test build; it is meant for machines with
-# the cores for it, not for every CI run.
+# sanitizer): with an empty compiler cache it took 29 processor-minutes, build and
+# tests (12 min wall at -j4 on a loaded machine), about as much as the CI run's whole
+# test build, so the CI run leaves it to machines with the cores for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -38,9 +39,7 @@ nice -n 19 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 echo "build: $((SECONDS - start)) s"
 
 export QT_QPA_PLATFORM=offscreen
-# Qt's own libraries are not built with the sanitizer: what they synchronise inside
-# themselves is out of its sight (scripts/tsan.supp names those frames only).
-export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:history_size=4:suppressions=$PWD/scripts/tsan.supp}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:history_size=4}
 logs="$build/tsan-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -50,7 +49,9 @@ run() {
   local name=$1
   shift
   if "$@" >"$logs/$name.log" 2>&1; then
-    echo "$name: clean ($(grep -aE '^\[  PASSED  \]' "$logs/$name.log" | sed 's/\[  PASSED  \] //' || true))"
+    local passed
+    passed=$(grep -aE '^\[  PASSED  \]' "$logs/$name.log" | sed 's/\[  PASSED  \] //' || true)
+    echo "$name: clean${passed:+ ($passed)}"
   else
     echo "$name: FAILED (see $logs/$name.log)"
     grep -aE 'WARNING: ThreadSanitizer|^SUMMARY|\[  FAILED  \]' "$logs/$name.log" | head -5
