@@ -47,7 +47,7 @@ for t in "${targets[@]}"; do
       loc = $NF; sub(/:[0-9]+$/, "", loc)
       if (index(loc, root) == 1) loc = substr(loc, length(root) + 1)
       if (loc !~ /^src\//) next
-      name = ""; for (i = 7; i < NF; ++i) name = name (name == "" ? "" : " ") $i
+      name = ""; for (i = 6; i < NF; ++i) name = name (name == "" ? "" : " ") $i
       funcs[loc] = funcs[loc] (funcs[loc] == "" ? "" : "; ") name
     }
     END { for (f in funcs) print f "\t" funcs[f] }' "$out/$t.log" | sort >"$out/$t.files"
