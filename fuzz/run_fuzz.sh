@@ -104,12 +104,16 @@ while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || status=1; done
 for t in "${targets[@]}"; do
   log="$build/fuzz_$t.log"
   runs=$(grep -aE '^stat::number_of_executed_units' "$log" | awk '{print $2}')
+  first=$(grep -aE '^#[0-9]+.*INITED.*cov:' "$log" | head -1)
+  start_cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$first")
   last=$(grep -aE '^#[0-9]+.*cov:' "$log" | tail -1)
   cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
   ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
   rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$last")
   cpu=$(awk '{printf "%.1f", $1 / 60}' "$log.cpu" 2>/dev/null || echo "?")
+  # Runs per CPU second: the figure of the target's speed, whatever else the machine runs.
+  per_cpu=$(awk -v r="${runs:-0}" '$1 > 0 {printf "%.0f", r / $1}' "$log.cpu" 2>/dev/null)
   slowest=$(grep -aE '^stat::slowest_unit_time_sec' "$log" | awk '{print $2}')
-  echo "== $t: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${rate:-?} exec/s, ${cpu} CPU-minutes, slowest run ${slowest:-?} s"
+  echo "== $t: ${runs:-?} runs, cov ${start_cov:-?} at start, ${cov:-?} at end, ft ${ft:-?}, ${rate:-?} exec/s, ${per_cpu:-?} runs per CPU second, ${cpu} CPU-minutes, slowest run ${slowest:-?} s"
 done
 exit $status
