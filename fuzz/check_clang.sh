@@ -6,7 +6,8 @@
 # fraction of what building the fuzz targets takes, and fails on every error clang
 # gives there.
 #
-#   fuzz/check_clang.sh            (build folder: BB_CLANG_CHECK_DIR, default build-clang-check)
+#   fuzz/check_clang.sh            (build folder: BB_CLANG_CHECK_DIR, default build-clang-check;
+#                                   parallelism: BB_JOBS, default the processors)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BB_CLANG_CHECK_DIR:-build-clang-check}
@@ -22,8 +23,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_T
   -DBB_TESTS=OFF -DBB_BENCH=OFF -DBB_GUI=ON >/dev/null
 # The sources the build makes (the embedded phrases, Qt's generated code) are made
 # first: some sources include what they define.
-ninja -C "$build" bb_windows_autogen generated/shipped_phrase_text.cpp >/dev/null
-python3 - "$build" <<'PY' | xargs -0 -P "$(nproc)" -n 1 bash -c
+ninja -C "$build" -j "${BB_JOBS:-$(nproc)}" bb_windows_autogen generated/shipped_phrase_text.cpp >/dev/null
+python3 - "$build" <<'PY' | xargs -0 -P "${BB_JOBS:-$(nproc)}" -n 1 bash -c
 import json, os, shlex, sys
 build = os.path.abspath(sys.argv[1])
 for entry in json.load(open(os.path.join(build, "compile_commands.json"))):

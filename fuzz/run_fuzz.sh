@@ -12,7 +12,10 @@
 # target's log is build-fuzz/fuzz_<target>.log; the summary gives the runs, the
 # coverage (cov, ft), the runs a second, the CPU time each target used and its
 # slowest run. A run counts as a hang after BB_FUZZ_TIMEOUT seconds (default 10) of
-# wall-clock time; on a busy machine replay a hang alone before taking it as one.
+# wall-clock time; on a busy machine replay a hang alone before taking it as one. At
+# the lowest priority on a machine loaded several times over, a run of a tenth of a
+# second was seen to take longer than 10 s of wall-clock time: give such a machine
+# a limit of a minute or two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -33,7 +36,10 @@ if [ -z "$compiler" ]; then
     if command -v "$c" >/dev/null; then compiler=$c; break; fi
   done
 fi
+# Line tables are all a fault's stack needs, and keep the build a fraction of its
+# size with full debugging information.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DBB_FUZZ=ON -DBB_TESTS=OFF -DBB_GUI=OFF -DBB_BENCH=OFF >/dev/null
 nice -n 19 cmake --build "$build" -j "${BB_FUZZ_JOBS:-2}"
 targets=("$@")
@@ -41,6 +47,12 @@ if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/targets/*_fuzz.cpp; do
     targets+=("$(basename "$f" _fuzz.cpp)")
   done
+fi
+# Each target's world (a few folders of small leagues, written and put back for every
+# input) lives in memory where there is room for it: a sync there costs nothing, and
+# the disk is spared some millions of small writes.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -58,8 +70,11 @@ run_one() {
   local limit=$seconds
   # Under a CPU budget the wall time is only a guard against a stalled machine.
   [ "${BB_FUZZ_CPU:-0}" = 1 ] && limit=$((seconds * 20))
+  # A run slower than the hang limit is a hang, and only one: libFuzzer keeps no
+  # slow inputs of its own below it (they would land among the kept crashes).
+  local timeout=${BB_FUZZ_TIMEOUT:-10}
   nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "$here/fuzz/seeds/$t" \
-    -max_total_time="$limit" -timeout="${BB_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=65536 \
+    -max_total_time="$limit" -timeout="$timeout" -report_slow_units="$timeout" -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 &
   local pid=$! used=0 status=0
   while kill -0 "$pid" 2>/dev/null; do
@@ -89,12 +104,16 @@ while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || status=1; done
 for t in "${targets[@]}"; do
   log="$build/fuzz_$t.log"
   runs=$(grep -aE '^stat::number_of_executed_units' "$log" | awk '{print $2}')
+  first=$(grep -aE '^#[0-9]+.*INITED.*cov:' "$log" | head -1)
+  start_cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$first")
   last=$(grep -aE '^#[0-9]+.*cov:' "$log" | tail -1)
   cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
   ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
   rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$last")
   cpu=$(awk '{printf "%.1f", $1 / 60}' "$log.cpu" 2>/dev/null || echo "?")
+  # Runs per CPU second: the figure of the target's speed, whatever else the machine runs.
+  per_cpu=$(awk -v r="${runs:-0}" '$1 > 0 {printf "%.0f", r / $1}' "$log.cpu" 2>/dev/null)
   slowest=$(grep -aE '^stat::slowest_unit_time_sec' "$log" | awk '{print $2}')
-  echo "== $t: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${rate:-?} exec/s, ${cpu} CPU-minutes, slowest run ${slowest:-?} s"
+  echo "== $t: ${runs:-?} runs, cov ${start_cov:-?} at start, ${cov:-?} at end, ft ${ft:-?}, ${rate:-?} exec/s, ${per_cpu:-?} runs per CPU second, ${cpu} CPU-minutes, slowest run ${slowest:-?} s"
 done
 exit $status

@@ -10,15 +10,21 @@
 #include "engine/session/game_state.h"
 #include "engine/session/game_view_port.h"
 #include "engine/session/manager_port.h"
+#include "platform/locks/file_lock.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/page_state.h"
+#include "program/report_state.h"
+#include "program/roster_cancel_copy.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "store/league/league_lock.h"
+#include "support/state_reset.h"
 
 namespace bb::fuzz {
 namespace fs = std::filesystem;
@@ -107,6 +113,7 @@ FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)
   templateFiles_ = TakeSnapshot(template_);
   pristine_ = ProgramOver(work_);
   program_ = ProgramOver(work_);
+  reset_ = std::make_unique<StateReset>(*pristine_);
   // Every file takes the known stamp; from here on the working copy is the template.
   known_.clear();
   TakeChanges();
@@ -139,6 +146,9 @@ std::vector<FolderChange> FuzzWorld::TakeChanges() {
        it.increment(ec)) {
     std::error_code entryError;
     bool isFolder = it->is_directory(entryError);
+    // A league's writer lock names the process that holds it: it is no league data,
+    // and a load that opens a league for writing makes it.
+    if (!isFolder && it->path().filename() == kLeagueLockFile) continue;
     std::string key = KeyOf(it->path(), rootLength, isFolder);
     seen.insert(key);
     auto k = known_.find(key);
@@ -214,19 +224,13 @@ Program& FuzzWorld::Again() {
 
 void FuzzWorld::ResetProgram() {
   Program& p = *program_;
-  const Program& q = *pristine_;
-  p.paths = q.paths;
-  p.folders = q.folders;
-  p.rng = q.rng;
-  p.session = q.session;
-  *p.settings = *q.settings;
-  *p.rules = *q.rules;
-  *p.era = *q.era;
-  *p.calendar = *q.calendar;
-  *p.directory = *q.directory;
-  *p.catalog = *q.catalog;
-  *p.working = *q.working;
-  *p.game = *q.game;
+  reset_->Put(p, *pristine_);
+  // A lock a load took is let go, as a new Program holds none; what the routines
+  // kept between calls goes, as a new Program keeps nothing (a kept result checked
+  // only by its file's length and time would otherwise outlive an input: every
+  // file of the world carries the same time).
+  p.leagueLock.reset();
+  p.caches.DropAll();
   p.SetPrompter(nullptr);
   p.SetView(nullptr);
   p.SetManagerPort(nullptr);
@@ -264,6 +268,7 @@ class RunningIn {
 void RunLoadCheck(FuzzWorld& world, const LoadCheck& check) {
   const fs::path& root = world.Root();
   RunningIn here(root / "cwd");
+  bool changed = false;
   {
     Program& p = world.Fresh();
     check.write(p);
@@ -271,11 +276,15 @@ void RunLoadCheck(FuzzWorld& world, const LoadCheck& check) {
     std::vector<fs::path> allowed = check.allowed(p);
     check.load(p);
     for (const auto& change : world.TakeChanges()) {
+      changed = true;
       fs::path full = root / change.key;
       bool inside = std::any_of(allowed.begin(), allowed.end(), [&](const fs::path& a) { return Below(full, a); });
       if (!inside) Fail("the load changed " + change.key + " (" + change.what + "), a file it may not write");
     }
   }
+  // A load that changed nothing found the files settled: a load on a fresh Program
+  // reads the same bytes from the same state again, and the loads after it are spared.
+  if (!check.loadsAgain || !changed) return;
   for (int load = 2; load <= check.settleLoads; ++load) check.load(world.Again());
   world.TakeChanges();
   check.load(world.Again());

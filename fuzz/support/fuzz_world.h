@@ -43,6 +43,8 @@ struct FolderChange {
   std::string what;
 };
 
+class StateReset;
+
 class FuzzWorld {
  public:
   // `prepare` fills the template once, on a Program over the template folder.
@@ -78,6 +80,7 @@ class FuzzWorld {
   std::set<std::string> dirty_;
   std::unique_ptr<Program> pristine_;
   std::unique_ptr<Program> program_;
+  std::unique_ptr<StateReset> reset_;
 };
 
 // Reports a broken rule and aborts, so the fuzzer keeps the input.
@@ -86,6 +89,7 @@ class FuzzWorld {
 // One input of a target: writes the input into the fresh world, runs `load`,
 // fails when anything outside the `allowed` folders and files changed, then loads
 // again over what the first load left and fails when that changed anything again.
+// A first load that changed nothing needs no second: the files were settled.
 struct LoadCheck {
   std::function<void(Program&)> write;
   std::function<void(Program&)> load;
@@ -93,6 +97,9 @@ struct LoadCheck {
   // Loads (on fresh Programs) after which the files must have settled. A loader
   // whose repairs run after its derivations needs a second load to settle.
   int settleLoads = 1;
+  // False for work that adds to the files each time it runs (an import): it is run
+  // once, and no second run is asked to change nothing.
+  bool loadsAgain = true;
 };
 void RunLoadCheck(FuzzWorld& world, const LoadCheck& check);
 

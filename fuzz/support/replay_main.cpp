@@ -1,6 +1,8 @@
 // Runs a fuzz target over saved inputs without a fuzzing engine: every file named,
 // and every file inside every folder named, in name order. With --make-seeds DIR
-// it writes the target's seed files instead.
+// it writes the target's seed files instead. The target is the one named by
+// `--target <name>` before the rest, or the name the program was started under
+// (replay_<name>).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -9,17 +11,30 @@
 #include <string>
 #include <vector>
 
-#include "support/fuzz_world.h"
+#include "support/fuzz_targets.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+  int first = 1;
+  const bb::fuzz::FuzzTarget* target = nullptr;
+  if (argc > 2 && std::string(argv[1]) == "--target") {
+    target = bb::fuzz::FindFuzzTarget(argv[2]);
+    first = 3;
+  } else if (argc > 0) {
+    target = bb::fuzz::FuzzTargetOfProgram(argv[0], "replay_");
+  }
+  if (target == nullptr) {
+    std::fprintf(stderr, "start this program as replay_<target> or with --target <target>; the targets: %s\n",
+                 bb::fuzz::FuzzTargetNames().c_str());
+    return 2;
+  }
   std::vector<fs::path> inputs;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--make-seeds" && i + 1 < argc) {
       fs::create_directories(argv[i + 1]);
-      FuzzMakeSeeds(argv[i + 1]);
+      target->makeSeeds(argv[i + 1]);
       return 0;
     }
     fs::path path(arg);
@@ -38,7 +53,7 @@ int main(int argc, char** argv) {
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::fprintf(stderr, "replaying %s (%zu bytes)\n", file.c_str(), bytes.size());
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    target->run(bytes.data(), bytes.size());
   }
   std::fprintf(stderr, "replayed %zu inputs\n", inputs.size());
   // Nothing to replay means a seed folder went missing: say so rather than pass.

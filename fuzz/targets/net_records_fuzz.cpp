@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "engine/session/game_state.h"
 #include "league/internet/net_frame.h"
@@ -57,7 +60,7 @@ void Arrange(Program& p) {
 }
 
 struct World {
-  fs::path root = fs::temp_directory_path() / "bb_fuzz_net_records";
+  fs::path root = fs::temp_directory_path() / ("bb_fuzz_net_records-" + std::to_string(::getpid()));
   std::unique_ptr<Program> program;
   fuzz::FolderSnapshot league;
   World() {
@@ -66,6 +69,11 @@ struct World {
     Arrange(*program);
     league = fuzz::TakeSnapshot(program->folders.ActiveLeagueFolder);
   }
+  ~World() {
+    program.reset();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
 };
 
 World& TheWorld() {
@@ -73,22 +81,27 @@ World& TheWorld() {
   return world;
 }
 
+// The bounds are the receivers' own: whatever a receiver takes must lie within
+// the ranges its checks allow and the tables the game indexes by.
 void CheckRanges(const Program& p) {
   const GameState& g = *p.game;
+  auto roster = [](int v) { return v >= 0 && v <= kRosterSize; };
   for (int s = 1; s <= 2; ++s) {
     const auto S = static_cast<std::size_t>(s);
-    for (std::size_t k = 1; k <= 10; ++k) {
-      if (g.BattingOrder[S][k] < 0 || g.BattingOrder[S][k] > 100) fuzz::Fail("a batting order past the roster");
-      if (g.PlayerAtPosition[S][k] < 0 || g.PlayerAtPosition[S][k] > 100) fuzz::Fail("a fielder past the roster");
-      if (g.BattingOrderPosition[S][k] < 0 || g.BattingOrderPosition[S][k] > 10) fuzz::Fail("a position out of range");
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(kLastBattingPlace); ++k) {
+      if (!roster(g.BattingOrder[S][k])) fuzz::Fail("a batting order past the roster");
+      if (!roster(g.PlayerAtPosition[S][k])) fuzz::Fail("a fielder past the roster");
+      if (g.BattingOrderPosition[S][k] < 0 || g.BattingOrderPosition[S][k] > kLastPlacePosition)
+        fuzz::Fail("a position out of range");
     }
     if (g.PitchersUsedCount[S] < 0 || g.PitchersUsedCount[S] > kMaxPitchersUsed) fuzz::Fail("a box list past its table");
-    if (g.CurrentBattingPlace[S] < 0 || g.CurrentBattingPlace[S] > 10) fuzz::Fail("a batting place out of range");
+    if (g.CurrentBattingPlace[S] < 0 || g.CurrentBattingPlace[S] > kLastBattingPlace)
+      fuzz::Fail("a batting place out of range");
     for (std::size_t e = 1; e <= kMaxPitchersUsed; ++e)
-      if (g.PitchersUsedList[S][e] > 100) fuzz::Fail("a box entry past the roster");
+      if (!roster(g.PitchersUsedList[S][e])) fuzz::Fail("a box entry past the roster");
   }
   for (int base = 1; base <= 3; ++base)
-    if (g.Runners.RunnerOnBase(base) < 0 || g.Runners.RunnerOnBase(base) > 100) fuzz::Fail("a runner past the roster");
+    if (!roster(g.Runners.RunnerOnBase(base))) fuzz::Fail("a runner past the roster");
   if (g.BattingSide < 1 || g.BattingSide > 2 || g.FieldingSide < 1 || g.FieldingSide > 2) fuzz::Fail("a side out of range");
   if (g.PlayLogCount < 0 || g.PlayLogCount > kMaxPlayLogEntries) fuzz::Fail("a play log past its table");
   if (g.Inning < 0 || g.Inning > 255) fuzz::Fail("an inning out of range");
@@ -169,6 +182,12 @@ void FuzzMakeSeeds(const fs::path& folder) {
   seed("tired", K::Tired, RecordMessage(K::Tired, FatigueBytes(h)));
   seed("lineup", K::Lineup, RecordMessage(K::Lineup, LineupBytes(h)));
   seed("update", K::Update, RecordMessage(K::Update, GameStateBytes(h)));
+  // A pinch hitter and a pinch runner in their places, before they take positions.
+  g.BattingOrderPosition[1][9] = kLastPlacePosition - 1;
+  g.BattingOrderPosition[2][8] = kLastPlacePosition;
+  seed("update_pinch_places", K::Update, RecordMessage(K::Update, GameStateBytes(h)));
+  seed("game_data_pinch_places", K::GameData, RecordMessage(K::GameData, GameSetupBytes(h)));
+  seed("lineup_pinch_places", K::Lineup, RecordMessage(K::Lineup, LineupBytes(h)));
   std::error_code ec;
   fs::remove_all(root, ec);
 }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
 
 namespace bb {
 namespace {
@@ -56,13 +57,27 @@ class WmfSession {
   wmfAPI* api_ = nullptr;
 };
 
+// The library sizes its buffer for one record by the header's largest record (in
+// 16-bit words), before it reads a record: a header of a few bytes that claims a
+// record of two thousand million words would have it ask for 4 GiB. No record is
+// larger than the file that holds it, so such a header is a broken file.
+bool LargestRecordFits(const QByteArray& bytes) {
+  const auto at = [&bytes](qsizetype i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
+  qsizetype header = 0;
+  // A placeable metafile's 22 bytes come before the standard header.
+  if (bytes.size() >= 22 && at(0) == 0xD7 && at(1) == 0xCD && at(2) == 0xC6 && at(3) == 0x9A) header = 22;
+  if (bytes.size() < header + 18) return false;
+  const std::uint64_t words = at(header + 12) | at(header + 13) << 8 | at(header + 14) << 16 | at(header + 15) << 24;
+  return words * 2 <= static_cast<std::uint64_t>(bytes.size() - header);
+}
+
 }  // namespace
 
 QImage LoadWmfImage(const std::string& path, int pixelsAcross) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return {};
   QByteArray bytes = file.readAll();
-  if (bytes.size() < 18) return {};
+  if (bytes.size() < 18 || !LargestRecordFits(bytes)) return {};
   WmfSession session;
   wmfAPI* api = session.api();
   if (api == nullptr) return {};

@@ -170,6 +170,7 @@ struct ManagerRecord {
   std::uint8_t DefaultLineupsMarker = 0;
 
   Bytes raw;
+  friend bool operator==(const ManagerRecord&, const ManagerRecord&) = default;
 };
 
 struct ManagerLineupRecord {
@@ -206,6 +207,7 @@ struct ManagerLineupRecord {
   std::array<std::int16_t, 101> CopyPermanentEpc{};  // element 0 not used
 
   Bytes raw;
+  friend bool operator==(const ManagerLineupRecord&, const ManagerLineupRecord&) = default;
 };
 
 ManagerRecord DecodeManager(const Bytes& b);

@@ -30,6 +30,8 @@ struct RecordBookRecord {
   std::array<std::string, 5> RecordDates;      // 12 each
 
   Bytes raw;
+
+  friend bool operator==(const RecordBookRecord&, const RecordBookRecord&) = default;
 };
 
 constexpr int RecordBookRecordNumber(int category, int half) { return (category - 1) * 2 + half; }

@@ -141,6 +141,8 @@ struct TeamRecord {
   std::array<std::uint8_t, 10> LastTenResults{};  // newest first: 2 win, 1 loss, 0 none
 
   Bytes raw;
+
+  friend bool operator==(const TeamRecord&, const TeamRecord&) = default;
 };
 
 constexpr int TeamLineIndex(int split, int kind) { return (split - 1) * 2 + (kind - 1); }

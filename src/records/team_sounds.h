@@ -35,6 +35,8 @@ struct TeamSoundsRecord {
   }
 
   Bytes raw;
+
+  friend bool operator==(const TeamSoundsRecord&, const TeamSoundsRecord&) = default;
 };
 
 TeamSoundsRecord DecodeTeamSoundsRecord(const Bytes& bytes);

@@ -6,6 +6,16 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/zip_archive.h"
+#include "program/directory_state.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+#include "records/team_sounds.h"
+#include "support/stored_zip.h"
 
 namespace bb::fuzz {
 namespace {
@@ -66,6 +76,18 @@ TEST(FuzzWorld, FreshPutsTheTemplateBack) {
   WriteFile(p.LeagueFile("sub/NEW"), B("x"));
   p.folders.ActiveLeagueFolder = "elsewhere";
   p.session.GameKind = "E";
+  // The large tables a reset puts back record by record, a changed record and a
+  // table grown or cut alike, and the states around them.
+  p.working->TeamSoundTable[7].File(2, 3) = "crowd.wav";
+  p.working->TeamSoundTable.resize(3);
+  p.working->CurrentTeam = 9;
+  p.rules->RecordBookTable.At(1, 4).RecordHolders[2] = "Someone";
+  p.rules->Ranked.allTimeBook.table.Records().pop_back();
+  p.rules->LeagueTitle = "Changed";
+  p.directory->TeamTable[12].TeamCity = "Elsewhere";
+  p.directory->ManagerTable[240].TeamFontName = "Arial";
+  p.directory->ManagerPlanTable.emplace_back();
+  p.directory->PlayoffTeamTable[1].TeamInUse = 1;
   Program& q = world.Fresh();
   EXPECT_EQ(Read(q.LeagueFile("RULES")), "rules");
   EXPECT_EQ(Read(q.ProgramFile("CATALOGUE")), "catalogue");
@@ -73,6 +95,50 @@ TEST(FuzzWorld, FreshPutsTheTemplateBack) {
   EXPECT_EQ(q.session.GameKind, "L");
   EXPECT_EQ(q.folders.ActiveLeagueFolder.filename(), "FuzzLeague");
   EXPECT_TRUE(world.TakeChanges().empty());
+  const Program fresh;
+  EXPECT_TRUE(q.working->TeamSoundTable == fresh.working->TeamSoundTable);
+  EXPECT_EQ(q.working->CurrentTeam, fresh.working->CurrentTeam);
+  EXPECT_TRUE(q.rules->RecordBookTable.Records() == fresh.rules->RecordBookTable.Records());
+  EXPECT_TRUE(q.rules->Ranked.allTimeBook.table.Records() == fresh.rules->Ranked.allTimeBook.table.Records());
+  EXPECT_EQ(q.rules->LeagueTitle, fresh.rules->LeagueTitle);
+  EXPECT_TRUE(q.directory->TeamTable == fresh.directory->TeamTable);
+  EXPECT_TRUE(q.directory->ManagerTable == fresh.directory->ManagerTable);
+  EXPECT_TRUE(q.directory->ManagerPlanTable == fresh.directory->ManagerPlanTable);
+  EXPECT_TRUE(q.directory->PlayoffTeamTable == fresh.directory->PlayoffTeamTable);
+}
+
+// A first load that changed nothing is not repeated; one that changed a file is
+// loaded again until the files settle.
+TEST(FuzzWorld, OnlyALoadThatChangedAFileIsRepeated) {
+  FuzzWorld world("world_test", Prepare);
+  int loads = 0;
+  RunLoadCheck(world, {[](Program&) {}, [&](Program&) { ++loads; }, [](Program&) { return std::vector<fs::path>{}; }});
+  EXPECT_EQ(loads, 1);
+  loads = 0;
+  RunLoadCheck(world, {[](Program&) {},
+                       [&](Program& p) {
+                         ++loads;
+                         WriteFile(p.LeagueFile("RULES"), B("settled"));
+                       },
+                       [](Program& p) { return std::vector<fs::path>{p.folders.ActiveLeagueFolder}; }});
+  EXPECT_EQ(loads, 2);
+}
+
+// The harness's packer writes archives the program's ZIP layer reads: every entry,
+// in order, with its bytes, an empty one and one in a folder among them.
+TEST(StoredZip, TheProgramsReaderTakesEveryEntry) {
+  FuzzWorld world("world_test", Prepare);
+  const fs::path archive = world.Root() / "stored.zip";
+  const std::vector<StoredEntry> entries = {
+      {"Teamdata", B(std::string(3000, 'T'))}, {"empty", {}}, {"Pictures/park.jpg", Bytes{0xFF, 0xD8, 0x00, 0x10, 0x4A, 0x46}}};
+  WriteFile(archive, StoredZip(entries));
+  std::string error;
+  EXPECT_EQ(ListArchive(archive, &error), (std::vector<std::string>{"Teamdata", "empty", "Pictures/park.jpg"})) << error;
+  const fs::path target = world.Root() / "unpacked";
+  const ZipResult r = ExtractArchive(archive, target);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.filesWritten, 3);
+  for (const StoredEntry& e : entries) EXPECT_EQ(Read(target / e.name), std::string(e.bytes.begin(), e.bytes.end())) << e.name;
 }
 
 // The checks a target makes: a load may write only where it is allowed, and a

@@ -70,6 +70,27 @@ TEST(WmfImageTest, AnUnreadableMetafileGivesNoImage) {
   EXPECT_TRUE(LoadWmfImage((dir.path() / "absent.wmf").string()).isNull());
 }
 
+// The header's largest record sizes the reader's buffer before any record is read: a
+// header that claims more than the file holds is no picture (a metafile of 73 bytes
+// that claimed two thousand million words once had the reader ask for 4 GiB), while
+// a claim of the whole file still draws.
+TEST(WmfImageTest, AHeaderClaimingARecordLargerThanTheFileGivesNoImage) {
+  TempDir dir;
+  const auto file = dir.path() / "claims.wmf";
+  const auto drawn = [&](std::uint32_t largest) {
+    auto bytes = RectangleMetafile(0x0000FF);
+    for (int k = 0; k < 4; ++k) bytes[34 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(largest >> (8 * k));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return !LoadPictureImage(file.string()).isNull();
+  };
+  const std::uint32_t wholeFile = static_cast<std::uint32_t>((RectangleMetafile(0).size() - 22) / 2);
+  EXPECT_TRUE(drawn(7));
+  EXPECT_TRUE(drawn(wholeFile));
+  EXPECT_FALSE(drawn(wholeFile + 1));
+  EXPECT_FALSE(drawn(0x7400000A));
+}
+
 // The picture test and the drawing agree on metafiles: a metafile the test passes
 // at its byte edge is drawn, one a byte short is turned away, and the test's own
 // options decide whether ".WMF" counts at all.

@@ -407,6 +407,19 @@ ImportOutcome ImportGames(Program& p, const std::vector<std::filesystem::path>& 
   for (const std::filesystem::path& file : files) {
     const Bytes bytes = ReadWholeFile(file);
     const int count = ExportFileGameCount(bytes.size());
+    if (count == 0) {
+      // A file that ends before its first game has gone far (a transfer cut short
+      // early, an empty file) holds no game to post: it is refused like a game cut
+      // short and kept, not taken away as a file whose games were all posted.
+      ImportedGame game;
+      game.file = file;
+      game.gameInFile = 1;
+      game.refusal = ImportRefusal::Truncated;
+      game.message = "The game to be imported is cut short: the file ends inside it.\rGame:" + Spaced(1);
+      RefusalBox(p, game.message);
+      out.games.push_back(std::move(game));
+      continue;
+    }
     bool keep = false;
     for (int k = 1; k <= count; ++k) {
       ImportedGame game;

@@ -127,10 +127,14 @@ void SendLineup(Program& p) {
 bool LineupValid(const Bytes& b) {
   const FieldReader f(b);
   if (b.size() < kLineupMessageSize) return false;
-  if (!f.AllIn(kOrder, 10, 0, 100) || !f.AllIn(kOrderPos, 10, 0, kLastPlacePosition) || !f.AllIn(kAtPos, 10, 0, 100)) return false;
+  if (!f.AllIn(kOrder, 10, 0, kRosterSize) || !f.AllIn(kOrderPos, 10, 0, kLastPlacePosition) ||
+      !f.AllIn(kAtPos, 10, 0, kRosterSize))
+    return false;
   if (!f.AllIn(kWarm, 202, 0, 2) || !f.AllIn(kUnavailable, 100, 0, 1)) return false;
-  if (!f.AllIn(kBoxList, 40, 0, 100) || !f.In(kBoxCount, 0, 20) || !f.In(kBoxCount + 1, 0, 20)) return false;
-  if (!f.In(kPitcherSlot, 1, 10) || !f.AllIn(kDhSlot, 2, 0, 10) || !f.In(kPinchRun, 0, 10)) return false;
+  if (!f.AllIn(kBoxList, 40, 0, kRosterSize) || !f.In(kBoxCount, 0, 20) || !f.In(kBoxCount + 1, 0, 20)) return false;
+  if (!f.In(kPitcherSlot, 1, kLastBattingPlace) || !f.AllIn(kDhSlot, 2, 0, kLastBattingPlace) ||
+      !f.In(kPinchRun, 0, kLastBattingPlace))
+    return false;
   const int code = f.U8(kCode);
   if (code != 0 && (code < 91 || code > 100)) return false;
   if (!f.In(kTrip, 0, 1)) return false;

@@ -196,12 +196,12 @@ bool GameSetupValid(const Program& p, const Bytes& b) {
   if (!f.In(364, 1, 2) || !f.In(365, 1, 2) || f.U8(364) == f.U8(365)) return false;
   for (int s = 1; s <= 2; ++s) {
     const auto S = static_cast<std::size_t>(s);
-    if (!f.In(47 + S, 1, 10) || !f.In(366 + S, 1, 10) || !f.YesNo(571 + S)) return false;
+    if (!f.In(47 + S, 1, kLastBattingPlace) || !f.In(366 + S, 1, kLastBattingPlace) || !f.YesNo(571 + S)) return false;
     const std::size_t at = (S - 1) * 10;
-    if (!f.AllIn(kSetupOrder + at, 10, 0, 100) || !f.AllIn(kSetupOrderPos + at, 10, 0, kLastPlacePosition) ||
-        !f.AllIn(kSetupAtPos + at, 10, 0, 100))
+    if (!f.AllIn(kSetupOrder + at, 10, 0, kRosterSize) || !f.AllIn(kSetupOrderPos + at, 10, 0, kLastPlacePosition) ||
+        !f.AllIn(kSetupAtPos + at, 10, 0, kRosterSize))
       return false;
-    if (!f.AllIn(kSetupBox + (S - 1) * 21 + 1, kCarriedBoxEntries, 0, 100)) return false;
+    if (!f.AllIn(kSetupBox + (S - 1) * 21 + 1, kCarriedBoxEntries, 0, kRosterSize)) return false;
     if (!f.In(kSetupBoxCount + S - 1, 0, kMaxPitchersUsed)) return false;
     if (!f.AllIn(kSetupUnavailable + (S - 1) * 100, 100, 0, 1)) return false;
   }

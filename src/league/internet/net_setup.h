@@ -61,6 +61,8 @@ void TakeLogEntry(PlayLogEntry& e, const Bytes& b, std::size_t at);
 // the designated hitter, 11 a pinch hitter's and 12 a pinch runner's place until
 // the man takes a position.
 inline constexpr int kLastPlacePosition = 12;
+// The highest batting place: 1..9, and 10 the pitcher's beside a designated hitter.
+inline constexpr int kLastBattingPlace = 10;
 
 class FieldReader {
  public:

@@ -182,10 +182,10 @@ bool GameStateValid(const Bytes& b) {
   if (!f.In(4, 1, 2) || !f.In(5, 1, 2) || f.U8(4) == f.U8(5)) return false;
   for (int s = 1; s <= 2; ++s) {
     const auto S = static_cast<std::size_t>(s);
-    if (!f.In(kBattingPlace + S - 1, 1, 10) || !f.In(kBoxCount + S - 1, 0, kMaxPitchersUsed)) return false;
-    if (!f.AllIn(kBoxList + 100 * S + 1, 99, 0, 100)) return false;
-    if (!f.AllIn(kOrder + 10 * (S - 1), 10, 0, 100) || !f.AllIn(kOrderPos + 10 * (S - 1), 10, 0, kLastPlacePosition) ||
-        !f.AllIn(kAtPos + 10 * (S - 1), 10, 0, 100))
+    if (!f.In(kBattingPlace + S - 1, 1, kLastBattingPlace) || !f.In(kBoxCount + S - 1, 0, kMaxPitchersUsed)) return false;
+    if (!f.AllIn(kBoxList + 100 * S + 1, 99, 0, kRosterSize)) return false;
+    if (!f.AllIn(kOrder + 10 * (S - 1), 10, 0, kRosterSize) ||
+        !f.AllIn(kOrderPos + 10 * (S - 1), 10, 0, kLastPlacePosition) || !f.AllIn(kAtPos + 10 * (S - 1), 10, 0, kRosterSize))
       return false;
     if (!f.In(kCycle + S - 1, 0, kMaxOrderCycles)) return false;
     if (!f.AllIn(SideRoster(kWarmState, s, 1), 100, 0, 2)) return false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 #include "program/program.h"
@@ -54,9 +57,12 @@ std::vector<BallparkRecord>& Table(Program& p) {
 void ReadSlot(const Bytes& file, std::size_t record, BallparkRecord& park) {
   std::size_t off = (record - 1) * kBallparkRecordLength;
   if (off >= file.size()) return;
-  Bytes b = EncodeBallpark(park);
   std::size_t n = std::min(kBallparkRecordLength, file.size() - off);
-  std::copy(file.begin() + static_cast<std::ptrdiff_t>(off), file.begin() + static_cast<std::ptrdiff_t>(off + n), b.begin());
+  const auto from = file.begin() + static_cast<std::ptrdiff_t>(off);
+  // A whole record is all the file's; only one cut short keeps the park's own bytes
+  // past the file's end.
+  Bytes b = n == kBallparkRecordLength ? Bytes(from, from + static_cast<std::ptrdiff_t>(n)) : EncodeBallpark(park);
+  std::copy(from, from + static_cast<std::ptrdiff_t>(n), b.begin());
   park = DecodeBallpark(b);
 }
 
@@ -322,16 +328,45 @@ void SortBallparksByName(Program& p) {
     keys[static_cast<std::size_t>(n)] = key;
     index[static_cast<std::size_t>(n)] = n;
   }
-  // The exchange order the park lists have always had: it puts the keys in ascending
-  // order, and parks with equal keys end up in the order this pass leaves them.
-  for (std::size_t a = 1; a <= kParkCount; ++a) {
-    for (std::size_t b = 1; b <= kParkCount; ++b) {
-      if (KeyLess(keys[a], keys[b])) {
-        std::swap(keys[a], keys[b]);
-        std::swap(index[a], index[b]);
-      }
+  ExchangeSortOrder(keys, index);
+}
+
+void ExchangeSortOrder(std::vector<std::string>& keys, std::vector<int>& index) {
+  const std::size_t n = keys.size() - 1;
+  if (n == 0) return;
+  // The first pass (a = 1) brings the first of the greatest keys to the front; the
+  // places where a greater key was found take the key it replaced.
+  for (std::size_t b = 2; b <= n; ++b) {
+    if (KeyLess(keys[1], keys[b])) {
+      std::swap(keys[1], keys[b]);
+      std::swap(index[1], index[b]);
     }
   }
+  // Each later pass a inserts the key at a into the sorted keys before it (nothing
+  // after it moves: the greatest key is among them). The key goes after the keys
+  // equal to it, and the first of each run of equal keys after it is carried along
+  // the run to its end: each such run turns by one place. The runs are kept by key,
+  // and only those of two keys or more are turned.
+  std::map<std::string, std::deque<int>, bool (*)(const std::string&, const std::string&)> runs(KeyLess);
+  std::set<std::string, bool (*)(const std::string&, const std::string&)> longRuns(KeyLess);
+  runs[keys[1]].push_back(index[1]);
+  for (std::size_t a = 2; a <= n; ++a) {
+    std::deque<int>& run = runs[keys[a]];
+    run.push_back(index[a]);
+    if (run.size() == 2) longRuns.insert(keys[a]);
+    for (auto it = longRuns.upper_bound(keys[a]); it != longRuns.end(); ++it) {
+      std::deque<int>& later = runs.find(*it)->second;
+      later.push_back(later.front());
+      later.pop_front();
+    }
+  }
+  std::size_t at = 1;
+  for (auto& [key, run] : runs)
+    for (int park : run) {
+      keys[at] = key;
+      index[at] = park;
+      ++at;
+    }
 }
 
 }  // namespace bb

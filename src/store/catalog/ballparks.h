@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -29,6 +30,12 @@ void LoadBallparksWith(Program& p, const std::string& defaultParkPhoto);
 void SaveBallparks(Program& p);
 // Rebuilds BallparkSortKeys and BallparkSortIndex from the current names.
 void SortBallparksByName(Program& p);
+// Sorts keys[1..n] ascending by character code, carrying index[1..n] along, into
+// the order the park lists have always had: that of the exchange pass that, for each
+// place a and each place b, swaps the two when the key at a is less than the key at
+// b. Parks of equal keys end in the order that pass leaves them, which is not the
+// order they came in. Element 0 of both is left alone.
+void ExchangeSortOrder(std::vector<std::string>& keys, std::vector<int>& index);
 
 // The park number stored at record `record` of PARKS (1..500), and back.
 int StandardParkNumber(int record);

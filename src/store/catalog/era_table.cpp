@@ -79,9 +79,10 @@ void ReadCells(EraRecordTable& table, const Bytes& file) {
       std::size_t start = static_cast<std::size_t>(EraRecordNumber(league, year) - 1) * kEraRecordLength;
       if (start >= file.size()) return;
       EraRecord& cell = table(league, year);
-      Bytes rec = EncodeEraRecord(cell);
       std::size_t n = std::min(kEraRecordLength, file.size() - start);
-      std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(start), n, rec.begin());
+      const auto from = file.begin() + static_cast<std::ptrdiff_t>(start);
+      Bytes rec = n == kEraRecordLength ? Bytes(from, from + static_cast<std::ptrdiff_t>(n)) : EncodeEraRecord(cell);
+      std::copy_n(from, n, rec.begin());
       DecodeEraRecord(rec, cell);
       ZeroUnusable(cell);
     }

@@ -271,24 +271,34 @@ TEST_F(ExchangeChecks, TheExportOrderAndTheGamesWithoutABoxFile) {
 // a refused game writes nothing.
 TEST_F(ExchangeChecks, WhichFilesTheImportTakesAway) {
   const fs::path refused = t.root() / "refused.ZTX", played = t.root() / "played.ZTX", cut = t.root() / "cut.ZTX";
+  // Files that end before their first game has gone far: a header alone, and nothing.
+  const fs::path stub = t.root() / "stub.ZTX", empty = t.root() / "empty.ZTX";
   WriteWholeFile(refused, SetOf(Header(1, 0, 5, 1, 1)));
   WriteWholeFile(played, SetOf(Header(1, 3, 5, 2, 3)));
   Bytes half = SetOf(Header(1, 2, 5, 1, 1));
   half.resize(100000);
   WriteWholeFile(cut, half);
+  Bytes start = SetOf(Header(1, 2, 5, 1, 1));
+  start.resize(1000);
+  WriteWholeFile(stub, start);
+  WriteWholeFile(empty, Bytes{});
   // The import reads the schedule again first (which writes back what a load mends).
   LoadSchedule(p);
   const Bytes scoresBefore = ReadWholeFile(p.LeagueFile(kScoresFileName));
   const Bytes skedBefore = ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName));
-  for (int n = 0; n < 3; ++n) t.prompts().ExpectMessage("");
-  const ImportOutcome out = ImportGames(p, {refused, played, cut});
-  ASSERT_EQ(out.games.size(), 3u);
+  for (int n = 0; n < 5; ++n) t.prompts().ExpectMessage("");
+  const ImportOutcome out = ImportGames(p, {refused, played, cut, stub, empty});
+  ASSERT_EQ(out.games.size(), 5u);
   EXPECT_EQ(out.games[0].refusal, ImportRefusal::BadHeader);
   EXPECT_EQ(out.games[1].refusal, ImportRefusal::AlreadyPlayed);
   EXPECT_EQ(out.games[2].refusal, ImportRefusal::Truncated);
+  EXPECT_EQ(out.games[3].refusal, ImportRefusal::Truncated);
+  EXPECT_EQ(out.games[4].refusal, ImportRefusal::Truncated);
   EXPECT_TRUE(fs::exists(refused));
   EXPECT_FALSE(fs::exists(played));
   EXPECT_TRUE(fs::exists(cut));
+  EXPECT_TRUE(fs::exists(stub));
+  EXPECT_TRUE(fs::exists(empty));
   EXPECT_EQ(ReadWholeFile(p.LeagueFile(kScoresFileName)), scoresBefore);
   EXPECT_EQ(ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName)), skedBefore);
   for (const std::string& s : t.prompts().Shown()) EXPECT_NE(s.find("Game Will Not Be Imported!"), std::string::npos) << s;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/bytes.h"
 #include "platform/record_file.h"
@@ -234,6 +238,39 @@ TEST(Ballparks, ListsRunNeutralFirstNamesByCodeAndUnnamedLast) {
   EXPECT_EQ(p.catalog->BallparkSortKeys[998], "ZZZZZZZZZ");
   EXPECT_EQ(idx[999], 2);
   EXPECT_EQ(idx[1000], 4);
+}
+
+// The park lists' order is that of the exchange pass, ties and all: lists of keys
+// with many ties (a few short keys, 8-bit codes among them, runs of the unnamed
+// parks' key), of every length up to a catalogue's, come out as the pass leaves them.
+TEST(Ballparks, TheListOrderIsTheExchangePassOrderTiesIncluded) {
+  auto exchange = [](std::vector<std::string>& keys, std::vector<int>& index) {
+    for (std::size_t a = 1; a < keys.size(); ++a)
+      for (std::size_t b = 1; b < keys.size(); ++b)
+        if (std::lexicographical_compare(keys[a].begin(), keys[a].end(), keys[b].begin(), keys[b].end(),
+                                         [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); })) {
+          std::swap(keys[a], keys[b]);
+          std::swap(index[a], index[b]);
+        }
+  };
+  std::mt19937 draw(20261231);
+  const std::vector<std::string> alphabet = {"", "A", "B", "AB", "ZZZZZZZZZ", "\xC9", "a", "B "};
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t n = round < 390 ? 1 + draw() % 40 : 1000;
+    const std::size_t kinds = 1 + draw() % alphabet.size();
+    std::vector<std::string> keys(n + 1, "unused");
+    std::vector<int> index(n + 1, -1);
+    for (std::size_t k = 1; k <= n; ++k) {
+      keys[k] = alphabet[draw() % kinds];
+      index[k] = static_cast<int>(k);
+    }
+    std::vector<std::string> expectedKeys = keys, gotKeys = keys;
+    std::vector<int> expectedIndex = index, gotIndex = index;
+    exchange(expectedKeys, expectedIndex);
+    ExchangeSortOrder(gotKeys, gotIndex);
+    ASSERT_EQ(gotKeys, expectedKeys) << "round " << round;
+    ASSERT_EQ(gotIndex, expectedIndex) << "round " << round;
+  }
 }
 
 TEST(Ballparks, SaveWritesEveryParkToItsRecord) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "league/setup/teams/team_numbers.h"
 #include "platform/bytes.h"
@@ -43,6 +45,15 @@ int LowestOpenNumber(const std::vector<bool>& used) {
   return 0;
 }
 
+// Whether a source league's team is one the league keeps: in use after the repairs a
+// load of the team file makes (a record without a city is no team), so a team the
+// import brings stays a team at the next load.
+bool KeptTeam(const TeamRecord& source, int number) {
+  TeamRecord repaired = source;
+  RepairTeamRecord(repaired, number);
+  return repaired.TeamInUse == 1;
+}
+
 }  // namespace
 
 std::vector<ImportListRow> ImportListRows(const fs::path& sourceFolder) {
@@ -51,7 +62,7 @@ std::vector<ImportListRow> ImportListRows(const fs::path& sourceFolder) {
   if (!fs::exists(file)) return rows;
   for (int n : LayoutTeamNumbers()) {
     const TeamRecord t = DecodeTeamRecord(SourceRecord(file, n, kTeamRecordLength));
-    if (t.TeamInUse != 1) continue;
+    if (!KeptTeam(t, n)) continue;
     std::string city = t.TeamCity.substr(0, std::min<std::size_t>(t.TeamCity.size(), 15));
     city.resize(15, ' ');
     const bool digit = city[0] >= '0' && city[0] <= '9';
@@ -121,6 +132,8 @@ std::vector<int> ImportTeams(Program& p, const fs::path& sourceFolder, const std
       if (target == 0) throw std::runtime_error("no team number is open");
       taken[static_cast<std::size_t>(target)] = true;
       TeamRecord team = DecodeTeamRecord(SourceRecord(sourceTeamsFile, source, kTeamRecordLength));
+      if (!KeptTeam(team, source))
+        throw std::runtime_error("team " + std::to_string(source) + " of the source league is no team in use");
       team.TeamInUse = 1;
       const std::int64_t base = end;
       for (std::size_t r = 1; r < team.RosterPlayerNumbers.size(); ++r) {

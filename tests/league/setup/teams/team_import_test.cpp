@@ -120,8 +120,11 @@ TEST_F(TeamImports, TeamsGoToTheLowestOpenNumbersWithNewPlayerRecords) {
     last = std::max(last, fresh);
   }
   // The second team is counted from the end the first one left.
-  for (std::size_t r = 1; r <= 100; ++r)
-    if (src41.RosterPlayerNumbers[r] > 0) EXPECT_EQ(at4.RosterPlayerNumbers[r], last + static_cast<std::int64_t>(r));
+  for (std::size_t r = 1; r <= 100; ++r) {
+    if (src41.RosterPlayerNumbers[r] > 0) {
+      EXPECT_EQ(at4.RosterPlayerNumbers[r], last + static_cast<std::int64_t>(r));
+    }
+  }
   const ManagerLineupRecord plan = DecodeManagerLineup(Rec(p.LeagueFile(kManagerFileName), ManagerLineupRecordNumber(3), kManagerRecordLength));
   EXPECT_EQ(plan.OpposingPitcherIds[1], 0);
   EXPECT_EQ(plan.OpposingPitcherLineups[1], 0);
@@ -175,6 +178,24 @@ TEST_F(TeamImports, RefusalsAndANoChangeNothing) {
   }
   t.prompts().ExpectMessage("You may only import 2 teams!");
   EXPECT_TRUE(ImportTeams(p, source, {1, 2, 12}, 0).empty());
+}
+
+// A source team marked in use whose record has no city is no team: the league's load
+// of its team file would drop it. It is not offered, and asked for it the import
+// changes nothing, so no team lands here only to vanish with its players.
+TEST_F(TeamImports, ASourceTeamWithoutACityIsNeitherOfferedNorImported) {
+  TeamRecord blank = ReadTeamRecordFrom(source / kTeamFileName, 12);
+  blank.TeamCity = std::string(15, ' ');
+  WriteRecord(source / kTeamFileName, 12, kTeamRecordLength, EncodeTeamRecord(blank));
+  std::vector<int> listed;
+  for (const ImportListRow& row : ImportListRows(source)) listed.push_back(row.team);
+  EXPECT_EQ(listed, (std::vector<int>{1, 2, 41}));
+  const test::Folder before = test::Snapshot(p.folders.ActiveLeagueFolder);
+  t.prompts().ExpectMessage("Import 2 teams?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("The teams were not imported");
+  EXPECT_TRUE(ImportTeams(p, source, {12, 41}, 0).empty());
+  EXPECT_TRUE(test::Snapshot(p.folders.ActiveLeagueFolder) == before);
+  EXPECT_EQ(p.directory->TeamTable[3].TeamInUse, 0);
 }
 
 TEST_F(TeamImports, AStopDuringTheCommitLeavesTheLeagueBeforeOrAfter) {
