@@ -24,6 +24,7 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "store/journal/journal.h"
+#include "engine/driver/injury_history.h"
 #include "store/league/game_results.h"
 #include "store/team/team_load.h"
 #include "store/league/league_switch.h"
@@ -76,7 +77,14 @@ class StatZeroing {
     ResetSchedule();
     DeleteBoxScores();
     Empty(kScoresFileName);
-    Empty(kHighlightsFileName);
+    // The synchronisation posts every game again, its news items with it; the
+    // highlights it cannot make again from the games' sets, so it keeps them.
+    if (sync_) {
+      Empty(kNewsFileName);
+      Empty(kInjuryHistoryFileName);
+    } else {
+      Empty(kHighlightsFileName);
+    }
     Empty(kLeaderScratchFileName);
     Tell("Deleting Team Stats..");
     ZeroTeamTotals();

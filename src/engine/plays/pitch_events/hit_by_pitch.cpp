@@ -387,8 +387,7 @@ void ResolveHitByPitch(Program& p) {
   if (F >= 1 && F <= 2 && g.PitcherIndex >= 1 && g.PitcherIndex <= kRosterSize) g.PitcherBallCount[At(F)][At(g.PitcherIndex)] += 1;
   RebuildBasesOccupied(g);
   NoteHitBatsman(p);
-  CreditSplitLines(p, PlayStat::HitByPitch);
-  CreditSituationLines(p, PlayStat::HitByPitch);
+  CreditPlayStat(p, PlayStat::HitByPitch);
   bool purpose = g.pitchEvents.PurposePitch == 1;
   NarrateThePitch(p, purpose);
   if (purpose && Roll(p, 10) <= 9) {

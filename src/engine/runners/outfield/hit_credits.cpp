@@ -21,19 +21,23 @@ struct KindFields {
   VsTeamBytes PlayerVsTeamRecord::*pitcherVs = nullptr;
   BySideRoster<int> SituationalCounters::*pinch = nullptr;
   BySideRoster<int> SituationalCounters::*clutch = nullptr;
+  BySideRoster<int> SituationalCounters::*clutchAllowed = nullptr;
 };
 
 KindFields FieldsOf(int bases) {
   switch (bases) {
     case 2:
       return {&StatLine::Doubles, &PlayerVsTeamRecord::VsTeamDoubles, &PlayerVsTeamRecord::VsTeamDoublesAllowed,
-              &SituationalCounters::GamePinchDoubles, &SituationalCounters::GameClutchDoubles};
+              &SituationalCounters::GamePinchDoubles, &SituationalCounters::GameClutchDoubles,
+              &SituationalCounters::GameClutchPitchingDoubles};
     case 3:
       return {&StatLine::Triples, &PlayerVsTeamRecord::VsTeamTriples, &PlayerVsTeamRecord::VsTeamTriplesAllowed,
-              &SituationalCounters::GamePinchTriples, &SituationalCounters::GameClutchTriples};
+              &SituationalCounters::GamePinchTriples, &SituationalCounters::GameClutchTriples,
+              &SituationalCounters::GameClutchPitchingTriples};
     case 4:
       return {&StatLine::HomeRuns, &PlayerVsTeamRecord::VsTeamHomeRuns, &PlayerVsTeamRecord::VsTeamHomeRunsAllowed,
-              &SituationalCounters::GamePinchHomeRuns, &SituationalCounters::GameClutchHomeRuns};
+              &SituationalCounters::GamePinchHomeRuns, &SituationalCounters::GameClutchHomeRuns,
+              &SituationalCounters::GameClutchPitchingHomeRuns};
     default: return {};
   }
 }
@@ -76,6 +80,7 @@ void CreditHitKind(Program& p, int bases, int by) {
     if (batter != nullptr) Add(batter->ClutchBattingLine.*k.line, by);
     if (pitcher != nullptr) Add(pitcher->ClutchPitchingLine.*k.line, by);
     Add((sc.*k.clutch)[At(B)][At(b)], by);
+    if (pitcher != nullptr) Add((sc.*k.clutchAllowed)[At(F)][At(pi)], by);
   }
   if (B == 2 && batter != nullptr) Add(batter->HomeBattingLine.*k.line, by);
   if (F == 2 && pitcher != nullptr) Add(pitcher->HomePitchingLine.*k.line, by);
