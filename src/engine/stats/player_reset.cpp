@@ -62,7 +62,6 @@ void ClearReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, ZeroPlayerScope sc
   r.ConsecutiveGamesCaught = 0;
   r.ConsecutiveDaysPlayed = 0;
   r.ExcludedFromLists = 0;
-  r.TradedCopy = 0;
   r.GameWinningRbis = 0;
   r.RispAtBats = 0;
   r.RispHits = r.RispHomeRuns = r.RispRbi = 0;
@@ -84,6 +83,7 @@ void ClearReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, ZeroPlayerScope sc
   x.TopGames.fill(TopGameEntry{});
   x.TopGameTieBreaks.fill(0.0);
   if (scope == ZeroPlayerScope::Full) {
+    r.TradedCopy = 0;
     r.AcquiredFromTeam.assign(3, ' ');
     r.StatsIncludeOtherTeam = 0;
     r.DemotionCount = 0;

@@ -70,6 +70,28 @@ struct Rebuild {
 
   bool IsPlayoff() const { return p.game->PlayoffGameFlag == "Y"; }
 
+  // A player of a line found only as a former player of the team plays for it again.
+  void ReturnFormerPlayers(ReturnedPlayers& returned) {
+    const BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
+    WorkingSet& w = *p.working;
+    const int team = w.CurrentTeam;
+    const auto sd = U(side);
+    for (int line = 1; line <= kBoxLinesPerSide; ++line) {
+      const int id = h.BoxPlayerId[BoxSideLine(side, line)];
+      if (id <= 0 || FindPlayer(id) != 0) continue;
+      for (int k = kRosterPlaces; k >= 1; --k) {
+        PlayerRecord& r = w.PlayerTable[sd][U(k)];
+        if (r.PlayerRecordNumber != id || r.PlayerTeamNumber != team + 100) continue;
+        if (returned.keepRecords)
+          returned.kept[sd].push_back({r, w.PlayerExtraTable[sd][U(k)], w.PlayerRecord3Table[sd][U(k)],
+                                       w.PlayerPlayoffTable[sd][U(k)], w.PitchCountTable[sd][U(k)]});
+        r.PlayerTeamNumber = static_cast<std::int16_t>(team);
+        returned.places[sd].push_back(k);
+        break;
+      }
+    }
+  }
+
   // The roster place of a box line's player on the slot's team (the last match).
   int FindPlayer(int id) const {
     int found = 0;
@@ -435,14 +457,14 @@ struct Rebuild {
 
 }  // namespace
 
-void RebuildStatsFromBox(Program& p, RebuildKind kind) {
+void RebuildStatsFromBox(Program& p, RebuildKind kind, ReturnedPlayers* returned) {
   const std::string inProgress = p.session.GameInProgress;
   const BoxScoreSet& s = p.game->BoxSet;
   const BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   GameState& g = *p.game;
   for (int side = 1; side <= 2; ++side)
     g.PresetLineupInUse[U(side)] = h.AppliedLineupMarker == kBoxMarker ? h.SavedAppliedLineup[BoxSide(side)] : 0;
-  const bool resume = kind == RebuildKind::Resume;
+  const bool resume = kind == RebuildKind::Resume || kind == RebuildKind::Posting;
   // The sides' double and triple plays, which the teams' totals take at the end.
   for (int side = 1; side <= 2; ++side) {
     g.SideDoublePlays[U(side)] = h.SideDoublePlays[U(side)];
@@ -455,15 +477,40 @@ void RebuildStatsFromBox(Program& p, RebuildKind kind) {
     if (team == 0) break;
     w.TeamSlot = side;
     w.SlotTeamNumber[U(side)] = w.CurrentTeam = team;
+    if (kind == RebuildKind::Posting) p.session.GameInProgress = "Y";
     LoadTeam(p);
     p.session.GameInProgress = "Y";
     for (int k = 1; k <= kRosterPlaces; ++k) ClearCurrentGameLines(p, side, k);
     r.side = side;
+    if (returned) {
+      returned->places[U(side)].clear();
+      returned->kept[U(side)].clear();
+      r.ReturnFormerPlayers(*returned);
+    }
     r.RosterPlaces();
     r.Starters();
     for (int line = 1; line <= kBoxLinesPerSide; ++line) r.Line(line);
   }
   p.session.GameInProgress = inProgress;
+}
+
+void SendBackReturnedPlayers(Program& p, const ReturnedPlayers& returned, int side) {
+  if (side < 1 || side > 2) return;
+  WorkingSet& w = *p.working;
+  const auto sd = U(side);
+  const std::vector<int>& places = returned.places[sd];
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const auto k = U(places[i]);
+    if (i < returned.kept[sd].size()) {
+      const ReturnedPlayers::Kept& kept = returned.kept[sd][i];
+      w.PlayerTable[sd][k] = kept.player;
+      w.PlayerExtraTable[sd][k] = kept.extra;
+      w.PlayerRecord3Table[sd][k] = kept.vsTeam;
+      w.PlayerPlayoffTable[sd][k] = kept.playoff;
+      w.PitchCountTable[sd][k] = kept.pitchCounts;
+    }
+    w.PlayerTable[sd][k].PlayerTeamNumber = static_cast<std::int16_t>(w.SlotTeamNumber[sd] + 100);
+  }
 }
 
 }  // namespace bb

@@ -35,7 +35,6 @@
 #include "store/league/playoffs.h"
 #include "store/league/ranked_tables.h"
 #include "store/league/schedule.h"
-#include "store/gameday/pitcher_rest.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "platform/numbers/index_cast.h"
@@ -210,9 +209,12 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
     Program& p;
     ~Unset() { SetManagerWriteBackJournal(p, nullptr); }
   } unset{p};
-  RebuildStatsFromBox(p, RebuildKind::Resume);
-  // The pitches of the days before the game, as the game's own load read them.
-  for (int slot = 1; slot <= 2; ++slot) ReadPreviousPitches(p, slot);
+  // A player traded since the game keeps his old team's share: his former-player
+  // record plays the game for it again. A synchronisation left that record as it
+  // stood, holding the game already: then the game counts only for his old team.
+  ReturnedPlayers returned;
+  returned.keepRecords = p.session.SyncInProgress == 1;
+  RebuildStatsFromBox(p, RebuildKind::Posting, &returned);
   // A playoff game's figures go into the players' playoff records, where a game
   // played here credits them as it is played.
   if (playoff) RestorePlayoffGameLines(p);
@@ -237,6 +239,7 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
       UpdatePlayerGameHighs(p);
     }
     // GameInProgress is "N": the save writes the team and posts nothing again.
+    SendBackReturnedPlayers(p, returned, slot);
     TeamSaveContext save = GatherTeamSaveContext(p);
     SaveTeamInto(p, save, j);
   }

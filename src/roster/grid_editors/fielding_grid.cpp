@@ -60,6 +60,13 @@ bool SetGridFieldingCount(FieldingLine& f, int column, long long v) {
 }
 
 constexpr double kFieldingCountTop[] = {0, 254, 2000, 2000, 999, 255, 9};
+constexpr const char* kFieldingCountNames[] = {"", "games", "putouts", "assists", "errors", "double plays", "triple plays"};
+
+// The largest count a column's field keeps.
+long long FieldingCountLimit(int column) {
+  const long long field = column == 2 || column == 3 ? std::numeric_limits<std::int16_t>::max() : 255;
+  return std::min<long long>(field, static_cast<long long>(kFieldingCountTop[column]));
+}
 
 std::string FieldingCellText(long long v, int column) {
   // Putouts and assists show above 0, the others when not 0.
@@ -113,18 +120,26 @@ void FieldingGridEditor::Display() {
 void FieldingGridEditor::Save() {
   const int pos = Position();
   const int k = Kind();
+  // Counts too large for their fields are refused, each named in one message.
+  std::string refused;
   for (int r = 1; r <= rows_.Count() && r < grid_.Rows(); ++r) {
     PlayerRecord& rec = RecordOf(r);
     auto cell = [&](int c) { return c < grid_.Columns() ? CellNumber(grid_.Cell(r, c)) : -1.0; };
     for (int c = 1; c <= 6; ++c) {
       const double v = cell(c);
-      if (v < 0 || v > kFieldingCountTop[c]) continue;
+      if (v < 0) continue;  // an empty cell
+      const long long count = RoundHalfEven(pos == 10 ? v * 0.333 : v);
+      if (v > kFieldingCountTop[c] || count > FieldingCountLimit(c)) {
+        refused += "\r" + std::string(TrimmedView(rec.FirstName)) + " " + std::string(TrimmedView(rec.LastName)) + ": " + BareText(RoundHalfEven(v)) +
+                   " " + kFieldingCountNames[c] + " (at most " +
+                   BareText(pos == 10 ? FieldingCountLimit(c) * 3 : FieldingCountLimit(c)) + ")";
+        continue;
+      }
       if (pos == 10) {
-        // A third of the total into each outfield position, when a byte can hold it.
-        const long long part = RoundHalfEven(v * 0.333);
-        for (int of : kOutfieldPositions) SetGridFieldingCount(rec.FieldingByPosition[FieldingIndex(k, of)], c, part);
+        // A third of the total into each outfield position.
+        for (int of : kOutfieldPositions) SetGridFieldingCount(rec.FieldingByPosition[FieldingIndex(k, of)], c, count);
       } else {
-        SetGridFieldingCount(rec.FieldingByPosition[FieldingIndex(k, pos)], c, RoundHalfEven(v));
+        SetGridFieldingCount(rec.FieldingByPosition[FieldingIndex(k, pos)], c, count);
       }
     }
     if (pos == 10) continue;
@@ -142,6 +157,9 @@ void FieldingGridEditor::Save() {
       rating(8, 10, rec.OutfieldArm);
     }
   }
+  if (!refused.empty())
+    p_.Prompt().Message("These counts are too large to be kept and were not changed:" + refused, "Invalid Entry!",
+                        PromptButtons::Ok, PromptIcon::Critical);
 }
 
 bool FieldingGridEditor::ChoosePosition(int position) {

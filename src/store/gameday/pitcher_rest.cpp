@@ -675,14 +675,6 @@ void ComputePitcherRestAndFatigue(Program& p, int slot, const GameDayInputs& in)
   GrantShortRestLimits(p, slot, in);
 }
 
-void ReadPreviousPitches(Program& p, int slot) {
-  if (!ValidSlot(slot)) return;
-  GameDayInputs in = GatherGameDayInputs(p, slot);
-  in.GameInProgress = true;
-  SetPreviousFourDates(p, in);
-  if (DatesFixed(*p.working)) CopyPreviousPitches(*p.working, slot);
-}
-
 void GrantShortRestLimits(Program& p, int slot, const GameDayInputs& in) {
   if (!ValidSlot(slot)) return;
   WorkingSet& w = *p.working;

@@ -33,11 +33,6 @@ void ComputePitcherRestAndFatigue(Program& p);
 void ComputePitcherRestAndFatigue(Program& p, int slot);
 void ComputePitcherRestAndFatigue(Program& p, int slot, const GameDayInputs& in);
 
-// Only the first step of the above: every player's pitches of the four dates before
-// the game into PitchesOnPreviousDays, for a game being posted from its box-score set
-// (its teams were loaded with no game in progress, and nothing is drawn for it).
-void ReadPreviousPitches(Program& p, int slot);
-
 // Every team pitcher whose count came out at 0 gets a small emergency limit, the
 // short-rest flag and a poor form for the day (nothing of it in an exhibition game).
 void GrantShortRestLimits(Program& p, int slot, const GameDayInputs& in);
