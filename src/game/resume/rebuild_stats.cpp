@@ -36,8 +36,8 @@ namespace {
 StatLine FromBox(const BoxBattingLine& b) { return BoxLineStats(b); }
 
 // Adds a box line into a season line; the venue lines (home, day and night) keep no
-// intentional walks, as the plays credit none to them.
-void AddLine(StatLine& a, const StatLine& b, bool intentionalWalks = true) {
+// intentional walks and no hit batsmen, as the plays credit none to them.
+void AddLine(StatLine& a, const StatLine& b, bool venue = false) {
   AddSaturating(a.AtBats, b.AtBats);
   AddSaturating(a.HomeRuns, b.HomeRuns);
   AddSaturating(a.Triples, b.Triples);
@@ -46,8 +46,8 @@ void AddLine(StatLine& a, const StatLine& b, bool intentionalWalks = true) {
   AddSaturating(a.BasesOnBalls, b.BasesOnBalls);
   AddSaturating(a.Strikeouts, b.Strikeouts);
   AddSaturating(a.RunsBattedIn, b.RunsBattedIn);
-  if (intentionalWalks) AddSaturating(a.IntentionalWalks, b.IntentionalWalks);
-  AddSaturating(a.HitByPitch, b.HitByPitch);
+  if (!venue) AddSaturating(a.IntentionalWalks, b.IntentionalWalks);
+  if (!venue) AddSaturating(a.HitByPitch, b.HitByPitch);
   AddSaturating(a.SacrificeHits, b.SacrificeHits);
   AddSaturating(a.SacrificeFlies, b.SacrificeFlies);
 }
@@ -188,6 +188,8 @@ struct Rebuild {
 
     if (h.ReachedOnInterferenceMarker == kBoxMarker) sit.GameReachedOnInterference[U(side)][U(k)] = h.LineReachedOnInterference[at];
     if (h.InterferenceCommittedMarker == kBoxMarker) sit.GameCatcherInterferences[U(side)][U(k)] = h.LineInterferenceCommitted[at];
+    // The end of the game counts the ejection into his season.
+    if (h.EjectedMarker == kBoxMarker) p.game->EjectedFlag[U(side)][U(k)] = h.LineEjected[at] == 1 ? 1 : 0;
     if (h.LongestHomeRunMarker == kBoxMarker && h.LineLongestHomeRun[at] > 0) {
       x.LongestHomeRun[1] = h.LineLongestHomeRun[at];
       if (season) x.LongestHomeRun[0] = std::max(x.LongestHomeRun[0], x.LongestHomeRun[1]);
@@ -223,6 +225,8 @@ struct Rebuild {
     }
     r.InjuredUntilMonth = h.LineInjuredUntilMonth[at];
     r.InjuredUntilDay = h.LineInjuredUntilDay[at];
+    // The roster place's count stops at 250; the line keeps the whole of it.
+    if (h.LinePitchCount[at] > 250) p.game->GamePitchCount[U(side)][U(k)] = h.LinePitchCount[at];
     Splits(r, x, p.working->PlayerRecord3Table[U(side)][U(k)], line);
     Totals(r, line);
     Situational(r, k, line);
@@ -246,13 +250,13 @@ struct Rebuild {
       AddSaturating(r.MonthlyHits[U(month - 1)], bat.BaseHits);
       AddSaturating(r.MonthlyHomeRuns[U(month - 1)], bat.HomeRuns);
       if (side == 2) {
-        AddLine(r.HomeBattingLine, bat, false);
-        AddLine(r.HomePitchingLine, pit, false);
+        AddLine(r.HomeBattingLine, bat, true);
+        AddLine(r.HomePitchingLine, pit, true);
       }
       AddLine(BlockLine(r.SplitBattingLines, split, kReplayKind), bat);
       AddLine(BlockLine(r.SplitPitchingLines, split, kReplayKind), pit);
-      AddLine(x.DayNightBattingLines[dn], bat, false);
-      AddLine(x.DayNightPitchingLines[dn], pit, false);
+      AddLine(x.DayNightBattingLines[dn], bat, true);
+      AddLine(x.DayNightPitchingLines[dn], pit, true);
       if (column < 0) continue;
       const auto c = U(column);
       AddAt(vs.VsTeamAtBats, c, bat.AtBats);
@@ -263,7 +267,6 @@ struct Rebuild {
       AddAt(vs.VsTeamRbi, c, bat.RunsBattedIn);
       AddAt(vs.VsTeamWalks, c, bat.BasesOnBalls);
       AddAt(vs.VsTeamStrikeouts, c, bat.Strikeouts);
-      AddAt(vs.VsTeamHitByPitch, c, bat.HitByPitch);
       AddAt(vs.VsTeamSacrificeHits, c, bat.SacrificeHits);
       AddAt(vs.VsTeamSacrificeFlies, c, bat.SacrificeFlies);
       AddAt(vs.VsTeamAtBatsAgainst, c, pit.AtBats);
@@ -273,7 +276,6 @@ struct Rebuild {
       AddAt(vs.VsTeamHomeRunsAllowed, c, pit.HomeRuns);
       AddAt(vs.VsTeamWalksAllowed, c, pit.BasesOnBalls);
       AddAt(vs.VsTeamStrikeoutsPitched, c, pit.Strikeouts);
-      AddAt(vs.VsTeamHitBatters, c, pit.HitByPitch);
       AddAt(vs.VsTeamSacrificeHitsAllowed, c, pit.SacrificeHits);
       AddAt(vs.VsTeamSacrificeFliesAllowed, c, pit.SacrificeFlies);
       if (split == 1) {
@@ -492,6 +494,24 @@ void RebuildStatsFromBox(Program& p, RebuildKind kind, ReturnedPlayers* returned
     for (int line = 1; line <= kBoxLinesPerSide; ++line) r.Line(line);
   }
   p.session.GameInProgress = inProgress;
+}
+
+void TakeInjuriesFromBox(Program& p, int side) {
+  if (side < 1 || side > 2) return;
+  const BoxScoreHeaderRecord& h = p.game->BoxSet.BoxHeaderRecord;
+  WorkingSet& w = *p.working;
+  const int team = w.SlotTeamNumber[U(side)];
+  for (int line = 1; line <= kBoxLinesPerSide; ++line) {
+    const auto at = BoxSideLine(side, line);
+    const int id = h.BoxPlayerId[at];
+    if (id == 0) continue;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      PlayerRecord& r = w.PlayerTable[U(side)][U(k)];
+      if (r.PlayerTeamNumber != team || r.PlayerRecordNumber != id) continue;
+      r.InjuredUntilMonth = h.LineInjuredUntilMonth[at];
+      r.InjuredUntilDay = h.LineInjuredUntilDay[at];
+    }
+  }
 }
 
 void SendBackReturnedPlayers(Program& p, const ReturnedPlayers& returned, int side) {

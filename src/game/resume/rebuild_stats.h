@@ -53,6 +53,12 @@ struct ReturnedPlayers {
 // With `returned`, the former players of a side's team who have a line in the set
 // play for it again (found by their record number) and are listed there.
 void RebuildStatsFromBox(Program& p, RebuildKind kind, ReturnedPlayers* returned = nullptr);
+// The injury and rest marks of `side`'s players with a line in the set, as the set
+// holds them. A finished game's set is written after the game's end credits, which
+// clear a playing player's injury and may mark him for rest by a draw: its lines hold
+// the marks as the game left them, so a game posted from its set takes them from
+// there once its own end credits are made.
+void TakeInjuriesFromBox(Program& p, int side);
 // The returned players of `side` become former players again (their team number +
 // 100), with their records as the load read them when those were kept.
 void SendBackReturnedPlayers(Program& p, const ReturnedPlayers& returned, int side);

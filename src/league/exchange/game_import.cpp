@@ -232,19 +232,22 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
     // What only the end of a game credits, as a game played here credits it.
     CreditSpecialGames(p);
     CreditGameEnd(p);
+    TakeInjuriesFromBox(p, slot);
     UpdateRecordBooks(p);
     UpdateLeagueLeaders(p);
     if (!playoff) {
       UpdateTopPerformers(p);
       UpdatePlayerGameHighs(p);
     }
+    // The side's news reads its players' lines of the game, a returned player's
+    // among them: before he is sent back (with his kept record, which holds none).
+    if (!playoff) PostGameNews(p, j, slot);
     // GameInProgress is "N": the save writes the team and posts nothing again.
     SendBackReturnedPlayers(p, returned, slot);
     TeamSaveContext save = GatherTeamSaveContext(p);
     SaveTeamInto(p, save, j);
   }
   if (!playoff) {
-    for (int side = 1; side <= 2; ++side) PostGameNews(p, j, side);
     PostScheduleEntry(p, j, result, entry);
     PostStandingsSnapshots(p, j);
   } else {

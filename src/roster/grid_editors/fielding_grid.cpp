@@ -120,19 +120,25 @@ void FieldingGridEditor::Display() {
 void FieldingGridEditor::Save() {
   const int pos = Position();
   const int k = Kind();
-  // Counts too large for their fields are refused, each named in one message.
+  // An entry its field cannot keep (too large, or below 0) is refused and its field
+  // left as it was; every one of them is named in one message.
   std::string refused;
   for (int r = 1; r <= rows_.Count() && r < grid_.Rows(); ++r) {
     PlayerRecord& rec = RecordOf(r);
-    auto cell = [&](int c) { return c < grid_.Columns() ? CellNumber(grid_.Cell(r, c)) : -1.0; };
+    // An empty cell reads 0; a column the grid does not show is left alone.
+    auto shown = [&](int c) { return c < grid_.Columns(); };
+    auto cell = [&](int c) { return CellNumber(grid_.Cell(r, c)); };
+    auto refuse = [&](int c, const char* what, long long most) {
+      refused += "\r" + std::string(TrimmedView(rec.FirstName)) + " " + std::string(TrimmedView(rec.LastName)) + ": " +
+                 std::string(TrimmedView(grid_.Cell(r, c))) + " " + what + " (0 to " + BareText(most) + ")";
+    };
     for (int c = 1; c <= 6; ++c) {
+      if (!shown(c)) continue;
       const double v = cell(c);
-      if (v < 0) continue;  // an empty cell
       const long long count = RoundHalfEven(pos == 10 ? v * 0.333 : v);
-      if (v > kFieldingCountTop[c] || count > FieldingCountLimit(c)) {
-        refused += "\r" + std::string(TrimmedView(rec.FirstName)) + " " + std::string(TrimmedView(rec.LastName)) + ": " + BareText(RoundHalfEven(v)) +
-                   " " + kFieldingCountNames[c] + " (at most " +
-                   BareText(pos == 10 ? FieldingCountLimit(c) * 3 : FieldingCountLimit(c)) + ")";
+      const long long most = pos == 10 ? FieldingCountLimit(c) * 3 : FieldingCountLimit(c);
+      if (v < 0 || v > kFieldingCountTop[c] || count > FieldingCountLimit(c)) {
+        refuse(c, kFieldingCountNames[c], most);
         continue;
       }
       if (pos == 10) {
@@ -143,23 +149,28 @@ void FieldingGridEditor::Save() {
       }
     }
     if (pos == 10) continue;
-    auto rating = [&](int c, double top, std::uint8_t& field) {
+    auto rating = [&](int c, const char* what, int top, std::uint8_t& field) {
+      if (!shown(c)) return;
       const double v = cell(c);
       if (v >= 0 && v <= top) field = static_cast<std::uint8_t>(RoundHalfEven(v));
+      else refuse(c, what, top);
     };
-    rating(7, 10, rec.FieldingRange[static_cast<std::size_t>(pos - 1)]);
+    rating(7, "range", 10, rec.FieldingRange[static_cast<std::size_t>(pos - 1)]);
     if (pos == 2) {
-      rating(8, 10, rec.CatcherArm);
-      rating(9, 99, rec.PassedBalls[static_cast<std::size_t>(k - 1)]);
+      rating(8, "arm", 10, rec.CatcherArm);
+      rating(9, "passed balls", 99, rec.PassedBalls[static_cast<std::size_t>(k - 1)]);
     } else if (pos == 4 || pos == 6) {
-      rating(8, 10, rec.DoublePlayPivot);
+      rating(8, "pivot", 10, rec.DoublePlayPivot);
     } else if (pos >= 7) {
-      rating(8, 10, rec.OutfieldArm);
+      rating(8, "arm", 10, rec.OutfieldArm);
     }
   }
-  if (!refused.empty())
-    p_.Prompt().Message("These counts are too large to be kept and were not changed:" + refused, "Invalid Entry!",
-                        PromptButtons::Ok, PromptIcon::Critical);
+  if (refused.empty()) return;
+  p_.Prompt().Message("These entries are outside what their fields keep and were not changed:" + refused,
+                      "Invalid Entry!", PromptButtons::Ok, PromptIcon::Critical);
+  // The grid shows again what the fields keep, so a refused entry is not taken for
+  // saved (nor refused once more by the next save).
+  Display();
 }
 
 bool FieldingGridEditor::ChoosePosition(int position) {

@@ -256,8 +256,12 @@ class TeamLoader {
     w_.StatSet = 2;
     if (TeamTotalsNeedReset(Team()) && GameSlot()) {
       w_.CurrentTeam = team_;
+      // A team without games has its totals reset at every load; the file is written
+      // only when that changed them.
+      const TeamRecord before = Team();
       ZeroTeam(p_);
-      RepairSaveOrTell(p_, "The team's season totals", [&] { WriteTeamRecord(p_, team_, Team()); });
+      if (EncodeTeamRecord(Team()) != EncodeTeamRecord(before))
+        RepairSaveOrTell(p_, "The team's season totals", [&] { WriteTeamRecord(p_, team_, Team()); });
     }
     RepairTeamCountsAndStamps(Team(), team_);
     if (TeamLogoUnusable(Team()) && GameSlot()) ApplyTeamLogoFromCode(Team());

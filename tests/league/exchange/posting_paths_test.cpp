@@ -6,7 +6,9 @@
 // snapshots and the schedule comes out equal, field by field through the codecs, to
 // the league that only played, but for the fields listed below with the reason.
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "league/exchange/league_sync.h"
 #include "league/setup/active_league.h"
 #include "league/setup/league_copy.h"
+#include "league/setup/season_install.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
@@ -38,11 +41,13 @@
 #include "roster/moves/trade.h"
 #include "season/autoplay/auto_play.h"
 #include "store/league/game_results.h"
+#include "store/league/schedule.h"
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
 #include "league/exchange/exchange_fixture.h"
 #include "support/league_image.h"
 #include "support/public_seasons.h"
+#include "support/test_paths.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -76,7 +81,19 @@ std::vector<test::Exclusion<PlayerRecord>> PlayerExclusions(Path path) {
     out.push_back({"the computer general manager's roster moves between games are made by the copy that plays the "
                    "games; a game export carries the games only",
                    [](PlayerRecord& r) { r.ActiveFlag = r.DemotionCount = r.ActiveStatusCopy = 0; }});
+  if (path == Path::Synchronised)
+    out.push_back({"the one-time reset of a pitcher's kept pitch estimate is stamped by the first load that writes his "
+                   "team's players back: the synchronisation's clearing of injuries writes every team's, playing here "
+                   "only the teams that played",
+                   [](PlayerRecord& r) { r.PermanentEpcMarker = 0; }});
   return out;
+}
+
+std::vector<test::Exclusion<ManagerRecord>> ManagerExclusions(Path path) {
+  if (path != Path::Synchronised) return {};
+  return {{"the date of the box score the roster screen last showed: the statistics reset before a "
+           "synchronisation clears it, and only a team that plays a game sets it again",
+           [](ManagerRecord& m) { m.DisplayDateMonth = m.DisplayDateDay = 0; }}};
 }
 
 template <class R>
@@ -96,7 +113,8 @@ std::vector<std::string> LeagueDifferences(const test::LeagueImage& a, const tes
   Collect<PitchCountRecord>(out, a, b, {kPitchCountFileName, kPitchCountRecordLength, DecodePitchCountRecord, EncodePitchCountRecord, PitchCountRecordFieldSpans});
   Collect<TeamRecord>(out, a, b, {kTeamFileName, kTeamRecordLength, DecodeTeamRecord, EncodeTeamRecord, TeamRecordFieldSpans});
   Collect<ManagerRecord>(out, a, b, {kManagerFileName, kManagerRecordLength, DecodeManager, EncodeManager, ManagerFieldSpans,
-                                     [](std::size_t n) { return n <= 80; }});
+                                     [](std::size_t n) { return n <= 80; }},
+                         ManagerExclusions(path));
   Collect<ManagerLineupRecord>(out, a, b, {kManagerFileName, kManagerRecordLength, DecodeManagerLineup, EncodeManagerLineup,
                                            ManagerLineupFieldSpans, [](std::size_t n) { return n > 80 && n <= 160; }});
   Collect<GameResultRecord>(out, a, b, {kScoresFileName, kGameResultRecordLength, DecodeGameResult, EncodeGameResult, GameResultFieldSpans});
@@ -142,11 +160,11 @@ void MakeFixtureLeague(Program& p) {
   Open(p);
 }
 
-// Plays the marked games of the schedule through `day` (May); the observer sees each.
-int PlayThrough(Program& p, int day, AutoPlayObserver* observer = nullptr) {
+// Plays the scheduled games through `month`/`day`; the observer sees each.
+int PlayThrough(Program& p, int month, int day, AutoPlayObserver* observer = nullptr) {
   AutoPlayRun run;
   run.SuppressEndMessage = 1;
-  MarkScheduledGames(p, MarkRange::Through, 0, 5, day);
+  MarkScheduledGames(p, MarkRange::Through, 0, month, day);
   const int played = RunMarkedGames(p, run, observer).gamesPlayed;
   LoadGameScores(p);
   return played;
@@ -222,7 +240,7 @@ class PostingPaths : public ::testing::Test {
 TEST_F(PostingPaths, ImportedAndSynchronisedGamesPostWhatTheGamesPlayedPosted) {
   MakeFixtureLeague(a);
   MakeFixtureLeague(b);
-  ASSERT_EQ(PlayThrough(a, 15), 30);
+  ASSERT_EQ(PlayThrough(a, 5, 15), 30);
   const test::LeagueImage played = ImageOf(a);
 
   const fs::path file = ta.root() / "games.ZTX";
@@ -236,9 +254,9 @@ TEST_F(PostingPaths, ImportedAndSynchronisedGamesPostWhatTheGamesPlayedPosted) {
 TEST_F(PostingPaths, ATradeInTheMiddleKeepsEachTeamsShareThroughImportAndSynchronisation) {
   MakeFixtureLeague(a);
   MakeFixtureLeague(b);
-  ASSERT_EQ(PlayThrough(a, 7), 14);
+  ASSERT_EQ(PlayThrough(a, 5, 7), 14);
   TradeBusiestPitcher(ta);
-  ASSERT_EQ(PlayThrough(a, 15), 16);
+  ASSERT_EQ(PlayThrough(a, 5, 15), 16);
   const test::LeagueImage played = ImageOf(a);
 
   // The copy takes the first week's games, makes the same trade, then takes the rest.
@@ -250,6 +268,185 @@ TEST_F(PostingPaths, ATradeInTheMiddleKeepsEachTeamsShareThroughImportAndSynchro
   ASSERT_EQ(Import(b, rest), 16);
   ExpectSame(played, ImageOf(b), Path::Imported, "imported around the trade");
 
+  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+}
+
+// Every game is saved a few innings in and taken up again from its saved set: the
+// resume reads the set into a game set up afresh, with both teams read again from
+// their files. What the set does not carry (which schedule entry the game is, its
+// date and who manages the sides) is kept aside over the reload, as the program's
+// own reload of a saved game does.
+class SaveAndResumeEachGame : public AutoPlayObserver {
+ public:
+  void GameReady(Program& p, int) override {
+    if (PlayHeadlessGame(p, 50).finished) return;
+    WriteBoxScore(p, "Resumed.hal");
+    const auto before = std::make_unique<GameState>(*p.game);
+    *p.game = GameState{};
+    p.session.BoxFileName = "Resumed.hal";
+    ASSERT_TRUE(ResumeSavedGame(p, true));
+    GameState& g = *p.game;
+    g.GameRestoreInProgress = "N";
+    g.ScheduledGameFlag = before->ScheduledGameFlag;
+    g.CurrentScheduleGame = before->CurrentScheduleGame;
+    g.ScheduleMonth = before->ScheduleMonth;
+    g.ScheduleDay = before->ScheduleDay;
+    g.SideManagerKind = before->SideManagerKind;
+    g.QuickPlayMode = before->QuickPlayMode;
+    ++resumed;
+  }
+  bool GameEnded(Program&, int) override { return true; }
+  int resumed = 0;
+};
+
+// The games a league played with every game saved and resumed midway post what the
+// same games post when another copy imports them (which posts what a game played
+// without a break posts, above).
+TEST_F(PostingPaths, GamesSavedAndResumedPostWhatTheirSetsPost) {
+  MakeFixtureLeague(a);
+  MakeFixtureLeague(b);
+  SaveAndResumeEachGame resume;
+  ASSERT_EQ(PlayThrough(a, 5, 15, &resume), 30);
+  EXPECT_EQ(resume.resumed, 30);
+  const test::LeagueImage played = ImageOf(a);
+  const fs::path file = ta.root() / "games.ZTX";
+  ASSERT_EQ(Export(a, 1, 30, file), 30);
+  ASSERT_EQ(Import(b, file), 30);
+  ExpectSame(played, ImageOf(b), Path::Imported, "resumed games imported into a copy");
+}
+
+// The first scheduled date of the league.
+std::pair<int, int> OpeningDay(Program& p) {
+  int first = 1231;
+  const CalendarState& c = *p.calendar;
+  for (int n = 1; n <= c.ScheduledGameCount; ++n) {
+    const ScheduleGameRecord& e = c.ScheduleTable[static_cast<std::size_t>(n)];
+    first = std::min(first, e.ScheduledMonth * 100 + e.ScheduledDay);
+  }
+  return {first / 100, first % 100};
+}
+
+// A figure summed over the league's player records.
+struct LeagueFigure {
+  const char* name;
+  std::function<long long(const PlayerRecord&)> of;
+};
+long long LeagueTotal(const test::LeagueImage& league, const LeagueFigure& f) {
+  const Bytes& file = league.File(kPlayerFileName);
+  long long total = 0;
+  for (std::size_t n = 1; n <= test::RecordsIn(file, kPlayerRecordLength); ++n)
+    total += f.of(DecodePlayerRecord(test::RecordOf(file, kPlayerRecordLength, n)));
+  return total;
+}
+
+// The shipped season both copies play, installed from the program folder as the
+// installation window installs it. False when the packages were not built.
+bool InstallShippedSeason(test::TestProgram& t) {
+  const std::string package = "ZT1884UnionAssociation.zip";
+  if (!FileExists(test::ProgramFolder() / package)) return false;
+  Program& q = t.p();
+  EXPECT_TRUE(test::LoadFixtureEraTable(q, (test::ProgramFolder() / kEraFileName).string()));
+  for (const char* name : {kStandardParksFile, kUserParksFile})
+    fs::copy_file(test::ProgramFolder() / name, q.ProgramFile(name));
+  LoadBallparksWith(q, kDefaultParkPhoto);
+  t.prompts().ExpectMessage("Season Installed!");
+  SeasonInstallRequest request;
+  request.packageFolder = test::ProgramFolder();
+  request.package = package;
+  request.folderName = "ZT1884UnionAssociation";
+  const SeasonInstallResult installed = InstallSeason(q, request);
+  EXPECT_TRUE(installed.installed) << installed.problem;
+  Open(q);
+  return installed.installed;
+}
+
+// The date `days` after the league's opening day (months taken as 30 days).
+std::pair<int, int> DaysAfterOpening(Program& p, int days) {
+  LoadSchedule(p);
+  auto [month, day] = OpeningDay(p);
+  day += days;
+  while (day > 30) {
+    day -= 30;
+    ++month;
+  }
+  return {month, day};
+}
+
+const char* const kNoPackages = "the season packages were not built (the public data sets are not beside the checkout)";
+
+// The league totals a synchronisation of a played season broke (doubled, emptied or
+// moved), each as the season played them; then every field through every path.
+TEST_F(PostingPaths, AMonthOfAShippedSeasonPostsAlikeAlongEveryPath) {
+  if (!InstallShippedSeason(ta) || !InstallShippedSeason(tb)) GTEST_SKIP() << kNoPackages;
+  const auto [month, day] = DaysAfterOpening(a, 30);
+  const int games = PlayThrough(a, month, day);
+  ASSERT_GT(games, 40);
+  const test::LeagueImage played = ImageOf(a);
+
+  const auto replay = [](const PlayerRecord& r) { return r.PitchingTotals[kReplayKind - 1]; };
+  const LeagueFigure figures[] = {
+      {"shutouts", [&](const PlayerRecord& r) { return replay(r).Shutouts; }},
+      {"games finished", [&](const PlayerRecord& r) { return replay(r).GamesFinished; }},
+      {"complete games", [&](const PlayerRecord& r) { return replay(r).CompleteGames; }},
+      {"wins", [&](const PlayerRecord& r) { return replay(r).Wins; }},
+      {"losses", [&](const PlayerRecord& r) { return replay(r).Losses; }},
+      {"pickoffs", [&](const PlayerRecord& r) { return replay(r).Pickoffs; }},
+      {"at-bats with runners in scoring position", [](const PlayerRecord& r) { return r.RispAtBats; }},
+      {"hits with runners in scoring position", [](const PlayerRecord& r) { return r.RispHits; }},
+      {"steals of second", [](const PlayerRecord& r) { return r.StealsOfSecond; }},
+      {"games started by position",
+       [](const PlayerRecord& r) {
+         long long n = 0;
+         for (int pos = 1; pos <= 9; ++pos)
+           n += r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, pos))].GamesStartedAtPosition;
+         return n;
+       }},
+  };
+  const fs::path file = ta.root() / "month.ZTX";
+  ASSERT_EQ(Export(a, 1, games, file), games);
+  ASSERT_EQ(Import(b, file), games);
+  const test::LeagueImage imported = ImageOf(b);
+  const test::LeagueImage synced = SynchronisedCopy(ta, "Synchronised");
+  for (const LeagueFigure& f : figures) {
+    const long long total = LeagueTotal(played, f);
+    EXPECT_GT(total, 0) << f.name;
+    EXPECT_EQ(LeagueTotal(imported, f), total) << f.name << ", imported";
+    EXPECT_EQ(LeagueTotal(synced, f), total) << f.name << ", synchronised";
+  }
+  // Every played game keeps its headline, and the news and the highlights stay.
+  const Bytes& scores = played.File(kScoresFileName);
+  for (std::size_t n = 1; n <= test::RecordsIn(scores, kGameResultRecordLength); ++n)
+    EXPECT_FALSE(Trim(DecodeGameResult(test::RecordOf(scores, kGameResultRecordLength, n)).GameHeadline).empty()) << n;
+  EXPECT_FALSE(played.File(kNewsFileName).empty());
+  EXPECT_FALSE(played.File("Highlights").empty());
+
+  ExpectSame(played, imported, Path::Imported, "imported into a copy");
+  ExpectSame(played, synced, Path::Synchronised, "synchronised copy");
+}
+
+// The same month with a trade in its middle and every game saved and taken up again
+// midway: the copy that imports the games around the same trade, and a copy of the
+// league synchronised, end as the league that played them.
+TEST_F(PostingPaths, AMonthOfAShippedSeasonWithATradeAndResumesPostsAlike) {
+  if (!InstallShippedSeason(ta) || !InstallShippedSeason(tb)) GTEST_SKIP() << kNoPackages;
+  SaveAndResumeEachGame resume;
+  const auto [midMonth, midDay] = DaysAfterOpening(a, 15);
+  const int firstHalf = PlayThrough(a, midMonth, midDay, &resume);
+  ASSERT_GT(firstHalf, 10);
+  TradeBusiestPitcher(ta);
+  const auto [month, day] = DaysAfterOpening(a, 30);
+  const int games = firstHalf + PlayThrough(a, month, day, &resume);
+  ASSERT_GT(games, firstHalf + 10);
+  EXPECT_EQ(resume.resumed, games);
+  const test::LeagueImage played = ImageOf(a);
+
+  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
+  ASSERT_EQ(Export(a, 1, firstHalf, first), firstHalf);
+  ASSERT_EQ(Export(a, firstHalf + 1, games, rest), games - firstHalf);
+  ASSERT_EQ(Import(b, first), firstHalf);
+  TradeBusiestPitcher(tb);
+  ASSERT_EQ(Import(b, rest), games - firstHalf);
+  ExpectSame(played, ImageOf(b), Path::Imported, "resumed games imported around the trade");
   ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
 }
 

@@ -387,7 +387,9 @@ void ResolveHitByPitch(Program& p) {
   if (F >= 1 && F <= 2 && g.PitcherIndex >= 1 && g.PitcherIndex <= kRosterSize) g.PitcherBallCount[At(F)][At(g.PitcherIndex)] += 1;
   RebuildBasesOccupied(g);
   NoteHitBatsman(p);
-  CreditPlayStat(p, PlayStat::HitByPitch);
+  // The home, day and night and per-opponent lines keep no hit batsmen.
+  CreditSplitLines(p, PlayStat::HitByPitch);
+  CreditSituationLines(p, PlayStat::HitByPitch);
   bool purpose = g.pitchEvents.PurposePitch == 1;
   NarrateThePitch(p, purpose);
   if (purpose && Roll(p, 10) <= 9) {

@@ -54,11 +54,13 @@ void AddVs(Program& p, int side, int rosterIndex, int opponentSide, VsTeamBytes 
 
 }  // namespace
 
-void CreditHitKind(Program& p, int bases, int by) {
+void CreditHitKind(Program& p, int bases, int by, HitCreditLines whose) {
   GameState& g = Game(p);
   KindFields k = FieldsOf(bases);
   if (k.line == nullptr) return;
-  int B = g.BattingSide, F = g.FieldingSide, b = g.BatterIndex, pi = g.PitcherIndex;
+  int B = g.BattingSide, F = g.FieldingSide, b = g.BatterIndex;
+  // No pitcher is found at roster place 0.
+  int pi = whose == HitCreditLines::BatterOnly ? 0 : g.PitcherIndex;
   int bs = std::clamp(g.BatterSplit, 1, 2), ps = std::clamp(g.PitcherSplit, 1, 2);
   if (g.PlayoffGameFlag == "Y") {
     if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, B, b)) Add(po->PlayoffBattingLines[At(bs - 1)].*k.line, by);
