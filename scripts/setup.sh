@@ -12,7 +12,9 @@ packages=(
   libzip-dev zlib1g-dev libwmf-dev libmimalloc-dev
   xvfb xauth
   poppler-utils
+  flite lame
   fonts-liberation2 fonts-liberation
+  imagemagick xdotool
 )
 missing=()
 for p in "${packages[@]}"; do
