@@ -414,8 +414,11 @@ class TeamLoader {
     if (c_.GameInProgress) {
       int month = c_.ScheduleMonth, day = c_.ScheduleDay;
       PreviousWindowDate(month, day);
+      // A former player's days in a row are those he played for the team, which
+      // none of its later days changes.
       if (!PlayedOn(month, day))
-        for (int k = 1; k <= kRosterPlaces; ++k) players_[k].ConsecutiveDaysPlayed = 0;
+        for (int k = 1; k <= kRosterPlaces; ++k)
+          if (OfTeam(k)) players_[k].ConsecutiveDaysPlayed = 0;
     }
   }
 
