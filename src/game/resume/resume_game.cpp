@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -205,9 +206,11 @@ void CheckOrderCycles(Program& p) {
 
 // What a game's start works out for the players who take the field, worked out again
 // for the teams the resume read afresh: each player's fielding figures at his
-// positions, and the pitchers' places in the batting orders.
+// positions, and the pitchers' places in the batting orders; and the bases the
+// restored runners stand on, which the screen reads before the next play does.
 void RestoreDerivedFigures(Program& p) {
   GameState& g = *p.game;
+  RebuildBasesOccupied(g);
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= kRosterPlaces; ++k) RateFieldingPositions(p, side, k);
     int found = 10;
