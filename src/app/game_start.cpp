@@ -14,7 +14,6 @@
 #include "season/autoplay/auto_play.h"
 #include "store/catalog/ballparks.h"
 #include "program/directory_state.h"
-#include "store/gameday/fielding_positions.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
@@ -33,7 +32,6 @@ namespace {
 
 constexpr std::uint8_t kSeasonRefreshedStamp = 99;
 constexpr std::uint8_t kRunnerBlockMarker = 99;
-constexpr std::uint8_t kStartersBlockMarker = 123;
 constexpr std::size_t kFilmPageLength = 2000;
 
 void ErasePlayerTable(Program& p) {
@@ -44,44 +42,6 @@ void ErasePlayerTable(Program& p) {
 void ClearBaseCoach(Program& p) {
   p.session.BaseCoachShown = 0;
   p.game->BaseCoachShown = 0;
-}
-
-void CreditResumedStarter(Program& p, int side, int position, int rosterIndex) {
-  auto slot = static_cast<std::size_t>(side);
-  auto k = static_cast<std::size_t>(rosterIndex);
-  if (p.game->PlayoffGameFlag != "Y") {
-    PlayerRecord& r = p.working->PlayerTable[slot][k];
-    AddSaturating(r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))].GamesStartedAtPosition, 1);
-    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, position))].GamesStartedAtPosition = 1;
-  } else {
-    FieldingLine& line = p.working->PlayerPlayoffTable[slot][k].PlayoffFieldingLines[static_cast<std::size_t>(position - 1)];
-    AddSaturating(line.GamesStartedAtPosition, 1);
-  }
-}
-
-// The saved game's starters were credited when it began, but the player records
-// have just been read again from disk, so their starts are credited once more.
-void RestoreStarters(Program& p, const SavedGameResumeExtras& e) {
-  for (int side = 1; side <= 2; ++side) {
-    for (int position = 1; position <= 10; ++position) {
-      int index = e.Starters[static_cast<std::size_t>((side - 1) * 10 + position - 1)];
-      bool onRoster = index >= 1 && index <= kRosterPlaces;
-      if (position <= 9 && onRoster) CreditResumedStarter(p, side, position, index);
-      p.working->RosterIndex = index;
-      p.game->StartingPlayerAtPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)] = index;
-    }
-  }
-}
-
-void FindPitcherBattingSlots(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
-    auto s = static_cast<std::size_t>(side);
-    int found = 10;
-    for (int place = 1; place <= 9; ++place) {
-      if (p.game->BattingOrderPosition[s][static_cast<std::size_t>(place)] == 1) found = place;
-    }
-    p.game->PitcherBattingSlot[s] = found;
-  }
 }
 
 void ReadFilmPages(Program& p, int pages) {
@@ -227,11 +187,6 @@ void ApplyResumeExtras(Program& p, const SavedGameResumeExtras& e) {
       g.Runners.slot[s].RunnerEarnedPitcher = e.RunnerEarnedPitcher[s - 1];
     }
   }
-  if (e.StartersMarker == kStartersBlockMarker) RestoreStarters(p, e);
-  for (int side = 1; side <= 2; ++side) {
-    for (int k = 1; k <= kRosterPlaces; ++k) RateFieldingPositions(p, side, k);
-  }
-  FindPitcherBattingSlots(p);
   g.FilmPageNumber = e.FilmPageCount;
   if (g.FilmPageNumber > 0) ReadFilmPages(p, g.FilmPageNumber);
   p.session.ResumedGameFlag = 1;

@@ -444,6 +444,9 @@ MenuOutcome BarStandings(Program& p) {
 
 MenuOutcome DraftPlayers(Program& p) {
   if (ActiveTeamCount(p) == 0) return Refused(p, "There are no teams in this league!");
+  // The draft window opens with no team chosen and nobody picked.
+  p.working->DraftPool.DraftingTeam = 0;
+  p.working->DraftPool.SelectedPlayerIndex = 0;
   return MenuOutcome::Open(T::Draft);
 }
 

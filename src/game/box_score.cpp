@@ -178,7 +178,9 @@ void WriteSituation(Program& p, BoxScoreSet& s) {
   h.RainedOut = g.GameRainedOut == 1 ? 1 : 0;
   h.SavedBalls = Byte(g.Balls);
   h.SavedStrikes = Byte(g.Strikes);
-  h.ScheduleNote = g.ScheduleNoteText;
+  // A finished game's note is its headline, which its schedule entry and played-game
+  // record take too; a game in progress keeps the note its schedule entry holds.
+  h.ScheduleNote = p.session.GameOver == "Y" && !g.GameHeadline.empty() ? g.GameHeadline : g.ScheduleNoteText;
   h.PlayoffFlag = IsPlayoff(p) ? "Y" : "N";
   h.SavedGameKind = p.session.GameKind;
   h.SavedInning = Byte(g.Inning);
@@ -309,7 +311,10 @@ void WriteMissedFlags(Program& p, BoxScoreHeaderRecord& h, int side, int k) {
   h.MissedGamesMarker = kBoxMarker;
   h.MissedInjured[i] = h.MissedSuspended[i] = 0;
   h.InjuryKindMarker = kBoxMarker;
-  h.InjuryKindByPlayer[i] = p.working->PlayerExtraTable[U(side)][U(k)].InjuryType;
+  const PlayerExtraRecord& x = p.working->PlayerExtraTable[U(side)][U(k)];
+  h.InjuryKindByPlayer[i] = x.InjuryType;
+  h.SavedBuntSingles[i] = x.BuntSingles[1];
+  h.SavedInsideParkHomeRuns[i] = x.InsideParkHomeRuns[1];
   bool idle = r.BattingExtrasByKind[kGameKind - 1].GamesPlayed == 0 && r.PitchingTotals[kGameKind - 1].GamesPitched == 0 &&
               p.game->GamePitchCount[U(side)][U(k)] == 0 && p.game->LineupSpotCode[U(side)][U(k)] == 0;
   // The league keeps no suspension state of its own yet, so an idle player with an
@@ -322,14 +327,15 @@ void WritePlayerLine(Program& p, BoxScoreSet& s, int side, int k, int line) {
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   BoxTextRecord& t = s.BoxTextTable;
   const PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
+  const PlayerExtraRecord& x = p.working->PlayerExtraTable[U(side)][U(k)];
   const auto at = BoxSideLine(side, line);
   const auto& sit = g.Situational;
   h.LongestHomeRunMarker = kBoxMarker;
-  h.LineLongestHomeRun[at] = 0;
+  h.LineLongestHomeRun[at] = std::max<std::int16_t>(x.LongestHomeRun[1], 0);
   t.RecapDataMarker = kBoxRecapMarker;
-  for (int pos = 1; pos <= 9; ++pos) t.LinePoorPlays[BoxPosSideLine(pos, side, 1) + U(line - 1)] = 0;
+  for (int pos = 1; pos <= 9; ++pos) t.LinePoorPlays[BoxPosSideLine(pos, side, line)] = ByteOrZero(x.PoorPlays[U(9 + pos - 1)], 15);
   t.LineRunSupportOuts[at] = ByteOrZero(r.PitchingTotals[kGameKind - 1].OutsPitched, 255);
-  t.LineRunSupportRuns[at] = 0;
+  t.LineRunSupportRuns[at] = ByteOrZero(x.RunSupportRuns[1], 50);
   h.ReachedOnInterferenceMarker = kBoxMarker;
   h.LineReachedOnInterference[at] = Byte(sit.GameReachedOnInterference[U(side)][U(k)]);
   h.InterferenceCommittedMarker = kBoxMarker;
@@ -340,9 +346,9 @@ void WritePlayerLine(Program& p, BoxScoreSet& s, int side, int k, int line) {
   h.LinePassedBalls[at] = r.PassedBalls[kGameKind - 1];
   h.LineCatcherStealsAllowed[at] = r.CatcherStolenBasesAllowed[kGameKind - 1];
   h.LineCatcherCaughtStealing[at] = Byte(r.CatcherCaughtStealing[kGameKind - 1]);
-  h.LineLeftOnBase[at] = 0;
-  t.LineInheritedRunners[at] = 0;
-  t.LineInheritedRunnersScored[at] = 0;
+  h.LineLeftOnBase[at] = ByteOrZero(x.PlayerLeftOnBase[kGameKind - 1], 50);
+  t.LineInheritedRunners[at] = ByteOrZero(x.InheritedRunners[1], 50);
+  t.LineInheritedRunnersScored[at] = ByteOrZero(x.InheritedRunnersScored[1], 50);
   h.LineInjuredUntilMonth[at] = r.InjuredUntilMonth;
   h.LineInjuredUntilDay[at] = r.InjuredUntilDay;
   for (int hand = 1; hand <= 2; ++hand) {
@@ -353,20 +359,35 @@ void WritePlayerLine(Program& p, BoxScoreSet& s, int side, int k, int line) {
   h.BattingExtras[at] = BoxBattingExtras{Byte(ex.GamesPlayed), ex.BatterRuns, ex.StolenBases, ex.CaughtStealing,
                                          ex.GrandSlams, ex.GroundedIntoDoublePlays};
   h.LinePitchCount[at] = g.GamePitchCount[U(side)][U(k)];
-  BoxBattingLine clutch, pinch;
+  BoxBattingLine clutch, pinch, allowed;
   clutch.AtBats = Byte(sit.GameClutchAtBats[U(side)][U(k)]);
+  clutch.BaseHits = Byte(sit.GameClutchHits[U(side)][U(k)]);
+  clutch.Doubles = Byte(sit.GameClutchDoubles[U(side)][U(k)]);
+  clutch.Triples = Byte(sit.GameClutchTriples[U(side)][U(k)]);
+  clutch.HomeRuns = Byte(sit.GameClutchHomeRuns[U(side)][U(k)]);
   clutch.RunsBattedIn = Byte(sit.GameClutchRbi[U(side)][U(k)]);
   clutch.BasesOnBalls = Byte(sit.GameClutchWalks[U(side)][U(k)]);
   clutch.Strikeouts = Byte(sit.GameClutchStrikeouts[U(side)][U(k)]);
   clutch.HitByPitch = Byte(sit.GameClutchHitByPitch[U(side)][U(k)]);
   pinch.AtBats = Byte(sit.GamePinchAtBats[U(side)][U(k)]);
   pinch.BaseHits = Byte(sit.GamePinchHits[U(side)][U(k)]);
+  pinch.Doubles = Byte(sit.GamePinchDoubles[U(side)][U(k)]);
+  pinch.Triples = Byte(sit.GamePinchTriples[U(side)][U(k)]);
+  pinch.HomeRuns = Byte(sit.GamePinchHomeRuns[U(side)][U(k)]);
   pinch.RunsBattedIn = Byte(sit.GamePinchRbi[U(side)][U(k)]);
   pinch.BasesOnBalls = Byte(sit.GamePinchWalks[U(side)][U(k)]);
   pinch.Strikeouts = Byte(sit.GamePinchStrikeouts[U(side)][U(k)]);
   pinch.HitByPitch = Byte(sit.GamePinchHitByPitch[U(side)][U(k)]);
+  allowed.AtBats = Byte(sit.GameClutchPitchingAtBats[U(side)][U(k)]);
+  allowed.BaseHits = Byte(sit.GameClutchPitchingHits[U(side)][U(k)]);
+  allowed.Doubles = Byte(sit.GameClutchPitchingDoubles[U(side)][U(k)]);
+  allowed.Triples = Byte(sit.GameClutchPitchingTriples[U(side)][U(k)]);
+  allowed.HomeRuns = Byte(sit.GameClutchPitchingHomeRuns[U(side)][U(k)]);
+  allowed.RunsBattedIn = Byte(sit.GameClutchPitchingRbi[U(side)][U(k)]);
   h.ClutchBattingLines[at] = clutch;
   h.PinchBattingLines[at] = pinch;
+  h.ClutchPitchingMarker = kBoxMarker;
+  h.ClutchPitchingLines[at] = allowed;
   const PitchingTotalsLine& pt = r.PitchingTotals[kGameKind - 1];
   BoxPitchingLine& pl = h.PitchingLines[at];
   pl.GamesPitched = pt.GamesPitched;
@@ -392,16 +413,36 @@ void WritePlayerLine(Program& p, BoxScoreSet& s, int side, int k, int line) {
     if (pos == 9) b.TriplePlays = pt.PitcherGidpInduced;
   }
   h.PositionTablesMarker = kBoxTableMarker;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const auto ps = BoxPosSideLine(pos, side, line);
+    h.LineOutsAtPosition[ps] = Byte(x.OutsAtPosition[U(9 + pos - 1)]);
+    h.LineRangePlays[ps] = x.FieldingPlays[U(9 + pos - 1)];
+    if (pos < 7) continue;
+    const auto o = U((pos - 7) * 50) + at;
+    h.LineOutfieldCatches[o] = x.HomeRunsRobbed[U(3 + pos - 7)];
+    h.LineOutfieldRunnerPlays[o] = x.OutfieldArmPlays[U(3 + pos - 7)];
+  }
+  h.LineCatcherPlays[at] = x.CatcherPlays[1];
+  const StealGameCounts& steals = g.steals;
+  h.LineStealsOfSecond[at] = Byte(steals.GameStealsOfSecond[U(side)][U(k)]);
+  h.LineStealsOfThird[at] = Byte(steals.GameStealsOfThird[U(side)][U(k)]);
+  h.LineStealsOfHome[at] = Byte(steals.GameStealsOfHome[U(side)][U(k)]);
+  h.LineCaughtStealingSecond[at] = Byte(steals.GameCaughtStealingSecond[U(side)][U(k)]);
+  h.LineCaughtStealingThird[at] = Byte(steals.GameCaughtStealingThird[U(side)][U(k)]);
+  h.LineCaughtStealingHome[at] = Byte(steals.GameCaughtStealingHome[U(side)][U(k)]);
   h.LinePitcherStealsAllowed[at] = r.PitcherStolenBasesAllowed[kGameKind - 1];
   h.LinePitcherCaughtStealing[at] = Byte(r.PitcherCaughtStealing[kGameKind - 1]);
   h.LineRispAtBats[at] = Byte(sit.GameRispAtBats[U(side)][U(k)]);
   h.LineRispHits[at] = Byte(sit.GameRispHits[U(side)][U(k)]);
+  h.LineRispHomeRuns[at] = Byte(sit.GameRispHomeRuns[U(side)][U(k)]);
   h.LineRispRbi[at] = Byte(sit.GameRispRbi[U(side)][U(k)]);
   h.LineTwoOutRispAtBats[at] = Byte(sit.GameTwoOutRispAtBats[U(side)][U(k)]);
   h.LineTwoOutRispHits[at] = Byte(sit.GameTwoOutRispHits[U(side)][U(k)]);
+  h.LineTwoOutRispHomeRuns[at] = Byte(sit.GameTwoOutRispHomeRuns[U(side)][U(k)]);
   h.LineTwoOutRispRbi[at] = Byte(sit.GameTwoOutRispRbi[U(side)][U(k)]);
   h.LineLoadedAtBats[at] = Byte(sit.GameLoadedAtBats[U(side)][U(k)]);
   h.LineLoadedHits[at] = Byte(sit.GameLoadedHits[U(side)][U(k)]);
+  h.LineLoadedHomeRuns[at] = Byte(sit.GameLoadedHomeRuns[U(side)][U(k)]);
   h.LineLoadedRbi[at] = Byte(sit.GameLoadedRbi[U(side)][U(k)]);
   h.LineStartedAsDh[at] = g.StartingPlayerAtPosition[U(side)][10] == k ? 1 : 0;
 }
@@ -519,6 +560,12 @@ void WriteTextRecordTail(Program& p, BoxScoreSet& s) {
   h.PlayoffGamesPlayed = 0;
   if (playoff) {
     const int series = std::clamp(g.GamePlayoffSeries, 0, 15);
+    // The games of the series played before this one: the viewer shows this one's number.
+    const CalendarState& c = *p.calendar;
+    if (series >= 1 && c.PlayoffNumber >= 1 && U(c.PlayoffNumber) < c.PlayoffTable.size()) {
+      const PlayoffStateRecord& bracket = c.PlayoffTable[U(c.PlayoffNumber)];
+      h.PlayoffGamesPlayed = Byte(bracket.SeriesHomeWins[U(series)] + bracket.SeriesOtherWins[U(series)]);
+    }
     h.PlayoffSeriesNumber = Byte(series);
     h.PlayoffRound = Byte(g.GamePlayoffRound > 0 ? g.GamePlayoffRound : series > 0 ? PlayoffRoundOfSeries(series) : 0);
   } else {

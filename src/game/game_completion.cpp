@@ -1,7 +1,5 @@
 #include "game/game_completion.h"
 
-#include "game/cards/runs_saved.h"
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -140,6 +138,7 @@ GameResultRecord PlayedGameRecord(Program& p) {
   InitResultExtension(r);
   FillResultFields(p, r, true);
   r.ResultGameKind = Playoff(p) ? 'P' : 'L';
+  r.RainedOutFlag = g.GameRainedOut == 1 ? 'Y' : 'N';
   const ScheduleGameRecord* entry = ScheduleEntry(p);
   r.GameNumberOfDay = entry ? entry->GameNumberOfDay : 1;
   r.ScheduledMonth = Byte(g.ScheduleMonth);
@@ -356,11 +355,7 @@ void PostFinishedGame(Program& p, Journal& j) {
   g.ZoomMode = 0;
   g.GameHeadline = BuildGameHeadline(p);
   if (p.working->TeamSlot == 1) DrawPostGameInjury(p, j);
-  CreditPlayerGames(p);
-  // The league's fielding totals kept in memory take this game's counts with the
-  // players' own.
-  KeepSlotInFieldingTotals(p, p.working->TeamSlot);
-  CreditTeamAndDecisions(p);
+  CreditGameEnd(p);
   if (p.working->TeamSlot == 1) {
     if (!postingAhead) {
       UpdateRecordBooks(p);

@@ -97,6 +97,9 @@ struct SessionState {
   // The web-site builder's window is up: the team reports' grids are then sorted by
   // name after each display.
   bool WebSiteBuilderShown = false;
+  // 1 while a synchronisation zeroes the league and posts its games again: the former
+  // players of a team, whom the zeroing leaves as they are, keep their records.
+  int SyncInProgress = 0;
 };
 
 struct Program {

@@ -29,11 +29,12 @@ struct HardThrowerRow {
 };
 
 // Slots: 1 visiting team, 2 home team, 3 a work slot; outside a game the matchup
-// analysis compares the teams it loads into 3 and 4.
-inline constexpr int kSlotCount = 4;
+// analysis compares the teams it loads into 3 and 4; 5 holds the one player of a
+// card opened from the leader boards, whichever of the others are in use.
+inline constexpr int kSlotCount = 5;
 inline constexpr int kRosterPlaces = 100;
 
-// A per-slot table indexed [slot 1..4][roster place 1..100]; index 0 of either is unused.
+// A per-slot table indexed [slot 1..5][roster place 1..100]; index 0 of either is unused.
 template <class T>
 using SlotTable = std::array<std::array<T, kRosterPlaces + 1>, kSlotCount + 1>;
 

@@ -266,6 +266,8 @@ void MapHeader(IO& io, R& r) {
   MapU8s(io, 19620, r.LineLoadedHits);
   MapU8s(io, 19670, r.LineLoadedHomeRuns);
   MapU8s(io, 19720, r.LineLoadedRbi);
+  io.U8(19770, r.ClutchPitchingMarker);
+  MapNestedArray(io, 19771, 12, r.ClutchPitchingLines, [](auto& s, auto& l) { MapBattingLine(s, l); });
   io.U8(25012, r.BuntSinglesMarker);
   MapU8s(io, 25013, r.SavedBuntSingles);
   io.U8(25213, r.InsideParkMarker);

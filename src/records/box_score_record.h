@@ -150,6 +150,11 @@ struct BoxScoreHeaderRecord {
   std::array<std::uint8_t, 50> LineTwoOutRispAtBats{}, LineTwoOutRispHits{}, LineTwoOutRispHomeRuns{},
       LineTwoOutRispRbi{};
   std::array<std::uint8_t, 50> LineLoadedAtBats{}, LineLoadedHits{}, LineLoadedHomeRuns{}, LineLoadedRbi{};
+  // What each pitcher allowed with two outs and runners in scoring position today (at
+  // bats, hits and their kinds, runs batted in), behind its marker in bytes the older
+  // sets leave unwritten.
+  std::uint8_t ClutchPitchingMarker = 0;
+  std::array<BoxBattingLine, 50> ClutchPitchingLines{};
   std::uint8_t BuntSinglesMarker = 0;
   std::array<std::uint8_t, 200> SavedBuntSingles{};
   std::uint8_t InsideParkMarker = 0;

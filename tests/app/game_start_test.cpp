@@ -188,10 +188,10 @@ class ResumeExtrasTest : public GameStartTest {
   }
 };
 
-TEST_F(ResumeExtrasTest, ARunnerBlockStartersAndManagersAreRestored) {
+// The extras restore the runners' pitchers and the managers; the starters and their
+// starts come back with the rebuild of the box score, once.
+TEST_F(ResumeExtrasTest, ARunnerBlockAndManagersAreRestoredAndNoStartIsCreditedAgain) {
   g().SideManagerKind = {"", "C", "C"};
-  g().BattingOrderPosition[1] = {0, 8, 6, 4, 3, 5, 7, 9, 1, 2, 0};
-  g().BattingOrderPosition[2] = {0, 8, 6, 4, 3, 5, 7, 9, 10, 2, 0};
   int replayBefore = Line(1, 5, kReplayKind, 1).GamesStartedAtPosition;
   ApplyResumeExtras(t.p(), Extras());
   EXPECT_EQ(g().SideManagerKind[1], "H");
@@ -199,15 +199,8 @@ TEST_F(ResumeExtrasTest, ARunnerBlockStartersAndManagersAreRestored) {
   EXPECT_EQ(g().Runners.slot[1].RunnerPitcherOfRecord, 4);
   EXPECT_EQ(g().Runners.slot[3].RunnerPitcherOfRecord, 8);
   EXPECT_EQ(g().Runners.slot[1].RunnerEarnedPitcher, 4);
-  EXPECT_EQ(g().StartingPlayerAtPosition[1][1], 5);
-  EXPECT_EQ(g().StartingPlayerAtPosition[2][2], 2);
-  EXPECT_EQ(g().StartingPlayerAtPosition[1][10], 3);
-  EXPECT_EQ(Line(1, 5, kReplayKind, 1).GamesStartedAtPosition, replayBefore + 1);
-  EXPECT_EQ(Line(1, 5, kGameKind, 1).GamesStartedAtPosition, 1);
-  EXPECT_EQ(Line(2, 2, kGameKind, 2).GamesStartedAtPosition, 1);
-  // The pitcher bats eighth for side 1; side 2 has no pitcher in its order.
-  EXPECT_EQ(g().PitcherBattingSlot[1], 8);
-  EXPECT_EQ(g().PitcherBattingSlot[2], 10);
+  EXPECT_EQ(Line(1, 5, kReplayKind, 1).GamesStartedAtPosition, replayBefore);
+  EXPECT_EQ(Line(1, 5, kGameKind, 1).GamesStartedAtPosition, 0);
   EXPECT_EQ(s().ResumedGameFlag, 1);
   EXPECT_EQ(g().FilmPageNumber, 0);
   EXPECT_TRUE(g().FilmPage.empty());  // no film pages: no film file read
@@ -222,15 +215,6 @@ TEST_F(ResumeExtrasTest, WithoutMarkersNothingIsRestoredAndMixedManagersStay) {
   EXPECT_EQ(g().SideManagerKind[1], "C");
   EXPECT_EQ(g().Runners.slot[1].RunnerPitcherOfRecord, 0);
   EXPECT_EQ(g().StartingPlayerAtPosition[1][1], 0);
-  EXPECT_EQ(Line(1, 5, kGameKind, 1).GamesStartedAtPosition, 0);
-}
-
-TEST_F(ResumeExtrasTest, APlayoffGameCreditsThePlayoffRecord) {
-  g().PlayoffGameFlag = "Y";
-  int before = Line(1, 5, kReplayKind, 1).GamesStartedAtPosition;
-  ApplyResumeExtras(t.p(), Extras());
-  EXPECT_EQ(t.p().working->PlayerPlayoffTable[1][5].PlayoffFieldingLines[0].GamesStartedAtPosition, 1);
-  EXPECT_EQ(Line(1, 5, kReplayKind, 1).GamesStartedAtPosition, before);
   EXPECT_EQ(Line(1, 5, kGameKind, 1).GamesStartedAtPosition, 0);
 }
 

@@ -136,7 +136,12 @@ TEST_F(MenuCommandTest, OnlyFurtherTeamsOpenSomeItemsAndRefuseOthers) {
   EXPECT_EQ(t.p().session.TeamInfoScope, "LEAGUE");
   EXPECT_EQ(t.p().session.TeamEditMode, "MODIFY");
   ExpectOpens(C::TeamReports, MenuTarget::TeamReports);
+  // The main menu's draft starts with no team on the clock and nobody picked.
+  t.p().working->DraftPool.DraftingTeam = 202;
+  t.p().working->DraftPool.SelectedPlayerIndex = 5;
   ExpectOpens(C::DraftPlayers, MenuTarget::Draft);
+  EXPECT_EQ(t.p().working->DraftPool.DraftingTeam, 0);
+  EXPECT_EQ(t.p().working->DraftPool.SelectedPlayerIndex, 0);
   // The team reports work in slot 1, which a game in progress holds.
   t.p().session.GameInProgress = "Y";
   EXPECT_EQ(Run(C::TeamReports).kind, Kind::Nothing);

@@ -14,6 +14,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/box_score_record.h"
+#include "reports/box_view_layout.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 #include "platform/numbers/index_cast.h"
@@ -243,6 +244,44 @@ TEST_F(BoxScoreTest, StealNotesTriplePlaysAndTheGamesIdentityGoThroughTheSet) {
   g.CurrentScheduleGame = 3;
   BuildBoxScoreSet(p);
   EXPECT_EQ(g.BoxSet.BoxHeaderRecord.GameIdentity.Value(), 0u);
+}
+
+// A playoff box score numbers its game within the series (the games already played
+// in it, whoever won them, and one), and the viewer's corner shows that number.
+TEST_F(BoxScoreTest, APlayoffGameKeepsItsNumberInTheSeries) {
+  struct Case {
+    bool playoff;
+    int homeWins, otherWins;
+    const char* corner;
+  } cases[] = {
+      {true, 0, 0, "Playoff Game 1"},
+      {true, 2, 1, "Playoff Game 4"},
+      {true, 0, 3, "Playoff Game 4"},
+      {true, 3, 3, "Playoff Game 7"},
+      {false, 2, 1, ""},
+  };
+  test::TestProgram t(777);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "D"});
+  ASSERT_TRUE(PlayHeadlessGame(p).finished);
+  GameState& g = *p.game;
+  const int series = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.corner);
+    PlayoffStateRecord& bracket = p.calendar->PlayoffTable[U(p.calendar->PlayoffNumber)];
+    bracket.SeriesHomeWins[U(series)] = static_cast<std::uint8_t>(c.homeWins);
+    bracket.SeriesOtherWins[U(series)] = static_cast<std::uint8_t>(c.otherWins);
+    g.PlayoffGameFlag = c.playoff ? "Y" : "N";
+    g.GamePlayoffSeries = c.playoff ? series : 0;
+    WriteBoxScore(p, "GAME.BOX");
+    test::TestProgram other;
+    other.p().folders.ActiveLeagueFolder = t.league();
+    ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX"), BoxReadResult::Read);
+    const BoxTextLines lines(1);
+    const BoxHeaderBand band = BuildBoxHeaderBand(BoxHeaderInputFor(other.p(), lines, 1000, 1000));
+    EXPECT_EQ(band.cornerText, c.corner);
+  }
 }
 
 TEST_F(BoxScoreTest, ANonScheduledGameKeepsItsOldIndexOnly) {

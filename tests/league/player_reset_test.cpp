@@ -226,14 +226,14 @@ void EmptyReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, bool keepMarks) {
   r.ConsecutiveGamesCaught = 0;
   r.ConsecutiveDaysPlayed = 0;
   r.ExcludedFromLists = 0;
-  r.TradedCopy = 0;
+  x.Ejections = 0;
+  x.GamesMissedInjured = 0;
   if (!keepMarks) {
+    r.TradedCopy = 0;
     r.AcquiredFromTeam = "   ";
     r.StatsIncludeOtherTeam = 0;
     r.DemotionCount = 0;
-    x.Ejections = 0;
     x.GamesMissedSuspended = 0;
-    x.GamesMissedInjured = 0;
     x.DayToDayFlag = 0;
   }
   x.InheritedRunners[0] = x.InheritedRunnersScored[0] = 0;
@@ -370,7 +370,11 @@ TEST(ZeroPlayer, EachGroupClearsItsFieldsAndKeepsItsNeighbour) {
       {"season counters", F(r.ConsecutiveGamesCaught), F(r.ContractYear), {{false, false}, {true, true}, {true, true}}},
       {"games as designated hitter, both entries", F(x.DhGames[1]), F(x.Salary), {{false, false}, {true, true}, {true, true}}},
       {"transaction marks", F(r.DemotionCount), F(r.DraftRound), {{false, false}, {true, true}, {false, false}}},
-      {"discipline and injury tallies", F(x.GamesMissedInjured), F(x.InjuryType), {{false, false}, {true, true}, {false, false}}},
+      // A synchronisation posts every game again, and each game's end counts these.
+      {"ejections", F(x.Ejections), F(x.DisciplineStamp), {{false, false}, {true, true}, {true, true}}},
+      {"games missed injured", F(x.GamesMissedInjured), F(x.InjuryType), {{false, false}, {true, true}, {true, true}}},
+      {"games missed suspended, a mark a synchronisation keeps", F(x.GamesMissedSuspended), F(x.InjuryType),
+       {{false, false}, {true, true}, {false, false}}},
       {"home lines, the reserved line's neighbour stays", F(r.ReservedBattingLine.AtBats), F(r.SpareBattingLine.AtBats),
        {{true, false}, {true, false}, {true, false}}},
       {"monthly pitching", F(x.MonthlyWins[2]), F(x.MonthlyPitchingStamp), {{true, false}, {true, false}, {true, false}}},

@@ -499,7 +499,7 @@ TEST(LeaderBoardWindow, ARaceRowOpensThePlayersOwnCard) {
       auto [x, y] = RowPoint(list, *grid, row);
       window->ClickAt(x, y);
       EXPECT_NE(title.find(last), std::string::npos) << title;
-      EXPECT_EQ(p.working->PlayerTable[3][1].LastName, r.LastName);
+      EXPECT_EQ(p.working->PlayerTable[kLeaderBoardCardSlot][1].LastName, r.LastName);
       EXPECT_EQ(p.working->TeamSlot, slot);
     }
     EXPECT_TRUE(combinedSeen);

@@ -118,14 +118,16 @@ TEST_F(LeaderHandlersTest, AfterAPrintEachMainGridStillOpensItsOwnRow) {
   EXPECT_EQ(LeaderRowPlayer(s, LeaderGrid::FieldingMain, 0, 1).record, 0);  // nobody plays right field
 }
 
-TEST_F(LeaderHandlersTest, TheCardGetsThePlayerInSlotThreeAndACombinedEntryFromMemory) {
+TEST_F(LeaderHandlersTest, TheCardGetsThePlayerInItsOwnSlotAndACombinedEntryFromMemory) {
   WorkingSet& w = *p.working;
   w.PlayerTable[1][1].LastName = "Home";
   w.PlayerTable[2][1].LastName = "Away";
   w.SlotTeamNumber[1] = 5;
   w.SlotTeamNumber[2] = 6;
   w.PlayerNickname[1][1] = "Hammer";
-  w.PlayerNickname[3][1] = "Lefty";
+  w.PlayerNickname[kLeaderBoardCardSlot][1] = "Lefty";
+  // The matchup window's comparison team stays in slot 3.
+  w.PlayerTable[3][1].LastName = "Compared";
   // A combined two-team entry: his records stand in memory only.
   PlayerRecord& combined = Add("Moved");
   combined.PlayerTeamNumber = 701;
@@ -134,14 +136,14 @@ TEST_F(LeaderHandlersTest, TheCardGetsThePlayerInSlotThreeAndACombinedEntryFromM
   w.LeaguePlayerExtraTable[static_cast<std::size_t>(record)].PoorPlays[5] = 7;
 
   const PlayerCardRequest request = OpenLeaderBoardCard(p, record, true);
-  EXPECT_EQ(request.slot, 3);
+  EXPECT_EQ(request.slot, kLeaderBoardCardSlot);
   EXPECT_EQ(request.player, 1);
   EXPECT_TRUE(request.singleCard);
   EXPECT_EQ(request.cardPlayerRecordNumber, record);
-  EXPECT_EQ(w.PlayerTable[3][1].LastName, "Moved");
-  EXPECT_EQ(w.PlayerExtraTable[3][1].PoorPlays[5], 7);
-  EXPECT_EQ(w.SlotTeamNumber[3], 701);
-  EXPECT_EQ(w.TeamSlot, 3);
+  EXPECT_EQ(w.PlayerTable[kLeaderBoardCardSlot][1].LastName, "Moved");
+  EXPECT_EQ(w.PlayerExtraTable[kLeaderBoardCardSlot][1].PoorPlays[5], 7);
+  EXPECT_EQ(w.SlotTeamNumber[kLeaderBoardCardSlot], 701);
+  EXPECT_EQ(w.TeamSlot, kLeaderBoardCardSlot);
   EXPECT_EQ(p.reports->LeaderboardPlayerNumber, record);
   // The game's slots stay as they were.
   EXPECT_EQ(w.PlayerTable[1][1].LastName, "Home");
@@ -149,7 +151,8 @@ TEST_F(LeaderHandlersTest, TheCardGetsThePlayerInSlotThreeAndACombinedEntryFromM
   EXPECT_EQ(w.SlotTeamNumber[1], 5);
   EXPECT_EQ(w.SlotTeamNumber[2], 6);
   EXPECT_EQ(w.PlayerNickname[1][1], "Hammer");
-  EXPECT_EQ(w.PlayerNickname[3][1], "");
+  EXPECT_EQ(w.PlayerNickname[kLeaderBoardCardSlot][1], "");
+  EXPECT_EQ(w.PlayerTable[3][1].LastName, "Compared");
   LeagueWideCardClosed(p);
   EXPECT_EQ(p.reports->LeaderboardPlayerNumber, 0);
 }

@@ -32,13 +32,16 @@
 #include "page/opening_page.h"
 #include "program/working_set.h"
 #include "reports/leaders/leader_board_window.h"
+#include "roster/draft/draft_window.h"
 #include "roster/roster_window.h"
 #include "program/rules_state.h"
 #include "records/team_record.h"
+#include "store/league/draft_log.h"
 #include "store/league/league_records.h"
 #include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
 #include "support/fixture_league.h"
+#include "support/modal_window_steps.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -322,6 +325,27 @@ TEST_F(RosterHubWindowTest, AMissingOrUnreadableTextureLeavesTheWindowsOwnBackgr
   t.p().folders.BackgroundPictureFile.clear();
   RosterHubWindow hub(t.p(), MenuTargets{}, nullptr);
   EXPECT_TRUE(hub.palette().brush(QPalette::Window).texture().isNull());
+}
+
+// The hub's "Free Agents" shows the draft as it stands: the team a manual draft has
+// on the clock stays there (the main menu's "Draft Players" is what starts afresh).
+TEST_F(RosterHubWindowTest, FreeAgentsKeepTheTeamOnTheClock) {
+  League({1, 2, 41});
+  LoadDraftLog(t.p());
+  t.p().rules->DraftLog.State.DraftMode = 1;
+  SaveDraftLog(t.p());
+  FromTheMenu([&](RosterHubWindow& hub) {
+    t.p().working->DraftPool.DraftingTeam = 2;
+    int onTheClock = -1;
+    test::WhenModalShown<DraftWindow>([&](DraftWindow& w) {
+      onTheClock = t.p().working->DraftPool.DraftingTeam;
+      w.findChild<QPushButton*>("ExitCommand")->click();
+    });
+    auto* button = hub.findChild<QPushButton*>("FreeAgentsCommand");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(onTheClock, 2);
+  });
 }
 
 }  // namespace

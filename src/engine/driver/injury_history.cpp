@@ -11,7 +11,6 @@
 namespace bb {
 
 namespace {
-constexpr const char* kInjuryHistoryFile = "ZTInjuryHistory.txt";
 
 std::string Trimmed(const std::string& s) {
   std::size_t a = s.find_first_not_of(' ');
@@ -72,6 +71,6 @@ std::string MainPositionText(const PlayerRecord& r) {
   return best == 0 ? "DH" : PositionAbbreviation(best);
 }
 
-void AppendInjuryHistoryLine(Program& p, const std::string& line) { AppendGameLine(p, kInjuryHistoryFile, line); }
+void AppendInjuryHistoryLine(Program& p, const std::string& line) { AppendGameLine(p, kInjuryHistoryFileName, line); }
 
 }  // namespace bb

@@ -10,6 +10,9 @@ namespace bb {
 struct Program;
 struct PlayerRecord;
 
+// The league's injury history, a line each injury.
+inline constexpr const char* kInjuryHistoryFileName = "ZTInjuryHistory.txt";
+
 struct ReturnDate {
   int month = 0;
   int day = 0;

@@ -88,7 +88,7 @@ VsTeamBytes* PitcherVsArray(PlayerVsTeamRecord& v, PlayStat stat) {
   return nullptr;
 }
 
-// The per-game pinch and clutch counters of the statistic (none for clutch hits).
+// The per-game pinch and clutch counters of the statistic.
 BySideRoster<int>* PinchCounter(SituationalCounters& sc, PlayStat stat) {
   switch (stat) {
     case PlayStat::BaseHit: return &sc.GamePinchHits;
@@ -104,13 +104,27 @@ BySideRoster<int>* PinchCounter(SituationalCounters& sc, PlayStat stat) {
 
 BySideRoster<int>* ClutchCounter(SituationalCounters& sc, PlayStat stat) {
   switch (stat) {
-    case PlayStat::BaseHit: return nullptr;
+    case PlayStat::BaseHit: return &sc.GameClutchHits;
     case PlayStat::BaseOnBalls: return &sc.GameClutchWalks;
     case PlayStat::Strikeout: return &sc.GameClutchStrikeouts;
     case PlayStat::HitByPitch: return &sc.GameClutchHitByPitch;
     case PlayStat::Double: return &sc.GameClutchDoubles;
     case PlayStat::Triple: return &sc.GameClutchTriples;
     case PlayStat::HomeRun: return &sc.GameClutchHomeRuns;
+  }
+  return nullptr;
+}
+
+// What a pitcher allowed in the clutch, by the hit's kind (nothing else is kept).
+BySideRoster<int>* ClutchPitchingCounter(SituationalCounters& sc, PlayStat stat) {
+  switch (stat) {
+    case PlayStat::BaseHit: return &sc.GameClutchPitchingHits;
+    case PlayStat::Double: return &sc.GameClutchPitchingDoubles;
+    case PlayStat::Triple: return &sc.GameClutchPitchingTriples;
+    case PlayStat::HomeRun: return &sc.GameClutchPitchingHomeRuns;
+    case PlayStat::BaseOnBalls:
+    case PlayStat::Strikeout:
+    case PlayStat::HitByPitch: break;
   }
   return nullptr;
 }
@@ -266,8 +280,11 @@ void CreditSituationLines(Program& p, PlayStat stat, int by) {
   if (g.TwoOutRispFlag == 1) {
     UpField(batter->ClutchBattingLine, stat, by);
     if (BySideRoster<int>* counter = ClutchCounter(sc, stat)) UpCounter((*counter)[side][who], by);
-    bool hit = stat == PlayStat::BaseHit || stat == PlayStat::Double || stat == PlayStat::Triple || stat == PlayStat::HomeRun;
-    if (hit && pitcher != nullptr) UpField(pitcher->ClutchPitchingLine, stat, by);
+    BySideRoster<int>* allowed = ClutchPitchingCounter(sc, stat);
+    if (allowed != nullptr && pitcher != nullptr) {
+      UpField(pitcher->ClutchPitchingLine, stat, by);
+      UpCounter((*allowed)[At(F)][At(g.PitcherIndex)], by);
+    }
   }
   CreditScoringPositionCounts(p, stat, true, by);
 }

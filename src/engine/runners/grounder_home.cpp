@@ -279,6 +279,7 @@ void BatterOutAtFirst(Program& p, int fielder) {
   AppendTextLine(p, "out");
   SetTextLine(p, Trim(PhraseText(p, 139, "double play")));
   g.ScoringSummaryText += ", home to first double play";
+  g.play.BattedOutRemark = "grounded into a double play";
   AppendBatterNotation(p, "3/dp ");
   ShowPlayByPlayLine(p);
   g.Outs += 1;

@@ -39,6 +39,7 @@ struct StealGameCounts {
   template <class T>
   using BySideRoster = BySide<std::array<T, kRoster + 1>>;
   BySideRoster<int> GameStealsOfSecond{}, GameStealsOfHome{}, GameCaughtStealingSecond{}, GameCaughtStealingHome{};
+  BySideRoster<int> GameStealsOfThird{}, GameCaughtStealingThird{};
   // The latest steal outside the playoffs, for the milestone banner.
   int MilestoneStealCount = 0, MilestoneStealer = 0;
   friend bool operator==(const StealGameCounts&, const StealGameCounts&) = default;

@@ -114,6 +114,7 @@ void CreditAtBat(Program& p) {
     Up(a.batter->ClutchBattingLine.AtBats);
     Up(a.pitcher->ClutchPitchingLine.AtBats);
     sc.GameClutchAtBats[B][b] += 1;
+    sc.GameClutchPitchingAtBats[F][g.PitcherIndex] += 1;
   }
   if (g.RispFlag == 1) {
     sc.GameRispAtBats[B][b] += 1;
@@ -174,6 +175,7 @@ void RemoveAtBatForSacrifice(Program& p) {
     a.batter->ClutchBattingLine.AtBats -= 1;
     a.pitcher->ClutchPitchingLine.AtBats -= 1;
     DownIfPositive(sc.GameClutchAtBats[B][b]);
+    DownIfPositive(sc.GameClutchPitchingAtBats[F][g.PitcherIndex]);
   }
   if (g.RispFlag == 1) {
     DownIfPositive(sc.GameRispAtBats[B][b]);

@@ -317,7 +317,10 @@ constexpr SideCounts SituationalCounters::*kSituationalTables[] = {
     &SituationalCounters::GamePinchHomeRuns, &SituationalCounters::GameClutchDoubles,
     &SituationalCounters::GameClutchTriples, &SituationalCounters::GameClutchHomeRuns,
     &SituationalCounters::GameRispHomeRuns, &SituationalCounters::GameTwoOutRispHomeRuns,
-    &SituationalCounters::GameLoadedHomeRuns
+    &SituationalCounters::GameLoadedHomeRuns, &SituationalCounters::GameClutchHits,
+    &SituationalCounters::GameClutchPitchingAtBats, &SituationalCounters::GameClutchPitchingHits,
+    &SituationalCounters::GameClutchPitchingDoubles, &SituationalCounters::GameClutchPitchingTriples,
+    &SituationalCounters::GameClutchPitchingHomeRuns, &SituationalCounters::GameClutchPitchingRbi
 };
 static_assert(sizeof(SituationalCounters) == std::size(kSituationalTables) * sizeof(SideCounts),
               "every situational count is in the table of counts emptied at a game's start");

@@ -198,6 +198,11 @@ struct SituationalCounters {
   BySideRoster<int> GamePinchDoubles{}, GamePinchTriples{}, GamePinchHomeRuns{};
   BySideRoster<int> GameClutchDoubles{}, GameClutchTriples{}, GameClutchHomeRuns{};
   BySideRoster<int> GameRispHomeRuns{}, GameTwoOutRispHomeRuns{}, GameLoadedHomeRuns{};
+  // The clutch hits, and what each pitcher allowed with two outs and runners in
+  // scoring position, by the pitching side.
+  BySideRoster<int> GameClutchHits{};
+  BySideRoster<int> GameClutchPitchingAtBats{}, GameClutchPitchingHits{}, GameClutchPitchingDoubles{};
+  BySideRoster<int> GameClutchPitchingTriples{}, GameClutchPitchingHomeRuns{}, GameClutchPitchingRbi{};
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
 };
 

@@ -401,7 +401,10 @@ void CreditSituationalRbi(Program& p, GameState& g, PlayerRecord& batter, Player
   if (g.BasesLoadedFlag == 1) Raise(batter.LoadedRbi);
   if (g.TwoOutRispFlag == 1) {
     Raise(batter.ClutchBattingLine.RunsBattedIn);
-    if (pitcher != nullptr) Raise(pitcher->ClutchPitchingLine.RunsBattedIn);
+    if (pitcher != nullptr) {
+      Raise(pitcher->ClutchPitchingLine.RunsBattedIn);
+      sc.GameClutchPitchingRbi[g.FieldingSide][g.PitcherIndex] += 1;
+    }
     sc.GameClutchRbi[B][b] += 1;
   }
   if (B == 2) Raise(batter.HomeBattingLine.RunsBattedIn);
@@ -445,6 +448,70 @@ void CreditRbi(Program& p, GameState& g, const Pass& pass, MatchupSplits splits)
   NoteHotBatter(g, *batter);
   if (pass.kind == kReplayKind) CreditSituationalRbi(p, g, *batter, pitcher);
 }
+
+void Lower(std::uint8_t& v) {
+  if (v > 0) v -= 1;
+}
+void Lower(std::int16_t& v) {
+  if (v > 0) v -= 1;
+}
+void Lower(int& v) {
+  if (v > 0) v -= 1;
+}
+
+}  // namespace
+
+void WithdrawRbiBesideSplitLines(Program& p) {
+  GameState& g = *p.game;
+  const int B = g.BattingSide, F = g.FieldingSide, b = g.BatterIndex, k = g.PitcherIndex;
+  if (b >= 1 && b <= kRosterSize) Lower(g.RbiInInning.At(g.Inning, B, b));
+  const int ps = std::clamp(g.PitcherSplit, 1, 2);
+  if (g.PlayoffGameFlag == "Y") {
+    if (PlayoffStatsRecord* r = GamePlayerPlayoff(p, F, k)) Lower(r->PlayoffPitchingLines[static_cast<std::size_t>(ps - 1)].RunsBattedIn);
+    return;
+  }
+  PlayerRecord* batter = GamePlayer(p, B, b);
+  PlayerRecord* pitcher = GamePlayer(p, F, k);
+  if (pitcher != nullptr)
+    for (int kind : {kReplayKind, kGameKind}) Lower(BlockLine(pitcher->SplitPitchingLines, ps, kind).RunsBattedIn);
+  if (batter == nullptr) return;
+  SituationalCounters& sc = g.Situational;
+  if (g.PinchHitterBatting == 1) {
+    Lower(batter->PinchBattingLine.RunsBattedIn);
+    Lower(sc.GamePinchRbi[B][b]);
+  }
+  if (g.RispFlag == 1) {
+    Lower(sc.GameRispRbi[B][b]);
+    Lower(batter->RispRbi);
+  }
+  if (g.TwoOutRispStatFlag == 1) {
+    Lower(sc.GameTwoOutRispRbi[B][b]);
+    Lower(batter->TwoOutRispRbi);
+  }
+  if (g.BasesLoadedFlag == 1) {
+    Lower(sc.GameLoadedRbi[B][b]);
+    Lower(batter->LoadedRbi);
+  }
+  if (g.TwoOutRispFlag == 1) {
+    Lower(batter->ClutchBattingLine.RunsBattedIn);
+    Lower(sc.GameClutchRbi[B][b]);
+    if (pitcher != nullptr) {
+      Lower(pitcher->ClutchPitchingLine.RunsBattedIn);
+      Lower(sc.GameClutchPitchingRbi[F][k]);
+    }
+  }
+  if (B == 2) Lower(batter->HomeBattingLine.RunsBattedIn);
+  if (B == 1 && pitcher != nullptr) Lower(pitcher->HomePitchingLine.RunsBattedIn);
+  const std::size_t dn = static_cast<std::size_t>(std::clamp(g.GameDayNightNumber, 1, 2) - 1);
+  if (PlayerExtraRecord* x = GamePlayerExtra(p, B, b)) Lower(x->DayNightBattingLines[dn].RunsBattedIn);
+  if (PlayerExtraRecord* x = GamePlayerExtra(p, F, k)) Lower(x->DayNightPitchingLines[dn].RunsBattedIn);
+  if (PlayerVsTeamRecord* v = GamePlayerVsTeam(p, B, b)) {
+    const int slot = OpponentSlotOf(p, B);
+    if (slot >= 0) Lower(v->VsTeamRbi[static_cast<std::size_t>(slot)]);
+  }
+}
+
+namespace {
 
 void InsideParkCredit(Program& p, GameState& g, int runner) {
   // Once per inside-the-park home run: with the batter's own run, which scores last
@@ -623,6 +690,11 @@ void TakeBackUnearnedRuns(Program& p) {
       if (r == nullptr || r->PitchingTotals[kGameKind - 1].EarnedRuns <= 0) continue;
       r->PitchingTotals[kGameKind - 1].EarnedRuns -= 1;
       if (r->PitchingTotals[kReplayKind - 1].EarnedRuns > 0) r->PitchingTotals[kReplayKind - 1].EarnedRuns -= 1;
+      // The run was counted against his line with the batting team as well.
+      if (PlayerVsTeamRecord* v = GamePlayerVsTeam(p, F, E)) {
+        const int slot = OpponentSlotOf(p, F);
+        if (slot >= 0 && v->VsTeamEarnedRuns[static_cast<std::size_t>(slot)] > 0) v->VsTeamEarnedRuns[static_cast<std::size_t>(slot)] -= 1;
+      }
     }
     c += 1;
     entry.TakenBackUnearned = 1;

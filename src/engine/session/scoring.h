@@ -24,6 +24,12 @@ void ScoreRunner(Program& p, int runnerBase);
 // as many as the inning's runs, and never the same run twice).
 void TakeBackUnearnedRuns(Program& p);
 
+// A run batted in taken back from the batter (a run the error brought in) everywhere
+// his RBI was credited but his own split lines, which the caller lowers: the
+// pitcher's line, the inning's count, the situational, pinch, clutch, home, day or
+// night and per-opponent counts.
+void WithdrawRbiBesideSplitLines(Program& p);
+
 // The scoring-play summary for the runner in `runnerBase` as this run's note reads
 // (the run not yet counted).
 std::string ScoringSummaryFor(Program& p, int runnerBase);

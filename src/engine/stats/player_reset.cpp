@@ -62,7 +62,6 @@ void ClearReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, ZeroPlayerScope sc
   r.ConsecutiveGamesCaught = 0;
   r.ConsecutiveDaysPlayed = 0;
   r.ExcludedFromLists = 0;
-  r.TradedCopy = 0;
   r.GameWinningRbis = 0;
   r.RispAtBats = 0;
   r.RispHits = r.RispHomeRuns = r.RispRbi = 0;
@@ -83,13 +82,15 @@ void ClearReplaySeason(PlayerRecord& r, PlayerExtraRecord& x, ZeroPlayerScope sc
   x.StreakCounters.fill(0);
   x.TopGames.fill(TopGameEntry{});
   x.TopGameTieBreaks.fill(0.0);
+  // Each game's end counts these again, a synchronisation's posting included.
+  x.Ejections = 0;
+  x.GamesMissedInjured = 0;
   if (scope == ZeroPlayerScope::Full) {
+    r.TradedCopy = 0;
     r.AcquiredFromTeam.assign(3, ' ');
     r.StatsIncludeOtherTeam = 0;
     r.DemotionCount = 0;
-    x.Ejections = 0;
     x.GamesMissedSuspended = 0;
-    x.GamesMissedInjured = 0;
     x.DayToDayFlag = 0;
   }
 }

@@ -24,9 +24,10 @@ enum class ZeroPlayerScope { Full, KeepTransactionMarks };
 //    inherited runners, catcher pickoffs), the situational counts, no-hitters,
 //    cycles, multi-hit games, games as designated hitter, pitch totals, streaks,
 //    best games and the season counters (games caught and days played in a row,
-//    lists exclusion, the traded-copy mark, an injury marked 99); and, unless
-//    `scope` keeps them, `AcquiredFromTeam`, `StatsIncludeOtherTeam`,
-//    `DemotionCount`, ejections, games missed and the day-to-day status.
+//    lists exclusion, an injury marked 99, ejections and games missed injured,
+//    which the games post); and, unless `scope` keeps them, the traded-copy mark,
+//    `AcquiredFromTeam`, `StatsIncludeOtherTeam`, `DemotionCount`, games missed
+//    suspended and the day-to-day status.
 //  - Set 1 and 2 while no game is in progress (GameInProgress not "Y"): the lines only
 //    a whole season has (home, clutch, pinch, reserved, day and night, monthly,
 //    steals by base, awards) and every figure against each opponent.

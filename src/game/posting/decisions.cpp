@@ -148,7 +148,11 @@ void SettleDecisions(Program& p) {
       g.SavePitcher = 0;
     }
   }
-  ChooseGameMvp(p);
+  // The game's most valuable player is chosen once, in the visiting team's call,
+  // before anything of the game is credited: the home team's call would measure the
+  // visiting players with their game's credits already in, and could name another
+  // player than the one the visiting side was credited with.
+  if (p.working->TeamSlot == 1) ChooseGameMvp(p);
   if (g.SavePitcher == g.WinningPitcher) g.SavePitcher = 0;
   if (StarterShortOfFive(p, w)) {
     if (PlayoffPosting(p)) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/session/game_state.h"
+#include "game/cards/runs_saved.h"
 #include "game/posting/post_game_injury.h"
 #include "game/posting/posting_common.h"
 #include "game/saved_game_names.h"
@@ -232,6 +233,8 @@ void CreditPlayerGames(Program& p) {
     PlayoffStatsRecord& po = p.working->PlayerPlayoffTable[U(v.side)][U(k)];
     const GameFigures f = FiguresOf(r);
     if (!multiGameInjuries && g.LineupSpotCode[U(v.side)][U(k)] > 0) r.InjuredUntilMonth = r.InjuredUntilDay = 0;
+    // The game's outs stand beside its runs of support, as a rebuilt game's do.
+    x.RunSupportOuts[1] = ClampToInt16(f.Outs());
     AddSaturating(x.RunSupportOuts[0], f.Outs());
     AddSaturating(x.RunSupportRuns[0], x.RunSupportRuns[1]);
     KeepRestDays(p, v.side, k, f);
@@ -383,15 +386,10 @@ void CreditDecisions(Program& p, const SlotView& v) {
     }
     if (sp >= 1 && sp <= kRosterPlaces && sp != wp) {
       PlayerRecord& r = SlotPlayer(p, v.side, sp);
-      PitchingTotalsLine& today = r.PitchingTotals[kGameKind - 1];
       PitchingTotalsLine& line = v.playoff ? p.working->PlayerPlayoffTable[U(v.side)][U(sp)].PlayoffPitchingTotals
                                            : r.PitchingTotals[kReplayKind - 1];
       AddSaturating(line.Saves, 1);
       if (!v.playoff) AddVs(p.working->PlayerRecord3Table[U(v.side)][U(sp)].VsTeamSaves, v.opponentSlot, 1);
-      if (today.SaveOpportunities == 0) {
-        AddSaturating(line.SaveOpportunities, 1);
-        today.SaveOpportunities = 1;
-      }
     }
     if (v.playoff) {
       AddSaturating(m.PlayoffWins, 1);
@@ -433,6 +431,25 @@ void CreditDecisions(Program& p, const SlotView& v) {
 
 }  // namespace
 
+namespace {
+
+// A save always had its opportunity: the saver without one is given it, in the game's
+// line (which the team's totals then count) and his season's.
+void CreditSaveOpportunity(Program& p, const SlotView& v) {
+  GameState& g = *p.game;
+  const int sp = g.SavePitcher;
+  if (!v.won || sp < 1 || sp > kRosterPlaces || sp == g.WinningPitcher) return;
+  PlayerRecord& r = SlotPlayer(p, v.side, sp);
+  PitchingTotalsLine& today = r.PitchingTotals[kGameKind - 1];
+  if (today.SaveOpportunities != 0) return;
+  PitchingTotalsLine& line =
+      v.playoff ? p.working->PlayerPlayoffTable[U(v.side)][U(sp)].PlayoffPitchingTotals : r.PitchingTotals[kReplayKind - 1];
+  AddSaturating(line.SaveOpportunities, 1);
+  today.SaveOpportunities = 1;
+}
+
+}  // namespace
+
 void CreditTeamAndDecisions(Program& p) {
   const SlotView v = ViewOf(p);
   TeamRecord& t = TeamOf(p, v.team);
@@ -440,8 +457,17 @@ void CreditTeamAndDecisions(Program& p) {
   t.LastTenResults[0] = v.won ? 2 : 1;
   p.working->CurrentTeam = v.team;
   CreditHolds(p, v);
+  CreditSaveOpportunity(p, v);
   if (!v.playoff) CreditTeamTotals(p, v);
   CreditDecisions(p, v);
+}
+
+void CreditGameEnd(Program& p) {
+  CreditPlayerGames(p);
+  // The league's fielding totals kept in memory take this game's counts with the
+  // players' own.
+  KeepSlotInFieldingTotals(p, p.working->TeamSlot);
+  CreditTeamAndDecisions(p);
 }
 
 }  // namespace bb

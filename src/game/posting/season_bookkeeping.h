@@ -16,4 +16,14 @@ void CreditPlayerGames(Program& p);
 // Last ten, holds, the team's season totals, the decisions and the won-lost records.
 void CreditTeamAndDecisions(Program& p);
 
+// The one posting of a finished game's season figures, for the team in TeamSlot: a
+// game played here, an imported or synchronised one and a resumed one all come here
+// once the game's own lines stand as played (or as RebuildStatsFromBox rebuilt them
+// from the box-score set, adding into the season only what the plays credit while a
+// game is played). CreditSpecialGames comes first; between the two a game played
+// here settles its decisions, headline and post-game injury, which an imported game
+// takes from its set. This credits the player games, keeps the league's fielding
+// totals in memory current, and credits the team and the decisions.
+void CreditGameEnd(Program& p);
+
 }  // namespace bb

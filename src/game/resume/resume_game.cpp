@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -19,6 +20,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/catalog/park_config.h"
+#include "store/gameday/fielding_positions.h"
 #include "store/gameday/pitcher_form.h"
 #include "store/league/game_results.h"
 #include "store/league/playoffs.h"
@@ -202,6 +204,22 @@ void CheckOrderCycles(Program& p) {
   }
 }
 
+// What a game's start works out for the players who take the field, worked out again
+// for the teams the resume read afresh: each player's fielding figures at his
+// positions, and the pitchers' places in the batting orders; and the bases the
+// restored runners stand on, which the screen reads before the next play does.
+void RestoreDerivedFigures(Program& p) {
+  GameState& g = *p.game;
+  RebuildBasesOccupied(g);
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= kRosterPlaces; ++k) RateFieldingPositions(p, side, k);
+    int found = 10;
+    for (int place = 1; place <= 9; ++place)
+      if (g.BattingOrderPosition[U(side)][U(place)] == 1) found = place;
+    g.PitcherBattingSlot[U(side)] = found;
+  }
+}
+
 }  // namespace
 
 int CheckedOrderCycle(int cycle, int place, int plateAppearances) {
@@ -241,6 +259,7 @@ bool ResumeSavedGame(Program& p, bool undoReload) {
     RollDailyPitcherForm(p, side);
   }
   CheckOrderCycles(p);
+  RestoreDerivedFigures(p);
   if (p.session.InternetHostFlag != "Y") p.session.GameUnderway = "Y";
   if (g.PlayoffGameFlag == "Y") RestorePlayoffGameLines(p);
   g.GameRestoreInProgress = "Y";

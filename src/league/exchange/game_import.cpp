@@ -4,6 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/driver/injury_history.h"
+#include "engine/session/date_journal.h"
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
 #include "game/game_completion.h"
@@ -89,6 +91,7 @@ GameResultRecord ResultOf(Program& p, const BoxScoreHeaderRecord& h, int number,
   r.SavePitcherText = Cut(h.SavePitcherText, 20);
   r.DatePlayed = Cut(h.SavedOnDate, 10);
   r.GameHeadline = Cut(h.ScheduleNote, 58);
+  r.GameInjuryNote = Cut(p.game->BoxSet.BoxTextTable.SavedInjuryNote, 16);
   r.ResultGameKind = playoff ? 'P' : 'L';
   r.RainedOutFlag = h.RainedOut == 1 ? 'Y' : 'N';
   r.ScheduleIndexOfGame = static_cast<std::int16_t>(entry);
@@ -126,9 +129,11 @@ void PostScheduleEntry(Program& p, Journal& j, const GameResultRecord& r, int en
   e.FinalRuns = r.FinalRuns;
   e.FinalHits = r.FinalHits;
   e.FinalErrors = r.FinalErrors;
-  e.RecordAfterGame = r.RecordAfterGame;
+  // The schedule keeps the records after the game unpadded.
+  for (std::size_t side = 1; side < e.RecordAfterGame.size(); ++side) e.RecordAfterGame[side] = Trim(r.RecordAfterGame[side]);
   e.BoxScoreName = r.BoxScoreName;
   e.GameHeadline = r.GameHeadline;
+  e.GameInjuryNote = r.GameInjuryNote;
   e.RainedOutFlag = r.RainedOutFlag;
   e.InningsPlayed = r.InningsPlayed;
   j.WriteRecord(p.LeagueFile(c.ScheduleFileName), entry, kScheduleRecordLength, EncodeScheduleGame(e));
@@ -204,7 +209,12 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
     Program& p;
     ~Unset() { SetManagerWriteBackJournal(p, nullptr); }
   } unset{p};
-  RebuildStatsFromBox(p, RebuildKind::Resume);
+  // A player traded since the game keeps his old team's share: his former-player
+  // record plays the game for it again. A synchronisation left that record as it
+  // stood, holding the game already: then the game counts only for his old team.
+  ReturnedPlayers returned;
+  returned.keepRecords = p.session.SyncInProgress == 1;
+  RebuildStatsFromBox(p, RebuildKind::Posting, &returned);
   // A playoff game's figures go into the players' playoff records, where a game
   // played here credits them as it is played.
   if (playoff) RestorePlayoffGameLines(p);
@@ -212,25 +222,32 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
   CreditTradedPlayers(p, j, traded);
   const GameResultRecord result = ResultOf(p, h, number, playoff, entry);
   j.WriteRecord(p.LeagueFile(kScoresFileName), number, kGameResultRecordLength, EncodeGameResult(result));
+  // The injuries of the game go into the league's history as the game's plays wrote them.
+  const BoxTextRecord& t = g.BoxSet.BoxTextTable;
+  for (int n = 1; n <= std::min<int>(t.InjuryLineCount, 7); ++n)
+    QueueLineAtEnd(j, p.LeagueFile(kInjuryHistoryFileName), TrimRight(t.InjuryLines[U(n - 1)]));
   for (int slot = 1; slot <= 2; ++slot) {
     w.TeamSlot = slot;
     w.CurrentTeam = w.SlotTeamNumber[U(slot)];
     // What only the end of a game credits, as a game played here credits it.
     CreditSpecialGames(p);
-    CreditPlayerGames(p);
-    CreditTeamAndDecisions(p);
+    CreditGameEnd(p);
+    TakeInjuriesFromBox(p, slot);
     UpdateRecordBooks(p);
     UpdateLeagueLeaders(p);
     if (!playoff) {
       UpdateTopPerformers(p);
       UpdatePlayerGameHighs(p);
     }
+    // The side's news reads its players' lines of the game, a returned player's
+    // among them: before he is sent back (with his kept record, which holds none).
+    if (!playoff) PostGameNews(p, j, slot);
     // GameInProgress is "N": the save writes the team and posts nothing again.
+    SendBackReturnedPlayers(p, returned, slot);
     TeamSaveContext save = GatherTeamSaveContext(p);
     SaveTeamInto(p, save, j);
   }
   if (!playoff) {
-    for (int side = 1; side <= 2; ++side) PostGameNews(p, j, side);
     PostScheduleEntry(p, j, result, entry);
     PostStandingsSnapshots(p, j);
   } else {

@@ -24,6 +24,7 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "store/journal/journal.h"
+#include "engine/driver/injury_history.h"
 #include "store/league/game_results.h"
 #include "store/team/team_load.h"
 #include "store/league/league_switch.h"
@@ -76,7 +77,14 @@ class StatZeroing {
     ResetSchedule();
     DeleteBoxScores();
     Empty(kScoresFileName);
-    Empty(kHighlightsFileName);
+    // The synchronisation posts every game again, its news items with it; the
+    // highlights it cannot make again from the games' sets, so it keeps them.
+    if (sync_) {
+      Empty(kNewsFileName);
+      Empty(kInjuryHistoryFileName);
+    } else {
+      Empty(kHighlightsFileName);
+    }
     Empty(kLeaderScratchFileName);
     Tell("Deleting Team Stats..");
     ZeroTeamTotals();
@@ -90,13 +98,14 @@ class StatZeroing {
     if (tell_) tell_(text);
   }
 
-  // Each team in use keeps only the roster places of players that belong to it.
+  // Each team in use keeps only the roster places of players that belong to it; a
+  // synchronisation keeps its former players too, whose games it posts again.
   void KeepOwnPlayersOnly() {
     RewriteTeamsInUse(p_, j_, [this](int team) {
       TeamRecord& t = p_.directory->TeamTable[static_cast<std::size_t>(team)];
       for (std::size_t k = 1; k <= kRosterPlaces; ++k) {
         PlayerRecord& player = w_.PlayerTable[1][k];
-        if (player.PlayerTeamNumber == team) continue;
+        if (player.PlayerTeamNumber == team || (sync_ && player.PlayerTeamNumber == team + 100)) continue;
         t.RosterPlayerNumbers[k] = 0;
         player.PlayerTeamNumber = 0;
       }
@@ -124,6 +133,9 @@ class StatZeroing {
       PlayerRecord& player = w_.PlayerTable[1][1];
       player = DecodePlayerRecord(RecordOfImage(wasPlayers, r, kPlayerRecordLength));
       if (player.PlayerTeamNumber < 1 || player.PlayerTeamNumber > 280) continue;
+      // A synchronisation leaves a former player (a team's number + 100) as he is: his
+      // figures are his old team's share, which no game posted again can add to.
+      if (sync_ && player.PlayerTeamNumber > 100 && player.PlayerTeamNumber <= 180) continue;
       w_.PlayerExtraTable[1][1] = DecodePlayerExtraRecord(RecordOfImage(wasExtras, r, kPlayerExtraRecordLength));
       w_.PlayerRecord3Table[1][1] = DecodePlayerVsTeamRecord(RecordOfImage(wasVersus, r, kPlayerVsTeamRecordLength));
       ZeroPlayer(p_, 1, 1, kReplayKind, sync_ ? ZeroPlayerScope::KeepTransactionMarks : ZeroPlayerScope::Full);

@@ -10,6 +10,7 @@
 
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
+#include "manager/gm/roster_count.h"
 #include "manager/gm/roster_moves.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -313,7 +314,8 @@ void GeneralManager::Reshuffle() {
   for (const int r : Team()) {
     PlayerRecord& rec = Player(r);
     const bool always = rec.AlwaysActiveIfAvailable == 1;
-    if (always || bestDepth_[At(r)] >= 6) Activate(r);
+    // Nobody injured is brought up, however high he stands or whatever his rule.
+    if ((always || bestDepth_[At(r)] >= 6) && HealthyPlayer(rec)) Activate(r);
     if (!always && ((RealG(rec) == 0 && RealGames(rec) == 0) || rec.OnlyActivateInEmergency == 1 ||
                     m_.Overused[At(r)] == 1))
       Deactivate(r);

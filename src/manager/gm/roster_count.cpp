@@ -20,15 +20,12 @@ int GamesAt(const PlayerRecord& r, int pos) {
   return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition;
 }
 
-// The injury mark 99 and above is a rest day of the realistic-rest rule.
-bool Healthy(const PlayerRecord& r) { return r.InjuredUntilMonth == 0 || r.InjuredUntilMonth >= 99; }
-
 // An injury counts as over only while the roster window shows a later date; this
 // build has no roster window showing during a count.
 bool InjuryOver(Program&, const PlayerRecord&) { return false; }
 
 bool Counted(Program& p, int slot, int r, const PlayerRecord& rec) {
-  return p.working->PlayerUnavailable[slot][r] == 0 && rec.ActiveFlag == 0 && (Healthy(rec) || InjuryOver(p, rec));
+  return p.working->PlayerUnavailable[slot][r] == 0 && rec.ActiveFlag == 0 && (HealthyPlayer(rec) || InjuryOver(p, rec));
 }
 
 bool StarterShare(const PlayerRecord& rec) {
@@ -37,6 +34,8 @@ bool StarterShare(const PlayerRecord& rec) {
 }
 
 }  // namespace
+
+bool HealthyPlayer(const PlayerRecord& r) { return r.InjuredUntilMonth == 0 || r.InjuredUntilMonth >= 99; }
 
 int PrimaryPositionOf(const PlayerRecord& r) {
   int best = 0, bestGames = 0;

@@ -12,6 +12,11 @@
 namespace bb {
 
 struct Program;
+struct PlayerRecord;
+
+// Whether the player is fit to play: not injured (a return month of 99 and above is a
+// rest day of the realistic-rest rule, not an injury).
+bool HealthyPlayer(const PlayerRecord& r);
 
 struct RosterCount {
   int TeamPlayerCount = 0;

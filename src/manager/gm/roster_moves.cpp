@@ -41,7 +41,6 @@ int TotalFieldingGames(const PlayerRecord& r) {
   for (int pos = 1; pos <= 9; ++pos) n += GamesAt(r, pos);
   return n;
 }
-bool Healthy(const PlayerRecord& r) { return r.InjuredUntilMonth == 0 || r.InjuredUntilMonth >= 99; }
 
 int TeamGames(Program& p, int slot) {
   int team = p.working->SlotTeamNumber[slot];
@@ -77,7 +76,7 @@ const RosterMoves::Reserve* ReserveOf(Program& p, RosterMoves& m, int team) {
   for (int i = 0; i < m.facts->players; ++i) {
     const int r = m.facts->player[static_cast<std::size_t>(i)].place;
     const PlayerRecord& rec = w.PlayerTable[m.slot][r];
-    if (rec.ActiveFlag == 1 && rec.PlayerTeamNumber == team && Healthy(rec))
+    if (rec.ActiveFlag == 1 && rec.PlayerTeamNumber == team && HealthyPlayer(rec))
       list.place[static_cast<std::size_t>(list.players++)] = static_cast<std::uint8_t>(r);
   }
   list.valid = true;
@@ -114,7 +113,7 @@ class Mover {
     bool any = false;
     auto visit = [&](int r) {
       const PlayerRecord& rec = w.PlayerTable[slot][r];
-      if (rec.ActiveFlag != moving || rec.PlayerTeamNumber != team || !Healthy(rec)) return;
+      if (rec.ActiveFlag != moving || rec.PlayerTeamNumber != team || !HealthyPlayer(rec)) return;
       Player pl = Describe(rec, r);
       if (!take(pl)) return;
       double s = score(pl);
@@ -285,7 +284,7 @@ bool NobodyToActivate(Program& p, RosterMoves& m, bool pitchers) {
   bool nobody = true;
   ForEachPlace(m, team, [&](int r) {
     const PlayerRecord& rec = w.PlayerTable[m.slot][r];
-    if (rec.ActiveFlag != 1 || rec.PlayerTeamNumber != team || !Healthy(rec)) return;
+    if (rec.ActiveFlag != 1 || rec.PlayerTeamNumber != team || !HealthyPlayer(rec)) return;
     // A pitcher move takes pitchers only, by the primary position its moves read.
     if (pitchers && (factsHold ? m.facts->primary[static_cast<std::size_t>(r)] : PrimaryPositionOf(rec)) != 1) return;
     nobody = false;

@@ -308,6 +308,13 @@ AllStarLeagueResult CreateAllStarLeague(Program& p, const std::string& target, P
     ReadLeaguePlayerTable(p);
     const AllStarTeam first = VoteTeam(p, 1);
     const AllStarTeam second = VoteTeam(p, 2);
+    // Two teams of all-stars or none: a league of one league only has nobody to play.
+    for (const AllStarTeam* side : {&first, &second}) {
+      if (!side->roster.empty()) continue;
+      const std::string name = Trim(p.rules->LeagueRules.LeagueNames[U(side->slot - 1)]);
+      throw std::runtime_error((name.empty() ? "league " + std::to_string(side->slot) : name) +
+                               " has no players to choose, so there would be no team to play");
+    }
     const int seasonYear = p.directory->TeamTable[1].TeamSeasonYear;
 
     fs::remove_all(building, ec);

@@ -36,7 +36,9 @@ struct AllStarLeagueResult {
 // "Create All-Star Teams" into `target` (the typed folder). Refuses a file of that
 // name, a folder typed with its closing separator that holds a file, the active
 // league's folder and a folder holding a league; asks before writing into another
-// folder that holds files. Every message goes through `prompter`.
+// folder that holds files; a league whose other league has no players (a season of
+// one league) makes no all-star league and is told why. Every message goes through
+// `prompter`.
 AllStarLeagueResult CreateAllStarLeague(Program& p, const std::string& target, Prompter& prompter);
 
 }  // namespace bb

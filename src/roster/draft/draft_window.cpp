@@ -684,7 +684,8 @@ void OpenDraftWindow(Program& p, QWidget* parent) {
     p.Prompt().Message("There are no teams in this league!", "There are no teams in this league!");
     return;
   }
-  p.working->DraftPool.DraftingTeam = 0;
+  // The team on the clock stays: the main menu's command clears it before it opens
+  // the window, the team hub's "Free Agents" keeps the draft as it stands.
   p.working->DraftPool.SelectedPlayerIndex = 0;
   DraftWindow w(p, parent);
   w.Activate();

@@ -60,6 +60,13 @@ bool SetGridFieldingCount(FieldingLine& f, int column, long long v) {
 }
 
 constexpr double kFieldingCountTop[] = {0, 254, 2000, 2000, 999, 255, 9};
+constexpr const char* kFieldingCountNames[] = {"", "games", "putouts", "assists", "errors", "double plays", "triple plays"};
+
+// The largest count a column's field keeps.
+long long FieldingCountLimit(int column) {
+  const long long field = column == 2 || column == 3 ? std::numeric_limits<std::int16_t>::max() : 255;
+  return std::min<long long>(field, static_cast<long long>(kFieldingCountTop[column]));
+}
 
 std::string FieldingCellText(long long v, int column) {
   // Putouts and assists show above 0, the others when not 0.
@@ -113,35 +120,57 @@ void FieldingGridEditor::Display() {
 void FieldingGridEditor::Save() {
   const int pos = Position();
   const int k = Kind();
+  // An entry its field cannot keep (too large, or below 0) is refused and its field
+  // left as it was; every one of them is named in one message.
+  std::string refused;
   for (int r = 1; r <= rows_.Count() && r < grid_.Rows(); ++r) {
     PlayerRecord& rec = RecordOf(r);
-    auto cell = [&](int c) { return c < grid_.Columns() ? CellNumber(grid_.Cell(r, c)) : -1.0; };
+    // An empty cell reads 0; a column the grid does not show is left alone.
+    auto shown = [&](int c) { return c < grid_.Columns(); };
+    auto cell = [&](int c) { return CellNumber(grid_.Cell(r, c)); };
+    auto refuse = [&](int c, const char* what, long long most) {
+      refused += "\r" + std::string(TrimmedView(rec.FirstName)) + " " + std::string(TrimmedView(rec.LastName)) + ": " +
+                 std::string(TrimmedView(grid_.Cell(r, c))) + " " + what + " (0 to " + BareText(most) + ")";
+    };
     for (int c = 1; c <= 6; ++c) {
+      if (!shown(c)) continue;
       const double v = cell(c);
-      if (v < 0 || v > kFieldingCountTop[c]) continue;
+      const long long count = RoundHalfEven(pos == 10 ? v * 0.333 : v);
+      const long long most = pos == 10 ? FieldingCountLimit(c) * 3 : FieldingCountLimit(c);
+      if (v < 0 || v > kFieldingCountTop[c] || count > FieldingCountLimit(c)) {
+        refuse(c, kFieldingCountNames[c], most);
+        continue;
+      }
       if (pos == 10) {
-        // A third of the total into each outfield position, when a byte can hold it.
-        const long long part = RoundHalfEven(v * 0.333);
-        for (int of : kOutfieldPositions) SetGridFieldingCount(rec.FieldingByPosition[FieldingIndex(k, of)], c, part);
+        // A third of the total into each outfield position.
+        for (int of : kOutfieldPositions) SetGridFieldingCount(rec.FieldingByPosition[FieldingIndex(k, of)], c, count);
       } else {
-        SetGridFieldingCount(rec.FieldingByPosition[FieldingIndex(k, pos)], c, RoundHalfEven(v));
+        SetGridFieldingCount(rec.FieldingByPosition[FieldingIndex(k, pos)], c, count);
       }
     }
     if (pos == 10) continue;
-    auto rating = [&](int c, double top, std::uint8_t& field) {
+    auto rating = [&](int c, const char* what, int top, std::uint8_t& field) {
+      if (!shown(c)) return;
       const double v = cell(c);
       if (v >= 0 && v <= top) field = static_cast<std::uint8_t>(RoundHalfEven(v));
+      else refuse(c, what, top);
     };
-    rating(7, 10, rec.FieldingRange[static_cast<std::size_t>(pos - 1)]);
+    rating(7, "range", 10, rec.FieldingRange[static_cast<std::size_t>(pos - 1)]);
     if (pos == 2) {
-      rating(8, 10, rec.CatcherArm);
-      rating(9, 99, rec.PassedBalls[static_cast<std::size_t>(k - 1)]);
+      rating(8, "arm", 10, rec.CatcherArm);
+      rating(9, "passed balls", 99, rec.PassedBalls[static_cast<std::size_t>(k - 1)]);
     } else if (pos == 4 || pos == 6) {
-      rating(8, 10, rec.DoublePlayPivot);
+      rating(8, "pivot", 10, rec.DoublePlayPivot);
     } else if (pos >= 7) {
-      rating(8, 10, rec.OutfieldArm);
+      rating(8, "arm", 10, rec.OutfieldArm);
     }
   }
+  if (refused.empty()) return;
+  p_.Prompt().Message("These entries are outside what their fields keep and were not changed:" + refused,
+                      "Invalid Entry!", PromptButtons::Ok, PromptIcon::Critical);
+  // The grid shows again what the fields keep, so a refused entry is not taken for
+  // saved (nor refused once more by the next save).
+  Display();
 }
 
 bool FieldingGridEditor::ChoosePosition(int position) {

@@ -58,10 +58,11 @@ enum class LeagueCardOpener { LeaderBoard, PlayerSearch, Database, MainList };
 PlayerCardRequest OpenLeagueWideCard(Program& p, int recordNumber, LeagueCardOpener opener);
 
 // The leader boards' copy, with the same marks as OpenLeagueWideCard: the player goes
-// to working slot 3, place 1, so a team loaded in slot 1 or 2 for a game stays as it
-// is; a combined two-team entry is handed from the tables in memory, never read
-// again at its record number.
-inline constexpr int kLeaderBoardCardSlot = 3;
+// to working slot 5, place 1, which no team uses, so the teams of a game (slots 1 and
+// 2) and those the matchup analysis compares (3 and 4) stay as they are; a combined
+// two-team entry is handed from the tables in memory, never read again at its record
+// number.
+inline constexpr int kLeaderBoardCardSlot = 5;
 PlayerCardRequest OpenLeaderBoardCard(Program& p, int recordNumber, bool combinedEntry);
 
 // The card closed: every mark a league-wide opener set is cleared, the player

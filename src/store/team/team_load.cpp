@@ -257,8 +257,12 @@ class TeamLoader {
     w_.StatSet = 2;
     if (TeamTotalsNeedReset(Team()) && GameSlot()) {
       w_.CurrentTeam = team_;
+      // A team without games has its totals reset at every load; the file is written
+      // only when that changed them.
+      const TeamRecord before = Team();
       ZeroTeam(p_);
-      RepairSaveOrTell(p_, "The team's season totals", [&] { WriteTeamRecord(p_, team_, Team()); });
+      if (EncodeTeamRecord(Team()) != EncodeTeamRecord(before))
+        RepairSaveOrTell(p_, "The team's season totals", [&] { WriteTeamRecord(p_, team_, Team()); });
     }
     RepairTeamCountsAndStamps(Team(), team_);
     if (TeamLogoUnusable(Team()) && GameSlot()) ApplyTeamLogoFromCode(Team());
@@ -411,8 +415,11 @@ class TeamLoader {
     if (c_.GameInProgress) {
       int month = c_.ScheduleMonth, day = c_.ScheduleDay;
       PreviousWindowDate(month, day);
+      // A former player's days in a row are those he played for the team, which
+      // none of its later days changes.
       if (!PlayedOn(month, day))
-        for (int k = 1; k <= kRosterPlaces; ++k) players_[k].ConsecutiveDaysPlayed = 0;
+        for (int k = 1; k <= kRosterPlaces; ++k)
+          if (OfTeam(k)) players_[k].ConsecutiveDaysPlayed = 0;
     }
   }
 

@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
+#include "store/team/salary_value.h"
 #include "store/team/team_io.h"
 #include "records/team_record.h"
 #include "program/working_set.h"
@@ -157,7 +158,10 @@ void TallyTeamRosterTotals(Program& p, RosterAnalysisTables& t, std::span<const 
     if (r.PlayerTeamNumber != team) continue;
     AddSaturating(t.RosterPlayerCount[T], 1);
     if (rule == 0) {
-      std::int32_t value = static_cast<std::size_t>(k) < salaryValues.size() ? salaryValues[static_cast<std::size_t>(k)] : 0;
+      // The values given, or each player's own when none are.
+      const std::int32_t value = salaryValues.empty()                                   ? SalaryValueOf(p, r)
+                                 : static_cast<std::size_t>(k) < salaryValues.size() ? salaryValues[static_cast<std::size_t>(k)]
+                                                                                    : 0;
       AddSaturating(t.RosterPayroll[T], static_cast<long long>(value) * 10000);
     } else if (rule == 1) {
       AddSaturating(t.RosterPayroll[T],

@@ -25,8 +25,9 @@ void SumTeamTotals(Program& p);
 
 
 // Adds the roster profile of team CurrentTeam (players in slot TeamSlot) to the
-// tables. `salaryValues` holds each roster place's salary value in units of 10000
-// (index = roster place 1..100); places it does not reach count 0.
+// tables. Under the salary value rule, `salaryValues` holds each roster place's
+// salary value in units of 10000 (index = roster place 1..100; places it does not
+// reach count 0); without them each player's own value is worked out.
 void TallyTeamRosterTotals(Program& p, RosterAnalysisTables& tables, std::span<const std::int32_t> salaryValues = {});
 
 // The team comparison: every team in use (1..80, then 201..240) is loaded into

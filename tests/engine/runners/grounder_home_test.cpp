@@ -92,6 +92,8 @@ TEST_F(GrounderHome, TheHomeToFirstDoublePlay) {
   EXPECT_EQ(Lines(), want);
   EXPECT_EQ(Cell(), "G623/dp ");
   EXPECT_EQ(g.ScoringSummaryText, "Dalton grounded, Ingram out at home, home to first double play");
+  // The inning's recall tells his trip by these words.
+  EXPECT_EQ(g.play.BattedOutRemark, "grounded into a double play");
   EXPECT_EQ(g.Outs, 2);
   EXPECT_EQ(Runner(3), 8);
   EXPECT_EQ(Runner(2), 7);

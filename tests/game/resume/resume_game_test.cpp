@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,9 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/box_score.h"
+#include "game/game_preferences.h"
+#include "game/game_screen_model.h"
+#include "game/screen/screen_panels.h"
 #include "game/game_completion.h"
 #include "game/resume/rebuild_stats.h"
 #include "game/resume/resume_ports.h"
@@ -20,11 +25,13 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
+#include "program/settings_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/box_score_record.h"
 #include "records/game_result_record.h"
 #include "records/schedule_record.h"
+#include "store/settings/settings.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -83,6 +90,31 @@ TEST_F(ResumeGame, ResumedAndWrittenAgainGivesTheSameSetThenPlaysToItsEndAndPost
   q.session.GameInProgress = "Y";
   ASSERT_TRUE(PlayHeadlessGame(q).finished);
   EXPECT_EQ(CommitFinishedGame(q), FinishedGameCommit::Posted);
+}
+
+// A player ejected before the save has the ejection in his season once the resumed
+// game ends, as he would had the game been played through.
+TEST_F(ResumeGame, AnEjectionBeforeTheSaveIsCountedWhenTheResumedGameEnds) {
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "D"});
+  ASSERT_FALSE(PlayHeadlessGame(p, 40).finished);
+  const int catcher = p.game->StartingPlayerAtPosition[1][2];
+  ASSERT_GT(catcher, 0);
+  p.game->EjectedFlag[1][U(catcher)] = 1;
+  WriteBoxScore(p, "SAVED.hal");
+  const int before = p.working->PlayerExtraTable[1][U(catcher)].Ejections;
+
+  test::TestProgram other(99);
+  Program& q = other.p();
+  q.folders = p.folders;
+  q.paths = p.paths;
+  test::LoadFixtureTeams(q);
+  q.session.BoxFileName = "SAVED.hal";
+  ASSERT_TRUE(ResumeSavedGame(q, true));
+  EXPECT_EQ(q.game->EjectedFlag[1][U(catcher)], 1);
+  q.session.GameInProgress = "Y";
+  ASSERT_TRUE(PlayHeadlessGame(q).finished);
+  ASSERT_EQ(CommitFinishedGame(q), FinishedGameCommit::Posted);
+  EXPECT_EQ(q.working->PlayerExtraTable[1][U(catcher)].Ejections, before + 1);
 }
 
 TEST_F(ResumeGame, APostedScheduledGameIsRefused) {
@@ -245,6 +277,72 @@ TEST_F(ResumeGame, TheResumeConfirmsThePreferencesThenOpensTheScreenAndWritesThe
   shown.clear();
   ASSERT_TRUE(ResumeSavedGame(p, true));
   EXPECT_TRUE(shown.empty());
+}
+
+// Every text the game screen shows: each visible item's caption by its name.
+std::map<ItemId, std::string> ShownTexts(Program& p) {
+  GameScreenModel m;
+  m.SetCanvas(14400, 10800);
+  p.game->QuickPlayMode = 0;
+  p.session.GameUnderway = "Y";
+  // The outcome box's one-time tip has been seen.
+  p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+  RefreshGameScreen(p, m);
+  std::map<ItemId, std::string> out;
+  for (const DisplayItem* item : m.PaintOrder())
+    if (m.Shown(*item) && !item->caption.empty()) out[item->id] = item->caption;
+  return out;
+}
+
+// What the set does not carry and the screen of a resumed game shows differently
+// until the next pitch is set up: the defence's choices (infield, holding the
+// runner, the runner's jump against it), the pitchers' count mark and the batter's
+// bunt figure.
+const std::set<std::string> kChosenAtTheNextPitch = {"ExtraBatterLabel", "ExtraInfieldLabel", "HoldLabel",
+                                                     "InfieldLabel",     "PlayerFrame",       "RunnerLabel2"};
+
+// The screen of a resumed game, opened from the menu or reloaded by the undo of the
+// last play, shows what it showed when the game was saved: the fielders' ranges,
+// the runners and every other label but those above.
+TEST_F(ResumeGame, TheResumedScreenShowsWhatTheSavedOneShowed) {
+  SaveAfter(40);
+  const auto folders = p.folders;
+  const auto paths = p.paths;
+  // The screen's choices as the league's settings file has them, as a resume reads them.
+  LoadSetupFile(p);
+  const std::map<ItemId, std::string> saved = ShownTexts(p);
+  for (const bool undoReload : {false, true}) {
+    SCOPED_TRACE(undoReload ? "undo reload" : "menu resume");
+    test::TestProgram other(99);
+    Program& q = other.p();
+    q.folders = folders;
+    q.paths = paths;
+    test::LoadFixtureTeams(q);
+    // The undo reloads within a running program, whose settings are read, with the
+    // league still open.
+    if (undoReload) {
+      LoadSetupFile(q);
+      q.folders = folders;
+    }
+    q.session.BoxFileName = "SAVED.hal";
+    ASSERT_TRUE(ResumeSavedGame(q, undoReload));
+    const std::map<ItemId, std::string> resumed = ShownTexts(q);
+    for (const auto& [id, caption] : saved) {
+      if (kChosenAtTheNextPitch.contains(id.name)) continue;
+      const auto it = resumed.find(id);
+      EXPECT_EQ(it != resumed.end() ? it->second : std::string("(not shown)"), caption) << id.name << " " << id.index;
+    }
+    // The runners stand where they stood: the batter's label reads the bases.
+    const auto hitAndRun = [](const std::map<ItemId, std::string>& shown) {
+      for (const auto& [id, caption] : shown)
+        if (id.name == "ExtraBatterLabel") return caption.find("H/R") != std::string::npos;
+      return false;
+    };
+    EXPECT_EQ(hitAndRun(resumed), hitAndRun(saved));
+    EXPECT_EQ(q.game->BasesOccupied, p.game->BasesOccupied);
+    for (const auto& [id, caption] : resumed)
+      if (!saved.contains(id) && !kChosenAtTheNextPitch.contains(id.name)) ADD_FAILURE() << id.name << " " << id.index << " shown only after the resume: " << caption;
+  }
 }
 
 TEST(ResumeOrderCycle, FollowsThePlateAppearances) {

@@ -308,7 +308,8 @@ TEST_F(StatZeroingLeague, TheSynchronisationKeepsTheBracketsAndThePlayersMarks) 
   const PlayerRecord r = ReadPlayer(p, 1);
   EXPECT_EQ(BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats, 0);
   EXPECT_EQ(r.DemotionCount, 2);
-  EXPECT_EQ(ReadExtra(p, 1).Ejections, 3);
+  // Ejections go with the games: each game the synchronisation posts again counts its own.
+  EXPECT_EQ(ReadExtra(p, 1).Ejections, 0);
   EXPECT_EQ(ReadExtra(p, 1).PitchesThrown, 0);
   LoadPlayoffs(p);
   const PlayoffStateRecord& bracket = p.calendar->PlayoffTable[1];

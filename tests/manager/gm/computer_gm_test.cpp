@@ -675,6 +675,44 @@ TEST_F(ComputerGmTest, TodaysDailyLineupPlayerComesBackFirst) {
   EXPECT_EQ(Player(p(), 12).ActiveFlag, 1);
 }
 
+// The players a run brings up by their own rules (always active when available, or
+// high on the depth chart) are those fit to play: an injured one stays down.
+TEST_F(ComputerGmTest, APlayerBroughtUpByHisRuleIsFitToPlay) {
+  struct Case {
+    const char* what;
+    int injuredUntilMonth;
+    int depth;
+    int always;
+    int activeFlag;  // after the run
+  } cases[] = {
+      {"high on the depth chart", 0, 6, 0, 0},
+      {"high on the depth chart, injured", 7, 6, 0, 1},
+      {"always active", 0, 0, 1, 0},
+      {"always active, injured", 7, 0, 1, 1},
+      {"high on the depth chart, resting (no injury)", 99, 6, 0, 0},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram fresh(5);
+    Program& q = fresh.p();
+    test::LoadFixtureTeams(q);
+    q.calendar->ActiveRosterLimit = 25;
+    q.calendar->ActivePitcherLimit = 101;
+    q.session.GameInProgress = "Y";
+    q.session.GameKind = "L";
+    q.game->SideManagerKind[1] = "C";
+    PlayerRecord& bench = Player(q, 11);
+    bench.ActiveFlag = 1;
+    bench.DepthChartChoice.fill(0);
+    bench.DepthChartChoice[3] = static_cast<std::uint8_t>(c.depth);
+    bench.AlwaysActiveIfAvailable = static_cast<std::uint8_t>(c.always);
+    bench.OnlyActivateInEmergency = 0;
+    bench.InjuredUntilMonth = static_cast<std::uint8_t>(c.injuredUntilMonth);
+    bench.InjuredUntilDay = c.injuredUntilMonth > 0 ? 1 : 0;
+    RunComputerRosterMoves(q, kSlot, true);
+    EXPECT_EQ(bench.ActiveFlag, c.activeFlag) << c.what;
+  }
+}
+
 TEST_F(ComputerGmTest, ASlotWithoutATeamIsLeftAlone) {
   p().working->SlotTeamNumber[3] = 0;
   EXPECT_EQ(RunComputerRosterMoves(p(), 3, true).passes, 0);

@@ -304,6 +304,33 @@ TEST_F(AllStarLeagueTest, RefusalsAndNoChangeNothing) {
   }
 }
 
+// A season of one league has nobody to vote for in the other: no all-star league is
+// made (it could not be played), the person is told why, and nothing changes.
+TEST_F(AllStarLeagueTest, ALeagueWithoutASecondLeagueIsRefused) {
+  for (int team : {41, 42, 43}) {
+    for (int place = 1; place <= test::kFixturePlayersPerTeam; ++place) {
+      PlayerRecord r = ReadPlayerRecord(p, (team - 1) * test::kFixturePlayersPerTeam + place);
+      r.PlayerTeamNumber = 0;
+      WritePlayerRecord(p, r);
+    }
+    TeamRecord tr = ReadTeamRecord(p, team);
+    tr.TeamInUse = 0;
+    tr.RosterPlayerNumbers.fill(0);
+    WriteTeamRecord(p, team, tr);
+    p.directory->TeamTable[U(team)] = tr;
+  }
+  const auto recent = p.settings->RecentLeagueFolders;
+  TellingPrompter asked;
+  const AllStarLeagueResult r = CreateAllStarLeague(p, ProposedAllStarFolder(p), asked);
+  EXPECT_FALSE(r.created);
+  ASSERT_EQ(asked.shown.size(), 1u);
+  EXPECT_NE(asked.shown[0].find("The all-star teams were not created"), std::string::npos) << asked.shown[0];
+  EXPECT_NE(asked.shown[0].find("has no players to choose"), std::string::npos) << asked.shown[0];
+  EXPECT_FALSE(fs::exists(Target()));
+  EXPECT_EQ(fs::path(p.folders.ActiveLeagueFolder), league);
+  EXPECT_EQ(p.settings->RecentLeagueFolders, recent);
+}
+
 TEST_F(AllStarLeagueTest, YesToOverwriteKeepsWhatElseTheFolderHolds) {
   const fs::path other = league / "Other Files";
   fs::create_directories(other / "Inner");

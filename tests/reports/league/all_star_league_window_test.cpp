@@ -23,6 +23,8 @@
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "reports/league/all_star_league.h"
+#include "records/player_record.h"
+#include "store/league/league_records.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
@@ -36,6 +38,16 @@ TEST(AllStarLeagueWindowTest, CreatesTheAllStarLeagueFromTheOrganizeMenu) {
   test::TestProgram t;
   Program& p = t.p();
   test::WriteFixtureLeagueOf(p, {1, 2, 41, 42});
+  // Seasons to vote on: the regulars of each team have played at their positions.
+  for (int team : {1, 2, 41, 42})
+    for (int place = 1; place <= 8; ++place) {
+      PlayerRecord r = ReadPlayerRecord(p, (team - 1) * test::kFixturePlayersPerTeam + place);
+      r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, place + 1))].GamesAtPosition = 100;
+      r.BattingExtrasByKind[1].GamesPlayed = 100;
+      BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats = 400;
+      BlockLine(r.SplitBattingLines, 2, kReplayKind).BaseHits = static_cast<std::int16_t>(100 + place);
+      WritePlayerRecord(p, r);
+    }
   t.SaveSettingsForThisLeague();
   SaveSetupFile(p);
   const std::string league = NormaliseFolderText(p.folders.ActiveLeagueFolder.string());
@@ -64,6 +76,7 @@ TEST(AllStarLeagueWindowTest, CreatesTheAllStarLeagueFromTheOrganizeMenu) {
     test::SaveShot(&w, "create_all_star_teams.png");
     w.findChild<QPushButton*>("Command2")->click();
     hidden = !w.isVisible();
+    if (!hidden) w.hide();  // a refusal keeps the window up: the test goes on to fail
   });
   entry->trigger();
   EXPECT_TRUE(hidden);

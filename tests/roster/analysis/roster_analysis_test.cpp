@@ -9,6 +9,7 @@
 #include "records/player_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
+#include "store/team/salary_value.h"
 #include "store/team/team_io.h"
 #include "store/team/team_totals.h"
 #include "support/fixture_league.h"
@@ -60,6 +61,43 @@ TEST_F(RosterAnalysisTest, TheLightLoadTalliesAsLoadTeamDoes) {
   // Run again: counted afresh, not added.
   TallyLeagueRosterTotalsLight(p(), light);
   EXPECT_EQ(light.RosterPlayerCount[205], 25);
+}
+
+// The payroll is each player's computed value under the value rule (the value a
+// team's load gives him) and his own salary under the salary rule, in the league's
+// table (light loads or full ones) and in the club's.
+TEST_F(RosterAnalysisTest, PayrollCountsUnderEitherValueRule) {
+  WorkingSet& w = *p().working;
+  w.TeamSlot = 1;
+  w.CurrentTeam = w.SlotTeamNumber[1] = 42;
+  LoadTeam(p());
+  long long values = 0, salaries = 0;
+  for (int place = 1; place <= test::kFixturePlayersPerTeam; ++place) {
+    const auto k = static_cast<std::size_t>(place);
+    values += w.PlayerValueTable[1][k];
+    EXPECT_EQ(SalaryValueOf(p(), w.PlayerTable[1][k]), w.PlayerValueTable[1][k]) << place;
+    w.PlayerExtraTable[1][k].Salary = 100000 * place;
+    salaries += 100000 * place;
+  }
+  ASSERT_GT(values, 0);
+  SaveTeam(p());
+  const struct Case {
+    int rule;
+    long long payroll;
+  } cases[] = {{0, values * 10000}, {1, salaries}};
+  for (const Case& c : cases) {
+    p().rules->LeagueRules.SalaryValueRule = static_cast<std::uint8_t>(c.rule);
+    RosterAnalysisTables light, full, club;
+    TallyLeagueRosterTotalsLight(p(), light);
+    TallyLeagueRosterTotals(p(), full);
+    EXPECT_EQ(light.RosterPayroll[42], c.payroll) << "rule " << c.rule;
+    EXPECT_EQ(full.RosterPayroll[42], c.payroll) << "rule " << c.rule;
+    w.TeamSlot = 1;
+    w.CurrentTeam = w.SlotTeamNumber[1] = 42;
+    LoadTeam(p());
+    TeamRosterAnalysisGrid(p(), club, 6000);
+    EXPECT_EQ(club.RosterPayroll[42], c.payroll) << "rule " << c.rule;
+  }
 }
 
 TEST_F(RosterAnalysisTest, LeagueGridListsTheClubsInUseByCity) {

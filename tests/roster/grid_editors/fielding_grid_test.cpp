@@ -60,10 +60,11 @@ TEST_F(FieldingGridTest, OpensAtThePitcherAndEditsAPosition) {
   struct Case {
     int column;
     const char* typed;
-    int stored;  // -1: the field keeps 5
+    int stored;  // -1: refused with a message, the field keeps 5
   };
-  const Case cases[] = {{7, "11", -1}, {7, "10", 10}, {8, "-1", -1}, {8, "3", 3},  {9, "99", 99},
-                        {4, "999", -1}, {4, "255", 255}, {6, "10", -1}, {2, "2000", 2000}};
+  const Case cases[] = {{7, "11", -1},  {7, "10", 10},   {8, "-1", -1},  {8, "3", 3},     {9, "99", 99},
+                        {4, "999", -1}, {4, "256", -1},  {4, "255", 255}, {6, "10", -1}, {2, "2000", 2000},
+                        {1, "300", -1}, {9, "100", -1}};
   for (const Case& c : cases) {
     Player(4).FieldingRange[1] = 5;
     Player(4).CatcherArm = 5;
@@ -71,12 +72,17 @@ TEST_F(FieldingGridTest, OpensAtThePitcherAndEditsAPosition) {
     Line(4, 1, 2) = {5, 5, 5, 5, 5, 5, 5, 5};
     g.Display();
     Type(g, 2, c.column, c.typed);
+    if (c.stored < 0) t.prompts().ExpectMessage("Jones: " + std::string(c.typed));
     g.Save();
     const long long values[] = {0, Line(4, 1, 2).GamesAtPosition, Line(4, 1, 2).Putouts, Line(4, 1, 2).Assists,
                                 Line(4, 1, 2).FieldingErrors, Line(4, 1, 2).DoublePlaysTurned,
                                 Line(4, 1, 2).TriplePlaysTurned, Player(4).FieldingRange[1], Player(4).CatcherArm,
                                 Player(4).PassedBalls[0]};
     EXPECT_EQ(values[c.column], c.stored < 0 ? 5 : c.stored) << c.column << " " << c.typed;
+    // A refused entry gives way to what the field keeps.
+    if (c.stored < 0) {
+      EXPECT_EQ(g.Grid().Cell(2, c.column), "5") << c.column << " " << c.typed;
+    }
     EXPECT_EQ(Player(4).PassedBalls[1], 0);
   }
   // The shortstop's grid has the pivot; positions stay between editors.
@@ -109,8 +115,9 @@ TEST_F(FieldingGridTest, OutfieldTotals) {
   EXPECT_EQ(g.Grid().Cell(1, 7), "");
   Type(g, 1, 1, "150");
   Type(g, 1, 2, "300");
-  Type(g, 1, 4, "900");  // a third of it is more than a byte holds: skipped
+  Type(g, 1, 4, "900");  // a third of it is more than a byte holds: refused
   Type(g, 2, 5, "90");
+  t.prompts().ExpectMessage("Ike Irwin: 900 errors (0 to 765)");
   g.Save();
   for (int of : {7, 8, 9}) {
     EXPECT_EQ(Line(1, 2, of).GamesAtPosition, 50) << of;

@@ -156,5 +156,32 @@ TEST_F(CardOpenTest, ALeagueListCopiesThePlayerIntoSlotOnePlaceOne) {
   EXPECT_LE(w().PlayerRatingTable[1][1], 100);
 }
 
+// The leader boards' card works in a slot of its own: whichever slots hold teams (a
+// game's 1 and 2, the matchup analysis' 3 and 4), none of their players changes.
+TEST_F(CardOpenTest, TheLeaderBoardCardLeavesEveryTeamSlotAsItIs) {
+  w().LeaguePlayerTable.assign(12, PlayerRecord{});
+  PlayerRecord& listed = w().LeaguePlayerTable[11];
+  listed.LastName = "Ostrowski";
+  listed.PlayerRecordNumber = 11;
+  listed.PlayerTeamNumber = kOtherTeam;
+  for (int slot = 1; slot <= 4; ++slot)
+    for (int k = 1; k <= 3; ++k) {
+      PlayerRecord& r = Player(slot, k);
+      r.LastName = "Slot" + std::to_string(slot) + "Place" + std::to_string(k);
+      r.PlayerRecordNumber = static_cast<std::int16_t>(20 + 10 * slot + k);
+      w().PlayerExtraTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].Nickname = r.LastName;
+    }
+  const PlayerCardRequest request = OpenLeaderBoardCard(p(), 11, true);
+  EXPECT_EQ(request.slot, kLeaderBoardCardSlot);
+  EXPECT_EQ(Player(kLeaderBoardCardSlot, 1).LastName, "Ostrowski");
+  for (int slot = 1; slot <= 4; ++slot)
+    for (int k = 1; k <= 3; ++k) {
+      const std::string name = "Slot" + std::to_string(slot) + "Place" + std::to_string(k);
+      EXPECT_EQ(Player(slot, k).LastName, name);
+      EXPECT_EQ(w().PlayerExtraTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].Nickname, name);
+    }
+  LeagueWideCardClosed(p());
+}
+
 }  // namespace
 }  // namespace bb

@@ -190,8 +190,8 @@ TEST(LoadTeam, AManagerRepairThatCannotBeWrittenIsToldOnceAndKeptInMemory) {
   Select(t.p(), kTeam, 1);
   // Each write-back of the load is told once, however often the team is loaded. The
   // played games were repaired and written when the team was selected, and a table
-  // unchanged since is not walked again, so they have nothing to write back.
-  t.prompts().ExpectMessage("The team's season totals could not be saved");
+  // unchanged since is not walked again, so they have nothing to write back; nor has
+  // the team record, whose season totals are as the reset leaves them.
   t.prompts().ExpectMessage("The team's manager settings could not be saved");
   {
     test::FullDisk full;
@@ -199,7 +199,7 @@ TEST(LoadTeam, AManagerRepairThatCannotBeWrittenIsToldOnceAndKeptInMemory) {
     LoadTeam(t.p());
   }
   EXPECT_TRUE(t.prompts().Failures().empty());
-  EXPECT_EQ(t.prompts().Shown().size(), 2u);
+  EXPECT_EQ(t.prompts().Shown().size(), 1u);
   EXPECT_EQ(Trim(t.p().directory->TeamTable[kTeam].TeamCity), "Boston*");
   // The repaired record is in memory; the file is as it was.
   EXPECT_EQ(Trim(t.p().directory->ManagerTable[kTeam].TeamFontName), "Arial");

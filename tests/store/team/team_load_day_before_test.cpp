@@ -105,5 +105,34 @@ TEST(TeamLoadDayBefore, ResultsAppendedBeforeALoadAreSeen) {
   EXPECT_EQ(p.working->PlayerTable[1][1].ConsecutiveDaysPlayed, 2);
 }
 
+// After a day the team did not play, its own players' streaks end; a former player
+// still on its roster keeps the days he played for it.
+TEST(TeamLoadDayBefore, AFormerPlayerKeepsTheDaysHePlayedForTheTeam) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  for (int n = 1; n <= 2; ++n) {
+    PlayerRecord r = ReadPlayerRecord(p, n);
+    r.ConsecutiveDaysPlayed = 3;
+    r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed = 5;
+    if (n == 2) r.PlayerTeamNumber = 101;
+    WritePlayerRecord(p, r);
+  }
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "L";
+  p.game->ScheduleMonth = 4;
+  p.game->ScheduleDay = 10;
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  int own = -1, former = -1;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const PlayerRecord& r = p.working->PlayerTable[1][static_cast<std::size_t>(k)];
+    if (r.PlayerRecordNumber == 1) own = r.ConsecutiveDaysPlayed;
+    if (r.PlayerRecordNumber == 2 && r.PlayerTeamNumber == 101) former = r.ConsecutiveDaysPlayed;
+  }
+  EXPECT_EQ(own, 0);
+  EXPECT_EQ(former, 3);
+}
+
 }  // namespace
 }  // namespace bb

@@ -212,10 +212,11 @@ void CreditStolenBase(Program& p, int runner, int toBase, bool guardPitcher, boo
 
 void CountGameStealByBase(Program& p, int runner, int toBase, bool caught, int by) {
   GameState& g = *p.game;
-  if (runner <= 0 || runner > kRosterSize || (toBase != 2 && toBase != 4)) return;
+  if (runner <= 0 || runner > kRosterSize || toBase < 2 || toBase > 4) return;
   StealGameCounts& s = g.steals;
   std::size_t B = At(g.BattingSide), r = At(runner);
   if (toBase == 2) UpGameCount((caught ? s.GameCaughtStealingSecond : s.GameStealsOfSecond)[B][r], by);
+  else if (toBase == 3) UpGameCount((caught ? s.GameCaughtStealingThird : s.GameStealsOfThird)[B][r], by);
   else UpGameCount((caught ? s.GameCaughtStealingHome : s.GameStealsOfHome)[B][r], by);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/hits/rounding_base.h"
+#include "engine/runners/outfield/hit_credits.h"
 #include "engine/session/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
@@ -33,23 +34,13 @@ namespace {
 
 std::string Name(Program& p, int position) { return FielderDisplayName(p, position); }
 
-// The hit's kind changes in the batter's split lines only (the playoff lines in a
-// playoff game): one of `from` taken back, one of `to` added.
-void ConvertHit(Program& p, std::uint8_t StatLine::*from, std::uint8_t StatLine::*to) {
-  GameState& g = GameOf(p);
-  auto convert = [&](StatLine& line) {
-    if (line.*from > 0) line.*from = static_cast<std::uint8_t>(line.*from - 1);
-    AddSaturating(line.*to, 1);
-  };
-  if (IsPlayoffGame(g)) {
-    if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, g.BattingSide, g.BatterIndex)) {
-      convert(po->PlayoffBattingLines[At(std::clamp(g.BatterSplit, 1, 2) - 1)]);
-    }
-    return;
-  }
-  if (PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex)) {
-    for (int kind : {kReplayKind, kGameKind}) convert(BlockLine(r->SplitBattingLines, g.BatterSplit, kind));
-  }
+// The batter's hit changes its kind (bases `from` to bases `to`) in every line of
+// his that counts hits by kind, so that his home, day or night and per-opponent
+// lines add up to his season line as a box score rebuilds them; the pitcher's lines
+// keep the hit he allowed.
+void ConvertHit(Program& p, int from, int to) {
+  CreditHitKind(p, to, 1, HitCreditLines::BatterOnly);
+  CreditHitKind(p, from, -1, HitCreditLines::BatterOnly);
 }
 
 // The ball placed again as `drawAs` until `accept` takes its zone (a ball now and
@@ -160,7 +151,7 @@ void OddTriple(Program& p) {
       AdvanceRunnerOneBase(p, 3);
       ScoreRunner(p, 4);
       g.ScoringSummaryText += " on throw";
-      ConvertHit(p, &StatLine::Triples, &StatLine::HomeRuns);
+      ConvertHit(p, 3, 4);
       SetBatterNotation(p, "HR ");
       LogHomeRun(p);
     } else {
@@ -268,7 +259,7 @@ void OddDouble(Program& p) {
       g.ScoringSummaryText += ", to 3rd on throw";
       ExtraBaseSafe(p, 5);
       PlaceBatterOnBase(p, 3);
-      ConvertHit(p, &StatLine::Doubles, &StatLine::Triples);
+      ConvertHit(p, 2, 3);
       SetBatterNotation(p, "T ");
     } else {
       // The narration has the first baseman throw to third and the third baseman tag.

@@ -9,6 +9,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/hits/single_steps.h"
+#include "engine/runners/outfield/hit_credits.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
@@ -58,18 +59,10 @@ void SingleBecomesDouble(Program& p) {
                      : (h.Kind == SingleKind::Grounder || h.Kind == SingleKind::GrounderThrowRare) ? " grounded a double "
                                                                                                    : " doubled ";
   g.ScoringSummaryText = BatterSummaryText(p) + verb + h.HitDirectionText;
-  int bs = std::clamp(g.BatterSplit, 1, 2), ps = std::clamp(g.PitcherSplit, 1, 2);
-  if (IsPlayoffGame(g)) {
-    if (PlayoffStatsRecord* b = GamePlayerPlayoff(p, g.BattingSide, g.BatterIndex)) AddSaturating(b->PlayoffBattingLines[At(bs - 1)].Doubles, 1);
-    if (PlayoffStatsRecord* k = GamePlayerPlayoff(p, g.FieldingSide, g.PitcherIndex)) AddSaturating(k->PlayoffPitchingLines[At(ps - 1)].Doubles, 1);
-    return;
-  }
-  PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
-  PlayerRecord* pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex);
-  for (int kind : {kReplayKind, kGameKind}) {
-    if (batter != nullptr) AddSaturating(BlockLine(batter->SplitBattingLines, bs, kind).Doubles, 1);
-    if (pitcher != nullptr) AddSaturating(BlockLine(pitcher->SplitPitchingLines, ps, kind).Doubles, 1);
-  }
+  // Every line of the batter's and the pitcher's that counts hits by kind takes the
+  // double (the playoff lines in a playoff game), so that their home, day or night
+  // and per-opponent lines add up to their season lines as a box score rebuilds them.
+  CreditHitKind(p, 2, 1);
 }
 
 }  // namespace

@@ -128,11 +128,13 @@ void TakeBackRbi(Program& p) {
     if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, g.BattingSide, g.BatterIndex)) {
       AddSaturating(po->PlayoffBattingLines[At(split - 1)].RunsBattedIn, -1);
     }
+    WithdrawRbiBesideSplitLines(p);
     return;
   }
   if (PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex)) {
     for (int kind : {kReplayKind, kGameKind}) AddSaturating(BlockLine(r->SplitBattingLines, split, kind).RunsBattedIn, -1);
   }
+  WithdrawRbiBesideSplitLines(p);
 }
 
 bool RunnerFromThirdScores(Program& p) {

@@ -387,6 +387,7 @@ void ResolveHitByPitch(Program& p) {
   if (F >= 1 && F <= 2 && g.PitcherIndex >= 1 && g.PitcherIndex <= kRosterSize) g.PitcherBallCount[At(F)][At(g.PitcherIndex)] += 1;
   RebuildBasesOccupied(g);
   NoteHitBatsman(p);
+  // The home, day and night and per-opponent lines keep no hit batsmen.
   CreditSplitLines(p, PlayStat::HitByPitch);
   CreditSituationLines(p, PlayStat::HitByPitch);
   bool purpose = g.pitchEvents.PurposePitch == 1;

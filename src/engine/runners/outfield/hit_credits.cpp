@@ -21,19 +21,23 @@ struct KindFields {
   VsTeamBytes PlayerVsTeamRecord::*pitcherVs = nullptr;
   BySideRoster<int> SituationalCounters::*pinch = nullptr;
   BySideRoster<int> SituationalCounters::*clutch = nullptr;
+  BySideRoster<int> SituationalCounters::*clutchAllowed = nullptr;
 };
 
 KindFields FieldsOf(int bases) {
   switch (bases) {
     case 2:
       return {&StatLine::Doubles, &PlayerVsTeamRecord::VsTeamDoubles, &PlayerVsTeamRecord::VsTeamDoublesAllowed,
-              &SituationalCounters::GamePinchDoubles, &SituationalCounters::GameClutchDoubles};
+              &SituationalCounters::GamePinchDoubles, &SituationalCounters::GameClutchDoubles,
+              &SituationalCounters::GameClutchPitchingDoubles};
     case 3:
       return {&StatLine::Triples, &PlayerVsTeamRecord::VsTeamTriples, &PlayerVsTeamRecord::VsTeamTriplesAllowed,
-              &SituationalCounters::GamePinchTriples, &SituationalCounters::GameClutchTriples};
+              &SituationalCounters::GamePinchTriples, &SituationalCounters::GameClutchTriples,
+              &SituationalCounters::GameClutchPitchingTriples};
     case 4:
       return {&StatLine::HomeRuns, &PlayerVsTeamRecord::VsTeamHomeRuns, &PlayerVsTeamRecord::VsTeamHomeRunsAllowed,
-              &SituationalCounters::GamePinchHomeRuns, &SituationalCounters::GameClutchHomeRuns};
+              &SituationalCounters::GamePinchHomeRuns, &SituationalCounters::GameClutchHomeRuns,
+              &SituationalCounters::GameClutchPitchingHomeRuns};
     default: return {};
   }
 }
@@ -50,11 +54,13 @@ void AddVs(Program& p, int side, int rosterIndex, int opponentSide, VsTeamBytes 
 
 }  // namespace
 
-void CreditHitKind(Program& p, int bases, int by) {
+void CreditHitKind(Program& p, int bases, int by, HitCreditLines whose) {
   GameState& g = Game(p);
   KindFields k = FieldsOf(bases);
   if (k.line == nullptr) return;
-  int B = g.BattingSide, F = g.FieldingSide, b = g.BatterIndex, pi = g.PitcherIndex;
+  int B = g.BattingSide, F = g.FieldingSide, b = g.BatterIndex;
+  // No pitcher is found at roster place 0.
+  int pi = whose == HitCreditLines::BatterOnly ? 0 : g.PitcherIndex;
   int bs = std::clamp(g.BatterSplit, 1, 2), ps = std::clamp(g.PitcherSplit, 1, 2);
   if (g.PlayoffGameFlag == "Y") {
     if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, B, b)) Add(po->PlayoffBattingLines[At(bs - 1)].*k.line, by);
@@ -76,6 +82,7 @@ void CreditHitKind(Program& p, int bases, int by) {
     if (batter != nullptr) Add(batter->ClutchBattingLine.*k.line, by);
     if (pitcher != nullptr) Add(pitcher->ClutchPitchingLine.*k.line, by);
     Add((sc.*k.clutch)[At(B)][At(b)], by);
+    if (pitcher != nullptr) Add((sc.*k.clutchAllowed)[At(F)][At(pi)], by);
   }
   if (B == 2 && batter != nullptr) Add(batter->HomeBattingLine.*k.line, by);
   if (F == 2 && pitcher != nullptr) Add(pitcher->HomePitchingLine.*k.line, by);

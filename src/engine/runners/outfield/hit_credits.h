@@ -14,8 +14,9 @@ struct Program;
 // lines: the split lines of Replay and the current game (the playoff lines in a
 // playoff game) and, outside the playoffs, the pinch and clutch lines with their
 // game counters, the home, day-night and per-opponent lines, and for a home run the
-// month's count.
-void CreditHitKind(Program& p, int bases, int by);
+// month's count. With `whose` BatterOnly the pitcher's lines are left as they are.
+enum class HitCreditLines { BatterAndPitcher, BatterOnly };
+void CreditHitKind(Program& p, int bases, int by, HitCreditLines whose = HitCreditLines::BatterAndPitcher);
 // A grand slam to the batter (Replay and current game, or his playoff record).
 void CreditGrandSlam(Program& p);
 // "with bases empty", "with bases full", "with 2 on base".

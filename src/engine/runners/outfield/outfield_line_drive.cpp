@@ -403,6 +403,9 @@ void ThrowBehindRunnerAfterCatch(Program& p, int base, bool sure) {
   }
   OpenLine(p);
   RecordThrowLine(p);
+  // The inning's recall tells a caught liner's double play in these words; a fly
+  // ball's recall has no place for them.
+  if (g.PlayResult == "LO") g.play.BattedOutRemark = "lined into a double play";
   AppendBatterNotation(p, std::to_string(receiver) + " ");
   r.RunnerName = name;
   int w = R(p, 10);

@@ -2,6 +2,7 @@
 // measured against the league of 2000 and his home park: pitchers by the runs they
 // keep off the board, everyone else by the runs they make.
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -242,33 +243,41 @@ double MinimumPlayerValue(const Program& p) {
   return typed > 0 ? typed : kPitcherMinimumValue;
 }
 
-}  // namespace
-
-void SetSalaryValue(Program& p, int slot, int rosterIndex, const PlayerRecord& player) {
-  if (player.PlayerTeamNumber == 0 || rosterIndex < 1) return;
+// The player's worth, or nothing for one who cannot be measured (no team, no era
+// row for his season, no era table loaded).
+std::optional<Worth> WorthOf(Program& p, const PlayerRecord& player) {
+  if (player.PlayerTeamNumber == 0) return std::nullopt;
   if (player.StatLeague < 1 || player.StatLeague > kEraLeagueCount || player.StatYear < 1850 || player.StatYear > 2050)
-    return;
+    return std::nullopt;
   const EraRecordTable& era = p.era->EraTable;
-  if (era(1, 1977).EraHits < 10) return;  // no era table loaded
+  if (era(1, 1977).EraHits < 10) return std::nullopt;  // no era table loaded
 
   const double h = player.StatYear == 2020 && p.directory->ShortSeasonScale != 1 ? 10.0 / 27.0 : 1.0;
   const int position = PrimaryPosition(player);
+  // The park tables begin in 1876, the era table too: an earlier pitcher is measured
+  // by their first season. Hitters are never measured before 1880.
+  if (position == 1) return ValuePitcher(player, Scales(p, player, std::max<int>(player.StatYear, kEraFirstYear)), h);
+  return ValueHitter(player, Scales(p, player, std::max<int>(player.StatYear, 1880)), position, h, MinimumPlayerValue(p));
+}
+
+}  // namespace
+
+std::int32_t SalaryValueOf(Program& p, const PlayerRecord& player) {
+  const std::optional<Worth> worth = WorthOf(p, player);
+  return worth ? static_cast<std::int32_t>(RoundHalfEven(worth->money)) : 0;
+}
+
+void SetSalaryValue(Program& p, int slot, int rosterIndex, const PlayerRecord& player) {
+  if (rosterIndex < 1) return;
+  const std::optional<Worth> measured = WorthOf(p, player);
+  if (!measured) return;
+  const Worth& worth = *measured;
   if (slot == 3) slot = 1;
   WorkingSet& w = *p.working;
   const auto index = static_cast<std::size_t>(rosterIndex);
   if (w.LeaguePlayerValue.size() <= index) w.LeaguePlayerValue.resize(index + 1, 0);
   if (w.LeaguePlayerRating.size() <= index) w.LeaguePlayerRating.resize(index + 1, 0);
   const bool inSlot = slot >= 1 && slot <= kSlotCount && rosterIndex <= kRosterPlaces;
-
-  // The park tables begin in 1876, the era table too: an earlier pitcher is measured
-  // by their first season. Hitters are never measured before 1880.
-  Worth worth;
-  if (position == 1) {
-    worth = ValuePitcher(player, Scales(p, player, std::max<int>(player.StatYear, kEraFirstYear)), h);
-  } else {
-    worth = ValueHitter(player, Scales(p, player, std::max<int>(player.StatYear, 1880)), position, h,
-                        MinimumPlayerValue(p));
-  }
   const long long money = RoundHalfEven(worth.money);
   w.LeaguePlayerValue[index] = static_cast<std::int16_t>(money);
   w.LeaguePlayerRating[index] = static_cast<std::uint8_t>(RatingWhole(std::min(worth.rating, 100.0)));

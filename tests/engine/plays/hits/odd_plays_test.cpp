@@ -10,7 +10,9 @@
 #include "engine/grounder_support.h"
 #include "engine/plays/hit_handlers.h"
 #include "engine/session/game_state.h"
+#include "program/working_set.h"
 #include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb::test {
 namespace {
@@ -35,7 +37,17 @@ class OddPlayGame : public GrounderGame {
     // The batter's byte counters start afresh, so a long sample never saturates them.
     Player(1, 4).SplitBattingLines = {};
     Player(1, 4).HomeBattingLine = {};
+    p.working->PlayerExtraTable[1][4].DayNightBattingLines = {};
+    if (g.PitcherIndex >= 1) Player(2, g.PitcherIndex).SplitPitchingLines = {};
   }
+  // The batter's day and night lines together.
+  StatLine DayAndNight() {
+    StatLine sum;
+    for (const StatLine& s : p.working->PlayerExtraTable[1][4].DayNightBattingLines) AddStatLine(sum, s);
+    return sum;
+  }
+  // What the pitcher allowed today (both hands).
+  StatLine Allowed() { return CombinedLine(Player(2, g.PitcherIndex).SplitPitchingLines, kGameKind); }
   // The batter's split lines of today (both hands).
   StatLine Today() {
     StatLine sum;
@@ -134,16 +146,22 @@ TEST_F(OddPlayTest, TheOddSingleStandsAndTheBatterCaughtRoundingFirstIsCreditedT
 
 // ---- The odd extra-base hit: a seeded sample.
 
-TEST_F(OddPlayTest, TheOddExtraBaseHitTurnsADoubleIntoATripleAndATripleIntoAHomeRunInTheSplitLinesOnly) {
+// The batter's other lines follow his split lines (a box score rebuilds them from
+// those); the pitcher is charged with the hit as it was first made.
+TEST_F(OddPlayTest, TheOddExtraBaseHitTurnsADoubleIntoATripleAndATripleIntoAHomeRunInTheBattersLines) {
   std::map<std::string, int> seen;
   for (int i = 0; i < 6000 && (seen["triple"] == 0 || seen["homer"] == 0 || seen["out"] == 0); ++i) {
     Play("ODD-BASES-EMPTY-EXTRA");
+    ASSERT_GE(g.PitcherIndex, 1);
     StatLine before = Today();
     int runs = g.RunsBySide[1];
     std::size_t notes = g.BoxNotes.HomeRunNotes[1].size();
-    int homeLineDoubles = Player(1, 4).HomeBattingLine.Doubles;
     ResolveOddExtraBaseHit(p);
     StatLine after = Today();
+    const StatLine venue = DayAndNight(), allowed = Allowed();
+    EXPECT_EQ(venue.Doubles, after.Doubles - before.Doubles) << i;
+    EXPECT_EQ(venue.Triples, after.Triples - before.Triples) << i;
+    EXPECT_EQ(venue.HomeRuns, after.HomeRuns - before.HomeRuns) << i;
     ASSERT_EQ(after.BaseHits, before.BaseHits + 1) << i;
     ASSERT_EQ(after.AtBats, before.AtBats + 1) << i;
     const std::string& s = g.ScoringSummaryText;
@@ -154,7 +172,8 @@ TEST_F(OddPlayTest, TheOddExtraBaseHitTurnsADoubleIntoATripleAndATripleIntoAHome
       EXPECT_EQ(after.Triples, before.Triples + 1) << i;
       EXPECT_EQ(Runner(3), 4) << i;
       EXPECT_EQ(Runner(2), 0) << i;
-      EXPECT_EQ(Player(1, 4).HomeBattingLine.Doubles, homeLineDoubles) << i;
+      EXPECT_EQ(allowed.Doubles, 1) << i;
+      EXPECT_EQ(allowed.Triples, 0) << i;
     } else if (Contains(s, " on throw")) {
       ++seen["homer"];
       EXPECT_EQ(Cell(), "T HR ") << i;
@@ -163,6 +182,8 @@ TEST_F(OddPlayTest, TheOddExtraBaseHitTurnsADoubleIntoATripleAndATripleIntoAHome
       EXPECT_EQ(g.RunsBySide[1], runs + 1) << i;
       ASSERT_EQ(g.BoxNotes.HomeRunNotes[1].size(), notes + 1) << i;
       EXPECT_TRUE(Contains(g.BoxNotes.HomeRunNotes[1].back(), "with bases empty")) << g.BoxNotes.HomeRunNotes[1].back();
+      EXPECT_EQ(allowed.Triples, 1) << i;
+      EXPECT_EQ(allowed.HomeRuns, 0) << i;
     } else if (Contains(s, ", out ")) {
       ++seen["out"];
       EXPECT_EQ(g.Outs, 1) << i;

@@ -4,6 +4,9 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_support.h"
 #include "engine/plays/hits/single_steps.h"
+#include "program/working_set.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {
@@ -224,6 +227,11 @@ TEST(CaughtOffBase, BatterWhoMakesSecondHasADouble) {
   EXPECT_EQ(t.Runner(2), t.g.BatterIndex);
   EXPECT_EQ(t.g.ScoringSummaryText, "Dalton lined a double to center");
   EXPECT_EQ(t.BattingLine(1, 4, 2, kGameKind).Doubles, 1);
+  // The batter's day or night line and the pitcher's line take the double too.
+  int dayNight = 0;
+  for (const StatLine& l : t.p.working->PlayerExtraTable[1][4].DayNightBattingLines) dayNight += l.Doubles;
+  EXPECT_EQ(dayNight, 1);
+  EXPECT_EQ(CombinedLine(t.p.working->PlayerTable[2][static_cast<std::size_t>(t.g.PitcherIndex)].SplitPitchingLines, kGameKind).Doubles, 1);
   EXPECT_TRUE(t.HasLine("Dalton is safe!"));
   EXPECT_EQ(t.g.Outs, 0);
 }

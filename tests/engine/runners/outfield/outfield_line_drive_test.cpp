@@ -53,6 +53,7 @@ TEST_F(LineDrive, ADivingCatchWithTheBasesEmptyRobsTheBatter) {
   EXPECT_EQ(HomePitcherOuts(), 1);
   EXPECT_EQ(g.InningResultCode.At(1, 1, 4), "LO");
   EXPECT_EQ(Summary(), "Dalton lined to center");
+  EXPECT_EQ(g.play.BattedOutRemark, "");
 }
 
 TEST_F(LineDrive, ARunnerDoubledOffFirstEndsTheCellWithTheReceiverAndDp) {
@@ -75,6 +76,8 @@ TEST_F(LineDrive, ARunnerDoubledOffFirstEndsTheCellWithTheReceiverAndDp) {
   std::vector<std::string> tail(lines.end() - 2, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"throws to 1st", "to double up Garrick!"}));
   EXPECT_EQ(Summary(), "Dalton lined down the right field line, Garrick caught off 1st");
+  // The inning's recall tells his trip by these words.
+  EXPECT_EQ(g.play.BattedOutRemark, "lined into a double play");
   EXPECT_EQ(g.SideDoublePlays[2], 1);
   EXPECT_EQ(HomeFielding(9).Assists, 1);
   EXPECT_EQ(HomeFielding(9).DoublePlaysTurned, 1);
