@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
+#include "platform/numbers.h"
 #include "game/game_window.h"
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
@@ -159,7 +160,8 @@ void ZTInternetChat::ShowLines() {
   // Lines past what the chat keeps are counted at the top of the list.
   const int first = chat.dropped > 0 ? 1 : 0;
   if (first == 1) {
-    auto* note = new QListWidgetItem(QString("(%1 earlier %2 not kept)").arg(chat.dropped).arg(chat.dropped == 1 ? "line" : "lines"));
+    const QString count = QString::fromStdString(FormatNumber(static_cast<double>(chat.dropped), "#,##0"));
+    auto* note = new QListWidgetItem(QString("(%1 earlier %2 not kept)").arg(count, chat.dropped == 1 ? "line" : "lines"));
     note->setFlags(Qt::NoItemFlags);
     list_->addItem(note);
   }
