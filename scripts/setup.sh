@@ -12,6 +12,7 @@ packages=(
   libzip-dev zlib1g-dev libwmf-dev libmimalloc-dev
   xvfb xauth
   poppler-utils
+  flite lame
   fonts-liberation2 fonts-liberation
 )
 missing=()
