@@ -13,21 +13,6 @@
 namespace bb {
 namespace {
 
-// Opens the lock file itself and nothing standing in for it: a symbolic link is not
-// followed, and a hard link (a name shared with another file) or anything but a
-// plain file is refused, so that the holder's line is never written through it into
-// a file elsewhere. No open waits (a pipe in its place answers at once).
-int OpenLockFile(const std::filesystem::path& file, int flags) {
-  const int fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 std::string HolderTextOf(int fd) {
   std::array<char, 512> buf{};
   const ssize_t n = ::pread(fd, buf.data(), buf.size(), 0);
@@ -55,6 +40,17 @@ FileId IdOf(int fd) {
 }
 
 }  // namespace
+
+int OpenLockFile(const std::filesystem::path& file, int flags) {
+  const int fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 FileLock::~FileLock() { Release(); }
 

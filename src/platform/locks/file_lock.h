@@ -43,6 +43,13 @@ std::string LockHolderText(const std::filesystem::path& file);
 // A file that is missing, or not a plain file of its own, is held by nobody.
 bool LockHeldByAnother(const std::filesystem::path& file, std::string* holder = nullptr);
 
+// Opens a lock file itself and nothing standing in for it (`flags` as for open(2)):
+// a symbolic link is not followed, and a hard link (a name shared with another file)
+// or anything but a plain file is refused, so that nothing is locked or written
+// through it in a file elsewhere. No open waits (a pipe in its place answers at
+// once). -1 when refused or when the file cannot be opened.
+int OpenLockFile(const std::filesystem::path& file, int flags);
+
 // "process 4711 on host-name": this process, as a holder names itself.
 std::string ThisProcessText();
 
