@@ -14,6 +14,7 @@ packages=(
   poppler-utils
   flite lame
   fonts-liberation2 fonts-liberation
+  imagemagick xdotool
 )
 missing=()
 for p in "${packages[@]}"; do
