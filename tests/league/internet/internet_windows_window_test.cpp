@@ -441,7 +441,9 @@ TEST(InternetClientGame, TheRosterWindowOfItsSideThenTheGameScreen) {
     return QTest::qWaitFor([&] { return !roster.isVisible(); }, kSetUpWaitMs);
   });
   ASSERT_EQ(clientLink.State(), LinkState::Connected) << clientLink.LastError();
-  EXPECT_TRUE(rosterGone);
+  // A roster window still to come would be modal with nobody left to close it: the
+  // test ends here rather than wait on it without end.
+  ASSERT_TRUE(rosterGone);
   EXPECT_TRUE(readyHiddenFirst);
   EXPECT_TRUE(readyShown);
   EXPECT_EQ(clientT.p().working->TeamSlot, 1);
@@ -521,6 +523,20 @@ TEST(InternetWindows, ChatBetweenTheTwoManagers) {
   EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>Thanks, you too");
   Shot(hostChat, "internet_chat_host");
   Shot(clientChat, "internet_chat_client");
+  // A flood from the client: the host's list keeps its last lines, with the count of
+  // the others (digit groups) in a row of its own at the top that cannot be chosen,
+  // and the newest line chosen below it.
+  hostT.p().settings->ChatLinesKept = 3;
+  for (int i = 0; i < 1500; ++i) clientT.p().Peer().SendChat(clientT.p(), "line " + std::to_string(i));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return hostChat->ChatList()->count() == 4 && hostChat->ChatList()->item(3)->text() == "Casey>line 1499"; },
+      kSetUpWaitMs));
+  EXPECT_EQ(hostLink.Play().chat.dropped, 1499u);
+  EXPECT_EQ(hostChat->ChatList()->item(0)->text(), "(1,499 earlier lines not kept)");
+  EXPECT_EQ(hostChat->ChatList()->item(0)->flags(), Qt::NoItemFlags);
+  EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>line 1497");
+  EXPECT_EQ(hostChat->ChatList()->currentRow(), 3);
+  Shot(hostChat, "internet_chat_host_flood");
   // Neither manager has a photo: side 1's drawn batter faces right, side 2's is the
   // same figure mirrored.
   const QImage visitors = hostChat->findChild<QLabel*>("ManagerImage(1)")->pixmap().toImage();
