@@ -8,6 +8,7 @@
 
 #include "store/league/data_folders.h"
 #include "program/program.h"
+#include "platform/locks/file_lock.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 
@@ -27,9 +28,10 @@ DataRootLock& DataRootLock::operator=(DataRootLock&& other) noexcept {
 
 DataRootLock::Result DataRootLock::Acquire(const std::filesystem::path& file) {
   Release();
-  // A link in the lock file's place is not followed (it could point anywhere), and
-  // a folder of that name cannot be locked: both leave the lock unavailable.
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // A link in the lock file's place is not followed (it could point anywhere), a
+  // hard link would lock a file elsewhere, a pipe would hold the start-up, and a
+  // folder cannot be locked: each leaves the lock unavailable.
+  const int fd = OpenLockFile(file, O_RDWR | O_CREAT);
   if (fd < 0) return Result::Unavailable;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);

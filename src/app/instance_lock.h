@@ -22,8 +22,8 @@ class DataRootLock {
 
   enum class Result { Held, Busy, Unavailable };
   // Takes the lock on `file` (created when missing): Busy when another process
-  // holds it, Unavailable when the file cannot be opened at all (a folder or a
-  // symbolic link in its place, a folder that cannot be written).
+  // holds it, Unavailable when the file cannot be opened at all (a folder, a pipe, a
+  // symbolic or a hard link in its place, a folder that cannot be written).
   Result Acquire(const std::filesystem::path& file);
   bool Held() const { return fd_ >= 0; }
   void Release();

@@ -424,6 +424,9 @@ void MainWindow::DrawLink(const LinkDisplay& link) {
   for (auto& [command, action] : actions_) {
     if (auto on = InternetItemState(link.connectedMenu, command)) action->setEnabled(*on && targets_.Has(TargetOf(command)));
   }
+  // The link is gone: the menus a joined game closed open again at once, without
+  // waiting for the window's next activation.
+  if (!link.connectedMenu && !link.labelShown && !activating_) ApplyMenus();
 }
 
 void MainWindow::RebuildOpeningPage() {

@@ -331,9 +331,33 @@ fs::path HomeFolder() {
   return fs::current_path(ec);
 }
 
-PathMap::PathMap() : defaultFolder_(HomeFolder()) {}
+namespace {
 
-void PathMap::MapDrive(std::string_view drive, const fs::path& folder) { drives_[DriveLetter(drive)] = folder; }
+// A drive's folder as one canonical path, settled when the drive is mapped: "." and
+// ".." resolved and links followed, so that every path built on it names its files
+// one way (a journal refuses to reach a file by a path with ".." in it, and two
+// spellings of one folder would take two locks).
+fs::path DriveFolderPath(const fs::path& folder) {
+  if (folder.empty()) return folder;
+  std::error_code ec;
+  fs::path absolute = fs::absolute(folder, ec);
+  if (ec) absolute = folder;
+  fs::path canonical = fs::weakly_canonical(absolute, ec);
+  if (ec) canonical = absolute.lexically_normal();
+  if (!canonical.has_filename() && canonical.has_parent_path() && canonical != canonical.root_path())
+    canonical = canonical.parent_path();
+  return canonical;
+}
+
+}  // namespace
+
+PathMap::PathMap() : defaultFolder_(DriveFolderPath(HomeFolder())) {}
+
+void PathMap::MapDrive(std::string_view drive, const fs::path& folder) {
+  drives_[DriveLetter(drive)] = DriveFolderPath(folder);
+}
+
+void PathMap::SetDefaultDriveFolder(const fs::path& folder) { defaultFolder_ = DriveFolderPath(folder); }
 
 fs::path PathMap::DriveFolder(std::string_view drive) const {
   auto it = drives_.find(DriveLetter(drive));

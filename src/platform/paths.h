@@ -20,11 +20,13 @@ class PathMap {
  public:
   PathMap();
 
-  // Maps a drive letter ("C", "c:" or 'C') to a folder of this machine.
+  // Maps a drive letter ("C", "c:" or 'C') to a folder of this machine. The folder
+  // is kept canonical (absolute, no "." or "..", links followed), as is the default.
   void MapDrive(std::string_view drive, const std::filesystem::path& folder);
-  // The folder a drive letter stands for; unmapped letters use the default folder.
+  // The folder a drive letter stands for; unmapped letters use the default folder
+  // (the home folder unless set).
   std::filesystem::path DriveFolder(std::string_view drive) const;
-  void SetDefaultDriveFolder(const std::filesystem::path& folder) { defaultFolder_ = folder; }
+  void SetDefaultDriveFolder(const std::filesystem::path& folder);
   const std::filesystem::path& DefaultDriveFolder() const { return defaultFolder_; }
 
   // The drive that rooted paths without a letter ("\quorvant-data\...") use.

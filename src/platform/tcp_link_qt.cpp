@@ -8,6 +8,7 @@ namespace bb {
 namespace {
 
 constexpr qint64 kReadPiece = 64 * 1024;
+constexpr qint64 kReadBufferBytes = 4 * kReadPiece;
 
 }  // namespace
 
@@ -57,6 +58,9 @@ void TcpLink::Adopt(QTcpSocket* s) {
   socket_ = s;
   s->setParent(this);
   s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  // What the socket holds for the program is bounded too: past it the kernel's buffer
+  // fills and the sender waits, however fast it sends.
+  s->setReadBufferSize(kReadBufferBytes);
   connect(s, &QTcpSocket::readyRead, this, &TcpLink::ReadArrived);
   connect(s, &QTcpSocket::disconnected, this, &TcpLink::Lost);
   connect(s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) { Lost(); });

@@ -36,8 +36,12 @@ struct Settings {
   std::string WindowsVersionText;
   // The screen width in pixels, told by the application (sizes the opening page's font).
   int ScreenWidthPixels = 1280;
-  // How long any wait on the internet opponent lasts before the link is given up.
-  int NetWaitSeconds = 120;
+  // How long any wait on the internet opponent lasts before the link is given up:
+  // also how long the other person may take over a move (a call, a lineup, the
+  // game's set-up) before the program takes the silence for a lost opponent.
+  int NetWaitSeconds = 300;
+  // How many lines the chat of an internet game keeps (the oldest go first).
+  int ChatLinesKept = 500;
 
   TextTables tables;
 

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/command_bar.h"
 #include "store/league/data_folders.h"
@@ -270,27 +271,40 @@ TEST(InstanceLock, ASecondCopyOnTheSameDataRootIsRefused) {
 }
 
 TEST(InstanceLock, ALockFileThatCannotBeOpenedRefusesToRun) {
+  // Whatever stands in the lock file's place: nothing is locked through it, nothing
+  // made where a link points, and the start-up never waits on it.
   struct Case {
     const char* what;
-    bool link;  // a symbolic link in the lock file's place, else a folder
+    void (*make)(const fs::path& target, const fs::path& lock);
+  } cases[] = {
+      {"a folder", [](const fs::path&, const fs::path& l) { fs::create_directories(l); }},
+      {"a symbolic link", [](const fs::path& t, const fs::path& l) { fs::create_symlink(t, l); }},
+      {"a hard link",
+       [](const fs::path& t, const fs::path& l) {
+         WriteWholeFile(t, Bytes{'k', 'e', 'e', 'p'});
+         fs::create_hard_link(t, l);
+       }},
+      {"a pipe", [](const fs::path&, const fs::path& l) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); }},
   };
-  for (const Case& c : {Case{"a folder", false}, Case{"a link", true}}) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     test::TestProgram t;
     fs::path root = t.p().DataRoot();
     fs::create_directories(root);
     fs::path target = t.root() / "elsewhere.txt";
-    if (c.link) {
-      fs::create_symlink(target, root / kInstanceLockFile);
-    } else {
-      fs::create_directories(root / kInstanceLockFile);
-    }
+    c.make(target, root / kInstanceLockFile);
+    const bool targetWas = fs::exists(target);
     t.prompts().ExpectMessage("cannot be opened");
     DataRootLock lock;
-    EXPECT_FALSE(LockDataRoot(t.p(), lock)) << c.what;
-    EXPECT_FALSE(lock.Held()) << c.what;
-    EXPECT_TRUE(t.prompts().Failures().empty()) << c.what;
-    // The link was not followed: nothing was made where it points.
-    EXPECT_FALSE(fs::exists(target)) << c.what;
+    EXPECT_FALSE(LockDataRoot(t.p(), lock));
+    EXPECT_FALSE(lock.Held());
+    EXPECT_TRUE(t.prompts().Failures().empty());
+    // The link was not followed: nothing was made where it points, and the file a
+    // hard link shares its name with keeps its bytes.
+    EXPECT_EQ(fs::exists(target), targetWas);
+    if (targetWas) {
+      EXPECT_EQ(ReadWholeFile(target), (Bytes{'k', 'e', 'e', 'p'}));
+    }
   }
 }
 

@@ -23,6 +23,7 @@ class RecordingUi : public NetUiPort {
   void HostWaiting() override { Log("HostWaiting"); }
   void ShowCaller(const std::string& m) override { Log("ShowCaller:" + m); }
   void HideHostWindow() override { Log("HideHostWindow"); }
+  void HostSessionEnded() override { Log("HostSessionEnded"); }
   void ClientMessage(const std::string& t) override { Log("ClientMessage:" + t); }
   void EnableConnect(bool on) override { Log(on ? "EnableConnect" : "DisableConnect"); }
   void HideClientWindow() override { Log("HideClientWindow"); }

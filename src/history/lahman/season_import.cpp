@@ -20,6 +20,7 @@
 #include "program/settings_state.h"
 #include "store/catalog/ballparks.h"
 #include "store/league/data_folders.h"
+#include "store/league/league_lock.h"
 #include "store/league/league_switch.h"
 #include "store/settings/settings.h"
 
@@ -105,10 +106,16 @@ bool CheckInputs(Program& p, const SeasonImportFolders& folders, const std::vect
     problem = "The Seasons folder " + seasonsFolder.string() + " cannot be written.";
     return false;
   }
-  if (existing == ExistingSeasons::Refuse) {
-    auto there = ExistingSeasonFolders(p, seasons);
-    if (!there.empty()) {
-      problem = "The season folder " + there.front() + " already exists.";
+  auto there = ExistingSeasonFolders(p, seasons);
+  if (existing == ExistingSeasons::Refuse && !there.empty()) {
+    problem = "The season folder " + there.front() + " already exists.";
+    return false;
+  }
+  // A season another copy of the program has open is that copy's: it is not
+  // replaced under it.
+  for (const std::string& name : there) {
+    if (std::string held = LeagueHeldElsewhere(InFolder(seasonsFolder, name)); !held.empty()) {
+      problem = held + ".";
       return false;
     }
   }

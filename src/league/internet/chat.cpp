@@ -43,8 +43,14 @@ const TeamRecord* SlotTeam(Program& p, int slot) {
 int OwnSide(const Program& p) { return p.session.InternetHostFlag == "Y" ? p.game->NetLocalSide : p.game->NetRemoteSide; }
 int PeerSide(const Program& p) { return p.session.InternetHostFlag == "Y" ? p.game->NetRemoteSide : p.game->NetLocalSide; }
 
-void AddLine(ChatState& chat, const std::string& line) {
+void AddLine(const Program& p, ChatState& chat, const std::string& line) {
+  const std::size_t kept = static_cast<std::size_t>(std::max(p.settings->ChatLinesKept, 1));
   chat.lines.push_back(line);
+  while (chat.lines.size() > kept) {
+    chat.lines.pop_front();
+    ++chat.dropped;
+    if (chat.selected >= 0) --chat.selected;
+  }
   if (SelectNewestLine(chat.lines.size())) chat.selected = static_cast<int>(chat.lines.size()) - 1;
 }
 
@@ -106,7 +112,7 @@ bool SendChatText(Program& p, ChatState& chat, const std::string& text) {
   const int side = OwnSide(p);
   const std::string tag = side >= 1 && side <= 2 ? chat.names.tag[side] : std::string();
   for (const std::string& piece : SplitChat(text)) {
-    AddLine(chat, ChatListLine(tag, piece));
+    AddLine(p, chat, ChatListLine(tag, piece));
     if (!SendToPeer(p, BuildFrame(NetKey::Chat, piece))) return false;
   }
   return true;
@@ -131,7 +137,7 @@ void TakeChatLine(Program& p, ChatState& chat, const std::string& text) {
   if (!host) chat.names = BuildChatNames(p);
   const int side = PeerSide(p);
   const std::string tag = side >= 1 && side <= 2 ? chat.names.tag[side] : std::string();
-  AddLine(chat, ChatListLine(tag, text));
+  AddLine(p, chat, ChatListLine(tag, text));
 }
 
 ManagerPanel ManagerPanelOf(Program& p, int slot) {

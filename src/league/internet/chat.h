@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,9 +43,12 @@ bool IsDisconnectLine(const std::string& text);
 // than five.
 bool SelectNewestLine(std::size_t lines);
 
-// The chat window's state and its send: what the window shows, in the engine.
+// The chat window's state and its send: what the window shows, in the engine. The
+// list keeps the last ChatLinesKept lines (a setting): a peer that floods the link
+// with lines costs the newest few hundred, never memory without end.
 struct ChatState {
-  std::vector<std::string> lines;  // the list
+  std::deque<std::string> lines;  // the list, oldest first
+  std::size_t dropped = 0;        // lines of this link no longer kept, oldest first
   ChatNames names;
   int ChatTyping = 0;
   int selected = -1;  // the list's selected line (-1 none)

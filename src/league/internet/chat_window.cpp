@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
+#include "platform/numbers.h"
 #include "game/game_window.h"
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
@@ -156,10 +157,19 @@ void ZTInternetChat::DisplayManager(int slot) {
 void ZTInternetChat::ShowLines() {
   const ChatState& chat = link_.Play().chat;
   list_->clear();
+  // Lines past what the chat keeps are counted at the top of the list.
+  const int first = chat.dropped > 0 ? 1 : 0;
+  if (first == 1) {
+    const QString count = QString::fromStdString(FormatNumber(static_cast<double>(chat.dropped), "#,##0"));
+    auto* note = new QListWidgetItem(QString("(%1 earlier %2 not kept)").arg(count, chat.dropped == 1 ? "line" : "lines"));
+    note->setFlags(Qt::NoItemFlags);
+    list_->addItem(note);
+  }
   for (const std::string& line : chat.lines) list_->addItem(Ui(line));
-  if (chat.selected >= 0 && chat.selected < list_->count()) {
-    list_->setCurrentRow(chat.selected);
-    list_->scrollToItem(list_->item(chat.selected));
+  const int row = chat.selected + first;
+  if (chat.selected >= 0 && row < list_->count()) {
+    list_->setCurrentRow(row);
+    list_->scrollToItem(list_->item(row));
   }
 }
 
@@ -197,6 +207,7 @@ void ZTInternetChat::ClearClicked() {
   ChatState& chat = link_.Play().chat;
   chat.ChatTyping = 0;
   chat.lines.clear();
+  chat.dropped = 0;
   chat.selected = -1;
   text_->clear();
   chat.ChatTyping = 0;

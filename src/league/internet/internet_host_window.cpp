@@ -80,6 +80,11 @@ void ZTINTERNEThost::ShowCaller(const std::string& message) {
   raise();
 }
 
+void ZTINTERNEThost::SessionEnded() {
+  loaded_ = false;
+  Waiting();
+}
+
 void ZTINTERNEThost::closeEvent(QCloseEvent* event) {
   loaded_ = false;
   link_.StopHosting();

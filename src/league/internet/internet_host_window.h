@@ -24,6 +24,8 @@ class ZTINTERNEThost : public QDialog {
   void Open();
   void Waiting();
   void ShowCaller(const std::string& message);
+  // The session is over: the caller is forgotten, and the next Open listens again.
+  void SessionEnded();
   QLabel* MessageLabel() const { return message_; }
   QPushButton* AcceptButton() const { return accept_; }
   QPushButton* DeclineButton() const { return decline_; }

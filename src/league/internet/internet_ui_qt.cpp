@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "game/control_qt/main_window_link_qt.h"
@@ -90,10 +91,17 @@ ZTInternetChat& InternetUi::ChatWindow() {
 }
 
 void InternetUi::ChatLine(const std::string&) {
-  ZTInternetChat& chat = ChatWindow();
-  p_.Prompt().Beep();
-  chat.Open();
-  chat.ShowLines();
+  // The lines of one read of the socket are shown together, once it is over: a peer
+  // that floods the link costs one redraw per read, not one per line.
+  if (chatShowPending_) return;
+  chatShowPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    chatShowPending_ = false;
+    ZTInternetChat& chat = ChatWindow();
+    p_.Prompt().Beep();
+    chat.Open();
+    chat.ShowLines();
+  });
 }
 
 void InternetUi::HostWaiting() {
@@ -104,6 +112,10 @@ void InternetUi::ShowCaller(const std::string& message) { HostWindow().ShowCalle
 
 void InternetUi::HideHostWindow() {
   if (host_) host_->hide();
+}
+
+void InternetUi::HostSessionEnded() {
+  if (host_) host_->SessionEnded();
 }
 
 void InternetUi::ClientMessage(const std::string& text) {

@@ -40,6 +40,7 @@ class InternetUi : public QObject, public NetUiPort {
   void HostWaiting() override;
   void ShowCaller(const std::string& message) override;
   void HideHostWindow() override;
+  void HostSessionEnded() override;
   void ClientMessage(const std::string& text) override;
   void EnableConnect(bool on) override;
   void HideClientWindow() override;
@@ -52,7 +53,7 @@ class InternetUi : public QObject, public NetUiPort {
   void ShowOpposingPitcher(const std::string& caption, const std::string& tip) override;
   void RefreshLineupCard() override;
   // An incoming chat line: listed, the chat window shown and brought to the front,
-  // with a beep.
+  // with a beep (once for the lines that arrive together).
   void ChatLine(const std::string& text) override;
   // The game screen plays the host's play or line, then acknowledges it.
   void BeforeArrivedPlay(bool wholePlay) override;
@@ -79,6 +80,7 @@ class InternetUi : public QObject, public NetUiPort {
   QPointer<ZTInternetChat> chat_;
   QtWaitPort waits_;
   std::unique_ptr<MediaPort> media_;
+  bool chatShowPending_ = false;
 };
 
 // The set of the main window `parent` lies on (made when missing); null when the

@@ -1,5 +1,6 @@
 #include "league/internet/net_frame.h"
 
+#include <algorithm>
 #include <array>
 
 namespace bb {
@@ -71,6 +72,13 @@ std::optional<NetKey> FindKeyword(std::string_view text) {
     if (k.text == text) return k.key;
   }
   return std::nullopt;
+}
+
+std::size_t NetReceiveCap(NetRole receiver) {
+  std::size_t longest = 0;
+  for (const NetKeyword& k : kCatalogue)
+    if (Receives(receiver, k.key)) longest = std::max(longest, k.length);
+  return std::min(8 * longest, kNetReceiveCap);
 }
 
 bool Receives(NetRole receiver, NetKey key) {

@@ -43,6 +43,9 @@ inline constexpr std::size_t kNetLongestMessage = 100020;
 // What the receive buffer may hold before the peer is judged to be flooding it:
 // several of the longest message, far more than a pass ever leaves waiting.
 inline constexpr std::size_t kNetReceiveCap = 8 * kNetLongestMessage;
+// The same for one receiver's table: several of the longest message its peer sends
+// (the host's peer sends nothing longer than a lineup), never above kNetReceiveCap.
+std::size_t NetReceiveCap(NetRole receiver);
 
 // The catalogue, in the order of NetKey.
 const NetKeyword& KeywordOf(NetKey key);
@@ -77,7 +80,8 @@ class FrameParser {
     Unknown,   // the header names no keyword of this receiver's table
     Overflow,  // more bytes were waiting than the cap allows
   };
-  explicit FrameParser(NetRole receiver, std::size_t cap = kNetReceiveCap) : receiver_(receiver), cap_(cap) {}
+  explicit FrameParser(NetRole receiver) : FrameParser(receiver, NetReceiveCap(receiver)) {}
+  FrameParser(NetRole receiver, std::size_t cap) : receiver_(receiver), cap_(cap) {}
   // False (and nothing kept) once the waiting bytes would pass the cap.
   bool Append(std::string_view bytes);
   Status Next(NetFrame& frame);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/session/game_session.h"
@@ -34,6 +35,19 @@ std::string UpperAscii(std::string s) {
   return s;
 }
 
+// The watch of a connected link ticks this many times in the wait's time, and gives
+// the peer up at the tick after: so never before the wait's time has passed in
+// silence, and at most a quarter of it after.
+constexpr int kWatchTicksPerWait = 4;
+
+// The per-game marks of the turn, cleared when a new game's set-up starts on a link
+// that already carried one.
+void ClearGameTurn(NetPlayState& s) {
+  s.awaitingCall = s.playInFlight = s.gameDone = false;
+  s.setUpSent = s.peerLineupReady = false;
+  s.setUpTaken = s.ownLineup = s.ownCall = s.reviewOpen = s.gameEnded = false;
+}
+
 }  // namespace
 
 NetLink::NetLink(Program& p) : p_(p) {}
@@ -63,16 +77,15 @@ void NetLink::Reset(NetRole role, LinkPort* port) {
   closingPosted_ = held_ = playCallStored_ = callerTaken_ = false;
   callerName_.clear();
   lastError_.clear();
-  ChatState chat = std::move(play_.chat);
+  // A new link starts afresh, its chat too: nothing a peer sent outlives its link.
   play_ = NetPlayState{};
-  // The chat's lines stay in the window until cleared.
-  play_.chat = std::move(chat);
   ++serial_;
   ++stage_;
 }
 
 void NetLink::EndLink() {
   const bool wasClient = role_ == NetRole::Client && state_ == LinkState::Connected;
+  const bool hadCaller = role_ == NetRole::Host && (state_ == LinkState::Introduced || state_ == LinkState::Connected);
   state_ = LinkState::NoLink;
   ++serial_;
   ++stage_;
@@ -89,8 +102,15 @@ void NetLink::EndLink() {
   p_.session.InternetHostFlag = "N";
   p_.session.InternetClientFlag = "N";
   p_.session.OpponentHasCall = false;
+  // The joining computer's game was the host's: with the link it is over here, even
+  // before any of it arrived, so the menus a game in progress closes open again.
+  if (wasClient) {
+    p_.session.GameInProgress = "N";
+    p_.session.GameUnderway = "N";
+  }
   ClearLinkDisplay(*display_);
   if (wasClient) ui_->ControlMarkerOff();
+  if (hadCaller) ui_->HostSessionEnded();
   waits_->Wake();
 }
 
@@ -108,6 +128,83 @@ void NetLink::StartStageTimer() {
                                             : "the host did not accept the call in time");
     }
   });
+}
+
+void NetLink::StartWatch() {
+  silentTicks_ = 0;
+  if (port_ == nullptr) return;
+  std::weak_ptr<int> alive = alive_;
+  const unsigned serial = serial_;
+  port_->PostAfter(std::max(WaitTimeoutMs() / kWatchTicksPerWait, 1), [this, alive, serial] {
+    if (!alive.expired()) WatchTick(serial);
+  });
+}
+
+void NetLink::WatchTick(unsigned serial) {
+  if (serial != serial_ || state_ != LinkState::Connected) return;
+  if (!AwaitingPeer()) {
+    silentTicks_ = 0;
+  } else if (++silentTicks_ > kWatchTicksPerWait) {
+    ProtocolError("nothing came from the other computer in time");
+    return;
+  }
+  const int silent = silentTicks_;
+  StartWatch();
+  silentTicks_ = silent;
+}
+
+bool NetLink::AwaitingPeer() const {
+  if (state_ != LinkState::Connected || !HasConnection()) return false;
+  const NetPlayState& s = play_;
+  if (role_ == NetRole::Host) {
+    if (s.gameDone) return false;
+    // The client's call in play, or its lineup once the set-up has gone out (a game
+    // already under way when it went has no lineups to set).
+    return s.awaitingCall || (s.setUpSent && !s.peerLineupReady && p_.session.GameUnderway != "Y");
+  }
+  if (s.gameEnded) return false;
+  // From the accepted call the host's person sets the game up, then it arrives.
+  if (!s.setUpTaken) return true;
+  if (s.ownLineup) return false;
+  // The own lineup sent: the host starts the game.
+  if (p_.session.GameUnderway != "Y") return true;
+  return !(s.ownCall || s.baseCoachOpen || s.reviewOpen);
+}
+
+void NetLink::NoteSent(std::string_view message) {
+  if (message.size() < kNetHeaderLength) return;
+  std::string_view header = message.substr(0, kNetHeaderLength);
+  header = header.substr(0, header.find_last_not_of(' ') + 1);
+  const std::optional<NetKey> key = FindKeyword(header);
+  if (!key) return;
+  switch (*key) {
+    case NetKey::Rules: ClearGameTurn(play_); break;
+    case NetKey::Tired: play_.setUpSent = true; break;
+    case NetKey::Ok:
+      if (role_ == NetRole::Client) play_.ownLineup = false;
+      break;
+    case NetKey::PlayCall: play_.ownCall = false; break;
+    default: break;
+  }
+}
+
+void NetLink::NoteTaken(NetKey key) {
+  // Chat is no move of the game: only the game's own messages end a silence.
+  if (key != NetKey::Chat) silentTicks_ = 0;
+  if (role_ == NetRole::Host) {
+    if (key == NetKey::Ok) play_.peerLineupReady = true;
+    return;
+  }
+  const GameState& g = *p_.game;
+  switch (key) {
+    case NetKey::Rules: ClearGameTurn(play_); break;
+    case NetKey::Tired: play_.setUpTaken = true; break;
+    case NetKey::PlayBox: play_.ownCall = g.CallingTeamSide >= 1 && g.CallingTeamSide == g.NetRemoteSide; break;
+    case NetKey::Replay: play_.reviewOpen = true; break;
+    case NetKey::CloseChallenge: play_.reviewOpen = false; break;
+    case NetKey::GameDone: play_.gameEnded = true; break;
+    default: break;
+  }
 }
 
 void NetLink::PlayLinkSound(const char* file) {
@@ -166,6 +263,7 @@ void NetLink::AcceptCall() {
   state_ = LinkState::Connected;
   ++stage_;
   SendFrame(NetKey::CallAccepted);
+  StartWatch();
   ui_->HideHostWindow();
   // "Host Game Session" and "Join Game Session" are off from here on.
   display_->connectedMenu = true;
@@ -250,6 +348,7 @@ void NetLink::CallAccepted() {
   g.OpponentReady = "N";
   state_ = LinkState::Connected;
   ++stage_;
+  StartWatch();
   ui_->HideClientWindow();
 }
 
@@ -279,7 +378,9 @@ void NetLink::Disconnect() { EndLink(); }
 
 bool NetLink::Send(std::string_view message) {
   if (!HasConnection()) return false;
-  return port_->Send(message);
+  if (!port_->Send(message)) return false;
+  NoteSent(message);
+  return true;
 }
 
 void NetLink::ProtocolError(const std::string& why) {
@@ -372,6 +473,7 @@ void NetLink::Pass() {
       ProtocolError(std::string("message \"") + std::string(KeywordOf(frame.key).text) + "\" refused");
       return;
     }
+    NoteTaken(frame.key);
     if (outcome == DispatchOutcome::EndPass) held_ = true;
   }
   if (serial == serial_ && closing_.any()) PostClosingActions();
@@ -400,7 +502,9 @@ void NetLink::RunClosingActions() {
     if (serial == serial_) ui_->RunPlayCall();
   }
   if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::AfterSetUp))) {
-    ClientAfterSetUp(p_);
+    // The roster window comes next for a game not yet begun: the client's person sets
+    // its lineup, and the host waits for it.
+    play_.ownLineup = !ClientAfterSetUp(p_);
     ui_->AfterSetUp();
   }
   if (serial == serial_ && actions.test(static_cast<std::size_t>(ClosingAction::GameDone))) {

@@ -59,6 +59,20 @@ struct NetPlayState {
   int VideoViewCode = 0;
   // Client: a base-coach question is open (BaseCoachShown on the client).
   bool baseCoachOpen = false;
+  // Whose person acts next, as the messages of the game so far tell it: the side
+  // whose person does not act watches the other for silence (NetLink's watch).
+  // Host: the set-up went out (TIRED) and the client's lineup is awaited until its OK.
+  bool setUpSent = false;
+  bool peerLineupReady = false;
+  // Client: the set-up came (TIRED); its own lineup is being set (the roster window
+  // after the set-up) until it sends OK; the last play box gave its side the call,
+  // until the call goes; a replay review is open until the host closes it.
+  bool setUpTaken = false;
+  bool ownLineup = false;
+  bool ownCall = false;
+  bool reviewOpen = false;
+  // Client: the host's end of the game (GAMEDONE) came.
+  bool gameEnded = false;
   ChatState chat;
 };
 
@@ -132,7 +146,10 @@ class NetLink : public LinkEvents {
   const std::string& LastError() const { return lastError_; }
 
   // ---- Waits on the peer (timeout < 0: the NetWaitSeconds setting). A wait that
-  // times out gives the peer up: the link closes as on a protocol error.
+  // times out gives the peer up: the link closes as on a protocol error. Besides the
+  // waits a sender runs, a connected link watches the peer whenever this side
+  // awaits it (AwaitingPeer): a peer that sends nothing for NetWaitSeconds then is
+  // given up the same way, at every stage from the accepted call to the game's end.
   WaitEnd WaitFor(const std::function<bool()>& met, int timeoutMs = -1);
   // Waits for the peer's answer `reply` (CLIENT-VIEWED-PBP, BASECOACHCHOICE): it is
   // taken only while awaited, and the wait ends when it has arrived.
@@ -145,6 +162,9 @@ class NetLink : public LinkEvents {
   // The reply arrived (the dispatch's part): false when it was not awaited.
   bool TakeReply(NetKey reply);
   int WaitTimeoutMs() const;
+  // This side has nothing to do but wait for the peer: the peer's program or person
+  // owes the next message of the game (false outside a connected link).
+  bool AwaitingPeer() const;
 
   // ---- The dispatch's calls into the link.
   void CallerIntroduced(const std::string& name);
@@ -190,6 +210,14 @@ class NetLink : public LinkEvents {
   void EndLink();
   void Reset(NetRole role, LinkPort* port);
   void StartStageTimer();
+  // The watch of a connected link: a tick every quarter of the wait's time, the
+  // link given up after four ticks in a row that found this side awaiting the peer
+  // and nothing arrived.
+  void StartWatch();
+  void WatchTick(unsigned serial);
+  // What a message sent or taken tells of the turn (NetPlayState).
+  void NoteSent(std::string_view message);
+  void NoteTaken(NetKey key);
   void PlayLinkSound(const char* file);
   void RefuseCaller(const std::string& why);
   void FailCall(const std::string& why);
@@ -220,6 +248,7 @@ class NetLink : public LinkEvents {
   unsigned serial_ = 0;  // which link a pass or a posted call belongs to
   unsigned stage_ = 0;   // which handshake stage a timer belongs to
   int sendsCompleted_ = 0;
+  int silentTicks_ = 0;  // watch ticks in a row that found the peer owing and silent
   std::shared_ptr<ClientLeagueCopy> kept_;
   NetPlayState play_;
   std::string lastError_;

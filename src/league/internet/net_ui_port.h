@@ -21,6 +21,9 @@ class NetUiPort {
   // session. "), both buttons on, the window shown.
   virtual void ShowCaller(const std::string& /*message*/) {}
   virtual void HideHostWindow() {}
+  // A host's session ended (any way): the window forgets the caller, and its next
+  // showing listens again.
+  virtual void HostSessionEnded() {}
 
   // ---- The client's window ("Connect To Internet Baseball Session").
   virtual void ClientMessage(const std::string& /*text*/) {}

@@ -22,6 +22,7 @@
 #include "store/league/record_book.h"
 #include "store/league/data_folders.h"
 #include "store/league/game_results.h"
+#include "store/league/league_lock.h"
 #include "store/league/league_rules.h"
 #include "store/league/league_switch.h"
 #include "store/league/team_directory.h"
@@ -375,7 +376,14 @@ std::int64_t AssignPhotoFileNames(Program& p) {
   return count;
 }
 
-void ActivateLeagueFolder(Program& p, const fs::path& folder, const std::function<void(Program&)>& leagueFileSteps) {
+bool ActivateLeagueFolder(Program& p, const fs::path& folder, const std::function<void(Program&)>& leagueFileSteps) {
+  if (!LockLeagueFolder(p, folder)) {
+    // Another copy took the league meanwhile (the person was told who): the league
+    // this copy holds stays the one in use.
+    ActivateRememberedLeague(p, HeldLeagueFolder(p));
+    ReloadLeague(p);
+    return false;
+  }
   p.folders.ActiveLeagueFolder = FolderText(folder);
   EnsureLeagueFolder(p);
   auto& recent = p.settings->RecentLeagueFolders;
@@ -383,6 +391,7 @@ void ActivateLeagueFolder(Program& p, const fs::path& folder, const std::functio
   if (recent.size() > static_cast<std::size_t>(kRecentLeaguesWritten)) recent.resize(kRecentLeaguesWritten);
   SaveRecentFolders(p);
   if (leagueFileSteps) leagueFileSteps(p);
+  return true;
 }
 
 // ---- The install -------------------------------------------------------------------
@@ -435,11 +444,15 @@ SeasonInstallResult InstallSeason(Program& p, const SeasonInstallRequest& reques
     return refuse(e.what());
   }
   // The league is in place: it becomes the active league.
-  ActivateLeagueFolder(p, install.Target(), [](Program& q) {
+  const bool opened = ActivateLeagueFolder(p, install.Target(), [](Program& q) {
     SaveSetupFile(q);
     ReloadLeague(q);
   });
   busy.Set(false);
+  if (!opened) {
+    result.problem = "the league is in use by another copy of the program";
+    return result;
+  }
   p.session.BusyFlag = 0;
   result.installed = true;
   result.league = p.folders.ActiveLeagueFolder;

@@ -84,8 +84,9 @@ std::int64_t AssignPhotoFileNames(Program& p);
 // The activation steps: `folder` becomes the active league (with one closing
 // separator, proved writable), heads the recent-league list (the fiftieth entry drops
 // out) and the list is written; then `leagueFileSteps` runs, the caller's own loads
-// and saves of the league's files.
-void ActivateLeagueFolder(Program& p, const std::filesystem::path& folder,
+// and saves of the league's files. False, with the league held before still the
+// active one, when another copy of the program holds `folder` (the person is told).
+bool ActivateLeagueFolder(Program& p, const std::filesystem::path& folder,
                           const std::function<void(Program&)>& leagueFileSteps);
 
 // ---- The install ------------------------------------------------------------------

@@ -139,12 +139,13 @@ bool StagedLeague::BuildAndActivate(Program& p, const std::function<void()>& wor
     problem = e.what();
     return false;
   }
-  ActivateLeagueFolder(p, target_, [](Program& q) {
+  const bool opened = ActivateLeagueFolder(p, target_, [](Program& q) {
     SaveSetupFile(q);
     ReloadLeague(q);
   });
   p.session.BusyFlag = 0;
-  return true;
+  if (!opened) problem = "the league is in use by another copy of the program";
+  return opened;
 }
 
 }  // namespace bb

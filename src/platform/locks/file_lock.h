@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace bb {
 
@@ -19,8 +20,8 @@ class FileLock {
   enum class Result { Held, Busy, Unavailable };
   // Takes the lock on `file` (made when missing) and writes `holder` into it. Busy
   // when another process (or another FileLock of this one) holds it; Unavailable
-  // when the file cannot be opened at all: a folder or a link in its place, a folder
-  // that cannot be written.
+  // when the file cannot be opened at all: a folder, a symbolic or a hard link in its
+  // place, a folder that cannot be written.
   Result Acquire(const std::filesystem::path& file, const std::string& holder);
   bool Held() const { return fd_ >= 0; }
   const std::filesystem::path& File() const { return file_; }
@@ -29,11 +30,25 @@ class FileLock {
  private:
   int fd_ = -1;
   std::filesystem::path file_;
+  std::pair<unsigned long long, unsigned long long> id_{0, 0};  // the file's device and inode
 };
 
 // What the holder of the lock on `file` wrote about itself; empty when nothing can
 // be read.
 std::string LockHolderText(const std::filesystem::path& file);
+
+// True when a process other than this one holds the lock on `file` (a lock this
+// process took, or inherited through fork, is its own); `holder` then gets what that
+// process wrote about itself.
+// A file that is missing, or not a plain file of its own, is held by nobody.
+bool LockHeldByAnother(const std::filesystem::path& file, std::string* holder = nullptr);
+
+// Opens a lock file itself and nothing standing in for it (`flags` as for open(2)):
+// a symbolic link is not followed, and a hard link (a name shared with another file)
+// or anything but a plain file is refused, so that nothing is locked or written
+// through it in a file elsewhere. No open waits (a pipe in its place answers at
+// once). -1 when refused or when the file cannot be opened.
+int OpenLockFile(const std::filesystem::path& file, int flags);
 
 // "process 4711 on host-name": this process, as a holder names itself.
 std::string ThisProcessText();

@@ -31,6 +31,7 @@
 #include "store/journal/folder_placement.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
+#include "store/league/league_lock.h"
 #include "store/league/league_records.h"
 #include "store/league/league_rules.h"
 #include "store/league/league_switch.h"
@@ -291,6 +292,7 @@ AllStarLeagueResult CreateAllStarLeague(Program& p, const std::string& target, P
   if (!IsTypedFolderName(folder.filename().string()))
     return refuse("\"" + folder.filename().string() + "\" cannot be the name of a league folder.", kTitle);
   if (FolderExists(folder) && HoldsALeague(folder)) return refuse(folderText + " already holds a league.", kTitle);
+  if (const std::string held = LeagueHeldElsewhere(folder); !held.empty()) return refuse(held + ".", kTitle);
   if (FolderExists(folder) && HoldsAFile(folder) &&
       prompter.Message(kOverwrite, kOverwrite, PromptButtons::YesNo, PromptIcon::Critical) != PromptAnswer::Yes)
     return result;
@@ -345,7 +347,9 @@ AllStarLeagueResult CreateAllStarLeague(Program& p, const std::string& target, P
       // Whatever else a folder the person let the league overwrite holds stays in it.
       placed.emplace(building, folder, true);
     }
-    // The new league becomes the active one, first in the recent list.
+    // The new league becomes the active one, first in the recent list, once this
+    // copy holds it.
+    if (!LockLeagueFolder(p, folderText)) throw std::runtime_error("the league is in use by another copy of the program");
     p.folders.ActiveLeagueFolder = folderText;
     if (!SaveSetupFile(p)) throw std::runtime_error("the program settings cannot be written");
     PutFirstInRecentList(p, folderText);

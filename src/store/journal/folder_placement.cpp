@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "store/league/league_lock.h"
 
 namespace bb {
 namespace fs = std::filesystem;
@@ -13,6 +14,9 @@ namespace fs = std::filesystem;
 FolderPlacement::FolderPlacement(const fs::path& built, const fs::path& target, bool keepOthers)
     : target_(target), keepOthers_(keepOthers) {
   std::error_code ec;
+  // A league another copy of the program has open stays under it, whoever built
+  // the folder that would replace it.
+  if (std::string held = LeagueHeldElsewhere(target); !held.empty()) throw std::runtime_error(held);
   if (FolderExists(target)) {
     old_ = target.parent_path() / (".replaced-" + target.filename().string());
     fs::remove_all(old_, ec);

@@ -8,7 +8,8 @@ namespace bb {
 
 // Renames `built` to `target`, replacing the folder that was there: the old folder
 // is moved aside first and removed once the new one is in place, or moved back when
-// the new one cannot be. Throws std::runtime_error; the target is then as it was.
+// the new one cannot be. Throws std::runtime_error; the target is then as it was
+// (so too when another copy of the program holds the league in `target`).
 void MoveFolderIntoPlace(const std::filesystem::path& built, const std::filesystem::path& target);
 
 // The same move for a job with steps after it that may still fail: the folder it

@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/work_crew.h"
+#include "store/league/league_lock.h"
 
 namespace bb {
 namespace fs = std::filesystem;
@@ -1733,6 +1734,10 @@ Journal::Journal(fs::path folder)
     : folder_(std::move(folder)), folderText_(folder_.native()), serial_(journalsMade.fetch_add(1) + 1) {
   stepNumber = 0;
   while (folderText_.size() > 1 && folderText_.back() == '/') folderText_.pop_back();
+  // A league another copy of the program holds is that copy's alone to write: nothing
+  // of this journal reaches it, whichever way this copy came to name the folder.
+  if (folder_.empty()) return;
+  if (std::string held = LeagueHeldElsewhere(folder_); !held.empty()) throw std::runtime_error(held);
 }
 
 Journal::~Journal() {
@@ -2166,6 +2171,8 @@ void SettleJournal(const fs::path& folder) {
 bool ReplayJournal(const fs::path& folder, const std::vector<OutsideFile>& outside) {
   stepNumber = 0;
   if (folder.empty() || !FolderExists(folder)) return false;
+  // The journal of a league another copy holds is that copy's to finish.
+  if (!LeagueHeldElsewhere(folder).empty()) return false;
   // A journal this process applied needs only its sync.
   SettleJournal(folder);
   const fs::path temp = folder / kJournalTempFileName;

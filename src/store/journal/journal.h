@@ -47,6 +47,8 @@ struct AheadSum;
 class Journal {
  public:
   // Every file the journal names lies in `folder`, but those AllowOutsideFile adds.
+  // Throws std::runtime_error, saying who, when another copy of the program holds the
+  // league in `folder` (store/league/league_lock.h).
   explicit Journal(std::filesystem::path folder);
   // Waits for the new files still being written (a journal dropped uncommitted
   // leaves them under their temporary names, for the next replay to remove).
@@ -222,7 +224,8 @@ void SettleJournal(const std::filesystem::path& folder);
 // temporary names, unless the committed journal still renames them).
 // A committed journal that fails its checksum is dropped unapplied. Its writes to a
 // file outside the folder go to the file `outside` gives for their key, and only
-// there: writes under a key `outside` does not give are left out. Returns true
+// there: writes under a key `outside` does not give are left out. The journal of a
+// league another copy of the program holds is left to that copy. Returns true
 // when a committed journal was applied.
 bool ReplayJournal(const std::filesystem::path& folder, const std::vector<OutsideFile>& outside = {});
 

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "store/league/league_lock.h"
 #include "store/league/league_switch.h"
 #include "program/program.h"
 #include "platform/bytes.h"
@@ -65,7 +66,7 @@ void KeepEditionMarker(Program& p, const fs::path& file) {
 void UseSeasonsFolder(Program& p) {
   fs::path seasons = SeasonsFolder(p);
   MakeFolder(seasons);
-  p.folders.ActiveLeagueFolder = seasons;
+  ActivateRememberedLeague(p, seasons);
 }
 
 // A league folder is named by a full path. A relative name (a damaged recent-league
@@ -73,6 +74,22 @@ void UseSeasonsFolder(Program& p) {
 // started, and a NUL byte would cut the name short of what it says.
 bool IsFullFolderText(const std::string& folder) {
   return !folder.empty() && folder.find('\0') == std::string::npos && fs::path(folder).is_absolute();
+}
+
+// The list's first entry is the active league, once this copy holds its lock. When
+// another copy holds it, the league this copy works on stays active and becomes the
+// first entry instead (the other one follows it), so the list keeps naming the league
+// in use first.
+void FollowListFront(Program& p) {
+  auto& list = p.settings->RecentLeagueFolders;
+  const std::string front = list.front();
+  // A damaged entry is no league: the check of the league folder replaces it.
+  if (!IsFullFolderText(front)) {
+    p.folders.ActiveLeagueFolder = front;
+    return;
+  }
+  const std::string active = ActivateRememberedLeague(p, front).string();
+  if (FoldCase(NormaliseFolderText(front)) != FoldCase(active)) list.insert(list.begin(), active);
 }
 
 }  // namespace
@@ -194,12 +211,16 @@ void LoadRecentFolders(Program& p) {
   }
   if (list.empty()) list.push_back(SeasonsFolder(p).string());
   p.settings->RecentLeagueFolders = std::move(list);
-  p.folders.ActiveLeagueFolder = p.settings->RecentLeagueFolders.front();
+  FollowListFront(p);
   EnsureLeagueFolder(p);
 }
 
 void SaveRecentFolders(Program& p, bool makeActiveFolder) {
   auto& list = p.settings->RecentLeagueFolders;
+  if (!list.empty() && IsFullFolderText(list.front())) {
+    if (makeActiveFolder) MakeFolder(list.front());
+    FollowListFront(p);
+  }
   std::vector<TextField> lines;
   std::vector<std::string> earlier;
   for (std::size_t i = 0; i < list.size() && i < static_cast<std::size_t>(kRecentLeaguesWritten); ++i) {
@@ -220,8 +241,8 @@ void SaveRecentFolders(Program& p, bool makeActiveFolder) {
   p.settings->ViewPhotosAllowed = 1;
   p.settings->PhotoListStale = 1;
   if (list.empty() || list.front().empty()) return;
-  p.folders.ActiveLeagueFolder = list.front();
-  if (makeActiveFolder && IsFullFolderText(list.front())) MakeFolder(p.folders.ActiveLeagueFolder);
+  // A front entry of a full path became the active league above, by its lock.
+  if (!IsFullFolderText(list.front())) p.folders.ActiveLeagueFolder = list.front();
 }
 
 void EnsureLeagueFolder(Program& p) {
@@ -288,6 +309,8 @@ bool ChooseRecentLeague(Program& p, int entry) {
     p.Prompt().Message(text, text, PromptButtons::Ok, PromptIcon::Critical);
     return false;
   }
+  // A league another copy writes to is not opened (the person is told who holds it).
+  if (!LockLeagueFolder(p, folder)) return false;
   s.ChosenLeagueFolder = folder;
   // The old copy further down is dropped as a duplicate when the list is saved.
   s.RecentLeagueFolders.insert(s.RecentLeagueFolders.begin(), folder);

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "program/program.h"
+#include "program/settings_state.h"
 #include "store/league/data_folders.h"
 
 namespace bb {
@@ -34,19 +35,33 @@ bool FolderRefusesWrites(const fs::path& folder) {
   return ::access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
 }
 
+// The person hears of a league another copy holds each time they choose it, and
+// once per run when the program only remembered it (the recent list is read again at
+// every activation of the main window).
+bool TellOnce(Program& p, LeagueAsk ask, const fs::path& folder) {
+  if (ask == LeagueAsk::Chosen) return true;
+  return p.settings->reportedProblems.insert("league-in-use:" + NormaliseFolderText(folder.string())).second;
+}
+
 }  // namespace
 
-bool LockLeagueFolder(Program& p, const fs::path& folder) {
+bool LockLeagueFolder(Program& p, const fs::path& folder, LeagueAsk ask) {
   if (p.leagueLock && p.leagueLock->Held() && SameFolder(p.leagueLock->File().parent_path(), folder)) return true;
-  // A league folder chosen but not yet there is made for it, as the switch would.
-  if (!FolderExists(folder)) MakeFolder(folder);
-  const fs::path file = InFolder(folder, kLeagueLockFile);
+  if (!FolderExists(folder)) {
+    // A remembered league that is gone is not made again here: the check of the
+    // league folder that follows tells the person and falls back.
+    if (ask == LeagueAsk::Remembered) return true;
+    // A league folder chosen but not yet there is made for it, as the switch would.
+    MakeFolder(folder);
+  }
+  const fs::path file = fs::path(folder) / kLeagueLockFile;
   auto lock = std::make_unique<FileLock>();
   switch (lock->Acquire(file, HolderLine(p))) {
     case FileLock::Result::Held:
       p.leagueLock = std::move(lock);
       return true;
     case FileLock::Result::Busy: {
+      if (!TellOnce(p, ask, folder)) return false;
       std::string holder = LockHolderText(file);
       if (holder.empty()) holder = "a program that does not say which";
       p.Prompt().Message(NormaliseFolderText(folder.string()) + " is in use by another copy of the program (" +
@@ -64,6 +79,7 @@ bool LockLeagueFolder(Program& p, const fs::path& folder) {
     p.leagueLock.reset();
     return true;
   }
+  if (!TellOnce(p, ask, folder)) return false;
   p.Prompt().Message("The lock file " + file.string() + " cannot be opened, so the program cannot make sure no " +
                          "other copy is writing to " + NormaliseFolderText(folder.string()) +
                          ".\rRemove whatever stands in its place and open the league again.",
@@ -71,12 +87,42 @@ bool LockLeagueFolder(Program& p, const fs::path& folder) {
   return false;
 }
 
+fs::path HeldLeagueFolder(const Program& p) {
+  if (!p.leagueLock || !p.leagueLock->Held()) return {};
+  return fs::path(NormaliseFolderText(p.leagueLock->File().parent_path().string()));
+}
+
+fs::path ActivateRememberedLeague(Program& p, const fs::path& folder) {
+  fs::path active = folder;
+  if (folder.empty() || !LockLeagueFolder(p, folder, LeagueAsk::Remembered)) {
+    active = HeldLeagueFolder(p);
+    if (active.empty()) {
+      active = SeasonsFolder(p);
+      MakeFolder(active);
+      // Should another copy hold even this one, nothing is written to it: every
+      // journal of this copy refuses a league another copy holds.
+      LockLeagueFolder(p, active, LeagueAsk::Remembered);
+    }
+  }
+  p.folders.ActiveLeagueFolder = NormaliseFolderText(active.string());
+  return p.folders.ActiveLeagueFolder;
+}
+
 void LockActiveLeagueOrFallBack(Program& p) {
-  if (LockLeagueFolder(p, p.folders.ActiveLeagueFolder)) return;
+  if (LockLeagueFolder(p, p.folders.ActiveLeagueFolder, LeagueAsk::Remembered)) return;
   const fs::path seasons = SeasonsFolder(p);
   MakeFolder(seasons);
-  p.folders.ActiveLeagueFolder = seasons;
-  LockLeagueFolder(p, seasons);
+  // Should another copy hold even this one, its journals refuse every write to it.
+  LockLeagueFolder(p, seasons, LeagueAsk::Remembered);
+  p.folders.ActiveLeagueFolder = NormaliseFolderText(seasons.string());
+}
+
+std::string LeagueHeldElsewhere(const fs::path& folder) {
+  std::string holder;
+  if (!LockHeldByAnother(folder / kLeagueLockFile, &holder)) return {};
+  if (holder.empty()) holder = "a program that does not say which";
+  return NormaliseFolderText(folder.string()) + " is in use by another copy of the program (" + holder +
+         "): only one copy at a time can write to a league";
 }
 
 }  // namespace bb

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "store/league/data_folders.h"
+#include "store/league/league_lock.h"
 #include "store/league/league_switch.h"
 #include "program/program.h"
 #include "platform/disk/write_failure.h"
@@ -461,7 +462,7 @@ void LoadAndUpgradeRules(Program& p) {
 void FallBackToSeasonsFolder(Program& p) {
   fs::path seasons = SeasonsFolder(p);
   MakeFolder(seasons);
-  p.folders.ActiveLeagueFolder = seasons;
+  seasons = ActivateRememberedLeague(p, seasons);
   auto& photos = p.settings->PlayerPhotoFolder;
   if (!photos.empty()) {
     photos = fs::path(NormaliseFolderText(photos.string()));

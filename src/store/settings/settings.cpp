@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/league/data_folders.h"
+#include "store/league/league_lock.h"
 #include "program/program.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
@@ -248,8 +249,8 @@ void MainGroupDefaults(Program& p) {
   SettingsRecord& r = p.settings->record;
   // The Seasons folder becomes the active league and the front of the recent list;
   // the other entries move down rather than being lost.
-  std::string seasons = SeasonsFolder(p).string();
-  p.folders.ActiveLeagueFolder = seasons;
+  MakeFolder(SeasonsFolder(p));
+  std::string seasons = ActivateRememberedLeague(p, SeasonsFolder(p)).string();
   auto& recent = p.settings->RecentLeagueFolders;
   recent.insert(recent.begin(), seasons);
 
@@ -475,7 +476,7 @@ void RecoverFromUnusableDataRoot(Program& p, const std::string& what) {
   MakeFolder(p.DataRoot());
   fs::path seasons = SeasonsFolder(p);
   MakeFolder(seasons);
-  p.folders.ActiveLeagueFolder = seasons;
+  ActivateRememberedLeague(p, seasons);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "history/lahman/retrosheet_schedule.h"
 #include "history/manager_defaults_tool.h"
 #include "platform/bytes.h"
+#include "platform/locks/file_lock.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "program/calendar_state.h"
@@ -35,6 +36,7 @@
 #include "store/team/colour_contrast.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "support/other_copy.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"
 
@@ -467,6 +469,17 @@ TEST_F(SeasonImport, ExistingSeasonsAreReplacedOnlyWhenAllowed) {
   EXPECT_FALSE(refused.ok);
   EXPECT_NE(refused.problem.find("ZT1882AmericanAssociation"), std::string::npos);
   EXPECT_TRUE(FileExists(marker));
+  // Nor while another copy of the program has the season open.
+  t.p().leagueLock.reset();
+  {
+    test::OtherCopy other(SeasonFolder());
+    SeasonImportResult held = Import(ExistingSeasons::Replace);
+    EXPECT_FALSE(held.ok);
+    EXPECT_NE(held.problem.find("in use by another copy of the program (process " + std::to_string(other.pid())),
+              std::string::npos)
+        << held.problem;
+    EXPECT_TRUE(FileExists(marker));
+  }
   SeasonImportResult again = Import(ExistingSeasons::Replace);
   ASSERT_TRUE(again.ok) << again.problem;
   EXPECT_FALSE(FileExists(marker));  // a fresh folder

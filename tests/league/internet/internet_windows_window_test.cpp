@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +184,54 @@ TEST(TcpLinkQt, GarbageAndSilentPeersEndClosedWithinTheirTimeouts) {
   EXPECT_TRUE(host2.t.prompts().Failures().empty());
 }
 
+// Over real sockets: a caller that floods the host with chat lines costs the host
+// the last lines only (the rest counted), its link stays up; a host that accepts the
+// call and then says nothing is given up after the joining computer's wait.
+TEST(TcpLinkQt, AChatFloodIsBoundedAndASilentHostIsGivenUp) {
+  Computer host("Manager");
+  host.p().settings->ChatLinesKept = 100;
+  ASSERT_TRUE(host.link().StartHosting(host.socket));
+  QTcpSocket caller;
+  caller.connectToHost("127.0.0.1", static_cast<quint16>(host.link().ListeningPort()));
+  ASSERT_TRUE(caller.waitForConnected(kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return caller.bytesAvailable() >= 20; }, kWaitMs));
+  caller.readAll();
+  caller.write(QByteArray::fromStdString(BuildFrame(NetKey::HereIsMyName, ScreenNameField("Flooder"))));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.link().State() == LinkState::Introduced; }, kWaitMs));
+  host.link().AcceptCall();
+  std::string flood;
+  for (int i = 0; i < 20000; ++i) flood += BuildFrame(NetKey::Chat, "flood " + std::to_string(i));
+  caller.write(QByteArray::fromStdString(flood));
+  const ChatState& chat = host.link().Play().chat;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chat.lines.size() + chat.dropped == 20000; }, kSetUpWaitMs));
+  EXPECT_EQ(chat.lines.size(), 100u);
+  EXPECT_EQ(chat.lines.back(), ">flood 19999");
+  EXPECT_EQ(host.link().State(), LinkState::Connected);
+  caller.abort();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.link().State() == LinkState::NoLink; }, kWaitMs));
+
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  Computer client("Slugger");
+  client.p().settings->NetWaitSeconds = 1;
+  client.link().CallPort(silent.serverPort());
+  ASSERT_TRUE(client.link().PlaceCall(client.socket, "127.0.0.1"));
+  ASSERT_TRUE(silent.waitForNewConnection(kWaitMs));
+  QTcpSocket* answer = silent.nextPendingConnection();
+  answer->write(QByteArray::fromStdString(BuildFrame(NetKey::IdRequest) + BuildFrame(NetKey::CallAccepted)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.link().State() == LinkState::Connected; }, kWaitMs));
+  EXPECT_EQ(client.p().session.GameInProgress, "Y");
+  client.t.prompts().ExpectMessage(kLinkLostText);
+  QSignalSpy closed(answer, &QTcpSocket::disconnected);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.link().State() == LinkState::NoLink; }, 3 * kWaitMs));
+  EXPECT_EQ(client.link().LastError(), "nothing came from the other computer in time");
+  EXPECT_EQ(client.p().session.GameInProgress, "N");
+  EXPECT_EQ(client.p().session.InternetClientFlag, "N");
+  EXPECT_TRUE(closed.count() > 0 || closed.wait(kWaitMs)) << "the host hears the close";
+  EXPECT_TRUE(client.t.prompts().Failures().empty());
+  EXPECT_TRUE(host.t.prompts().Failures().empty());
+}
+
 void Shot(QWidget* w, const char* name) {
   if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
@@ -231,7 +281,9 @@ bool SetUpThroughTheRoster(MainWindows& w, const std::function<bool(RosterWindow
   w.clientT.prompts().ExpectMessage("toggle the outcome analysis box");
   poll.start(100);
   test::SendSetUp(w.hostT.p());
-  QTest::qWaitFor([&] { return gone || w.clientLink.State() != LinkState::Connected; }, kSetUpWaitMs);
+  // Whether the wait ended in time is what the result below says.
+  [[maybe_unused]] const bool ended =
+      QTest::qWaitFor([&] { return gone || w.clientLink.State() != LinkState::Connected; }, kSetUpWaitMs);
   poll.stop();
   return gone && w.clientLink.State() == LinkState::Connected;
 }
@@ -290,6 +342,9 @@ TEST(InternetWindows, HostAndJoinFromTheInternetMenu) {
   EXPECT_EQ(clientMain.ConnectionLabel()->text(), " * Internet Remote * ");
   EXPECT_FALSE(host->isEnabled()) << "no second session while connected";
   EXPECT_FALSE(clientMain.Action(MenuCommand::HostGameSession)->isEnabled());
+  // The joined game is in progress on the client: its game menus are closed.
+  clientMain.Activate();
+  EXPECT_FALSE(clientMain.Menu("Play")->isEnabled());
   Shot(&hostMain, "internet_host_main_window");
   // "Disconnect" on the client: both main windows lose the link.
   clientMain.Action(MenuCommand::Disconnect)->trigger();
@@ -297,6 +352,36 @@ TEST(InternetWindows, HostAndJoinFromTheInternetMenu) {
   EXPECT_TRUE(hostMain.ConnectionLabel()->isHidden());
   EXPECT_TRUE(clientMain.ConnectionLabel()->isHidden());
   EXPECT_EQ(hostT.p().session.InternetHostFlag, "N");
+  // Both can start a new session at once: the joining computer's menus are open
+  // again (no game of the host's is in progress there), and the host's window,
+  // shown from the menu, listens again instead of showing the old caller.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clientLink.State() == LinkState::NoLink; }, kWaitMs));
+  EXPECT_EQ(clientT.p().session.GameInProgress, "N");
+  ASSERT_NE(clientMain.Menu("Play"), nullptr);
+  EXPECT_TRUE(clientMain.Menu("Play")->isEnabled());
+  EXPECT_TRUE(join->isEnabled());
+  ASSERT_TRUE(host->isEnabled());
+  host->trigger();
+  EXPECT_TRUE(hostWindow->isVisible());
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Waiting For Incoming Call..");
+  EXPECT_FALSE(hostWindow->AcceptButton()->isEnabled());
+  ASSERT_EQ(hostLink.State(), LinkState::Listening);
+  clientLink.CallPort(hostLink.ListeningPort());
+  join->trigger();
+  QTest::keyClicks(clientWindow->AddressText(), "127.0.0.1");
+  QTest::mouseClick(clientWindow->ConnectButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostLink.State() == LinkState::Introduced; }, kWaitMs));
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), " '<b>Casey</b>' would like to join a game session. ");
+  QTest::mouseClick(hostWindow->AcceptButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clientT.p().session.InternetClientFlag == "Y"; }, kWaitMs));
+  clientMain.Activate();
+  EXPECT_FALSE(clientMain.Menu("Play")->isEnabled());
+  // This time the host ends it: the joining computer hears of it and opens its
+  // menus at once, without an activation of its window.
+  hostMain.Action(MenuCommand::Disconnect)->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clientLink.State() == LinkState::NoLink; }, kWaitMs));
+  EXPECT_TRUE(clientMain.Menu("Play")->isEnabled());
+  EXPECT_TRUE(join->isEnabled());
   EXPECT_TRUE(hostT.prompts().Failures().empty());
   EXPECT_TRUE(clientT.prompts().Failures().empty());
 }
@@ -356,7 +441,9 @@ TEST(InternetClientGame, TheRosterWindowOfItsSideThenTheGameScreen) {
     return QTest::qWaitFor([&] { return !roster.isVisible(); }, kSetUpWaitMs);
   });
   ASSERT_EQ(clientLink.State(), LinkState::Connected) << clientLink.LastError();
-  EXPECT_TRUE(rosterGone);
+  // A roster window still to come would be modal with nobody left to close it: the
+  // test ends here rather than wait on it without end.
+  ASSERT_TRUE(rosterGone);
   EXPECT_TRUE(readyHiddenFirst);
   EXPECT_TRUE(readyShown);
   EXPECT_EQ(clientT.p().working->TeamSlot, 1);
@@ -436,6 +523,20 @@ TEST(InternetWindows, ChatBetweenTheTwoManagers) {
   EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>Thanks, you too");
   Shot(hostChat, "internet_chat_host");
   Shot(clientChat, "internet_chat_client");
+  // A flood from the client: the host's list keeps its last lines, with the count of
+  // the others (digit groups) in a row of its own at the top that cannot be chosen,
+  // and the newest line chosen below it.
+  hostT.p().settings->ChatLinesKept = 8;
+  for (int i = 0; i < 1500; ++i) clientT.p().Peer().SendChat(clientT.p(), "line " + std::to_string(i));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return hostChat->ChatList()->count() == 9 && hostChat->ChatList()->item(8)->text() == "Casey>line 1499"; },
+      kSetUpWaitMs));
+  EXPECT_EQ(hostLink.Play().chat.dropped, 1494u);
+  EXPECT_EQ(hostChat->ChatList()->item(0)->text(), "(1,494 earlier lines not kept)");
+  EXPECT_EQ(hostChat->ChatList()->item(0)->flags(), Qt::NoItemFlags);
+  EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>line 1492");
+  EXPECT_EQ(hostChat->ChatList()->currentRow(), 8);
+  Shot(hostChat, "internet_chat_host_flood");
   // Neither manager has a photo: side 1's drawn batter faces right, side 2's is the
   // same figure mirrored.
   const QImage visitors = hostChat->findChild<QLabel*>("ManagerImage(1)")->pixmap().toImage();

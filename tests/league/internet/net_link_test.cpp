@@ -122,7 +122,8 @@ TEST(NetLinkFraming, AnUnknownKeywordClosesTheLinkWithAMessage) {
   net.client.prompts().ExpectMessage(kLinkLostText);
   net.pipe.Inject(LinkPipe::kClientEnd, Frame(NetKey::Chat, "hi") + PadField("SURPRISE", 20) + Frame(NetKey::Ok));
   net.Pump();
-  EXPECT_EQ(net.TakeLog(), (Log{"client: take CHAT", "client: ChatLine:hi", "client: ControlMarkerOff"}));
+  EXPECT_EQ(net.TakeLog(),
+            (Log{"client: take CHAT", "client: ChatLine:hi", "client: ControlMarkerOff", "host: HostSessionEnded"}));
   EXPECT_EQ(net.client.link().LastError(), "unknown keyword \"SURPRISE\"");
   EXPECT_TRUE(net.client.prompts().Failures().empty());
   ExpectNoLink(net.client, "client");
@@ -270,8 +271,11 @@ TEST(NetLinkHandshake, ClosingFromEitherSideClearsFlagsSidesLabelAndMenu) {
     net.Pump();
     ExpectNoLink(net.host, hostCloses ? "host closes: host" : "client closes: host");
     ExpectNoLink(net.client, hostCloses ? "host closes: client" : "client closes: client");
-    // The joining computer's turn marker goes off; nobody is told in a box.
-    EXPECT_EQ(net.TakeLog(), Log{"client: ControlMarkerOff"});
+    // The joining computer's turn marker goes off, the host's window is ready to
+    // listen again; nobody is told in a box.
+    const Log ends = hostCloses ? Log{"host: HostSessionEnded", "client: ControlMarkerOff"}
+                                : Log{"client: ControlMarkerOff", "host: HostSessionEnded"};
+    EXPECT_EQ(net.TakeLog(), ends);
     EXPECT_TRUE(net.host.prompts().Shown().empty());
     EXPECT_TRUE(net.client.prompts().Shown().empty());
   }

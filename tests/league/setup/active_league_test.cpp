@@ -24,6 +24,7 @@
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 #include "store/league/league_lock.h"
+#include "support/other_copy.h"
 #include "store/league/league_rules.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
@@ -238,40 +239,7 @@ TEST_F(ActiveLeagueTest, ASwitchStoppedDeadInItsRefreshLeavesTheOldLeagueOrTheNe
   EXPECT_GT(seen.stops, 5);
 }
 
-// Another copy of the program, in a process of its own and on a data root of its
-// own, holds the lock of `league` until it is killed.
-class OtherCopy {
- public:
-  explicit OtherCopy(const fs::path& league) {
-    int ready[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      Program other;
-      other.folders.ProgramFolder = "/elsewhere/program";
-      char held = LockLeagueFolder(other, league) ? 'y' : 'n';
-      [[maybe_unused]] auto n = ::write(ready[1], &held, 1);
-      for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char held = 0;
-    EXPECT_EQ(::read(ready[0], &held, 1), 1);
-    ::close(ready[0]);
-    EXPECT_EQ(held, 'y');
-  }
-  ~OtherCopy() { Kill(); }
-  void Kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = 0;
-  }
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = 0;
-};
+using test::OtherCopy;
 
 // One writer to a league: a second copy is refused the league another copy holds,
 // is told which process holds it, and changes nothing (the league it had stays

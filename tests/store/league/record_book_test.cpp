@@ -2,14 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "program/program.h"
 #include "platform/record_file.h"
 #include "store/layout_check.h"
 #include "program/rules_state.h"
+#include "store/journal/journal.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
+namespace fs = std::filesystem;
+
+// The home folder named the long way round (HOME=/x/../y, "/x" a link elsewhere):
+// the data root is settled to one plain path when the drive is mapped, so a league's
+// commit may carry the all-time book (a journal reaches no file by a path with ".."),
+// and the book lies where the kernel finds "/x/../y".
+TEST(RecordBook, AHomeFolderNamedWithDotDotStillTakesTheAllTimeBook) {
+  test::TempDir dir;
+  fs::create_directories(dir.path() / "real" / "deep");
+  fs::create_directories(dir.path() / "real" / "y");
+  fs::create_symlink(dir.path() / "real" / "deep", dir.path() / "x");
+  const char* was = std::getenv("HOME");
+  const std::optional<std::string> home = was ? std::optional<std::string>(was) : std::nullopt;
+  ::setenv("HOME", (dir.path() / "x" / ".." / "y").c_str(), 1);
+  Program p;
+  if (home) ::setenv("HOME", home->c_str(), 1); else ::unsetenv("HOME");
+  const fs::path y = fs::canonical(dir.path() / "real" / "y");
+  EXPECT_EQ(p.paths.DriveFolder("C:"), y);
+  fs::create_directories(AllTimeRecordsFolder(p));
+  const OutsideFile book = AllTimeBookOutsideFile(p);
+  EXPECT_EQ(book.file.lexically_normal(), book.file);
+  EXPECT_EQ(book.file.parent_path().parent_path().parent_path(), y);
+
+  const fs::path league = dir.path() / "league";
+  fs::create_directories(league);
+  Journal j(league);
+  ASSERT_NO_THROW(j.AllowOutsideFile(book));
+  j.WriteAt(book.file, 0, Bytes{1, 2, 3});
+  j.WriteAt(league / "ZTGAMES.DAT", 0, Bytes{4});
+  j.Commit();
+  EXPECT_EQ(ReadWholeFile(dir.path() / "real" / "y" / "quorvant-data" / "baseball" / book.file.filename()),
+            (Bytes{1, 2, 3}));
+}
 
 TEST(RecordBook, LayoutRoundTripAndOffsets) {
   EXPECT_EQ(test::UnmappedOffsets(RecordBookRecordFieldSpans(), kRecordBookRecordLength),
