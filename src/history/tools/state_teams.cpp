@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/ratings/rating_frame.h"
 #include "history/tools/history_folders.h"
 #include "history/tools/league_passes.h"
 #include "history/tools/record_bytes.h"
@@ -48,15 +49,8 @@ Bytes Slice(const Bytes& all, std::int64_t n, std::size_t length) {
 }  // namespace
 
 int StateTeamMainPosition(const PlayerRecord& r) {
-  int best = 10, most = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    const int games = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition;
-    if (games > most) {
-      most = games;
-      best = pos;
-    }
-  }
-  return best;
+  const int position = PrimaryPosition(r);
+  return position == 0 ? 10 : position;
 }
 
 bool FitsStateTeamGroup(StateTeamGroup group, const PlayerRecord& r, int mainPosition) {

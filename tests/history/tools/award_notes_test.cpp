@@ -18,21 +18,12 @@
 #include "store/team/player_notes.h"
 #include "support/test_paths.h"
 #include "support/test_program.h"
+#include "support/written_files.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteText(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string Person(const std::string& id, const std::string& first, const std::string& last) {
   std::string line = id;
@@ -54,16 +45,16 @@ const char* kPeopleHeader =
     "retroID,bbrefID\n";
 
 void WriteFixture(const fs::path& lahman) {
-  WriteText(lahman / "People.csv", kPeopleHeader + Person("ruthba01", "Babe", "Ruth") +
+  test::WriteTextFile(lahman / "People.csv", kPeopleHeader + Person("ruthba01", "Babe", "Ruth") +
                                        Person("koufasa01", "Sandy", "Koufax") +
                                        Person("CLEMERO01", "Roberto", "Clemente") +
                                        Person("lopezjo01", "Jos\xc3\xa9", "L\xc3\xb3pez"));
-  WriteText(lahman / "HallOfFame.csv",
+  test::WriteTextFile(lahman / "HallOfFame.csv",
             "playerID,yearID,votedBy,ballots,needed,votes,inducted,category,needed_note\n" +
                 Vote("gonegone01", 1936, "Y") +  // elected, but not in the people table
                 Vote("ruthba01", 1935, "N") + Vote("ruthba01", 1936, "Y") + Vote("clemero01", 1973, " y ") +
                 Vote("koufasa01", 1972, "Y"));
-  WriteText(lahman / "AwardsPlayers.csv",
+  test::WriteTextFile(lahman / "AwardsPlayers.csv",
             "playerID,awardID,yearID,lgID,tie,notes\n" + Award("ruthba01", "Most Valuable Player", 1923) +
                 Award("koufasa01", "Gold Glove", 1963) + Award("nobody01", "Cy Young Award", 1963) +
                 Award("koufasa01", "Cy Young Award", 1963) + Award("koufasa01", "MOST VALUABLE PLAYER", 1963) +
@@ -96,7 +87,7 @@ TEST(AwardNotes, EachCodeAndElectionGetsItsLineAndNumber) {
       "noteTX$( 8)=Jos\xe9-L\xf3pez-ROY-1960\r\n"
       "noteTX$( 9)=Roberto-Clemente-MVP-1966\r\n"
       "noteTX$( 10)=Roberto-Clemente-MVP-1967\r\n";
-  EXPECT_EQ(ReadText(t.root() / "out" / kAwardNotesTextFile), expected);
+  EXPECT_EQ(test::ReadTextFile(t.root() / "out" / kAwardNotesTextFile), expected);
   EXPECT_FALSE(fs::exists(t.root() / "lahman" / kAwardNotesTextFile));
 
   // The notes table built from the same tables fills the players' notes.
@@ -113,7 +104,7 @@ TEST(AwardNotes, EachCodeAndElectionGetsItsLineAndNumber) {
   t.prompts().ExpectMessage("AwardsPlayers.csv");
   RunBuildAwardsHOF(p);
   EXPECT_TRUE(t.prompts().Failures().empty());
-  EXPECT_EQ(ReadText(t.root() / "out" / kAwardNotesTextFile), expected);
+  EXPECT_EQ(test::ReadTextFile(t.root() / "out" / kAwardNotesTextFile), expected);
 }
 
 std::vector<std::vector<std::string>> Rows(const fs::path& file) {
@@ -175,7 +166,7 @@ TEST(AwardNotes, TheWholePublicDatabaseAndTheShippedTable) {
   ASSERT_TRUE(fs::exists(shipped));
   test::TempDir dir;
   ASSERT_TRUE(WritePlayerNotesTable(lahman, dir.path(), &problem)) << problem;
-  EXPECT_EQ(ReadText(shipped), ReadText(dir.path() / kPlayerNotesFileName));
+  EXPECT_EQ(test::ReadTextFile(shipped), test::ReadTextFile(dir.path() / kPlayerNotesFileName));
   const PlayerNotesTable table = PlayerNotesTable::Load(shipped);
   const fs::path package = test::ProgramFolder() / "ZT1890PlayersLeague.zip";
   if (!fs::exists(package)) GTEST_SKIP() << "no season packages built";

@@ -15,16 +15,12 @@
 #include "program/program.h"
 #include "records/player_record.h"
 #include "support/test_program.h"
+#include "support/written_files.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteText(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
 
 std::string Person(const std::string& id, const std::string& born, const std::string& last) {
   std::string line = id + "," + born;
@@ -49,10 +45,10 @@ TEST(CatalogCorrections, TheTableTheSuffixesAndTheUnmatchedPlayers) {
   Program& p = t.p();
   fs::create_directories(p.DataRoot());
   const fs::path lahman = t.root() / "lahman";
-  WriteText(lahman / "People.csv", std::string(24 * 3, ',').substr(0, 23) + "\n" + Person("smith01", "1900", "Smith") +
+  test::WriteTextFile(lahman / "People.csv", std::string(24 * 3, ',').substr(0, 23) + "\n" + Person("smith01", "1900", "Smith") +
                                        Person("jones01", "", "Jones") + Person("will01", "1918", "Williams") +
                                        Person("ruth01", "1895", "Ruth") + Person("young01", "1867", "Young"));
-  WriteText(p.ProgramFile(kCatalogNameCorrectionsFile),
+  test::WriteTextFile(p.ProgramFile(kCatalogNameCorrectionsFile),
             "# rows of a test\n"
             "plain|Jonnes|Jones\n"
             "first|Willams|Ted|Williams\n"
@@ -126,7 +122,7 @@ TEST(CatalogCorrections, TheTableTheSuffixesAndTheUnmatchedPlayers) {
   }
 
   // A table row it cannot read stops the tool before anything changes.
-  WriteText(p.ProgramFile(kCatalogNameCorrectionsFile), "plain|Smith\n");
+  test::WriteTextFile(p.ProgramFile(kCatalogNameCorrectionsFile), "plain|Smith\n");
   const Bytes before = ReadWholeFile(file);
   t.prompts().ExpectMessage("CORRECT CATALOG?", PromptAnswer::Yes);
   t.prompts().ExpectMessage("line 1: plain|Smith");

@@ -18,16 +18,12 @@
 #include "records/player_record.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
+#include "support/written_files.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteText(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
 
 // A people line: the given columns (numbered from 1) filled, the rest blank.
 std::string PeopleLine(const std::map<int, std::string>& columns) {
@@ -55,10 +51,10 @@ std::string StatLine(int items, const std::string& player, int year) {
 // A folder of the four tables: the people lines given, one stat row per table for
 // the first person and one for a player who is not among the people.
 void WriteLahman(const fs::path& folder, const std::string& peopleLines) {
-  WriteText(folder / "People.csv", Header(24) + peopleLines);
+  test::WriteTextFile(folder / "People.csv", Header(24) + peopleLines);
   const std::pair<const char*, int> stats[] = {{"Batting.csv", 22}, {"Pitching.csv", 30}, {"Fielding.csv", 18}};
   for (const auto& [name, items] : stats)
-    WriteText(folder / name, Header(items) + StatLine(items, "aaa01", 1950) + StatLine(items, "nobody99", 1951));
+    test::WriteTextFile(folder / name, Header(items) + StatLine(items, "aaa01", 1950) + StatLine(items, "nobody99", 1951));
 }
 
 std::vector<PlayerRecord> ReadHistoryFile(const fs::path& file) {
@@ -99,7 +95,7 @@ TEST(HistoryFolders, TheTreeIsMadeUnderTheRootAndASecondRunChangesNothing) {
     t.prompts().ExpectMessage("DONE!");
     RunMkDirDebutSubFolders(p);
     EXPECT_TRUE(t.prompts().Failures().empty());
-    if (run == 0) WriteText(t.root() / "history" / "ZTHistory" / "ZTPlayer", "kept");
+    if (run == 0) test::WriteTextFile(t.root() / "history" / "ZTHistory" / "ZTPlayer", "kept");
   }
   std::size_t made = 0;
   for (const auto& e : fs::directory_iterator(t.root() / "history")) made += e.is_directory();
@@ -127,7 +123,7 @@ TEST(LahmanPeople, DatesInBothFormsBlankOrPartialAndTheBirthPlace) {
   for (const auto& c : cases) EXPECT_EQ(LahmanDateYear(c.date), c.year) << c.date;
 
   test::TempDir dir;
-  WriteText(dir.path() / "People.csv",
+  test::WriteTextFile(dir.path() / "People.csv",
             Header(24) + PeopleLine({{1, "aaa01"}, {2, "1934"}, {3, "2"}, {4, "5"}, {5, "USA"}, {6, "AL"},
                                      {7, "Mobile"}, {21, "1954-04-13"}}) +
                 PeopleLine({{1, "bbb01"}, {2, "1860"}, {5, "Ireland"}, {21, "5/2/1884"}}) +
@@ -233,7 +229,7 @@ TEST(HistoryPlayerFile, ABadTableLeavesTheFileAsItWas) {
   ASSERT_TRUE(SaveToolFolders(p, f));
   WriteLahman(t.root() / "lahman", PeopleLine({{1, "aaa01"}, {14, "A"}, {15, "B"}}));
   const fs::path file = t.root() / "root" / "ZTHistory" / kHistoryPlayerFile;
-  WriteText(file, "the old file");
+  test::WriteTextFile(file, "the old file");
 
   struct Broken {
     const char* file;
@@ -250,7 +246,7 @@ TEST(HistoryPlayerFile, ABadTableLeavesTheFileAsItWas) {
     if (b.text.empty())
       fs::remove(t.root() / "lahman" / b.file);
     else
-      WriteText(t.root() / "lahman" / b.file, b.text);
+      test::WriteTextFile(t.root() / "lahman" / b.file, b.text);
     t.prompts().ExpectMessage("This is LONG! Continue?", PromptAnswer::Yes);
     t.prompts().ExpectMessage(b.told);
     RunBaseballHistory(p);
@@ -278,7 +274,7 @@ TEST(HistoryPlayerFile, ABuildKilledAtAnyStepLeavesTheOldFileOrTheNew) {
   WriteLahman(lahman, people);
   const fs::path history = dir.path() / "ZTHistory";
   fs::create_directories(history);
-  WriteText(history / kHistoryPlayerFile, std::string(3 * kPlayerRecordLength, 'x'));
+  test::WriteTextFile(history / kHistoryPlayerFile, std::string(3 * kPlayerRecordLength, 'x'));
   int steps = 0;
   test::CheckEveryStop(
       history,

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "support/fixture_league.h"
 #include "support/test_paths.h"
 #include "support/test_program.h"
+#include "support/written_files.h"
 
 namespace bb {
 namespace {
@@ -64,27 +64,6 @@ TEST(PlayerCatalog, AbbreviationsOfTheOlderCities) {
   EXPECT_EQ(*(at + 2), "ZT1884UnionAssociation.zip");
   EXPECT_EQ(*(at + 3), "ZT1885.zip");
   EXPECT_EQ(names.size(), 144u + 10u + 2u + 2u);
-}
-
-struct Entry {
-  std::string name;
-  Bytes content;
-  bool link = false;
-};
-
-// An archive written as given, past the checks of our own packer, as one from outside may be.
-void WriteArchive(const fs::path& file, const std::vector<Entry>& entries) {
-  int code = 0;
-  zip_t* z = zip_open(file.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  ASSERT_NE(z, nullptr);
-  for (const auto& e : entries) {
-    zip_source_t* s = zip_source_buffer(z, e.content.data(), e.content.size(), 0);
-    zip_int64_t index = zip_file_add(z, e.name.c_str(), s, ZIP_FL_ENC_UTF_8);
-    ASSERT_GE(index, 0) << e.name;
-    if (e.link)
-      zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, 0120777u << 16);
-  }
-  ASSERT_EQ(zip_close(z), 0);
 }
 
 // A fixture league of two teams whose first team plays in New York, its second in Detroit.
@@ -219,14 +198,14 @@ TEST(PlayerCatalog, HostileOrDamagedPackagesAreToldAndSkipped) {
   CatalogFixture c;
   const Bytes evil{'e', 'v', 'i', 'l'};
   WriteWholeFile(c.packages / "ZT1880.zip", Bytes(300, 'x'));  // not an archive
-  WriteArchive(c.packages / "ZT1881.zip",
+  test::WriteArchiveAsGiven(c.packages / "ZT1881.zip",
                {{"Teamdata", c.teams}, {"ZTPLAYER", c.players}, {"../ZTPLAYER-escaped", evil}});
-  WriteArchive(c.packages / "ZT1882.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", Bytes{'/', 'e', 't', 'c'}, true}});
-  WriteArchive(c.packages / "ZT1883.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", c.players}, {"old/ZTPLAYER", evil}});
-  WriteArchive(c.packages / "ZT1884.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", c.players}, {"ZTPlayer2", evil}});
-  WriteArchive(c.packages / "ZT1885.zip", {{"teamdata", c.teams}, {"ZTPLAYER", c.players}});
-  WriteArchive(c.packages / "ZT1886.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", Bytes(2 * c.players.size(), 0)}});
-  WriteArchive(c.packages / "ZT1887AmericanAssociation.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", c.players}});
+  test::WriteArchiveAsGiven(c.packages / "ZT1882.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", Bytes{'/', 'e', 't', 'c'}, true}});
+  test::WriteArchiveAsGiven(c.packages / "ZT1883.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", c.players}, {"old/ZTPLAYER", evil}});
+  test::WriteArchiveAsGiven(c.packages / "ZT1884.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", c.players}, {"ZTPlayer2", evil}});
+  test::WriteArchiveAsGiven(c.packages / "ZT1885.zip", {{"teamdata", c.teams}, {"ZTPLAYER", c.players}});
+  test::WriteArchiveAsGiven(c.packages / "ZT1886.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", Bytes(2 * c.players.size(), 0)}});
+  test::WriteArchiveAsGiven(c.packages / "ZT1887AmericanAssociation.zip", {{"Teamdata", c.teams}, {"ZTPLAYER", c.players}});
   const std::vector<std::string> before = FilesBelow(c.t.root());
 
   CatalogRun run;
