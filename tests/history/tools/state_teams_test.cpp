@@ -20,6 +20,7 @@
 #include "store/league/league_records.h"
 #include "store/team/salary_value.h"
 #include "support/fixture_league.h"
+#include "support/stop_points.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -196,6 +197,20 @@ TEST(StateTeams, TeamsPickByGroupAndValueAndThePlayerFilesStayPaired) {
   EXPECT_EQ(std::count(ny.begin(), ny.end(), static_cast<std::int64_t>(s.sources.size() - 4)), 0);  // 1894
   for (const auto& picks : expected)
     EXPECT_EQ(std::count(picks.begin(), picks.end(), static_cast<std::int64_t>(s.sources.size() - 2)), 0);  // XX
+}
+
+TEST(StateTeams, ARunKilledAtAnyStepLeavesTheLeagueWhollyBeforeOrAfter) {
+  StateFixture s;
+  int steps = 0;
+  test::CheckEveryStop(
+      s.p.folders.ActiveLeagueFolder,
+      [&] {
+        StateTeamRun run;
+        std::string problem;
+        if (!CreateStateTeams(s.p, run, &problem)) _exit(4);
+      },
+      &steps, 3);
+  EXPECT_GT(steps, 0);
 }
 
 TEST(StateTeams, ALeagueWithATeamOfALongerCodeIsRefusedUntouched) {
