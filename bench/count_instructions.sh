@@ -27,6 +27,12 @@
 # 10,000 player records (free_agent_pool_bench): one callgrind run, one read and
 # decode of the player file against the build, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] historyfile
+#
+# counts the history player file built from the public people, batting, pitching
+# and fielding tables (history_file_bench) beside one plain item-by-item read of the
+# same four files, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] tally [runs]
 #
 # counts the league's roster analysis over 120 clubs (bb_league_tally_count): one
@@ -139,6 +145,8 @@ case "${2:-}" in
     "league stat check" "check / read" ;;
   pool) count_pair free_agent_pool_bench 1 build ReadAndDecodePlayerFile "player file read and decoded" PoolBuild \
     "free-agent pool build" "build / read" ;;
+  historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \
+    BuildHistoryFile "history player file built" "build / read" ;;
 esac
 games=${2:-50}
 top=${3:-0}

@@ -50,6 +50,29 @@ add_custom_command(
   VERBATIM)
 add_custom_target(parks_catalogue ALL DEPENDS "${bb_parks_file}")
 
+# The players' notes table (hall-of-fame elections and the main awards) that team
+# loads fill players' notes from, built from the public people, hall-of-fame and
+# award tables.
+set(bb_notes_inputs "${BB_SHARED_DATA}/lahman/People.csv" "${BB_SHARED_DATA}/lahman/HallOfFame.csv"
+  "${BB_SHARED_DATA}/lahman/AwardsPlayers.csv")
+foreach(f IN LISTS bb_notes_inputs)
+  if(NOT EXISTS "${f}")
+    message(FATAL_ERROR "The players' notes table cannot be built: \"${f}\" is missing.")
+  endif()
+endforeach()
+
+add_executable(build_player_notes "${CMAKE_SOURCE_DIR}/tools/build_player_notes.cpp")
+target_link_libraries(build_player_notes PRIVATE bb_core)
+
+set(bb_notes_file "${BB_PROGRAM_FOLDER}/PlayerNotes.txt")
+add_custom_command(
+  OUTPUT "${bb_notes_file}"
+  COMMAND build_player_notes "${BB_SHARED_DATA}/lahman" "${BB_PROGRAM_FOLDER}"
+  DEPENDS build_player_notes ${bb_notes_inputs}
+  COMMENT "Building the players' notes table PlayerNotes.txt from the public award tables"
+  VERBATIM)
+add_custom_target(player_notes ALL DEPENDS "${bb_notes_file}")
+
 # The season packages: the fourteen historical seasons imported from the Lahman
 # tables and the Retrosheet schedules into a scratch data root of the build tree, each
 # season folder packed as "<season folder>.zip" into the program folder, where the
@@ -142,3 +165,7 @@ add_custom_command(
   COMMENT "Embedding the public-address names"
   VERBATIM)
 target_sources(bb_media PRIVATE "${bb_public_address_embedded}")
+
+# The player catalog's last-name corrections (it ships without any rows).
+configure_file("${CMAKE_SOURCE_DIR}/data/Catalog-Name-Corrections.txt"
+  "${BB_PROGRAM_FOLDER}/Catalog-Name-Corrections.txt" COPYONLY)

@@ -21,10 +21,16 @@
 #include "history/author_listings.h"
 #include "history/era_import.h"
 #include "history/free_agent_creation.h"
+#include "history/tools/award_notes_text.h"
+#include "history/tools/catalog_corrections.h"
 #include "history/tools/daily_lineup_tools.h"
 #include "history/tools/free_agent_maintenance.h"
+#include "history/tools/history_folders.h"
+#include "history/tools/history_player_file.h"
+#include "history/tools/player_catalog.h"
 #include "history/tools/player_repairs.h"
 #include "history/tools/rating_tools.h"
+#include "history/tools/state_teams.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runner_qt.h"
 #include "history/lahman/season_import.h"
@@ -71,7 +77,8 @@ const Control kControls[] = {
      &RunReRegisterPlayerIds, false},
     {kWindow, "ImpoirtPlayerSpreadsheetCommand", "Import Player Spreadsheet TEST", Kind::SpreadsheetImport},
     {kWindow, "ScheduleTestCommand", "Schedule Test", Kind::ScheduleTest},
-    {kWindow, "BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode"},
+    {kWindow, "BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode", Kind::Tool,
+     &RunBuildAwardsHOF, false},
     {kWindow, "ExitCommand", "Exit", Kind::Exit},
     {kWindow, "SeamheadsCommand", "Seamheads Park Tool"},
     {kWindow, "BaseballEraDataFrameCommand", "Import Baseball Era Data", Kind::Tool,
@@ -80,7 +87,7 @@ const Control kControls[] = {
     {kWindow, "CorrectNewlyCreatedParksIssueCommand", "Correction New Created Parks Issue", Kind::Tool,
      &RunCorrectNewlyCreatedParksIssue, false},
 
-    {"State Teams", "CreateStateTeamsCommand", "Create State Teams"},
+    {"State Teams", "CreateStateTeamsCommand", "Create State Teams", Kind::Tool, &RunCreateStateTeams, false},
 
     {"SIS Baseball", "DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS", Kind::Tool,
      &RunDeleteDuplicateFreeAgents, false},
@@ -131,11 +138,15 @@ const Control kControls[] = {
 
     {"History Collection", "HistoryPutPlayersBackInFolderByYearCommand", "6 - Put Players Back in folders by year",
      Kind::NoHandler},
-    {"History Collection", "MkDirDebutSubFoldersCommand", "1 - Mkdir Debut Sub-Folders"},
-    {"History Collection", "BaseballHistoryCommand1", "2 - LAHMAN Build Data Base With Name, Birth, Bats, etc"},
+    {"History Collection", "MkDirDebutSubFoldersCommand", "1 - Mkdir Debut Sub-Folders", Kind::Tool,
+     &RunMkDirDebutSubFolders, false},
+    {"History Collection", "BaseballHistoryCommand1", "2 - LAHMAN Build Data Base With Name, Birth, Bats, etc",
+     Kind::Tool, &RunBaseballHistory, false},
     {"History Collection", "CreateZTPlayerCatalogCommand",
-     "3 - Create ZTPlayer-CATALOG in quorvant-data\\baseball with QVT seasons"},
-    {"History Collection", "CatalogCorrectionsCommand", "4 - Catalog CORRECTIONS. Run this after creating catalog(above)."},
+     "3 - Create ZTPlayer-CATALOG in quorvant-data\\baseball with QVT seasons", Kind::Tool, &RunCreatePlayerCatalog,
+     false},
+    {"History Collection", "CatalogCorrectionsCommand", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).",
+     Kind::Tool, &RunCatalogCorrections, false},
     {"History Collection", "CreateZTPLAYERSLiceCommand",
      "5 - Create ZTPlayer-SLICE in quorvant-data\\baseball(EDIT every year)"},
     {"History Collection", "DeleteDuplicateFranchisePlayersCommand",

@@ -56,13 +56,13 @@ std::optional<CsvItemReader> OpenTable(const fs::path& named, std::size_t items,
 
 // Reads every row of a table through `take`; false (with the problem) on a bad line.
 template <class Take>
-bool ReadRows(const fs::path& file, std::size_t items, std::string* problem, Take take) {
+bool ReadRows(const fs::path& file, std::size_t items, std::string* problem, Take take, bool lastMayBeShort = false) {
   auto in = OpenTable(file, items, problem);
   if (!in) return false;
   std::vector<std::string> rec;
   std::string why;
   for (std::size_t n = 1;; ++n) {
-    if (!ReadExactRecord(*in, items, n, rec, &why)) {
+    if (!ReadExactRecord(*in, items, n, rec, &why, lastMayBeShort)) {
       if (why.empty()) return true;
       SetProblem(problem, file.string() + ": " + why);
       return false;
@@ -74,7 +74,7 @@ bool ReadRows(const fs::path& file, std::size_t items, std::string* problem, Tak
 }  // namespace
 
 bool ReadExactRecord(CsvItemReader& in, std::size_t items, std::size_t recordNumber, std::vector<std::string>& out,
-                     std::string* problem) {
+                     std::string* problem, bool lastMayBeShort) {
   if (problem) problem->clear();
   if (in.AtEnd()) return false;
   out.resize(items);
@@ -84,6 +84,10 @@ bool ReadExactRecord(CsvItemReader& in, std::size_t items, std::size_t recordNum
     if (got < items && in.LineEnded()) break;
   }
   if (got == items && in.LineEnded()) return true;
+  if (lastMayBeShort && got > 0 && got < items && in.AtEnd()) {
+    for (std::size_t i = got; i < items; ++i) out[i].clear();
+    return true;
+  }
   std::string which = recordNumber == 0 ? "the header" : "record " + std::to_string(recordNumber);
   SetProblem(problem, which + " does not hold exactly " + std::to_string(items) +
                           " items (the file is not in the expected column layout).");
@@ -106,18 +110,68 @@ bool ReadLahmanTeams(const fs::path& file, std::vector<LahmanTeamRow>& rows, std
   });
 }
 
-bool ReadLahmanPeople(const fs::path& file, std::vector<LahmanPersonRow>& rows, std::string* problem) {
+int LahmanDateYear(std::string_view date) {
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  auto yearAt = [&](std::size_t at) {
+    if (at + 4 > date.size()) return 0;
+    int year = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+      if (!isDigit(date[i])) return 0;
+      year = year * 10 + (date[i] - '0');
+    }
+    return year;
+  };
+  while (!date.empty() && date.back() == ' ') date.remove_suffix(1);
+  while (!date.empty() && date.front() == ' ') date.remove_prefix(1);
+  // Year first ("2004-04-06"), else year last ("4/6/2004").
+  if (date.size() >= 4 && (date.size() == 4 || !isDigit(date[4]))) {
+    if (int year = yearAt(0)) return year;
+  }
+  if (date.size() >= 5 && !isDigit(date[date.size() - 5])) return yearAt(date.size() - 4);
+  return 0;
+}
+
+bool ReadLahmanPeople(const fs::path& file, std::vector<LahmanPersonRow>& rows, std::string* problem,
+                      bool lastRowMayBeShort) {
   rows.clear();
-  return ReadRows(file, kLahmanPeopleItems, problem, [&](std::vector<std::string>& r) {
-    LahmanPersonRow person;
-    person.playerId = std::move(r[0]);
-    person.birthYear = WholeNumber(r[1]);
-    person.firstName = std::move(r[13]);
-    person.lastName = std::move(r[14]);
-    person.bats = std::move(r[18]);
-    person.throws = std::move(r[19]);
-    rows.push_back(std::move(person));
+  return ReadRows(
+      file, kLahmanPeopleItems, problem,
+      [&](std::vector<std::string>& r) {
+        LahmanPersonRow person;
+        person.playerId = std::move(r[0]);
+        person.birthYear = WholeNumber(r[1]);
+        person.birthMonth = WholeNumber(r[2]);
+        person.birthDay = WholeNumber(r[3]);
+        person.birthCountry = std::move(r[4]);
+        person.birthState = std::move(r[5]);
+        person.birthCity = std::move(r[6]);
+        person.firstName = std::move(r[13]);
+        person.lastName = std::move(r[14]);
+        person.bats = std::move(r[18]);
+        person.throws = std::move(r[19]);
+        person.debut = std::move(r[20]);
+        rows.push_back(std::move(person));
+      },
+      lastRowMayBeShort);
+}
+
+bool ReadLahmanHallOfFame(const fs::path& file, std::vector<LahmanHallOfFameRow>& rows, std::string* problem) {
+  rows.clear();
+  return ReadRows(file, kLahmanHallOfFameItems, problem, [&](std::vector<std::string>& r) {
+    rows.push_back({std::move(r[0]), WholeNumber(r[1]), std::move(r[6]), std::move(r[7])});
   });
+}
+
+bool ReadLahmanAwards(const fs::path& file, std::vector<LahmanAwardRow>& rows, std::string* problem) {
+  rows.clear();
+  return ReadRows(file, kLahmanAwardsItems, problem, [&](std::vector<std::string>& r) {
+    rows.push_back({std::move(r[0]), std::move(r[1]), WholeNumber(r[2])});
+  });
+}
+
+bool CountLahmanRecords(const fs::path& file, std::size_t items, std::size_t& records, std::string* problem) {
+  records = 0;
+  return ReadRows(file, items, problem, [&](std::vector<std::string>&) { ++records; });
 }
 
 bool ReadLahmanStats(const fs::path& file, std::size_t items, bool fielding, const LahmanYears& years,

@@ -30,7 +30,12 @@ inline constexpr std::size_t kLahmanBattingItems = 22;
 inline constexpr std::size_t kLahmanPitchingItems = 30;
 inline constexpr std::size_t kLahmanFieldingItems = 18;
 
+inline constexpr std::size_t kLahmanHallOfFameItems = 9;
+inline constexpr std::size_t kLahmanAwardsItems = 6;
+
 inline constexpr const char* kLahmanTeamsFile = "teams.csv";
+inline constexpr const char* kLahmanHallOfFameFile = "HallOfFame.csv";
+inline constexpr const char* kLahmanAwardsFile = "AwardsPlayers.csv";
 inline constexpr const char* kLahmanPeopleFile = "people.csv";
 inline constexpr const char* kLahmanBattingFile = "batting.csv";
 inline constexpr const char* kLahmanPitchingFile = "pitching.csv";
@@ -51,10 +56,33 @@ struct LahmanTeamRow {
 struct LahmanPersonRow {
   std::string playerId;  // column 1
   int birthYear = 0;     // column 2
+  int birthMonth = 0;    // column 3
+  int birthDay = 0;      // column 4
+  std::string birthCountry;  // column 5
+  std::string birthState;    // column 6
+  std::string birthCity;     // column 7
   std::string firstName;  // column 14
   std::string lastName;   // column 15
   std::string bats;       // column 19
   std::string throws;     // column 20
+  std::string debut;      // column 21: "2004-04-06", or "4/6/2004" in a file saved by a spreadsheet
+};
+
+// The year of a date item in either form the tables come in ("2004-04-06" or
+// "4/6/2004"); 0 for a blank item or one that holds no four-digit year.
+int LahmanDateYear(std::string_view date);
+
+// A hall-of-fame vote and a player award.
+struct LahmanHallOfFameRow {
+  std::string playerId;  // column 1
+  int year = 0;          // column 2: the year of the vote
+  std::string inducted;  // column 7: "Y" when elected
+  std::string category;  // column 8
+};
+struct LahmanAwardRow {
+  std::string playerId;  // column 1
+  std::string award;     // column 2: the award's name
+  int year = 0;          // column 3
 };
 
 // A batting, pitching or fielding row: the player, season and team, the position
@@ -100,7 +128,16 @@ using LahmanYears = std::set<int>;
 // case). `problem` says what was wrong when a
 // file cannot be read or a line does not hold exactly `items` items.
 bool ReadLahmanTeams(const std::filesystem::path& file, std::vector<LahmanTeamRow>& rows, std::string* problem);
-bool ReadLahmanPeople(const std::filesystem::path& file, std::vector<LahmanPersonRow>& rows, std::string* problem);
+// A people file's last row cut short by the end of the file is refused, unless
+// `lastRowMayBeShort` keeps it with its missing items blank.
+bool ReadLahmanPeople(const std::filesystem::path& file, std::vector<LahmanPersonRow>& rows, std::string* problem,
+                      bool lastRowMayBeShort = false);
+bool ReadLahmanHallOfFame(const std::filesystem::path& file, std::vector<LahmanHallOfFameRow>& rows,
+                          std::string* problem);
+bool ReadLahmanAwards(const std::filesystem::path& file, std::vector<LahmanAwardRow>& rows, std::string* problem);
+// Checks a table's layout and counts its records after the header, storing nothing.
+bool CountLahmanRecords(const std::filesystem::path& file, std::size_t items, std::size_t& records,
+                        std::string* problem);
 bool ReadLahmanStats(const std::filesystem::path& file, std::size_t items, bool fielding, const LahmanYears& years,
                      std::vector<LahmanStatRow>& rows, std::string* problem);
 
@@ -110,8 +147,9 @@ bool ReadLahmanPlayerTables(const std::filesystem::path& folder, const LahmanYea
 
 // Passes over the header and reads the next record of exactly `items` items into
 // `out`; false at the end. A line of another length sets `problem` (with the
-// record's number) and returns false.
+// record's number) and returns false; with `lastMayBeShort` a last record cut short
+// by the end of the data is taken, its missing items blank.
 bool ReadExactRecord(CsvItemReader& in, std::size_t items, std::size_t recordNumber, std::vector<std::string>& out,
-                     std::string* problem);
+                     std::string* problem, bool lastMayBeShort = false);
 
 }  // namespace bb

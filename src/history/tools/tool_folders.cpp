@@ -32,7 +32,6 @@ std::string_view DefaultInputName(ToolFolder f) {
     case ToolFolder::SisVendor: return "Vendor 1";
     case ToolFolder::StatsVendor: return "Vendor 2";
     case ToolFolder::OldLineups: return "Old Daily Lineups";
-    case ToolFolder::SeasonPackages: return "Season Packages";
     default: return "";
   }
 }
@@ -58,6 +57,8 @@ ToolFolders DefaultToolFolders(const Program& p) {
     const std::string_view name = DefaultInputName(info.folder);
     if (!name.empty()) f[info.folder] = p.DataRoot() / kInputsFolder / name;
   }
+  // The season packages the program ships lie in its own folder (read only).
+  f[ToolFolder::SeasonPackages] = p.folders.ProgramFolder;
   f[ToolFolder::HistoryRoot] = SeasonsFolder(p);
   f[ToolFolder::ToolOutput] = p.DataRoot() / "Tool-Output";
   f.EditionYear = p.session.EditionYear;
