@@ -70,13 +70,15 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
   EXPECT_EQ(era->text(), "Import Baseball Era Data");
   EXPECT_TRUE(era->isEnabled());
-  for (const char* name : {"SeamheadsCommand", "SISMainStatsCommand", "CreateClassicDecadeCommand", "SISTransactionsCommand"}) {
+  for (const char* name : {"SeamheadsCommand", "SISDailyLineupsCommand", "CreateClassicDecadeCommand", "SISTransactionsCommand"}) {
     EXPECT_FALSE(Button(w, name)->isEnabled()) << name;
   }
   for (const char* name : {"ExitCommand", "AltZMiscCheckTool", "ScheduleTestCommand", "ImpoirtPlayerSpreadsheetCommand",
                            "CreateLRLeagueBreakdownCommand", "ImportStatHeadAgeCommand",
                            "HistoryPutPlayersBackInFolderByYearCommand", "FranchiseRosterAnalysisCommand",
-                           "CorrectPitchersMissingStatsCommand", "ImportProjectionScheduleFromRetrosheetCommand"}) {
+                           "CorrectPitchersMissingStatsCommand", "ImportProjectionScheduleFromRetrosheetCommand",
+                           "SISMainStatsCommand", "RealSalaryCommand", "CorrectHeightCommand",
+                           "ImportSalaryHeightWeightCommand", "StatsIncConvertCommand"}) {
     EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
   }
   EXPECT_EQ(Button(w, "RealSalaryCommand")->text(), "Real Salaries  - EDIT MLB MINIMUM!");
