@@ -27,6 +27,12 @@
 # 10,000 player records (free_agent_pool_bench): one callgrind run, one read and
 # decode of the player file against the build, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] vendor
+#
+# counts the first vendor's season import over a generated season of 30 clubs
+# (vendor_season_bench): one callgrind run, one plain read of the six season files
+# against the import, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] tally [runs]
 #
 # counts the league's roster analysis over 120 clubs (bb_league_tally_count): one
@@ -122,6 +128,8 @@ case "${2:-}" in
     "league stat check" "check / read" ;;
   pool) count_pair free_agent_pool_bench 1 build ReadAndDecodePlayerFile "player file read and decoded" PoolBuild \
     "free-agent pool build" "build / read" ;;
+  vendor) count_pair vendor_season_bench 1 import ReadSeasonFiles "six season files read" ImportSeason \
+    "season import" "import / read" ;;
 esac
 games=${2:-50}
 top=${3:-0}

@@ -31,6 +31,7 @@
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runner_qt.h"
 #include "history/tools/vendor_season_conversion.h"
+#include "history/tools/vendor_season_files.h"
 #include "history/tools/vendor_season_import.h"
 #include "history/lahman/season_import.h"
 #include "history/manager_defaults_tool.h"
@@ -330,6 +331,35 @@ void ToolsWindow::Build() {
     SaveToolFolders(p_, now);
     LoadEraDataFolder(p_);
     (void)folders;
+  });
+
+  // The years and the amount the vendor tools run with, kept at each edit.
+  auto* vendor = new QTableWidget(static_cast<int>(kVendorToolSettingInfo.size()), 2);
+  vendor->setObjectName("VendorToolSettingsList");
+  vendor->setHorizontalHeaderLabels({"Vendor tool setting", "Value"});
+  vendor->horizontalHeader()->setStretchLastSection(true);
+  vendor->verticalHeader()->hide();
+  const VendorToolSettings settings = LoadVendorToolSettings(p_);
+  for (std::size_t i = 0; i < kVendorToolSettingInfo.size(); ++i) {
+    const VendorToolSettingInfo& info = kVendorToolSettingInfo[i];
+    auto* name = new QTableWidgetItem(QString::fromUtf8(info.label.data(), static_cast<int>(info.label.size())));
+    name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+    vendor->setItem(static_cast<int>(i), 0, name);
+    vendor->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::number(settings.*info.field)));
+  }
+  vendor->resizeColumnToContents(0);
+  vendor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  vendor->setMinimumHeight(vendor->verticalHeader()->defaultSectionSize() * 5);
+  grid->addWidget(vendor, grid->rowCount(), 0, 1, 3);
+  connect(vendor, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    const auto row = static_cast<std::size_t>(item->row());
+    if (item->column() != 1 || row >= kVendorToolSettingInfo.size()) return;
+    bool ok = false;
+    const int value = item->text().trimmed().toInt(&ok);
+    if (!ok) return;
+    VendorToolSettings now = LoadVendorToolSettings(p_);
+    now.*kVendorToolSettingInfo[row].field = value;
+    SaveVendorToolSettings(p_, now);
   });
 
   // A file list nobody sees, which a tool fills with a folder's names.

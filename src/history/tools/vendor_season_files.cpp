@@ -1,5 +1,8 @@
 #include "history/tools/vendor_season_files.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
@@ -242,22 +245,17 @@ VendorToolSettings LoadVendorToolSettings(const Program& p) {
   if (!reader) return s;
   CsvRecord line;
   while (reader->ReadRecord(2, line)) {
-    const std::string_view key = line.Text(1);
-    const long long value = IntFloor(line.Number(2));
     if (line.Text(2).empty()) continue;
-    if (key == "FeedSeason") s.FeedSeason = static_cast<int>(value);
-    if (key == "SalaryRosterFileYear") s.SalaryRosterFileYear = static_cast<int>(value);
-    if (key == "PlayersFileYear") s.PlayersFileYear = static_cast<int>(value);
-    if (key == "LeagueMinimumSalary") s.LeagueMinimumSalary = static_cast<std::int32_t>(value);
+    for (const VendorToolSettingInfo& info : kVendorToolSettingInfo)
+      if (line.Text(1) == info.key) s.*info.field = static_cast<int>(std::clamp<long long>(IntFloor(line.Number(2)), INT32_MIN, INT32_MAX));
   }
   return s;
 }
 
 bool SaveVendorToolSettings(const Program& p, const VendorToolSettings& s) {
-  const std::string text = "FeedSeason," + std::to_string(s.FeedSeason) + "\r\nSalaryRosterFileYear," +
-                           std::to_string(s.SalaryRosterFileYear) + "\r\nPlayersFileYear," +
-                           std::to_string(s.PlayersFileYear) + "\r\nLeagueMinimumSalary," +
-                           std::to_string(s.LeagueMinimumSalary) + "\r\n";
+  std::string text;
+  for (const VendorToolSettingInfo& info : kVendorToolSettingInfo)
+    text += std::string(info.key) + "," + std::to_string(s.*info.field) + "\r\n";
   try {
     WriteWholeFile(p.DataRoot() / kVendorToolSettingsFile, Bytes(text.begin(), text.end()));
   } catch (...) {

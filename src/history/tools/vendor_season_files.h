@@ -157,6 +157,18 @@ struct VendorToolSettings {
   std::int32_t LeagueMinimumSalary = 720000;
 };
 inline constexpr const char* kVendorToolSettingsFile = "Vendor-Tool-Settings.txt";
+// Each setting: its key in the file, what the tools window calls it, its field.
+struct VendorToolSettingInfo {
+  std::string_view key;
+  std::string_view label;
+  int VendorToolSettings::*field;
+};
+inline constexpr std::array<VendorToolSettingInfo, 4> kVendorToolSettingInfo{{
+    {"FeedSeason", "Player feed: season converted into", &VendorToolSettings::FeedSeason},
+    {"SalaryRosterFileYear", "Salary and roster lists: year in their names", &VendorToolSettings::SalaryRosterFileYear},
+    {"PlayersFileYear", "Height repair: year of the biography file", &VendorToolSettings::PlayersFileYear},
+    {"LeagueMinimumSalary", "Real salaries: league minimum", &VendorToolSettings::LeagueMinimumSalary},
+}};
 VendorToolSettings LoadVendorToolSettings(const Program& p);
 // False when the file cannot be written.
 bool SaveVendorToolSettings(const Program& p, const VendorToolSettings& s);

@@ -204,6 +204,25 @@ TEST(VendorSeasonFiles, CountsSaturateAndAreNamedAndARowCutShortIsRefused) {
   EXPECT_FALSE(ReadSisFile(dir.path() / "none.csv", 9).found);
 }
 
+TEST(VendorSeasonFiles, TheToolSettingsKeepTheirDefaultsUntilSet) {
+  test::TestProgram t;
+  Program& p = t.p();
+  fs::create_directories(p.DataRoot());
+  const VendorToolSettings defaults = LoadVendorToolSettings(p);
+  EXPECT_EQ((std::vector<int>{defaults.FeedSeason, defaults.SalaryRosterFileYear, defaults.PlayersFileYear,
+                              defaults.LeagueMinimumSalary}),
+            (std::vector<int>{2020, 2020, 2021, 720000}));
+  VendorToolSettings s = defaults;
+  s.FeedSeason = 2024;
+  s.LeagueMinimumSalary = 740000;
+  ASSERT_TRUE(SaveVendorToolSettings(p, s));
+  // A line the program does not know and a blank value are passed over.
+  std::ofstream(p.DataRoot() / kVendorToolSettingsFile, std::ios::app) << "Later,5\r\nPlayersFileYear,\r\n";
+  const VendorToolSettings kept = LoadVendorToolSettings(p);
+  EXPECT_EQ((std::vector<int>{kept.FeedSeason, kept.SalaryRosterFileYear, kept.PlayersFileYear, kept.LeagueMinimumSalary}),
+            (std::vector<int>{2024, 2020, 2021, 740000}));
+}
+
 // ---- The league fielding baseline and the two generator orders.
 
 PlayerRecord Fielder(int pos, int innings, int putouts, int assists, int games) {
