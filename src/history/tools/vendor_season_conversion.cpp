@@ -19,6 +19,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "records/team_record.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
@@ -170,6 +171,13 @@ FeedConversionResult ConvertPlayerFeed(Program& p, int season, const std::filesy
   ToolHourglass hourglass(p);
   w.LeaguePlayerTable = std::move(players);
   w.LeaguePlayerCount = count;
+  // Each new player gets a second record of his own at his number, blank but for the
+  // feed's id of him, which the first team load blanks.
+  w.LeaguePlayerExtraTable.assign(static_cast<std::size_t>(count + 1),
+                                  DecodePlayerExtraRecord(Bytes(kPlayerExtraRecordLength, 0)));
+  for (std::int64_t n = 1; n <= count; ++n)
+    w.LeaguePlayerExtraTable[static_cast<std::size_t>(n)].SourcePlayerId =
+        VendorFieldText(feed.rows[static_cast<std::size_t>(n - 1)].Text(1), 9);
   RunFieldingBaselinePass(p, SeasonBuilder::FeedSeasonConversion);
   // The old season's arms and holding, by stored names and hands; the last record of
   // an age that fits wins.
@@ -206,7 +214,7 @@ FeedConversionResult ConvertPlayerFeed(Program& p, int season, const std::filesy
       t.RosterPlayerNumbers.fill(0);
       w.RemovedFromRoster[1].clear();
     });
-    QueueLeaguePlayerFiles(p, j, false);
+    QueueLeaguePlayerFiles(p, j, true);
     for (std::int64_t n = 1; n <= count; ++n) {
       const PlayerRecord& r = w.LeaguePlayerTable[static_cast<std::size_t>(n)];
       if (r.PlayerTeamNumber == 99) ++result.freeAgents;

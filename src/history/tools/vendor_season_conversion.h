@@ -5,7 +5,9 @@
 // catcher and outfield arms, double-play pivot and holding carried over from the
 // same player's record of the previous season; and every team's default manager.
 //
-// The feed and the previous season are read and checked before anything is written.
+// Each new player also gets a blank second record at his number, so the two player
+// files stay paired. The feed and the previous season are read and checked before
+// anything is written.
 // The players and the teams' records change in one commit; the managers' defaults,
 // made by loading each team from the new files, in a second.
 #pragma once

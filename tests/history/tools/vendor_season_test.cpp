@@ -782,6 +782,9 @@ TEST_F(FeedConversion, BuildsTheSeasonThatItsTeamsLoadAndPlay) {
   EXPECT_EQ(shown.find("F6 Oft1\n"), std::string::npos);  // only the first four rows
 
   ASSERT_EQ(PlayerRecordCount(p.LeagueFile(kPlayerFileName)), 32);
+  // The second player file is new too, one blank record a player (the fixture
+  // league's old second records belonged to other players).
+  EXPECT_EQ(ReadWholeFile(p.LeagueFile(kPlayerExtraFileName)).size(), 32 * kPlayerExtraRecordLength);
   auto at = [&](int n) { return ReadPlayerRecordFrom(p.LeagueFile(kPlayerFileName), n); };
   const PlayerRecord catcher = at(1);
   EXPECT_EQ(catcher.PlayerTeamNumber, 1);
