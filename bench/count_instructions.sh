@@ -33,6 +33,12 @@
 # and fielding tables (history_file_bench) beside one plain item-by-item read of the
 # same four files, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] vendor
+#
+# counts the first vendor's season import over a generated season of 30 clubs
+# (vendor_season_bench): one callgrind run, one plain read of the six season files
+# against the import, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] tally [runs]
 #
 # counts the league's roster analysis over 120 clubs (bb_league_tally_count): one
@@ -147,6 +153,8 @@ case "${2:-}" in
     "free-agent pool build" "build / read" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \
     BuildHistoryFile "history player file built" "build / read" ;;
+  vendor) count_pair vendor_season_bench 1 import ReadSeasonFiles "six season files read" ImportSeason \
+    "season import" "import / read" ;;
 esac
 games=${2:-50}
 top=${3:-0}

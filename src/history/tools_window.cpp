@@ -25,14 +25,20 @@
 #include "history/tools/catalog_corrections.h"
 #include "history/tools/daily_lineup_tools.h"
 #include "history/tools/free_agent_maintenance.h"
+#include "history/tools/height_bats.h"
 #include "history/tools/history_folders.h"
 #include "history/tools/history_player_file.h"
 #include "history/tools/player_catalog.h"
 #include "history/tools/player_repairs.h"
 #include "history/tools/rating_tools.h"
+#include "history/tools/real_salaries.h"
+#include "history/tools/salary_height_weight.h"
 #include "history/tools/state_teams.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runner_qt.h"
+#include "history/tools/vendor_season_conversion.h"
+#include "history/tools/vendor_season_files.h"
+#include "history/tools/vendor_season_import.h"
 #include "history/lahman/season_import.h"
 #include "history/manager_defaults_tool.h"
 #include "history/player_spreadsheet_import_window.h"
@@ -91,18 +97,19 @@ const Control kControls[] = {
 
     {"SIS Baseball", "DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS", Kind::Tool,
      &RunDeleteDuplicateFreeAgents, false},
-    {"SIS Baseball", "RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!"},
+    {"SIS Baseball", "RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!", Kind::Tool, &RunRealSalaries, false},
     {"SIS Baseball", "CorrecDayNightCommand", "RETROSHEET Correct DayNight"},
     {"SIS Baseball", "ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from Lahman", Kind::Tool,
      &RunImportNewPlayerNotes, false},
-    {"SIS Baseball", "CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022"},
+    {"SIS Baseball", "CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022", Kind::Tool, &RunCorrectHeight, false},
     {"SIS Baseball", "CorrectFreeAgentBaseTeamCommand", "Correct Free Agent Base Team", Kind::Tool,
      &RunCorrectFreeAgentBaseTeam, false},
     {"SIS Baseball", "ReCalculateCombinedFreeAgentsCommand",
      "Re-Calc Free Agents Ratings - AFTER Ratings Completed - Also CLEARS Free Agent Original Team Abbrev", Kind::Tool,
      &RunReCalculateCombinedFreeAgents, false},
     {"SIS Baseball", "DayNightSkedFixCommand", "Day/Night Sked Fix"},
-    {"SIS Baseball", "SISMainStatsCommand", "SIS Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!"},
+    {"SIS Baseball", "SISMainStatsCommand", "SIS Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!",
+     Kind::Tool, &RunVendorSeasonImport, false},
     {"SIS Baseball", "SISTransactionsCommand", "SIS Transactions"},
     {"SIS Baseball", "SISDailyLineupsCommand", "SIS  Daily Lineups"},
 
@@ -129,11 +136,13 @@ const Control kControls[] = {
 
     {"Negro League Tools", "NegroLeagueToolCommand", "Negro League Tools"},
 
-    {"STATS Inc", "ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)"},
+    {"STATS Inc", "ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)", Kind::Tool,
+     &RunSalaryHeightWeight, false},
     {"STATS Inc", "STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!"},
     {"STATS Inc", "StatsTransactionsCommand", "Stats Inc Transactions"},
     {"STATS Inc", "STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\""},
-    {"STATS Inc", "StatsIncConvertCommand", "StatsIncConvertCommand - \"quorvant_mlb.csv\""},
+    {"STATS Inc", "StatsIncConvertCommand", "StatsIncConvertCommand - \"quorvant_mlb.csv\"", Kind::Tool,
+     &RunPlayerFeedConversion, false},
     {"STATS Inc", "CheckDatesTestCommand", "Check For Guys With Fishy Dates"},
 
     {"History Collection", "HistoryPutPlayersBackInFolderByYearCommand", "6 - Put Players Back in folders by year",
@@ -333,6 +342,35 @@ void ToolsWindow::Build() {
     SaveToolFolders(p_, now);
     LoadEraDataFolder(p_);
     (void)folders;
+  });
+
+  // The years and the amount the vendor tools run with, kept at each edit.
+  auto* vendor = new QTableWidget(static_cast<int>(kVendorToolSettingInfo.size()), 2);
+  vendor->setObjectName("VendorToolSettingsList");
+  vendor->setHorizontalHeaderLabels({"Vendor tool setting", "Value"});
+  vendor->horizontalHeader()->setStretchLastSection(true);
+  vendor->verticalHeader()->hide();
+  const VendorToolSettings settings = LoadVendorToolSettings(p_);
+  for (std::size_t i = 0; i < kVendorToolSettingInfo.size(); ++i) {
+    const VendorToolSettingInfo& info = kVendorToolSettingInfo[i];
+    auto* name = new QTableWidgetItem(QString::fromUtf8(info.label.data(), static_cast<int>(info.label.size())));
+    name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+    vendor->setItem(static_cast<int>(i), 0, name);
+    vendor->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::number(settings.*info.field)));
+  }
+  vendor->resizeColumnToContents(0);
+  vendor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  vendor->setMinimumHeight(vendor->verticalHeader()->defaultSectionSize() * 5);
+  grid->addWidget(vendor, grid->rowCount(), 0, 1, 3);
+  connect(vendor, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    const auto row = static_cast<std::size_t>(item->row());
+    if (item->column() != 1 || row >= kVendorToolSettingInfo.size()) return;
+    bool ok = false;
+    const int value = item->text().trimmed().toInt(&ok);
+    if (!ok) return;
+    VendorToolSettings now = LoadVendorToolSettings(p_);
+    now.*kVendorToolSettingInfo[row].field = value;
+    SaveVendorToolSettings(p_, now);
   });
 
   // A file list nobody sees, which a tool fills with a folder's names.

@@ -23,6 +23,7 @@
 #include "history/lahman/season_import.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
+#include "history/tools/vendor_season_files.h"
 #include "store/league/team_directory.h"
 #include "support/fixture_league.h"
 #include "platform/record_file.h"
@@ -70,13 +71,15 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
   EXPECT_EQ(era->text(), "Import Baseball Era Data");
   EXPECT_TRUE(era->isEnabled());
-  for (const char* name : {"SeamheadsCommand", "SISMainStatsCommand", "CreateClassicDecadeCommand", "SISTransactionsCommand"}) {
+  for (const char* name : {"SeamheadsCommand", "SISDailyLineupsCommand", "CreateClassicDecadeCommand", "SISTransactionsCommand"}) {
     EXPECT_FALSE(Button(w, name)->isEnabled()) << name;
   }
   for (const char* name : {"ExitCommand", "AltZMiscCheckTool", "ScheduleTestCommand", "ImpoirtPlayerSpreadsheetCommand",
                            "CreateLRLeagueBreakdownCommand", "ImportStatHeadAgeCommand",
                            "HistoryPutPlayersBackInFolderByYearCommand", "FranchiseRosterAnalysisCommand",
-                           "CorrectPitchersMissingStatsCommand", "ImportProjectionScheduleFromRetrosheetCommand"}) {
+                           "CorrectPitchersMissingStatsCommand", "ImportProjectionScheduleFromRetrosheetCommand",
+                           "SISMainStatsCommand", "RealSalaryCommand", "CorrectHeightCommand",
+                           "ImportSalaryHeightWeightCommand", "StatsIncConvertCommand"}) {
     EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
   }
   EXPECT_EQ(Button(w, "RealSalaryCommand")->text(), "Real Salaries  - EDIT MLB MINIMUM!");
@@ -196,6 +199,32 @@ TEST(ToolsWindow, ToolsRunOffItsThreadWhileQuestionsAndReportsComeBackToIt) {
   // The window is usable again, its tools wired.
   for (const char* name : {"DeleteDuplicatFREEAGENTSCommand", "NewYearCommand", "FieldingCommand"})
     EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
+}
+
+TEST(ToolsWindow, TheSalaryButtonUsesTheMinimumOfTheSettingsList) {
+  test::TestProgram t;
+  test::WriteFixtureLeague(t.p(), 2);
+  LoadTeamDirectory(t.p());
+  const std::filesystem::path vendor = t.root() / "vendor";
+  std::filesystem::create_directories(vendor);
+  ASSERT_TRUE(SetToolFolder(t.p(), ToolFolder::SisVendor, vendor));
+  WriteWholeFile(vendor / "ZTSALARIES1985.csv", Bytes{'N', ',', 'x', ',', 'S', '\n'});
+  auto* shown = test::RecordReports(t.p());
+  ToolsWindow w(t.p());
+  auto* settings = w.findChild<QTableWidget*>("VendorToolSettingsList");
+  ASSERT_NE(settings, nullptr);
+  ASSERT_EQ(settings->rowCount(), 4);
+  EXPECT_EQ(settings->item(3, 1)->text(), "720000");
+  settings->item(3, 1)->setText("500000");
+  EXPECT_EQ(LoadVendorToolSettings(t.p()).LeagueMinimumSalary, 500000);
+  t.prompts().ExpectMessage("Import salary?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("DONE!");
+  Button(w, "RealSalaryCommand")->click();
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  ASSERT_EQ(shown->presented.size(), 1u);
+  // Nobody of the fixture league is in the list: every player at the minimum.
+  EXPECT_NE(shown->presented[0].text.find("Missing salary:"), std::string::npos);
+  EXPECT_NE(shown->presented[0].text.find("*** : Data2(X).RealSalary =  500000"), std::string::npos);
 }
 
 TEST(ToolsWindow, ForwardingButtonsReachTheirWindowsAndRoutines) {

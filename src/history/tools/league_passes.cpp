@@ -56,6 +56,10 @@ std::vector<int> TeamsInUse(const Program& p, TeamRange range) {
 }
 
 void QueueEveryTeamInUse(Program& p, Journal& j, const std::function<void(int team)>& work, TeamRange range) {
+  QueueEveryTeamOf(p, j, TeamsInUse(p, range), work);
+}
+
+void QueueEveryTeamOf(Program& p, Journal& j, const std::vector<int>& teams, const std::function<void(int team)>& work) {
   WorkingSet& w = *p.working;
   KeepTeamFiles keep(p);
   SetManagerWriteBackJournal(p, &j);
@@ -63,7 +67,7 @@ void QueueEveryTeamInUse(Program& p, Journal& j, const std::function<void(int te
     Program& p;
     ~Release() { SetManagerWriteBackJournal(p, nullptr); }
   } release{p};
-  for (int team : TeamsInUse(p, range)) {
+  for (int team : teams) {
     w.TeamSlot = 1;
     w.CurrentTeam = team;
     w.SlotTeamNumber[1] = team;

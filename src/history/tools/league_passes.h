@@ -41,6 +41,8 @@ std::vector<int> TeamsInUse(const Program& p, TeamRange range = TeamRange::AllTe
 // team loads' own write-backs join `j` too.
 void QueueEveryTeamInUse(Program& p, Journal& j, const std::function<void(int team)>& work,
                          TeamRange range = TeamRange::AllTeams);
+// The same over the given teams, in use or not.
+void QueueEveryTeamOf(Program& p, Journal& j, const std::vector<int>& teams, const std::function<void(int team)>& work);
 // The same with a journal of its own, committed after the last team. When `work`
 // throws, nothing is written and the exception goes on.
 void EveryTeamInUse(Program& p, const std::function<void(int team)>& work, TeamRange range = TeamRange::AllTeams);

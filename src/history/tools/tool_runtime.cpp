@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/ratings/rating_generation.h"
 #include "game/text/report_output.h"
 #include "program/program.h"
 #include "program/report_state.h"
@@ -14,11 +15,14 @@ namespace {
 struct ToolRuntime {
   ToolProgress progress;
   std::atomic<bool> running{false};
+  RatingInputs seasonBuilderRatingInputs;
 };
 
 ToolRuntime& RuntimeOf(Program& p) { return p.caches.Of<ToolRuntime>(ProgramCache::kToolRuntime); }
 
 }  // namespace
+
+RatingInputs& SeasonBuilderRatingInputs(Program& p) { return RuntimeOf(p).seasonBuilderRatingInputs; }
 
 void ToolMessage(Program& p, const std::string& text) { p.Prompt().Message(text, text); }
 

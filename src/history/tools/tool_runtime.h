@@ -22,6 +22,7 @@
 namespace bb {
 
 struct Program;
+struct RatingInputs;
 
 // ---- Messages (convention 8).
 
@@ -89,6 +90,14 @@ class ToolJob {
 };
 // Whether a tool holds the Program now.
 bool ToolJobRunning(Program& p);
+
+// ---- Ratings.
+
+// What the rating generators read besides the records when a season builder rates a
+// whole league (the league fielding baseline above all), one for the Program's life:
+// a position the builder measures no innings at keeps the baseline an earlier build
+// left.
+RatingInputs& SeasonBuilderRatingInputs(Program& p);
 
 // ---- Reports (convention 9).
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 #include "program/program.h"
 #include "platform/bytes.h"
@@ -208,6 +209,17 @@ void SaveTeamDirectory(Program& p) {
     std::copy(rec.begin(), rec.end(), file.begin() + static_cast<std::ptrdiff_t>(off));
   }
   WriteWholeFile(path, file);
+}
+
+void QueueTeamDirectory(Program& p, Journal& j) {
+  // Record by record, in place: the same commit may hold the team saves' own writes
+  // to these records, and a replay that applies them again must end the same.
+  const auto path = p.LeagueFile(kTeamFileName);
+  for (int team : AllTeamNumbers()) {
+    TeamRecord& t = Team(p, team);
+    if (TrimRight(t.TeamCity).empty()) t.TeamInUse = 0;
+    j.WriteRecord(path, team, kTeamRecordLength, EncodeTeamRecord(t));
+  }
 }
 
 }  // namespace bb

@@ -7,6 +7,7 @@ namespace bb {
 
 struct Program;
 struct TeamRecord;
+class Journal;
 
 inline constexpr const char* kManagerFileName = "ZTManager";
 
@@ -18,6 +19,9 @@ void LoadTeamDirectory(Program& p);
 // Writes every team record (1..80, 201..240) to Teamdata; a team without a city is
 // marked unused.
 void SaveTeamDirectory(Program& p);
+// The same writes queued in `j`, for a tool that changes the teams together with
+// other files in one commit.
+void QueueTeamDirectory(Program& p, Journal& j);
 
 // The load-time repairs of one team record. Returns true when a colour was replaced
 // (such a record is written back at once).
