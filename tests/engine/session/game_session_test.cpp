@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -495,7 +496,10 @@ TEST(InitGameSession, EmptiesTheSituationalCountsOfBothTeamsPlaces) {
   static_assert(kCells % kPerTable == 0);
   std::vector<int> cells(kCells);
   for (std::size_t i = 0; i < kCells; ++i) cells[i] = static_cast<int>(i % 7) + 1;
-  std::memcpy(&f.g.Situational, cells.data(), sizeof(SituationalCounters));
+  // The counters are plain int tables (their only non-trivial part is the zero
+  // initialisers), so their bytes may be written as ints.
+  static_assert(std::is_trivially_copyable_v<SituationalCounters>);
+  std::memcpy(static_cast<void*>(&f.g.Situational), cells.data(), sizeof(SituationalCounters));
 
   InitGameSession(f.p);
   std::memcpy(cells.data(), &f.g.Situational, sizeof(SituationalCounters));

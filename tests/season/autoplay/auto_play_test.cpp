@@ -606,7 +606,9 @@ TEST(AutoPlayKeptFiles, ARunLeavesTheFilesOfGameByGamePlay) {
     EXPECT_EQ(names, referenceNames);
     for (const auto& [name, bytes] : reference) {
       auto it = files.find(name);
-      if (it != files.end()) EXPECT_TRUE(it->second == bytes) << name;
+      if (it != files.end()) {
+        EXPECT_TRUE(it->second == bytes) << name;
+      }
     }
   }
   FixComputerDate(std::nullopt);
@@ -738,9 +740,10 @@ TEST_F(AutoPlayLeague, AnInstantGamesTeamsAreSetUpForPlayBeforeTheyLoadAndTheRun
   EXPECT_EQ((std::array<int, 5>{marks[0], marks[1], marks[2], marks[3], marks[4]}), (std::array<int, 5>{0, 1, 1, 0, 0}));
   for (int slot : {1, 2})
     for (int k = 1; k <= kRosterPlaces; ++k)
-      if (p.working->PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].PlayerTeamNumber > 0)
+      if (p.working->PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].PlayerTeamNumber > 0) {
         EXPECT_EQ(p.working->PlayerExtraTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].CorrectionsStamp, 0)
             << slot << " " << k;
+      }
   ASSERT_TRUE(PlayStartedQuickGame(p));
   EXPECT_TRUE(CommitQuickGame(p));
 
