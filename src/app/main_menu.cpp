@@ -509,13 +509,16 @@ MenuOutcome Done(bool rebuild = false) {
   return o;
 }
 
+std::string ManualName(const Program& p) { return std::to_string(p.session.EditionYear) + " Varnix Baseball Manual.pdf"; }
+constexpr const char* kModsDocument = "Varnix PC Mods.pdf";
+
 MenuOutcome Manual(Program& p) {
-  std::string name = std::to_string(p.session.EditionYear) + " Varnix Baseball Manual.pdf";
+  std::string name = ManualName(p);
   return ProgramDocument(p, name, "Unable to locate '" + name + "' in " + ProgramFolderText(p));
 }
 
 MenuOutcome AboutMods(Program& p) {
-  std::string name = "Varnix PC Mods.pdf";
+  std::string name = kModsDocument;
   return ProgramDocument(p, name, "Unable to locate " + name + " in " + ProgramFolderText(p));
 }
 
@@ -592,6 +595,27 @@ MenuCommand BarCommand(int label) {
                                          C::BarSeason,   C::Exit};
   if (label < 0 || label > 13) return C::Exit;
   return commands[label];
+}
+
+bool MenuItemLeadsSomewhere(const Program& p, MenuCommand c, const std::function<bool(MenuTarget)>& has) {
+  switch (c) {
+    case C::BoxScoreLayouts:
+    case C::ForwardPort: return false;
+    case C::Manual: return FileLength(p.ProgramFile(ManualName(p))) >= kMinimumDocumentBytes;
+    case C::AboutMods: return FileLength(p.ProgramFile(kModsDocument)) >= kMinimumDocumentBytes;
+    case C::PlayerReport1:
+    case C::PlayerReport2:
+    case C::PlayerReport3:
+    case C::PlayerReport4:
+    case C::PlayerReport5:
+    case C::PlayerReport6:
+    case C::BarDatabase: return has(TargetOf(c)) && has(T::PlayerDatabase);
+    case C::PlayerReport10:
+    case C::BarEncyclopedia: return has(TargetOf(c)) && has(T::Encyclopedia);
+    case C::PlayerReport7:
+    case C::BarLeaders: return has(TargetOf(c)) && has(T::LeaderBoards);
+    default: return has(TargetOf(c));
+  }
 }
 
 MenuOutcome RunMenuCommand(Program& p, MenuCommand c) {

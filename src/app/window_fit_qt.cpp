@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/widgets/window_exit_qt.h"
+#include "platform/widgets/window_stack_qt.h"
+
 namespace bb {
 
 namespace {
@@ -18,6 +21,8 @@ namespace {
 // The frame a window manager puts around a window, before the window has one to
 // measure: a title bar and thin borders.
 constexpr int kAssumedTitle = 32, kAssumedBorder = 4;
+// How long a window manager may take to frame and place a new window.
+constexpr int kFramedAfterMs = 300;
 
 bool FittedKind(const QWidget& w) {
   if (!w.isWindow()) return false;
@@ -34,12 +39,18 @@ class WindowFitter : public QObject {
     if (w == nullptr || !FittedKind(*w)) return false;
     GrowToContentOnFirstShow(*w);
     FitToScreen(*w);
-    // In front once the window system has it.
+    // In front once the window system has it. Its frame is known only once a window
+    // manager has put one around it (and placed it as it likes): the fit is made again
+    // then, with the real frame, so a title bar never pushes the window past the edge.
     QPointer<QWidget> shown(w);
     QTimer::singleShot(0, w, [shown] {
       if (!shown || !shown->isVisible()) return;
+      FitToScreen(*shown);
       shown->raise();
       shown->activateWindow();
+    });
+    QTimer::singleShot(kFramedAfterMs, w, [shown] {
+      if (shown && shown->isVisible()) FitToScreen(*shown);
     });
     return false;
   }
@@ -113,6 +124,10 @@ bool FitToScreen(QWidget& window) {
   return minimum.width() <= room.width() && minimum.height() <= room.height();
 }
 
-void InstallWindowFitter(QApplication& app) { app.installEventFilter(new WindowFitter(&app)); }
+void InstallWindowFitter(QApplication& app) {
+  app.installEventFilter(new WindowFitter(&app));
+  InstallWindowStack(app);
+  InstallExitRule(app);
+}
 
 }  // namespace bb

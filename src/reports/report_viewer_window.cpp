@@ -1,4 +1,5 @@
 #include "reports/report_viewer_window.h"
+#include "platform/desktop_open_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -555,7 +556,7 @@ bool ZTSTATREPORT::eventFilter(QObject* watched, QEvent* e) {
 
 WindowReportPresenter::WindowReportPresenter(QWidget* parent, Opener opener, RunModal runModal)
     : parent_(parent), opener_(std::move(opener)), runModal_(std::move(runModal)) {
-  if (!opener_) opener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  if (!opener_) opener_ = [](const QUrl& url) { return OpenWithDesktop(url); };
   if (!runModal_) runModal_ = [](ZTSTATREPORT& viewer) { viewer.exec(); };
 }
 

@@ -361,7 +361,7 @@ TEST_F(MenuCommandTest, NarratorTranslationsWaitWhileTheOpponentHasTheCall) {
     t.p().session.OpponentHasCall = c.opponentHasCall;
     MenuOutcome o = Run(C::EditNarratorTranslations);
     EXPECT_EQ(o.kind, c.opens ? Kind::Open : Kind::Nothing) << c.host << c.opponentHasCall;
-    if (c.opens) EXPECT_EQ(o.target, MenuTarget::TranslationEditor);
+    if (c.opens) { EXPECT_EQ(o.target, MenuTarget::TranslationEditor); }
     if (!c.opens) ++beeps;
     EXPECT_EQ(t.prompts().Beeps(), beeps);
   }

@@ -299,7 +299,7 @@ TEST(PlayerSatellites, VsTeamRecordsCopyAndMoveEveryTableAndTheirBytes) {
     EXPECT_EQ(target.VsTeamGamesStarted, source.VsTeamGamesStarted);
     // A record copied onto itself is unchanged; one moved onto itself keeps its
     // tables, and its bytes are left as a move leaves them (given again below).
-    if (how == How::SelfCopy) EXPECT_EQ(EncodePlayerVsTeamRecord(giver), bytes);
+    if (how == How::SelfCopy) { EXPECT_EQ(EncodePlayerVsTeamRecord(giver), bytes); }
     if (how == How::SelfCopy || how == How::SelfMove) {
       EXPECT_EQ(giver.VsTeamGamesStarted, source.VsTeamGamesStarted);
     }

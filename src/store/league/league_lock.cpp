@@ -73,10 +73,8 @@ bool LockLeagueFolder(Program& p, const fs::path& folder) {
 
 void LockActiveLeagueOrFallBack(Program& p) {
   if (LockLeagueFolder(p, p.folders.ActiveLeagueFolder)) return;
-  const fs::path seasons = SeasonsFolder(p);
-  MakeFolder(seasons);
-  p.folders.ActiveLeagueFolder = seasons;
-  LockLeagueFolder(p, seasons);
+  UseStarterLeagueFolder(p);
+  LockLeagueFolder(p, p.folders.ActiveLeagueFolder);
 }
 
 }  // namespace bb

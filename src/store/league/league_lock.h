@@ -21,7 +21,7 @@ inline constexpr const char* kLeagueLockFile = "League-Writer.lock";
 bool LockLeagueFolder(Program& p, const std::filesystem::path& folder);
 
 // At start-up, once the active league is known: locks it, or when another copy holds
-// it tells the person and uses the Seasons folder for this run instead.
+// it tells the person and uses the starter league folder for this run instead.
 void LockActiveLeagueOrFallBack(Program& p);
 
 }  // namespace bb

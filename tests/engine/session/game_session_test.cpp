@@ -495,7 +495,7 @@ TEST(InitGameSession, EmptiesTheSituationalCountsOfBothTeamsPlaces) {
   static_assert(kCells % kPerTable == 0);
   std::vector<int> cells(kCells);
   for (std::size_t i = 0; i < kCells; ++i) cells[i] = static_cast<int>(i % 7) + 1;
-  std::memcpy(&f.g.Situational, cells.data(), sizeof(SituationalCounters));
+  std::memcpy(static_cast<void*>(&f.g.Situational), cells.data(), sizeof(SituationalCounters));
 
   InitGameSession(f.p);
   std::memcpy(cells.data(), &f.g.Situational, sizeof(SituationalCounters));

@@ -231,7 +231,7 @@ bool SetUpThroughTheRoster(MainWindows& w, const std::function<bool(RosterWindow
   w.clientT.prompts().ExpectMessage("toggle the outcome analysis box");
   poll.start(100);
   test::SendSetUp(w.hostT.p());
-  QTest::qWaitFor([&] { return gone || w.clientLink.State() != LinkState::Connected; }, kSetUpWaitMs);
+  (void)QTest::qWaitFor([&] { return gone || w.clientLink.State() != LinkState::Connected; }, kSetUpWaitMs);
   poll.stop();
   return gone && w.clientLink.State() == LinkState::Connected;
 }

@@ -606,7 +606,7 @@ TEST(AutoPlayKeptFiles, ARunLeavesTheFilesOfGameByGamePlay) {
     EXPECT_EQ(names, referenceNames);
     for (const auto& [name, bytes] : reference) {
       auto it = files.find(name);
-      if (it != files.end()) EXPECT_TRUE(it->second == bytes) << name;
+      if (it != files.end()) { EXPECT_TRUE(it->second == bytes) << name; }
     }
   }
   FixComputerDate(std::nullopt);

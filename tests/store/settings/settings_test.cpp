@@ -317,7 +317,7 @@ TEST(SettingsFields, TheReportAndRosterFieldsKeepTheirPlaces) {
     EXPECT_EQ(f.at, f.expected) << f.name;
     for (std::size_t i = 0; i < f.width; ++i) EXPECT_TRUE(used.insert(f.at + i).second) << f.name << " byte " << i;
     const bool inRun = f.at >= setting::kSharedRunFirst && f.at <= setting::kSharedRunLast;
-    if (inRun) EXPECT_TRUE(f.at + f.width - 1 < setting::kSharedRunNextFree || f.at >= setting::kSharedRunTailFirst) << f.name;
+    if (inRun) { EXPECT_TRUE(f.at + f.width - 1 < setting::kSharedRunNextFree || f.at >= setting::kSharedRunTailFirst) << f.name; }
   }
   // The run starts after the 90 texts at 18 and ends before the report layouts' marker.
   EXPECT_EQ(setting::kSharedRunFirst, 18u + 1800u);

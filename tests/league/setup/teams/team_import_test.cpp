@@ -121,7 +121,7 @@ TEST_F(TeamImports, TeamsGoToTheLowestOpenNumbersWithNewPlayerRecords) {
   }
   // The second team is counted from the end the first one left.
   for (std::size_t r = 1; r <= 100; ++r)
-    if (src41.RosterPlayerNumbers[r] > 0) EXPECT_EQ(at4.RosterPlayerNumbers[r], last + static_cast<std::int64_t>(r));
+    if (src41.RosterPlayerNumbers[r] > 0) { EXPECT_EQ(at4.RosterPlayerNumbers[r], last + static_cast<std::int64_t>(r)); }
   const ManagerLineupRecord plan = DecodeManagerLineup(Rec(p.LeagueFile(kManagerFileName), ManagerLineupRecordNumber(3), kManagerRecordLength));
   EXPECT_EQ(plan.OpposingPitcherIds[1], 0);
   EXPECT_EQ(plan.OpposingPitcherLineups[1], 0);
