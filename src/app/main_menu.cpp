@@ -735,7 +735,9 @@ void AfterMenuTarget(Program& p, MenuCommand c) {
     case C::ResumeGame: FinishResumeGame(p); break;
     case C::ParkData:
     case C::ParkLayouts: LoadBallparks(p); break;
-    case C::ImportGames: p.session.BusyFlag = 0; break;
+    case C::ImportGames:
+    // The deletion tool's opening marks the program busy; its window leaves it so.
+    case C::FreeAgentDeletionTool: p.session.BusyFlag = 0; break;
     case C::News: p.session.GameInProgress = "N"; break;
     default: break;
   }
@@ -775,7 +777,9 @@ std::optional<bool> InternetItemState(bool connected, MenuCommand c) {
     case C::FindIpAddress:
     case C::OpenPort:
     case C::ForwardPort: return !connected;
-    case C::Chat: return connected;
+    case C::Chat:
+    // Nothing to disconnect from without a connection.
+    case C::Disconnect: return connected;
     default: return std::nullopt;
   }
 }

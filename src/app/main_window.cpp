@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QAbstractItemView>
@@ -512,7 +513,25 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  Activate();
+  // While a game is set up or played its screen stays in front: the window system
+  // hands the activation back here when a window over this one closes (the scheduled
+  // games after "Play", a box score), and the screen takes it on at once, so its
+  // preferences and tips come up where the person is looking.
+  if (p_.session.GameInProgress == "Y") {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* game = dynamic_cast<GameWindow*>(w);
+      if (game == nullptr || !game->isVisible() || game->isMinimized()) continue;
+      QPointer<QWidget> screen(game);
+      QTimer::singleShot(0, this, [screen] {
+        if (!screen || !screen->isVisible()) return;
+        screen->raise();
+        screen->activateWindow();
+      });
+      return;
+    }
+  }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

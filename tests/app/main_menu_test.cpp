@@ -81,7 +81,8 @@ TEST(MainMenu, MenusFollowTheGameAndTheConnection) {
     for (C item : {C::HostGameSession, C::JoinGameSession, C::FindIpAddress, C::OpenPort, C::ForwardPort})
       EXPECT_EQ(InternetItemState(t.p(), item), c.hostItem);
     EXPECT_EQ(InternetItemState(t.p(), C::Chat), c.chat);
-    EXPECT_EQ(InternetItemState(t.p(), C::Disconnect), std::nullopt);  // never changed
+    // Disconnect follows the connection as Chat does: without one it leads nowhere.
+    EXPECT_EQ(InternetItemState(t.p(), C::Disconnect), c.chat);
   }
   for (const char* menu : {"Play", "Setup", "Organize", "Reports", "Help", "Draft", "Ballparks", "Import", "Export",
                            "Install"})

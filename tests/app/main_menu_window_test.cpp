@@ -130,8 +130,10 @@ TEST_F(MainMenuWindowTest, InternetItemsFollowTheConnectionAndDisconnectHidesIts
   Record(*w, MenuTarget::InternetChat);
   EXPECT_TRUE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
   EXPECT_FALSE(w->Action(MenuCommand::Chat)->isEnabled());
+  EXPECT_FALSE(w->Action(MenuCommand::Disconnect)->isEnabled());
   t.p().session.InternetHostFlag = "Y";
   w->Activate();
+  EXPECT_TRUE(w->Action(MenuCommand::Disconnect)->isEnabled());
   EXPECT_FALSE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
   EXPECT_FALSE(w->Action(MenuCommand::OpenPort)->isEnabled());
   EXPECT_TRUE(w->Action(MenuCommand::Chat)->isEnabled());
@@ -142,6 +144,7 @@ TEST_F(MainMenuWindowTest, InternetItemsFollowTheConnectionAndDisconnectHidesIts
   EXPECT_FALSE(w->ConnectionLabel()->isVisible());
   EXPECT_TRUE(w->ConnectionLabel()->text().isEmpty());
   EXPECT_TRUE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
+  EXPECT_FALSE(w->Action(MenuCommand::Disconnect)->isEnabled());
 }
 
 // The link label and the internet menu show each change written to the window's

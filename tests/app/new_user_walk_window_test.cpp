@@ -48,6 +48,7 @@
 #include "engine/session/game_state.h"
 #include "game/finish/game_done_window.h"
 #include "game/game_window.h"
+#include "league/internet_peer.h"
 #include "game/resume/resume_game_window.h"
 #include "league/setup/season_install_window.h"
 #include "game/start/game_preferences_dialog.h"
@@ -81,7 +82,9 @@ class WalkPrompter : public ScriptedPrompter {
     shown.push_back(title + ": " + text);
     switch (buttons) {
       case PromptButtons::YesNo:
-      case PromptButtons::YesNoCancel: return yes ? PromptAnswer::Yes : PromptAnswer::No;
+      case PromptButtons::YesNoCancel:
+        // Leaving a window is said yes to ("Exit Manager Screen?", "Exit without saving?").
+        return yes || title.rfind("Exit", 0) == 0 ? PromptAnswer::Yes : PromptAnswer::No;
       case PromptButtons::OkCancel:
       case PromptButtons::RetryCancel: return yes ? PromptAnswer::Ok : PromptAnswer::Cancel;
       case PromptButtons::Ok: break;
@@ -171,6 +174,17 @@ struct Person {
     return found;
   }
   void Act() {
+    // A menu of choices an item pops up is left with Escape.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      Seen s;
+      s.what = std::string("menu ") + popup->objectName().toStdString();
+      s.frame = popup->frameGeometry();
+      if (QScreen* screen = popup->screen()) s.insideScreen = screen->availableGeometry().contains(s.frame);
+      seen.push_back(s);
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(popup, &escape);
+      return;
+    }
     QWidget* w = Front(main);
     if (w == nullptr) {
       last = nullptr;
@@ -209,6 +223,8 @@ class NewUserWalk : public ::testing::Test {
     p.rng.Seed(1884);
     prompts = &test::StartOnEmptyDataRoot<WalkPrompter>(p, dir.path());
     InstallWindowFitter(*qApp);
+    // Internet play's messages go through the program's own peer, as in the program.
+    p.SetPeerPort(std::make_unique<InternetPeer>(p));
     main = std::make_unique<MainWindow>(p);
     // Nothing leaves the machine: pages and documents have no program here.
     main->SetUrlOpener([](const QUrl&) { return false; });
@@ -285,6 +301,8 @@ class NewUserWalk : public ::testing::Test {
     QAction* action = main->Action(command);
     ASSERT_NE(action, nullptr);
     ASSERT_TRUE(action->isEnabled());
+    // A window kept from an earlier opening counts as new when it comes up again.
+    person.last = nullptr;
     action->trigger();
     Settle();
   }
@@ -302,7 +320,8 @@ TEST_F(NewUserWalk, EveryWayOutOfAWindowPutsBackWhatItsOpeningSet) {
   // window's menus, and the windows the Parts give a refusal of the close box.
   const MenuCommand commands[] = {MenuCommand::Exhibition,  MenuCommand::UnscheduledGame, MenuCommand::PlayoffGame,
                                   MenuCommand::ResumeGame,  MenuCommand::ScheduledGame,   MenuCommand::TeamInformation,
-                                  MenuCommand::DraftPlayers, MenuCommand::GamePreferences, MenuCommand::News};
+                                  MenuCommand::DraftPlayers, MenuCommand::GamePreferences, MenuCommand::News,
+                                  MenuCommand::FreeAgentDeletionTool, MenuCommand::ImportGames};
   for (MenuCommand command : commands) {
     for (Way way : {Way::Exit, Way::Escape, Way::CloseBox}) {
       const std::string item = Plain(main->Action(command)->text());
@@ -497,6 +516,11 @@ TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
     screen->Activate();
     Settle(50);
   }
+  // The main window brought to the front (a window over it closed, a click on it)
+  // hands the activation on to the game's screen while the game is on.
+  main->activateWindow();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), screen) << "the main window kept the front during the game";
   const int inning = p.game->Inning;
   for (QAction* top : screen->menuBar()->actions()) {
     QMenu* menu = top->menu();
@@ -510,11 +534,26 @@ TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << Plain(top->text());
   }
-  EXPECT_NE(screen->Menus().Find("BOXSCOREMENU", 0), nullptr);
-  screen->MenuCommand("BOXSCOREMENU", 0);
-  Settle(200);
-  screen->MenuCommand("StandingsGame", 0);
-  Settle(200);
+  // Reports > Box Score, then Reports > Standings, as a person picks them.
+  auto reportItem = [screen](const std::string& caption) -> QAction* {
+    for (QAction* top : screen->menuBar()->actions()) {
+      if (top->menu() == nullptr || Plain(top->text()) != "Reports") continue;
+      for (QAction* a : top->menu()->actions())
+        if (Plain(a->text()) == caption) return a;
+    }
+    return nullptr;
+  };
+  // Before the first pitch the box score has nothing to show (a beep); the standings
+  // are drawn in the screen's box picture.
+  for (const char* caption : {"Box Score", "Standings"}) {
+    QAction* item = reportItem(caption);
+    ASSERT_NE(item, nullptr) << caption;
+    ASSERT_TRUE(item->isEnabled()) << caption;
+    const int beeps = prompts->Beeps();
+    item->trigger();
+    Settle(200);
+    EXPECT_EQ(prompts->Beeps(), beeps + (std::string(caption) == "Box Score" ? 1 : 0)) << caption;
+  }
   EXPECT_TRUE(person.stuck.empty()) << person.stuck.front();
   // The game stands where it stood, and goes on.
   EXPECT_EQ(p.game->Inning, inning);
@@ -540,11 +579,14 @@ TEST_F(NewUserWalk, EveryEnabledMenuItemLeadsSomewhereAndItsWindowsCanBeLeft) {
                                        MenuCommand::DeleteFormReferences, MenuCommand::ClearOriginalTeams};
   for (const MenuItem& item : MainMenuItems()) {
     if (item.command == MenuCommand::Exit) continue;
+    // Hosting listens on the internet port at once, which a test on a shared machine
+    // does not do; its window was opened by hand (see the walk's table).
+    if (item.command == MenuCommand::HostGameSession) continue;
     QAction* action = main->Action(item.command);
     ASSERT_NE(action, nullptr) << item.caption;
     const std::string name = item.menu + (item.submenu.empty() ? "" : " > " + item.submenu) + " > " + item.caption;
     if (!action->isEnabled()) {
-      if (table.is_open()) table << "| " << name << " | disabled |\n";
+      if (table.is_open()) table << "| " << name << " | disabled |" << std::endl;
       continue;
     }
     const std::size_t told = prompts->shown.size();
@@ -573,7 +615,7 @@ TEST_F(NewUserWalk, EveryEnabledMenuItemLeadsSomewhereAndItsWindowsCanBeLeft) {
     EXPECT_EQ(p.session.BusyFlag, 0) << name;
     main->Activate();
     EXPECT_TRUE(GameMenusEnabled()) << name;
-    if (table.is_open()) table << "| " << name << " | " << (did.empty() ? "acted without a window or message" : did) << " |\n";
+    if (table.is_open()) table << "| " << name << " | " << (did.empty() ? "acted without a window or message" : did) << " |" << std::endl;
   }
 }
 

@@ -16,11 +16,15 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <cstdlib>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "app/guarded_application_qt.h"
 #include "app/window_fit_qt.h"
 #include "platform/prompt.h"
 #include "platform/prompt_qt.h"
@@ -167,6 +171,41 @@ TEST(WindowRules, AWindowThatKeepsItsOwnEscapeIsLeftAlone) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(closes, 0);
   w.removeEventFilter(&counter);
+}
+
+// An error escaping a click's work is told and the program goes on, instead of
+// leaving through Qt's event handling (which ends the program at once).
+TEST(WindowRules, AnErrorEscapingAnEventIsToldAndTheProgramGoesOn) {
+  std::vector<std::string> told;
+  auto tell = [&told](const std::string& what) { told.push_back(what); };
+  EXPECT_TRUE(DeliverGuarded([] { return true; }, tell));
+  EXPECT_TRUE(told.empty());
+  EXPECT_FALSE(DeliverGuarded([]() -> bool { throw std::runtime_error("cannot write VPC.txt: No space left on device"); }, tell));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "cannot write VPC.txt: No space left on device");
+  EXPECT_FALSE(DeliverGuarded([]() -> bool { throw 7; }, tell));
+  EXPECT_EQ(told.size(), 2u);
+}
+
+// A message box with a long text is fitted where it stands, centred over its window,
+// not first grown to its text's width on one line and then shrunk against the edge.
+TEST(WindowRules, ALongMessageStaysCentredOverItsWindow) {
+  InstallWindowFitter(*qApp);
+  QMainWindow main;
+  main.setGeometry(100, 60, 700, 500);
+  main.show();
+  QApplication::processEvents();
+  QMessageBox box(QMessageBox::Information, "Report Viewer",
+                  QString("This computer has no program that could show the report, so it is shown in the program's "
+                          "own report viewer. ")
+                      .repeated(3),
+                  QMessageBox::Ok, &main);
+  box.show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const QPoint off = box.geometry().center() - main.geometry().center();
+  EXPECT_LE(std::abs(off.x()), 40) << box.geometry().x() << "," << box.geometry().y();
+  EXPECT_LE(std::abs(off.y()), 40) << box.geometry().x() << "," << box.geometry().y();
+  box.hide();
 }
 
 TEST(WindowRules, AMessageComesUpOverTheWindowInFront) {
