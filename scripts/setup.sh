@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   imagemagick xdotool openbox
   poppler-utils
+  flite lame
   fonts-liberation2 fonts-liberation
 )
 missing=()

@@ -16,6 +16,9 @@ inline constexpr int kSoundEvents = 71;
 inline constexpr int kSoundVariants = 10;
 inline constexpr std::size_t kSoundNameWidth = 40;
 inline constexpr std::uint8_t kSoundSettingsMarkerValue = 'W';
+// The boo a marked visiting batter gets: played by this name from the sounds folder,
+// outside the table, and shipped in the sound package with the table's defaults.
+inline constexpr const char* kRoadBooSoundFile = "VPB Boo 1.mp3";
 
 struct SoundSettingsRecord {
   Bytes raw;
