@@ -309,18 +309,19 @@ TEST_F(ActiveLeagueTest, ALeagueAnotherCopyHoldsIsRefusedUntilThatCopyEnds) {
 }
 
 // At start-up a league another copy holds is not opened: the person is told, and the
-// run goes on in the Seasons folder, which this copy then holds.
-TEST_F(ActiveLeagueTest, AtStartUpAHeldLeagueGivesWayToTheSeasonsFolder) {
+// run goes on in the starter folder, which this copy then holds.
+TEST_F(ActiveLeagueTest, AtStartUpAHeldLeagueGivesWayToTheStarterFolder) {
   const fs::path league = MakeLeague("ZT1991", {1, 2});
   OtherCopy other(league);
   p.folders.ActiveLeagueFolder = NormaliseFolderText(league.string());
   t.prompts().ExpectMessage("is in use by another copy");
   LockActiveLeagueOrFallBack(p);
   EXPECT_TRUE(t.prompts().Failures().empty());
-  EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), NormaliseFolderText(seasons.string()));
+  const fs::path starter = StarterLeagueFolder(p);
+  EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), NormaliseFolderText(starter.string()));
   test::TestProgram later;
   later.prompts().ExpectMessage("is in use by another copy");
-  EXPECT_FALSE(LockLeagueFolder(later.p(), seasons));
+  EXPECT_FALSE(LockLeagueFolder(later.p(), starter));
 }
 
 }  // namespace
