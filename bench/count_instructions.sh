@@ -21,6 +21,12 @@
 # run, the redraws with the opponents' records kept against those reading them
 # afresh, each per redraw, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] pool
+#
+# counts the free-agent pool build (CreateFreeAgents) over a generated old season of
+# 10,000 player records (free_agent_pool_bench): one callgrind run, one read and
+# decode of the player file against the build, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] tally [runs]
 #
 # counts the league's roster analysis over 120 clubs (bb_league_tally_count): one
@@ -114,6 +120,8 @@ case "${2:-}" in
     ScanRuns "two-team scan" "scan / read" ;;
   statcheck) count_pair stat_check_bench "${3:-3}" run ReadPlayerFile "player file read " StatCheckRuns \
     "league stat check" "check / read" ;;
+  pool) count_pair free_agent_pool_bench 1 build ReadAndDecodePlayerFile "player file read and decoded" PoolBuild \
+    "free-agent pool build" "build / read" ;;
 esac
 games=${2:-50}
 top=${3:-0}

@@ -15,6 +15,7 @@ packages=(
   poppler-utils
   flite lame
   fonts-liberation2 fonts-liberation
+  imagemagick xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -82,6 +82,12 @@ void Program::SetReportOutput(std::unique_ptr<ReportPresenter> presenter) {
   reportOutput_ = presenter ? std::move(presenter) : std::make_unique<ReportPresenter>();
 }
 
+std::unique_ptr<ReportPresenter> Program::ExchangeReportOutput(std::unique_ptr<ReportPresenter> presenter) {
+  std::unique_ptr<ReportPresenter> was = std::move(reportOutput_);
+  SetReportOutput(std::move(presenter));
+  return was;
+}
+
 void Program::SetPeerPort(std::unique_ptr<PeerPort> peer) {
   peer_ = peer ? std::move(peer) : std::make_unique<PeerPort>();
 }

@@ -1,5 +1,7 @@
 #include "history/era_import.h"
 
+#include "history/tools/tool_folders.h"
+
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include "program/program.h"
+#include "history/tools/tool_folders.h"
 #include "platform/csv_items.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -258,22 +261,12 @@ void BaseballEraDataFrameCommand(Program& p) {
   }
 }
 
-void LoadEraDataFolder(Program& p) {
-  auto lines = ReadLines(InFolder(p.DataRoot(), kEraDataFolderFile));
-  if (lines.empty()) return;
-  std::string folder = UnquoteField(lines.front());
-  if (!folder.empty()) p.era->EraDataFolder = folder;
-}
+void LoadEraDataFolder(Program& p) { p.era->EraDataFolder = LoadToolFolders(p)[ToolFolder::EraTables]; }
 
 bool SetEraDataFolder(Program& p, const fs::path& folder) {
   if (folder.empty()) return false;
   p.era->EraDataFolder = folder;
-  try {
-    WriteFieldLines(InFolder(p.DataRoot(), kEraDataFolderFile), {TextField::Quoted(folder.string())});
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return SetToolFolder(p, ToolFolder::EraTables, folder);
 }
 
 bool BuildEraTableFile(const fs::path& eraFolder, const fs::path& programFolder, std::string* problem) {

@@ -46,10 +46,11 @@ bool ImportEraData(Program& p, std::string* problem = nullptr);
 // The tools window and the build both import this way.
 bool ImportAndSettleEraData(Program& p, std::string* problem = nullptr);
 
-// The era data folder is a setting of its own, kept in the data root in
-// "Baseball-Era-Data-Folder.txt" (one quoted line); without that file it is the
-// folder the program was built with. Load reads it into p.era->EraDataFolder; Set
-// changes it and keeps it (false when the file cannot be written: the change then
+// The era data folder is the tools' era tables folder (history/tools/tool_folders.h),
+// kept in the data root with the tools' other folders; an older setting file of its
+// own, "Baseball-Era-Data-Folder.txt" (one quoted line), is still read when the
+// tools' setting does not name it. Load reads it into p.era->EraDataFolder; Set
+// changes it and keeps it (false when the setting cannot be written: the change then
 // holds for this run only).
 inline constexpr const char* kEraDataFolderFile = "Baseball-Era-Data-Folder.txt";
 void LoadEraDataFolder(Program& p);

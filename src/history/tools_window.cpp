@@ -5,12 +5,14 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSizeGrip>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "program/era_state.h"
@@ -18,6 +20,13 @@
 #include "history/author_folder.h"
 #include "history/author_listings.h"
 #include "history/era_import.h"
+#include "history/free_agent_creation.h"
+#include "history/tools/daily_lineup_tools.h"
+#include "history/tools/free_agent_maintenance.h"
+#include "history/tools/player_repairs.h"
+#include "history/tools/rating_tools.h"
+#include "history/tools/tool_folders.h"
+#include "history/tools/tool_runner_qt.h"
 #include "history/lahman/season_import.h"
 #include "history/manager_defaults_tool.h"
 #include "history/player_spreadsheet_import_window.h"
@@ -53,11 +62,13 @@ constexpr const char* kWindow = "";
 constexpr const char* kPicture = "ToolPicture";
 
 // Every control in its frame, in the order the frames list them. A tool is wired here
-// when it is built.
+// when it is built. The tools of history/tools/ put up the working cursor themselves
+// where they take time (ToolHourglass), so the window adds none for them.
 const Control kControls[] = {
-    {kWindow, "Command1", "Remove Free Agents Or Any Players Not On Team"},
-    {kWindow, "CorrectAgeCommand", "Correct Missing Age"},
-    {kWindow, "ReRegisterPlayerIdToMatchTheTeamCommand", "Re-Register Player Id To Match The Team"},
+    {kWindow, "Command1", "Remove Free Agents Or Any Players Not On Team", Kind::Tool, &RunRemovePlayersNotOnTeam, false},
+    {kWindow, "CorrectAgeCommand", "Correct Missing Age", Kind::Tool, &RunCorrectMissingAge, false},
+    {kWindow, "ReRegisterPlayerIdToMatchTheTeamCommand", "Re-Register Player Id To Match The Team", Kind::Tool,
+     &RunReRegisterPlayerIds, false},
     {kWindow, "ImpoirtPlayerSpreadsheetCommand", "Import Player Spreadsheet TEST", Kind::SpreadsheetImport},
     {kWindow, "ScheduleTestCommand", "Schedule Test", Kind::ScheduleTest},
     {kWindow, "BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode"},
@@ -65,31 +76,36 @@ const Control kControls[] = {
     {kWindow, "SeamheadsCommand", "Seamheads Park Tool"},
     {kWindow, "BaseballEraDataFrameCommand", "Import Baseball Era Data", Kind::Tool,
      &BaseballEraDataFrameCommand, false},
-    {kWindow, "BuildHOFCommand", "Build HOF"},
-    {kWindow, "CorrectNewlyCreatedParksIssueCommand", "Correction New Created Parks Issue"},
+    {kWindow, "BuildHOFCommand", "Build HOF", Kind::Tool, &RunBuildLeagueFiveSplits, false},
+    {kWindow, "CorrectNewlyCreatedParksIssueCommand", "Correction New Created Parks Issue", Kind::Tool,
+     &RunCorrectNewlyCreatedParksIssue, false},
 
     {"State Teams", "CreateStateTeamsCommand", "Create State Teams"},
 
-    {"SIS Baseball", "DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS"},
+    {"SIS Baseball", "DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS", Kind::Tool,
+     &RunDeleteDuplicateFreeAgents, false},
     {"SIS Baseball", "RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!"},
     {"SIS Baseball", "CorrecDayNightCommand", "RETROSHEET Correct DayNight"},
-    {"SIS Baseball", "ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from Lahman"},
+    {"SIS Baseball", "ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from Lahman", Kind::Tool,
+     &RunImportNewPlayerNotes, false},
     {"SIS Baseball", "CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022"},
-    {"SIS Baseball", "CorrectFreeAgentBaseTeamCommand", "Correct Free Agent Base Team"},
+    {"SIS Baseball", "CorrectFreeAgentBaseTeamCommand", "Correct Free Agent Base Team", Kind::Tool,
+     &RunCorrectFreeAgentBaseTeam, false},
     {"SIS Baseball", "ReCalculateCombinedFreeAgentsCommand",
-     "Re-Calc Free Agents Ratings - AFTER Ratings Completed - Also CLEARS Free Agent Original Team Abbrev"},
+     "Re-Calc Free Agents Ratings - AFTER Ratings Completed - Also CLEARS Free Agent Original Team Abbrev", Kind::Tool,
+     &RunReCalculateCombinedFreeAgents, false},
     {"SIS Baseball", "DayNightSkedFixCommand", "Day/Night Sked Fix"},
     {"SIS Baseball", "SISMainStatsCommand", "SIS Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!"},
     {"SIS Baseball", "SISTransactionsCommand", "SIS Transactions"},
     {"SIS Baseball", "SISDailyLineupsCommand", "SIS  Daily Lineups"},
 
-    {"Old Season Update Tools", "CreateFreeAgentsCommand", "Create FREE AGENTS"},
+    {"Old Season Update Tools", "CreateFreeAgentsCommand", "Create FREE AGENTS", Kind::Tool, &RunCreateFreeAgentsOlder, false},
     {"Old Season Update Tools", "UpdateDepthManagersEtcCommand", "Update Depth, Rotation, Managers, Player Usage",
      Kind::Tool, &UpdateDepthManagersEtcCommand},
     {"Old Season Update Tools", "CreateSavedLineupsCommand", "Create Saved Lineups", Kind::Tool,
      &CreateSavedLineupsCommand, false},
     {"Old Season Update Tools", "BaseballReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info"},
-    {"Old Season Update Tools", "CheckDailyLineupsCommand", "Check DAILY Lineups"},
+    {"Old Season Update Tools", "CheckDailyLineupsCommand", "Check DAILY Lineups", Kind::Tool, &RunCheckDailyLineups, false},
     {"Old Season Update Tools", "ImportSeamHeadsSplitsCommand", "SeamHeads Splits L/R"},
     {"Old Season Update Tools", "ImportSeamHeadsDailysCommand", "Seamheads Dailys"},
     {"Old Season Update Tools", "ImportStatHeadAgeCommand", "Age(If needed)", Kind::NoHandler},
@@ -123,7 +139,8 @@ const Control kControls[] = {
     {"History Collection", "CreateZTPLAYERSLiceCommand",
      "5 - Create ZTPlayer-SLICE in quorvant-data\\baseball(EDIT every year)"},
     {"History Collection", "DeleteDuplicateFranchisePlayersCommand",
-     "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!"},
+     "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", Kind::Tool,
+     &RunDeleteFranchiseDuplicates, false},
     {"History Collection", "FranchiseRosterAnalysisCommand", "Franchise Roster Analysis", Kind::NoHandler},
     {"History Collection", "CorrectPitchersMissingStatsCommand", "Correct Pitchers Missing Stats", Kind::NoHandler},
     {"History Collection", "Label2",
@@ -137,7 +154,8 @@ const Control kControls[] = {
     {"Projection Tools", "Projection1stCommand", "PROJECTION 1st Step"},
     {"Projection Tools", "CreateWhatIfCommanCommand", "Create What If Season or PROJECTION"},
     {"Projection Tools", "Command162GameExtrapolate", "162 Game Extrapolate"},
-    {"Projection Tools", "ClearAllDailyLineupsCommand", "Clear All Daily, Set All Active"},
+    {"Projection Tools", "ClearAllDailyLineupsCommand", "Clear All Daily, Set All Active", Kind::Tool,
+     &RunClearAllDailyLineups, false},
     {"Projection Tools", "SpringTrainingCommand", "Spring Training Adjustments, new teams, create guys, generate report"},
     {"Projection Tools", "ImportProjectionScheduleFromRetrosheetCommand", "Import Projection Schedule From Retrosheet",
      Kind::NoHandler},
@@ -149,15 +167,17 @@ const Control kControls[] = {
 
     {kPicture, "SKEDBUILDER", "SKED BUILDER - Retrosheet"},
     {kPicture, "TransactionsCheckCommand", "Transactions Check Command"},
-    {kPicture, "RatingsImportCommand", "Import Ratings From Previous Season"},
+    {kPicture, "RatingsImportCommand", "Import Ratings From Previous Season", Kind::Tool,
+     &RunImportRatingsFromPreviousSeason, false},
     {kPicture, "TransactionsCommand", "Transactions.txt"},
     {kPicture, "CreateSHSFCommand", "Create SH and SF Stats - especially for projection"},
-    {kPicture, "NewYearCommand", "New Year Command (Age + 1)"},
+    {kPicture, "NewYearCommand", "New Year Command (Age + 1)", Kind::Tool, &RunNewYear, false},
     {kPicture, "RetrosheetCreateDayGameListCommand", "Retrosheet Create Day Game List"},
     {kPicture, "LineupTextCommand", "Old Daily Lineups"},
     {kPicture, "CreateLRLeagueBreakdownCommand", "Create L/R Breakdown For Entire League", Kind::LeagueSplits},
     {kPicture, "TransactionImportCommand", "Old Season Transaction Import"},
-    {kPicture, "FieldingCommand", "Correct Old Season Range Ratings (change ACTIVE SEASON first"},
+    {kPicture, "FieldingCommand", "Correct Old Season Range Ratings (change ACTIVE SEASON first", Kind::Tool,
+     &RunCorrectOldSeasonRanges, false},
     {kPicture, "AltZMiscCheckTool", "Alt &Z Misc Check TOOL", Kind::AltZ},
     {kPicture, "ImportLahmanToolCommand", "Lahman Season Import Tool", Kind::Tool, &ImportLahmanToolCommand},
     {kPicture, "Label4",
@@ -196,6 +216,7 @@ ToolsWindow::ToolsWindow(Program& p, ToolsForwarding forwarding, QWidget* parent
 
 void ToolsWindow::Build() {
   auto* content = new QWidget;
+  content->setObjectName("ToolsContent");
   auto* grid = new QGridLayout(content);
   std::map<std::string, QVBoxLayout*> frames;
   auto frameLayout = [&](const std::string& frame) {
@@ -261,30 +282,47 @@ void ToolsWindow::Build() {
     }
   }
 
-  // The folder the era import reads, shown and changed here.
-  auto* eraFolder = new QLineEdit(QString::fromStdString(p_.era->EraDataFolder.string()));
-  eraFolder->setObjectName("EraDataFolderText");
-  eraFolder->setToolTip("Folder of the league season tables the era import reads");
-  frameLayout(kWindow)->addWidget(eraFolder);
-  connect(eraFolder, &QLineEdit::editingFinished, this, [this, eraFolder] {
-    SetEraDataFolder(p_, eraFolder->text().toStdString());
+  // Every folder the tools read or write, and the edition year, in one list: a path
+  // edited here is kept at once.
+  auto* folders = new QTableWidget(static_cast<int>(kToolFolderCount) + 1, 2);
+  folders->setObjectName("ToolFoldersList");
+  folders->setHorizontalHeaderLabels({"Tool folder", "Path"});
+  folders->horizontalHeader()->setStretchLastSection(true);
+  folders->verticalHeader()->hide();
+  const ToolFolders kept = LoadToolFolders(p_);
+  for (const ToolFolderInfo& info : kToolFolderInfo) {
+    const int row = static_cast<int>(info.folder);
+    auto* name = new QTableWidgetItem(QString::fromUtf8(info.label.data(), static_cast<int>(info.label.size())));
+    name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+    folders->setItem(row, 0, name);
+    folders->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(kept[info.folder].string())));
+  }
+  const int yearRow = static_cast<int>(kToolFolderCount);
+  auto* yearName = new QTableWidgetItem("Edition year");
+  yearName->setFlags(yearName->flags() & ~Qt::ItemIsEditable);
+  folders->setItem(yearRow, 0, yearName);
+  folders->setItem(yearRow, 1, new QTableWidgetItem(QString::number(kept.EditionYear)));
+  folders->resizeColumnToContents(0);
+  // Long paths scroll inside the list: they never widen the window's frames.
+  folders->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  folders->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  folders->setMinimumHeight(folders->verticalHeader()->defaultSectionSize() * 7);
+  grid->addWidget(folders, grid->rowCount(), 0, 1, 3);
+  connect(folders, &QTableWidget::itemChanged, this, [this, folders](QTableWidgetItem* item) {
+    if (item->column() != 1) return;
+    ToolFolders now = LoadToolFolders(p_);
+    const int row = item->row();
+    if (row == static_cast<int>(kToolFolderCount)) {
+      bool ok = false;
+      const int year = item->text().toInt(&ok);
+      if (ok) now.EditionYear = year;
+    } else if (row >= 0 && row < static_cast<int>(kToolFolderCount) && !item->text().trimmed().isEmpty()) {
+      now.folders[static_cast<std::size_t>(row)] = item->text().trimmed().toStdString();
+    }
+    SaveToolFolders(p_, now);
+    LoadEraDataFolder(p_);
+    (void)folders;
   });
-
-  // The folders the season import reads, shown and changed here.
-  const SeasonImportFolders importFolders = LoadSeasonImportFolders(p_);
-  auto* lahmanFolder = new QLineEdit(QString::fromStdString(importFolders.lahman.string()));
-  lahmanFolder->setObjectName("LahmanFolderText");
-  lahmanFolder->setToolTip("Folder of the Lahman tables the season import reads");
-  auto* scheduleFolder = new QLineEdit(QString::fromStdString(importFolders.schedules.string()));
-  scheduleFolder->setObjectName("ScheduleFolderText");
-  scheduleFolder->setToolTip("Folder of the Retrosheet schedule files the season import reads");
-  frameLayout(kPicture)->addWidget(lahmanFolder);
-  frameLayout(kPicture)->addWidget(scheduleFolder);
-  auto keepImportFolders = [this, lahmanFolder, scheduleFolder] {
-    SaveSeasonImportFolders(p_, {lahmanFolder->text().toStdString(), scheduleFolder->text().toStdString()});
-  };
-  connect(lahmanFolder, &QLineEdit::editingFinished, this, keepImportFolders);
-  connect(scheduleFolder, &QLineEdit::editingFinished, this, keepImportFolders);
 
   // A file list nobody sees, which a tool fills with a folder's names.
   auto* hiddenList = new QListWidget(content);
@@ -303,10 +341,13 @@ void ToolsWindow::Build() {
   resize(1100, 800);
 }
 
-// A tool that takes time shows the working cursor over this window while it runs.
+// A tool runs on a thread of its own behind the window's busy state; one that takes
+// time shows the working cursor over this window too.
 void ToolsWindow::RunTool(void (*tool)(Program&), bool showsHourglass) {
   if (showsHourglass) setCursor(Qt::WaitCursor);
-  tool(p_);
+  if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(false);
+  RunToolOffThread(p_, this, [tool](Program& p) { tool(p); });
+  if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(true);
   if (showsHourglass) unsetCursor();
 }
 

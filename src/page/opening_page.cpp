@@ -22,6 +22,7 @@
 #include "records/player_record.h"
 #include "reports/leaders/leader_rules.h"
 #include "roster/transactions/combo_players.h"
+#include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 #include "store/league/league_player_scan.h"
 #include "store/league/league_records.h"
@@ -41,7 +42,8 @@ constexpr std::int64_t kSmallLeaguePlayers = 10000;
 constexpr std::uint8_t kFreeAgentParksDone = 99;
 
 // The free-agent pool is built once for a league of one real season that has not
-// been replayed yet.
+// been replayed yet. The mark that it was built lands in the same commit as the
+// pool: a build cut short leaves neither, and the next opening builds it.
 void BuildFreeAgentPoolOnce(Program& p, int workingSet, int showTeamYears) {
   LeagueRulesRecord& rules = p.rules->LeagueRules;
   if (p.directory->TeamTable[1].TeamSeasonYear >= 2001 || PlayerRecordCount(p) >= kSmallLeaguePlayers ||
@@ -51,8 +53,10 @@ void BuildFreeAgentPoolOnce(Program& p, int workingSet, int showTeamYears) {
   // built once it does.
   if (!FreeAgentCreationBuilt()) return;
   rules.FreeAgentPoolMarker = kFreeAgentPoolDone;
-  SaveLeagueRules(p);
-  CreateFreeAgents(p);
+  Journal j(p.folders.ActiveLeagueFolder);
+  QueueLeagueRules(p, j);
+  QueueFreeAgentPool(p, j);
+  j.Commit();
 }
 
 // Both player files read once into the tables the rest of the preparation works on;

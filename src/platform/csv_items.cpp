@@ -149,4 +149,16 @@ bool CsvItemReader::ReadRecord(std::size_t n, CsvRecord& record) {
   return true;
 }
 
+bool CsvItemReader::ReadRecord(std::size_t n, CsvRecord& record, ItemRead mode) {
+  record.items.assign(n, std::string());
+  if (n == 0 || AtEnd()) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (Next(record.items[i])) continue;
+    if (mode == ItemRead::GuardedByEnd) break;
+    cutShort_ = true;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace bb

@@ -49,6 +49,21 @@ class CsvItemReader {
   // The next n items as one record. False when not a single item was left; a record
   // cut short by the end of the data has blank items for the rest.
   bool ReadRecord(std::size_t n, CsvRecord& record);
+
+  // The two ways the tools read a record of n items; they differ only at a last
+  // record cut short by the end of the data.
+  enum class ItemRead {
+    // Each item is read only while the data lasts: the cut-short record is taken,
+    // its missing items blank (ReadRecord above).
+    GuardedByEnd,
+    // Every item is read whatever is left: reading past the end is a fault of the
+    // input, so the cut-short record is refused (false, and CutShort() is true) and
+    // the tool stops before it writes anything.
+    Unconditional,
+  };
+  bool ReadRecord(std::size_t n, CsvRecord& record, ItemRead mode);
+  // True once an Unconditional read met the end inside a record.
+  bool CutShort() const { return cutShort_; }
   // True when the last item read ended its line (or the data): a record that ends
   // here held exactly the items of its line.
   bool LineEnded() const { return lineStart_; }
@@ -62,6 +77,7 @@ class CsvItemReader {
   std::string text_;
   std::size_t pos_ = 0;
   bool lineStart_ = true;
+  bool cutShort_ = false;
 };
 
 }  // namespace bb

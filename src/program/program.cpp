@@ -79,6 +79,12 @@ void Program::SetPrompter(std::unique_ptr<Prompter> prompter) {
   prompter_ = prompter ? std::move(prompter) : std::make_unique<SilentPrompter>();
 }
 
+std::unique_ptr<Prompter> Program::ExchangePrompter(std::unique_ptr<Prompter> prompter) {
+  std::unique_ptr<Prompter> was = std::move(prompter_);
+  SetPrompter(std::move(prompter));
+  return was;
+}
+
 std::filesystem::path Program::DataRoot() const {
   return paths.ToNative(folders.DataDrive + "\\quorvant-data\\baseball");
 }

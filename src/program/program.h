@@ -115,6 +115,9 @@ struct Program {
   // OK/Cancel until the application or a test installs its own).
   Prompter& Prompt() { return *prompter_; }
   void SetPrompter(std::unique_ptr<Prompter> prompter);
+  // Puts `prompter` in place and hands back the one that was there, for a caller that
+  // wraps it for a while (null puts the silent default in place).
+  std::unique_ptr<Prompter> ExchangePrompter(std::unique_ptr<Prompter> prompter);
   // Everything the engine shows goes through this view; the default shows nothing.
   GameView& View() { return *view_; }
   void SetView(std::unique_ptr<GameView> view);
@@ -150,6 +153,8 @@ struct Program {
   // its windows, tests a recorder; null restores the default.
   ReportPresenter& ReportOutput() { return *reportOutput_; }
   void SetReportOutput(std::unique_ptr<ReportPresenter> presenter);
+  // As ExchangePrompter, for the report output.
+  std::unique_ptr<ReportPresenter> ExchangeReportOutput(std::unique_ptr<ReportPresenter> presenter);
 
   PathMap paths;
   ProgramFolders folders;

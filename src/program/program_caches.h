@@ -50,6 +50,7 @@ enum class ProgramCache {
   kPlayoffGrids,       // the opening page's playoff grids and team totals (playoff_grids.cpp)
   kAllTimePanel,       // the opening page's all-time leader lists (all_time.cpp)
   kCalibrationRows,    // the league calibration's rows of the kept player file (league_calibration.cpp)
+  kToolRuntime,        // the author tools' progress texts and running job (tool_runtime.cpp)
   kCount
 };
 

@@ -91,6 +91,14 @@ struct WorkingSet {
   // "Y" only while the author's season tools reload every team.
   std::string StatsReloadFlag = "N";
   std::string TransactionsRegistering = "N";
+  // "Y" while a transaction import writes the players' availability dates: a team
+  // load then leaves the dates as stored.
+  std::string TransactionImportRunning = "N";
+  // Corrected player record numbers by roster index 1..100 for the box-score id
+  // repair, and the request for it; every team load empties both, and nothing asks
+  // for the repair on the way.
+  int BoxIdCorrectionRequested = 0;
+  std::array<int, kRosterPlaces + 1> CorrectedRecordNumbers{};
 
   // ---- Game-day values of the loaded teams: worked out when a team is loaded and
   // again when a game is set up (durability, pitcher rest and form, injury outlook,

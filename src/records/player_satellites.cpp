@@ -30,7 +30,7 @@ void MapPlayerExtraRecord(IO& io, PlayerExtraRecord& r) {
   io.U8(0, r.ExtraLayoutStamp);
   io.U8(1, r.NicknameMarker);
   io.Text(2, 25, r.Nickname);
-  io.Text(27, 9, r.ImportTag);
+  io.Text(27, 9, r.SourcePlayerId);
   io.I16(43, r.AltBatHits);
   io.I16(45, r.AltBatDoubles);
   io.I16(47, r.AltBatTriples);
@@ -133,8 +133,8 @@ void MapPlayerExtraRecord(IO& io, PlayerExtraRecord& r) {
   io.U8(4590, r.Cycles);
   MapU8s(io, 4591, r.MultiHitGames);
   MapU8s(io, 4597, r.MultiRbiGames);
-  io.U8(4603, r.AuthorByte);
-  io.Text(4604, 2, r.AuthorCode);
+  io.U8(4603, r.BirthStateMarker);
+  io.Text(4604, 2, r.BirthState);
   io.U8(4606, r.BaseRunningStamp);
   io.U8(4607, r.AbsenceIsSuspension);
   io.U8(4608, r.EarlyLeagueDurability);

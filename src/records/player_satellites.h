@@ -95,7 +95,9 @@ struct PlayerExtraRecord {
   std::uint8_t ExtraLayoutStamp = 0;
   std::uint8_t NicknameMarker = 0;
   std::string Nickname;   // 25
-  std::string ImportTag;  // 9
+  // The player's id in an outside data set while an import builds his team; blanked
+  // at every load.
+  std::string SourcePlayerId;  // 9
   std::int16_t AltBatHits = 0;  // 0 = not yet computed
   std::int16_t AltBatDoubles = 0;
   std::int16_t AltBatTriples = 0;
@@ -198,8 +200,9 @@ struct PlayerExtraRecord {
   std::uint8_t Cycles = 0;
   std::array<std::uint8_t, 6> MultiHitGames{};  // games with n hits at n - 2
   std::array<std::uint8_t, 6> MultiRbiGames{};
-  std::uint8_t AuthorByte = 0;
-  std::string AuthorCode;  // 2
+  std::uint8_t BirthStateMarker = 0;  // 99 once BirthState is set
+  // The two-letter birth state of a player born in the USA, "XX" for anyone else.
+  std::string BirthState;  // 2
   std::uint8_t BaseRunningStamp = 0;
   // 1: his absence (InjuredUntilMonth 1..98) is a suspension, not an injury.
   std::uint8_t AbsenceIsSuspension = 0;

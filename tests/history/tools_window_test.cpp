@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSizeGrip>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -20,6 +21,10 @@
 #include "program/program.h"
 #include "history/author_folder.h"
 #include "history/lahman/season_import.h"
+#include "history/tools/tool_folders.h"
+#include "history/tools/tool_runtime.h"
+#include "store/league/team_directory.h"
+#include "support/fixture_league.h"
 #include "platform/record_file.h"
 #include "store/catalog/era_table.h"
 #include "records/player_record.h"
@@ -65,7 +70,7 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
   EXPECT_EQ(era->text(), "Import Baseball Era Data");
   EXPECT_TRUE(era->isEnabled());
-  for (const char* name : {"SeamheadsCommand", "SISMainStatsCommand", "CreateClassicDecadeCommand", "FieldingCommand"}) {
+  for (const char* name : {"SeamheadsCommand", "SISMainStatsCommand", "CreateClassicDecadeCommand", "SISTransactionsCommand"}) {
     EXPECT_FALSE(Button(w, name)->isEnabled()) << name;
   }
   for (const char* name : {"ExitCommand", "AltZMiscCheckTool", "ScheduleTestCommand", "ImpoirtPlayerSpreadsheetCommand",
@@ -140,48 +145,57 @@ TEST(ToolsWindow, HasItsFileListResizeHandleAndArchiveComponent) {
   EXPECT_EQ(Button(w, "ImportNewPlayerNotesCommand")->text(), "Import Player Notes - Update New Year from Lahman");
 }
 
-TEST(ToolsWindow, TheEraImportFolderIsShownChangedAndKept) {
+TEST(ToolsWindow, EveryToolFolderIsOneRowOfTheFolderListAndKeptWhenEdited) {
   test::TestProgram t;
   fs::create_directories(t.p().DataRoot());
-  fs::path chosen = t.root() / "my era tables";
-  {
-    ToolsWindow w(t.p());
-    auto* folder = w.findChild<QLineEdit*>("EraDataFolderText");
-    ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(folder->text().toStdString(), t.p().era->EraDataFolder.string());
-    folder->setText(QString::fromStdString(chosen.string()));
-    emit folder->editingFinished();
-    EXPECT_EQ(t.p().era->EraDataFolder, chosen);
-  }
-  // A later run (a fresh program over the same data root) reads the folder back.
-  t.p().era->EraDataFolder = "elsewhere";
-  ToolsWindow again(t.p());
-  EXPECT_EQ(t.p().era->EraDataFolder, chosen);
-  EXPECT_EQ(again.findChild<QLineEdit*>("EraDataFolderText")->text().toStdString(), chosen.string());
-}
-
-TEST(ToolsWindow, TheSeasonImportFoldersAreSettingsOfTheWindow) {
-  test::TestProgram t;
-  const SeasonImportFolders defaults = DefaultSeasonImportFolders();
-  const fs::path chosen = t.root() / "my schedules";
+  const fs::path chosen = t.root() / "my era tables";
   {
     ToolsWindow w(t.p());
     for (const char* name : {"ImportLahmanToolCommand", "UpdateDepthManagersEtcCommand", "CreateSavedLineupsCommand",
                              "ImportRealWinsLossesCommand"})
       EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
-    auto* lahman = w.findChild<QLineEdit*>("LahmanFolderText");
-    auto* schedules = w.findChild<QLineEdit*>("ScheduleFolderText");
-    ASSERT_NE(lahman, nullptr);
-    ASSERT_NE(schedules, nullptr);
-    EXPECT_EQ(lahman->text().toStdString(), defaults.lahman.string());
-    schedules->setText(QString::fromStdString(chosen.string()));
-    emit schedules->editingFinished();
+    auto* list = w.findChild<QTableWidget*>("ToolFoldersList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), static_cast<int>(kToolFolderCount) + 1);
+    const int era = static_cast<int>(ToolFolder::EraTables);
+    EXPECT_EQ(list->item(era, 1)->text().toStdString(), t.p().era->EraDataFolder.string());
+    EXPECT_EQ(list->item(static_cast<int>(ToolFolder::Lahman), 1)->text().toStdString(),
+              DefaultSeasonImportFolders().lahman.string());
+    list->item(era, 1)->setText(QString::fromStdString(chosen.string()));
+    EXPECT_EQ(t.p().era->EraDataFolder, chosen);
+    list->item(static_cast<int>(ToolFolder::Schedules), 1)->setText("/my/schedules");
+    list->item(list->rowCount() - 1, 1)->setText("2030");
   }
-  const SeasonImportFolders kept = LoadSeasonImportFolders(t.p());
-  EXPECT_EQ(kept.schedules, chosen);
-  EXPECT_EQ(kept.lahman, defaults.lahman);
+  EXPECT_EQ(LoadToolFolders(t.p()).EditionYear, 2030);
+  EXPECT_EQ(LoadSeasonImportFolders(t.p()).schedules, "/my/schedules");
+  // A later run (a fresh program over the same data root) reads the folders back.
+  t.p().era->EraDataFolder = "elsewhere";
   ToolsWindow again(t.p());
-  EXPECT_EQ(again.findChild<QLineEdit*>("ScheduleFolderText")->text().toStdString(), chosen.string());
+  EXPECT_EQ(t.p().era->EraDataFolder, chosen);
+  EXPECT_EQ(again.findChild<QTableWidget*>("ToolFoldersList")->item(static_cast<int>(ToolFolder::Schedules), 1)->text(),
+            "/my/schedules");
+}
+
+TEST(ToolsWindow, ToolsRunOffItsThreadWhileQuestionsAndReportsComeBackToIt) {
+  test::TestProgram t;
+  test::WriteFixtureLeague(t.p(), 2);
+  LoadTeamDirectory(t.p());
+  auto* shown = test::RecordReports(t.p());
+  ToolsWindow w(t.p());
+  const std::int64_t before = PlayerRecordCount(t.p().LeagueFile(kPlayerFileName));
+  t.prompts().ExpectMessage("DONE!");
+  Button(w, "ReCalculateCombinedFreeAgentsCommand")->click();
+  EXPECT_GE(PlayerRecordCount(t.p().LeagueFile(kPlayerFileName)), before);
+  t.prompts().ExpectMessage("Create FREE AGENTS For 1985?", PromptAnswer::No);
+  Button(w, "CreateFreeAgentsCommand")->click();
+  Button(w, "CheckDailyLineupsCommand")->click();
+  ASSERT_EQ(shown->presented.size(), 1u);
+  EXPECT_NE(shown->presented[0].text.find("REAL GAMES:"), std::string::npos);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  EXPECT_FALSE(ToolJobRunning(t.p()));
+  // The window is usable again, its tools wired.
+  for (const char* name : {"DeleteDuplicatFREEAGENTSCommand", "NewYearCommand", "FieldingCommand"})
+    EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
 }
 
 TEST(ToolsWindow, ForwardingButtonsReachTheirWindowsAndRoutines) {

@@ -45,8 +45,14 @@ TEST_F(OpeningPage, APreparationFillsTheGridsListsAndLeagueValues) {
   ASSERT_GT(players, 0);
   PrepareOpeningPage(p, 1000);
   EXPECT_EQ(s().Preparations, 1);
-  EXPECT_EQ(s().FilePlayerCount, players);
-  EXPECT_EQ(p.working->LeaguePlayerCount, players);  // no player is on two teams
+  // A season of 1985 never replayed: its first opening builds the free-agent pool,
+  // a record for each of the fixture's namesakes (same name, age and hands) on two
+  // clubs, after the league's own records.
+  const std::int64_t pooled = PlayerRecordCount(p) - players;
+  EXPECT_GT(pooled, 0);
+  EXPECT_EQ(ReadPlayerRecord(p, players + pooled).PlayerTeamNumber, 99);
+  EXPECT_EQ(s().FilePlayerCount, players + pooled);
+  EXPECT_EQ(p.working->LeaguePlayerCount, players + pooled);
   EXPECT_DOUBLE_EQ(s().PageTopMargin, 1000 * kPageTopMarginShare);
   // The next game's session is set up by its own start: nothing is left held.
   EXPECT_EQ(p.game->LineupPreviewMode, 0);
@@ -54,7 +60,7 @@ TEST_F(OpeningPage, APreparationFillsTheGridsListsAndLeagueValues) {
   EXPECT_GT(s().BatterGrid.Rows(), 1);
   EXPECT_GT(s().PitcherGrid.Rows(), 1);
   EXPECT_EQ(s().TeamGrid.Rows(), 1 + 4);
-  EXPECT_EQ(s().OpeningPlayerGrid.Rows(), 1 + players);
+  EXPECT_EQ(s().OpeningPlayerGrid.Rows(), 1 + players + pooled);
   EXPECT_EQ(s().Lists.OpeningTeamNumbers.size(), 4u);
   EXPECT_EQ(s().Lists.PanelEntries.size(), 13u + 4u);
   EXPECT_EQ(s().ShownLeagueFlags, (std::array<int, 2>{1, 1}));

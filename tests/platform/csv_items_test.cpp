@@ -91,5 +91,37 @@ TEST(CsvItems, OpensFilesAndRefusesMissingOnes) {
   EXPECT_FALSE(CsvItemReader::OpenFile(dir.path() / "missing.csv"));
 }
 
+TEST(CsvItems, TheTwoReadModesDifferOnlyAtACutShortLastRecord) {
+  using Mode = CsvItemReader::ItemRead;
+  struct Case {
+    const char* text;
+    Mode mode;
+    int records;           // records taken
+    bool cutShort;
+    const char* lastItem;  // item 3 of the last record taken
+  } cases[] = {
+      {"a,b,c\r\nd,e,f\r\n", Mode::GuardedByEnd, 2, false, "f"},
+      {"a,b,c\r\nd,e,f\r\n", Mode::Unconditional, 2, false, "f"},
+      {"a,b,c\r\nd,e\r\n", Mode::GuardedByEnd, 2, false, ""},
+      {"a,b,c\r\nd,e\r\n", Mode::Unconditional, 1, true, "c"},
+      {"a,b,c\r\nd\r\n\r\n", Mode::GuardedByEnd, 2, false, ""},
+      {"a,b,c\r\nd\r\n\r\n", Mode::Unconditional, 1, true, "c"},
+      {"", Mode::Unconditional, 0, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CsvItemReader in(c.text);
+    CsvRecord rec, last;
+    int records = 0;
+    while (in.ReadRecord(3, rec, c.mode)) {
+      ++records;
+      last = rec;
+    }
+    EXPECT_EQ(records, c.records);
+    EXPECT_EQ(in.CutShort(), c.cutShort);
+    EXPECT_EQ(last.Text(3), c.lastItem);
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -69,6 +69,9 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   r.Rating2020Marker = 111;
   r.FieldingMergeMarker = 199;
   r.Range2018Marker = 99;
+  r.SourcePlayerId = "smithjo01";
+  r.BirthStateMarker = 99;
+  r.BirthState = "OH";
   Bytes b = EncodePlayerExtraRecord(r);
   ASSERT_EQ(b.size(), kPlayerExtraRecordLength);
   EXPECT_EQ(GetText(b, 2, 25), "Slugger" + std::string(18, ' '));
@@ -78,6 +81,9 @@ TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
   EXPECT_DOUBLE_EQ(GetF64(b, 4210), 2.5);
   EXPECT_EQ(GetI32(b, 4353), 7000000);
   EXPECT_EQ(GetText(b, 4410, 4), "note");
+  EXPECT_EQ(GetText(b, 27, 9), "smithjo01");
+  EXPECT_EQ(b[4603], 99);
+  EXPECT_EQ(GetText(b, 4604, 2), "OH");
   EXPECT_EQ(b[4606], 99);
   EXPECT_EQ(b[4607], 1);
   EXPECT_EQ(b[4608], 8);

@@ -68,13 +68,13 @@ TEST(SettledRecords, ASettledRecordIsWhatDecodingItsEncodingGives) {
           r.Nickname = "Slugger";
           r.PlayerNotes = "A note";
           r.TopGames[3].Tag = "X";
-          r.AuthorCode = "ABCD";
+          r.BirthState = "ABCD";
           r.LegacyVsTeamBlock.resize(10);
           r.TopGameTieBreaks[0] = 1.25;
           r.InheritedRunners[1] = 3;
         },
         [](const PlayerExtraRecord& r) {
-          std::vector<std::string> out{r.Nickname, r.ImportTag, r.LegacyVsTeamBlock, r.PlayerNotes, r.AuthorCode};
+          std::vector<std::string> out{r.Nickname, r.SourcePlayerId, r.LegacyVsTeamBlock, r.PlayerNotes, r.BirthState};
           for (const TopGameEntry& e : r.TopGames) out.push_back(e.Tag);
           return out;
         });

@@ -186,9 +186,14 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
   loose.PlayerRecordNumber = 0;
   loose.PlayerTeamNumber = 2;
   const std::int16_t looseNumber = AppendPlayerRecord(t.p(), loose);
-  // The league as the main window's activation leaves it: its one-time repairs made.
+  // The league as the main window's activation leaves it: its one-time repairs made and,
+  // on this first opening of an unplayed season, its free-agent pool appended after the
+  // loose record (the fixture's namesakes on several teams, and the loose player himself).
   PrepareOpeningPage(t.p());
   const Bytes before = ReadWholeFile(t.p().LeagueFile(kPlayerFileName));
+  const std::int64_t fileRecords = PlayerRecordCount(t.p());
+  ASSERT_GT(fileRecords, looseNumber);
+  EXPECT_EQ(ReadPlayerRecord(t.p(), fileRecords).PlayerTeamNumber, 99);
   FromTheMenu([&](RosterHubWindow& hub) {
     QMenuBar* bar = hub.findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
@@ -210,7 +215,7 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
     t.prompts().ExpectMessage("The player database is not available yet.");
     database->trigger();
     const auto& table = t.p().working->LeaguePlayerTable;
-    ASSERT_EQ(static_cast<int>(table.size()), looseNumber + 1);
+    ASSERT_EQ(static_cast<std::int64_t>(table.size()), fileRecords + 1);
     EXPECT_EQ(table[static_cast<std::size_t>(looseNumber)].PlayerTeamNumber, 99);
     EXPECT_GE(table[1].Durability, 1);
     EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);
@@ -222,8 +227,8 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
       boardsShown = true;
       // The file's records and no combined entry: the loose record's second team is
       // on no roster, so the scan does not pair him.
-      EXPECT_EQ(static_cast<int>(t.p().working->LeaguePlayerTable.size()), looseNumber + 1);
-      EXPECT_EQ(ListedPlayerCount(t.p()), looseNumber);
+      EXPECT_EQ(static_cast<std::int64_t>(t.p().working->LeaguePlayerTable.size()), fileRecords + 1);
+      EXPECT_EQ(ListedPlayerCount(t.p()), fileRecords);
       EXPECT_EQ(t.p().reports->ComboPartFlags[static_cast<std::size_t>(looseNumber)], 0);
       boards->reject();
     });

@@ -8,6 +8,7 @@
 
 #include "history/lahman/season_steps.h"
 #include "history/manager_defaults_tool.h"
+#include "history/tools/tool_folders.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
@@ -210,21 +211,15 @@ SeasonImportFolders DefaultSeasonImportFolders() {
 }
 
 SeasonImportFolders LoadSeasonImportFolders(Program& p) {
-  SeasonImportFolders folders = DefaultSeasonImportFolders();
-  auto lines = ReadLines(InFolder(p.DataRoot(), kSeasonImportFoldersFile));
-  if (lines.size() >= 1 && !UnquoteField(lines[0]).empty()) folders.lahman = UnquoteField(lines[0]);
-  if (lines.size() >= 2 && !UnquoteField(lines[1]).empty()) folders.schedules = UnquoteField(lines[1]);
-  return folders;
+  const ToolFolders folders = LoadToolFolders(p);
+  return {folders[ToolFolder::Lahman], folders[ToolFolder::Schedules]};
 }
 
 bool SaveSeasonImportFolders(Program& p, const SeasonImportFolders& folders) {
-  try {
-    WriteFieldLines(InFolder(p.DataRoot(), kSeasonImportFoldersFile),
-                    {TextField::Quoted(folders.lahman.string()), TextField::Quoted(folders.schedules.string())});
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  ToolFolders kept = LoadToolFolders(p);
+  if (!folders.lahman.empty()) kept[ToolFolder::Lahman] = folders.lahman;
+  if (!folders.schedules.empty()) kept[ToolFolder::Schedules] = folders.schedules;
+  return SaveToolFolders(p, kept);
 }
 
 fs::path ScheduleFileOf(const SeasonImportFolders& folders, int year) {

@@ -51,9 +51,10 @@ inline constexpr std::array<LahmanSeason, 14> kLahmanSeasons{{
 std::string SeasonFolderName(const LahmanSeason& season);
 
 // Where the import reads its inputs: the Lahman tables and the Retrosheet schedule
-// files ("<year>SKED.txt"). The era table is the program's own. The folders are a
-// setting kept in the data root in "Season-Import-Folders.txt" (two quoted lines);
-// without it they are the public data folders the program was built with.
+// files ("<year>SKED.txt"). The era table is the program's own. The two folders are
+// the tools' folders of those names (history/tools/tool_folders.h); an older setting
+// file, "Season-Import-Folders.txt" in the data root (two quoted lines), is still read
+// when the tools' setting does not name them.
 struct SeasonImportFolders {
   std::filesystem::path lahman;
   std::filesystem::path schedules;

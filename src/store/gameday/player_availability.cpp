@@ -65,6 +65,35 @@ void RepairWindow(PlayerRecord& r) {
   lastDay(r.AvailableFromMonth, r.AvailableFromDay);
 }
 
+// The window and the periods as a load leaves them: a window without a start month
+// covers the year, a first period starting in January moves the window's start past
+// it, and periods without a start or with an impossible day are dropped.
+void NormaliseAvailabilityDates(PlayerRecord& r) {
+  if (r.AvailableFromMonth > 12 || r.AvailableFromMonth == 0) SetFullWindow(r);
+  if (r.InactiveStartMonth[0] == 1) {
+    int month = r.InactiveStopMonth[0];
+    int day = r.InactiveStopDay[0] + 1;
+    ClearInactivePeriod(r, 0);
+    if (day >= InactiveRollOverBound(month)) {
+      month += 1;
+      day = 1;
+    }
+    r.AvailableFromMonth = static_cast<std::uint8_t>(month);
+    r.AvailableFromDay = static_cast<std::uint8_t>(day);
+  }
+  for (int k = 4; k >= 0; --k) {
+    if (r.InactiveStartMonth[k] == 0 && r.InactiveStopMonth[k] != 0) ClearInactivePeriod(r, k);
+    if (r.InactiveStartDay[k] > 31 || r.InactiveStartDay[k] == 0 || r.InactiveStopDay[k] > 31 ||
+        r.InactiveStopDay[k] == 0)
+      ClearInactivePeriod(r, k);
+  }
+  if (r.InactivePeriodsMarker != 99) {
+    for (int k = 0; k < 5; ++k) ClearInactivePeriod(r, k);
+    r.InactivePeriodsMarker = 99;
+  }
+  if (r.StatYear == 1961 && r.AvailableFromMonth == 1 && r.AvailableFromDay == 31) r.AvailableFromDay = 1;
+}
+
 }  // namespace
 
 int WindowMonthDays(int month) {
@@ -96,8 +125,10 @@ void ClearInjury(PlayerRecord& r) {
 }
 
 void ApplyFirstPassAvailability(PlayerRecord& r, const TeamLoadContext& c) {
-  for (int k = 0; k < 5; ++k)
-    if (!PeriodComplete(r, k)) ClearInactivePeriod(r, k);
+  if (!c.TransactionImportRunning) {
+    for (int k = 0; k < 5; ++k)
+      if (!PeriodComplete(r, k)) ClearInactivePeriod(r, k);
+  }
   if (r.InjuredUntilMonth < 99 && c.GameInProgress) {
     if (r.InjuredUntilMonth < c.ScheduleMonth ||
         (r.InjuredUntilMonth == c.ScheduleMonth && c.ScheduleDay >= r.InjuredUntilDay))
@@ -107,30 +138,9 @@ void ApplyFirstPassAvailability(PlayerRecord& r, const TeamLoadContext& c) {
 
 void DecideDayAvailability(PlayerRecord& r, const TeamLoadContext& c, DayFlags& flags) {
   if (c.StatsReloadFlag) return;
-  // 1..5: repairs of the window and the periods.
-  if (r.AvailableFromMonth > 12 || r.AvailableFromMonth == 0) SetFullWindow(r);
-  if (r.InactiveStartMonth[0] == 1) {
-    int month = r.InactiveStopMonth[0];
-    int day = r.InactiveStopDay[0] + 1;
-    ClearInactivePeriod(r, 0);
-    if (day >= InactiveRollOverBound(month)) {
-      month += 1;
-      day = 1;
-    }
-    r.AvailableFromMonth = static_cast<std::uint8_t>(month);
-    r.AvailableFromDay = static_cast<std::uint8_t>(day);
-  }
-  for (int k = 4; k >= 0; --k) {
-    if (r.InactiveStartMonth[k] == 0 && r.InactiveStopMonth[k] != 0) ClearInactivePeriod(r, k);
-    if (r.InactiveStartDay[k] > 31 || r.InactiveStartDay[k] == 0 || r.InactiveStopDay[k] > 31 ||
-        r.InactiveStopDay[k] == 0)
-      ClearInactivePeriod(r, k);
-  }
-  if (r.InactivePeriodsMarker != 99) {
-    for (int k = 0; k < 5; ++k) ClearInactivePeriod(r, k);
-    r.InactivePeriodsMarker = 99;
-  }
-  if (r.StatYear == 1961 && r.AvailableFromMonth == 1 && r.AvailableFromDay == 31) r.AvailableFromDay = 1;
+  // 1..5: repairs of the window and the periods (none while a transaction import
+  // writes the dates).
+  if (!c.TransactionImportRunning) NormaliseAvailabilityDates(r);
 
   // 6..12: the day's flags.
   flags.PlayerUnavailable = r.ActiveFlag == 1 ? 1 : 0;
@@ -161,7 +171,7 @@ void DecideDayAvailability(PlayerRecord& r, const TeamLoadContext& c, DayFlags& 
     r.ActiveStatusCopy = 0;
   }
   // 13: window sanity.
-  RepairWindow(r);
+  if (!c.TransactionImportRunning) RepairWindow(r);
 }
 
 void ClearExhibitionFatigue(PlayerRecord& r) {
@@ -170,10 +180,12 @@ void ClearExhibitionFatigue(PlayerRecord& r) {
 }
 
 void ApplySecondPassAvailability(PlayerRecord& r, const TeamLoadContext& c) {
-  if (r.AvailableFromMonth == 0) r.AvailableFromMonth = 1;
-  if (r.AvailableToMonth == 0) r.AvailableToMonth = 12;
-  if (r.AvailableFromDay == 0) r.AvailableFromDay = 1;
-  if (r.AvailableToDay == 0) r.AvailableToDay = 31;
+  if (!c.TransactionImportRunning) {
+    if (r.AvailableFromMonth == 0) r.AvailableFromMonth = 1;
+    if (r.AvailableToMonth == 0) r.AvailableToMonth = 12;
+    if (r.AvailableFromDay == 0) r.AvailableFromDay = 1;
+    if (r.AvailableToDay == 0) r.AvailableToDay = 31;
+  }
   if (c.ExhibitionWithoutRosterRules()) ClearExhibitionFatigue(r);
 }
 

@@ -26,6 +26,7 @@
 #include "store/catalog/era_table.h"
 #include "store/league/league_rules.h"
 #include "store/league/league_rules_steps.h"
+#include "store/journal/journal.h"
 #include "records/player_record.h"
 #include "store/league/roster_limits.h"
 #include "program/rules_state.h"
@@ -521,6 +522,14 @@ void SaveLeagueRules(Program& p) {
   LeagueRulesRecord& r = p.rules->LeagueRules;
   if (r.UseDailyLineups == 1) r.Suspensions = 0;
   WriteRecord(p.LeagueFile(kLeagueRulesFileName), 1, kLeagueRulesRecordLength, EncodeLeagueRulesRecord(r));
+  SetRosterLimitForDate(p);
+}
+
+void QueueLeagueRules(Program& p, Journal& j) {
+  if (p.session.InternetClientFlag == "Y") return;
+  LeagueRulesRecord& r = p.rules->LeagueRules;
+  if (r.UseDailyLineups == 1) r.Suspensions = 0;
+  j.WriteRecord(p.LeagueFile(kLeagueRulesFileName), 1, kLeagueRulesRecordLength, EncodeLeagueRulesRecord(r));
   SetRosterLimitForDate(p);
 }
 

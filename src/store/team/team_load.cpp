@@ -265,6 +265,10 @@ class TeamLoader {
   }
 
   void ReadPlayers() {
+    // The box-score id repair works from a table of corrected record numbers that
+    // only the repair's own caller fills: a load starts it empty and unrequested.
+    w_.BoxIdCorrectionRequested = 0;
+    w_.CorrectedRecordNumbers.fill(0);
     LoadRosterPlayoffRecords(p_);
     // An empty place gets the blank record as the all-places pass leaves it; the
     // steps of the places before it touch only their own records, so the pass would
@@ -816,6 +820,7 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
   c.CatcherFatigue = rules.CatcherFatigue == 1;
   c.StatsReloadFlag = w.StatsReloadFlag == "Y";
   c.TransactionsRegistering = w.TransactionsRegistering == "Y";
+  c.TransactionImportRunning = w.TransactionImportRunning == "Y";
   c.SkipSecondRecords = p.session.PartialTeamLoad == 1;
   std::string folder = p.folders.ActiveLeagueFolder.string();
   for (char& ch : folder)

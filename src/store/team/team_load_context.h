@@ -31,6 +31,8 @@ struct TeamLoadContext {
   // Only the author's season tools raise these.
   bool StatsReloadFlag = false;
   bool TransactionsRegistering = false;
+  // A transaction import is writing the availability dates: they stay as stored.
+  bool TransactionImportRunning = false;
 
   // The players' extra and versus-team records are left unread (PartialTeamLoad).
   bool SkipSecondRecords = false;

@@ -574,7 +574,7 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
     x.PoorPlaysStamp = 99;
     std::fill(x.PoorPlays.begin(), x.PoorPlays.begin() + 9, 0);
   }
-  x.ImportTag.assign(9, ' ');
+  x.SourcePlayerId.assign(9, ' ');
   if (x.RunSupportStamp != 99 || x.RunSupportRuns[0] > 1000 || x.RunSupportOuts[0] > 2000) {
     x.RunSupportStamp = 99;
     x.RunSupportRuns[0] = 0;

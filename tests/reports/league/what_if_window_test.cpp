@@ -71,6 +71,17 @@ class WhatIfWindowTest : public ::testing::Test {
     }
     return n;
   }
+  // The pool's players on the batters' list: the pitching report of the free agents
+  // shows their lines while the list stays on batters.
+  int PoolBatters() const {
+    int n = 0;
+    const auto& table = p.working->LeaguePlayerTable;
+    for (std::int64_t r = 1; r <= p.working->LeaguePlayerCount; ++r) {
+      const PlayerRecord& player = table[static_cast<std::size_t>(r)];
+      n += player.ListWithBatters == 1 && player.PlayerTeamNumber == 99;
+    }
+    return n;
+  }
 
   test::TestProgram t;
   Program& p = t.p();
@@ -144,13 +155,15 @@ TEST_F(WhatIfWindowTest, OpenedFromTheReportsMenuRefreshesSortsAndPrints) {
     EXPECT_EQ(reports->presented[0].file.filename(), "VPC.txt");
     EXPECT_EQ(std::count(reports->presented[0].text.begin(), reports->presented[0].text.end(), '\n'), 11);
 
-    // The pitching report of the free agents: the fixture league has none.
+    // The pitching report of the free agents: the fixture league's pool holds its
+    // namesakes on two clubs, whom its first opening put there.
     test::ChildNamed<QComboBox>(&w, "ReportList")->setCurrentIndex(1);
     test::ChildNamed<QComboBox>(&w, "TEAMlist")->setCurrentIndex(15);
     EXPECT_EQ(w.TeamSelection().freeAgents, 1);
     EXPECT_EQ(w.TeamSelection().teams[1], 0);
     test::ChildNamed<QPushButton>(&w, "Command1")->click();
-    EXPECT_EQ(w.Grid().Rows(), 1);
+    EXPECT_EQ(PoolBatters(), 2);
+    EXPECT_EQ(w.Grid().Rows(), 1 + PoolBatters());
     EXPECT_EQ(w.Grid().Cell(0, 1), "Pitching");
     // The pitchers of the league with the season moved, kept for the next showing.
     test::ChildNamed<QComboBox>(&w, "TEAMlist")->setCurrentIndex(0);

@@ -21,6 +21,7 @@
 #include "roster/draft/draft_fixture.h"
 #include "roster/draft/draft_menu_open.h"
 #include "store/league/draft_log.h"
+#include "store/league/league_rules.h"
 #include "support/fixture_league.h"
 
 namespace bb {
@@ -37,6 +38,9 @@ class DraftWindowTest : public ::testing::Test, public test::DraftLeague {
   void SetUp() override {
     t.SaveSettingsForThisLeague();
     test::WriteFixtureLeague(p(), 3);
+    // The pool of this league is the one laid below: its opening builds no other.
+    p().rules->LeagueRules.FreeAgentPoolMarker = 153;
+    SaveLeagueRules(p());
     // Free agents after the teams' players: batters at every position, starters, relievers.
     const std::filesystem::path file = p().LeagueFile(kPlayerFileName);
     const int first = static_cast<int>(PlayerRecordCount(file)) + 1;

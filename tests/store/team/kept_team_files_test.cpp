@@ -55,7 +55,7 @@ std::vector<Bytes> LoadedRecords(Program& p, int team, int slot) {
     const PlayerExtraRecord& x = w.PlayerExtraTable[slot][k];
     std::string texts;
     for (const std::string* t : {&r.LastName, &r.FirstName, &r.ShortName, &r.PhotoFile, &r.OriginalTeam,
-                                 &r.AcquiredFromTeam, &x.Nickname, &x.PlayerNotes, &x.ImportTag})
+                                 &r.AcquiredFromTeam, &x.Nickname, &x.PlayerNotes, &x.SourcePlayerId})
       texts += *t + "|";
     out.emplace_back(texts.begin(), texts.end());
   }

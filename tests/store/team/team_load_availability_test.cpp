@@ -147,6 +147,41 @@ TEST(TeamLoadAvailability, WindowRepairs) {
   EXPECT_EQ(r.AvailableToDay, 31);
 }
 
+TEST(TeamLoadAvailability, ATransactionImportKeepsTheDatesAsStored) {
+  // Each of these a load would rewrite: a window without a start month, a first
+  // period in January, an open period, a period without a start, an end 4/31, a
+  // window end day of 0, periods of a record never upgraded.
+  auto odd = [] {
+    PlayerRecord r = Healthy();
+    r.AvailableFromMonth = 0;
+    r.AvailableFromDay = 9;
+    r.AvailableToMonth = 4;
+    r.AvailableToDay = 31;
+    r.InactiveStartMonth[0] = 1;
+    r.InactiveStartDay[0] = 5;
+    r.InactiveStopMonth[0] = 2;
+    r.InactiveStopDay[0] = 3;
+    r.InactiveStartMonth[1] = 6;
+    r.InactiveStartDay[1] = 1;
+    r.InactiveStartMonth[2] = 0;
+    r.InactiveStopMonth[2] = 7;
+    r.InactiveStopDay[2] = 4;
+    r.InactivePeriodsMarker = 0;
+    return r;
+  };
+  auto c = GameDay(6, 10);
+  c.TransactionImportRunning = true;
+  PlayerRecord kept = odd();
+  Decide(kept, c);
+  ApplySecondPassAvailability(kept, c);
+  EXPECT_EQ(EncodePlayerRecord(kept), EncodePlayerRecord(odd()));
+  c.TransactionImportRunning = false;
+  PlayerRecord normalised = odd();
+  Decide(normalised, c);
+  ApplySecondPassAvailability(normalised, c);
+  EXPECT_NE(EncodePlayerRecord(normalised), EncodePlayerRecord(odd()));
+}
+
 TEST(TeamLoadAvailability, ExhibitionWithoutRosterRules) {
   auto c = GameDay(7, 14);
   c.Exhibition = true;

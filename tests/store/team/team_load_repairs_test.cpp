@@ -464,7 +464,7 @@ TEST(TeamLoadRepairsExtra, StampsRunOnceAndClear) {
   x.NoHitters = 2;
   x.PlateMusicChoice = 3;
   x.Salary = 900000;
-  x.ImportTag = "tagged";
+  x.SourcePlayerId = "tagged";
   x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\x05');
   int notesRuns = 0;
   ExtraRecordUpgrades(x, r, t, Ctx(), [&] { ++notesRuns; });
@@ -472,7 +472,7 @@ TEST(TeamLoadRepairsExtra, StampsRunOnceAndClear) {
   EXPECT_EQ(x.NoHitters, 0);
   EXPECT_EQ(x.PlateMusicChoice, 0);
   EXPECT_EQ(x.Salary, 0);  // body data of an old season is not trusted
-  EXPECT_EQ(Trim(x.ImportTag), "");
+  EXPECT_EQ(Trim(x.SourcePlayerId), "");
   EXPECT_EQ(x.LegacyVsTeamBlock[10], '\0');
   EXPECT_EQ(x.NotesMarker, 155);
   EXPECT_EQ(notesRuns, 1);
