@@ -390,7 +390,16 @@ void MainWindow::RunCommand(MenuCommand command) {
     label.fore = kWhite;
     PaintCommandBar();
   }
-  if (outcome.rebuildOpeningPage) RebuildOpeningPage();
+  if (outcome.rebuildOpeningPage) {
+    // The command may have chosen or installed another league: the page is prepared
+    // for the league as it now stands, as any return to this window prepares it (a
+    // repaint alone would show the new teams under the old league's name).
+    if (p_.session.GameInProgress != "Y") {
+      Activate();
+    } else {
+      RebuildOpeningPage();
+    }
+  }
   ApplyMenus();
 }
 

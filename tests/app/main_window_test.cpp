@@ -91,8 +91,10 @@ TEST_F(MainWindowTest, StartsWithItsCommandBarAndTheActiveLeague) {
     EXPECT_GT(w->BarLabel(i)->width(), 20);
   }
   for (int i = 1; i < 14; ++i) EXPECT_GT(w->BarLabel(i)->x(), w->BarLabel(i - 1)->x());
-  ASSERT_EQ(w->RecentList()->count(), 1);
-  EXPECT_EQ(w->RecentList()->itemData(0).toString().toStdString(), NormaliseFolderText(Seasons().string()));
+  // The first start works in the starter folder, which no recent list keeps; the
+  // Seasons folder is never offered as a league.
+  EXPECT_EQ(w->RecentList()->count(), 0);
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, StarterLeagueFolder(t.p()));
   EXPECT_FALSE(w->SplashPanel()->isVisible());
   EXPECT_TRUE(FileExists(SettingsFilePath(t.p())));
   // Labels 0..12 take the theme colour of the settings at activation.

@@ -211,7 +211,7 @@ TEST_F(ReportOutputTest, AHandlerThatDoesNotStartHandsTheReportToTheViewerAndIsT
   EXPECT_EQ(shown->presented[2].mode, ReportMode::Page);
   EXPECT_EQ(shown->presented[3].mode, ReportMode::Viewer);
   EXPECT_EQ(shown->presented[3].file, ReportFilePath(p));
-  EXPECT_EQ(ReportTextLines(shown->presented[3].text).front(), "Box");
+  EXPECT_EQ(test::ReportTextLines(shown->presented[3].text).front(), "Box");
   EXPECT_EQ(t.prompts().Shown().size(), 1u);
   // The stored style is left as the person set it.
   EXPECT_EQ(p.settings->record.Get(setting::ReportOutputMode), 1);
