@@ -23,7 +23,10 @@
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "store/catalog/ballparks.h"
 #include "store/team/team_io.h"
+#include "platform/record_file.h"
+#include "support/test_paths.h"
 #include "app/window_fit_qt.h"
 #include "support/close_box.h"
 #include "support/fixture_league.h"
@@ -74,6 +77,12 @@ class TeamInfoWindowTest : public ::testing::Test {
 };
 
 TEST_F(TeamInfoWindowTest, OpensFromTheOrganizeMenuWithSixTabsAndSavesOnOk) {
+  // The park catalogue the build makes from the public tables, as the program folder holds it.
+  const std::filesystem::path parks = test::ProgramFolder() / kStandardParksFile;
+  if (!FileExists(parks)) GTEST_SKIP() << "the park catalogue was not built";
+  std::filesystem::copy_file(parks, p().ProgramFile(kStandardParksFile),
+                             std::filesystem::copy_options::overwrite_existing);
+  LoadBallparks(p());
   MainWindow main(p());
   main.show();
   main.Activate();
@@ -98,8 +107,10 @@ TEST_F(TeamInfoWindowTest, OpensFromTheOrganizeMenuWithSixTabsAndSavesOnOk) {
     auto* parks = w->findChild<QListWidget*>("PARKLIST");
     ASSERT_NE(parks, nullptr);
     const QList<QListWidgetItem*> mexico = parks->findItems("Alfredo Harp", Qt::MatchStartsWith);
-    ASSERT_FALSE(mexico.isEmpty());
-    EXPECT_TRUE(mexico.front()->text().startsWith(QString::fromUtf8("Alfredo Harp Hel\u00fa"))) << mexico.front()->text().toStdString();
+    EXPECT_FALSE(mexico.isEmpty());
+    if (!mexico.isEmpty()) {
+      EXPECT_TRUE(mexico.front()->text().startsWith(QString::fromUtf8("Alfredo Harp Hel\u00fa"))) << mexico.front()->text().toStdString();
+    }
     auto* city = w->findChild<QLineEdit*>("CITYTEXT");
     EXPECT_EQ(city->text().toStdString(), TrimRight(p().directory->TeamTable[static_cast<std::size_t>(w->State().SortedTeams[0])].TeamCity));
     // Assigning the logo from the first tab.
