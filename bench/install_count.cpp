@@ -31,7 +31,11 @@ __attribute__((noinline)) int PlainExtraction(const fs::path& package, const fs:
 }
 
 __attribute__((noinline)) bool InstallPackage(bb::Program& p, const fs::path& folder, const std::string& package) {
-  return bb::InstallSeason(p, {folder, package, bb::FolderNameOfPackage(package, true)}).installed;
+  bb::SeasonInstallRequest request;
+  request.packageFolder = folder;
+  request.package = package;
+  request.folderName = bb::FolderNameOfPackage(package, true);
+  return bb::InstallSeason(p, request).installed;
 }
 
 __attribute__((noinline)) bool SwitchTo(bb::Program& p, const fs::path& league) {

@@ -84,7 +84,10 @@ int MakeLeague(bb::Program& p, const fs::path& file) {
     ++pairs;
   }
   // The rest: players of other seasons that no roster lists.
-  while (n < kRecords) write(Player(++n, "Past" + std::to_string(n), 20 + n % 15, 1 + n % kTeams, 30));
+  while (n < kRecords) {
+    ++n;
+    write(Player(n, "Past" + std::to_string(n), 20 + n % 15, 1 + n % kTeams, 30));
+  }
   return pairs;
 }
 

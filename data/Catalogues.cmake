@@ -1,5 +1,14 @@
 # Catalogues of the program folder that the build makes from the public data sets.
 
+# The program is not built without what its first window offers from the program
+# folder (the season packages, the catalogues a league reads), so the folder the
+# program's own build leaves (scripts/run.sh) is the one the tests run on.
+function(bb_program_needs)
+  if(TARGET varnix-baseball)
+    add_dependencies(varnix-baseball ${ARGN})
+  endif()
+endfunction()
+
 # The era table: league averages of every season, built from the league season tables.
 set(BB_ERA_TABLES "${BB_SHARED_DATA}/era")
 set(bb_era_inputs "")
@@ -27,6 +36,7 @@ add_custom_command(
   COMMENT "Building the era table Baseball-Era.dat from the league season tables"
   VERBATIM)
 add_custom_target(era_table ALL DEPENDS "${bb_era_file}")
+bb_program_needs(era_table)
 
 # The standard park catalogue: every historical park with its seasons and the teams'
 # park factors, from the Lahman park and team tables and the Retrosheet park codes.
@@ -49,6 +59,7 @@ add_custom_command(
   COMMENT "Building the park catalogue PARKS from the public park tables"
   VERBATIM)
 add_custom_target(parks_catalogue ALL DEPENDS "${bb_parks_file}")
+bb_program_needs(parks_catalogue)
 
 # The players' notes table (hall-of-fame elections and the main awards) that team
 # loads fill players' notes from, built from the public people, hall-of-fame and
@@ -108,6 +119,7 @@ if(bb_season_inputs_there)
     COMMENT "Building the fourteen season packages from the public league tables"
     VERBATIM)
   add_custom_target(season_packages ALL DEPENDS ${bb_season_packages})
+  bb_program_needs(season_packages)
 endif()
 
 # The historical fielding override table (rows of our own; it ships without any).

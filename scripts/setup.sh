@@ -11,6 +11,7 @@ packages=(
   qt6-svg-dev
   libzip-dev zlib1g-dev libwmf-dev libmimalloc-dev
   xvfb xauth
+  imagemagick xdotool openbox
   poppler-utils
   flite lame
   fonts-liberation2 fonts-liberation

@@ -44,6 +44,13 @@ std::vector<ShippedSeason> ShippedSeasons(const Program& p) {
   return seasons;
 }
 
+std::string NoShippedSeasonsText(const Program& p) {
+  return "No season package (a file such as \"ZT1884UnionAssociation.zip\") was found in " +
+         PackageFolderPath(p, PackageFolder::Game, "").string() +
+         ", so there is no season to offer. The program's build makes them there from the public league tables; "
+         "Setup > \"Install Season\" installs a package kept elsewhere.";
+}
+
 SeasonInstallResult InstallShippedSeason(Program& p, const std::string& package, std::function<void(bool busy)> busy) {
   SeasonInstallRequest request;
   request.packageFolder = PackageFolderPath(p, PackageFolder::Game, "");

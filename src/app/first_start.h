@@ -36,6 +36,9 @@ std::string ShippedSeasonCaption(std::string_view package);
 
 // The season packages of the program folder, in the installation window's order.
 std::vector<ShippedSeason> ShippedSeasons(const Program& p);
+// What the offer says when the program folder holds no package: the folder it looked
+// in and what it looked for there.
+std::string NoShippedSeasonsText(const Program& p);
 
 // Installs `package` from the program folder into the Seasons folder under the folder
 // name the installation window would offer for it; the install says its outcome.

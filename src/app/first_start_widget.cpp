@@ -43,8 +43,12 @@ void FirstStartWidget::Refill() {
   }
   if (list_->count() > 0) list_->setCurrentRow(0);
   // Without packages there is nothing to offer but the words (a build without the
-  // public tables): the button stays, greyed.
+  // public tables): the button stays, greyed, and the text says where it looked.
   install_->setEnabled(list_->count() > 0);
+  const std::string text = list_->count() > 0 ? std::string(kFirstStartText)
+                                              : std::string(kFirstStartText.substr(0, kFirstStartText.find('\n') + 1)) +
+                                                    NoShippedSeasonsText(p_);
+  text_->setText(QString::fromStdString(text));
 }
 
 bool FirstStartWidget::InstallChosen() {

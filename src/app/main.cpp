@@ -4,6 +4,7 @@
 
 #include "app/exit_signals_qt.h"
 #include "app/fonts_qt.h"
+#include "app/guarded_application_qt.h"
 #include "app/instance_lock.h"
 #include "app/main_window.h"
 #include "app/window_fit_qt.h"
@@ -18,7 +19,7 @@
 #include "reports/report_viewer_window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  bb::GuardedApplication app(argc, argv);
   bb::InstallFontSubstitutes();
   // Every window opens in front of the others and inside the screen.
   bb::InstallWindowFitter(app);

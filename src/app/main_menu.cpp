@@ -512,13 +512,16 @@ MenuOutcome Done(bool rebuild = false) {
   return o;
 }
 
+std::string ManualName(const Program& p) { return std::to_string(p.session.EditionYear) + " Varnix Baseball Manual.pdf"; }
+constexpr const char* kModsDocument = "Varnix PC Mods.pdf";
+
 MenuOutcome Manual(Program& p) {
-  std::string name = std::to_string(p.session.EditionYear) + " Varnix Baseball Manual.pdf";
+  std::string name = ManualName(p);
   return ProgramDocument(p, name, "Unable to locate '" + name + "' in " + ProgramFolderText(p));
 }
 
 MenuOutcome AboutMods(Program& p) {
-  std::string name = "Varnix PC Mods.pdf";
+  std::string name = kModsDocument;
   return ProgramDocument(p, name, "Unable to locate " + name + " in " + ProgramFolderText(p));
 }
 
@@ -595,6 +598,27 @@ MenuCommand BarCommand(int label) {
                                          C::BarSeason,   C::Exit};
   if (label < 0 || label > 13) return C::Exit;
   return commands[label];
+}
+
+bool MenuItemLeadsSomewhere(const Program& p, MenuCommand c, const std::function<bool(MenuTarget)>& has) {
+  switch (c) {
+    case C::BoxScoreLayouts:
+    case C::ForwardPort: return false;
+    case C::Manual: return FileLength(p.ProgramFile(ManualName(p))) >= kMinimumDocumentBytes;
+    case C::AboutMods: return FileLength(p.ProgramFile(kModsDocument)) >= kMinimumDocumentBytes;
+    case C::PlayerReport1:
+    case C::PlayerReport2:
+    case C::PlayerReport3:
+    case C::PlayerReport4:
+    case C::PlayerReport5:
+    case C::PlayerReport6:
+    case C::BarDatabase: return has(TargetOf(c)) && has(T::PlayerDatabase);
+    case C::PlayerReport10:
+    case C::BarEncyclopedia: return has(TargetOf(c)) && has(T::Encyclopedia);
+    case C::PlayerReport7:
+    case C::BarLeaders: return has(TargetOf(c)) && has(T::LeaderBoards);
+    default: return has(TargetOf(c));
+  }
 }
 
 MenuOutcome RunMenuCommand(Program& p, MenuCommand c) {
@@ -714,7 +738,9 @@ void AfterMenuTarget(Program& p, MenuCommand c) {
     case C::ResumeGame: FinishResumeGame(p); break;
     case C::ParkData:
     case C::ParkLayouts: LoadBallparks(p); break;
-    case C::ImportGames: p.session.BusyFlag = 0; break;
+    case C::ImportGames:
+    // The deletion tool's opening marks the program busy; its window leaves it so.
+    case C::FreeAgentDeletionTool: p.session.BusyFlag = 0; break;
     case C::News: p.session.GameInProgress = "N"; break;
     default: break;
   }
@@ -754,7 +780,9 @@ std::optional<bool> InternetItemState(bool connected, MenuCommand c) {
     case C::FindIpAddress:
     case C::OpenPort:
     case C::ForwardPort: return !connected;
-    case C::Chat: return connected;
+    case C::Chat:
+    // Nothing to disconnect from without a connection.
+    case C::Disconnect: return connected;
     default: return std::nullopt;
   }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,6 +152,13 @@ struct MenuOutcome {
     return o;
   }
 };
+
+// Whether an item leads anywhere yet, with `has` telling which targets exist: its own
+// target, and for the items that go on to a further window (the player database, the
+// encyclopedia, the leader boards) that one too; a shipped document that is not in the
+// program folder, or an item with no action at all, leads nowhere. The window shows
+// such an item disabled.
+bool MenuItemLeadsSomewhere(const Program& p, MenuCommand command, const std::function<bool(MenuTarget)>& has);
 
 // Runs a command's checks and preparation.
 MenuOutcome RunMenuCommand(Program& p, MenuCommand command);

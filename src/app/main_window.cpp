@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "platform/desktop_open_qt.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QAbstractItemView>
@@ -31,6 +33,7 @@
 #include "app/startup.h"
 #include "app/first_start.h"
 #include "app/first_start_widget.h"
+#include "league/setup/active_league.h"
 #include "game/game_window.h"
 #include "page/opening_page_widget.h"
 #include "platform/bytes.h"
@@ -38,6 +41,7 @@
 #include "platform/prompt.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "platform/widgets/window_exit_qt.h"
 
 namespace bb {
 namespace {
@@ -68,7 +72,7 @@ MainWindow::MainWindow(Program& p, QWidget* parent)
     : QMainWindow(parent),
       p_(p),
       targets_(DefaultMenuTargets()),
-      urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      urlOpener_([](const QUrl& url) { return OpenWithDesktop(url); }) {
   setWindowTitle(QStringLiteral("Varnix! PC Baseball"));
   FitToScreen();
   auto* central = new QWidget(this);
@@ -115,9 +119,10 @@ void MainWindow::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     actions_[command] = action;
   }
-  // Esc ends the program at once, as the hidden exit button does, unless a list
-  // is dropped down: then it only closes the list. Alt-D and Alt-L press the hidden
-  // author buttons.
+  // Escape closes a dropped-down list and nothing more: the program ends by Exit
+  // and the close box only, so the key a person presses after leaving a dialog never
+  // ends it. Alt-D and Alt-L press the hidden author buttons.
+  KeepsOwnEscape(*this);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setObjectName(QStringLiteral("EscapeKey"));
   connect(escape, &QShortcut::activated, this, [this] {
@@ -125,18 +130,7 @@ void MainWindow::BuildMenus() {
       popup->close();
       return;
     }
-    if (recentList_ && recentList_->view() && recentList_->view()->isVisible()) {
-      recentList_->hidePopup();
-      return;
-    }
-    // Escape in the recent-league list cancels the list, as it does while the list is
-    // dropped down: the key that closed the list (the window system hands it on as
-    // the list closes) and a press while the list has the focus choose nothing and
-    // end nothing.
-    if (recentList_ && (focusWidget() == recentList_ || (recentPopupClosed_.isValid() && recentPopupClosed_.elapsed() < 400))) {
-      return;
-    }
-    ExitRoutine();
+    if (recentList_ && recentList_->view() && recentList_->view()->isVisible()) recentList_->hidePopup();
   });
   auto* authorTools = new QShortcut(QKeySequence(QStringLiteral("Alt+D")), this);
   connect(authorTools, &QShortcut::activated, this, [this] { RunCommand(MenuCommand::AuthorTools); });
@@ -173,7 +167,6 @@ void MainWindow::BuildPanels() {
   recentList_ = new QComboBox(page);
   recentList_->setToolTip(QStringLiteral("Switch to a recently used league"));
   connect(recentList_, &QComboBox::activated, this, [this](int index) { RecentLeagueChosen(index); });
-  recentList_->view()->window()->installEventFilter(this);
   connectionLabel_ = new QLabel(page);
   connectionLabel_->hide();
 }
@@ -355,17 +348,21 @@ void MainWindow::ApplyMenus() {
   // An item is there when what it leads to exists; the internet items follow the connection.
   link_.connectedMenu = states.connected;
   for (auto& [command, action] : actions_) {
-    bool enabled = targets_.Has(TargetOf(command));
+    bool enabled = Leads(command);
     if (auto byConnection = InternetItemState(link_.connectedMenu, command)) enabled = enabled && *byConnection;
     action->setEnabled(enabled);
   }
   for (int i = 0; i < kCommandBarLabels; ++i) {
-    barLabels_[static_cast<std::size_t>(i)]->setEnabled(i == kExitLabel || targets_.Has(TargetOf(BarCommand(i))));
+    barLabels_[static_cast<std::size_t>(i)]->setEnabled(i == kExitLabel || Leads(BarCommand(i)));
   }
   PaintCommandBar();
 }
 
 void MainWindow::RefreshMenus() { ApplyMenus(); }
+
+bool MainWindow::Leads(MenuCommand command) const {
+  return MenuItemLeadsSomewhere(p_, command, [this](MenuTarget t) { return targets_.Has(t); });
+}
 
 void MainWindow::CloseMenusDuringGame() {
   for (auto& [name, menu] : menus_)
@@ -374,7 +371,7 @@ void MainWindow::CloseMenusDuringGame() {
 
 void MainWindow::RunCommand(MenuCommand command) {
   // Items whose window or routine is not built yet do nothing (their menu entry is disabled).
-  if (!targets_.Has(TargetOf(command))) return;
+  if (!Leads(command)) return;
   MenuOutcome outcome = RunMenuCommand(p_, command);
   switch (outcome.kind) {
     case MenuOutcome::Kind::Open:
@@ -393,7 +390,16 @@ void MainWindow::RunCommand(MenuCommand command) {
     label.fore = kWhite;
     PaintCommandBar();
   }
-  if (outcome.rebuildOpeningPage) RebuildOpeningPage();
+  if (outcome.rebuildOpeningPage) {
+    // The command may have chosen or installed another league: the page is prepared
+    // for the league as it now stands, as any return to this window prepares it (a
+    // repaint alone would show the new teams under the old league's name).
+    if (p_.session.GameInProgress != "Y") {
+      Activate();
+    } else {
+      RebuildOpeningPage();
+    }
+  }
   ApplyMenus();
 }
 
@@ -405,10 +411,11 @@ void MainWindow::OpenPage(const MenuOutcome& outcome) {
     RebuildOpeningPage();
     return;
   }
-  if (outcome.failureText.empty()) return;
-  std::string text = outcome.failureText;
+  // The desktop could not open the page: the person is told rather than left waiting.
+  std::string text = outcome.failureText.empty() ? "No web browser could be started to open " + outcome.address + "."
+                                                 : outcome.failureText;
   if (outcome.failureTitle == "Current IP Address") text += LocalAddressText();
-  p_.Prompt().Message(text, outcome.failureTitle);
+  p_.Prompt().Message(text, outcome.failureTitle.empty() ? std::string("Web Page") : outcome.failureTitle);
 }
 
 void MainWindow::OpenDocument(const MenuOutcome& outcome) {
@@ -422,7 +429,7 @@ void MainWindow::DrawLink(const LinkDisplay& link) {
   connectionLabel_->setVisible(link.labelShown);
   connectionLabel_->repaint();
   for (auto& [command, action] : actions_) {
-    if (auto on = InternetItemState(link.connectedMenu, command)) action->setEnabled(*on && targets_.Has(TargetOf(command)));
+    if (auto on = InternetItemState(link.connectedMenu, command)) action->setEnabled(*on && Leads(command));
   }
   // The link is gone: the menus a joined game closed open again at once, without
   // waiting for the window's next activation.
@@ -474,12 +481,17 @@ void MainWindow::PlaceFirstStartOffer() {
 
 void MainWindow::RecentLeagueChosen(int index) {
   if (index < 0) return;
+  // The same switch as Setup > "Active Season": the league's teams loaded and saved,
+  // and the page prepared for the league as any return to this window prepares it.
+  const std::string folder = recentList_->itemData(index).toString().toStdString();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QVariant position = recentList_->itemData(index, kRecentPositionRole);
-  bool switched = ChooseRecentLeague(p_, position.isValid() ? position.toInt() : index + 1);
+  const bool switched = !folder.empty() && ChooseLeagueFromRecent(p_, folder);
   QApplication::restoreOverrideCursor();
-  RebuildOpeningPage();
-  (void)switched;
+  if (switched) {
+    Activate();
+  } else {
+    RebuildOpeningPage();
+  }
 }
 
 void MainWindow::ClickBar(int index) {
@@ -513,7 +525,25 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  Activate();
+  // While a game is set up or played its screen stays in front: the window system
+  // hands the activation back here when a window over this one closes (the scheduled
+  // games after "Play", a box score), and the screen takes it on at once, so its
+  // preferences and tips come up where the person is looking.
+  if (p_.session.GameInProgress == "Y") {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* game = dynamic_cast<GameWindow*>(w);
+      if (game == nullptr || !game->isVisible() || game->isMinimized()) continue;
+      QPointer<QWidget> screen(game);
+      QTimer::singleShot(0, this, [screen] {
+        if (!screen || !screen->isVisible()) return;
+        screen->raise();
+        screen->activateWindow();
+      });
+      return;
+    }
+  }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -522,11 +552,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (recentList_ != nullptr && recentList_->view() != nullptr && watched == recentList_->view()->window() &&
-      event->type() == QEvent::Hide) {
-    recentPopupClosed_.start();
-    return false;
-  }
   if (watched == splashPark_ && event->type() == QEvent::MouseButtonRelease) {
     HideSplash();
     return true;

@@ -102,6 +102,8 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   void ShowDisconnected();
   void DrawLink(const LinkDisplay& link);
   void RecentLeagueChosen(int index);
+  // Whether the item leads anywhere with the targets registered now.
+  bool Leads(MenuCommand command) const;
   void ClickBar(int index);
 
   Program& p_;
@@ -110,7 +112,6 @@ class MainWindow : public QMainWindow, public MainWindowLink {
   QLabel* connectionLabel_ = nullptr;
   QLabel* recentLabel_ = nullptr;
   QComboBox* recentList_ = nullptr;
-  QElapsedTimer recentPopupClosed_;  // since the recent-league list last closed
   OpeningPageWidget* page_ = nullptr;
   FirstStartWidget* firstStart_ = nullptr;
   QWidget* splash_ = nullptr;

@@ -100,9 +100,9 @@ std::optional<fs::path> SplashPhotoOf(Program& p, const PlayerRecord& r) {
 
 void PickSplashPlayers(Program& p, SplashContent& c) {
   // The splash is up before the recent-league list is read, so the league folder
-  // is the data root's Seasons folder unless one is known already. The player file
-  // is only looked at, never created.
-  fs::path league = p.folders.ActiveLeagueFolder.empty() ? SeasonsFolder(p) : p.folders.ActiveLeagueFolder;
+  // is the starter folder unless one is known already. The player file is only
+  // looked at, never created.
+  fs::path league = p.folders.ActiveLeagueFolder.empty() ? StarterLeagueFolder(p) : p.folders.ActiveLeagueFolder;
   fs::path file = InFolder(league, kPlayerFileName);
   std::int64_t count = RecordCount(file, kPlayerRecordLength, 0.5);
   if (count < kSplashMinimumPlayers) return;

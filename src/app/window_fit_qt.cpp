@@ -1,9 +1,11 @@
 #include "app/window_fit_qt.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -11,13 +13,21 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/widgets/window_exit_qt.h"
+#include "platform/widgets/window_stack_qt.h"
+
 namespace bb {
+
+// The first-show growth; a window Qt is yet to place is only resized.
+void GrowToContent(QWidget& window, bool placedLater);
 
 namespace {
 
 // The frame a window manager puts around a window, before the window has one to
 // measure: a title bar and thin borders.
 constexpr int kAssumedTitle = 32, kAssumedBorder = 4;
+// How long a window manager may take to frame and place a new window.
+constexpr int kFramedAfterMs = 300;
 
 bool FittedKind(const QWidget& w) {
   if (!w.isWindow()) return false;
@@ -32,14 +42,23 @@ class WindowFitter : public QObject {
     if (event->type() != QEvent::Show) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr || !FittedKind(*w)) return false;
-    GrowToContentOnFirstShow(*w);
-    FitToScreen(*w);
-    // In front once the window system has it.
+    // A dialog Qt places itself (over its parent) as it is shown, after this: it is
+    // only sized now, and placed inside the screen once it stands where Qt put it.
+    const bool placedByQt = qobject_cast<QDialog*>(w) != nullptr && !w->testAttribute(Qt::WA_Moved);
+    GrowToContent(*w, placedByQt);
+    FitToScreen(*w, !placedByQt);
+    // In front once the window system has it. Its frame is known only once a window
+    // manager has put one around it (and placed it as it likes): the fit is made again
+    // then, with the real frame, so a title bar never pushes the window past the edge.
     QPointer<QWidget> shown(w);
     QTimer::singleShot(0, w, [shown] {
       if (!shown || !shown->isVisible()) return;
+      FitToScreen(*shown);
       shown->raise();
       shown->activateWindow();
+    });
+    QTimer::singleShot(kFramedAfterMs, w, [shown] {
+      if (shown && shown->isVisible()) FitToScreen(*shown);
     });
     return false;
   }
@@ -73,9 +92,15 @@ constexpr const char* kGrownProperty = "bbGrownToContent";
 
 }  // namespace
 
-void GrowToContentOnFirstShow(QWidget& window) {
+void GrowToContentOnFirstShow(QWidget& window) { GrowToContent(window, false); }
+
+void GrowToContent(QWidget& window, bool placedLater) {
   if (window.property(kGrownProperty).toBool()) return;
   window.setProperty(kGrownProperty, true);
+  // A message box sizes itself as it is shown (its text wrapped to a readable width);
+  // grown first to the width of its text on one line, it would shrink again from the
+  // left edge of the grown box instead of about the centre of its window.
+  if (qobject_cast<QMessageBox*>(&window) != nullptr) return;
   // Qt clears this after sizing a window itself; it stays set when the program did.
   if (window.testAttribute(Qt::WA_Resized) || window.layout() == nullptr) return;
   QRect area;
@@ -84,13 +109,18 @@ void GrowToContentOnFirstShow(QWidget& window) {
   if (!RoomOf(window, area, room, frameW, frameH)) return;
   const QSize wanted = window.size().expandedTo(window.sizeHint()).boundedTo(room).boundedTo(window.maximumSize());
   if (wanted == window.size()) return;
+  // A dialog not yet placed is placed by Qt about its parent once it has this size.
+  if (placedLater) {
+    window.resize(wanted);
+    return;
+  }
   // Grown about its centre, where Qt placed it (over its parent, or mid-screen).
   const QPoint centre = window.geometry().center();
   window.resize(wanted);
   window.move(window.pos() + centre - window.geometry().center());
 }
 
-bool FitToScreen(QWidget& window) {
+bool FitToScreen(QWidget& window, bool place) {
   QRect area;
   QSize room;
   int frameW = 0, frameH = 0;
@@ -102,6 +132,7 @@ bool FitToScreen(QWidget& window) {
     size = size.boundedTo(room).expandedTo(window.minimumSize());
     window.resize(size);
   }
+  if (!place) return minimum.width() <= room.width() && minimum.height() <= room.height();
   // The frame inside the free area, where it fits.
   frame = QRect(window.pos(), QSize(size.width() + frameW, size.height() + frameH));
   QPoint at = frame.topLeft();
@@ -113,6 +144,10 @@ bool FitToScreen(QWidget& window) {
   return minimum.width() <= room.width() && minimum.height() <= room.height();
 }
 
-void InstallWindowFitter(QApplication& app) { app.installEventFilter(new WindowFitter(&app)); }
+void InstallWindowFitter(QApplication& app) {
+  app.installEventFilter(new WindowFitter(&app));
+  InstallWindowStack(app);
+  InstallExitRule(app);
+}
 
 }  // namespace bb

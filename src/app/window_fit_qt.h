@@ -12,9 +12,10 @@ namespace bb {
 void InstallWindowFitter(QApplication& app);
 
 // The fit of one top-level window to the free area of its screen: its size at most
-// the area less the window frame, its frame inside the area. Returns false when the
-// window's minimum size is larger than the area (it then keeps its minimum).
-bool FitToScreen(QWidget& window);
+// the area less the window frame, its frame inside the area (left where it stands
+// without `place`). Returns false when the window's minimum size is larger than the
+// area (it then keeps its minimum).
+bool FitToScreen(QWidget& window, bool place = true);
 
 // A window being shown for the first time at the size Qt chose for it (the program
 // never sized it): Qt holds such a window to two thirds of the screen, which cuts a

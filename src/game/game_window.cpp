@@ -71,6 +71,7 @@
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
+#include "platform/widgets/window_exit_qt.h"
 
 namespace bb {
 
@@ -203,6 +204,8 @@ constexpr ControlSpec kControls[] = {
 GameWindow::GameWindow(Program& p, QWidget* parent)
     : QMainWindow(parent), p_(p), model_(std::make_unique<QtTextMeasure>()) {
   setWindowTitle("Varnix! PC Baseball ");
+  // The screen's keys are its play calls; its close box asks about the game itself.
+  KeepsOwnEscape(*this);
   // The screen's own draws (the notes under the batter and the pitcher) differ from
   // one showing to the next, as the game's own draws do.
   model_.rng.SeedFromClock();

@@ -25,7 +25,7 @@ struct PlayerCardRequest {
   bool forcePitchingTab = false;
   // The other players the caller had on show (roster places of `slot`, in list
   // order); the card lists them and shows whichever is clicked.
-  std::vector<int> listPlayers;
+  std::vector<int> listPlayers{};
   // One player copied into slot 1 by a league-wide list: the list stays empty.
   bool singleCard = false;
   // The draft screen's candidate (his original team is told from his own record).

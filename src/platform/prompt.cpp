@@ -2,6 +2,24 @@
 
 namespace bb {
 
+std::string PromptTitle(const std::string& title) {
+  std::string shown, line;
+  auto endLine = [&] {
+    const auto first = line.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      if (!shown.empty()) shown += " - ";
+      shown += line.substr(first, line.find_last_not_of(' ') - first + 1);
+    }
+    line.clear();
+  };
+  for (const char c : title) {
+    if (c == '\r' || c == '\n') endLine();
+    else line += c;
+  }
+  endLine();
+  return shown.empty() ? std::string("Varnix! PC Baseball") : shown;
+}
+
 std::optional<SaveTarget> Prompter::ChooseSaveFile(const std::string& folder, const std::string& extension) {
   FileChoice choice;
   choice.title = "Choose file name and location.";

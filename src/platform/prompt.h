@@ -33,6 +33,11 @@ struct SaveTarget {
 // The three answers when a report is saved over a file that is already there.
 enum class ExistingFileAnswer { Overwrite, Append, Cancel };
 
+// A message's title as a title bar shows it: its line breaks (a title that repeats a
+// text of several lines) become one " - " between the lines, and an empty title is
+// the program's name.
+std::string PromptTitle(const std::string& title);
+
 class Prompter {
  public:
   virtual ~Prompter() = default;

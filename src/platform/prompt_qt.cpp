@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/widgets/save_file_dialog.h"
+#include "platform/widgets/window_stack_qt.h"
 
 namespace bb {
 namespace {
@@ -16,10 +17,14 @@ class QtPrompter : public Prompter {
  public:
   explicit QtPrompter(QWidget* parent) : parent_(parent) {}
 
+  // Every box and chooser comes up over the window in front (the one that asked),
+  // never over a window behind it, which the window system would raise with it.
+  QWidget* Owner() const { return FrontWindow(parent_.data()); }
+
   PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons,
                        PromptIcon icon) override {
-    QMessageBox box(Icon(icon), QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::NoButton, parent_.data());
+    QMessageBox box(Icon(icon), QString::fromStdString(PromptTitle(title)), QString::fromStdString(text),
+                    QMessageBox::NoButton, Owner());
     switch (buttons) {
       case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
       case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -41,7 +46,7 @@ class QtPrompter : public Prompter {
   std::optional<std::string> Input(const std::string& text, const std::string& title,
                                    const std::string& initial) override {
     bool ok = false;
-    QString s = QInputDialog::getText(parent_.data(), QString::fromStdString(title), QString::fromStdString(text),
+    QString s = QInputDialog::getText(Owner(), QString::fromStdString(PromptTitle(title)), QString::fromStdString(text),
                                       QLineEdit::Normal, QString::fromStdString(initial), &ok);
     if (!ok) return std::nullopt;
     return s.toStdString();
@@ -53,7 +58,7 @@ class QtPrompter : public Prompter {
     QString filter = QString::fromStdString(c.filter);
     if (c.folderOnly && !c.places.empty()) {
       // A chooser of Qt's own, so the offered folders stand in its side list.
-      QFileDialog d(parent_.data(), title, folder);
+      QFileDialog d(Owner(), title, folder);
       d.setFileMode(QFileDialog::Directory);
       d.setOption(QFileDialog::ShowDirsOnly);
       d.setOption(QFileDialog::DontUseNativeDialog);
@@ -63,22 +68,22 @@ class QtPrompter : public Prompter {
       if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
       return d.selectedFiles().front().toStdString();
     }
-    QString chosen = c.folderOnly  ? QFileDialog::getExistingDirectory(parent_.data(), title, folder)
-                     : c.forSaving ? QFileDialog::getSaveFileName(parent_.data(), title, folder, filter)
-                                   : QFileDialog::getOpenFileName(parent_.data(), title, folder, filter);
+    QString chosen = c.folderOnly  ? QFileDialog::getExistingDirectory(Owner(), title, folder)
+                     : c.forSaving ? QFileDialog::getSaveFileName(Owner(), title, folder, filter)
+                                   : QFileDialog::getOpenFileName(Owner(), title, folder, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
   }
 
   std::optional<SaveTarget> ChooseSaveFile(const std::string& folder, const std::string& extension) override {
     SaveFileDialog d(folder, extension, [this](const std::string& text) { Message(text, text, PromptButtons::Ok, PromptIcon::None); },
-                     parent_.data());
+                     Owner());
     d.exec();
     return d.Chosen();
   }
 
   ExistingFileAnswer AskExistingFile(const std::string&) override {
-    ExistingFileDialog d(parent_.data());
+    ExistingFileDialog d(Owner());
     d.exec();
     return d.Answer();
   }

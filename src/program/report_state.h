@@ -48,6 +48,9 @@ struct ReportState {
   // The last write of the report file failed: what it holds is an older report,
   // which is not presented as the new one.
   bool ReportFileStale = false;
+  // This run has told the person once that a report the desktop could not show went
+  // to the program's own viewer, and where the report style is chosen.
+  bool ViewerFallbackTold = false;
 
   // The viewer's flags.
   int ViewerLoadingFlag = 0;

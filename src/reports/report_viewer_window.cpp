@@ -1,4 +1,5 @@
 #include "reports/report_viewer_window.h"
+#include "platform/desktop_open_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +40,7 @@
 #include "records/settings_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/settings.h"
+#include "platform/widgets/window_stack_qt.h"
 
 namespace bb {
 namespace {
@@ -555,13 +557,20 @@ bool ZTSTATREPORT::eventFilter(QObject* watched, QEvent* e) {
 
 WindowReportPresenter::WindowReportPresenter(QWidget* parent, Opener opener, RunModal runModal)
     : parent_(parent), opener_(std::move(opener)), runModal_(std::move(runModal)) {
-  if (!opener_) opener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  if (!opener_) opener_ = [](const QUrl& url) { return OpenWithDesktop(url); };
   if (!runModal_) runModal_ = [](ZTSTATREPORT& viewer) { viewer.exec(); };
 }
 
 bool WindowReportPresenter::Present(Program& p, ReportMode mode, const std::filesystem::path& file) {
   if (mode != ReportMode::Viewer) return opener_(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  if (viewer_.isNull()) viewer_ = new ZTSTATREPORT(p, parent_.data());
+  // The viewer comes up over the window in front (the game screen asking for a box
+  // score), so the window system raises nothing behind that one with it.
+  QWidget* over = FrontWindow(parent_.data());
+  if (viewer_.isNull()) {
+    viewer_ = new ZTSTATREPORT(p, over);
+  } else if (over != viewer_.data() && over != nullptr && viewer_->parentWidget() != over && !viewer_->isVisible()) {
+    viewer_->setParent(over, viewer_->windowFlags());
+  }
   runModal_(*viewer_);
   return true;
 }

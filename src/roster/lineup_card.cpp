@@ -23,7 +23,6 @@
 namespace bb {
 namespace {
 
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 int SlotTeam(const Program& p, int slot) {
   if (slot < 1 || slot > kSlotCount) return 0;

@@ -1,4 +1,5 @@
 #include "roster/player_card_window.h"
+#include "platform/desktop_open_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -449,7 +450,7 @@ void ZTPLAYER::InternetClicked() {
       QUrlQuery query(address);
       query.addQueryItem("q", Shown(SearchWords(p_.working->PlayerTable[U(slot)][U(index)])));
       address.setQuery(query);
-      opened = QDesktopServices::openUrl(address);
+      opened = OpenWithDesktop(address);
     }
   }
   if (!opened) p_.Prompt().Message("Unable To Find Find Page!", "Unable To Find Find Page!");

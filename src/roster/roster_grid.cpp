@@ -29,7 +29,6 @@ namespace bb {
 namespace {
 
 std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
-int DateKey(int month, int day) { return month * 100 + day; }
 int IntOf(double v) { return static_cast<int>(std::floor(v)); }
 
 bool IsPitchingView(const std::string& c) {

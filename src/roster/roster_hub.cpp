@@ -39,7 +39,6 @@ constexpr const char* kNoTeams = "This league does not contain any teams!";
 constexpr const char* kFull = "This league is full!";
 constexpr const char* kRightClickOpen = "You must right-click an open team slot!";
 
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 TeamRecord& TeamOf(Program& p, int team) { return p.directory->TeamTable[static_cast<std::size_t>(team)]; }
 const TeamRecord& TeamOf(const Program& p, int team) { return p.directory->TeamTable[static_cast<std::size_t>(team)]; }

@@ -22,7 +22,6 @@
 namespace bb {
 namespace {
 
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;

@@ -53,12 +53,12 @@
 #include "store/settings/text_tables.h"
 #include "store/team/depth/position_depth.h"
 #include "store/team/team_io.h"
+#include "platform/widgets/window_exit_qt.h"
 
 namespace bb {
 namespace {
 
 QString Shown(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 constexpr int kMenuHeight = 24;
 
@@ -120,6 +120,7 @@ RosterWindow::RosterWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   QAction* exitRoster = menuBar_->addAction("Exit Roster");
   exitRoster->setObjectName("ExitRosterMenu");
   connect(exitRoster, &QAction::triggered, this, [this] { ExitClicked(); });
+  ExitsBy(*this, *exitRoster);
   QAction* quit = menuBar_->addAction("Quit Game");
   quit->setObjectName("QuitGameMenu");
   quit->setEnabled(false);
@@ -403,7 +404,7 @@ void RosterWindow::Activate() {
     const CalendarDate d = PickDisplayDate(p_, team, today);
     screen_.RosterScreenLoading = 1;
     QSignalBlocker block(calendar_);
-    calendar_->setSelectedDate(QDate(std::max<int>(t.TeamSeasonYear, 1900), d.month, d.day));
+    calendar_->setSelectedDate(QDate(RosterCalendarYear(t.TeamSeasonYear), d.month, d.day));
     UpdateCalendarDates(p_, screen_, team, d);
     screen_.RosterScreenLoading = 0;
   }
@@ -536,7 +537,7 @@ void RosterWindow::TeamChosen(int entry) {
     screen_.RosterScreenLoading = 1;
     QSignalBlocker block(calendar_);
     // A day the target month lacks is set before the month, so no impossible date passes.
-    const int year = std::max<int>(t.TeamSeasonYear, 1900);
+    const int year = RosterCalendarYear(t.TeamSeasonYear);
     if (CalendarStepsDayFirst(current, d.month))
       calendar_->setSelectedDate(QDate(year, calendar_->selectedDate().month(), std::min(d.day, 28)));
     calendar_->setSelectedDate(QDate(year, d.month, d.day));
@@ -695,6 +696,8 @@ void RosterWindow::BuildManagerPages() {
   calendar_ = new QCalendarWidget(lineupPage);
   calendar_->setObjectName("MonthView");
   calendar_->setGridVisible(true);
+  // Every season the program plays, the nineteenth century's too.
+  calendar_->setMinimumDate(QDate(1800, 1, 1));
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { DateChosen(d.month(), d.day()); });
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
     DateChosen(calendar_->selectedDate().month(), calendar_->selectedDate().day(), true);

@@ -21,7 +21,6 @@
 namespace bb {
 namespace {
 
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 int DateKey(int month, int day) { return month * 100 + day; }
 
@@ -255,6 +254,8 @@ DayLabel TodaysDateLabel(const Program& p, int team, int month, int day, bool in
 }
 
 bool CalendarStepsDayFirst(int currentDay, int month) { return CalendarDayFirst(currentDay, month); }
+
+int RosterCalendarYear(int seasonYear) { return seasonYear >= 1800 && seasonYear <= 9999 ? seasonYear : 1900; }
 
 // ---- The team list ----
 

@@ -100,6 +100,10 @@ struct DayLabel {
 DayLabel TodaysDateLabel(const Program& p, int team, int month, int day, bool inGame, int gameOfDay, bool shortMonth);
 // The day a calendar must take before its month for a step from `currentDay` into `month`.
 bool CalendarStepsDayFirst(int currentDay, int month);
+// The year the calendar shows a team's dates in: the team's own season, so its days
+// fall on that season's weekdays (1884 as well as 1984); a team without a usable
+// season year (a blank team) shows 1900.
+int RosterCalendarYear(int seasonYear);
 
 // ---- The team list ----
 

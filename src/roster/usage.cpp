@@ -23,7 +23,6 @@
 namespace bb {
 namespace {
 
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 int IntOf(double v) { return static_cast<int>(std::floor(v)); }
 
 bool CarriesOver(const Program& p, const UsageContext& c) {

@@ -4,6 +4,6 @@
 
 namespace bb {
 
-CareerFigures CareerFiguresOf(Program&, int, int) { return CareerFigures{}; }
+CareerColourFigures CareerFiguresOf(Program&, int, int) { return CareerColourFigures{}; }
 
 }  // namespace bb

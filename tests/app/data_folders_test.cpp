@@ -134,11 +134,30 @@ TEST_F(DataFoldersTest, TheListIsReadAndOldStyleEntriesGoThroughThePathMap) {
   EXPECT_TRUE(FileExists(fs::path(a) / kLeagueProbeFile));
 }
 
-TEST_F(DataFoldersTest, AnEmptyListStartsWithTheSeasonsFolder) {
+// The Seasons folder holds the leagues and is never one: without a league the run
+// works in the starter folder beside it, and no recent list keeps either of them, an
+// older list that named the Seasons folder included.
+TEST_F(DataFoldersTest, AnEmptyListStartsInTheStarterFolderWhichNoListKeeps) {
   LoadRecentFolders(t.p());
-  std::string seasons = Folder(DataRoot() / "Seasons");
-  EXPECT_EQ(t.p().settings->RecentLeagueFolders, std::vector<std::string>{seasons});
-  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(seasons));
+  const std::string seasons = Folder(DataRoot() / "Seasons");
+  const std::string starter = Folder(StarterLeagueFolder(t.p()));
+  EXPECT_TRUE(t.p().settings->RecentLeagueFolders.empty());
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(starter));
+  EXPECT_NE(starter.rfind(seasons, 0), 0u) << starter << " lies in the Seasons folder";
+  EXPECT_TRUE(FileExists(fs::path(starter) / kLeagueProbeFile));
+  EXPECT_FALSE(FileExists(fs::path(seasons) / kLeagueProbeFile));
+  SaveRecentFolders(t.p(), false);
+  EXPECT_TRUE(RecentFile().empty());
+
+  const std::string a = League("LeagueA");
+  WriteText(RecentLeaguesFilePath(t.p()), "\"" + seasons + "\"\r\n\"" + a + "\"\r\n\"" + starter + "\"\r\n");
+  LoadRecentFolders(t.p());
+  EXPECT_EQ(t.p().settings->RecentLeagueFolders, std::vector<std::string>{a});
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));
+  t.p().settings->RecentLeagueFolders.insert(t.p().settings->RecentLeagueFolders.begin(), seasons);
+  SaveRecentFolders(t.p(), false);
+  EXPECT_EQ(RecentFile(), std::vector<std::string>{a});
+  EXPECT_FALSE(FileExists(fs::path(seasons) / kLeagueProbeFile));
 }
 
 TEST_F(DataFoldersTest, AMissingFirstLeagueFallsBackForThisRunAndTheListIsKept) {
@@ -151,7 +170,7 @@ TEST_F(DataFoldersTest, AMissingFirstLeagueFallsBackForThisRunAndTheListIsKept) 
   LoadRecentFolders(t.p());
   SaveRecentFolders(t.p(), false);
   LoadRecentFolders(t.p());
-  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, SeasonsFolder(t.p()));
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, StarterLeagueFolder(t.p()));
   EXPECT_EQ(Text(RecentLeaguesFilePath(t.p())), content);
   EXPECT_FALSE(fs::exists(t.root() / "elsewhere"));
 }
@@ -171,10 +190,10 @@ TEST_F(DataFoldersTest, AFirstEntryThatIsNoFullPathFallsBackAndMakesNothing) {
     WriteText(RecentLeaguesFilePath(t.p()), "\"" + entry + "\"\r\n");
     t.prompts().ExpectMessage(" is not available!");
     LoadRecentFolders(t.p());
-    EXPECT_EQ(t.p().folders.ActiveLeagueFolder, SeasonsFolder(t.p())) << entry;
+    EXPECT_EQ(t.p().folders.ActiveLeagueFolder, StarterLeagueFolder(t.p())) << entry;
     SaveRecentFolders(t.p());
     EnsureLeagueFolder(t.p());
-    EXPECT_EQ(t.p().folders.ActiveLeagueFolder, SeasonsFolder(t.p())) << entry;
+    EXPECT_EQ(t.p().folders.ActiveLeagueFolder, StarterLeagueFolder(t.p())) << entry;
     EXPECT_TRUE(fs::is_empty(started)) << entry;
   }
   EXPECT_FALSE(fs::exists(t.root() / "elsewhere"));

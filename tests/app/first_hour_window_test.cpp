@@ -37,6 +37,7 @@
 #include "app/window_fit_qt.h"
 #include "app/main_menu.h"
 #include "page/opening_page_widget.h"
+#include "page/page_model.h"
 #include "reports/box_score_view_widget.h"
 #include "reports/leaders/leader_board_window.h"
 #include "reports/report_viewer_window.h"
@@ -167,8 +168,12 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()),
             NormaliseFolderText((SeasonsFolder(p) / "ZT1884UnionAssociation").string()));
   EXPECT_TRUE(main.OpeningPage()->Model().PagePainted);
-  // The page was prepared for the new league: its standings name its teams.
+  // The page was prepared for the new league: its standings name its teams, and it is
+  // headed by the season's name rather than its folder's.
   EXPECT_FALSE(main.OpeningPage()->Model().StandingsLabelTeam.empty());
+  const DisplayItem* heading = main.OpeningPage()->Model().Find("CurrentLabel");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->caption, " 1884 Union Association ");
   EXPECT_GT(p.calendar->ScheduledGameCount, 400);
   // The install made the chosen season's folder and no other.
   std::vector<std::string> folders;
@@ -183,15 +188,18 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   std::string boxHeadline;
   std::vector<int> reportLines;
   // Reports other than box scores go, as the program ships, to the desktop's text
-  // editor: the file handed over is read instead.
-  std::vector<std::vector<std::string>> documents;
-  auto opener = [&documents](const QUrl& url) {
-    documents.push_back(ReadReportForViewer(url.toLocalFile().toStdString()));
-    return true;
+  // editor. This desktop has none (a new machine often has no program registered for
+  // text files): each such report is read in the program's own viewer instead.
+  std::vector<std::string> handedToTheDesktop;
+  auto opener = [&handedToTheDesktop](const QUrl& url) {
+    handedToTheDesktop.push_back(url.toLocalFile().toStdString());
+    return false;
   };
+  std::vector<std::vector<std::string>> documents;
   p.SetReportOutput(std::make_unique<WindowReportPresenter>(&main, opener, [&](ZTSTATREPORT& viewer) {
     viewer.show();
     QApplication::processEvents();
+    documents.push_back(ReadReportForViewer(ReportFilePath(p)));
     viewed.push_back(viewer.windowTitle().toStdString());
     reportLines.push_back(viewer.LineCount());
     if (viewer.BoxView() != nullptr && viewer.BoxView()->isVisible()) {
@@ -231,9 +239,17 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   // Reports > Standings > Standings - Replay: the text report, its heading and a line
   // naming every team of the league.
   ASSERT_TRUE(main.Action(MenuCommand::StandingsReplay)->isEnabled());
+  const std::size_t viewedBefore = documents.size();
+  const std::size_t toldBefore = prompts.shown.size();
   main.Action(MenuCommand::StandingsReplay)->trigger();
   QApplication::processEvents();
-  ASSERT_EQ(documents.size(), 1u);
+  // The desktop was asked first; the viewer showed the report, and the person was told
+  // once where the report style is chosen.
+  ASSERT_EQ(handedToTheDesktop.size(), 1u);
+  EXPECT_EQ(fs::path(handedToTheDesktop[0]).filename(), "VPC.txt");
+  ASSERT_EQ(documents.size(), viewedBefore + 1);
+  ASSERT_EQ(prompts.shown.size(), toldBefore + 1);
+  EXPECT_NE(prompts.shown.back().find("Report Style"), std::string::npos) << prompts.shown.back();
   const std::vector<std::string>& standings = documents.back();
   EXPECT_GE(standings.size(), 13u);
   int inUse = 0, named = 0;
@@ -250,6 +266,13 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   }
   EXPECT_GE(inUse, 12);
   EXPECT_EQ(named, inUse);
+  // A second report the desktop cannot show goes to the viewer without a second notice.
+  const std::size_t toldOnce = prompts.shown.size();
+  main.Action(MenuCommand::StandingsReal)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(handedToTheDesktop.size(), 2u);
+  EXPECT_EQ(documents.size(), viewedBefore + 2);
+  EXPECT_EQ(prompts.shown.size(), toldOnce);
 
   // Reports > Players > Leader Boards: the qualified boards of the one game played.
   ASSERT_TRUE(main.Action(MenuCommand::PlayerReport7)->isEnabled());

@@ -81,7 +81,8 @@ TEST(MainMenu, MenusFollowTheGameAndTheConnection) {
     for (C item : {C::HostGameSession, C::JoinGameSession, C::FindIpAddress, C::OpenPort, C::ForwardPort})
       EXPECT_EQ(InternetItemState(t.p(), item), c.hostItem);
     EXPECT_EQ(InternetItemState(t.p(), C::Chat), c.chat);
-    EXPECT_EQ(InternetItemState(t.p(), C::Disconnect), std::nullopt);  // never changed
+    // Disconnect follows the connection as Chat does: without one it leads nowhere.
+    EXPECT_EQ(InternetItemState(t.p(), C::Disconnect), c.chat);
   }
   for (const char* menu : {"Play", "Setup", "Organize", "Reports", "Help", "Draft", "Ballparks", "Import", "Export",
                            "Install"})
@@ -366,7 +367,7 @@ TEST_F(MenuCommandTest, NarratorTranslationsWaitWhileTheOpponentHasTheCall) {
     t.p().session.OpponentHasCall = c.opponentHasCall;
     MenuOutcome o = Run(C::EditNarratorTranslations);
     EXPECT_EQ(o.kind, c.opens ? Kind::Open : Kind::Nothing) << c.host << c.opponentHasCall;
-    if (c.opens) EXPECT_EQ(o.target, MenuTarget::TranslationEditor);
+    if (c.opens) { EXPECT_EQ(o.target, MenuTarget::TranslationEditor); }
     if (!c.opens) ++beeps;
     EXPECT_EQ(t.prompts().Beeps(), beeps);
   }

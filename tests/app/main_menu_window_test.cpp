@@ -68,11 +68,18 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
   }
   // Items the main window does itself are enabled; those whose window is not built are not.
   for (MenuCommand c : {MenuCommand::CleanLeagueFolder, MenuCommand::ReinstallLogos, MenuCommand::SavePhotoAssignments,
-                        MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame,
+                        MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame,
                         MenuCommand::ScheduledGame, MenuCommand::Exhibition, MenuCommand::Schedule})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
-  for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::Chat})
+  // Items that would lead nowhere: no window, no action, or a manual that is not shipped.
+  for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::Chat, MenuCommand::ForwardPort, MenuCommand::Manual,
+                        MenuCommand::BoxScoreLayouts})
     EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  // The manual's item comes on once its document is in the program folder.
+  WriteWholeFile(t.p().ProgramFile(std::to_string(t.p().session.EditionYear) + " Varnix Baseball Manual.pdf"),
+                 Bytes(200, '%'));
+  w->RefreshMenus();
+  EXPECT_TRUE(w->Action(MenuCommand::Manual)->isEnabled());
   for (MenuCommand c : {MenuCommand::ImportManagers, MenuCommand::ExportZipLeagueFiles, MenuCommand::LeagueAddressBook,
                         MenuCommand::ModTools, MenuCommand::CreateUserImageZips, MenuCommand::InstallUserImageZips})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
@@ -130,8 +137,10 @@ TEST_F(MainMenuWindowTest, InternetItemsFollowTheConnectionAndDisconnectHidesIts
   Record(*w, MenuTarget::InternetChat);
   EXPECT_TRUE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
   EXPECT_FALSE(w->Action(MenuCommand::Chat)->isEnabled());
+  EXPECT_FALSE(w->Action(MenuCommand::Disconnect)->isEnabled());
   t.p().session.InternetHostFlag = "Y";
   w->Activate();
+  EXPECT_TRUE(w->Action(MenuCommand::Disconnect)->isEnabled());
   EXPECT_FALSE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
   EXPECT_FALSE(w->Action(MenuCommand::OpenPort)->isEnabled());
   EXPECT_TRUE(w->Action(MenuCommand::Chat)->isEnabled());
@@ -142,6 +151,7 @@ TEST_F(MainMenuWindowTest, InternetItemsFollowTheConnectionAndDisconnectHidesIts
   EXPECT_FALSE(w->ConnectionLabel()->isVisible());
   EXPECT_TRUE(w->ConnectionLabel()->text().isEmpty());
   EXPECT_TRUE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
+  EXPECT_FALSE(w->Action(MenuCommand::Disconnect)->isEnabled());
 }
 
 // The link label and the internet menu show each change written to the window's
@@ -149,7 +159,7 @@ TEST_F(MainMenuWindowTest, InternetItemsFollowTheConnectionAndDisconnectHidesIts
 TEST_F(MainMenuWindowTest, TheLinkDisplayIsDrawnAtOnceAndFoundFromTheWindowsAboveIt) {
   auto w = Open();
   Record(*w, MenuTarget::InternetChat);
-  const MenuCommand off[] = {MenuCommand::FindIpAddress, MenuCommand::OpenPort, MenuCommand::ForwardPort};
+  const MenuCommand off[] = {MenuCommand::FindIpAddress, MenuCommand::OpenPort};
   QDialog over(w.get());
   ASSERT_EQ(MainWindowLinkOf(t.p(), &over), &w->Link());
   ASSERT_EQ(MainWindowLinkOf(t.p(), nullptr), &w->Link());  // any open main window of the program
@@ -191,9 +201,13 @@ TEST_F(MainMenuWindowTest, PagesOpenThroughTheDesktopAndFailuresAreTold) {
   t.prompts().ExpectMessage("Your current IP address is ");
   w->Action(MenuCommand::FindIpAddress)->trigger();
   EXPECT_EQ(t.prompts().Shown().back().rfind("Current IP Address: Your current IP address is ", 0), 0u);
-  w->Action(MenuCommand::NewsletterSignUp)->trigger();  // no message of its own
-  // A document is opened as a local file of the program folder.
+  // A page the desktop cannot open is told, not left without a word.
+  t.prompts().ExpectMessage("No web browser could be started to open ");
+  w->Action(MenuCommand::NewsletterSignUp)->trigger();
+  // A document is opened as a local file of the program folder (its item is there
+  // once the document is).
   WriteWholeFile(t.p().ProgramFile("Varnix PC Mods.pdf"), Bytes(200, '%'));
+  w->RefreshMenus();
   w->Action(MenuCommand::AboutMods)->trigger();
   EXPECT_EQ(opened.back(), QUrl::fromLocalFile(QString::fromStdString(t.p().ProgramFile("Varnix PC Mods.pdf").string()))
                                .toString()

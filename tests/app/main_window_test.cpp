@@ -22,6 +22,10 @@
 #include "platform/text_file.h"
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
+#include "page/opening_page_widget.h"
+#include "program/directory_state.h"
+#include "records/team_record.h"
+#include "support/fixture_league.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -87,8 +91,10 @@ TEST_F(MainWindowTest, StartsWithItsCommandBarAndTheActiveLeague) {
     EXPECT_GT(w->BarLabel(i)->width(), 20);
   }
   for (int i = 1; i < 14; ++i) EXPECT_GT(w->BarLabel(i)->x(), w->BarLabel(i - 1)->x());
-  ASSERT_EQ(w->RecentList()->count(), 1);
-  EXPECT_EQ(w->RecentList()->itemData(0).toString().toStdString(), NormaliseFolderText(Seasons().string()));
+  // The first start works in the starter folder, which no recent list keeps; the
+  // Seasons folder is never offered as a league.
+  EXPECT_EQ(w->RecentList()->count(), 0);
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, StarterLeagueFolder(t.p()));
   EXPECT_FALSE(w->SplashPanel()->isVisible());
   EXPECT_TRUE(FileExists(SettingsFilePath(t.p())));
   // Labels 0..12 take the theme colour of the settings at activation.
@@ -134,7 +140,7 @@ TEST_F(MainWindowTest, TheWindowFitsTheScreenItOpensOn) {
   EXPECT_GE(w->width(), 320);
 }
 
-TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
+TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListAndNeverEndsTheProgram) {
   std::string a = League("LeagueA");
   std::string b = League("LeagueB");
   RememberLeagues({a, b});
@@ -150,21 +156,19 @@ TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
   EXPECT_FALSE(w->RecentList()->view()->isVisible());
   EXPECT_FALSE(fs::exists(StatusFilePath(t.p())));
   EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));  // nothing was chosen
-  // The key that closed the list, handed on by the window system as the list
-  // closes, and a press while the list has the focus end nothing either.
-  emit escape->activated();
+  // With no list open, Escape (the key a person presses after leaving a dialog) ends
+  // nothing either, whether the list or the window has the focus: the program ends
+  // by Exit and the close box alone.
   w->RecentList()->setFocus();
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 450) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  emit escape->activated();
+  w->setFocus();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w.get(), &key);
   emit escape->activated();
   QApplication::processEvents();
   EXPECT_FALSE(w->ExitRequested());
-  w->setFocus();
-  // With no list open, Esc ends the program.
-  QTimer::singleShot(0, [&] { emit escape->activated(); });
-  EXPECT_EQ(RunUntilTheProgramEnds(), 0);
-  EXPECT_TRUE(w->ExitRequested());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(fs::exists(StatusFilePath(t.p())));
 }
 
 TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
@@ -213,19 +217,30 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   EXPECT_FALSE(w->BarLabel(1)->isEnabled());
 }
 
-TEST_F(MainWindowTest, ChoosingARecentLeagueSwitchesToIt) {
+TEST_F(MainWindowTest, ChoosingARecentLeagueSwitchesToItAndShowsItsPage) {
   std::string a = League("LeagueA");
   std::string b = League("LeagueB");
+  // LeagueB is a league of two teams.
+  t.p().folders.ActiveLeagueFolder = b;
+  test::WriteFixtureLeague(t.p(), 2);
   RememberLeagues({a, b});
   auto w = Open();
   ASSERT_EQ(w->RecentList()->count(), 2);
   EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));
+  EXPECT_TRUE(w->OpeningPage()->Model().StandingsLabelTeam.empty());
   emit w->RecentList()->activated(1);
   EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(b));
+  // The page is the chosen league's at once, as Setup > "Active Season" leaves it.
+  EXPECT_FALSE(w->OpeningPage()->Model().StandingsLabelTeam.empty());
+  EXPECT_EQ(t.p().directory->TeamTable[1].TeamInUse, 1);
   EXPECT_EQ(w->RecentList()->itemData(0).toString().toStdString(), b);
   EXPECT_EQ(w->RecentList()->currentIndex(), 0);
   // The next start opens the league chosen last.
   LoadSetupFile(t.p());
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(b));
+  // A folder with no team in use is asked about first; No leaves the league chosen.
+  t.prompts().ExpectMessage("holds no team", PromptAnswer::No);
+  emit w->RecentList()->activated(1);
   EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(b));
 }
 

@@ -8,8 +8,7 @@
 // of a play and after it are saved there. Run under an X server of the size wanted
 // (QT_QPA_PLATFORM=xcb) to see them at that screen's size:
 //   Xvfb :57 -screen 0 1920x1080x24 &
-//   DISPLAY=:57 QT_QPA_PLATFORM=xcb BB_SCREENSHOT_DIR=/tmp/shots \
-//     build-test/tests/app_gui_tests --gtest_filter='PlayedOnScreen.*'
+//   DISPLAY=:57 QT_QPA_PLATFORM=xcb BB_SCREENSHOT_DIR=/tmp/shots build-test/tests/app_gui_tests --gtest_filter='PlayedOnScreen.*'
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>

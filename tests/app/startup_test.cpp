@@ -36,7 +36,8 @@ TEST(Startup, TheLoadersReadTheSettingsAndFillTheTables) {
   RunStartupLoaders(t.p());
   const auto& s = *t.p().settings;
   EXPECT_TRUE(FileExists(SettingsFilePath(t.p())));
-  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, SeasonsFolder(t.p()));
+  // The first start works in the starter folder; the Seasons folder is never a league.
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, StarterLeagueFolder(t.p()));
   EXPECT_EQ(TableText(s.tables.InjuryNames, 101), "bruised lung");
   EXPECT_EQ(TableText(s.tables.StatCategoryNames, 776), "Replay Pitching ERA");
   EXPECT_EQ(TableText(s.tables.OrdinalNames, 21), "21st");

@@ -184,7 +184,7 @@ TEST_F(PostingFixture, BothTeamsGetTheirNewsVisitorsFirst) {
   bool homeSeen = false;
   for (const NewsItemRecord& item : items) {
     if (item.NewsTeamNumber == test::kFixtureHome) homeSeen = true;
-    if (item.NewsTeamNumber == test::kFixtureVisitors) EXPECT_FALSE(homeSeen);
+    if (item.NewsTeamNumber == test::kFixtureVisitors) { EXPECT_FALSE(homeSeen); }
     EXPECT_EQ(Trim(item.NewsBoxName), "BOX1");
   }
 }

@@ -257,7 +257,7 @@ TEST(GamePreferencesTest, EachNumberFieldRoundTripsAtItsOffsetAndTouchesNothingE
     for (std::size_t i = 0; i < r.raw.size(); ++i) changed += r.raw[i] != before[i] ? 1 : 0;
     EXPECT_LE(changed, e.count * w);
     for (std::size_t i = 0; i < r.raw.size(); ++i) {
-      if (i < e.at || i >= e.at + e.count * w) EXPECT_EQ(r.raw[i], before[i]) << "byte " << i;
+      if (i < e.at || i >= e.at + e.count * w) { EXPECT_EQ(r.raw[i], before[i]) << "byte " << i; }
     }
     // Past the array's end nothing is written or read.
     SetGamePreferenceValue(r, *f, e.count, 7);

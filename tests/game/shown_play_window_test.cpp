@@ -261,9 +261,9 @@ TEST_F(ShownPlayTest, AWholeGameAsksAndTellsEveryComputerChange) {
   EXPECT_GT(pitchingChanges, 0);
   for (const std::string& shown : prompts->shown) {
     EXPECT_EQ(shown.find("Varnix! PC Baseball : "), std::string::npos) << shown;
-    if (shown.find(" is now pitching for ") != std::string::npos) EXPECT_EQ(shown.rfind("Pitching Change!: ", 0), 0u) << shown;
-    if (shown.find(" is now batting for ") != std::string::npos) EXPECT_EQ(shown.rfind("Pinch Hitter: ", 0), 0u) << shown;
-    if (shown.find(" is the new runner at ") != std::string::npos) EXPECT_EQ(shown.rfind("New Runner!: ", 0), 0u) << shown;
+    if (shown.find(" is now pitching for ") != std::string::npos) { EXPECT_EQ(shown.rfind("Pitching Change!: ", 0), 0u) << shown; }
+    if (shown.find(" is now batting for ") != std::string::npos) { EXPECT_EQ(shown.rfind("Pinch Hitter: ", 0), 0u) << shown; }
+    if (shown.find(" is the new runner at ") != std::string::npos) { EXPECT_EQ(shown.rfind("New Runner!: ", 0), 0u) << shown; }
   }
 }
 
@@ -331,7 +331,7 @@ TEST_F(ShownPlayTest, PitchByPitchTheSequenceLabelShowsThisPlateAppearancesPitch
     const std::string shown = ShownPitchSequence(p);
     const DisplayItem* label = window->Model().Find("BallStrikeFoulLabel");
     // A new batter has seen no pitch yet.
-    if (g.BatterIndex != batter && g.Balls == 0 && g.Strikes == 0) EXPECT_EQ(shown, "") << "play " << plays;
+    if (g.BatterIndex != batter && g.Balls == 0 && g.Strikes == 0) { EXPECT_EQ(shown, "") << "play " << plays; }
     // One letter per pitch of the plate appearance: never more than a long at-bat.
     const int pitches = static_cast<int>((shown.size() + 1) / 2);
     longest = std::max(longest, pitches);

@@ -220,7 +220,7 @@ TEST_F(PageActionsTest, TheLeadersCaptionSwitchesAndTheLeagueListIsRefilled) {
     // The league list is filled again from the league's names (the first time those
     // set here, afterwards those of the league's files).
     EXPECT_EQ(p.page->Lists.LeagueEntries.size(), 3u);
-    if (i == 0) EXPECT_EQ(p.page->Lists.LeagueEntries, (std::vector<std::string>{"Both Leagues", "1-Northern", "2-Southern"}));
+    if (i == 0) { EXPECT_EQ(p.page->Lists.LeagueEntries, (std::vector<std::string>{"Both Leagues", "1-Northern", "2-Southern"})); }
   }
   EXPECT_EQ(captions, (std::vector<std::string>{kPlayoffLeadersCaption, kRegularSeasonLeadersCaption, kPlayoffLeadersCaption}));
   // During a game the caption stays as it is.

@@ -299,8 +299,8 @@ TEST_F(PageGrids, ShortLeaderListsAndBlankedStints) {
     EXPECT_EQ(r.qualified, r.player != 4) << r.player;
     ASSERT_EQ(r.columns.size(), static_cast<std::size_t>(kPlayerColumns));
     // The cells read back as the numbers they show; the name reads as 0.
-    if (r.player == 1) EXPECT_DOUBLE_EQ(r.columns[kBattingAverage], 0.25);
-    if (r.player == 2) EXPECT_DOUBLE_EQ(r.columns[kHomeRuns], 3000002);
+    if (r.player == 1) { EXPECT_DOUBLE_EQ(r.columns[kBattingAverage], 0.25); }
+    if (r.player == 2) { EXPECT_DOUBLE_EQ(r.columns[kHomeRuns], 3000002); }
     EXPECT_EQ(r.columns[kPlayerName], 0);
     EXPECT_EQ(r.columns[kPlayerId], r.player);
   }

@@ -186,7 +186,7 @@ TEST_F(PanelFrameTest, ColoursByOptionFavouriteCombinedAndTeam) {
     for (int i = 2; i <= 5; ++i) EXPECT_EQ(L(i).backColor, c.back1) << c.what << " label " << i;
     for (int i = 6; i <= 9; ++i) EXPECT_EQ(L(i).backColor, c.back2) << c.what << " label " << i;
     EXPECT_EQ(L(8).caption, c.teamText2) << c.what;
-    if (c.comboPlayer == 1) EXPECT_EQ(L(4).caption, "BOS-NY ") << c.what;
+    if (c.comboPlayer == 1) { EXPECT_EQ(L(4).caption, "BOS-NY ") << c.what; }
   }
   // A favourite whose record has one colour for both is shown black on white.
   teams[5].HomeForeColor = teams[5].HomeBackColor;

@@ -191,9 +191,9 @@ TEST(PictureNames, TheLeadersPhotoOrGenericFigure) {
     r.PhotoFile = c.stored;
     const LeaderPhotoPick pick = PickLeaderPhoto(r, dir.path(), c.imageIndex, c.genericOption);
     EXPECT_EQ(pick.photo.has_value(), c.photo) << c.stored << " " << c.imageIndex;
-    if (pick.photo) EXPECT_EQ(pick.photo->path.filename(), "smith.jpg");
+    if (pick.photo) { EXPECT_EQ(pick.photo->path.filename(), "smith.jpg"); }
     EXPECT_EQ(pick.generic.has_value(), c.generic) << c.stored << " " << c.imageIndex;
-    if (pick.generic) EXPECT_EQ(*pick.generic, batter);
+    if (pick.generic) { EXPECT_EQ(*pick.generic, batter); }
     EXPECT_EQ(r.PhotoFile, c.storedAfter) << c.stored;
   }
 }

@@ -126,8 +126,8 @@ TEST(FileBytesCache, KeptBytesFollowEveryWriteAndRereadOnlyForChangesFromOutside
     // Every step but the first (reads only) changes the file, and the watcher hears
     // of it; what it is told of is the kept copy.
     EXPECT_EQ(watcher.told != nullptr, &s != &steps.front());
-    if (watcher.told) EXPECT_EQ(watcher.told, kept);
-    if (!watcher.dropped) EXPECT_EQ(watcher.mirror, *kept);
+    if (watcher.told) { EXPECT_EQ(watcher.told, kept); }
+    if (!watcher.dropped) { EXPECT_EQ(watcher.mirror, *kept); }
     watcher.mirror = *kept;
     // A record read through the cache is the record on disk.
     Bytes viaCache, direct(10, 0);

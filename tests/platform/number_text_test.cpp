@@ -54,7 +54,7 @@ TEST(NumberText, InningsAsTextAndAsWholesAndTenths) {
   for (const Case& c : cases) {
     EXPECT_EQ(InningsText(c.outs), c.text) << c.outs;
     EXPECT_DOUBLE_EQ(InningsValue(c.outs), c.value) << c.outs;
-    if (c.outs >= 0) EXPECT_EQ(OutsOfInnings(InningsValue(c.outs)), c.outs) << c.outs;
+    if (c.outs >= 0) { EXPECT_EQ(OutsOfInnings(InningsValue(c.outs)), c.outs) << c.outs; }
   }
   EXPECT_EQ(OutsOfInnings(6.2), 20);
   EXPECT_EQ(OutsOfInnings(-1.1), -4);

@@ -226,8 +226,8 @@ TEST(Paths, ARunOfRenamesIsNotedAsOneChange) {
       // Each answer comes from the listing, in whatever case it is asked for.
       EXPECT_EQ(ListedInCheckedFolder(folder / to), made) << to;
       EXPECT_EQ(fs::exists(folder / to), made) << to;
-      if (made) EXPECT_EQ(ListedInCheckedFolder(folder / from), false) << from;
-      if (made) EXPECT_EQ(InFolder(folder, FoldCase(to)), folder / to);
+      if (made) { EXPECT_EQ(ListedInCheckedFolder(folder / from), false) << from; }
+      if (made) { EXPECT_EQ(InFolder(folder, FoldCase(to)), folder / to); }
     }
   }
   EXPECT_EQ(FolderListings(), listed);

@@ -19,6 +19,24 @@ TEST(ScriptedPrompter, AnswersInOrderAndReportsSurprises) {
   EXPECT_EQ(s.Failures().size(), 2u);
 }
 
+// A title bar shows one line: a title that repeats a text of several lines reads with
+// its lines apart, never glued ("Season Installed!ZT1884..."), and no title at all is
+// the program's name.
+TEST(PromptTitle, LinesStandApartAndAnEmptyTitleIsTheProgramsName) {
+  const struct {
+    const char* title;
+    const char* shown;
+  } cases[] = {
+      {"Season Installed!\r\rZT1884UnionAssociation", "Season Installed! - ZT1884UnionAssociation"},
+      {"One\nTwo\r\nThree", "One - Two - Three"},
+      {"  Padded  \r  lines  ", "Padded - lines"},
+      {"Plain title", "Plain title"},
+      {"\r\r", "Varnix! PC Baseball"},
+      {"", "Varnix! PC Baseball"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PromptTitle(c.title), c.shown) << c.title;
+}
+
 // Without dialogs of its own, a prompter answers the report-save questions through its
 // file chooser and a three-button message.
 TEST(Prompter, ReportSaveQuestionsFallBackToTheGeneralPrompts) {

@@ -38,7 +38,7 @@ TEST(PlainNumber, OnlySignDigitsAndOnePointBetweenBlanks) {
   for (const Case& c : cases) {
     double v = -99;
     EXPECT_EQ(PlainNumber(c.text, v), c.number) << c.text;
-    if (c.number) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    if (c.number) { EXPECT_DOUBLE_EQ(v, c.value) << c.text; }
   }
 }
 

@@ -29,7 +29,7 @@ TEST_P(DailyLineupCellTest, ReadsTheGridThatHoldsTheMonth) {
   const CellCase& c = GetParam();
   DailyLineupEntry e = DailyLineupCell(m, l, c.month, c.day, c.game, c.line);
   EXPECT_EQ(e.roster, c.roster);
-  if (c.roster == 0) EXPECT_EQ(e.position, 0);
+  if (c.roster == 0) { EXPECT_EQ(e.position, 0); }
 }
 
 // March..October: byte (month - 3) + 8 (day - 1) + 248 (line - 1) + 2480 (game - 1)

@@ -143,7 +143,7 @@ TEST(BoxTextRoundTrip, NotesByTheirCodes) {
   EXPECT_EQ(last3[n - 1].code, "Ejection  ");
   // The first notes row after the team notes starts one row further down.
   for (std::size_t k = 1; k < n; ++k)
-    if (notes.rows[k - 1].team != 0 && notes.rows[k].team == 0) EXPECT_EQ(notes.rows[k].gapBefore, 1);
+    if (notes.rows[k - 1].team != 0 && notes.rows[k].team == 0) { EXPECT_EQ(notes.rows[k].gapBefore, 1); }
 }
 
 TEST(BoxNotes, CodesAndTextColumns) {

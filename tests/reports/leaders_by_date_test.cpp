@@ -26,8 +26,6 @@
 namespace bb {
 namespace {
 
-std::size_t U(int n) { return static_cast<std::size_t>(n); }
-
 // One player's line in a game.
 struct Line {
   int player = 0;

@@ -368,8 +368,10 @@ TEST_F(MainReportsTest, LeadersByDateAndPlayoffLeadersPresetTheDateRange) {
   const LeagueReportOutcome whole = RunLeagueReport(p, LeagueReport::LeadersByDate);
   EXPECT_EQ(whole.next, LeagueReportOutcome::Next::LeadersByDateWindow);
   EXPECT_EQ(preset(whole), (std::vector<int>{0, 0, 11, 30, 0, 0}));
-  // No playoff games: the range stays December 31 to January 1.
-  EXPECT_EQ(preset(RunLeagueReport(p, LeagueReport::PlayoffLeaders)), (std::vector<int>{11, 30, 0, 0, 1, 1}));
+  // No playoff games: nothing to lead, which the person is told instead of an empty range.
+  t.prompts().ExpectMessage("No playoff game has been played in this league yet.");
+  EXPECT_EQ(RunLeagueReport(p, LeagueReport::PlayoffLeaders).next, LeagueReportOutcome::Next::Done);
+  EXPECT_TRUE(t.prompts().Failures().empty());
 
   auto game = [&](int month, int day, char kind) {
     GameResultRecord g;

@@ -99,7 +99,7 @@ TEST_F(ReportSaveTest, ThePathTakesTheFolderAsOnDiskAndTheNameInCapitalsWithItsE
     SCOPED_TRACE(c.folder + " + " + c.name);
     const std::optional<fs::path> got = SavedReportPath(p, SaveTarget{c.folder, c.name}, c.format);
     ASSERT_EQ(got.has_value(), c.expected.has_value());
-    if (got) EXPECT_EQ(got->lexically_normal(), (drive / *c.expected).lexically_normal());
+    if (got) { EXPECT_EQ(got->lexically_normal(), (drive / *c.expected).lexically_normal()); }
   }
 }
 

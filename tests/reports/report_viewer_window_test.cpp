@@ -233,8 +233,8 @@ TEST_F(ViewerWindowTest, TheFontMenuSetsTheSizeAtOnceAndMarksIt) {
     EXPECT_EQ(v.PrinterFontMenu()->actions()[0]->text(), "> 6");
     // Printing, saving and mail are usable; Exit hides.
     for (QAction* a : v.FileMenu()->actions()) {
-      if (a->text() == "&Disk" || a->text() == "&Html" || a->text() == "&Email League Members")
-        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+      if (a->text() == "&Disk" || a->text() == "&Html" || a->text() == "&Email League Members"){ 
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString(); }
     }
     EXPECT_TRUE(v.PrintAction()->isEnabled());
     for (QAction* a : v.FileMenu()->actions()) {
@@ -601,7 +601,7 @@ TEST_F(ViewerFromMenusTest, APlayedGamesTabbedBoxFromTheScheduledGamesWindow) {
             EXPECT_EQ(s.Get(setting::BoxTab), tab);
             EXPECT_EQ(view->Button(tab)->text().toStdString(), view->Caption());
             const BoxDrawing& d = view->Drawing();
-            if (tab <= 4) EXPECT_FALSE(d.cells.empty()) << view->Caption();
+            if (tab <= 4) { EXPECT_FALSE(d.cells.empty()) << view->Caption(); }
             // Nothing drawn reaches past the surface's right edge.
             for (const BoxCell& c : d.cells) EXPECT_LE(c.rect.left + c.rect.width, view->SurfaceTwips() + 1) << c.text;
             EXPECT_EQ(view->SearchFrame()->isVisible(), tab == 9);
@@ -691,7 +691,7 @@ TEST_F(ViewerFromMenusTest, APlayedGamesTabbedBoxFromTheScheduledGamesWindow) {
         for (std::size_t k = 0; k < batterRects.size(); ++k) {
           const int side = view->BatterPhotos()[k].side;
           EXPECT_EQ(view->BatterPictures()[k].tip.front(), ' ');
-          if (seen[static_cast<std::size_t>(side)]++ == 0) EXPECT_FALSE(batterRects[k].isEmpty()) << k;
+          if (seen[static_cast<std::size_t>(side)]++ == 0) { EXPECT_FALSE(batterRects[k].isEmpty()) << k; }
           if (batterRects[k].isEmpty()) continue;
           EXPECT_TRUE(view->Band()->rect().contains(batterRects[k])) << k;
           EXPECT_FALSE(batterRects[k].intersects(pitcherRects[1]) || batterRects[k].intersects(pitcherRects[2])) << k;

@@ -113,7 +113,7 @@ TEST_F(LineupCardTest, ValueAndRangeWithAndWithoutAPitcherInTheOrder) {
     EXPECT_EQ(c.valueText, " " + RightIn(std::string(TrimmedView(p().directory->TeamTable[kClub].TeamAbbreviation)), 3) +
                                ":  Vs L  " + MaskText(left / 9, "###0.0") + "     Vs R  " +
                                MaskText(right / 9, "###0.0") + "           Range " + MaskText(range / 100, "#0.0"));
-    if (k.batters == 0) EXPECT_NE(c.valueText.find("Vs L  0.0     Vs R  0.0"), std::string::npos);
+    if (k.batters == 0) { EXPECT_NE(c.valueText.find("Vs L  0.0     Vs R  0.0"), std::string::npos); }
   }
   int sum = 0;
   for (int pos = 1; pos <= 9; ++pos) sum += kRangeWeights[pos];

@@ -242,7 +242,7 @@ TEST_F(RosterViewsTest, BioTeamParkAndNotes) {
   EXPECT_EQ(g.Cell(1, 8), " " + p().directory->TeamTable[kClub].TeamAbbreviation);
   r.OriginalTeam = "NYA";
   EXPECT_EQ(Row("Bio", 6).Cell(1, 8), " NYA");
-  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 3))].GamesAtPosition = 500;
+  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 3))].GamesAtPosition = 200;
   EXPECT_EQ(Row("Bio", 6).Cell(1, 5), " " + p().settings->tables.PositionAbbreviations[3]);
   w().PlayerExtraTable[1][6].PlayerNotes = "  Good glove.   ";
   EXPECT_EQ(Row("Notes", 6).Cell(1, 4), "Good glove.");

@@ -127,7 +127,7 @@ bool EndsInRound(int n, int step, int half) { return n % step == 0 || n % step =
 void TellCareerMilestones(Program& p, ColourWriter& w, const BatterUp& b, const StatLine& season) {
   if (p.rules->LeagueRules.DisplayCareerStats == 0 || p.session.GameKind == "E" || Playoff(p)) return;
   const PlayerRecord& r = *b.batter;
-  CareerFigures career = CareerFiguresOf(p, r.PlayerRecordNumber, r.StatYear);
+  CareerColourFigures career = CareerFiguresOf(p, r.PlayerRecordNumber, r.StatYear);
   if (!career.Found || !career.SeasonInCareer) return;
   auto full = [&] { return Trim(r.FirstName) + " " + Trim(r.LastName); };
   int h = career.HomeRuns + season.HomeRuns + 1;

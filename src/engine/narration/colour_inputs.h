@@ -11,13 +11,13 @@ namespace bb {
 struct Program;
 
 // A player's career figures before this season.
-struct CareerFigures {
+struct CareerColourFigures {
   bool Found = false;
   int HomeRuns = 0, Hits = 0, Wins = 0;
   // The season year is part of his career record.
   bool SeasonInCareer = false;
 };
 // For the player record number and the season year of his statistics.
-CareerFigures CareerFiguresOf(Program& p, int playerRecordNumber, int seasonYear);
+CareerColourFigures CareerFiguresOf(Program& p, int playerRecordNumber, int seasonYear);
 
 }  // namespace bb

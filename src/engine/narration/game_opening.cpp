@@ -329,7 +329,7 @@ bool TellStarter(Program& p, ColourWriter& w, int side, bool firstStartBefore, b
     w.Add([&] { return "sitting at" + Str(pitched.Strikeouts) + " K's"; });
   }
   if (p.rules->LeagueRules.DisplayCareerStats != 0 && p.session.GameKind != "E") {
-    CareerFigures career = CareerFiguresOf(p, r.PlayerRecordNumber, r.StatYear);
+    CareerColourFigures career = CareerFiguresOf(p, r.PlayerRecordNumber, r.StatYear);
     int q = career.Wins + t.Wins + 1;
     if (career.Found && q >= 10 && (q % 100 == 0 || q % 100 == 50)) {
       w.Add([&] { return "looking for career win number " + D(q); });

@@ -9,6 +9,7 @@
 #include "platform/bytes.h"
 #include "platform/random_source.h"
 #include "program/program.h"
+#include "platform/text_encoding.h"
 
 namespace bb {
 namespace {
@@ -31,7 +32,7 @@ WeatherReport BuildWeatherReport(Program& p, RandomSource& screen) {
     out.dayNightFore = 0xFFFFFF;
     out.dayNightBack = 0x800000;
   }
-  out.temperature = "Temp: " + std::to_string(w.Temperature) + "\xB0";
+  out.temperature = "Temp: " + std::to_string(w.Temperature) + kDegreeSign;
   int speed = w.WindSpeed;
   if (g.Balls == 0 && g.Strikes == 0 && ScreenInt(screen, 2) == 1) {
     if ((w.WindSpeed < 5 || w.WindSpeed > 15) && ScreenInt(screen, 2) == 1) {

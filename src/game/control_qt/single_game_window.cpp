@@ -21,6 +21,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/team_record.h"
+#include "platform/widgets/window_exit_qt.h"
 
 namespace bb {
 namespace {
@@ -107,6 +108,7 @@ SingleGameWindow::SingleGameWindow(Program& p, QWidget* parent) : QDialog(parent
   layout->addWidget(cancel, 3, 1);
   connect(play, &QPushButton::clicked, this, [this] { PlayClicked(); });
   connect(cancel, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  ExitsBy(*this, *cancel);
 }
 
 SingleGameWindow::~SingleGameWindow() {

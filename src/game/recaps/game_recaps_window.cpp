@@ -1,4 +1,5 @@
 #include "game/recaps/game_recaps_window.h"
+#include "platform/desktop_open_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,16 +20,17 @@
 #include "program/program.h"
 #include "store/league/league_rules.h"
 #include "records/team_record.h"
+#include "platform/record_text_qt.h"
 
 namespace bb {
 namespace {
 
-QString Text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+QString Text(const std::string& s) { return RecordTextQt(s); }
 
 }  // namespace
 
 GameRecapsWindow::GameRecapsWindow(Program& p, QWidget* parent)
-    : QDialog(parent), p_(p), opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    : QDialog(parent), p_(p), opener_([](const QUrl& url) { return OpenWithDesktop(url); }) {
   setWindowTitle("Game Recaps");
   setObjectName("ZtGameRecaps");
   auto* layout = new QVBoxLayout(this);

@@ -28,6 +28,7 @@
 #include "records/ballpark_record.h"
 #include "records/playoff_record.h"
 #include "store/settings/settings.h"
+#include "platform/text_encoding.h"
 
 namespace bb {
 namespace {
@@ -253,7 +254,7 @@ std::string GameScreenCaption(Program& p) {
   const GameWeather& w = g.Weather;
   // The weather is drawn as the game gets under way; until then the caption has none.
   if (w.Temperature >= 0) {
-    caption += "   " + Num(w.Temperature) + "\xB0";
+    caption += "   " + Num(w.Temperature) + kDegreeSign;
     if (w.WindDirection != "DOME") {
       if (!w.SkyText.empty()) caption += ", " + w.SkyText;
       caption += w.WindSpeed == 0 ? std::string(", winds calm") : ", winds " + Num(w.WindSpeed) + " mph " + w.WindDirection;

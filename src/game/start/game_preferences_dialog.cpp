@@ -427,7 +427,9 @@ void GamePreferencesDialog::Build() {
                {"ScoreWithin", "PitchByPitchScoreWithin", 0},
                {"AnalysisDisplayTypeList", "MatchupAnalysisDisplay", 0},
                {"PlateMusicList", "PlateMusicSeconds", 0},
-               {"FontSizeList", "PlayByPlayFontSize", 0}};
+               {"FontSizeList", "PlayByPlayFontSize", 0},
+               {"ReportStyleList", "ReportOutputMode", 0},
+               {"BoxReportStyleList", "BoxReportOutputMode", 0}};
   // The sliders store their value with every save, like the lists.
   for (const auto& [field, slider] : sliders_) connect(slider, &QSlider::valueChanged, this, [this] { SaveSettings(); });
 }
@@ -467,6 +469,13 @@ void GamePreferencesDialog::BuildBoxTab(QGroupBox*& reportColours, QGroupBox*& o
     row->addWidget(boxPrint_[k]);
   }
   Form(prints)->addRow(row);
+  // How reports and box scores are shown: the program's own viewer, the desktop's
+  // text editor or its web browser.
+  QGroupBox* style = NewFrame(box, "Report Style", 1);
+  style->setObjectName("ReportStyleFrame");
+  AddList(style, "ReportStyleList", "Reports")
+      ->setToolTip(" Traditional: the program's report viewer. Document: the desktop's text editor. Html: the web browser. ");
+  AddList(style, "BoxReportStyleList", "Box");
 }
 
 // Each colour button goes into the frame of what it colours.

@@ -23,6 +23,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/team_record.h"
+#include "platform/text_encoding.h"
 
 namespace bb {
 namespace {
@@ -487,7 +488,7 @@ void WriteClosingLine(Program& p, ReportLines& out, const BoxTextOptions& o) {
   const std::string rain = noted ? g.StartPrecipitation : g.Weather.Precipitation;
   const std::string sky = noted ? g.StartSky : g.Weather.SkyText;
   out.Put("     Time " + BareText(g.GameDurationHours) + ":" + g.pitchModel.GameDurationMinutesText + ", " +
-          BareText(temperature) + std::string(1, static_cast<char>(248)));
+          BareText(temperature) + kDegreeSign);
   if (Upper(rain) != "DOME" && Upper(rain) != "NONE" && Upper(g.Weather.Precipitation) != "NONE") out.Put(", " + sky);
   if (rain != "None") out.Put(", " + rain);
   if (wind > 0) out.Put(", Wind: " + BareText(wind) + " MPH " + direction);

@@ -56,8 +56,18 @@ void ResetViewerFlags(ReportState& r) {
 
 bool HandOver(Program& p, ReportMode mode, const std::filesystem::path& file) {
   if (p.ReportOutput().Present(p, mode, file)) return true;
-  Tell(p, "No program could be started to show the report " + file.string() + ".");
-  return false;
+  if (mode == ReportMode::Viewer) {
+    Tell(p, "No program could be started to show the report " + file.string() + ".");
+    return false;
+  }
+  // The desktop has no program for the file, or the one it has failed: the report is
+  // read in the program's own viewer, and the person learns once where to choose.
+  ReportState& r = *p.reports;
+  if (!r.ViewerFallbackTold) {
+    r.ViewerFallbackTold = true;
+    p.Prompt().Message(std::string(kViewerFallbackText), "Report Viewer", PromptButtons::Ok, PromptIcon::Information);
+  }
+  return p.ReportOutput().Present(p, ReportMode::Viewer, ReportFilePath(p));
 }
 
 void PresentAsPage(Program& p) {

@@ -36,6 +36,13 @@ inline constexpr const char* kReportPageFileName = "VPC.htm";
 // Readers keep at most this many lines of a report.
 inline constexpr int kReportLineCap = 9999;
 
+// Said once a run when the desktop could not show a report, which the program's own
+// viewer then shows.
+inline constexpr std::string_view kViewerFallbackText =
+    "This computer has no program that could show the report, so it is shown in the program's own report viewer.\r\r"
+    "Setup > \"Game Preferences\", tab \"Box and Reports\", frame \"Report Style\" chooses how reports are shown: "
+    "\"Traditional\" always uses the report viewer.";
+
 // How a report is presented: the stored values of the two output settings (any
 // other value shows nothing).
 enum class ReportMode : int { Viewer = 0, Document = 1, Page = 2 };

@@ -27,7 +27,7 @@ long long Rate(double count, double atBats) { return IntFloor(0.5 + count * 1000
 
 }  // namespace
 
-SplitShares BatterSplitShares(char bats, int atBats, int gamesPlayed) {
+SeasonSplitShares BatterSplitShares(char bats, int atBats, int gamesPlayed) {
   // The steps are taken one by one in double precision; their rounding shows in the
   // counts (0.27 + 0.04 is not exactly 0.31).
   const double g = static_cast<double>(atBats) / (gamesPlayed + 1);
@@ -60,7 +60,7 @@ SplitShares BatterSplitShares(char bats, int atBats, int gamesPlayed) {
   return {s, t};
 }
 
-SplitShares PitcherSplitShares(char throws) {
+SeasonSplitShares PitcherSplitShares(char throws) {
   double s = 0.3;
   double t = s;
   if (throws == 'L') {
@@ -73,7 +73,7 @@ SplitShares PitcherSplitShares(char throws) {
   return {s, t};
 }
 
-void SplitSeasonLine(const StatLine& total, SplitShares shares, StatLine& left, StatLine& right) {
+void SplitSeasonLine(const StatLine& total, SeasonSplitShares shares, StatLine& left, StatLine& right) {
   Divide(total.AtBats, shares.plate, left.AtBats, right.AtBats);
   Divide(total.Strikeouts, shares.plate, left.Strikeouts, right.Strikeouts);
   Divide(total.SacrificeHits, shares.plate, left.SacrificeHits, right.SacrificeHits);

@@ -15,22 +15,22 @@ namespace bb {
 // The share of a count that went against left-handed opponents: `plate` for the
 // counts that follow the number of plate appearances, `contact` for those that
 // follow the quality of the contact.
-struct SplitShares {
+struct SeasonSplitShares {
   double plate = 0;
   double contact = 0;
 };
 
 // By the batter's hand ('L', 'R'; anything else, switch hitters and unknown hands
 // alike, gets one fixed pair) and his at-bats per game.
-SplitShares BatterSplitShares(char bats, int atBats, int gamesPlayed);
+SeasonSplitShares BatterSplitShares(char bats, int atBats, int gamesPlayed);
 // By the pitcher's hand. A pitcher of unknown hand gets 0.3 for both shares: the
 // plate share every pitcher starts from, with the contact share left equal to it.
-SplitShares PitcherSplitShares(char throws);
+SeasonSplitShares PitcherSplitShares(char throws);
 
 // Divides a combined line into the lines against left-handers (`left`, the whole
 // part of total x share) and right-handers (the rest). Intentional walks are not
 // divided: both lines keep 0.
-void SplitSeasonLine(const StatLine& total, SplitShares shares, StatLine& left, StatLine& right);
+void SplitSeasonLine(const StatLine& total, SeasonSplitShares shares, StatLine& left, StatLine& right);
 
 // The at-bats against of a pitcher: batters faced less sacrifices, hit batsmen and
 // walks; without batters faced, outs / 3 x 2.77 plus hits allowed, rounded half to even.

@@ -196,7 +196,9 @@ void SaveLeagueFiles(Program& p, SeasonBuild& b) {
   SaveLeagueRules(p);
   LoadAddressBook(p);
   RequireSeasonFolder(p, b);
-  p.rules->AddressBookRecord.AddressBookLeagueName = SeasonFolderName(b.season);
+  // The league is called by its season ("1884 Union Association"), which heads its
+  // opening page; the folder keeps the short name without blanks.
+  p.rules->AddressBookRecord.AddressBookLeagueName = std::to_string(b.season.year) + " " + std::string(b.season.leagueName);
   SaveAddressBook(p);
   LoadTeamDirectory(p);
   RequireSeasonFolder(p, b);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "league/setup/season_install.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -44,6 +46,37 @@ bool IsSeasonsFolderChoice(std::string_view folderText) {
   return tail == "\\SEASONS" || tail == "SEASONS\\";
 }
 
+namespace {
+
+// Whether the folder's team file has a team in use. Any folder the program once had
+// open holds a team file, an empty one among them.
+bool FolderHoldsTeams(const fs::path& folder) {
+  Bytes whole;
+  try {
+    whole = ReadWholeFile(InFolder(folder, kTeamFileName));
+  } catch (const std::exception&) {
+    return false;
+  }
+  for (std::size_t at = 0; at + kTeamRecordLength <= whole.size(); at += kTeamRecordLength) {
+    const Bytes record(whole.begin() + static_cast<std::ptrdiff_t>(at),
+                       whole.begin() + static_cast<std::ptrdiff_t>(at + kTeamRecordLength));
+    if (DecodeTeamRecord(record).TeamInUse == 1) return true;
+  }
+  return false;
+}
+
+// A folder without a team in use becomes the active league only when the person says so.
+bool LeagueOrConfirmed(Program& p, const fs::path& folder) {
+  if (FolderHoldsTeams(folder)) return true;
+  const std::string question = NormaliseFolderText(folder.string()) +
+                               " holds no team, so it is not a league yet.\r\r"
+                               "Make it the active league anyway?";
+  return p.Prompt().Message(question, "Not A League Folder", PromptButtons::YesNo, PromptIcon::Question) ==
+         PromptAnswer::Yes;
+}
+
+}  // namespace
+
 bool ChooseLeagueBySave(Program& p, const std::string& folderText, const TeamRefreshWatch* watch) {
   if (IsSeasonsFolderChoice(folderText)) {
     const std::string text = "Please select a season or hit cancel.";
@@ -51,14 +84,7 @@ bool ChooseLeagueBySave(Program& p, const std::string& folderText, const TeamRef
     return false;
   }
   const fs::path folder = ResolveCase(fs::path(folderText));
-  if (!FileExists(InFolder(folder, kTeamFileName))) {
-    const std::string question = NormaliseFolderText(folder.string()) +
-                                 " holds no team file, so it is not a league yet.\r\r"
-                                 "Make it the active league anyway?";
-    if (p.Prompt().Message(question, "Not A League Folder", PromptButtons::YesNo, PromptIcon::Question) !=
-        PromptAnswer::Yes)
-      return false;
-  }
+  if (!LeagueOrConfirmed(p, folder)) return false;
   p.session.BusyFlag = 0;
   return SwitchActiveLeague(p, folder, true, watch);
 }
@@ -70,6 +96,7 @@ bool ChooseLeagueFromRecent(Program& p, const std::string& folderText, const Tea
     p.Prompt().Message(text, text, PromptButtons::Ok, PromptIcon::Critical);
     return false;
   }
+  if (!LeagueOrConfirmed(p, ResolveCase(fs::path(folderText)))) return false;
   return SwitchActiveLeague(p, folderText, false, watch);
 }
 

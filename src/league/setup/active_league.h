@@ -30,8 +30,10 @@ bool IsSeasonsFolderChoice(std::string_view folderText);
 // ("Please select a season or hit cancel."), asks before a folder without a team file
 // becomes a league, then switches. True when the league was switched.
 bool ChooseLeagueBySave(Program& p, const std::string& folderText, const TeamRefreshWatch* watch = nullptr);
-// A double-click in the recent list: a folder that is not there is refused with the
-// folder and " is not available!"; otherwise the switch without the Save steps.
+// A double-click in the recent list, and the main window's recent-league list: a
+// folder that is not there is refused with the folder and " is not available!"; one
+// without a team file is asked about first; otherwise the switch without the Save
+// steps.
 bool ChooseLeagueFromRecent(Program& p, const std::string& folderText, const TeamRefreshWatch* watch = nullptr);
 
 // The recent list as the chooser shows it: the entries longer than 3 characters once

@@ -64,11 +64,11 @@ std::filesystem::path PackageFolderPath(const Program& p, PackageFolder which, c
 // league in place (for tests that count loads and saves, or stop the work there).
 struct TeamRefreshWatch {
   std::function<void(int team)> loaded;
-  std::function<void(int team)> saved;
+  std::function<void(int team)> saved{};
   // The install's league is complete beside its place; and it is in place (renamed,
   // or committed over the league there), before anything else is done.
-  std::function<void()> placing;
-  std::function<void()> placed;
+  std::function<void()> placing{};
+  std::function<void()> placed{};
 };
 // Loads and saves every team in use (1..80 and 201..240) into slot 1, in team-number
 // order, so that the load's repairs and upgrades are written back; every file of
@@ -101,7 +101,7 @@ struct SeasonInstallRequest {
   const TeamRefreshWatch* watch = nullptr;  // told of the refresh's loads and saves
   // Told true when the long work starts (after any question) and false when it ends,
   // before the outcome is said: the window shows the busy pointer meanwhile.
-  std::function<void(bool busy)> busy;
+  std::function<void(bool busy)> busy{};
 };
 
 struct SeasonInstallResult {

@@ -420,7 +420,9 @@ void KeepNames(Program& p, BoxSearchMemory& m) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) {
-    m = BoxSearchMemory{std::move(m.headers)};
+    BoxSearchMemory fresh;
+    fresh.headers = std::move(m.headers);
+    m = std::move(fresh);
     return;
   }
   const auto time = std::filesystem::last_write_time(file, ec);

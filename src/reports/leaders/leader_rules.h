@@ -30,7 +30,8 @@ struct BoardPlace {
 // gives its result in one sweep).
 class TopBoard {
  public:
-  explicit TopBoard(int size = 0) : places_(static_cast<std::size_t>(size > 0 ? size : 0)) {}
+  TopBoard() = default;
+  explicit TopBoard(int size) : places_(static_cast<std::size_t>(size > 0 ? size : 0)) {}
   // True when the value entered.
   bool Offer(int record, double value);
   const std::vector<BoardPlace>& Places() const { return places_; }

@@ -317,6 +317,13 @@ LeagueReportOutcome RunLeagueReport(Program& p, LeagueReport report, const Ranki
     case R::PlayoffLeaders: {
       LeagueReportOutcome o = Open(Next::LeadersByDateWindow);
       o.preset = PlayoffLeadersPreset(p);
+      // Before the first playoff game the range has no day in it: nothing to lead.
+      const LeadersByDatePreset& s = o.preset;
+      if (s.firstMonthIndex * 100 + s.firstDayIndex > s.lastMonthIndex * 100 + s.lastDayIndex) {
+        const std::string text = "No playoff game has been played in this league yet.";
+        p.Prompt().Message(text, "Playoff Leaders", PromptButtons::Ok, PromptIcon::Information);
+        return {};
+      }
       return o;
     }
     case R::Encyclopedia: return Open(Next::EncyclopediaWindow);

@@ -48,6 +48,7 @@
 #include "roster/draft/free_agent_pool.h"
 #include "store/league/draft_log.h"
 #include "store/save_failure.h"
+#include "platform/widgets/window_exit_qt.h"
 
 namespace bb {
 
@@ -224,6 +225,7 @@ DraftWindow::DraftWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   QPushButton* csv = DraftButton(this, "CSV", "CsvCommand", [this] { CsvCommand(); });
   QPushButton* print = DraftButton(this, "&View/Print", "PrintCommand", [this] { ViewPrintCommand(); });
   QPushButton* exit = DraftButton(this, "Exit", "ExitCommand", [this] { ExitCommand(); });
+  ExitsBy(*this, *exit);
 
   opening_ = new QCheckBox("Opening Screen", this);
   opening_->setObjectName("OpeningCheck");

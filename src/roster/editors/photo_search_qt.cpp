@@ -1,4 +1,5 @@
 #include "roster/editors/photo_search_qt.h"
+#include "platform/desktop_open_qt.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>
@@ -14,7 +15,7 @@
 namespace bb {
 
 DesktopUrlOpener DefaultDesktopUrlOpener() {
-  return [](const QUrl& address) { return QDesktopServices::openUrl(address); };
+  return [](const QUrl& address) { return OpenWithDesktop(address); };
 }
 
 std::optional<QUrl> PhotoSearchAddress(const std::string& searchAddress, const std::string& firstName,

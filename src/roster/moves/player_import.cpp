@@ -266,10 +266,10 @@ int CountFreeImportPlaces(const Program& p, int team) {
   return free;
 }
 
-ImportOutcome ImportChosenPlayers(Program& p, ImportRequest& r, const ImportSource& s,
+PlayerImportOutcome ImportChosenPlayers(Program& p, ImportRequest& r, const ImportSource& s,
                                   const std::vector<std::int64_t>& pitcherRecords,
                                   const std::vector<std::int64_t>& batterRecords) {
-  ImportOutcome out;
+  PlayerImportOutcome out;
   // A player chosen in both lists is imported once.
   std::vector<std::int64_t> chosen;
   for (const auto* list : {&pitcherRecords, &batterRecords})

@@ -104,7 +104,7 @@ ImportSelectionView ImportSelectionOf(const Program& p, ImportRequest& r, int se
 bool IsFreeImportPlace(const Program& p, int team, int index);
 int CountFreeImportPlaces(const Program& p, int team);
 
-struct ImportOutcome {
+struct PlayerImportOutcome {
   bool asked = false;      // the question was answered Yes
   bool saved = false;      // the commit was made
   int placed = 0;          // imported onto the roster (or as free agents for the pool)
@@ -114,7 +114,7 @@ struct ImportOutcome {
 // The import button: asks, appends each chosen source record once (pitchers' list
 // first), places them on the team or in the pool, commits, tells the outcome. The
 // request's spots are counted again after.
-ImportOutcome ImportChosenPlayers(Program& p, ImportRequest& r, const ImportSource& s,
+PlayerImportOutcome ImportChosenPlayers(Program& p, ImportRequest& r, const ImportSource& s,
                                   const std::vector<std::int64_t>& pitcherRecords,
                                   const std::vector<std::int64_t>& batterRecords);
 

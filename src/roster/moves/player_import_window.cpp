@@ -268,7 +268,7 @@ void PlayerImportWindow::Import() {
       if (list->item(row)->isSelected())
         out->push_back((*candidates)[static_cast<std::size_t>((*rows)[static_cast<std::size_t>(row)])].record);
   }
-  const ImportOutcome o = ImportChosenPlayers(p_, r_, source_, pitchers, batters);
+  const PlayerImportOutcome o = ImportChosenPlayers(p_, r_, source_, pitchers, batters);
   if (!o.asked) return;
   batters_->clear();
   pitchers_->clear();

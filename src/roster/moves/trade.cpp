@@ -33,7 +33,6 @@ namespace {
 constexpr std::int64_t kReuseDeletedRecordsPast = 32000;
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 std::string RightTrim(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
   return std::string(s);

@@ -27,7 +27,6 @@ namespace bb {
 namespace {
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 WorkingSet& W(Program& p) { return *p.working; }
 TeamRecord& CurrentTeamRecord(Program& p) { return p.directory->TeamTable[At(p.working->CurrentTeam)]; }
@@ -36,7 +35,6 @@ void Tell(Program& p, const std::string& text, const std::string& title) {
   p.Prompt().Message(text, title, PromptButtons::Ok);
 }
 
-bool IsLeagueTeam(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
 
 // The team shown again (which saves it) and, with `place`, that player chosen again.
 TransactionOutcome ShownAgain(Program& p, TransactionsDesk& d, int team, int place = 0) {

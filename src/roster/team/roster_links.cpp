@@ -29,7 +29,6 @@
 namespace bb {
 namespace {
 
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 std::string RTrim(std::string_view s) { return std::string(TrimmedRight(s)); }
 std::size_t U(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
 

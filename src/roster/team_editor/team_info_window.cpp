@@ -27,12 +27,15 @@
 #include "program/working_set.h"
 #include "roster/team_editor/team_media.h"
 #include "store/league/data_folders.h"
+#include "platform/widgets/window_exit_qt.h"
+#include "platform/record_text_qt.h"
 
 namespace bb {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+// The team's texts are record text: decoded for the fields and encoded back.
+QString Q(const std::string& s) { return RecordTextQt(s); }
+std::string S(const QString& s) { return RecordTextOf(s); }
 
 QLineEdit* Box(QWidget* owner, const char* name, int width = 0) {
   auto* e = new QLineEdit(owner);
@@ -489,6 +492,8 @@ void TeamInfoWindow::Build() {
     auto usable = [](const std::string& name) { return !name.empty(); };  // fontconfig draws a lacking family
     if (auto f = MoveToTeam(p_, state_, Read(), row, usable)) Show(*f);
   });
+  // Escape and the close box leave as OK does: it is the window's only way out.
+  ExitsBy(*this, *ok);
   connect(ok, &QPushButton::clicked, this, [this] {
     if (media_) StopTeamSound(*media_);
     PressOk(p_, state_, Read());

@@ -1,4 +1,5 @@
 #include "season/playoffs/playoff_format_window.h"
+#include "platform/record_text_qt.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,7 +16,7 @@ namespace {
 void FillList(QComboBox* list, const std::vector<std::string>& items, int shown) {
   const QSignalBlocker quiet(list);
   list->clear();
-  for (const std::string& item : items) list->addItem(QString::fromLatin1(item.c_str()));
+  for (const std::string& item : items) list->addItem(RecordTextQt(item));
   list->setCurrentIndex(shown);
 }
 

@@ -29,13 +29,15 @@
 #include "season/playoffs/playoff_formats.h"
 #include "season/playoffs/playoff_format_window.h"
 #include "platform/numbers/index_cast.h"
+#include "platform/widgets/window_exit_qt.h"
+#include "platform/record_text_qt.h"
 
 namespace bb {
 
 namespace {
 
 
-QString Text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+QString Text(const std::string& s) { return RecordTextQt(s); }
 
 void FillList(QComboBox* list, const std::vector<std::string>& items, int shown) {
   const QSignalBlocker quiet(list);
@@ -120,7 +122,10 @@ QWidget* PlayoffsWindow::BuildSeedings() {
   column->addWidget(button("SeriesFormatsCommand", "Series Formats", &PlayoffsWindow::SeriesFormatsCommand));
   leadersButton_ = button("PlayoffLeadersCommand", "Playoff Leaders", &PlayoffsWindow::PlayoffLeadersCommand);
   column->addWidget(leadersButton_);
-  column->addWidget(button("ExitCommand", "E&xit", &PlayoffsWindow::ExitCommand));
+  QPushButton* exit = button("ExitCommand", "E&xit", &PlayoffsWindow::ExitCommand);
+  column->addWidget(exit);
+  // Escape and the close box leave as Exit does (the playoffs saved, the game menus back).
+  ExitsBy(*this, *exit);
   column->addStretch(1);
   return side;
 }

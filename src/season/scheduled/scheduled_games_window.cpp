@@ -1,5 +1,7 @@
 #include "season/scheduled/scheduled_games_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -23,6 +25,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -198,6 +201,7 @@ void ScheduledGamesWindow::BuildControls() {
   top->addLayout(right, 1);
   standingsPicture_ = new QWidget(this);
   standingsPicture_->setMinimumHeight(180);
+  standingsPicture_->installEventFilter(this);
   for (int d = 1; d <= 12; ++d) {
     auto* g = new QTableWidget(0, 4, standingsPicture_);
     g->verticalHeader()->hide();
@@ -644,14 +648,28 @@ void ScheduledGamesWindow::ShowDayGrid() {
     for (int c = 0; c < 10; ++c) displayGrid_->setItem(r, c, new QTableWidgetItem(Q(day_.grid.rows[U(r)][U(c)])));
 }
 
-void ScheduledGamesWindow::ShowStandings() {
+namespace {
+
+StandingsLayoutIn StandingsLayoutOf(const QWidget& window, const QWidget& tileArea) {
   StandingsLayoutIn in;
-  in.windowWidth = width() * kTwipsPerPixel;
-  in.tileAreaLeft = tileArea_->x() * kTwipsPerPixel;
-  in.tileAreaWidth = tileArea_->width() * kTwipsPerPixel;
+  in.windowWidth = window.width() * kTwipsPerPixel;
+  in.tileAreaLeft = tileArea.x() * kTwipsPerPixel;
+  in.tileAreaWidth = tileArea.width() * kTwipsPerPixel;
   in.upcomingWidth = 3000;
-  standings_ = DisplayStandings(p_, in);
-  const int w = static_cast<int>(standings_.gridWidth / kTwipsPerPixel);
+  return in;
+}
+
+// The height that shows a table's heading and every row without a scroll bar.
+int FullHeight(const QTableWidget& t) {
+  int h = t.horizontalHeader()->isVisible() ? t.horizontalHeader()->sizeHint().height() : 0;
+  for (int r = 0; r < t.rowCount(); ++r) h += t.rowHeight(r);
+  return h + 2 * t.frameWidth();
+}
+
+}  // namespace
+
+void ScheduledGamesWindow::ShowStandings() {
+  standings_ = DisplayStandings(p_, StandingsLayoutOf(*this, *tileArea_));
   QFont font(Q(standings_.font));
   for (int d = 1; d <= 12; ++d) {
     QTableWidget* g = standingsGrids_[U(d)];
@@ -665,8 +683,9 @@ void ScheduledGamesWindow::ShowStandings() {
       bold.setBold(true);
       g->item(0, 0)->setFont(bold);
     }
-    g->setGeometry(static_cast<int>(m.left / kTwipsPerPixel), 0, w, 170);
-    for (int c = 0; c < 4; ++c) g->setColumnWidth(c, static_cast<int>(w * standings_.columnShares[U(c)]));
+    g->resizeRowsToContents();
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   upcomingGrid_->setVisible(standings_.upcomingShown);
   if (standings_.upcomingShown) {
@@ -676,11 +695,49 @@ void ScheduledGamesWindow::ShowStandings() {
       upcomingGrid_->setItem(r, 0, new QTableWidgetItem(Q(standings_.upcoming[U(r)].first)));
       upcomingGrid_->setItem(r, 1, new QTableWidgetItem(Q(standings_.upcoming[U(r)].second)));
     }
-    upcomingGrid_->setGeometry(static_cast<int>(standings_.upcomingLeft / kTwipsPerPixel), 0, 200, 170);
+    upcomingGrid_->resizeRowsToContents();
+    upcomingGrid_->resizeColumnsToContents();
+    upcomingGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  standingsPicture_->setMinimumWidth(static_cast<int>(standings_.width / kTwipsPerPixel));
+  PlaceStandingsGrids();
   seasonCompleteLabel_->setVisible(standings_.seasonComplete);
   if (standings_.seasonComplete) statusLabel_->hide();
+}
+
+void ScheduledGamesWindow::PlaceStandingsGrids() {
+  PlaceStandings(standings_, StandingsLayoutOf(*this, *tileArea_));
+  const int w = static_cast<int>(standings_.gridWidth / kTwipsPerPixel);
+  int height = 0;
+  for (int d = 1; d <= 12; ++d) {
+    QTableWidget* g = standingsGrids_[U(d)];
+    if (!standings_.grids[U(d)].visible) continue;
+    // Each division's grid shows all its clubs.
+    const int h = FullHeight(*g);
+    height = std::max(height, h);
+    g->setGeometry(static_cast<int>(standings_.grids[U(d)].left / kTwipsPerPixel), 0, w, h);
+    // The figures as wide as they read; the clubs' names take the rest of the grid.
+    const int inner = w - 2 * g->frameWidth();
+    int figures = 0;
+    for (int c = 1; c < 4; ++c) {
+      g->resizeColumnToContents(c);
+      const int share = static_cast<int>(inner * standings_.columnShares[U(c)]);
+      g->setColumnWidth(c, std::max(g->columnWidth(c), share));
+      figures += g->columnWidth(c);
+    }
+    g->setColumnWidth(0, std::max(24, inner - figures));
+  }
+  if (standings_.upcomingShown) {
+    // The upcoming games as tall as the grids beside them (it scrolls its rows), and
+    // as wide as its games' names, where the window has the room.
+    const int left = static_cast<int>(standings_.upcomingLeft / kTwipsPerPixel);
+    int wanted = 2 * upcomingGrid_->frameWidth() + upcomingGrid_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 2; ++c) wanted += upcomingGrid_->columnWidth(c);
+    const int room = std::max(200, standingsPicture_->width() - left - 4);
+    upcomingGrid_->setGeometry(left, 0, std::clamp(wanted, 200, room), std::max(height, 170));
+    height = std::max(height, 170);
+  }
+  standingsPicture_->setMinimumHeight(std::max(180, height));
+  standingsPicture_->setMinimumWidth(static_cast<int>(standings_.width / kTwipsPerPixel));
 }
 
 bool ScheduledGamesWindow::LiveShown() const { return tabs_->currentIndex() == 4; }
@@ -988,6 +1045,11 @@ void ScheduledGamesWindow::TabChosen(int tab) {
 }
 
 bool ScheduledGamesWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The standings follow the room the window gives them.
+  if (watched == standingsPicture_ && event->type() == QEvent::Resize) {
+    if (standings_.divisionsInUse > 0) PlaceStandingsGrids();
+    return false;
+  }
   if (event->type() == QEvent::MouseButtonRelease && watched->property("tile").isValid()) {
     TeamLabelClicked(watched->property("tile").toInt(), watched->property("side").toInt());
     return true;

@@ -61,6 +61,9 @@ class ScheduledGamesWindow : public QDialog {
   // Repaints the shown date (DisplaySked) and the standings.
   void Redisplay();
   void ShowStandings();
+  // Places the standings grids and the upcoming games for the window's width, each
+  // grid as tall as its rows (done again whenever the window is resized).
+  void PlaceStandingsGrids();
 
   // The commands (also the tests' way in).
   void PlayDay(int index);

@@ -80,15 +80,9 @@ StandingsPanel DisplayStandings(Program& p, const StandingsLayoutIn& in) {
   const int n = out.divisionsInUse;
   if (!ticker) ExchangeSortByKey(teams, keys);
 
-  out.gridWidth = 2.0 / 15.0 * in.windowWidth + 1;
-  if (n >= 7) out.gridWidth *= 0.9;
-  if (n >= 9) out.gridWidth *= 0.665;
   out.font = n <= 6 ? "Arial" : "Arial Narrow";
   out.columnShares = n <= 8 ? std::array<double, 4>{0.49, 0.17, 0.17, 0.17} : std::array<double, 4>{0.25, 0.25, 0.25, 0.25};
-  out.gap = IntFloor(in.windowWidth) * 0.002 * (n <= 6 ? 2.5 : 1.0);
 
-  int placed = 0;
-  double right = 0;
   for (int d = 1; d <= 12; ++d) {
     StandingsGridModel& grid = out.grids[U(d)];
     grid.header = {Trim(p.rules->LeagueRules.DivisionNames[U(d - 1)]), "    W", "    L", n >= 9 ? "   GB" : " GB"};
@@ -112,11 +106,7 @@ StandingsPanel DisplayStandings(Program& p, const StandingsLayoutIn& in) {
       }
       grid.rows.push_back(row);
     }
-    grid.left = out.gap + placed * (out.gridWidth + out.gap);
-    right = grid.left + out.gridWidth + out.gap;
-    ++placed;
   }
-  if (n >= 9) right += 0.005 * in.windowWidth;
 
   const CalendarState& c = *p.calendar;
   out.seasonComplete = true;
@@ -139,6 +129,28 @@ StandingsPanel DisplayStandings(Program& p, const StandingsLayoutIn& in) {
       out.upcoming.emplace_back(date, Trim(p.directory->TeamTable[U(e.GameTeamNumbers[1])].TeamCity) + " @ " +
                                           Trim(p.directory->TeamTable[U(e.GameTeamNumbers[2])].TeamCity));
     }
+  }
+  PlaceStandings(out, in);
+  return out;
+}
+
+void PlaceStandings(StandingsPanel& out, const StandingsLayoutIn& in) {
+  const int n = out.divisionsInUse;
+  out.gridWidth = 2.0 / 15.0 * in.windowWidth + 1;
+  if (n >= 7) out.gridWidth *= 0.9;
+  if (n >= 9) out.gridWidth *= 0.665;
+  out.gap = IntFloor(in.windowWidth) * 0.002 * (n <= 6 ? 2.5 : 1.0);
+  int placed = 0;
+  double right = 0;
+  for (int d = 1; d <= 12; ++d) {
+    StandingsGridModel& grid = out.grids[U(d)];
+    if (!grid.visible) continue;
+    grid.left = out.gap + placed * (out.gridWidth + out.gap);
+    right = grid.left + out.gridWidth + out.gap;
+    ++placed;
+  }
+  if (n >= 9) right += 0.005 * in.windowWidth;
+  if (out.upcomingShown) {
     out.upcomingLeft = right;
     right += in.upcomingWidth + 2 * out.gap;
   } else {
@@ -148,7 +160,6 @@ StandingsPanel DisplayStandings(Program& p, const StandingsLayoutIn& in) {
   out.top = in.commandPanelBottom + 80;
   out.left = in.windowWidth / 2 - right / 2 - out.gap;
   if (in.tileAreaWidth > right) out.left = in.tileAreaLeft + in.tileAreaWidth / 2 - right / 2;
-  return out;
 }
 
 }  // namespace bb

@@ -48,7 +48,12 @@ struct StandingsPanel {
   bool seasonComplete = false;
 };
 
-// DisplayStandings: reloads the teams' records, then builds every grid and the list.
+// DisplayStandings: reloads the teams' records, then builds every grid and the list,
+// placed by PlaceStandings.
 StandingsPanel DisplayStandings(Program& p, const StandingsLayoutIn& layout);
+// Places the grids and the list for the window's width (twips): each grid two
+// fifteenths of it, side by side with gaps, the list after them. Reads nothing, so a
+// resized window places what it shows again at once.
+void PlaceStandings(StandingsPanel& panel, const StandingsLayoutIn& layout);
 
 }  // namespace bb

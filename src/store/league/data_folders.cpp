@@ -1,5 +1,6 @@
 #include "store/league/data_folders.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
@@ -62,11 +63,11 @@ void KeepEditionMarker(Program& p, const fs::path& file) {
   }
 }
 
-// The Seasons folder stands in for an unusable league folder; it is made if missing.
-void UseSeasonsFolder(Program& p) {
-  fs::path seasons = SeasonsFolder(p);
-  MakeFolder(seasons);
-  ActivateRememberedLeague(p, seasons);
+// Folders no recent-league list keeps: the Seasons folder itself and the starter.
+bool NeverRemembered(const Program& p, const std::string& folder) {
+  const std::string f = FoldCase(NormaliseFolderText(folder));
+  return f == FoldCase(NormaliseFolderText(SeasonsFolder(p).string())) ||
+         f == FoldCase(NormaliseFolderText(StarterLeagueFolder(p).string()));
 }
 
 // A league folder is named by a full path. A relative name (a damaged recent-league
@@ -115,6 +116,17 @@ std::string NativeFolderText(const Program& p, const std::string& folder) {
 }
 
 fs::path SeasonsFolder(const Program& p) { return WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\Seasons")); }
+
+fs::path StarterLeagueFolder(const Program& p) {
+  return WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\Empty League"));
+}
+
+void UseStarterLeagueFolder(Program& p) {
+  const fs::path folder = StarterLeagueFolder(p);
+  MakeFolder(folder);
+  // The starter is a league like any other: this copy writes to it only under its lock.
+  ActivateRememberedLeague(p, folder);
+}
 
 fs::path RecentLeaguesFilePath(const Program& p) {
   return OnDataDrive(p, std::string("\\quorvant-data\\Baseball\\") + kRecentLeaguesFile);
@@ -205,21 +217,31 @@ void LoadRecentFolders(Program& p) {
     // The list is kept as it is on disk; only this run goes without it.
     ReportFolderProblemOnce(p, "recent-list",
                             "The list of recent leagues (" + RecentLeaguesFilePath(p).string() +
-                                ") cannot be read!\rThis session uses " + SeasonsFolder(p).string() + " instead.");
-    UseSeasonsFolder(p);
+                                ") cannot be read!\rThis session uses " + StarterLeagueFolder(p).string() + " instead.");
+    UseStarterLeagueFolder(p);
     return;
   }
-  if (list.empty()) list.push_back(SeasonsFolder(p).string());
+  list.erase(std::remove_if(list.begin(), list.end(), [&p](const std::string& f) { return NeverRemembered(p, f); }),
+             list.end());
   p.settings->RecentLeagueFolders = std::move(list);
-  FollowListFront(p);
+  if (p.settings->RecentLeagueFolders.empty()) {
+    UseStarterLeagueFolder(p);
+  } else {
+    FollowListFront(p);
+  }
   EnsureLeagueFolder(p);
 }
 
 void SaveRecentFolders(Program& p, bool makeActiveFolder) {
   auto& list = p.settings->RecentLeagueFolders;
+  const auto forget = [&p](const std::string& f) { return NeverRemembered(p, f); };
+  list.erase(std::remove_if(list.begin(), list.end(), forget), list.end());
   if (!list.empty() && IsFullFolderText(list.front())) {
     if (makeActiveFolder) MakeFolder(list.front());
     FollowListFront(p);
+    // When another copy holds the front entry, the league this copy falls back on
+    // went first; the starter is never remembered.
+    list.erase(std::remove_if(list.begin(), list.end(), forget), list.end());
   }
   std::vector<TextField> lines;
   std::vector<std::string> earlier;
@@ -247,17 +269,20 @@ void SaveRecentFolders(Program& p, bool makeActiveFolder) {
 
 void EnsureLeagueFolder(Program& p) {
   std::string folder = NormaliseFolderText(p.folders.ActiveLeagueFolder.string());
-  if (IsFullFolderText(folder) && CreateFileIfMissing(fs::path(folder) / kLeagueProbeFile)) {
+  // The Seasons folder holds the leagues; it is never one itself.
+  const bool seasons = FoldCase(folder) == FoldCase(NormaliseFolderText(SeasonsFolder(p).string()));
+  if (!seasons && IsFullFolderText(folder) && CreateFileIfMissing(fs::path(folder) / kLeagueProbeFile)) {
     p.folders.ActiveLeagueFolder = folder;
     return;
   }
-  fs::path seasons = SeasonsFolder(p);
-  if (!folder.empty() && FoldCase(folder) != FoldCase(seasons.string())) {
+  const fs::path starter = StarterLeagueFolder(p);
+  if (!folder.empty() && !seasons && FoldCase(folder) != FoldCase(NormaliseFolderText(starter.string()))) {
     ReportFolderProblemOnce(p, "league:" + folder,
-                            folder + " is not available!\rThis session uses " + seasons.string() +
+                            folder + " is not available!\rThis session uses " + starter.string() +
                                 " until that folder can be used again.");
   }
-  UseSeasonsFolder(p);
+  UseStarterLeagueFolder(p);
+  CreateFileIfMissing(StarterLeagueFolder(p) / kLeagueProbeFile);
   auto& photos = p.settings->PlayerPhotoFolder;
   if (!photos.empty()) {
     photos = WithSeparator(photos);

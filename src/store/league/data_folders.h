@@ -33,6 +33,13 @@ std::string NativeFolderText(const Program& p, const std::string& folder);
 std::string NormaliseFolderText(std::string folder);
 // The Seasons folder of the data root on the data drive.
 std::filesystem::path SeasonsFolder(const Program& p);
+// The folder the program works in while no league has been installed or chosen (the
+// first start, a list of recent leagues that names none that can be used): beside
+// the Seasons folder, never in it, so the Seasons folder never holds league files,
+// and never written to the recent-league list.
+std::filesystem::path StarterLeagueFolder(const Program& p);
+// Makes the starter folder (if missing) the active league folder.
+void UseStarterLeagueFolder(Program& p);
 // The recent-league list file in the data root.
 std::filesystem::path RecentLeaguesFilePath(const Program& p);
 
@@ -58,15 +65,18 @@ void WriteDataDriveFile(Program& p);
 void CheckDataFoldersAndPackages(Program& p);
 
 // Reads the recent-league list; its first entry becomes the active league folder.
-// An empty list starts with the Seasons folder. When the list cannot be read the
-// person is told once, the file is left alone and the Seasons folder is used.
+// An empty list starts in the starter folder, and so does a list that cannot be read
+// (the person is told once and the file is left alone). The Seasons folder itself,
+// which an older list may name, is never a league and is dropped from the list.
 void LoadRecentFolders(Program& p);
 // Writes the list back (at most 50 entries, no duplicates, none of 10 characters
-// or fewer) and makes its first entry the active league folder; that folder is
-// created when `makeActiveFolder` is set.
+// or fewer, neither the Seasons folder nor the starter folder, which leave the list
+// in memory too) and makes its first entry the active league folder; that folder is
+// created when `makeActiveFolder` is set. A list left empty leaves the active league
+// folder as it is.
 void SaveRecentFolders(Program& p, bool makeActiveFolder = true);
 // Proves the active league folder writable (a probe file is appended to); an
-// unavailable folder is replaced, for this run, by the Seasons folder.
+// unavailable folder is replaced, for this run, by the starter folder.
 void EnsureLeagueFolder(Program& p);
 // Settles PlayerPhotoFolder for the active league: the league's own folder below
 // PlayerPhotos when its rules keep private photos.
@@ -81,7 +91,7 @@ std::string GetWindowsVersionName(Program& p);
 // nothing changes. Returns true when the league was switched.
 bool ChooseRecentLeague(Program& p, int entry);
 // "Clear List Of Recent Seasons": asks, empties the list and tells "List Cleared!".
-// The active league becomes the Seasons folder at once. Returns true when cleared.
+// The league in use stays in use as the list's only entry. Returns true when cleared.
 bool ClearRecentSeasons(Program& p);
 
 // The folders the exchange windows offer to look in or write to: the data root

@@ -97,7 +97,7 @@ fs::path ActivateRememberedLeague(Program& p, const fs::path& folder) {
   if (folder.empty() || !LockLeagueFolder(p, folder, LeagueAsk::Remembered)) {
     active = HeldLeagueFolder(p);
     if (active.empty()) {
-      active = SeasonsFolder(p);
+      active = StarterLeagueFolder(p);
       MakeFolder(active);
       // Should another copy hold even this one, nothing is written to it: every
       // journal of this copy refuses a league another copy holds.
@@ -110,11 +110,8 @@ fs::path ActivateRememberedLeague(Program& p, const fs::path& folder) {
 
 void LockActiveLeagueOrFallBack(Program& p) {
   if (LockLeagueFolder(p, p.folders.ActiveLeagueFolder, LeagueAsk::Remembered)) return;
-  const fs::path seasons = SeasonsFolder(p);
-  MakeFolder(seasons);
-  // Should another copy hold even this one, its journals refuse every write to it.
-  LockLeagueFolder(p, seasons, LeagueAsk::Remembered);
-  p.folders.ActiveLeagueFolder = NormaliseFolderText(seasons.string());
+  // Should another copy hold even the starter, its journals refuse every write to it.
+  UseStarterLeagueFolder(p);
 }
 
 std::string LeagueHeldElsewhere(const fs::path& folder) {

@@ -37,7 +37,7 @@ std::filesystem::path HeldLeagueFolder(const Program& p);
 std::filesystem::path ActivateRememberedLeague(Program& p, const std::filesystem::path& folder);
 
 // At start-up, once the active league is known: locks it, or when another copy holds
-// it tells the person and uses the Seasons folder for this run instead.
+// it tells the person and uses the starter league folder for this run instead.
 void LockActiveLeagueOrFallBack(Program& p);
 
 // The message a write into `folder` is refused with when another copy of the program

@@ -11,7 +11,7 @@ class Journal;
 
 // Reads, upgrades and saves the active league's rules and upgrades its draft log.
 // Does nothing on an internet client. A league folder that cannot be used falls
-// back to the data root's Seasons folder.
+// back to the starter league folder beside the Seasons folder.
 void LoadLeagueRules(Program& p);
 // Writes the rules (nothing on an internet client) and recomputes the roster limits.
 void SaveLeagueRules(Program& p);

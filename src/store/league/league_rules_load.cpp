@@ -459,21 +459,22 @@ void LoadAndUpgradeRules(Program& p) {
   SaveLeagueRules(p);
 }
 
-void FallBackToSeasonsFolder(Program& p) {
-  fs::path seasons = SeasonsFolder(p);
-  MakeFolder(seasons);
-  seasons = ActivateRememberedLeague(p, seasons);
+void FallBackToStarterFolder(Program& p) {
+  UseStarterLeagueFolder(p);
+  const fs::path starter = p.folders.ActiveLeagueFolder;
   auto& photos = p.settings->PlayerPhotoFolder;
   if (!photos.empty()) {
     photos = fs::path(NormaliseFolderText(photos.string()));
     MakeFolder(photos);
   }
+  // The league that is gone leaves the front of the recent list (the starter folder
+  // takes its place there, and the list written next drops it).
   auto& recent = p.settings->RecentLeagueFolders;
-  std::string seasonsText = NormaliseFolderText(seasons.string());
+  std::string starterText = NormaliseFolderText(starter.string());
   if (recent.empty()) {
-    recent.push_back(seasonsText);
+    recent.push_back(starterText);
   } else {
-    recent[0] = seasonsText;
+    recent[0] = starterText;
   }
   LeagueRulesRecord& r = p.rules->LeagueRules;
   if (r.GameEraMarker != 1) r.GameEra = 0;
@@ -507,7 +508,7 @@ void LoadLeagueRules(Program& p) {
                               "The league rules in " + folder.string() + " cannot be used (" + e.what() + ").");
       return;
     }
-    FallBackToSeasonsFolder(p);
+    FallBackToStarterFolder(p);
     return;
   }
   if (RatingsNeedRegeneration(p.LeagueFile(kPlayerFileName))) RegeneratePlayerRatings(p);

@@ -247,12 +247,9 @@ std::int16_t OpeningPageFontSize(int screenWidthPixels) {
 // The program's first-run preferences.
 void MainGroupDefaults(Program& p) {
   SettingsRecord& r = p.settings->record;
-  // The Seasons folder becomes the active league and the front of the recent list;
-  // the other entries move down rather than being lost.
-  MakeFolder(SeasonsFolder(p));
-  std::string seasons = ActivateRememberedLeague(p, SeasonsFolder(p)).string();
-  auto& recent = p.settings->RecentLeagueFolders;
-  recent.insert(recent.begin(), seasons);
+  // The first run works in the starter folder until a league is installed or chosen;
+  // it joins no recent list, and the Seasons folder is never made a league.
+  UseStarterLeagueFolder(p);
 
   for (int report = 1; report <= 50; ++report) {
     for (int column = 1; column <= 60; ++column) SetLeaderReportColumn(r, report, column, 0);
@@ -474,9 +471,8 @@ void RecoverFromUnusableDataRoot(Program& p, const std::string& what) {
   p.folders.DataDrive = ProgramDrive(p);
   MakeFolder(p.paths.ToNative(p.folders.DataDrive + "\\quorvant-data\\"));
   MakeFolder(p.DataRoot());
-  fs::path seasons = SeasonsFolder(p);
-  MakeFolder(seasons);
-  ActivateRememberedLeague(p, seasons);
+  MakeFolder(SeasonsFolder(p));
+  UseStarterLeagueFolder(p);
 }
 
 }  // namespace

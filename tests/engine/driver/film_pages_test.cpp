@@ -65,7 +65,7 @@ TEST(FilmPages, APageKeptOverAnEarlierGamesPageShowsOnlyTheNewPlay) {
       for (std::size_t i = 0; i < film[n].Lines.size(); ++i) {
         EXPECT_NE(film[n].Lines[i], kOldText) << "page " << n + 1 << " line " << i;
         // The four lines past the thirty a page shows are always empty.
-        if (i >= 30) EXPECT_TRUE(film[n].Lines[i].empty());
+        if (i >= 30) { EXPECT_TRUE(film[n].Lines[i].empty()); }
       }
     }
   }

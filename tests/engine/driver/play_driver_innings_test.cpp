@@ -288,9 +288,9 @@ TEST_F(InningsTest, AStealOpeningAnExtraInningStartsFromTheReset) {
     onBase = true;
     EXPECT_EQ(g().Runners.slot[static_cast<std::size_t>(base)].RunnerPitcherOfRecord, pitcher) << "on " << base;
   }
-  if (!onBase && g().RunsBySide[1] > 0)
+  if (!onBase && g().RunsBySide[1] > 0){ 
     EXPECT_EQ(p().working->PlayerTable[2][static_cast<std::size_t>(pitcher)].PitchingTotals[kGameKind - 1].PitcherRunsAllowed,
-              g().RunsBySide[1]);
+              g().RunsBySide[1]); }
 }
 
 // A bunt that moved the runner from first to second, scored by the batting team's

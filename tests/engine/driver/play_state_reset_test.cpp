@@ -81,7 +81,7 @@ TEST(ResetPlayState, FielderNamesAreTakenOnlyForAShownGame) {
     ResetPlayState(f.p);
     (shown ? drawsShown : drawsHeadless) = f.p.rng.DrawCount() - before;
     EXPECT_EQ(f.g.FielderNames[6], shown ? "Radley" : "stale") << shown;
-    if (shown) EXPECT_EQ(f.g.FielderNames[1], "Mercer");
+    if (shown) { EXPECT_EQ(f.g.FielderNames[1], "Mercer"); }
   }
   EXPECT_EQ(drawsShown, drawsHeadless);
 }

@@ -40,7 +40,7 @@ TEST_F(FrameTest, OnlyForcedRunnersMoveOneBaseOnAnAward) {
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(f.Runner(base), c.after[static_cast<std::size_t>(base - 1)]) << c.bases << " base " << base;
     EXPECT_EQ(f.g.RunsBySide[1], c.runs) << c.bases;
     // The runner's companions went with him.
-    if (c.after[1] == 7) EXPECT_EQ(f.g.Runners.slot[2].RunnerMisplayBases, 1) << c.bases;
+    if (c.after[1] == 7) { EXPECT_EQ(f.g.Runners.slot[2].RunnerMisplayBases, 1) << c.bases; }
   }
 }
 
@@ -58,9 +58,9 @@ TEST_F(FrameTest, TheRunnersNotForcedGiveBackAMisplayBase) {
     Runners(f, c.bases);
     LowerAwardMisplayBases(f.p);
     const auto& s = f.g.Runners.slot;
-    if (f.Runner(1) != 0) EXPECT_EQ(s[1].RunnerMisplayBases, c.first) << c.bases;
-    if (f.Runner(2) != 0) EXPECT_EQ(s[2].RunnerMisplayBases, c.second) << c.bases;
-    if (f.Runner(3) != 0) EXPECT_EQ(s[3].RunnerMisplayBases, c.third) << c.bases;
+    if (f.Runner(1) != 0) { EXPECT_EQ(s[1].RunnerMisplayBases, c.first) << c.bases; }
+    if (f.Runner(2) != 0) { EXPECT_EQ(s[2].RunnerMisplayBases, c.second) << c.bases; }
+    if (f.Runner(3) != 0) { EXPECT_EQ(s[3].RunnerMisplayBases, c.third) << c.bases; }
   }
 }
 

@@ -40,7 +40,7 @@ TEST(SameText, EqualExactlyWhenEveryByteIs) {
       EXPECT_FALSE(SameText(a, b)) << n << " " << at;
       EXPECT_FALSE(SameText(b, a)) << n << " " << at;
     }
-    if (n > 0) EXPECT_FALSE(SameText(a, a.substr(0, n - 1))) << n;
+    if (n > 0) { EXPECT_FALSE(SameText(a, a.substr(0, n - 1))) << n; }
     EXPECT_FALSE(SameText(a, a + '\0')) << n;
   }
   struct Case {

@@ -88,8 +88,8 @@ TEST(LocationWords, RedrawnWordsReadAsTheirPhraseLines) {
         EXPECT_EQ(LocationWords(redrawn.p, z.zone), words) << c.name << " zone " << z.zone;
       }
       EXPECT_EQ(LocationWords(redrawn.p, 2), "in front of the plate") << c.name;
-      if (c.entries > 18) EXPECT_EQ(LocationWords(redrawn.p, 90).substr(0, 1), "v") << c.name;
-      if (c.entries < 0) EXPECT_EQ(LocationWords(redrawn.p, 90), "down the right field line") << c.name;
+      if (c.entries > 18) { EXPECT_EQ(LocationWords(redrawn.p, 90).substr(0, 1), "v") << c.name; }
+      if (c.entries < 0) { EXPECT_EQ(LocationWords(redrawn.p, 90), "down the right field line") << c.name; }
       // The narration may still write its own words over redrawn ones.
       LocationWords(redrawn.p, 64) = "right at him";
       EXPECT_EQ(LocationWords(redrawn.p, 64), "right at him") << c.name;

@@ -81,9 +81,9 @@ TEST(BattedBall, CatcherFliesAreTheCatchersAndNoOtherPopUpIs) {
       ++count[b.d.FielderPosition];
     }
     EXPECT_EQ(b.d.FielderWeights[2], k.catcherWeight) << k.what;
-    if (k.onlyCatcher) EXPECT_EQ(count[2], n) << k.what;
-    if (k.neverCatcher) EXPECT_EQ(count[2], 0) << k.what;
-    if (!k.onlyCatcher && !k.neverCatcher) EXPECT_GT(count[2], n / 10) << k.what;
+    if (k.onlyCatcher) { EXPECT_EQ(count[2], n) << k.what; }
+    if (k.neverCatcher) { EXPECT_EQ(count[2], 0) << k.what; }
+    if (!k.onlyCatcher && !k.neverCatcher) { EXPECT_GT(count[2], n / 10) << k.what; }
   }
   // A grounder or a liner draws as it did without the rule.
   for (const char* code : {"GB", "LO"}) {

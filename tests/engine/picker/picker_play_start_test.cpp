@@ -173,7 +173,7 @@ TEST(PlayStart, DrawnPhrasesReadAsTheirTableEntriesWhenAskedFor) {
     EXPECT_LE(VariantOf(text), 10) << "slot " << slot;
   }
   const bool second = EntryOf(LocationWords(s.p, 1)) == "127";
-  if (!second) EXPECT_EQ(EntryOf(LocationWords(s.p, 1)), "1");
+  if (!second) { EXPECT_EQ(EntryOf(LocationWords(s.p, 1)), "1"); }
   EXPECT_EQ(EntryOf(LocationWords(s.p, 5)), second ? "126" : "5");
   EXPECT_EQ(EntryOf(LocationWords(s.p, 3)), second ? "125" : "3");
   EXPECT_EQ(EntryOf(LocationWords(s.p, 50)), "10");

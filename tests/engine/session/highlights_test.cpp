@@ -128,7 +128,7 @@ std::pair<Bytes, Bytes> ThreeHighlights(std::uint64_t startLength, bool journale
     }
   }
   // Nothing reaches the file before the journal's commit.
-  if (journaled) EXPECT_EQ(ReadWholeFile(file), before) << startLength;
+  if (journaled) { EXPECT_EQ(ReadWholeFile(file), before) << startLength; }
   EXPECT_EQ(j.Empty(), !journaled) << startLength;
   if (journaled) j.Commit();
   return {before, ReadWholeFile(file)};

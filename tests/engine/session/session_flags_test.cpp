@@ -30,7 +30,7 @@ TEST(SessionFlags, FlagsEqualExactlyTheTextThatIsTheirLetter) {
                  (c.text == nullptr ? std::string("(null)") : "\"" + std::string(c.text) + "\""));
     EXPECT_EQ(f == c.text, c.equal);
     EXPECT_EQ(f != c.text, !c.equal);
-    if (c.text != nullptr) EXPECT_EQ(f == std::string(c.text), c.equal);
+    if (c.text != nullptr) { EXPECT_EQ(f == std::string(c.text), c.equal); }
   }
   // Literals, compared as arrays.
   EXPECT_TRUE(Flag("Y") == "Y");

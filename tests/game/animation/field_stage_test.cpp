@@ -144,7 +144,7 @@ TEST_F(FieldStageTest, AFielderRunsToTheBallInAtLeastSevenSteps) {
     RunFielderToBall(s);
     ASSERT_EQ(s.frames.size(), c.frames) << c.chaser << " " << c.distance;
     if (c.frames == 0) continue;
-    if (c.ballFielder <= 6) EXPECT_EQ(s.frames[0].delayMs, 21 + 200);
+    if (c.ballFielder <= 6) { EXPECT_EQ(s.frames[0].delayMs, 21 + 200); }
     EXPECT_NEAR(s.fielder[Ix(at)].left, s.ball.left, 1e-6);
     EXPECT_FALSE(s.ballRed);
   }

@@ -193,7 +193,7 @@ TEST_F(LineGlidesTest, ABobbleLastsByTheKindOfBallAndIsNotKeptForTheReplay) {
         EXPECT_LE(std::abs(fr.fielders[6].top - y0), a + 0.01);
         EXPECT_FALSE(fr.shadow.visible);
       }
-      if (n == 11) EXPECT_EQ(s.fielder[6].left, x0);
+      if (n == 11) { EXPECT_EQ(s.fielder[6].left, x0); }
       EXPECT_TRUE(s.shadow.visible);
     }
     EXPECT_EQ(lo, c.low) << c.result << c.error;

@@ -169,7 +169,7 @@ TEST_F(DressedStageTest, PhotoModesShowEveryPhotoAndNoIconModeLeavesASpriteEmpty
         EXPECT_EQ(s.fielder[Ix(i)].top, dressedTop[Ix(i)]) << i;
       }
     }
-    if (mode == 2) EXPECT_GT(s.PhotoLift, 0);
+    if (mode == 2) { EXPECT_GT(s.PhotoLift, 0); }
   }
 }
 

@@ -202,14 +202,14 @@ TEST_F(FlowTest, EachZoomCodeAndScoreOptionStopsOnItsOwnPlay) {
     EXPECT_EQ(zoom.plays, c.plays);
     EXPECT_EQ(g.Inning, c.inning);
     EXPECT_EQ(g.BattingSide, c.side);
-    if (c.place > 0) EXPECT_EQ(g.CurrentBattingPlace[c.side], c.place);
+    if (c.place > 0) { EXPECT_EQ(g.CurrentBattingPlace[c.side], c.place); }
     EXPECT_EQ(g.Outs, c.outs);
     if (c.bases != nullptr) {
       EXPECT_EQ(g.BasesOccupied, Bases::FromText(c.bases));
     } else {
       EXPECT_TRUE(g.BasesOccupied.Has(2) || g.BasesOccupied.Has(3)) << g.BasesOccupied;
     }
-    if (c.within > 0) EXPECT_EQ(std::abs(g.RunsBySide[1] - g.RunsBySide[2]), c.within);
+    if (c.within > 0) { EXPECT_EQ(std::abs(g.RunsBySide[1] - g.RunsBySide[2]), c.within); }
     EXPECT_EQ(g.ZoomMode, 0);
     EXPECT_EQ(g.SideManagerKind[1], "H");
     EXPECT_EQ(g.SideManagerKind[2], "H");

@@ -106,7 +106,7 @@ TEST(DualGridCommands, ARelieverFromTheBullpenIsAnnouncedWithHisAppearanceOutsid
     EXPECT_EQ(PlayLogAt(s.g, s.g.PlayLogCount).LogText, ">" + last.substr(0, last.find_last_not_of(' ') + 1) + " pitching");
     const std::string announced = c.appearance ? s.Line(1) : s.Line(0);
     EXPECT_NE(announced.find(" is now pitching for "), std::string::npos) << announced;
-    if (c.appearance) EXPECT_EQ(s.Line(0), "making his 7th appearance of the season");
+    if (c.appearance) { EXPECT_EQ(s.Line(0), "making his 7th appearance of the season"); }
   }
 }
 
@@ -260,11 +260,11 @@ TEST(DualGridCommands, APinchHitterFromTheGridTakesThePlaceAsTheRulesSayOrIsRefu
     EXPECT_EQ(s.fx.tp.prompts().Beeps(), beeps + (c.beep ? 1 : 0));
     EXPECT_EQ(g.BattingOrder[1][4], c.changed ? 11 : batter);
     EXPECT_EQ(g.BattingOrderPosition[1][4], c.positionAfter);
-    if (c.position <= 9) EXPECT_EQ(g.PlayerAtPosition[1][U(c.position)], c.changed ? 0 : batter);
+    if (c.position <= 9) { EXPECT_EQ(g.PlayerAtPosition[1][U(c.position)], c.changed ? 0 : batter); }
     if (!c.changed) continue;
     EXPECT_EQ(Substitutions(s.fx.p).PinchHitterSent, 1);
     EXPECT_EQ(g.pitchEvents.TwoStrikePinchHitFlag, c.strikes == 2 ? 1 : 0);
-    if (c.strikes == 2) EXPECT_EQ(g.pitchEvents.ReplacedBatterIndex, batter);
+    if (c.strikes == 2) { EXPECT_EQ(g.pitchEvents.ReplacedBatterIndex, batter); }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/text/text_fixture.h"
 #include "platform/bytes.h"
 #include "platform/numbers/index_cast.h"
+#include "platform/text_encoding.h"
 
 namespace bb {
 namespace {
@@ -123,20 +124,22 @@ TEST_F(BoxText, AHoldWithoutAnOutIsNeitherShownNorKept) {
 
 TEST_F(BoxText, ClosingLine) {
   GameState& g = *p.game;
-  EXPECT_EQ(Box().back(), "Riverside Park     Time 2:45, 72" + std::string(1, static_cast<char>(248)) + "  Day Game");
+  EXPECT_EQ(Box().back(), "Riverside Park     Time 2:45, 72" + std::string(kDegreeSign) + "  Day Game");
+  // The mark reads as a degree sign in the report's code page.
+  EXPECT_NE(Cp1252ToUtf8(Box().back()).find("72\u00B0"), std::string::npos);
   g.CurrentGameOfDay = 2;
   g.OpenerRuns = {0, 3, 3};
   g.StartPrecipitation = "Dome";
   g.StartWindSpeed = 0;
   g.GameDayNight = "N";
   EXPECT_EQ(Box().back(), "Riverside Park     Game 2 (Game 1 - LAK 3, RIV 3)     Time 2:45, 72" +
-                              std::string(1, static_cast<char>(248)) + ", Dome  Night Game");
+                              std::string(kDegreeSign) + ", Dome  Night Game");
   g.OpenerRuns = {0, 4, 3};
   g.StartPrecipitation = "Light Rain";
   g.Weather.Precipitation = "Light Rain";
   g.StartWindSpeed = 12;
   EXPECT_EQ(Box().back(), "Riverside Park     Game 2 (Game 1 - RIV 4, LAK 3)     Time 2:45, 72" +
-                              std::string(1, static_cast<char>(248)) +
+                              std::string(kDegreeSign) +
                               ", Clear, Light Rain, Wind: 12 MPH Out To CF  Night Game");
 }
 

@@ -106,7 +106,7 @@ TEST_F(Recap, PlayerHighlights) {
     x.StolenBases = static_cast<std::uint8_t>(c.sb);
     const auto lines = Lines(true);
     ASSERT_EQ(lines.size(), c.want.empty() ? 4u : 5u) << c.want;
-    if (!c.want.empty()) EXPECT_EQ(lines[4], c.want);
+    if (!c.want.empty()) { EXPECT_EQ(lines[4], c.want); }
   }
 }
 

@@ -192,19 +192,30 @@ TEST_F(ReportOutputTest, AnUnwrittenReportIsToldOnceAndTheOldOneIsNotShownAsNew)
   EXPECT_EQ(shown->presented[1].text, "Next report\r\n");
 }
 
-TEST_F(ReportOutputTest, AHandlerThatDoesNotStartIsToldOnce) {
+// A desktop with no program for the report (or one that fails) does not leave the
+// report unread: the program's own viewer shows it, and the person is told once a run
+// where the report style is chosen.
+TEST_F(ReportOutputTest, AHandlerThatDoesNotStartHandsTheReportToTheViewerAndIsToldOnce) {
   shown->handlerStarts = false;
   SetModes(1, 2);
-  t.prompts().ExpectMessage("No program could be started to show the report");
+  t.prompts().ExpectMessage("Report Style");
   PresentReport(p, {"Roster"}, "ROSTER");
-  t.prompts().ExpectMessage("No program could be started to show the report");
+  ASSERT_EQ(shown->presented.size(), 2u);
+  EXPECT_EQ(shown->presented[0].mode, ReportMode::Document);
+  EXPECT_EQ(shown->presented[1].mode, ReportMode::Viewer);
+  EXPECT_EQ(shown->presented[1].file, ReportFilePath(p));
+  EXPECT_EQ(shown->presented[1].text, "Roster\r\n");
+  // The box score's web page fails too: its text goes to the viewer, without a second notice.
   PresentReport(p, {"Box"}, "BOX");
-  EXPECT_EQ(shown->presented.size(), 2u);
-  EXPECT_EQ(shown->presented[1].mode, ReportMode::Page);
-  // The viewer is the program's own: it always shows.
-  SetModes(0, 0);
-  PresentReport(p, {"Roster"}, "ROSTER");
-  EXPECT_EQ(shown->presented.size(), 3u);
+  ASSERT_EQ(shown->presented.size(), 4u);
+  EXPECT_EQ(shown->presented[2].mode, ReportMode::Page);
+  EXPECT_EQ(shown->presented[3].mode, ReportMode::Viewer);
+  EXPECT_EQ(shown->presented[3].file, ReportFilePath(p));
+  EXPECT_EQ(test::ReportTextLines(shown->presented[3].text).front(), "Box");
+  EXPECT_EQ(t.prompts().Shown().size(), 1u);
+  // The stored style is left as the person set it.
+  EXPECT_EQ(p.settings->record.Get(setting::ReportOutputMode), 1);
+  EXPECT_EQ(p.settings->record.Get(setting::BoxReportOutputMode), 2);
 }
 
 TEST_F(ReportOutputTest, AnUnwrittenWebPageIsToldAndNoOldPageIsOpened) {

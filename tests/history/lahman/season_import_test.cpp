@@ -544,7 +544,7 @@ TEST_F(SeasonImport, ASeasonGivenUpHalfWayLeavesNoFolderBehind) {
   EXPECT_NE(r.problem.find("more than 100 players"), std::string::npos) << r.problem;
   EXPECT_EQ(WithoutSeparator(p.folders.ActiveLeagueFolder), WithoutSeparator(before));
   for (const auto& e : fs::directory_iterator(SeasonFolder().parent_path()))
-    if (e.is_directory()) EXPECT_EQ(e.path().filename(), "TestLeague") << e.path();
+    if (e.is_directory()) { EXPECT_EQ(e.path().filename(), "TestLeague") << e.path(); }
 }
 
 TEST_F(SeasonImport, TheToolAsksBeforeItBuildsOrReplaces) {

@@ -85,10 +85,10 @@ TEST(SeasonLines, FewCountsDoNotAllFallAgainstRightHanders) {
 
 TEST(SeasonLines, AnUnknownHandNeverTakesThePreviousPlayersShares) {
   // Whatever was split before, a pitcher of unknown hand gets the same fixed shares.
-  const SplitShares lefty = PitcherSplitShares('L');
-  const SplitShares unknownAfterLefty = PitcherSplitShares(' ');
+  const SeasonSplitShares lefty = PitcherSplitShares('L');
+  const SeasonSplitShares unknownAfterLefty = PitcherSplitShares(' ');
   PitcherSplitShares('R');
-  const SplitShares unknownAfterRighty = PitcherSplitShares(' ');
+  const SeasonSplitShares unknownAfterRighty = PitcherSplitShares(' ');
   EXPECT_DOUBLE_EQ(unknownAfterLefty.plate, 0.3);
   EXPECT_DOUBLE_EQ(unknownAfterLefty.contact, 0.3);
   EXPECT_DOUBLE_EQ(unknownAfterRighty.contact, unknownAfterLefty.contact);

@@ -166,17 +166,23 @@ TEST_F(ActiveLeagueTest, SaveAndTheRecentListRefuseWhatIsNoLeagueAndChangeNothin
   EXPECT_FALSE(ChooseLeagueBySave(p, seasons.string()));
   // A folder without a team file: asked, No.
   fs::create_directories(seasons / "Empty");
-  t.prompts().ExpectMessage("holds no team file", PromptAnswer::No);
+  t.prompts().ExpectMessage("holds no team", PromptAnswer::No);
   EXPECT_FALSE(ChooseLeagueBySave(p, (seasons / "Empty").string()));
   // A recent folder that was deleted.
   const std::string gone = NormaliseFolderText((seasons / "Gone").string());
   t.prompts().ExpectMessage(gone + " is not available!");
   EXPECT_FALSE(ChooseLeagueFromRecent(p, gone));
+  // The recent list asks the same of a folder without a team, and of one whose team
+  // file names none (any folder the program once had open holds an empty one).
+  fs::create_directories(seasons / "Blank");
+  WriteWholeFile(seasons / "Blank" / "Teamdata", Bytes(3 * 1000, ' '));
+  t.prompts().ExpectMessage("holds no team", PromptAnswer::No);
+  EXPECT_FALSE(ChooseLeagueFromRecent(p, NormaliseFolderText((seasons / "Blank").string())));
   EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), first);
   EXPECT_EQ(RecentFile(), recentBefore);
 
   // Yes makes the empty folder the league; a real league is taken without a question.
-  t.prompts().ExpectMessage("holds no team file", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("holds no team", PromptAnswer::Yes);
   EXPECT_TRUE(ChooseLeagueBySave(p, (seasons / "Empty").string()));
   EXPECT_EQ(RecentFile().front(), NormaliseFolderText((seasons / "Empty").string()));
   const fs::path league = MakeLeague("ZT1985", {1, 2});
@@ -271,18 +277,19 @@ TEST_F(ActiveLeagueTest, ALeagueAnotherCopyHoldsIsRefusedUntilThatCopyEnds) {
 }
 
 // At start-up a league another copy holds is not opened: the person is told, and the
-// run goes on in the Seasons folder, which this copy then holds.
-TEST_F(ActiveLeagueTest, AtStartUpAHeldLeagueGivesWayToTheSeasonsFolder) {
+// run goes on in the starter folder, which this copy then holds.
+TEST_F(ActiveLeagueTest, AtStartUpAHeldLeagueGivesWayToTheStarterFolder) {
   const fs::path league = MakeLeague("ZT1991", {1, 2});
   OtherCopy other(league);
   p.folders.ActiveLeagueFolder = NormaliseFolderText(league.string());
   t.prompts().ExpectMessage("is in use by another copy");
   LockActiveLeagueOrFallBack(p);
   EXPECT_TRUE(t.prompts().Failures().empty());
-  EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), NormaliseFolderText(seasons.string()));
+  const fs::path starter = StarterLeagueFolder(p);
+  EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), NormaliseFolderText(starter.string()));
   test::TestProgram later;
   later.prompts().ExpectMessage("is in use by another copy");
-  EXPECT_FALSE(LockLeagueFolder(later.p(), seasons));
+  EXPECT_FALSE(LockLeagueFolder(later.p(), starter));
 }
 
 }  // namespace

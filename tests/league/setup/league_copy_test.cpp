@@ -76,13 +76,13 @@ TEST_F(LeagueCopy, APlainCopyTakesEveryFileAndBecomesTheActiveLeague) {
   const test::Folder copied = test::Snapshot(copy);
   for (const auto& [name, bytes] : before) {
     ASSERT_TRUE(copied.count(name)) << name;
-    if (name != kLeagueProbeFile) EXPECT_EQ(copied.at(name), bytes) << name;
+    if (name != kLeagueProbeFile) { EXPECT_EQ(copied.at(name), bytes) << name; }
   }
   EXPECT_FALSE(fs::exists(copy / "web"));
   EXPECT_EQ(BlockLine(ReadPlayerAt(copy, 1).SplitBattingLines, 1, kReplayKind).AtBats, 80);
   // The league copied from is unchanged, and nothing is left beside the copy.
   for (const auto& [name, bytes] : before)
-    if (name != kLeagueProbeFile) EXPECT_EQ(ReadWholeFile(source / name), bytes) << name;
+    if (name != kLeagueProbeFile) { EXPECT_EQ(ReadWholeFile(source / name), bytes) << name; }
   for (const auto& e : fs::directory_iterator(copy.parent_path()))
     EXPECT_NE(e.path().filename().string().rfind(".copying-", 0), 0u) << e.path();
 

@@ -169,7 +169,7 @@ TEST_F(LeagueModelRun, TheOldTeamsGoOnWithTheNewDataPlayersMatchedToThem) {
   EXPECT_FALSE(FileExists(target / "ZTSCORES"));
   EXPECT_EQ(test::Snapshot(source), sourceBefore);
   for (const auto& [name, bytes] : oldBefore)
-    if (name != kLeagueProbeFile) EXPECT_EQ(ReadWholeFile(old / name), bytes) << name;
+    if (name != kLeagueProbeFile) { EXPECT_EQ(ReadWholeFile(old / name), bytes) << name; }
 }
 
 TEST_F(LeagueModelRun, MissingAndWrongFoldersAreRefusedAndChangeNothing) {

@@ -31,6 +31,7 @@
 #include "league/setup/season_install.h"
 #include "league/setup/season_install_window.h"
 #include "league/setup/modal_script.h"
+#include "page/opening_page_widget.h"
 #include "platform/media_port.h"
 #include "platform/paths.h"
 #include "program/program.h"
@@ -117,8 +118,11 @@ TEST_F(SeasonWindows, ASeasonIsInstalledChosenAndPlayedFromTheMenus) {
   EXPECT_EQ(offered, "ZT1884UnionAssociation");
   const std::string league = NormaliseFolderText((SeasonsFolder(p) / "ZT1884UnionAssociation").string());
   EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), league);
-  // The main window's recent leagues follow.
+  // The main window's recent leagues follow, and its page is the new league's at once,
+  // headed by the season's name (not the league it left).
   EXPECT_EQ(w->RecentList()->itemData(0).toString().toStdString(), league);
+  ASSERT_NE(w->OpeningPage()->Model().Find("CurrentLabel"), nullptr);
+  EXPECT_EQ(w->OpeningPage()->Model().Find("CurrentLabel")->caption, " 1884 Union Association ");
 
   // Setup > Active Season: the installed league is the current one and first of the recent.
   QString current, firstRecent;
@@ -178,6 +182,8 @@ TEST_F(SeasonWindows, TheChooserSwitchesToARecentLeagueAndKeepsItsOpeningScreenC
   SaveRecentFolders(p);
   auto w = Open();
   {
+    // The folder holds no team yet: the switch asks first, and is said yes to.
+    t.prompts().ExpectMessage("holds no team, so it is not a league yet.", PromptAnswer::Yes);
     ModalScript script({[&](QWidget* modal) {
       auto* chooser = qobject_cast<ActiveLeagueWindow*>(modal);
       if (chooser == nullptr) return false;

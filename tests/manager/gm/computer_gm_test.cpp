@@ -649,9 +649,9 @@ TEST_F(ComputerGmTest, DemotionsCountOnlyOnceTheTeamHasPlayedAndStopAtTheTop) {
     for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
       const int d = players[r].DemotionCount;
       EXPECT_GE(d, c.before) << r;
-      if (c.teamGames == 0) EXPECT_EQ(d, c.before) << r;
+      if (c.teamGames == 0) { EXPECT_EQ(d, c.before) << r; }
       // A player the run left unavailable was counted when he went.
-      if (c.teamGames > 0 && q.working->PlayerUnavailable[kSlot][r] == 1) EXPECT_GT(d, std::min(c.before, 254)) << r;
+      if (c.teamGames > 0 && q.working->PlayerUnavailable[kSlot][r] == 1) { EXPECT_GT(d, std::min(c.before, 254)) << r; }
       some = some || d > c.before;
     }
     EXPECT_EQ(some, c.someDemoted);

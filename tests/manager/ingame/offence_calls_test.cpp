@@ -384,7 +384,7 @@ TEST(CallsMadeInARun, ReadAsTheSameCallsFromQueuedValues) {
         calls[queued] = std::string(g.PitchApproach.View()) + "/" + (g.BuntOn ? "Y" : "N") + "/" +
                         (g.driver.SqueezeOn ? "Y" : "N") + "/" + std::string(g.InfieldDefense.View()) + "/" +
                         HoldText(g.HoldRunnerState);
-        if (queued == 1) EXPECT_EQ(p.rng.QueuedCount(), kQueued - draws[1]) << r.name << " seed " << seed;
+        if (queued == 1) { EXPECT_EQ(p.rng.QueuedCount(), kQueued - draws[1]) << r.name << " seed " << seed; }
       }
       EXPECT_EQ(calls[0], calls[1]) << r.name << " seed " << seed;
       EXPECT_EQ(draws[0], draws[1]) << r.name << " seed " << seed;

@@ -41,7 +41,7 @@ TEST(RankRelieversByRole, RoleWantedBySituation) {
     const ReliefSituation& s = RankRelieversByRole(p, kHome);
     EXPECT_EQ(static_cast<int>(s.RoleWanted), static_cast<int>(c.expected));
     EXPECT_EQ(s.Side, kHome);
-    if (c.inning < 7) EXPECT_EQ(s.FinishingCloser, 0);
+    if (c.inning < 7) { EXPECT_EQ(s.FinishingCloser, 0); }
   }
 }
 

@@ -268,7 +268,7 @@ TEST(KeptSubstituteRating, TheHandFacedCountsOnlyThroughNeverHitMarks) {
       RateAvailableSubstitutes(b, 1);
       ExpectSameRating(a, b, step++);
       if (mound == 14) {
-        if (againstRight >= 0) EXPECT_EQ(hitters, againstRight);
+        if (againstRight >= 0) { EXPECT_EQ(hitters, againstRight); }
         againstRight = hitters;
       } else if (mound == 15) {
         ASSERT_GT(againstRight, 0);
@@ -451,7 +451,7 @@ TEST(KeptSubstituteRating, BenchPlayersComingInRateAsAfresh) {
       EXPECT_GT(comeIn, 100);
       // With the deep bench no thin-bench test is left to a draw, so the rating is
       // kept after nearly every newcomer.
-      if (deep) EXPECT_GT(keptAfter, comeIn / 2);
+      if (deep) { EXPECT_GT(keptAfter, comeIn / 2); }
     }
   }
 }

@@ -166,7 +166,7 @@ void ExpectBoxAndLineupAgree(Program& p) {
     }
     EXPECT_LE(open, side == g.BattingSide ? waiting : 0);
     const int used = g.PitchersUsedCount[side];
-    if (g.PlayerAtPosition[side][1] > 0) EXPECT_EQ(g.PitchersUsedList[side][U(used)], g.PlayerAtPosition[side][1]);
+    if (g.PlayerAtPosition[side][1] > 0) { EXPECT_EQ(g.PitchersUsedList[side][U(used)], g.PlayerAtPosition[side][1]); }
     for (int k = 1; k <= used; ++k) {
       const PlayerRecord& r = p.working->PlayerTable[U(side)][g.PitchersUsedList[side][U(k)]];
       EXPECT_EQ(r.PitchingTotals[kGameKind - 1].GamesPitched, 1) << k;

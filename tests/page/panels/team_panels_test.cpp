@@ -513,7 +513,7 @@ GameOutcome PlayAfterPaints(int paints) {
       f.Finish();
     }
   }
-  if (paints > 0) EXPECT_GE(page.PanelRng.DrawCount(), static_cast<std::uint64_t>(2 * paints));
+  if (paints > 0) { EXPECT_GE(page.PanelRng.DrawCount(), static_cast<std::uint64_t>(2 * paints)); }
   StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
   const HeadlessGameResult r = PlayHeadlessGame(p);
   return {r.finished, r.plays, p.rng.DrawCount(), p.game->ScoringSummaryText};

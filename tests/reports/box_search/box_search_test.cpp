@@ -51,7 +51,7 @@ class BoxSearchTest : public test::CardFixture {
     bool playoff = false;
     int inning = 9;
     int visitor = kTeam, home = kOtherTeam;
-    std::vector<std::string> notes;
+    std::vector<std::string> notes{};
   };
   static BoxScoreHeaderRecord Header(const GameOf& g) {
     BoxScoreHeaderRecord h;

@@ -78,7 +78,7 @@ TEST_F(LeagueGamesSummaryTest, LinesByDateBothWaysWithSeparators) {
     EXPECT_EQ(s.LeagueGameLineResults, c.games);
     ASSERT_EQ(s.BoxList.size(), c.games.size());
     for (std::size_t i = 0; i < c.games.size(); ++i)
-      if (c.games[i] == 0) EXPECT_EQ(s.BoxList[i], dash) << i;
+      if (c.games[i] == 0) { EXPECT_EQ(s.BoxList[i], dash) << i; }
   }
   const std::string heading = BuildLeagueGamesSummary(p).HeaderLabel;
   EXPECT_EQ(heading.find("Win"), 68u);

@@ -50,7 +50,7 @@ class DraftFlowTest : public ::testing::Test, public test::DraftLeague {
       // The next team is on the clock (none after the last pick).
       if (made + picks < 12) {
         EXPECT_NE(p().working->DraftPool.DraftingTeam, 0);
-        if (pause == 2) EXPECT_EQ(f.CurrentPickNumber, 1);
+        if (pause == 2) { EXPECT_EQ(f.CurrentPickNumber, 1); }
       }
     }
     prompts().ExpectMessage("Round-By-Round Draft Is Complete (3 Rounds)!");
@@ -131,7 +131,7 @@ TEST_F(DraftFlowTest, ThirtyTeamsPauseAfterEachRound) {
     const DraftRun run = ContinueDraft(p(), f);
     ASSERT_EQ(run.Stop, DraftStop::Paused) << round;
     ASSERT_EQ(run.PicksMade, 30) << round;
-    if (round < 40) EXPECT_EQ(f.CurrentDraftRound, round + 1);
+    if (round < 40) { EXPECT_EQ(f.CurrentDraftRound, round + 1); }
   }
   EXPECT_EQ(Made(), 1200);
   prompts().ExpectMessage("Round-By-Round Draft Is Complete (40 Rounds)!");

@@ -253,7 +253,7 @@ TEST_F(FreeAgentListTest, TheActivityFloorRisesOnlyWhenTheListReachesItsLimit) {
     EXPECT_EQ(list.Grid.Rows() - 1, c.rows) << c.agents;
     EXPECT_EQ(list.DisplayActivityFloor, c.floor) << c.agents;
     EXPECT_EQ(list.LabelVisible, c.label) << c.agents;
-    if (c.label) EXPECT_EQ(list.NotAllPlayersDisplayedLabel, c.text) << c.agents;
+    if (c.label) { EXPECT_EQ(list.NotAllPlayersDisplayedLabel, c.text) << c.agents; }
   }
 }
 

@@ -141,7 +141,7 @@ TEST_F(FreeAgentPoolTest, PitchersGetASacrificeBuntRatingOnce) {
     WriteRecord(p().LeagueFile(kPlayerExtraFileName), 1, kPlayerExtraRecordLength, EncodePlayerExtraRecord(x));
     LoadAgents(p());
     EXPECT_EQ(InMemory(1).BuntSacRating, c.expected) << c.name;
-    if (c.expected != 100) EXPECT_EQ(pool().LeaguePlayerExtraTable[1].PitcherBuntStamp, 123) << c.name;
+    if (c.expected != 100) { EXPECT_EQ(pool().LeaguePlayerExtraTable[1].PitcherBuntStamp, 123) << c.name; }
   }
 }
 

@@ -146,7 +146,7 @@ class GridEditorWindowTest : public ::testing::Test {
     ASSERT_NE(a, nullptr) << action;
     a->trigger();
     QApplication::processEvents();
-    if (editor) EXPECT_TRUE(opened) << editor;
+    if (editor) { EXPECT_TRUE(opened) << editor; }
   }
   PlayerRecord& Listed(RosterWindow* roster, int row) {
     return t.p().working->PlayerTable[static_cast<std::size_t>(t.p().working->TeamSlot)]

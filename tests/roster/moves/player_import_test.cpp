@@ -180,7 +180,7 @@ TEST_F(PlayerImport, Filters) {
       if (c.expected(s.pitchers[i])) pitchers.push_back(static_cast<int>(i));
     EXPECT_EQ(l.batters, batters);
     EXPECT_EQ(l.pitchers, pitchers);
-    if (c.f.whose != ImportWhose::Team || c.f.team != 0) EXPECT_FALSE(l.batters.empty() && l.pitchers.empty());
+    if (c.f.whose != ImportWhose::Team || c.f.team != 0) { EXPECT_FALSE(l.batters.empty() && l.pitchers.empty()); }
   }
 }
 
@@ -221,7 +221,7 @@ TEST_F(PlayerImport, ImportOntoTheTeam) {
   const std::int64_t pitcher = s.pitchers.front().record == twoWay ? s.pitchers[1].record : s.pitchers.front().record;
   t.prompts().ExpectMessage("Import 4 Players?", PromptAnswer::Yes);
   t.prompts().ExpectMessage("3 Players Imported!");
-  const ImportOutcome o = ImportChosenPlayers(p(), request, s, {twoWay, pitcher}, {twoWay, idle});
+  const PlayerImportOutcome o = ImportChosenPlayers(p(), request, s, {twoWay, pitcher}, {twoWay, idle});
   EXPECT_TRUE(o.saved);
   EXPECT_EQ(o.placed, 3);
   EXPECT_TRUE(o.freeAgentNames.empty());
@@ -275,7 +275,7 @@ TEST_F(PlayerImport, AFullRosterSendsTheRestToThePool) {
   const std::int64_t before = PlayerCount();
   t.prompts().ExpectMessage("Import 2 Players?", PromptAnswer::Yes);
   t.prompts().ExpectMessage("1 Player Imported!\n\nNo roster place was free for Al Idle, who was added as a free agent.");
-  const ImportOutcome o = ImportChosenPlayers(p(), request, s, {}, {twoWay, idle});
+  const PlayerImportOutcome o = ImportChosenPlayers(p(), request, s, {}, {twoWay, idle});
   EXPECT_EQ(o.placed, 1);
   EXPECT_EQ(o.freeAgentNames, (std::vector<std::string>{"Al Idle"}));
   EXPECT_EQ(ReadPlayerRecordFrom(p().LeagueFile(kPlayerFileName), before + 1).PlayerTeamNumber, 4);
@@ -304,7 +304,7 @@ TEST_F(PlayerImport, FreeAgentsTouchNoRoster) {
   EXPECT_EQ(ReadPlayerRecordFrom(p().LeagueFile(kPlayerFileName), before + 1).PlayerTeamNumber, 99);
   const test::Folder after = test::Snapshot(p().folders.ActiveLeagueFolder);
   for (const auto& [name, bytes] : start) {
-    if (name == kTeamFileName || name.rfind("ZTMGR", 0) == 0) EXPECT_EQ(after.at(name), bytes) << name;
+    if (name == kTeamFileName || name.rfind("ZTMGR", 0) == 0) { EXPECT_EQ(after.at(name), bytes) << name; }
   }
 }
 
@@ -357,7 +357,7 @@ TEST_F(PlayerImport, AFullDiskOrAFullPlayerFileImportsNobody) {
   t.prompts().ExpectMessage("The import could not be saved");
   {
     test::FullDisk full;
-    const ImportOutcome o = ImportChosenPlayers(p(), request, s, {}, {idle});
+    const PlayerImportOutcome o = ImportChosenPlayers(p(), request, s, {}, {idle});
     EXPECT_FALSE(o.saved);
     EXPECT_EQ(o.placed, 0);
   }

@@ -300,8 +300,8 @@ TEST_F(TransactionCommands, WindowsAndTheirHandoffs) {
   Choose(place);
   onWindow = [&](TransactionWindow k) {
     EXPECT_EQ(w().TeamSlot, 1);
-    if (k == TransactionWindow::StatEditor) EXPECT_EQ(w().StatSet, kRealKind);
-    if (k != TransactionWindow::Draft) EXPECT_EQ(w().RosterIndex, place);
+    if (k == TransactionWindow::StatEditor) { EXPECT_EQ(w().StatSet, kRealKind); }
+    if (k != TransactionWindow::Draft) { EXPECT_EQ(w().RosterIndex, place); }
     if (k == TransactionWindow::Trade) {
       EXPECT_EQ(handoff.roster.TradePlayerCount, 1);
       EXPECT_EQ(handoff.roster.TradeSelection[At(place)], 1);

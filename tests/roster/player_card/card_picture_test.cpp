@@ -41,7 +41,7 @@ TEST_F(CardPictureTest, APhotoIsABareNameFoundInItsFolderWithoutRegardToCase) {
     Player().PhotoFile = c.name;
     const PlayerPicture picture = DisplayPlayerImage(Player(), folder, 0x123456);
     EXPECT_EQ(picture.photo.has_value(), c.found);
-    if (c.found) EXPECT_EQ(picture.photo->filename(), "Kessler.JPG");
+    if (c.found) { EXPECT_EQ(picture.photo->filename(), "Kessler.JPG"); }
     EXPECT_EQ(picture.frameColour, 0x123456);
   }
   // Nothing was made while looking.
@@ -116,8 +116,8 @@ TEST_F(CardPictureTest, TheThirdColourWithItsRepairs) {
     SCOPED_TRACE(c.stored);
     if (static_cast<std::size_t>(c.team) < managers.size()) managers[static_cast<std::size_t>(c.team)].ThirdColor = c.stored;
     EXPECT_EQ(DisplayThirdColor(p(), c.team), c.shown);
-    if (static_cast<std::size_t>(c.team) < managers.size())
-      EXPECT_EQ(managers[static_cast<std::size_t>(c.team)].ThirdColor, c.kept);
+    if (static_cast<std::size_t>(c.team) < managers.size()){ 
+      EXPECT_EQ(managers[static_cast<std::size_t>(c.team)].ThirdColor, c.kept); }
   }
 }
 

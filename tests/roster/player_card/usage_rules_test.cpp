@@ -28,7 +28,7 @@ TEST_F(UsageRules, EachBoxWritesItsOwnByte) {
     ClickUsageFlag(p(), 1, 1, flag, true);
     EXPECT_EQ(UsageFlagValue(p(), 1, 1, flag), 1);
     for (int other = 0; other < kUsageFlagCount; ++other)
-      if (other != f) EXPECT_EQ(UsageFlagValue(p(), 1, 1, static_cast<UsageFlag>(other)), 0) << other;
+      if (other != f) { EXPECT_EQ(UsageFlagValue(p(), 1, 1, static_cast<UsageFlag>(other)), 0) << other; }
     EXPECT_EQ(Show().flags[static_cast<std::size_t>(f)], 1);
     ClickUsageFlag(p(), 1, 1, flag, false);
     EXPECT_EQ(UsageFlagValue(p(), 1, 1, flag), 0);

@@ -123,8 +123,8 @@ TEST_F(TeamHistoryTest, ViewsAndAMissingFile) {
   // Headed hit-by-pitch, sacrifices or intentional walks: not shown.
   for (int c = 4; c < h.grid.Columns(); ++c) {
     const std::string head = h.grid.Cell(0, c);
-    if (head.find("SF") != std::string::npos || head.find("SH") != std::string::npos)
-      EXPECT_EQ(h.grid.columnWidths[static_cast<std::size_t>(c)], 0) << head;
+    if (head.find("SF") != std::string::npos || head.find("SH") != std::string::npos){ 
+      EXPECT_EQ(h.grid.columnWidths[static_cast<std::size_t>(c)], 0) << head; }
   }
   // Another encyclopedia without a team file: an empty history.
   p().settings->record.Set(setting::EncyclopediaNames, 0, HistoryPadded("Missing", 20));

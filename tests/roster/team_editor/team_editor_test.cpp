@@ -124,7 +124,7 @@ TEST_F(TeamEditorTest, AbbreviationAndCityChecks) {
     if (c.refused) t.prompts().ExpectMessage("Invalid abbreviation!");
     auto replaced = CheckAbbreviation(p(), c.text);
     EXPECT_EQ(replaced.has_value(), c.refused) << c.text;
-    if (replaced) EXPECT_EQ(*replaced, "Alb");
+    if (replaced) { EXPECT_EQ(*replaced, "Alb"); }
   }
   t.prompts().ExpectMessage("Invalid Team Name: \\!");
   EXPECT_FALSE(CheckCity(p(), "New\\York*"));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -22,7 +23,12 @@
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "store/catalog/ballparks.h"
 #include "store/team/team_io.h"
+#include "platform/record_file.h"
+#include "support/test_paths.h"
+#include "app/window_fit_qt.h"
+#include "support/close_box.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -71,6 +77,12 @@ class TeamInfoWindowTest : public ::testing::Test {
 };
 
 TEST_F(TeamInfoWindowTest, OpensFromTheOrganizeMenuWithSixTabsAndSavesOnOk) {
+  // The park catalogue the build makes from the public tables, as the program folder holds it.
+  const std::filesystem::path parks = test::ProgramFolder() / kStandardParksFile;
+  if (!FileExists(parks)) GTEST_SKIP() << "the park catalogue was not built";
+  std::filesystem::copy_file(parks, p().ProgramFile(kStandardParksFile),
+                             std::filesystem::copy_options::overwrite_existing);
+  LoadBallparks(p());
   MainWindow main(p());
   main.show();
   main.Activate();
@@ -90,6 +102,15 @@ TEST_F(TeamInfoWindowTest, OpensFromTheOrganizeMenuWithSixTabsAndSavesOnOk) {
     ASSERT_NE(teams, nullptr);
     EXPECT_TRUE(teams->isEnabled());
     EXPECT_EQ(teams->count(), 3);
+    // The park names of the public tables read as they are written (the catalogue
+    // holds them in the record code page): "Helú", not a broken character.
+    auto* parks = w->findChild<QListWidget*>("PARKLIST");
+    ASSERT_NE(parks, nullptr);
+    const QList<QListWidgetItem*> mexico = parks->findItems("Alfredo Harp", Qt::MatchStartsWith);
+    EXPECT_FALSE(mexico.isEmpty());
+    if (!mexico.isEmpty()) {
+      EXPECT_TRUE(mexico.front()->text().startsWith(QString::fromUtf8("Alfredo Harp Hel\u00fa"))) << mexico.front()->text().toStdString();
+    }
     auto* city = w->findChild<QLineEdit*>("CITYTEXT");
     EXPECT_EQ(city->text().toStdString(), TrimRight(p().directory->TeamTable[static_cast<std::size_t>(w->State().SortedTeams[0])].TeamCity));
     // Assigning the logo from the first tab.
@@ -119,7 +140,7 @@ TEST_F(TeamInfoWindowTest, OpensFromTheOrganizeMenuWithSixTabsAndSavesOnOk) {
   EXPECT_EQ(Trim(p().directory->TeamTable[static_cast<std::size_t>(team)].TeamLogoFile), "otters.jpg");
 }
 
-TEST_F(TeamInfoWindowTest, TeamScopeDisablesTheListAndTheCloseBoxOnlyBeeps) {
+TEST_F(TeamInfoWindowTest, TeamScopeDisablesTheListAndEveryWayOutLeavesAsOkDoes) {
   p().working->CurrentTeam = 2;
   p().working->TeamSlot = 1;
   p().working->SlotTeamNumber[1] = 2;
@@ -130,6 +151,7 @@ TEST_F(TeamInfoWindowTest, TeamScopeDisablesTheListAndTheCloseBoxOnlyBeeps) {
   w.show();
   EXPECT_FALSE(w.findChild<QListWidget*>("TeamList")->isEnabled());
   EXPECT_EQ(p().working->CurrentTeam, 2);
+  // A reject of the program's own (the dialog's default Escape) is refused with a beep.
   w.reject();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(t.prompts().Beeps(), 1);
@@ -140,6 +162,18 @@ TEST_F(TeamInfoWindowTest, TeamScopeDisablesTheListAndTheCloseBoxOnlyBeeps) {
   ASSERT_EQ(variants.size(), 10);
   EXPECT_EQ(variants[0]->itemText(0).toStdString(), std::string(99, '-'));
   EXPECT_EQ(variants[0]->itemText(1).toStdString(), "win.mp3");
+  // Escape and the close box leave as OK does, the window's only way out.
+  InstallWindowFitter(*qApp);
+  w.findChild<QLineEdit*>("NICKNAMETEXT")->setText("Herons");
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&w, &escape);
+  EXPECT_FALSE(w.isVisible());
+  LoadTeam(p());
+  EXPECT_EQ(TrimRight(p().directory->TeamTable[2].TeamNickname), "Herons");
+  w.show();
+  QApplication::processEvents();
+  test::PressCloseBox(w);
+  EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace

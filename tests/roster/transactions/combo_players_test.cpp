@@ -159,7 +159,7 @@ TEST_F(ComboScanTest, EdgeCasesOfPairing) {
     EXPECT_EQ(Text(s, a), c.textA) << c.what;
     EXPECT_EQ(Flag(s, a), c.flags) << c.what;
     EXPECT_EQ(Flag(s, b), c.flags) << c.what;
-    if (c.entries == 1) EXPECT_EQ(Text(s, b + 1), "T" + std::to_string(c.teamA) + "-T" + std::to_string(c.teamB % 100)) << c.what;
+    if (c.entries == 1) { EXPECT_EQ(Text(s, b + 1), "T" + std::to_string(c.teamA) + "-T" + std::to_string(c.teamB % 100)) << c.what; }
   }
 }
 

@@ -122,7 +122,8 @@ TEST_F(PlayoffPairings, TheBetterSeedHasHomeAdvantage) {
   };
   for (const Ordering& c : cases) {
     for (int s = 9; s <= 15; ++s) r.SeriesHomeTeam[static_cast<std::size_t>(s)] = r.SeriesOtherTeam[static_cast<std::size_t>(s)] = 0;
-    r.RoundWinsNeeded = {0, 4, c.winsNeeded, c.winsNeeded, c.winsNeeded, 0};
+    const auto wins = static_cast<std::uint8_t>(c.winsNeeded);
+    r.RoundWinsNeeded = {0, 4, wins, wins, wins, 0};
     r.FinalHomeSwapped = static_cast<std::uint8_t>(c.swapped);
     r.SeriesHomeTeam[static_cast<std::size_t>(c.series)] = static_cast<std::int16_t>(c.home);
     r.SeriesOtherTeam[static_cast<std::size_t>(c.series)] = static_cast<std::int16_t>(c.visitor);

@@ -210,7 +210,6 @@ TEST(PlayoffsWindowPlay, PlayOpensTheSeriesNextGameOnTheGameScreenAndItsEndCount
   ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
   SavePlayoffs(p);
   auto answering = std::make_unique<AnsweringPrompter>();
-  AnsweringPrompter& prompts = *answering;
   t.SetPrompter(std::move(answering));
 
   QWidget main;

@@ -320,7 +320,7 @@ TEST(ComputerSchedulerPlans, EightTeamDivisionGetsTwoDoubleRoundRobins) {
   EXPECT_EQ(s.SeriesCount, 8 * 14);
   for (int a = 1; a <= 8; ++a)
     for (int b = 1; b <= 8; ++b)
-      if (a != b) EXPECT_EQ(s.HomeSeriesVsTeam.At(3, b, a), 2) << a << " hosts " << b;
+      if (a != b) { EXPECT_EQ(s.HomeSeriesVsTeam.At(3, b, a), 2) << a << " hosts " << b; }
 }
 
 TEST(ComputerSchedulerPlans, TwoFiveTeamDivisionsMeetAcrossOnceEachWay) {
@@ -563,7 +563,7 @@ void CheckThirtyTeamSeason(Program& p, const ThirtyTeamSeason& season, std::uint
       ASSERT_EQ(v, s.SeriesVisitor[static_cast<std::size_t>(i)]);
       const int dayIndex = DayIndexOf(s, e.ScheduledMonth, e.ScheduledDay);
       ASSERT_GT(dayIndex, 0);
-      if (g > 0) EXPECT_EQ(dayIndex, previous + 1) << "series " << i << " not on consecutive days";
+      if (g > 0) { EXPECT_EQ(dayIndex, previous + 1) << "series " << i << " not on consecutive days"; }
       previous = dayIndex;
       ++home[h];
       ++road[v];

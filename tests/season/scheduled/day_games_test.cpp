@@ -146,7 +146,7 @@ TEST_F(DayGames, ATileShowsALogoThatIsAPictureLongerThanTenBytes) {
     p.directory->TeamTable[3].TeamLogoFile = c.file;
     const std::string logo = TileLogoFile(p, 3);
     EXPECT_EQ(!logo.empty(), c.shown) << c.file;
-    if (c.shown) EXPECT_EQ(fs::path(logo).parent_path(), folder) << c.file;
+    if (c.shown) { EXPECT_EQ(fs::path(logo).parent_path(), folder) << c.file; }
   }
   // The tile's visitor row carries it.
   p.directory->TeamTable[3].TeamLogoFile = "Sox.JPEG";

@@ -247,7 +247,7 @@ std::vector<std::string> SeededGameLines(bool shipped) {
   test::TestProgram t(2024);
   Program& p = t.p();
   fs::remove(p.ProgramFile(kDefaultPhraseFileName));
-  if (shipped) EXPECT_TRUE(InstallShippedPhraseFile(p));
+  if (shipped) { EXPECT_TRUE(InstallShippedPhraseFile(p)); }
   LoadPlayByPlayPhrases(p);
   test::LoadFixtureTeams(p);
   StartHeadlessGame(p);

@@ -11,6 +11,7 @@
 #include "program/era_state.h"
 #include "store/layout_check.h"
 #include "store/league/league_rules_steps.h"
+#include "store/league/data_folders.h"
 #include "records/player_record.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -367,17 +368,19 @@ TEST(LoadLeagueRules, InternetClientNeitherReadsNorWrites) {
   EXPECT_EQ(t.p().rules->LeagueRules.ActiveRosterLimitRule, 3);
 }
 
-TEST(LoadLeagueRules, UnusableLeagueFolderFallsBackToSeasons) {
+TEST(LoadLeagueRules, UnusableLeagueFolderFallsBackToTheStarterFolder) {
   test::TestProgram t;
   fs::path blocker = t.league() / "blocker";
   WriteWholeFile(blocker, Bytes{1});
   t.p().folders.ActiveLeagueFolder = blocker / "League";  // below a file: nothing can be written
   LoadLeagueRules(t.p());
-  fs::path seasons = t.p().DataRoot() / "Seasons";
-  EXPECT_TRUE(fs::equivalent(t.p().folders.ActiveLeagueFolder, seasons));
-  EXPECT_TRUE(FileExists(seasons / kLeagueRulesFileName));
+  const fs::path starter = StarterLeagueFolder(t.p());
+  EXPECT_TRUE(fs::equivalent(t.p().folders.ActiveLeagueFolder, starter));
+  EXPECT_TRUE(FileExists(starter / kLeagueRulesFileName));
+  // The Seasons folder, which holds the leagues, gets no league file of its own.
+  EXPECT_FALSE(FileExists(t.p().DataRoot() / "Seasons" / kLeagueRulesFileName));
   ASSERT_FALSE(t.p().settings->RecentLeagueFolders.empty());
-  EXPECT_TRUE(fs::equivalent(t.p().settings->RecentLeagueFolders[0], seasons));
+  EXPECT_TRUE(fs::equivalent(t.p().settings->RecentLeagueFolders[0], starter));
 }
 
 TEST(LoadLeagueRules, UnreadableRulesAreReportedOnceAndTheLeagueStays) {

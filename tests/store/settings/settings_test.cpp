@@ -143,12 +143,17 @@ TEST_F(SettingsFirstStart, FieldsHoldTheirFirstRunDefaults) {
   EXPECT_EQ(GetU8(b, setting::DraftOriginalTeamColumn.at), 1);
 }
 
-TEST_F(SettingsFirstStart, ActiveLeagueIsTheSeasonsFolderAndIsRemembered) {
-  fs::path seasons = t.root() / "drive" / "quorvant-data" / "baseball" / "Seasons";
-  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(seasons.string() + "/"));
+// The first start works in the starter folder beside the Seasons folder: the Seasons
+// folder holds the leagues and is never one itself, and the starter joins no recent list.
+TEST_F(SettingsFirstStart, ActiveLeagueIsTheStarterFolderAndTheSeasonsFolderStaysEmpty) {
+  fs::path base = t.root() / "drive" / "quorvant-data" / "baseball";
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path((base / "Empty League").string() + "/"));
   Bytes b = ReadWholeFile(SettingsFilePath(t.p()));
-  EXPECT_EQ(Trim(GetText(b, 16867, 150)), seasons.string() + "/");
-  EXPECT_EQ(ReadLines(RecentLeaguesFilePath(t.p())), std::vector<std::string>{"\"" + seasons.string() + "/\""});
+  EXPECT_EQ(Trim(GetText(b, 16867, 150)), (base / "Empty League").string() + "/");
+  EXPECT_TRUE(ReadLines(RecentLeaguesFilePath(t.p())).empty());
+  ASSERT_TRUE(fs::is_directory(base / "Seasons"));
+  for (const auto& e : fs::directory_iterator(base / "Seasons"))
+    EXPECT_FALSE(e.is_regular_file()) << e.path();  // no league file written there
   EXPECT_EQ(ReadLines(t.p().ProgramFile("Quorvant-Baseball-Drive")), std::vector<std::string>{"\"C:\""});
 }
 
@@ -318,7 +323,7 @@ TEST(SettingsFields, TheReportAndRosterFieldsKeepTheirPlaces) {
     EXPECT_EQ(f.at, f.expected) << f.name;
     for (std::size_t i = 0; i < f.width; ++i) EXPECT_TRUE(used.insert(f.at + i).second) << f.name << " byte " << i;
     const bool inRun = f.at >= setting::kSharedRunFirst && f.at <= setting::kSharedRunLast;
-    if (inRun) EXPECT_TRUE(f.at + f.width - 1 < setting::kSharedRunNextFree || f.at >= setting::kSharedRunTailFirst) << f.name;
+    if (inRun) { EXPECT_TRUE(f.at + f.width - 1 < setting::kSharedRunNextFree || f.at >= setting::kSharedRunTailFirst) << f.name; }
   }
   // The run starts after the 90 texts at 18 and ends before the report layouts' marker.
   EXPECT_EQ(setting::kSharedRunFirst, 18u + 1800u);
@@ -592,7 +597,7 @@ TEST(Settings, AnUnusableDataRootFallsBackForThisRunAndReplacesNothing) {
   EXPECT_FALSE(FileExists(SoundSettingsFilePath(t.p())));
   EXPECT_EQ(ReadWholeFile(t.p().ProgramFile("Quorvant-Baseball-Drive")), marker);
   EXPECT_EQ(ReadWholeFile(RecentLeaguesFilePath(t.p())), recent);
-  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, SeasonsFolder(t.p()));
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, StarterLeagueFolder(t.p()));
   EXPECT_FALSE(t.p().folders.ActiveLeagueFolder.empty());
   EXPECT_NE(t.p().folders.ActiveLeagueFolder, t.p().folders.ProgramFolder);
 }

@@ -46,7 +46,7 @@ TEST(FixtureTeamReload, SavedTeamsReloadWithTheirOwnPlayers) {
       EXPECT_EQ(r.PlayerTeamNumber, team) << "place " << place << " record " << r.PlayerRecordNumber;
       EXPECT_EQ(r.LegacyTeamByte, team);
       EXPECT_EQ(r.LayoutMarker, 251);
-      if (place <= test::kFixturePlayersPerTeam) EXPECT_EQ(r.LastName, names[static_cast<std::size_t>(place)]);
+      if (place <= test::kFixturePlayersPerTeam) { EXPECT_EQ(r.LastName, names[static_cast<std::size_t>(place)]); }
     }
     EXPECT_EQ(found, test::kFixturePlayersPerTeam);
   }

@@ -45,7 +45,8 @@ std::vector<Bytes> SlotState(Program& p, int slot) {
   for (int k = 1; k <= kRosterPlaces; ++k) {
     out.push_back(EncodePlayerRecord(w.PlayerTable[slot][k]));
     out.push_back(EncodePlayerExtraRecord(w.PlayerExtraTable[slot][k]));
-    out.push_back(Bytes{w.PlayerUnavailable[slot][k], w.PlayerOutByDate[slot][k], w.NeedsRest[slot][k]});
+    out.push_back(Bytes{static_cast<std::uint8_t>(w.PlayerUnavailable[slot][k]), static_cast<std::uint8_t>(w.PlayerOutByDate[slot][k]),
+                        static_cast<std::uint8_t>(w.NeedsRest[slot][k])});
   }
   Bytes dates;
   for (const auto& day : w.TeamPlayedOnDate) dates.insert(dates.end(), day.begin(), day.end());

@@ -78,7 +78,7 @@ TEST_P(PartialTeamLoadRun, LeavesTheSecondRecordsUnreadAndUnwrittenUntilAFullLoa
     EXPECT_EQ(w().PlayerNickname[1][k], "") << k;
   }
   // The team's poor plays are summed from the extras once: not from blanks.
-  if (!GetParam()) EXPECT_NE(Team().TeamPitchingTotals[0].PoorPlaysMarker, 99);
+  if (!GetParam()) { EXPECT_NE(Team().TeamPitchingTotals[0].PoorPlaysMarker, 99); }
 
   // The save writes the team and the players, and leaves both files as they are.
   w().PlayerTable[1][1].UniformNumber = 42;

@@ -205,7 +205,7 @@ TEST(TeamSave, RunsTheGamesPostingItIsHandedBeforeWriting) {
     };
     SaveTeamWith(p, save);
     EXPECT_EQ(posts, c.posts);
-    if (c.posts > 0) EXPECT_TRUE(nothingWrittenYet);
+    if (c.posts > 0) { EXPECT_TRUE(nothingWrittenYet); }
   }
 }
 

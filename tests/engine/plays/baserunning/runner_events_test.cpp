@@ -248,7 +248,7 @@ TEST_F(RunnerEventTest, TimeChangesNothingEvenAfterGone) {
     EXPECT_EQ(f.Cell(), "") << r;
     EXPECT_EQ(f.HomePitcherOuts(), 0) << r;
     EXPECT_EQ(f.BattingLine(1, 4, 2, kGameKind).AtBats, 0) << r;
-    if (r == 90) EXPECT_TRUE(HasLine(lines, "gone!"));
+    if (r == 90) { EXPECT_TRUE(HasLine(lines, "gone!")); }
   }
 }
 
@@ -281,7 +281,7 @@ TEST_F(RunnerEventTest, TheFieldDelayNamesTheHomeCityAndInsultsNobody) {
     LineList lines = f.Lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "we'll have a slight delay here");
-    for (const std::string& bad : {"moron", "idiot", "drunk"}) {
+    for (const char* bad : {"moron", "idiot", "drunk"}) {
       for (const std::string& l : lines) EXPECT_EQ(l.find(bad), std::string::npos) << l;
     }
   }

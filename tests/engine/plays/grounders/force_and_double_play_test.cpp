@@ -264,7 +264,7 @@ TEST_P(LoneRunnerOnSecond, HoldsOnlyWhenLookedBackWithFewerThanTwoOut) {
   EXPECT_EQ(f.g.play.grounder.RunnerOnSecondStep == 1, c.holds) << c.name;
   EXPECT_EQ(f.Runner(2), c.holds ? 8 : 0) << c.name;
   EXPECT_EQ(f.g.play.grounder.ThrowToThirdOutcome, 0) << c.name;
-  if (c.outs < 2) EXPECT_EQ(f.Runner(3), c.holds ? 0 : 8) << c.name;
+  if (c.outs < 2) { EXPECT_EQ(f.Runner(3), c.holds ? 0 : 8) << c.name; }
   EXPECT_EQ(f.g.Outs, c.outs + 1) << c.name;
 }
 

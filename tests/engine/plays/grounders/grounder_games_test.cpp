@@ -72,7 +72,7 @@ TEST_P(GrounderGames, PlayToTheEndWithEverythingAccountedFor) {
   }
   ASSERT_EQ(p.session.GameOver, "Y");
   EXPECT_GT(results["GB"], 0);
-  if (c.forcing) EXPECT_GT(results["GBE"], 0);
+  if (c.forcing) { EXPECT_GT(results["GBE"], 0); }
   for (int side = 1; side <= 2; ++side) {
     int hits = 0, outs = 0, runs = 0, errors = 0;
     for (int idx = 1; idx <= kRosterSize; ++idx) {

@@ -226,7 +226,7 @@ TEST_P(BangBangRunners, RunnerOnThirdScoresUnlessFreeToStay) {
   ResolveBangBangSafe(f.p);
   EXPECT_EQ(f.Runner(3) == 9, c.thirdStays) << c.name;
   EXPECT_EQ(f.g.RunsBySide[1], c.thirdStays ? 0 : 1) << c.name;
-  if (c.bases.find('1') != std::string::npos) EXPECT_EQ(f.Runner(2), 7) << c.name;
+  if (c.bases.find('1') != std::string::npos) { EXPECT_EQ(f.Runner(2), 7) << c.name; }
   EXPECT_EQ(f.Runner(1), 4) << c.name;
 }
 
@@ -279,7 +279,7 @@ TEST(WackyPlay, EveryEndingChargesItsErrors) {
       EXPECT_EQ(f.Runner(1), 4) << cell;
       EXPECT_EQ(errors, 0) << cell;
     }
-    if (ending == "out at 2nd" && single) EXPECT_EQ(cell.substr(0, 2), "S/") << cell;
+    if (ending == "out at 2nd" && single) { EXPECT_EQ(cell.substr(0, 2), "S/") << cell; }
     seen[ending] += 1;
     EXPECT_EQ(f.g.PlayContinuation, "N");
   }

@@ -100,7 +100,7 @@ TEST_F(OddPlayTest, TheOddGroundOutAlwaysGivesTheFirstBasemanThePutout) {
     EXPECT_EQ(assists, static_cast<int>(c.assists.size())) << c.name;
     for (int pos : c.assists) EXPECT_EQ(f.HomeAssists(pos), 1) << c.name << " position " << pos;
     EXPECT_EQ(f.g.LinePresentation[static_cast<std::size_t>(f.g.PlayLineCount)].LineFieldingHighlight, c.webGem) << c.name;
-    if (c.webGem > 0) EXPECT_EQ(f.HomeFielding(c.webGem - 100).GreatPlays, 1) << c.name;
+    if (c.webGem > 0) { EXPECT_EQ(f.HomeFielding(c.webGem - 100).GreatPlays, 1) << c.name; }
     if (c.cell == "G53 ") {
       EXPECT_EQ(f.g.driver.FieldersCollided, "Y");
       EXPECT_TRUE(f.g.play.FielderPosition == 1 || f.g.play.FielderPosition == 5);
@@ -132,7 +132,7 @@ TEST_F(OddPlayTest, TheOddSingleStandsAndTheBatterCaughtRoundingFirstIsCreditedT
       ASSERT_EQ(Cell().size(), 6u) << Cell();
       int thrower = Cell()[3] - '0';
       EXPECT_EQ(Cell()[4] - '0', tagger) << Cell();
-      if (thrower != tagger) EXPECT_EQ(HomeAssists(thrower), assists[thrower] + 1) << Cell();
+      if (thrower != tagger) { EXPECT_EQ(HomeAssists(thrower), assists[thrower] + 1) << Cell(); }
     } else {
       ++seen[Contains(s, ", to 2nd on rundown") ? "second" : "first"];
       EXPECT_EQ(g.Outs, 0) << i;

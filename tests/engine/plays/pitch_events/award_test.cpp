@@ -210,7 +210,7 @@ TEST_F(AwardTest, TheThrowIntoRightFieldChargesOneErrorSafeOrOut) {
     EXPECT_EQ(f.HomeFielding(9).Assists, c.outs) << c.name;
     EXPECT_EQ(f.HomeFielding(4).Putouts, c.outs) << c.name;
     EXPECT_EQ(f.g.ErrorAdjustedOuts, 0) << c.name;
-    if (c.onSecond != 0) EXPECT_EQ(f.g.Runners.slot[2].RunnerMisplayBases, 1) << c.name;
+    if (c.onSecond != 0) { EXPECT_EQ(f.g.Runners.slot[2].RunnerMisplayBases, 1) << c.name; }
   }
 }
 

@@ -115,7 +115,7 @@ TEST_F(StrikeoutTest, ADroppedThirdStrikeWithTheBasesEmptyIsATagOrAThrow) {
       EXPECT_EQ(f.HomeFielding(2, kind).Assists, c.catcherAssists) << c.draw;
       EXPECT_EQ(f.HomeFielding(3, kind).Putouts, c.firstBasePutouts) << c.draw;
     }
-    if (c.draw >= 3) EXPECT_EQ(f.g.LinePresentation[3].LineAnimationCode, 101);
+    if (c.draw >= 3) { EXPECT_EQ(f.g.LinePresentation[3].LineAnimationCode, 101); }
     EXPECT_EQ(f.g.Outs, 1);
   }
 }

@@ -81,9 +81,9 @@ TEST_F(WalkTest, TheRunnersForcedByTheWalk) {
     for (int base = 1; base <= 3; ++base) EXPECT_EQ(f.Runner(base), c.after[static_cast<std::size_t>(base - 1)]) << c.bases;
     EXPECT_EQ(f.Cell(), c.cell) << c.bases;
     EXPECT_EQ(f.g.RunsBySide[1], c.runs) << c.bases;
-    if (c.thirdMisplay >= 0) EXPECT_EQ(f.g.Runners.slot[3].RunnerMisplayBases, c.thirdMisplay) << c.bases;
+    if (c.thirdMisplay >= 0) { EXPECT_EQ(f.g.Runners.slot[3].RunnerMisplayBases, c.thirdMisplay) << c.bases; }
     EXPECT_EQ(f.g.Runners.slot[1].RunnerEarnedPitcher, 1) << c.bases;
-    if (c.bases == "123") EXPECT_TRUE(HasLine(f.Lines(), "that forces in a run"));
+    if (c.bases == "123") { EXPECT_TRUE(HasLine(f.Lines(), "that forces in a run")); }
   }
 }
 

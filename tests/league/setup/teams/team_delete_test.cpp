@@ -81,7 +81,7 @@ TEST_F(TeamDeletes, ATeamIsDeletedWithItsPlayersAndGames) {
   EXPECT_EQ(after.RosterPlayerNumbers, before.RosterPlayerNumbers);
   for (std::size_t r = 1; r <= 100; ++r) {
     const int number = before.RosterPlayerNumbers[r];
-    if (number > 0) EXPECT_EQ(ReadPlayerRecordFrom(p.LeagueFile(kPlayerFileName), number).PlayerTeamNumber, 0) << number;
+    if (number > 0) { EXPECT_EQ(ReadPlayerRecordFrom(p.LeagueFile(kPlayerFileName), number).PlayerTeamNumber, 0) << number; }
   }
   const int other = p.directory->TeamTable[41].RosterPlayerNumbers[1];
   EXPECT_EQ(ReadPlayerRecordFrom(p.LeagueFile(kPlayerFileName), other).PlayerTeamNumber, 41);

@@ -1,0 +1,623 @@
+// A new user's walks through the program, from the main window over a shipped season
+// installed from the first window: every window that sets a flag on opening is left
+// by each way out (its Exit or Cancel, Escape, the close box) and the flag is back;
+// every enabled item of every menu is opened once and every window it leads to can be
+// left; the session that once ended the program (games played, one resumed, a second
+// season installed, the game screen's menus opened and closed, its reports asked for
+// before the first pitch) is played through under the sanitizers; and the roster
+// calendar stands in the season's own year.
+//
+// BB_WALK_REPEATS repeats the session that many times (1 unless told). With
+// BB_MENU_WALK_TABLE naming a file, the menu walk writes there what each item did.
+// Under an X server of 1280x800 (QT_QPA_PLATFORM=xcb) the windows' places are
+// checked against that screen.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/first_start.h"
+#include "app/first_start_widget.h"
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "app/window_fit_qt.h"
+#include "engine/session/game_state.h"
+#include "game/finish/game_done_window.h"
+#include "game/game_window.h"
+#include "league/internet_peer.h"
+#include "game/resume/resume_game_window.h"
+#include "league/setup/season_install_window.h"
+#include "game/start/game_preferences_dialog.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
+#include "reports/report_viewer_window.h"
+#include "season/scheduled/scheduled_games_window.h"
+#include "store/league/data_folders.h"
+#include "support/close_box.h"
+#include "support/empty_data_root.h"
+#include "support/test_paths.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A person who reads every notice and says No to every question unless told to say Yes
+// (so no walk deletes, clears or overwrites anything by accident), and picks no file.
+class WalkPrompter : public ScriptedPrompter {
+ public:
+  PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons, PromptIcon) override {
+    shown.push_back(title + ": " + text);
+    switch (buttons) {
+      case PromptButtons::YesNo:
+      case PromptButtons::YesNoCancel:
+        // Leaving a window is said yes to ("Exit Manager Screen?", "Exit without saving?").
+        return yes || title.rfind("Exit", 0) == 0 ? PromptAnswer::Yes : PromptAnswer::No;
+      case PromptButtons::OkCancel:
+      case PromptButtons::RetryCancel: return yes ? PromptAnswer::Ok : PromptAnswer::Cancel;
+      case PromptButtons::Ok: break;
+    }
+    return PromptAnswer::Ok;
+  }
+  std::optional<std::string> Input(const std::string& text, const std::string& title, const std::string&) override {
+    shown.push_back(title + ": " + text);
+    return std::nullopt;
+  }
+  std::optional<std::string> ChooseFile(const FileChoice& choice) override {
+    shown.push_back("file: " + choice.title);
+    return std::nullopt;
+  }
+  std::vector<std::string> shown;
+  bool yes = false;
+};
+
+enum class Way { Exit, Escape, CloseBox };
+const char* WayName(Way w) { return w == Way::Exit ? "Exit" : w == Way::Escape ? "Escape" : "close box"; }
+
+std::string Plain(QString caption) { return caption.remove('&').trimmed().toStdString(); }
+
+// The window's own way out: its Exit, Cancel or OK button, or its "Exit Roster" item.
+bool PressExit(QWidget& window) {
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+    const std::string caption = Plain(b->text());
+    if (b->isVisibleTo(&window) && b->isEnabled() &&
+        (caption == "Exit" || caption == "Cancel" || caption == "Ok" || caption == "OK" || caption == "Close")) {
+      b->click();
+      return true;
+    }
+  }
+  for (QAction* a : window.findChildren<QAction*>()) {
+    if (Plain(a->text()) == "Exit Roster" && a->isEnabled()) {
+      a->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
+void Leave(QWidget& window, Way way) {
+  switch (way) {
+    case Way::Exit:
+      if (PressExit(window)) return;
+      [[fallthrough]];
+    case Way::Escape: {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(&window, &press);
+      return;
+    }
+    case Way::CloseBox:
+      test::PressCloseBox(window);
+      return;
+  }
+}
+
+// What a person in front of the screen sees of a window.
+struct Seen {
+  std::string what;  // class, object name and title
+  QRect frame;
+  bool insideScreen = true;
+};
+
+// The person at the windows an item opens: each window that comes up in front is
+// noted and left the given way; one still up after three tries is closed by the test
+// (and counted as stuck).
+struct Person {
+  QWidget* main = nullptr;
+  Way way = Way::Escape;
+  std::vector<Seen> seen;
+  std::vector<std::string> stuck;
+  std::function<bool(QWidget&)> special;  // a window the walk acts on itself
+  QPointer<QWidget> last;
+  int tries = 0;
+
+  static QWidget* Front(QWidget* main) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) return modal;
+    QWidget* found = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top == main || !top->isVisible() || !top->isWindow()) continue;
+      const Qt::WindowType type = top->windowType();
+      if (type != Qt::Window && type != Qt::Dialog) continue;
+      found = top;
+    }
+    return found;
+  }
+  void Act() {
+    // A menu of choices an item pops up is left with Escape.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      Seen s;
+      s.what = std::string("menu ") + popup->objectName().toStdString();
+      s.frame = popup->frameGeometry();
+      if (QScreen* screen = popup->screen()) s.insideScreen = screen->availableGeometry().contains(s.frame);
+      seen.push_back(s);
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(popup, &escape);
+      return;
+    }
+    QWidget* w = Front(main);
+    if (w == nullptr) {
+      last = nullptr;
+      return;
+    }
+    if (w == last && lastTaken) return;  // the walk deals with it itself
+    if (w != last) {
+      last = w;
+      tries = 0;
+      Seen s;
+      s.what = std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \"" +
+               w->windowTitle().toStdString() + "\"";
+      s.frame = w->frameGeometry();
+      if (QScreen* screen = w->screen()) s.insideScreen = screen->availableGeometry().contains(s.frame);
+      seen.push_back(s);
+      lastTaken = special && special(*w);
+      if (lastTaken) return;
+    }
+    if (++tries > 3) {
+      stuck.push_back(seen.empty() ? "?" : seen.back().what);
+      w->hide();
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+      last = nullptr;
+      return;
+    }
+    Leave(*w, way);
+  }
+  bool lastTaken = false;
+};
+
+class NewUserWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!FileExists(test::ProgramFolder() / "ZT1884UnionAssociation.zip"))
+      GTEST_SKIP() << "the season packages were not built (the public data sets are not beside the checkout)";
+    p.rng.Seed(1884);
+    prompts = &test::StartOnEmptyDataRoot<WalkPrompter>(p, dir.path());
+    InstallWindowFitter(*qApp);
+    // Internet play's messages go through the program's own peer, as in the program.
+    p.SetPeerPort(std::make_unique<InternetPeer>(p));
+    main = std::make_unique<MainWindow>(p);
+    // Nothing leaves the machine: pages and documents have no program here.
+    main->SetUrlOpener([](const QUrl&) { return false; });
+    main->show();
+    main->Activate();
+    QApplication::processEvents();
+    Install("1884 Union Association");
+    // Reports are read in the viewer and left as the walk's way says.
+    p.SetReportOutput(std::make_unique<WindowReportPresenter>(main.get(), [](const QUrl&) { return false; }));
+    person.main = main.get();
+    QObject::connect(&acting, &QTimer::timeout, [this] { person.Act(); });
+    acting.start(15);
+  }
+  void TearDown() override { acting.stop(); }
+
+  void Install(const std::string& caption) {
+    FirstStartWidget* offer = main->FirstStartOffer();
+    if (offer != nullptr && offer->isVisible()) {
+      QListWidget* list = offer->SeasonList();
+      for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().toStdString() == caption) list->setCurrentRow(i);
+      prompts->yes = true;
+      offer->InstallButton()->click();
+      prompts->yes = false;
+    } else {
+      std::string package;
+      for (const ShippedSeason& s : ShippedSeasons(p))
+        if (s.caption == caption) package = s.package;
+      ASSERT_FALSE(package.empty()) << caption;
+      prompts->yes = true;
+      ASSERT_TRUE(InstallShippedSeason(p, package).installed);
+      prompts->yes = false;
+      main->Activate();
+    }
+    QApplication::processEvents();
+    ASSERT_FALSE(ActiveLeagueHasNoTeams(p)) << caption;
+  }
+
+  // Runs the person until no window but the main window (and the game screen while
+  // `screenStays`) is up, at most `rounds` turns of the event loop.
+  void Settle(int rounds = 400) {
+    for (int i = 0; i < rounds; ++i) {
+      QWidget* front = Person::Front(main.get());
+      if (front == nullptr || (screenStays && qobject_cast<GameWindow*>(front) != nullptr)) break;
+      QApplication::processEvents();
+      person.Act();
+    }
+    QApplication::processEvents();
+  }
+  GameWindow* Screen() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* g = qobject_cast<GameWindow*>(top); g != nullptr && g->isVisible()) return g;
+    return nullptr;
+  }
+  bool screenStays = false;
+
+  // Every game menu of the main window enabled, as after any window left.
+  bool GameMenusEnabled() {
+    for (const char* name : {"Play", "Setup", "Organize", "Reports", "Help", "Draft", "Ballparks", "Import", "Export", "Install"})
+      if (QMenu* m = main->Menu(name); m != nullptr && !m->isEnabled()) return false;
+    return true;
+  }
+  std::vector<std::string> VisibleWindows() {
+    std::vector<std::string> out;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top == main.get() || !top->isVisible() || !top->isWindow()) continue;
+      const Qt::WindowType type = top->windowType();
+      if (type == Qt::Window || type == Qt::Dialog) out.push_back(top->metaObject()->className());
+    }
+    return out;
+  }
+  // Runs the item as a person picks it, and lets the windows it leaves behind go.
+  void Run(MenuCommand command) {
+    QAction* action = main->Action(command);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    // A window kept from an earlier opening counts as new when it comes up again.
+    person.last = nullptr;
+    action->trigger();
+    Settle();
+  }
+
+  test::TempDir dir;
+  Program p;
+  WalkPrompter* prompts = nullptr;
+  std::unique_ptr<MainWindow> main;
+  Person person;
+  QTimer acting;
+};
+
+TEST_F(NewUserWalk, EveryWayOutOfAWindowPutsBackWhatItsOpeningSet) {
+  // The items whose opening sets a game flag (a game being set up) or locks the main
+  // window's menus, and the windows the Parts give a refusal of the close box.
+  const MenuCommand commands[] = {MenuCommand::Exhibition,  MenuCommand::UnscheduledGame, MenuCommand::PlayoffGame,
+                                  MenuCommand::ResumeGame,  MenuCommand::ScheduledGame,   MenuCommand::TeamInformation,
+                                  MenuCommand::DraftPlayers, MenuCommand::GamePreferences, MenuCommand::News,
+                                  MenuCommand::FreeAgentDeletionTool, MenuCommand::ImportGames};
+  for (MenuCommand command : commands) {
+    for (Way way : {Way::Exit, Way::Escape, Way::CloseBox}) {
+      const std::string item = Plain(main->Action(command)->text());
+      person.way = way;
+      person.seen.clear();
+      person.stuck.clear();
+      Run(command);
+      EXPECT_TRUE(person.stuck.empty()) << item << " by " << WayName(way) << ": " << person.stuck.front();
+      EXPECT_EQ(p.session.GameInProgress, "N") << item << " by " << WayName(way);
+      EXPECT_EQ(p.session.BusyFlag, 0) << item << " by " << WayName(way);
+      main->Activate();
+      EXPECT_TRUE(GameMenusEnabled()) << item << " by " << WayName(way);
+      EXPECT_TRUE(VisibleWindows().empty()) << item << " by " << WayName(way) << ": " << VisibleWindows().front();
+    }
+  }
+}
+
+TEST_F(NewUserWalk, TheRosterCalendarStandsInTheSeasonsOwnYear) {
+  int team = 0;
+  for (int t = 1; t <= 80 && team == 0; ++t)
+    if (p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1) team = t;
+  ASSERT_GT(team, 0);
+  ASSERT_EQ(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamSeasonYear, 1884);
+  QDate shown;
+  person.special = [&shown](QWidget& w) {
+    if (auto* calendar = w.findChild<QCalendarWidget*>("MonthView")) shown = calendar->selectedDate();
+    return false;
+  };
+  p.working->TeamSlot = 1;
+  p.working->CurrentTeam = team;
+  p.working->SlotTeamNumber[1] = team;
+  main->Targets().Open(MenuTarget::Rosters, p, main.get(), MenuCommand::Rosters);
+  for (int i = 0; i < 60 && Person::Front(main.get()) != nullptr; ++i) {
+    QApplication::processEvents();
+    person.Act();
+  }
+  ASSERT_TRUE(shown.isValid());
+  EXPECT_EQ(shown.year(), 1884);
+}
+
+
+// Plays `plays` plays of the game on the screen (all of it when 0) with the "1" key, each
+// play's script run at once.
+int PlayOn(Program& p, GameWindow& window, int plays) {
+  int played = 0, idle = 0;
+  while (p.session.GameOver != "Y" && (plays == 0 || played < plays) && played < 3000 && idle < 500) {
+    if (!window.PlayPending()) {
+      if (window.Model().playCall.PlayList.empty()) {
+        window.Activate();
+        QApplication::processEvents();
+        ++idle;
+        continue;
+      }
+      idle = 0;
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, "1");
+      QApplication::sendEvent(&window, &press);
+      QApplication::sendEvent(&window, &release);
+      if (!window.PlayPending()) {
+        QApplication::processEvents();
+        continue;
+      }
+    }
+    ++played;
+    window.FinishScript();
+    QApplication::processEvents();
+  }
+  return played;
+}
+
+// The windows of a game played on the screen, as a person who takes them as they
+// come: the scheduled games (the first game that can be played is coached and
+// played), the preferences (confirmed), the saved games (the first resumed), the
+// season installation (the chosen package), the game's own questions and its end.
+struct GameSteps {
+  bool auto2 = false;       // the scheduled games: two games by the computer, then Exit
+  std::string package;      // the season installation's package
+  int autoPlayed = 0;
+  bool handedToScreen = false;
+  bool operator()(QWidget& w) {
+    if (auto* s = qobject_cast<ScheduledGamesWindow*>(&w)) {
+      for (int k = 0; k < s->TileCount(); ++k) {
+        QFrame* tile = s->Tile(k);
+        if (tile == nullptr || !tile->isVisibleTo(s)) continue;
+        if (auto2) {
+          if (autoPlayed >= 2) break;
+          s->TileAuto(k);
+          for (int i = 0; i < 400000 && s->Running(); ++i) QApplication::processEvents();
+          ++autoPlayed;
+          continue;
+        }
+        QPushButton *coach = nullptr, *play = nullptr;
+        for (QPushButton* b : tile->findChildren<QPushButton*>()) {
+          if (coach == nullptr && (b->text() == "C" || b->text() == "H")) coach = b;
+          if (b->text() == "Play" && b->isVisibleTo(s) && b->isEnabled()) play = b;
+        }
+        if (coach == nullptr || play == nullptr) continue;
+        if (coach->text() == "C") coach->click();
+        handedToScreen = true;
+        play->click();
+        return true;
+      }
+      s->ExitClicked();
+      return true;
+    }
+    if (auto* d = qobject_cast<GamePreferencesDialog*>(&w)) {
+      d->Confirm();
+      return true;
+    }
+    if (auto* r = qobject_cast<ResumeGameWindow*>(&w)) {
+      if (r->List()->count() > 0) r->PickRow(0);
+      else r->ExitCommand();
+      return true;
+    }
+    if (auto* i = qobject_cast<SeasonInstallWindow*>(&w)) {
+      QList<QListWidgetItem*> found = i->ZipFileList()->findItems(QString::fromStdString(package), Qt::MatchStartsWith);
+      if (!found.isEmpty()) {
+        i->ZipFileList()->setCurrentItem(found.front());
+        i->InstallCommand();
+      } else {
+        i->reject();
+      }
+      return true;
+    }
+    if (qobject_cast<GameWindow*>(&w) != nullptr) return true;
+    if (auto* over = qobject_cast<GameOverBox*>(&w)) {
+      over->accept();
+      return true;
+    }
+    if (auto* done = qobject_cast<GameDoneWindow*>(&w)) {
+      if (auto* exit = done->findChild<QPushButton*>("Command1")) exit->click();
+      else done->close();
+      return true;
+    }
+    return false;
+  }
+};
+
+// The session that once ended the program unseen: two games played, one left in its
+// middle and resumed to its end, a second season installed, a new game on the screen,
+// each of the screen's menus opened and closed with Escape, then its box score and the
+// standings asked for before the first pitch. Run it many times with --gtest_repeat.
+TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
+  GameSteps steps;
+  person.special = [&steps](QWidget& w) { return steps(w); };
+  person.way = Way::Escape;
+  // Two games the computer plays from the scheduled games.
+  steps.auto2 = true;
+  const int before = p.calendar->GameResultCount;
+  Run(MenuCommand::ScheduledGame);
+  EXPECT_EQ(p.calendar->GameResultCount, before + 2);
+  // A game played on the screen for a while and left: it is kept to be resumed.
+  steps.auto2 = false;
+  screenStays = true;
+  Run(MenuCommand::ScheduledGame);
+  GameWindow* screen = Screen();
+  ASSERT_NE(screen, nullptr) << "the game screen did not open";
+  EXPECT_GT(PlayOn(p, *screen, 15), 10);
+  prompts->yes = true;
+  screen->close();
+  prompts->yes = false;
+  Settle();
+  EXPECT_EQ(Screen(), nullptr);
+  main->Activate();
+  // Play > Resume Game: the game goes on and is played to its end.
+  const int resultsBeforeResume = p.calendar->GameResultCount;
+  Run(MenuCommand::ResumeGame);
+  screen = Screen();
+  ASSERT_NE(screen, nullptr) << "the resumed game did not come to the screen";
+  PlayOn(p, *screen, 0);
+  EXPECT_EQ(p.session.GameOver, "Y");
+  Settle();
+  screenStays = false;
+  Settle();
+  EXPECT_EQ(p.calendar->GameResultCount, resultsBeforeResume + 1);
+  main->Activate();
+  // Setup > Install Season: a second season, which becomes the league in use.
+  steps.package = "ZT1890PlayersLeague";
+  prompts->yes = true;
+  Run(MenuCommand::SetupInstallSeason);
+  prompts->yes = false;
+  main->Activate();
+  EXPECT_EQ(fs::path(NormaliseFolderText(p.folders.ActiveLeagueFolder.string())).parent_path().filename(),
+            "ZT1890PlayersLeague");
+  // A new game on the screen, and before its first pitch every menu of the screen
+  // opened and closed with Escape, then its box score and the standings.
+  screenStays = true;
+  Run(MenuCommand::ScheduledGame);
+  screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
+    screen->Activate();
+    Settle(50);
+  }
+  // The main window brought to the front (a window over it closed, a click on it)
+  // hands the activation on to the game's screen while the game is on.
+  main->activateWindow();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), screen) << "the main window kept the front during the game";
+  const int inning = p.game->Inning;
+  for (QAction* top : screen->menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    if (menu == nullptr || !top->isEnabled()) continue;
+    menu->popup(screen->mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(popup, &escape);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << Plain(top->text());
+  }
+  // Reports > Box Score, then Reports > Standings, as a person picks them.
+  auto reportItem = [screen](const std::string& caption) -> QAction* {
+    for (QAction* top : screen->menuBar()->actions()) {
+      if (top->menu() == nullptr || Plain(top->text()) != "Reports") continue;
+      for (QAction* a : top->menu()->actions())
+        if (Plain(a->text()) == caption) return a;
+    }
+    return nullptr;
+  };
+  // Before the first pitch the box score has nothing to show (a beep); the standings
+  // are drawn in the screen's box picture.
+  for (const char* caption : {"Box Score", "Standings"}) {
+    QAction* item = reportItem(caption);
+    ASSERT_NE(item, nullptr) << caption;
+    ASSERT_TRUE(item->isEnabled()) << caption;
+    const int beeps = prompts->Beeps();
+    item->trigger();
+    Settle(200);
+    EXPECT_EQ(prompts->Beeps(), beeps + (std::string(caption) == "Box Score" ? 1 : 0)) << caption;
+  }
+  EXPECT_TRUE(person.stuck.empty()) << person.stuck.front();
+  // The game stands where it stood, and goes on.
+  EXPECT_EQ(p.game->Inning, inning);
+  EXPECT_GT(PlayOn(p, *screen, 5), 0);
+  prompts->yes = true;
+  screen->close();
+  prompts->yes = false;
+  screenStays = false;
+  Settle();
+  main->Activate();
+  EXPECT_TRUE(GameMenusEnabled());
+}
+
+// Every enabled item of every menu of the main window, opened once: each leads to a
+// window or says what it did, every window it opens can be left with Escape (or the
+// close box), and none leaves a window up or the menus locked.
+TEST_F(NewUserWalk, EveryEnabledMenuItemLeadsSomewhereAndItsWindowsCanBeLeft) {
+  std::ofstream table;
+  if (const char* file = std::getenv("BB_MENU_WALK_TABLE")) table.open(file);
+  const bool realScreen = QGuiApplication::platformName() == "xcb";
+  // Items that act at once and say so only where there is something to act on.
+  const std::set<MenuCommand> quiet = {MenuCommand::SavePhotoAssignments, MenuCommand::CleanLeagueFolder,
+                                       MenuCommand::DeleteFormReferences, MenuCommand::ClearOriginalTeams};
+  for (const MenuItem& item : MainMenuItems()) {
+    if (item.command == MenuCommand::Exit) continue;
+    // Hosting listens on the internet port at once, which a test on a shared machine
+    // does not do; its window was opened by hand (see the walk's table).
+    if (item.command == MenuCommand::HostGameSession) continue;
+    QAction* action = main->Action(item.command);
+    ASSERT_NE(action, nullptr) << item.caption;
+    const std::string name = item.menu + (item.submenu.empty() ? "" : " > " + item.submenu) + " > " + item.caption;
+    if (!action->isEnabled()) {
+      if (table.is_open()) table << "| " << name << " | disabled |" << std::endl;
+      continue;
+    }
+    const std::size_t told = prompts->shown.size();
+    person.seen.clear();
+    person.stuck.clear();
+    person.way = Way::Escape;
+    Run(item.command);
+    std::string did;
+    for (const Seen& s : person.seen) {
+      did += (did.empty() ? "" : "; ") + s.what + " " + std::to_string(s.frame.width()) + "x" +
+             std::to_string(s.frame.height()) + " at " + std::to_string(s.frame.x()) + "," + std::to_string(s.frame.y());
+      if (realScreen) {
+        EXPECT_TRUE(s.insideScreen) << name << ": " << s.what;
+      }
+    }
+    for (std::size_t k = told; k < prompts->shown.size(); ++k) {
+      std::string m = prompts->shown[k];
+      for (char& c : m)
+        if (c == '\r' || c == '\n' || c == '|') c = ' ';
+      did += (did.empty() ? "says " : "; says ") + m.substr(0, 140);
+    }
+    EXPECT_TRUE(!did.empty() || quiet.count(item.command) > 0) << name << " did nothing to be seen";
+    EXPECT_TRUE(person.stuck.empty()) << name << ": " << person.stuck.front();
+    EXPECT_TRUE(VisibleWindows().empty()) << name << " left " << VisibleWindows().front();
+    EXPECT_EQ(p.session.GameInProgress, "N") << name;
+    EXPECT_EQ(p.session.BusyFlag, 0) << name;
+    main->Activate();
+    EXPECT_TRUE(GameMenusEnabled()) << name;
+    if (table.is_open()) table << "| " << name << " | " << (did.empty() ? "acted without a window or message" : did) << " |" << std::endl;
+  }
+}
+
+}  // namespace
+}  // namespace bb
