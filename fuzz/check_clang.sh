@@ -21,9 +21,10 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug \
   -DBB_FUZZ=ON -DBB_FAST_BUILD=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_CXX_COMPILER_LAUNCHER= \
   -DBB_TESTS=OFF -DBB_BENCH=OFF -DBB_GUI=ON >/dev/null
-# The sources the build makes (the embedded phrases, Qt's generated code) are made
+# The sources the build makes (the embedded phrases and public-address names, Qt's generated code) are made
 # first: some sources include what they define.
-ninja -C "$build" -j "${BB_JOBS:-$(nproc)}" bb_windows_autogen generated/shipped_phrase_text.cpp >/dev/null
+ninja -C "$build" -j "${BB_JOBS:-$(nproc)}" bb_windows_autogen generated/shipped_phrase_text.cpp \
+  generated/public_address_names.cpp >/dev/null
 python3 - "$build" <<'PY' | xargs -0 -P "${BB_JOBS:-$(nproc)}" -n 1 bash -c
 import json, os, shlex, sys
 build = os.path.abspath(sys.argv[1])
