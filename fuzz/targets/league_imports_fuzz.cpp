@@ -169,7 +169,7 @@ void ImportPlayersAndCheck(Program& p, bool toTeam) {
     r.ImportRosterSpots = CountFreeImportPlaces(p, 1);
   }
   const std::int64_t before = PlayerRecordCount(p.LeagueFile(kPlayerFileName));
-  const ImportOutcome out = ImportChosenPlayers(p, r, s, pitchers, batters);
+  const PlayerImportOutcome out = ImportChosenPlayers(p, r, s, pitchers, batters);
   if (!out.saved) return;
   const std::int64_t after = PlayerRecordCount(p.LeagueFile(kPlayerFileName));
   const std::int64_t added = static_cast<std::int64_t>(out.placed) + static_cast<std::int64_t>(out.freeAgentNames.size());
