@@ -13,6 +13,7 @@
 #include "platform/speech_port.h"
 #include "platform/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
+#include "platform/widgets/window_exit_qt.h"
 #include "program/program.h"
 
 namespace bb {
@@ -86,6 +87,8 @@ TranslationEditorWindow::TranslationEditorWindow(Program& p, QWidget* parent)
     Show();
   });
   connect(exit_, &QPushButton::clicked, this, [this] { hide(); });
+  // Escape and the close box leave by "Exit", as every window of the program does.
+  ExitsBy(*this, *exit_);
 }
 
 void TranslationEditorWindow::showEvent(QShowEvent* event) {
@@ -96,7 +99,7 @@ void TranslationEditorWindow::showEvent(QShowEvent* event) {
 }
 
 void TranslationEditorWindow::closeEvent(QCloseEvent* event) {
-  // Left through "Exit" only.
+  // Left through "Exit" only (the close box and Escape run it).
   event->ignore();
   p_.Prompt().Beep();
 }

@@ -67,9 +67,9 @@ TEST(LeagueWriter, ALeagueAnotherCopyHoldsIsNeitherOpenedNorWrittenOnAnyPath) {
   Program& p = t.p();
   CheckDataFoldersAndPackages(p);
   WriteFieldLines(RecentLeaguesFilePath(p), {TextField::Quoted(leagueText)});
-  const std::string seasons = NormaliseFolderText(SeasonsFolder(p).string());
+  const std::string starter = NormaliseFolderText(StarterLeagueFolder(p).string());
 
-  // The start-up: told once who holds it, and the run goes on in this copy's Seasons.
+  // The start-up: told once who holds it, and the run goes on in this copy's starter league.
   t.prompts().ExpectMessage("is in use by another copy");
   PrepareMainWindowData(p);
   RunStartupLoaders(p);
@@ -77,11 +77,11 @@ TEST(LeagueWriter, ALeagueAnotherCopyHoldsIsNeitherOpenedNorWrittenOnAnyPath) {
   const std::string told = t.prompts().Shown().front();
   EXPECT_NE(told.find("process " + std::to_string(other.pid())), std::string::npos) << told;
   EXPECT_NE(told.find("/elsewhere/program"), std::string::npos) << told;
-  EXPECT_EQ(p.folders.ActiveLeagueFolder.string(), seasons);
-  EXPECT_EQ(HeldLeagueFolder(p).string(), seasons);
+  EXPECT_EQ(p.folders.ActiveLeagueFolder.string(), starter);
+  EXPECT_EQ(HeldLeagueFolder(p).string(), starter);
   // The list names the league in use first, the held one after it.
   ASSERT_GE(p.settings->RecentLeagueFolders.size(), 2u);
-  EXPECT_EQ(p.settings->RecentLeagueFolders[0], seasons);
+  EXPECT_EQ(p.settings->RecentLeagueFolders[0], starter);
   EXPECT_EQ(p.settings->RecentLeagueFolders[1], leagueText);
 
   // Everything that reads the settings again keeps this copy's league, silently.
@@ -90,7 +90,7 @@ TEST(LeagueWriter, ALeagueAnotherCopyHoldsIsNeitherOpenedNorWrittenOnAnyPath) {
   PrepareScheduledGames(p, false);
   PrepareScheduledGames(p, true);
   LoadSetupFile(p);
-  EXPECT_EQ(p.folders.ActiveLeagueFolder.string(), seasons);
+  EXPECT_EQ(p.folders.ActiveLeagueFolder.string(), starter);
   EXPECT_EQ(t.prompts().Shown().size(), 1u) << "a remembered league is told of once";
 
   // Chosen by the person: refused with the message every time.
@@ -107,7 +107,7 @@ TEST(LeagueWriter, ALeagueAnotherCopyHoldsIsNeitherOpenedNorWrittenOnAnyPath) {
   EXPECT_FALSE(ChooseLeagueFromRecent(p, leagueText));
   t.prompts().ExpectMessage("is in use by another copy");
   EXPECT_FALSE(ChooseLeagueBySave(p, leagueText));
-  EXPECT_EQ(p.folders.ActiveLeagueFolder.string(), seasons);
+  EXPECT_EQ(p.folders.ActiveLeagueFolder.string(), starter);
 
   // Work that writes into a league folder before opening it: a copy over it.
   t.prompts().ExpectMessage("overwrite?", PromptAnswer::Yes);
@@ -123,7 +123,7 @@ TEST(LeagueWriter, ALeagueAnotherCopyHoldsIsNeitherOpenedNorWrittenOnAnyPath) {
     EXPECT_NE(std::string(e.what()).find("process " + std::to_string(other.pid())), std::string::npos) << e.what();
   }
   EXPECT_FALSE(ReplayJournal(league));
-  EXPECT_EQ(p.folders.ActiveLeagueFolder.string(), seasons);
+  EXPECT_EQ(p.folders.ActiveLeagueFolder.string(), starter);
   EXPECT_TRUE(t.prompts().Failures().empty());
   EXPECT_TRUE(StateOf(league) == before) << "the held league was written to";
 

@@ -311,6 +311,8 @@ TEST_F(ResumeGame, TheResumedScreenShowsWhatTheSavedOneShowed) {
   // The screen's choices as the league's settings file has them, as a resume reads them.
   LoadSetupFile(p);
   const std::map<ItemId, std::string> saved = ShownTexts(p);
+  // The copy that saved the game has closed: the resuming one may take the league's lock.
+  p.leagueLock.reset();
   for (const bool undoReload : {false, true}) {
     SCOPED_TRACE(undoReload ? "undo reload" : "menu resume");
     test::TestProgram other(99);

@@ -70,6 +70,10 @@ TEST_F(RosterAnalysisTest, PayrollCountsUnderEitherValueRule) {
   WorkingSet& w = *p().working;
   w.TeamSlot = 1;
   w.CurrentTeam = w.SlotTeamNumber[1] = 42;
+  // The team as a league holds it after its first opening: its first load corrects
+  // its players' figures after their values are worked out, and the save keeps them.
+  LoadTeam(p());
+  SaveTeam(p());
   LoadTeam(p());
   long long values = 0, salaries = 0;
   for (int place = 1; place <= test::kFixturePlayersPerTeam; ++place) {
