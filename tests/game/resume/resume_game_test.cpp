@@ -22,6 +22,7 @@
 #include "store/league/playoffs.h"
 #include "store/league/schedule.h"
 #include "platform/computer_date.h"
+#include "platform/locks/file_lock.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
