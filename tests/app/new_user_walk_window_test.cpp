@@ -317,7 +317,7 @@ class NewUserWalk : public ::testing::Test {
 
 TEST_F(NewUserWalk, EveryWayOutOfAWindowPutsBackWhatItsOpeningSet) {
   // The items whose opening sets a game flag (a game being set up) or locks the main
-  // window's menus, and the windows the Parts give a refusal of the close box.
+  // window's menus, and the windows whose close box refuses to close them.
   const MenuCommand commands[] = {MenuCommand::Exhibition,  MenuCommand::UnscheduledGame, MenuCommand::PlayoffGame,
                                   MenuCommand::ResumeGame,  MenuCommand::ScheduledGame,   MenuCommand::TeamInformation,
                                   MenuCommand::DraftPlayers, MenuCommand::GamePreferences, MenuCommand::News,

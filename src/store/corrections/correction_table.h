@@ -130,7 +130,7 @@ struct CorrectionAssignment {
 
 enum class CorrectionSeasonTest : std::uint8_t { None, Equal, Less, Greater, LessOrEqual, Between };
 enum class CorrectionCityTest : std::uint8_t { None, Equal, Prefix };
-// Gates the Parts give in full for a group of rows; their tests are code.
+// Gates that decide a whole group of rows at once: too involved for a table row, so each is written as code.
 enum class CorrectionGate : std::uint8_t {
   None,
   PitcherBatting1927,   // season 1927, 3 or more real games pitched, no at-bats and no walks

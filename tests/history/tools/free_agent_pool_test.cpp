@@ -213,7 +213,7 @@ TEST_F(Pool, CountsSaturateAndAreReported) {
   EXPECT_EQ(RealField(const_cast<PlayerRecord&>(pool), 6).GamesAtPosition, 150);
 }
 
-// ---- The build against the Part's own scans, on a generated league.
+// ---- The build against a plain record-by-record scan, on a generated league.
 
 struct Reference {
   std::vector<PlayerRecord> T{PlayerRecord{}};
