@@ -118,8 +118,28 @@ inline constexpr TextArray DataLayoutNames{17660, 30, 90};
 inline constexpr std::size_t kReportColumnLayoutAt = 20360;
 inline constexpr int kDataLayouts = 90;
 inline constexpr int kDataLayoutColumns = 31;
-// The database window's per-layout choices, cleared with the layouts.
-inline constexpr std::size_t kDatabaseViewChoicesAt[] = {25942, 26033, 26123, 26213, 26303, 26393, 26483, 26573};
+// The player database window's choices. Per layout (0..89), the list index each of
+// its lists showed when last used with that layout: players (batters, pitchers,
+// all), the print size, the batting, pitching and fielding minimums, the bats,
+// throws and position lists, the column the grid was last sorted by and its order
+// (1 ascending, 2 descending, 0 not yet), and the what-if window's fielding minimum.
+// The byte after the first array is the layout last shown. Besides them the team
+// list's entry and the statistics set (1 real, 2 replay).
+inline constexpr U8Field DatabaseTeamFilterIndex{25940};
+inline constexpr U8Field DatabaseStatSet{25941};
+inline constexpr U8ArrayField LayoutBatterPitcherFilter{25942, 90};
+inline constexpr U8Field LastDatabaseLayout{26032};
+inline constexpr U8ArrayField LayoutPrintMax{26033, 90};
+inline constexpr U8ArrayField LayoutBattingMinimum{26123, 90};
+inline constexpr U8ArrayField LayoutPitchingMinimum{26213, 90};
+inline constexpr U8ArrayField LayoutFieldingMinimum{26303, 90};
+inline constexpr U8ArrayField LayoutBatsFilter{26393, 90};
+inline constexpr U8ArrayField LayoutThrowsFilter{26483, 90};
+inline constexpr U8ArrayField LayoutPositionFilter{26573, 90};
+// The spreadsheet import's ticks for the blank template, entries 0..200 behind their
+// marker ("c" once given their defaults: entries 1 and 2 ticked).
+inline constexpr U8Field ImportColumnChecksMarker{17422};
+inline constexpr U8ArrayField ImportColumnChecks{17423, 201};
 
 // Encyclopedias 1..50 (stored 0..49).
 inline constexpr TextArray EncyclopediaNames{26711, 20, 50};
@@ -137,8 +157,6 @@ inline constexpr I32Field ReportHeadingTextColor{14917};
 inline constexpr I32Field ReportHeadingBackColor{14921};
 inline constexpr I16Field CloseTipVersion{17626};
 inline constexpr U8Field CsvRemoveMarks{26675};
-// The report layout the player database window shows.
-inline constexpr U8Field DatabaseReportLayout{26032};
 // Box scores: 0 "Simple Text", 1 "Complete Tabbed Box"; colours 0 "Team Colors",
 // 1 "Black/White", 2 "Navy/White"; the box view's font size 0..2 "Small", "Medium",
 // "Large"; the tab it shows 1..9 (its marker 99 is set by the box view itself).
@@ -216,8 +234,13 @@ inline constexpr U8Field MatchupMinInningsIndex{1844};
 inline constexpr U8ArrayField StatBoxFontSize{1845, 2};
 inline constexpr U8ArrayField ShowInsetPhoto{1847, 2};
 inline constexpr I16Field LayoutTipEdition{1849};
+// The player database window's per-layout sort (column, order) and the what-if
+// window's fielding minimum, beside the database's other per-layout bytes.
+inline constexpr U8ArrayField LayoutSortColumn{1851, 90};
+inline constexpr U8ArrayField LayoutSortOrder{1941, 90};
+inline constexpr U8ArrayField LayoutWhatIfFieldingMinimum{2031, 90};
 // The first byte of the run no field takes yet.
-inline constexpr std::size_t kSharedRunNextFree = 1851;
+inline constexpr std::size_t kSharedRunNextFree = 2121;
 // Fields laid from the run's end backwards, each area before the last.
 // The draft screen's column checks "Age", "Value" and "Original Team" (0/1); their
 // defaults (1, 0, 1) are given once, when the marker is not 'd'.

@@ -396,9 +396,9 @@ TEST_F(MainReportsTest, DatabaseEntriesSaveTheirLayoutBeforeTheWindowOpens) {
       {LeagueReport::PlayersReplayVsRealPitching, 45}, {LeagueReport::PlayersDatabase, 45}};
   for (auto [report, layout] : cases) {
     EXPECT_EQ(RunLeagueReport(p, report).next, LeagueReportOutcome::Next::DatabaseWindow);
-    p.settings->record.Set(setting::DatabaseReportLayout, std::uint8_t{0});
+    p.settings->record.Set(setting::LastDatabaseLayout, std::uint8_t{0});
     LoadSetupFile(p);
-    EXPECT_EQ(p.settings->record.Get(setting::DatabaseReportLayout), layout);
+    EXPECT_EQ(p.settings->record.Get(setting::LastDatabaseLayout), layout);
   }
 }
 

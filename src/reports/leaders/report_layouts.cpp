@@ -132,7 +132,7 @@ ReportLayoutEditor::ReportLayoutEditor(Program& p, int& currentReportIndex) : p_
 
 void ReportLayoutEditor::Load() {
   selectedColumn_ = 0;
-  ChooseReport(p_.settings->record.Get(setting::DatabaseReportLayout));
+  ChooseReport(p_.settings->record.Get(setting::LastDatabaseLayout));
 }
 
 void ReportLayoutEditor::Activate() {

@@ -71,7 +71,7 @@ LeagueReportOutcome Open(Next next) {
 
 LeagueReportOutcome OpenDatabase(Program& p, int layout) {
   p.Prompt().SetBusy(true);
-  if (layout > 0) p.settings->record.Set(setting::DatabaseReportLayout, static_cast<std::uint8_t>(layout));
+  if (layout > 0) p.settings->record.Set(setting::LastDatabaseLayout, static_cast<std::uint8_t>(layout));
   SaveSetupFile(p);
   p.Prompt().SetBusy(false);
   return Open(Next::DatabaseWindow);

@@ -55,7 +55,7 @@ struct LeagueReportOutcome {
   enum class Next {
     Done,                 // presented, or refused (the person was told)
     LeagueReportsWindow,  // the league reports window over the recomputed team totals
-    DatabaseWindow,       // the player database in DatabaseReportLayout
+    DatabaseWindow,       // the player database in LastDatabaseLayout
     LeaderBoardsWindow,
     LeadersByDateWindow,  // with `preset`
     EncyclopediaWindow,

@@ -150,10 +150,11 @@ void MiddleGroups(SettingsRecord& r) {
   ClampByte(r, 26673, 1, 0);
   ByteGroup(r, 26665, 'c', [&] { r.SetU8(26666, 1); });
   ByteGroup(r, 26663, 'o', [&] { r.SetU8(26664, 0); });
-  ByteGroup(r, 17422, 'c', [&] {
-    r.FillU8(17423, 17623, 0);
-    r.SetU8(17424, 1);
-    r.SetU8(17425, 1);
+  ByteGroup(r, setting::ImportColumnChecksMarker.at, 'c', [&] {
+    const auto& checks = setting::ImportColumnChecks;
+    r.FillU8(checks.at, checks.at + checks.count - 1, 0);
+    Set(r, checks, 1, 1);
+    Set(r, checks, 2, 1);
   });
   ClampByte(r, 14952, 2, 0);
   ByteGroup(r, 17406, 22, [&] { r.SetU8(17407, 1); });

@@ -18,7 +18,7 @@ using Columns = std::vector<int>;
 
 constexpr const char* kPositions[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 constexpr int kBuiltInLeaderReports = 12;
-constexpr int kBuiltInDataLayouts = 46;
+constexpr int kBuiltInDataLayouts = kBuiltInDataLayoutCount;
 
 Columns Range(int first, int last) {
   Columns c;
@@ -61,6 +61,10 @@ std::vector<Layout> BuiltInDataLayouts() {
   l.push_back({"Expanded Pitching",
                {151, 152, 153, 159, 158, 154, 182, 163, 164, 185, 188, 189, 155, 156, 162, 157, 160, 161, 171, 168, 169, 170}});
   for (int p = 1; p <= 9; ++p) l.push_back({std::string("Fielding: ") + kPositions[p - 1], FieldingColumns(p)});
+  // The catcher's also shows his passed balls and the runners who ran on him,
+  // before the fielding pct.
+  Columns& catcher = l[5].columns;
+  catcher.insert(catcher.end() - 1, {412, 470, 471, 472});
   l.push_back({"Batting vs Lefty", Range(30, 41)});
   l.push_back({"Batting vs Righty", Range(45, 56)});
   l.push_back({"Pinch Hitting", Range(60, 71)});
@@ -70,10 +74,10 @@ std::vector<Layout> BuiltInDataLayouts() {
   l.push_back({"Base Stealing", Join({{13, 14, 18}, Range(121, 129)})});
   l.push_back({"Starting Pitching", {151, 152, 176, 159, 158, 155, 156, 161}});
   l.push_back({"Relief Pitching", {151, 152, 153, 179, 157, 160, 177, 178}});
-  l.push_back({"Classic Batting", {1, 2, 7, 3, 4, 5, 6, 8, 9, 10, 13, 15, 17}});
-  l.push_back({"Classic Pitching", {155, 156, 162, 161, 151, 152, 159, 158, 157, 154, 182, 188, 189}});
-  l.push_back({"Compact Batting", {1, 2, 3, 4, 5, 6, 8, 9, 15, 16, 17, 130, 26}});
-  l.push_back({"Compact Pitching", {151, 152, 154, 155, 156, 157, 161, 171, 168, 169, 170}});
+  l.push_back({kClassicBattingLayout, {1, 2, 7, 3, 4, 5, 6, 8, 9, 10, 13, 15, 17}});
+  l.push_back({kClassicPitchingLayout, {155, 156, 162, 161, 151, 152, 159, 158, 157, 154, 182, 188, 189}});
+  l.push_back({kCompactBattingLayout, {1, 2, 3, 4, 5, 6, 8, 9, 15, 16, 17, 130, 26}});
+  l.push_back({kCompactPitchingLayout, {151, 152, 154, 155, 156, 157, 161, 171, 168, 169, 170}});
   l.push_back({"Batting - RISP", Range(133, 137)});
   l.push_back({"Batting - RISP - 2 Outs", Range(138, 142)});
   l.push_back({"Batting - Bases Loaded", Range(143, 147)});
@@ -90,7 +94,7 @@ std::vector<Layout> BuiltInDataLayouts() {
   l.push_back({"Pitches", {151, 154, 500, 501, 502, 503}});
   l.push_back({"Inherited Runners", {151, 153, 463, 464, 465}});
   l.push_back({"Hitting Streaks", {550, 551}});
-  l.push_back({"Batter Ratings", {601, 610, 611, 612, 613, 614, 450, 451, 452, 453, 430, 431, 432, 433}});
+  l.push_back({"Batter Ratings", {601, 610, 450, 611, 451, 452, 612, 613, 614, 431, 430, 433, 432}});
   l.push_back({"Pitcher Ratings", Range(620, 627)});
   l.push_back({"Replay vs Real Batting", Range(701, 726)});
   l.push_back({"Replay vs Real Pitching", Range(751, 776)});
@@ -117,7 +121,12 @@ void ClearAllDataLayouts(SettingsRecord& r) {
     r.Set(setting::DataLayoutNames, static_cast<std::size_t>(layout), "");
     for (int column = 0; column < setting::kDataLayoutColumns; ++column) SetReportColumnLayout(r, layout, column, 0);
   }
-  for (std::size_t at : setting::kDatabaseViewChoicesAt) r.FillU8(at, at + setting::kDataLayouts - 1, 0);
+  // The database window's choices that belong to a layout's columns; the print
+  // size and the hand lists stay.
+  for (const U8ArrayField& f : {setting::LayoutBattingMinimum, setting::LayoutPitchingMinimum,
+                                setting::LayoutWhatIfFieldingMinimum, setting::LayoutSortOrder, setting::LayoutSortColumn,
+                                setting::LayoutPositionFilter, setting::LayoutBatterPitcherFilter})
+    r.FillU8(f.at, f.at + f.count - 1, 0);
 }
 
 void BuildDataLayouts(SettingsRecord& r) {

@@ -32,6 +32,13 @@ void NameFreeAgentTeam(Program& p);
 // Fills the ordinals and rebuilds the built-in report layouts of the settings
 // record (leader-board reports 0..11, data layouts 0..45); does not save.
 void BuildReportCategoryNames(Program& p);
+// The names of the four classic printed-encyclopedia layouts (22..25), which the
+// player database compares as whole names.
+inline constexpr const char* kClassicBattingLayout = "Classic Batting";
+inline constexpr const char* kClassicPitchingLayout = "Classic Pitching";
+inline constexpr const char* kCompactBattingLayout = "Compact Batting";
+inline constexpr const char* kCompactPitchingLayout = "Compact Pitching";
+inline constexpr int kBuiltInDataLayoutCount = 46;
 
 // Record-book category of the fielding mark `kind` (0 assists, 1 putouts,
 // 2 errors, 3 double plays, 4 great plays) at field position 1..9.

@@ -41,7 +41,7 @@ TEST(ReportLayoutWindowTest, PicksIntoAUserReportAndFollowsTheDatabase) {
   Program& p = t.p();
   BuildStatCategoryNames(p);
   BuildReportCategoryNames(p);
-  p.settings->record.Set(setting::DatabaseReportLayout, std::uint8_t{0});
+  p.settings->record.Set(setting::LastDatabaseLayout, std::uint8_t{0});
   QWidget database;
   database.resize(400, 300);
   database.show();

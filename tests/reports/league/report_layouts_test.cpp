@@ -194,7 +194,7 @@ TEST_F(ReportLayoutsTest, NamesAreCutPaddedAndBlankOnesListedAsNoname) {
 }
 
 TEST_F(ReportLayoutsTest, OpeningsFollowTheDatabaseAndOkWritesTheSettings) {
-  p.settings->record.Set(setting::DatabaseReportLayout, std::uint8_t{52});
+  p.settings->record.Set(setting::LastDatabaseLayout, std::uint8_t{52});
   ReportLayoutEditor e(p, browserReport);
   e.Load();
   EXPECT_EQ(e.ListedReport(), 52);
