@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "program/database_state.h"
 #include "program/game_log_filters.h"
 #include "program/listed_players.h"
 #include "program/matchup_analysis_state.h"
@@ -138,6 +139,9 @@ struct ReportState {
   // direction (1 ascending, 2 descending, 0 before any sort).
   int GridSortColumn = 0;
   int GridSortDirection = 0;
+
+  // The player database's lists, layout and sort.
+  DatabaseState Database;
 };
 
 // One throwing error charged to the fielder who threw from `position` 1..9; a

@@ -11,6 +11,7 @@
 #include "program/working_set.h"
 #include "records/player_file_image.h"
 #include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "reports/database/player_ratings.h"
 #include "store/league/league_records.h"
 
@@ -30,6 +31,33 @@ PlayerFileImage ReadLeaguePlayers(Program& p) {
   p.working->LeaguePlayerCount = image.count;
   ReadLeaguePlayerExtraTable(p);
   return image;
+}
+
+// The playoff file's records 1..count by record number; records past its end (and
+// a missing file) read as zeros.
+void ReadDatabasePlayoffTable(Program& p, std::int64_t count) {
+  auto& table = p.reports->Database.PlayoffTable;
+  table.assign(static_cast<std::size_t>(std::max<std::int64_t>(count, 0) + 1), PlayoffStatsRecord{});
+  if (count < 1) return;
+  const Bytes all = ReadRecords(p.LeagueFile(kPlayoffStatsFileName), 1, count, kPlayoffStatsRecordLength);
+  Bytes record(kPlayoffStatsRecordLength);
+  for (std::int64_t n = 1; n <= count; ++n) {
+    const auto from = all.begin() + (n - 1) * static_cast<std::int64_t>(kPlayoffStatsRecordLength);
+    std::copy_n(from, kPlayoffStatsRecordLength, record.begin());
+    PlayoffStatsRecord& r = table[static_cast<std::size_t>(n)];
+    r = DecodePlayoffStatsRecord(record);
+    r.raw.clear();
+  }
+}
+
+// What both builds start the window from: no players found yet, and the playoff
+// figures beside the player file.
+void StartDatabaseLists(Program& p, std::int64_t count) {
+  DatabaseState& d = p.reports->Database;
+  d.FoundPlayerList.clear();
+  d.PreviousFoundPlayerList.clear();
+  d.FoundPlayerCount = 0;
+  ReadDatabasePlayoffTable(p, count);
 }
 
 void MarkFreeAgent(PlayerRecord& r, const std::vector<std::uint8_t>& rostered, std::int64_t n) {
@@ -92,6 +120,7 @@ PlayerDatabaseBuild BuildHubPlayerDatabase(Program& p) {
   auto& table = p.working->LeaguePlayerTable;
   for (std::int64_t n = 1; n <= image.count; ++n) MarkFreeAgent(table[static_cast<std::size_t>(n)], build.rostered, n);
   RateAll(p, kHubDatabaseRatings);
+  StartDatabaseLists(p, image.count);
   build.combos = ScanComboPlayers(p);
   return build;
 }
@@ -119,6 +148,7 @@ PlayerDatabaseBuild LoadDataBase(Program& p) {
     build.recordsWritten = 0;
   }
   RateAll(p, kMainDatabaseRatings);
+  StartDatabaseLists(p, image.count);
   build.combos = ScanComboPlayers(p);
   return build;
 }
