@@ -1,0 +1,65 @@
+// The player database's column catalogue: a layout column's statistic category
+// becomes a name, and the rule that carries that name writes the player's cell.
+// Names are routed once per fill (a column plan), not per row. The rating columns
+// are here; the statistics' rules, the home and road, real-versus-replay, range,
+// fielding-total and playoff routines are reached through the functions below.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bb {
+
+struct Program;
+struct PlayerRecord;
+struct PlayerExtraRecord;
+struct PlayoffStatsRecord;
+
+// The player and column a rule fills a cell for.
+struct PlayerCell {
+  Program& p;
+  PlayerRecord& player;               // the in-memory entry (two rating rules put fields right)
+  const PlayerExtraRecord* extra;     // null when he has none
+  const PlayoffStatsRecord& playoff;  // zeros when the playoff file holds none
+  int record = 0;                     // his record number
+  int statSet = 1;                    // 1 Real, 2 Replay
+  int category = 0;
+  const std::string& name;            // the category's name, upper-cased and trimmed
+};
+
+using CellRule = void (*)(const PlayerCell& c, std::string& cell);
+
+// How one layout column is filled.
+struct ColumnPlan {
+  int category = 0;
+  std::string name;
+  CellRule rule = nullptr;  // null: the cell stays empty
+};
+
+// The layout's columns 1..30 with a category above 0, routed by name: home and road
+// names, real-versus-replay names, the rules by name, then range and fielding
+// totals. The two playoff layouts route no column (their routine fills the row).
+std::vector<ColumnPlan> PlanColumns(const Program& p, int layout);
+// The category's name as the rules carry it: upper-cased, blanks at both ends removed.
+std::string ColumnName(const Program& p, int category);
+
+// DisplayPlayer: the layout's cells of one row, from grid column `first` on (one cell
+// per plan), then the playoff routine of the two playoff layouts.
+void DisplayPlayer(const std::vector<ColumnPlan>& plan, PlayerCell base, std::vector<std::string>& row, int first,
+                   int playoffLayout);
+
+// The rating rules of this catalogue, by name (null when the name is none of them).
+CellRule RatingColumnRule(const std::string& name);
+
+// Rules and routines of the statistics columns (their own files).
+CellRule StatisticColumnRule(const std::string& name);
+void DisplayPlayerDataHomeRoad(const PlayerCell& c, std::string& cell);
+void RealVsReplayDisplays(const PlayerCell& c, std::string& cell);
+void DisplayRange(const PlayerCell& c, std::string& cell);
+void DisplayFieldingTotals(const PlayerCell& c, std::string& cell);
+// The playoff layouts' cells (1 "Playoff Batting", 2 "Playoff Pitching"): one per
+// plan from `first` on.
+void PlayoffColumns(const std::vector<ColumnPlan>& plan, const PlayerCell& c, std::vector<std::string>& row, int first,
+                    int playoffLayout);
+
+}  // namespace bb
