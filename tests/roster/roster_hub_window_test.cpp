@@ -31,6 +31,7 @@
 #include "program/report_state.h"
 #include "page/opening_page.h"
 #include "program/working_set.h"
+#include "reports/database/player_database_window.h"
 #include "reports/leaders/leader_board_window.h"
 #include "roster/draft/draft_window.h"
 #include "roster/roster_window.h"
@@ -214,9 +215,19 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
     ASSERT_NE(leaders, nullptr);
     EXPECT_TRUE(database->isEnabled());
     EXPECT_TRUE(leaders->isEnabled());
-    // The database window is not built yet: the tables are, and the person is told.
-    t.prompts().ExpectMessage("The player database is not available yet.");
+    // The database window opens over the tables the hub built.
+    bool databaseShown = false;
+    QTimer::singleShot(50, [&] {
+      auto* window = qobject_cast<ZTVIEWDATABASE*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr) << "no player database";
+      databaseShown = true;
+      EXPECT_GT(window->View().result.grid.Rows(), 1);
+      EXPECT_LE(window->height(), 800);
+      Save(window, "roster_hub_player_database.png");
+      window->reject();
+    });
     database->trigger();
+    EXPECT_TRUE(databaseShown);
     const auto& table = t.p().working->LeaguePlayerTable;
     ASSERT_EQ(static_cast<std::int64_t>(table.size()), fileRecords + 1);
     EXPECT_EQ(table[static_cast<std::size_t>(looseNumber)].PlayerTeamNumber, 99);

@@ -17,7 +17,31 @@ int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 }  // namespace
 
+void TextGridModel::SetHeadingRow(bool on) {
+  beginResetModel();
+  headingRow_ = on;
+  endResetModel();
+}
+
+void TextGridModel::Reset(TextGrid grid) {
+  beginResetModel();
+  grid_ = std::move(grid);
+  endResetModel();
+}
+
+QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (!headingRow_ || orientation != Qt::Horizontal || role != Qt::DisplayRole || grid_.Rows() == 0)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  const auto& headings = grid_.cells[0];
+  const auto c = static_cast<std::size_t>(section);
+  return c < headings.size() ? QString::fromStdString(Cp1252ToUtf8(headings[c])) : QString();
+}
+
 void TextGridModel::Set(TextGrid grid) {
+  if (headingRow_) {
+    Reset(std::move(grid));
+    return;
+  }
   // A grid of the same columns is taken over in place (rows added or taken away at
   // the end, the rest told as changed), so a redraw keeps the view's scroll and pick.
   const int oldRows = grid_.Rows(), rows = grid.Rows(), columns = grid.Columns();
@@ -49,13 +73,13 @@ void TextGridModel::SetDefaultColours(std::int32_t fore, std::int32_t back) {
     emit dataChanged(index(0, 0), index(grid_.Rows() - 1, grid_.Columns() - 1));
 }
 
-int TextGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.Rows(); }
+int TextGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.Rows() - Offset(); }
 
 int TextGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.Columns(); }
 
 QVariant TextGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= grid_.Rows()) return {};
-  const int row = index.row(), column = index.column();
+  if (!index.isValid() || index.row() + Offset() >= grid_.Rows()) return {};
+  const int row = index.row() + Offset(), column = index.column();
   if (role == Qt::DisplayRole) {
     const auto& cells = grid_.cells[static_cast<std::size_t>(row)];
     const auto c = static_cast<std::size_t>(column);

@@ -27,12 +27,22 @@ class TextGridModel : public QAbstractTableModel {
   std::int32_t DefaultFore() const { return fore_; }
   std::int32_t DefaultBack() const { return back_; }
 
+  // Row 0 of the grid as the view's column headings and the rows below it as the
+  // view's rows (a grid whose headings the view's header shows).
+  void SetHeadingRow(bool on);
+  // Shows `grid` with one reset of the model: a list filled anew as a whole.
+  void Reset(TextGrid grid);
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  int Offset() const { return headingRow_ && grid_.Rows() > 0 ? 1 : 0; }
+
   TextGrid grid_;
+  bool headingRow_ = false;
   std::int32_t fore_ = -1;
   std::int32_t back_ = -1;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/prompt.h"
 #include "program/program.h"
+#include "program/report_state.h"
 #include "reports/database/player_database_build.h"
 
 namespace bb {
@@ -37,7 +38,13 @@ void ShowLeaderBoards(Program& p, QWidget* parent, const MenuTargets& targets, L
 }  // namespace
 
 void OpenPlayerDatabaseViewer(Program& p, QWidget* parent, const MenuTargets& targets) {
-  Busily(p, [](Program& q) { LoadDataBase(q); });
+  Busily(p, [](Program& q) {
+    LoadDataBase(q);
+    // A report's choice of the teams kept under their number plus 100 does not
+    // carry over into the database.
+    auto& flags = q.reports->TeamSelectionFlags;
+    for (std::size_t team = 101; team <= 180 && team < flags.size(); ++team) flags[team] = 0;
+  });
   OpenOrTell(p, parent, targets, MenuTarget::PlayerDatabase, MenuCommand::PlayerReport1, "The player database is not available yet.");
 }
 
