@@ -57,6 +57,8 @@
 #include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "media/narrator_translations.h"
+#include "media/park_layout_window.h"
+#include "program/catalog_state.h"
 #include "media/translation_editor_window.h"
 #include "manager/settings/manager_window.h"
 #include "page/news/news_window.h"
@@ -121,6 +123,11 @@ MenuTargets DefaultMenuTargets() {
       OpenTranslationEditor(p, game);
       LoadNarratorTranslations(p);
     };
+    // The layout of the game's park picture (the record the menu found, 0 none).
+    game->menuWindows["park-layout"] = [&p, game](int layout) {
+      p.catalog->CurrentLayoutIndex = layout;
+      OpenParkLayoutWindow(p, game);
+    };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;
@@ -135,6 +142,7 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::TranslationEditor,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTranslationEditor(p, parent); });
+  targets.Register(MenuTarget::ParkLayouts, [](Program& p, QWidget* parent, MenuCommand) { OpenParkLayoutWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
   targets.Register(MenuTarget::TeamInformation, [](Program& p, QWidget* parent, MenuCommand) {
