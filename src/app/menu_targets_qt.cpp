@@ -57,6 +57,7 @@
 #include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "media/narrator_translations.h"
+#include "media/ballpark_editor_window.h"
 #include "media/park_layout_window.h"
 #include "program/catalog_state.h"
 #include "media/translation_editor_window.h"
@@ -128,6 +129,7 @@ MenuTargets DefaultMenuTargets() {
       p.catalog->CurrentLayoutIndex = layout;
       OpenParkLayoutWindow(p, game);
     };
+    game->menuWindows["ballpark"] = [&p, game](int) { OpenBallparkInfoWindow(p, game); };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;
@@ -142,6 +144,7 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::TranslationEditor,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTranslationEditor(p, parent); });
+  targets.Register(MenuTarget::ParkData, [](Program& p, QWidget* parent, MenuCommand) { OpenBallparkEditorWindow(p, parent); });
   targets.Register(MenuTarget::ParkLayouts, [](Program& p, QWidget* parent, MenuCommand) { OpenParkLayoutWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
