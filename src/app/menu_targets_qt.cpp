@@ -58,6 +58,7 @@
 #include "manager/settings/default_managers_window.h"
 #include "media/narrator_translations.h"
 #include "media/ballpark_editor_window.h"
+#include "media/park_import_window.h"
 #include "media/park_layout_window.h"
 #include "program/catalog_state.h"
 #include "media/translation_editor_window.h"
@@ -145,6 +146,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::TranslationEditor,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTranslationEditor(p, parent); });
   targets.Register(MenuTarget::ParkData, [](Program& p, QWidget* parent, MenuCommand) { OpenBallparkEditorWindow(p, parent); });
+  targets.Register(MenuTarget::ImportParkLayouts,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenImportParkLayoutsWindow(p, parent); });
   targets.Register(MenuTarget::ParkLayouts, [](Program& p, QWidget* parent, MenuCommand) { OpenParkLayoutWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
