@@ -137,6 +137,9 @@ MenuTargets DefaultMenuTargets() {
       p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(side)];
       registry->Open(MenuTarget::Rosters, p, parent, MenuCommand::Rosters);
     };
+    // The window built its menus before these windows were registered: their items
+    // are enabled now.
+    game->RebuildMenus();
   };
   targets.Register(MenuTarget::ActiveSeason,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenActiveLeagueWindow(p, parent); });

@@ -1,6 +1,7 @@
 #include "media/park_import_window.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -103,7 +104,10 @@ class ImportParkLayoutsWindow : public QDialog {
 
   void SetFolder(const std::filesystem::path& folder) {
     folder_->setText(QString::fromStdString(folder.string()));
-    if (folder.empty()) return;
+    if (folder.empty()) {
+      tree_->setCurrentIndex(folders_->index(QDir::homePath()));
+      return;
+    }
     const QModelIndex at = folders_->index(QString::fromStdString(folder.string()));
     if (at.isValid()) {
       tree_->setCurrentIndex(at);
