@@ -17,6 +17,7 @@
 #include "platform/media/media_files.h"
 #include "platform/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
+#include "platform/widgets/window_exit_qt.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -306,6 +307,7 @@ BallparkEditorWindow::BallparkEditorWindow(Program& p, QWidget* parent) : QDialo
   connect(cancel, &QPushButton::clicked, this, [this] {
     if (editor_.Cancel()) hide();
   });
+  ExitsBy(*this, *cancel);
   // The layouts are edited from the Ballparks menu: this button does nothing.
   connect(layoutButton, &QPushButton::clicked, this, [] {});
   Connect();
@@ -444,6 +446,7 @@ BallparkInfoWindow::BallparkInfoWindow(Program& p, QWidget* parent) : QDialog(pa
   layout->addWidget(fields);
   layout->addWidget(ok, 0, Qt::AlignRight);
   connect(ok, &QPushButton::clicked, this, [this] { hide(); });
+  ExitsBy(*this, *ok);
   connect(boxes_.years, &QComboBox::activated, this, [this](int index) {
     if (!showing_) Show(BallparkInfoViewForYear(p_, kFirstFactorYear + index));
   });

@@ -16,6 +16,7 @@
 
 #include "media/park_import.h"
 #include "platform/prompt.h"
+#include "platform/widgets/window_exit_qt.h"
 #include "program/program.h"
 
 namespace bb {
@@ -92,6 +93,7 @@ class ImportParkLayoutsWindow : public QDialog {
     });
     connect(import, &QPushButton::clicked, this, [this] { Import(); });
     connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+    ExitsBy(*this, *cancel);
     SetFolder(LoadParkImportFolder(p_));
   }
 
@@ -143,7 +145,11 @@ class ImportParkLayoutsWindow : public QDialog {
 }  // namespace
 
 void OpenImportParkLayoutsWindow(Program& p, QWidget* parent) {
-  auto* window = parent != nullptr ? parent->findChild<ImportParkLayoutsWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  // The window class has no meta-object of its own: it is found by its name.
+  ImportParkLayoutsWindow* window = nullptr;
+  if (parent != nullptr)
+    window = dynamic_cast<ImportParkLayoutsWindow*>(
+        parent->findChild<QDialog*>(QStringLiteral("ZTImportParkLayouts"), Qt::FindDirectChildrenOnly));
   if (window == nullptr) window = new ImportParkLayoutsWindow(p, parent);
   window->exec();
 }

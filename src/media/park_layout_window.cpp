@@ -16,6 +16,7 @@
 
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
+#include "platform/widgets/window_exit_qt.h"
 #include "program/program.h"
 #include "store/catalog/default_park_layout.h"
 
@@ -180,6 +181,8 @@ ParkLayoutWindow::ParkLayoutWindow(Program& p, QWidget* parent) : QDialog(parent
     hide();
     reject();
   });
+  // Escape and the close box leave by "&Cancel", as every window of the program does.
+  ExitsBy(*this, *cancel_);
 }
 
 QWidget* ParkLayoutWindow::ParkImage() const { return image_; }

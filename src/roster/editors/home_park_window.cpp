@@ -10,6 +10,7 @@
 
 #include "roster/player_card_editor_windows.h"
 #include "platform/text_encoding.h"
+#include "platform/widgets/window_exit_qt.h"
 #include "program/program.h"
 #include "roster/editors/home_park.h"
 
@@ -80,6 +81,7 @@ void OpenChangePlayerHomeParkWindow(Program& p, QWidget* parent) {
   QObject::connect(parks, &QListWidget::itemDoubleClicked, &window,
                    [&](QListWidgetItem* item) { act(HomeParkList::Park, parks->row(item)); });
   QObject::connect(cancel, &QPushButton::clicked, &window, [&] { window.reject(); });
+  ExitsBy(window, *cancel);
   window.exec();
 }
 
