@@ -39,6 +39,12 @@
 # and fielding tables (history_file_bench) beside one plain item-by-item read of the
 # same four files, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] layouts [runs]
+#
+# counts the park layout table loaded from a full file of 1000 older layouts, every
+# upgrade running (park_layouts_bench), beside one plain read of the file, and their
+# ratio.
+#
 #   bench/count_instructions.sh [build-dir] vendor
 #
 # counts the first vendor's season import over a generated season of 30 clubs
@@ -161,6 +167,8 @@ case "${2:-}" in
     "database fill under Basic Batting" "fill / read" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \
     BuildHistoryFile "history player file built" "build / read" ;;
+  layouts) count_pair park_layouts_bench "${3:-10}" load ReadLayoutFile "layout file read" LoadLayouts \
+    "layout table loaded" "load / read" ;;
   vendor) count_pair vendor_season_bench 1 import ReadSeasonFiles "six season files read" ImportSeason \
     "season import" "import / read" ;;
 esac

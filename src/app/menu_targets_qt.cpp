@@ -58,6 +58,10 @@
 #include "league/setup/teams/team_move_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "media/narrator_translations.h"
+#include "media/ballpark_editor_window.h"
+#include "media/park_import_window.h"
+#include "media/park_layout_window.h"
+#include "program/catalog_state.h"
 #include "media/translation_editor_window.h"
 #include "manager/settings/manager_window.h"
 #include "page/news/news_window.h"
@@ -122,12 +126,21 @@ MenuTargets DefaultMenuTargets() {
       OpenTranslationEditor(p, game);
       LoadNarratorTranslations(p);
     };
+    // The layout of the game's park picture (the record the menu found, 0 none).
+    game->menuWindows["park-layout"] = [&p, game](int layout) {
+      p.catalog->CurrentLayoutIndex = layout;
+      OpenParkLayoutWindow(p, game);
+    };
+    game->menuWindows["ballpark"] = [&p, game](int) { OpenBallparkInfoWindow(p, game); };
     game->openRoster = [registry, &p, parent](int side) {
       if (!registry->Has(MenuTarget::Rosters)) return;
       p.working->TeamSlot = side;
       p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(side)];
       registry->Open(MenuTarget::Rosters, p, parent, MenuCommand::Rosters);
     };
+    // The window built its menus before these windows were registered: their items
+    // are enabled now.
+    game->RebuildMenus();
   };
   targets.Register(MenuTarget::ActiveSeason,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenActiveLeagueWindow(p, parent); });
@@ -136,6 +149,10 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::TranslationEditor,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTranslationEditor(p, parent); });
+  targets.Register(MenuTarget::ParkData, [](Program& p, QWidget* parent, MenuCommand) { OpenBallparkEditorWindow(p, parent); });
+  targets.Register(MenuTarget::ImportParkLayouts,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenImportParkLayoutsWindow(p, parent); });
+  targets.Register(MenuTarget::ParkLayouts, [](Program& p, QWidget* parent, MenuCommand) { OpenParkLayoutWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
   targets.Register(MenuTarget::TeamInformation, [](Program& p, QWidget* parent, MenuCommand) {

@@ -79,6 +79,12 @@ struct CatalogState {
   // Park layouts 1..1000 (entry 0 is not used); 1..ParkLayoutCount come from the file.
   std::vector<ParkLayoutRecord> ParkLayoutTable;
   int ParkLayoutCount = 0;
+  // The layout being edited, or being placed by the game screen (0: none).
+  int CurrentLayoutIndex = 0;
+  // The loader's one-time infield correction exchanges the second baseman and the
+  // shortstop of the layouts whose picture name begins with this text (compared in
+  // capitals); empty, the default, corrects nothing.
+  std::string LayoutInfieldRepairPrefix;
 
   // PlayByPlayPhrase[variant 1..10][situation 1..500] (index 0 not used).
   std::vector<std::vector<std::string>> PlayByPlayPhrase;

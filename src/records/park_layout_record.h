@@ -19,6 +19,7 @@
 namespace bb {
 
 inline constexpr std::size_t kParkLayoutRecordLength = 1000;
+inline constexpr std::ptrdiff_t kParkLayoutUsedBytes = 183;
 
 inline constexpr std::uint8_t kLayoutInfieldRepairValue = 99;
 inline constexpr std::uint8_t kLayoutGrandstandValue = 99;

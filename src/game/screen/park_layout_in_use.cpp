@@ -1,20 +1,17 @@
 #include "game/screen/park_layout_in_use.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "platform/bytes.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
-#include "store/catalog/default_park_layout.h"
+#include "store/catalog/park_layout.h"
 
 namespace bb {
 namespace {
 
-std::string Key(const std::string& name) {
-  std::string key = Trim(name);
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
+// The game screen finds a park picture's layout by its name in its own letter case.
+std::string Key(const std::string& name) { return Trim(name); }
 
 }  // namespace
 
@@ -31,13 +28,12 @@ int FindParkLayoutIndex(Program& p) {
 }
 
 const ParkLayoutRecord& ParkLayoutOf(Program& p, int layoutIndex) {
-  static const ParkLayoutRecord kBuiltIn = DefaultParkLayout();
   const CatalogState& c = *p.catalog;
   if (layoutIndex < 1 || layoutIndex > c.ParkLayoutCount || layoutIndex >= static_cast<int>(c.ParkLayoutTable.size())) {
-    return kBuiltIn;
+    return DefaultLayoutRecord(p);
   }
   const ParkLayoutRecord& layout = c.ParkLayoutTable[static_cast<std::size_t>(layoutIndex)];
-  return layout.FielderTop[1] == layout.FielderTop[9] ? kBuiltIn : layout;
+  return IsLayoutSet(layout) ? layout : DefaultLayoutRecord(p);
 }
 
 const ParkLayoutRecord& ParkLayoutInUse(Program& p) { return ParkLayoutOf(p, FindParkLayoutIndex(p)); }

@@ -68,6 +68,22 @@ void DeriveGrandstandAndScoreboard(ParkLayoutRecord& r) {
   }
 }
 
+// Older layouts of one historic park had the second baseman and the shortstop the
+// wrong way round; the correction runs once per record (its marker then holds).
+void RepairInfield(const std::string& prefix, ParkLayoutRecord& r) {
+  if (r.InfieldRepairMarker == kLayoutInfieldRepairValue) return;
+  r.InfieldRepairMarker = kLayoutInfieldRepairValue;
+  std::string key = Trim(prefix);
+  if (key.empty()) return;
+  std::string name = Trim(r.LayoutPictureName);
+  if (name.size() < key.size()) return;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(name[i])) != std::toupper(static_cast<unsigned char>(key[i]))) return;
+  }
+  std::swap(r.FielderLeft[4], r.FielderLeft[6]);
+  std::swap(r.FielderTop[4], r.FielderTop[6]);
+}
+
 void KeepGrandstandOnThePicture(ParkLayoutRecord& r) {
   for (auto* point : {&r.GrandstandLF, &r.GrandstandRF, &r.Grandstand1B, &r.Grandstand3B, &r.GrandstandBackstop}) {
     for (auto& v : *point) {
@@ -98,7 +114,74 @@ void AddDefaultLayoutWhenMissing(Program& p, std::vector<ParkLayoutRecord>& tabl
   table[static_cast<std::size_t>(count)] = DefaultParkLayout();
 }
 
+void CopyDefaultPositions(const ParkLayoutRecord& from, ParkLayoutRecord& to) {
+  to.FielderLeft = from.FielderLeft;
+  to.FielderTop = from.FielderTop;
+  to.RunnerLeft = from.RunnerLeft;
+  to.RunnerTop = from.RunnerTop;
+  to.BatterLeft = from.BatterLeft;
+  to.BatterTop = from.BatterTop;
+  to.FenceTopLeft = from.FenceTopLeft;
+  to.FenceTopTop = from.FenceTopTop;
+  to.FenceBottomLeft = from.FenceBottomLeft;
+  to.FenceBottomTop = from.FenceBottomTop;
+  to.OnDeckLeft = from.OnDeckLeft;
+  to.OnDeckTop = from.OnDeckTop;
+  to.GrandstandLF = from.GrandstandLF;
+  to.GrandstandRF = from.GrandstandRF;
+  to.Grandstand1B = from.Grandstand1B;
+  to.Grandstand3B = from.Grandstand3B;
+  to.GrandstandBackstop = from.GrandstandBackstop;
+}
+
 }  // namespace
+
+bool IsLayoutSet(const ParkLayoutRecord& layout) { return layout.FielderTop[1] != layout.FielderTop[9]; }
+
+int DefaultLayoutIndex(const Program& p) {
+  const CatalogState& c = *p.catalog;
+  const int count = std::min(c.ParkLayoutCount, static_cast<int>(c.ParkLayoutTable.size()) - 1);
+  // Park 1 is the neutral park: a number above it names a catalogue park of the
+  // default picture's name, whose layout record has its number.
+  const int park = c.DefaultLayoutParkNumber;
+  if (park > 1 && park <= count && IsLayoutSet(c.ParkLayoutTable[static_cast<std::size_t>(park)])) return park;
+  int found = 0;
+  for (int n = 1; n <= count; ++n) {
+    const ParkLayoutRecord& layout = c.ParkLayoutTable[static_cast<std::size_t>(n)];
+    if (IsLayoutSet(layout) && SameName(layout.LayoutPictureName, kDefaultParkPhoto)) found = n;
+  }
+  return found;
+}
+
+const ParkLayoutRecord& DefaultLayoutRecord(const Program& p) {
+  static const ParkLayoutRecord kBuiltIn = DefaultParkLayout();
+  const int index = DefaultLayoutIndex(p);
+  return index == 0 ? kBuiltIn : p.catalog->ParkLayoutTable[static_cast<std::size_t>(index)];
+}
+
+void LoadDefaultParkLayout(Program& p) {
+  const int current = p.catalog->CurrentLayoutIndex;
+  if (current < 1 || current > kParkLayoutCapacity) return;
+  auto& table = LayoutTable(p);
+  const ParkLayoutRecord from = DefaultLayoutRecord(p);  // a copy: it may be the entry itself
+  CopyDefaultPositions(from, table[static_cast<std::size_t>(current)]);
+}
+
+bool SaveParkLayoutRecord(Program& p, int index) {
+  if (index < 1 || index > kParkLayoutCapacity) return false;
+  auto& table = LayoutTable(p);
+  const auto path = p.ProgramFile(kParkLayoutsFile);
+  const auto inFile = static_cast<int>(FileLength(path) / kParkLayoutRecordLength);
+  // Past the record's own bytes the slot is written as zeros.
+  auto slot = [&](int n) {
+    Bytes b = EncodeParkLayout(table[static_cast<std::size_t>(n)]);
+    std::fill(b.begin() + kParkLayoutUsedBytes, b.end(), 0);
+    return b;
+  };
+  for (int n = inFile + 1; n < index; ++n) WriteRecord(path, n, kParkLayoutRecordLength, slot(n));
+  WriteRecord(path, index, kParkLayoutRecordLength, slot(index));
+  return true;
+}
 
 void LoadParkLayouts(Program& p) {
   auto& table = LayoutTable(p);
@@ -110,6 +193,7 @@ void LoadParkLayouts(Program& p) {
     auto& entry = table[static_cast<std::size_t>(n)];
     ReadLayoutSlot(file, static_cast<std::size_t>(n), entry);
     UpgradeOnDeckAndSizes(entry);
+    RepairInfield(p.catalog->LayoutInfieldRepairPrefix, entry);
   }
   AddDefaultLayoutWhenMissing(p, table);
   for (int n = 1; n <= kParkLayoutCapacity; ++n) {
