@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/runners/runner_hold.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
 #include "game/text/box_score_layout.h"
@@ -175,6 +176,12 @@ void WriteSituation(Program& p, BoxScoreSet& s) {
     h.SavedRunners[U(base - 1)] = Byte(g.Runners.RunnerOnBase(base));
   }
   for (int side = 1; side <= 2; ++side) h.SavedChallengesLeft[BoxSide(side)] = Byte(g.ManagerChallengesLeft[U(side)]);
+  // The defence's calls for the next pitch, which the screen shows and a resume
+  // gives back as they stood.
+  h.DefenceCallsMarker = kBoxMarker;
+  h.SavedInfieldDefense = g.InfieldDefense.Text();
+  h.SavedOutfieldDefense = g.OutfieldDefense.Text();
+  h.SavedHoldRunner = HoldText(g.HoldRunnerState);
   h.RainedOut = g.GameRainedOut == 1 ? 1 : 0;
   h.SavedBalls = Byte(g.Balls);
   h.SavedStrikes = Byte(g.Strikes);

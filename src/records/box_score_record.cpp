@@ -268,6 +268,10 @@ void MapHeader(IO& io, R& r) {
   MapU8s(io, 19720, r.LineLoadedRbi);
   io.U8(19770, r.ClutchPitchingMarker);
   MapNestedArray(io, 19771, 12, r.ClutchPitchingLines, [](auto& s, auto& l) { MapBattingLine(s, l); });
+  io.U8(20371, r.DefenceCallsMarker);
+  io.Text(20372, 8, r.SavedInfieldDefense);
+  io.Text(20380, 10, r.SavedOutfieldDefense);
+  io.Text(20390, 1, r.SavedHoldRunner);
   io.U8(25012, r.BuntSinglesMarker);
   MapU8s(io, 25013, r.SavedBuntSingles);
   io.U8(25213, r.InsideParkMarker);

@@ -155,6 +155,11 @@ struct BoxScoreHeaderRecord {
   // sets leave unwritten.
   std::uint8_t ClutchPitchingMarker = 0;
   std::array<BoxBattingLine, 50> ClutchPitchingLines{};
+  // The fielding side's calls standing for the next pitch (infield and outfield
+  // alignment, holding the runner on first: "H" or "B"), behind their marker in
+  // bytes the older sets leave unwritten.
+  std::uint8_t DefenceCallsMarker = 0;
+  std::string SavedInfieldDefense, SavedOutfieldDefense, SavedHoldRunner;  // 8, 10 and 1
   std::uint8_t BuntSinglesMarker = 0;
   std::array<std::uint8_t, 200> SavedBuntSingles{};
   std::uint8_t InsideParkMarker = 0;

@@ -16,7 +16,7 @@ namespace {
 // double- and triple-play tables, the unwritten bytes of each pitching line, the
 // long reserved stretches and the last byte.
 std::set<std::size_t> HeaderReservedBytes() {
-  auto free = test::Offsets({{140, 155}, {18579, 18579}, {18582, 18582}, {20371, 25011}, {29448, 29770}, {29999, 29999}});
+  auto free = test::Offsets({{140, 155}, {18579, 18579}, {18582, 18582}, {20391, 25011}, {29448, 29770}, {29999, 29999}});
   for (std::size_t i = 0; i < 50; ++i) {
     std::size_t line = 12159 + 17 * i;
     for (std::size_t b : {4u, 7u, 8u, 9u}) free.insert(line + b);
@@ -47,7 +47,7 @@ TEST(BoxScoreRecords, LayoutsLeaveExactlyTheReservedBytesFree) {
 // Arbitrary bytes with every marker at its expected value, so nothing reads as absent.
 Bytes HeaderNoise() {
   Bytes b = test::ArbitraryBytes(kBoxRecordLength, 11);
-  for (std::size_t at : {25012, 25213, 25414, 25515, 25517, 25718, 26119, 26170, 26221, 26322, 28227, 29423, 29426})
+  for (std::size_t at : {20371, 25012, 25213, 25414, 25515, 25517, 25718, 26119, 26170, 26221, 26322, 28227, 29423, 29426})
     b[at] = kBoxMarker;
   b[26324] = kBoxTableMarker;
   return b;

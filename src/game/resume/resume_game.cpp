@@ -1,9 +1,11 @@
 #include "game/resume_game.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/driver/driver_tools.h"
+#include "engine/runners/runner_hold.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -100,6 +102,45 @@ void RestorePlayoff(Program& p, const BoxScoreHeaderRecord& h) {
   g.ScheduleDay = r.NextGameDay[U(series)];
 }
 
+// The fielding side's calls for the next pitch as the set keeps them; a set written
+// before it kept them gets those a plate appearance starts with (the runner on
+// first held unless a runner stands on second).
+void RestoreDefenceCalls(GameState& g, const BoxScoreHeaderRecord& h) {
+  const auto orNormal = [](const std::string& text) { return text.empty() ? std::string("NORMAL") : text; };
+  const bool kept = h.DefenceCallsMarker == kBoxMarker;
+  g.InfieldDefense = kept ? orNormal(Trim(h.SavedInfieldDefense)) : std::string("NORMAL");
+  g.OutfieldDefense = kept ? orNormal(Trim(h.SavedOutfieldDefense)) : std::string("NORMAL");
+  const std::string hold = kept ? Trim(h.SavedHoldRunner) : std::string();
+  if (hold == "H") g.HoldRunnerState = RunnerHold::Holding;
+  else if (hold == "B") g.HoldRunnerState = RunnerHold::Behind;
+  else g.HoldRunnerState = h.SavedRunners[1] != 0 ? RunnerHold::Behind : RunnerHold::Holding;
+}
+
+// The hit-batsman notes, which the set keeps in one list, the pitching side's first
+// then the other's; each names the pitcher's club last, which tells where the second
+// side's begin (clubs of the same abbreviation keep them all with the first).
+void RestoreHitBatsmanNotes(Program& p, const BoxScoreSet& s) {
+  GameState& g = *p.game;
+  const BoxTextRecord& t = s.BoxTextTable;
+  const BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
+  std::array<std::string, 3> mark;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = h.TeamNumber[BoxSide(side)];
+    const auto& teams = p.directory->TeamTable;
+    if (team > 0 && U(team) < teams.size()) mark[U(side)] = "(" + Trim(teams[U(team)].TeamAbbreviation) + ")";
+  }
+  const auto endsWith = [](const std::string& text, const std::string& end) {
+    return !end.empty() && text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  };
+  for (int side = 1; side <= 2; ++side) g.BoxNotes.HitByPitchNotes[U(side)].clear();
+  int side = 1;
+  for (int n = 0; n < std::min<int>(t.HbpNoteCount, static_cast<int>(t.HbpNotes.size())); ++n) {
+    const std::string note = TrimRight(t.HbpNotes[U(n)]);
+    if (side == 1 && mark[1] != mark[2] && !endsWith(note, mark[1]) && endsWith(note, mark[2])) side = 2;
+    g.BoxNotes.HitByPitchNotes[U(side)].push_back(note);
+  }
+}
+
 void RestoreSituation(Program& p, const BoxScoreSet& s) {
   GameState& g = *p.game;
   const BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
@@ -123,6 +164,7 @@ void RestoreSituation(Program& p, const BoxScoreSet& s) {
   g.Weather.WindDirection = Trim(h.SavedWindDirection);
   g.Balls = h.SavedBalls;
   g.Strikes = h.SavedStrikes;
+  RestoreDefenceCalls(g, h);
   g.LeadingSide = g.TrailingSide = 0;
   for (int base = 1; base <= 3; ++base) g.Runners.RunnerOnBase(base) = h.SavedRunners[U(base - 1)];
   // The runners' charges and misplayed bases go back with them: the earned-run and
@@ -148,6 +190,7 @@ void RestoreSituation(Program& p, const BoxScoreSet& s) {
       g.Runners.slot[U(base)].RunnerEarnedPitcher = t.SavedRunnerEarnedPitcher[U(base - 1)];
     }
   }
+  RestoreHitBatsmanNotes(p, s);
   for (int side = 1; side <= 2; ++side) {
     const auto sd = BoxSide(side);
     g.SideManagerKind[U(side)] = Flag::FromText(Trim(t.SavedManagerKind[sd]));
@@ -232,7 +275,11 @@ bool ResumeSavedGame(Program& p, bool undoReload) {
   g.BoxFormatYear = kBoxFormatYear;
   g.GameRestoreInProgress = "Y";
   p.session.GameInProgress = "Y";
+  // The session's start marks the teams in the slots before the set names the
+  // game's own; those marks are put back as they were.
+  const auto loadedForPlay = p.working->TeamLoadedForPlay;
   InitGameSession(p);
+  p.working->TeamLoadedForPlay = loadedForPlay;
   g.ZoomMode = 0;
   g.GameRestoreInProgress = "Y";
   if (ReadBoxScore(p, p.session.BoxFileName) != BoxReadResult::Read) {
@@ -248,7 +295,15 @@ bool ResumeSavedGame(Program& p, bool undoReload) {
   RestorePlayoff(p, h);
   RestoreSituation(p, s);
   g.PlayoffGameFlag = Flag::FromText(Trim(h.PlayoffFlag) == "Y" ? "Y" : "N");
+  // The resume sets the game up again: its loads of the two teams correct them as the
+  // game's first set-up did (a reload of a team marked as set up for play would skip
+  // the corrections and show the players as the files hold them), and mark them then.
+  for (int side = 1; side <= 2; ++side) {
+    const int team = h.TeamNumber[BoxSide(side)];
+    if (team >= 1 && U(team) < p.working->TeamLoadedForPlay.size()) p.working->TeamLoadedForPlay[U(team)] = 0;
+  }
   RebuildStatsFromBox(p, RebuildKind::Resume);
+  MarkSlotTeamsLoadedForPlay(p);
   for (int side = 1; side <= 2; ++side) {
     // The reload worked the pitch counts out afresh for a new game; the game's own
     // (a tiring pitcher's) come back from the set with the players out of the game.

@@ -1,8 +1,5 @@
 #include "history/lahman/retrosheet_schedule.h"
 
-#include <optional>
-
-#include "platform/csv_items.h"
 #include "platform/paths.h"
 
 namespace bb {
@@ -10,23 +7,28 @@ namespace {
 
 constexpr std::size_t kGameItems = 12;
 
-int NumberAt(const std::string& text, std::size_t from, std::size_t length) {
+}  // namespace
+
+std::optional<CsvItemReader> OpenRetrosheetFile(const std::filesystem::path& named, const std::string& what,
+                                                std::filesystem::path& resolved, std::string* problem) {
+  resolved = ResolveCase(named);
+  std::optional<CsvItemReader> in;
+  if (FileExists(resolved)) in = CsvItemReader::OpenFile(resolved);
+  if (!in && problem) *problem = "The " + what + " " + resolved.string() + " cannot be read.";
+  return in;
+}
+
+int DateItemPart(const std::string& text, std::size_t from, std::size_t length) {
   if (from >= text.size()) return 0;
   return static_cast<int>(LeadingNumber(std::string_view(text).substr(from, length)));
 }
 
-}  // namespace
-
 bool ReadRetrosheetSchedule(const std::filesystem::path& named, std::vector<RetrosheetGame>& games,
                             std::string* problem) {
   games.clear();
-  const std::filesystem::path file = ResolveCase(named);
-  std::optional<CsvItemReader> in;
-  if (FileExists(file)) in = CsvItemReader::OpenFile(file);
-  if (!in) {
-    if (problem) *problem = "The schedule file " + file.string() + " cannot be read.";
-    return false;
-  }
+  std::filesystem::path file;
+  std::optional<CsvItemReader> in = OpenRetrosheetFile(named, "schedule file", file, problem);
+  if (!in) return false;
   std::string items[kGameItems];
   while (in->Next(items[0])) {
     if (LeadingNumber(items[0]) <= 0) continue;
@@ -39,8 +41,8 @@ bool ReadRetrosheetSchedule(const std::filesystem::path& named, std::vector<Retr
       return false;
     }
     RetrosheetGame g;
-    g.month = NumberAt(items[0], 4, 2);
-    g.day = NumberAt(items[0], 6, 2);
+    g.month = DateItemPart(items[0], 4, 2);
+    g.day = DateItemPart(items[0], 6, 2);
     g.gameNumber = static_cast<int>(LeadingNumber(items[1]));
     g.visitor = items[3];
     g.visitorLeague = items[4];

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/csv_items.h"
 
 namespace bb {
 
@@ -24,5 +27,14 @@ struct RetrosheetGame {
 // past its line or the end of the file.
 bool ReadRetrosheetSchedule(const std::filesystem::path& file, std::vector<RetrosheetGame>& games,
                             std::string* problem);
+
+// Opens a Retrosheet file, its name resolved whatever its letter case (the name found
+// goes to `resolved`); nothing, with `problem` naming the file as `what`, when it cannot
+// be read.
+std::optional<CsvItemReader> OpenRetrosheetFile(const std::filesystem::path& named, const std::string& what,
+                                                std::filesystem::path& resolved, std::string* problem);
+
+// The number `length` characters long at `from` of a date item ("yyyymmdd"); 0 past its end.
+int DateItemPart(const std::string& text, std::size_t from, std::size_t length);
 
 }  // namespace bb

@@ -75,10 +75,18 @@ SeasonStrikeouts StoreSeasonEraRow(Program& p, const SeasonBuild& b) {
   return result;
 }
 
+// The club a schedule or game log names: by the table's id, or by the Retrosheet code
+// the table gives the club where the two differ (the game logs use the latter).
 int TeamOfCode(Program& p, const SeasonBuild& b, const std::string& code) {
   int found = 0;
   for (int team : b.teams) {
     if (Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamNickname) == code) found = team;
+  }
+  if (found != 0) return found;
+  for (const LahmanTeamRow& row : b.teamRows) {
+    if (row.year != b.season.year || row.league != b.season.leagueCode || row.retroCode != code) continue;
+    for (int team : b.teams)
+      if (Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamNickname) == row.teamId) found = team;
   }
   return found;
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "history/lahman/retrosheet_game_log.h"
 #include "history/lahman/season_steps.h"
 #include "history/manager_defaults_tool.h"
 #include "history/tools/tool_folders.h"
@@ -89,6 +90,15 @@ bool CheckInputs(Program& p, const SeasonImportFolders& folders, const std::vect
   in.schedules.clear();
   for (const LahmanSeason& s : seasons) {
     in.schedules.emplace_back();
+    // The season as played where its game log is at hand (clubs that folded play the
+    // games they played, their replacements theirs); the planned schedule otherwise.
+    const fs::path log = GameLogFileOf(folders.schedules, s.year);
+    std::vector<RetrosheetLoggedGame> logged;
+    if (!log.empty()) {
+      if (!ReadRetrosheetGameLog(log, logged, &problem)) return false;
+      in.schedules.back() = ScheduleOfLoggedGames(logged);
+      if (HasGamesOf(in.schedules.back(), s)) continue;
+    }
     if (!ReadRetrosheetSchedule(ScheduleFileOf(folders, s.year), in.schedules.back(), &problem)) return false;
     if (!HasGamesOf(in.schedules.back(), s)) {
       problem = "The schedule file " + ScheduleFileOf(folders, s.year).string() + " holds no game of the " +

@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/runners/runner_hold.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/box_score.h"
@@ -47,11 +47,19 @@ class ResumeGame : public ::testing::Test {
   void SetUp() override {
     FixComputerDate(CivilDate{2024, 6, 5});
     test::LoadFixtureTeams(p);
-    // The teams go to the league files, where a resume reloads them from.
+    // The teams go to the league files, where a resume reloads them from, and come
+    // back through the team load as a game's start has them (with its one-time
+    // repairs and the game day's figures).
     for (int slot = 1; slot <= 2; ++slot) {
       p.working->TeamSlot = slot;
       p.working->CurrentTeam = slot;
       SaveTeam(p);
+    }
+    p.session.GameInProgress = "Y";
+    for (int slot = 1; slot <= 2; ++slot) {
+      p.working->TeamSlot = slot;
+      p.working->CurrentTeam = p.working->SlotTeamNumber[slot] = slot;
+      LoadTeam(p);
     }
   }
   void TearDown() override { FixComputerDate(std::nullopt); }
@@ -295,18 +303,18 @@ std::map<ItemId, std::string> ShownTexts(Program& p) {
   return out;
 }
 
-// What the set does not carry and the screen of a resumed game shows differently
-// until the next pitch is set up: the defence's choices (infield, holding the
-// runner, the runner's jump against it), the pitchers' count mark and the batter's
-// bunt figure.
-const std::set<std::string> kChosenAtTheNextPitch = {"ExtraBatterLabel", "ExtraInfieldLabel", "HoldLabel",
-                                                     "InfieldLabel",     "PlayerFrame",       "RunnerLabel2"};
-
 // The screen of a resumed game, opened from the menu or reloaded by the undo of the
-// last play, shows what it showed when the game was saved: the fielders' ranges,
-// the runners and every other label but those above.
+// last play, shows every label it showed when the game was saved: the fielders'
+// ranges and arms, the runners and their jumps, the defence's calls, the batter's
+// bunt figure, the pitchers' counts.
 TEST_F(ResumeGame, TheResumedScreenShowsWhatTheSavedOneShowed) {
   SaveAfter(40);
+  ASSERT_NE(p.game->Runners.RunnerOnBase(1), 0) << "the fixture game has a runner on first to hold";
+  // The defence has made calls of its own for the next pitch.
+  p.game->InfieldDefense = "CORNERS";
+  p.game->OutfieldDefense = "NO-DOUBLES";
+  p.game->HoldRunnerState = RunnerHold::Behind;
+  WriteBoxScore(p, "SAVED.hal");
   const auto folders = p.folders;
   const auto paths = p.paths;
   // The screen's choices as the league's settings file has them, as a resume reads them.
@@ -322,30 +330,69 @@ TEST_F(ResumeGame, TheResumedScreenShowsWhatTheSavedOneShowed) {
     q.paths = paths;
     test::LoadFixtureTeams(q);
     // The undo reloads within a running program, whose settings are read, with the
-    // league still open.
+    // league still open and the game's teams marked as set up for play.
     if (undoReload) {
       LoadSetupFile(q);
       q.folders = folders;
+      q.working->TeamLoadedForPlay[1] = q.working->TeamLoadedForPlay[2] = 1;
     }
     q.session.BoxFileName = "SAVED.hal";
     ASSERT_TRUE(ResumeSavedGame(q, undoReload));
     const std::map<ItemId, std::string> resumed = ShownTexts(q);
     for (const auto& [id, caption] : saved) {
-      if (kChosenAtTheNextPitch.contains(id.name)) continue;
       const auto it = resumed.find(id);
       EXPECT_EQ(it != resumed.end() ? it->second : std::string("(not shown)"), caption) << id.name << " " << id.index;
     }
-    // The runners stand where they stood: the batter's label reads the bases.
-    const auto hitAndRun = [](const std::map<ItemId, std::string>& shown) {
-      for (const auto& [id, caption] : shown)
-        if (id.name == "ExtraBatterLabel") return caption.find("H/R") != std::string::npos;
-      return false;
-    };
-    EXPECT_EQ(hitAndRun(resumed), hitAndRun(saved));
-    EXPECT_EQ(q.game->BasesOccupied, p.game->BasesOccupied);
     for (const auto& [id, caption] : resumed)
-      if (!saved.contains(id) && !kChosenAtTheNextPitch.contains(id.name)) ADD_FAILURE() << id.name << " " << id.index << " shown only after the resume: " << caption;
+      if (!saved.contains(id)) ADD_FAILURE() << id.name << " " << id.index << " shown only after the resume: " << caption;
+    EXPECT_EQ(q.game->BasesOccupied, p.game->BasesOccupied);
+    EXPECT_EQ(q.game->InfieldDefense, "CORNERS");
+    EXPECT_EQ(q.game->OutfieldDefense, "NO-DOUBLES");
+    EXPECT_EQ(q.game->HoldRunnerState, RunnerHold::Behind);
+    EXPECT_EQ(q.working->TeamLoadedForPlay[1], 1);
+    EXPECT_EQ(q.working->TeamLoadedForPlay[2], 1);
   }
+}
+
+// A set written before it kept the defence's calls comes back with those a plate
+// appearance starts with: normal alignments, the runner on first held unless a runner
+// stands on second.
+TEST_F(ResumeGame, AnOlderSetGetsTheCallsAPlateAppearanceStartsWith) {
+  SaveAfter(40);
+  p.game->InfieldDefense = "IN";
+  p.game->HoldRunnerState = RunnerHold::Behind;
+  WriteBoxScore(p, "SAVED.hal");
+  BoxScoreSet older = p.game->BoxSet;
+  older.BoxHeaderRecord.DefenceCallsMarker = 0;
+  struct Case {
+    int onSecond;
+    RunnerHold want;
+  } cases[] = {{0, RunnerHold::Holding}, {7, RunnerHold::Behind}};
+  for (const auto& c : cases) {
+    older.BoxHeaderRecord.SavedRunners[1] = static_cast<std::uint8_t>(c.onSecond);
+    WriteWholeFile(p.folders.ActiveLeagueFolder / "OLDER.hal", EncodeBoxSet(older));
+    p.session.BoxFileName = "OLDER.hal";
+    ASSERT_TRUE(ResumeSavedGame(p, true));
+    EXPECT_EQ(p.game->InfieldDefense, "NORMAL") << c.onSecond;
+    EXPECT_EQ(p.game->OutfieldDefense, "NORMAL") << c.onSecond;
+    EXPECT_EQ(p.game->HoldRunnerState, c.want) << c.onSecond;
+  }
+}
+
+// The hit-batsman notes come back to the side whose pitcher hit the batter (the set
+// keeps one list, which names the pitcher's club last), so the box written again and
+// the notes' count per side agree with the saved game.
+TEST_F(ResumeGame, TheHitBatsmanNotesComeBackToThePitchingSide) {
+  SaveAfter(30);
+  auto& notes = p.game->BoxNotes.HitByPitchNotes;
+  notes[1] = {"Lomaxs(LAK) by Rusk(RIV)"};
+  notes[2] = {"Abbott(RIV) by Zellers(LAK)", "Barlow(RIV) by Zellers(LAK)"};
+  WriteBoxScore(p, "SAVED.hal");
+  p.session.BoxFileName = "SAVED.hal";
+  ASSERT_TRUE(ResumeSavedGame(p, true));
+  EXPECT_EQ(p.game->BoxNotes.HitByPitchNotes[1], (std::vector<std::string>{"Lomaxs(LAK) by Rusk(RIV)"}));
+  EXPECT_EQ(p.game->BoxNotes.HitByPitchNotes[2],
+            (std::vector<std::string>{"Abbott(RIV) by Zellers(LAK)", "Barlow(RIV) by Zellers(LAK)"}));
 }
 
 TEST(ResumeOrderCycle, FollowsThePlateAppearances) {

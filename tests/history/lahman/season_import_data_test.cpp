@@ -51,13 +51,14 @@ struct Expected {
 };
 
 const Expected kExpected[] = {
-    {"ZT1882AmericanAssociation", 6, 240},  {"ZT1883AmericanAssociation", 8, 392},
-    {"ZT1884AmericanAssociation", 13, 660}, {"ZT1885AmericanAssociation", 8, 448},
-    {"ZT1886AmericanAssociation", 8, 560},  {"ZT1887AmericanAssociation", 8, 560},
-    {"ZT1888AmericanAssociation", 8, 560},  {"ZT1889AmericanAssociation", 8, 560},
-    {"ZT1890AmericanAssociation", 9, 560},  {"ZT1891AmericanAssociation", 9, 560},
-    {"ZT1914FederalLeague", 8, 616},        {"ZT1915FederalLeague", 8, 616},
-    {"ZT1884UnionAssociation", 12, 448},    {"ZT1890PlayersLeague", 8, 560},
+    // The games as the game logs hold them (ties and forfeits included).
+    {"ZT1882AmericanAssociation", 6, 234},  {"ZT1883AmericanAssociation", 8, 390},
+    {"ZT1884AmericanAssociation", 13, 659}, {"ZT1885AmericanAssociation", 8, 445},
+    {"ZT1886AmericanAssociation", 8, 557},  {"ZT1887AmericanAssociation", 8, 550},
+    {"ZT1888AmericanAssociation", 8, 548},  {"ZT1889AmericanAssociation", 8, 559},
+    {"ZT1890AmericanAssociation", 9, 540},  {"ZT1891AmericanAssociation", 9, 557},
+    {"ZT1914FederalLeague", 8, 624},        {"ZT1915FederalLeague", 8, 619},
+    {"ZT1884UnionAssociation", 12, 428},    {"ZT1890PlayersLeague", 8, 532},
 };
 
 // What a built season holds, read back from its folder.

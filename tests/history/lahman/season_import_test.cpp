@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "history/lahman/lahman_tables.h"
+#include "history/lahman/retrosheet_game_log.h"
 #include "history/lahman/retrosheet_schedule.h"
 #include "history/manager_defaults_tool.h"
 #include "platform/bytes.h"
@@ -227,6 +228,32 @@ TEST(LahmanTables, ALineOfAnotherLengthIsRefused) {
   EXPECT_NE(problem.find("cannot be read"), std::string::npos) << problem;
 }
 
+// One game-log line: the date, game of the day, clubs and leagues, day or night, each
+// side's starting pitcher and (when given) its starters; every other item blank or 0.
+std::string LoggedGame(const std::string& date, const std::string& ofDay, const std::string& visitor,
+                       const std::string& home, const std::string& league, const std::string& dayNight = "D",
+                       const std::vector<std::string>& visitorStarters = {}) {
+  std::vector<std::string> items(162);
+  for (std::size_t n = 1; n <= 161; ++n) items[n] = "\"\"";
+  auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
+  items[1] = quoted(date);
+  items[2] = quoted(ofDay);
+  items[4] = quoted(visitor);
+  items[5] = items[8] = quoted(league);
+  items[7] = quoted(home);
+  items[6] = items[9] = "1";
+  items[10] = "3";
+  items[11] = "4";
+  items[12] = "54";
+  items[13] = quoted(dayNight);
+  items[102] = quoted(visitor + "p1");
+  items[104] = quoted(home + "p1");
+  for (std::size_t n = 0; n < visitorStarters.size() && n < 9; ++n) items[106 + 3 * n] = quoted(visitorStarters[n]);
+  std::string line = items[1];
+  for (std::size_t n = 2; n <= 161; ++n) line += "," + items[n];
+  return line + "\r\n";
+}
+
 TEST(RetrosheetSchedule, GamesWithQuotedCommasAndHeaders) {
   test::TempDir dir;
   const std::string text =
@@ -424,6 +451,90 @@ TEST_F(SeasonImport, TheScheduleKeepsTheSeasonsGamesAndTheirNumbers) {
   EXPECT_EQ(g[3].GameParkNumber, kHomeTeamPark);
   EXPECT_EQ(g[3].SideManagerKinds[1], 'C');
   EXPECT_EQ(g[3].ScheduledGameStatus, 'U');
+}
+
+// The game log is read game by game: the clubs, the day's game (a doubleheader of
+// three clubs counts "A" and "B" as its first and second), day or night, the starting
+// pitchers and the starters where the log holds them; a header is passed over and a
+// game cut short refused.
+TEST(RetrosheetGameLog, ReadsEachGameAsPlayed) {
+  test::TempDir dir;
+  Write(dir.path() / "gl1884.txt", "date,number\n" + LoggedGame("18840417", "0", "AAA", "BBB", "UA", "N", {"one", "two"}) +
+                                       LoggedGame("18840418", "A", "CCC", "AAA", "UA") +
+                                       LoggedGame("18840418", "B", "CCC", "BBB", "UA"));
+  std::vector<RetrosheetLoggedGame> games;
+  std::string problem;
+  ASSERT_TRUE(ReadRetrosheetGameLog(dir.path() / "GL1884.TXT", games, &problem)) << problem;
+  ASSERT_EQ(games.size(), 3u);
+  struct Case {
+    int month, day, ofDay;
+    const char *visitor, *home;
+    char dayNight;
+  } cases[] = {{4, 17, 0, "AAA", "BBB", 'N'}, {4, 18, 1, "CCC", "AAA", 'D'}, {4, 18, 2, "CCC", "BBB", 'D'}};
+  for (std::size_t n = 0; n < 3; ++n) {
+    const Case& c = cases[n];
+    const RetrosheetLoggedGame& g = games[n];
+    EXPECT_EQ(g.game.month, c.month) << n;
+    EXPECT_EQ(g.game.day, c.day) << n;
+    EXPECT_EQ(g.game.gameNumber, c.ofDay) << n;
+    EXPECT_EQ(g.game.visitor, c.visitor) << n;
+    EXPECT_EQ(g.game.home, c.home) << n;
+    EXPECT_EQ(g.game.homeLeague, "UA") << n;
+    EXPECT_EQ(g.dayNight, c.dayNight) << n;
+    EXPECT_EQ(g.startingPitcher[1], std::string(c.home) + "p1") << n;
+  }
+  EXPECT_EQ(games[0].starters[0][0], "one");
+  EXPECT_EQ(games[0].starters[0][1], "two");
+  EXPECT_EQ(games[0].starters[0][2], "");
+  EXPECT_EQ(ScheduleOfLoggedGames(games).size(), 3u);
+  // The log is found beside the schedules, in their folder's sibling "gamelogs".
+  fs::create_directories(dir.path() / "schedules");
+  EXPECT_TRUE(GameLogFileOf(dir.path() / "schedules", 1884).empty());
+  fs::create_directories(dir.path() / "gamelogs");
+  fs::rename(dir.path() / "gl1884.txt", dir.path() / "gamelogs" / "gl1884.txt");
+  EXPECT_EQ(GameLogFileOf(dir.path() / "schedules", 1884), dir.path() / "gamelogs" / "gl1884.txt");
+  // A game cut short is refused.
+  Write(dir.path() / "gl1885.txt", "\"18850501\",\"0\",\"Thu\",\"AAA\"\n");
+  EXPECT_FALSE(ReadRetrosheetGameLog(dir.path() / "gl1885.txt", games, &problem));
+  EXPECT_NE(problem.find("161 items"), std::string::npos) << problem;
+}
+
+// A season whose game log is at hand is scheduled as it was played: a club that
+// folded plays only the games it played, the club that took its place the games it
+// played, whatever the planned schedule held.
+TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
+  // "CCC" joined the season when "BBB" folded; the planned schedule knows only BBB.
+  tables.teams += Record(48, {{1, "1882"}, {2, "AA"}, {3, "CCC"}, {9, "10"}, {10, "12"}, {41, "Gamma"}, {48, "CCR"}});
+  fs::create_directories(folders.schedules);
+  fs::create_directories(folders.schedules.parent_path() / "gamelogs");
+  Write(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt",
+        LoggedGame("18820502", "0", "AAA", "BBB", "AA") + LoggedGame("18820504", "0", "NNN", "AAA", "NL") +
+            LoggedGame("18820710", "1", "CCC", "AAA", "AA") + LoggedGame("18820710", "2", "CCC", "AAA", "AA") +
+            LoggedGame("18820712", "0", "AAA", "CCR", "AA"));
+  SeasonImportResult r = Import();
+  ASSERT_TRUE(r.ok) << r.problem;
+  EXPECT_EQ(r.seasons.at(0).games, 4);
+  Program& p = t.p();
+  ReloadLeague(p);
+  const CalendarState& c = *p.calendar;
+  ASSERT_EQ(c.ScheduledGameCount, 4);
+  std::map<int, int> gamesOf;
+  for (int i = 1; i <= c.ScheduledGameCount; ++i)
+    for (int side = 1; side <= 2; ++side) ++gamesOf[c.ScheduleTable[static_cast<std::size_t>(i)].GameTeamNumbers[side]];
+  const int alpha = 1, beta = 2, gamma = 3;
+  EXPECT_EQ(gamesOf[alpha], 4);
+  EXPECT_EQ(gamesOf[beta], 1);  // the planned schedule gave it three
+  EXPECT_EQ(gamesOf[gamma], 3);  // the planned schedule gave it none
+  EXPECT_EQ(c.ScheduleTable[2].ScheduledMonth, 7);
+  EXPECT_EQ(c.ScheduleTable[2].GameNumberOfDay, 1);
+  EXPECT_EQ(c.ScheduleTable[3].GameNumberOfDay, 2);
+  // The last game names the home club by its Retrosheet code, as the logs do.
+  EXPECT_EQ(c.ScheduleTable[4].GameTeamNumbers[2], gamma);
+  // Without the log the planned schedule stands.
+  fs::remove(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt");
+  r = Import(ExistingSeasons::Replace);
+  ASSERT_TRUE(r.ok) << r.problem;
+  EXPECT_EQ(r.seasons.at(0).games, 3);
 }
 
 TEST_F(SeasonImport, TheSeasonRowAndMissingStrikeouts) {
