@@ -62,7 +62,9 @@ for entry in "${programs[@]}"; do
   program=${entry%%:*}
   filter=${entry#*:}
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || status=1; done
-  run "$program" "$build/tests/$program" --gtest_filter="$filter" &
+  # Line by line: a test program's last buffered lines were once missing from its log
+  # though it ended well, and with them the count of tests that passed.
+  run "$program" stdbuf -oL -eL "$build/tests/$program" --gtest_filter="$filter" &
 done
 while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || status=1; done
 run netplay bash tests/netplay/run_netplay.sh "$build/tests/netplay_peer" "$build/netplay_run" &

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 #include <unistd.h>
 
 #include "engine/runners/base_coach.h"
@@ -68,6 +69,24 @@ std::string Difference(const std::string& before, const std::string& after) {
          std::to_string(at);
 }
 
+// The loads run in a current folder of the world's own, so a file a loader makes by
+// a relative name is seen as a change like any other and none lands beside the
+// fuzzer. The fuzzing engine's own files are written between inputs, from the
+// folder it was started in.
+class RunningIn {
+ public:
+  explicit RunningIn(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~RunningIn() {
+    std::error_code ec;
+    fs::current_path(before_, ec);
+  }
+  RunningIn(const RunningIn&) = delete;
+  RunningIn& operator=(const RunningIn&) = delete;
+
+ private:
+  fs::path before_;
+};
+
 }  // namespace
 
 std::unique_ptr<Program> ProgramOver(const fs::path& root) {
@@ -98,7 +117,9 @@ FolderSnapshot TakeSnapshot(const fs::path& folder) {
   return files;
 }
 
-FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)>& prepare) {
+FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)>& prepare,
+                     std::function<void(Program&)> settle)
+    : settle_(std::move(settle)) {
   base_ = fs::temp_directory_path() / ("bbfuzz-" + name + "-" + std::to_string(::getpid()));
   std::error_code ec;
   fs::remove_all(base_, ec);
@@ -114,6 +135,18 @@ FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)
   pristine_ = ProgramOver(work_);
   program_ = ProgramOver(work_);
   reset_ = std::make_unique<StateReset>(*pristine_);
+  if (settle_) {
+    settled_ = ProgramOver(work_);
+    {
+      RunningIn here(work_ / "cwd");
+      settle_(*settled_);
+    }
+    // What the settling loads write (a league's loads note what they learn in the
+    // person's settings) is where every input starts: the files as they left them
+    // are the ones put back.
+    templateFiles_ = TakeSnapshot(work_);
+    settledReset_ = std::make_unique<StateReset>(*settled_);
+  }
   // Every file takes the known stamp; from here on the working copy is the template.
   known_.clear();
   TakeChanges();
@@ -122,6 +155,7 @@ FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)
 
 FuzzWorld::~FuzzWorld() {
   program_.reset();
+  settled_.reset();
   pristine_.reset();
   std::error_code ec;
   fs::remove_all(base_, ec);
@@ -213,18 +247,21 @@ Program& FuzzWorld::Fresh() {
   std::vector<std::string> keys(dirty_.begin(), dirty_.end());
   for (const auto& key : keys) Restore(key);
   dirty_.clear();
-  ResetProgram();
+  ResetProgram(true);
   return *program_;
 }
 
 Program& FuzzWorld::Again() {
-  ResetProgram();
+  ResetProgram(false);
+  // The files may differ from the template's now: settled again over them.
+  if (settle_) settle_(*program_);
   return *program_;
 }
 
-void FuzzWorld::ResetProgram() {
+void FuzzWorld::ResetProgram(bool settled) {
   Program& p = *program_;
-  reset_->Put(p, *pristine_);
+  if (settled && settle_) settledReset_->Put(p, *settled_);
+  else reset_->Put(p, *pristine_);
   // A lock a load took is let go, as a new Program holds none; what the routines
   // kept between calls goes, as a new Program keeps nothing (a kept result checked
   // only by its file's length and time would otherwise outlive an input: every
@@ -237,33 +274,23 @@ void FuzzWorld::ResetProgram() {
   p.SetBaseCoach(nullptr);
 }
 
+void FillSmallLeagueTables(Program& p) {
+  EraRecord& era = p.era->EraTable(1, 1990);
+  era.EraHits = 260;
+  era.EraDoubles = 45;
+  era.EraTriples = 6;
+  era.EraHomeRuns = 25;
+  p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
+  p.catalog->BallparkTable[1].ParkName = "Springfield Field";
+  p.catalog->BallparkTable[2].ParkName = "Shelbyville Park";
+}
+
 void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
   std::fflush(stderr);
   std::abort();
 }
 
-namespace {
-
-// The loads run in a current folder of the world's own, so a file a loader makes by
-// a relative name is seen as a change like any other and none lands beside the
-// fuzzer. The fuzzing engine's own files are written between inputs, from the
-// folder it was started in.
-class RunningIn {
- public:
-  explicit RunningIn(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
-  ~RunningIn() {
-    std::error_code ec;
-    fs::current_path(before_, ec);
-  }
-  RunningIn(const RunningIn&) = delete;
-  RunningIn& operator=(const RunningIn&) = delete;
-
- private:
-  fs::path before_;
-};
-
-}  // namespace
 
 void RunLoadCheck(FuzzWorld& world, const LoadCheck& check) {
   const fs::path& root = world.Root();

@@ -48,7 +48,12 @@ class StateReset;
 class FuzzWorld {
  public:
   // `prepare` fills the template once, on a Program over the template folder.
-  FuzzWorld(const std::string& name, const std::function<void(Program&)>& prepare);
+  // `settle`, when given, is what every input's load would begin with and no input
+  // changes (the league's own tables loaded, say): it runs once over the working
+  // copy, and each input starts from the state and the files it left. A second load
+  // starts from a new Program's state settled again over the files as they stand.
+  FuzzWorld(const std::string& name, const std::function<void(Program&)>& prepare,
+            std::function<void(Program&)> settle = {});
   ~FuzzWorld();
   FuzzWorld(const FuzzWorld&) = delete;
   FuzzWorld& operator=(const FuzzWorld&) = delete;
@@ -67,7 +72,8 @@ class FuzzWorld {
   const std::filesystem::path& Root() const { return work_; }
 
  private:
-  void ResetProgram();
+  // Back to the settled state (when the world has one) or to a new Program's.
+  void ResetProgram(bool settled);
   void Restore(const std::string& key);
 
   std::filesystem::path base_;
@@ -78,10 +84,18 @@ class FuzzWorld {
   // bytes differ from the template's.
   FolderSnapshot known_;
   std::set<std::string> dirty_;
+  std::function<void(Program&)> settle_;
   std::unique_ptr<Program> pristine_;
+  std::unique_ptr<Program> settled_;
   std::unique_ptr<Program> program_;
   std::unique_ptr<StateReset> reset_;
+  std::unique_ptr<StateReset> settledReset_;
 };
+
+// The tables the small league of most targets keeps in memory, as its loads would
+// leave them beside a program folder without catalogues: the era table's 1990 row
+// and a park table blank but for the two home parks.
+void FillSmallLeagueTables(Program& p);
 
 // Reports a broken rule and aborts, so the fuzzer keeps the input.
 [[noreturn]] void Fail(const std::string& what);

@@ -27,20 +27,14 @@ using namespace bb;
 constexpr std::array<const char*, 2> kFiles = {kDraftCorrectionsFileName, kDraftRightFieldersFileName};
 
 void LeagueTables(Program& p) {
-  EraRecord& era = p.era->EraTable(1, 1990);
-  era.EraHits = 260;
-  era.EraDoubles = 45;
-  era.EraTriples = 6;
-  era.EraHomeRuns = 25;
-  p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
-  p.catalog->BallparkTable[1].ParkName = "Springfield Field";
-  p.catalog->BallparkTable[2].ParkName = "Shelbyville Park";
+  fuzz::FillSmallLeagueTables(p);
   LoadLeagueRules(p);
   LoadTeamDirectory(p);
 }
 
+// The league's tables are loaded once for the world (no input changes them); the
+// draft runs over them for every input.
 void Draft(Program& p) {
-  LeagueTables(p);
   LoadAgents(p);
   for (int team : {1, 2}) {
     const DraftSuggestion s = ComputerSuggestPlayer(p, team);
@@ -80,12 +74,14 @@ void Prepare(Program& p) {
   const std::string rightFielders = ReadText(shipped / kDraftRightFieldersFileName) + "Cy PlayerCy|1985\nGus PlayerGus|1990\n\n";
   WriteWholeFile(p.ProgramFile(kDraftCorrectionsFileName), Bytes(corrections.begin(), corrections.end()));
   WriteWholeFile(p.ProgramFile(kDraftRightFieldersFileName), Bytes(rightFielders.begin(), rightFielders.end()));
-  Draft(p);
-  Draft(p);
+  for (int round = 0; round < 2; ++round) {
+    LeagueTables(p);
+    Draft(p);
+  }
 }
 
 fuzz::FuzzWorld& World() {
-  static fuzz::FuzzWorld world("draft_tables", Prepare);
+  static fuzz::FuzzWorld world("draft_tables", Prepare, LeagueTables);
   return world;
 }
 

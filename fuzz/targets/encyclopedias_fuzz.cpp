@@ -57,19 +57,13 @@ fs::path FileOf(Program& p, std::size_t pick) {
 }
 
 void LeagueTables(Program& p) {
-  EraRecord& era = p.era->EraTable(1, 1990);
-  era.EraHits = 260;
-  era.EraDoubles = 45;
-  era.EraTriples = 6;
-  era.EraHomeRuns = 25;
-  p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
-  p.catalog->BallparkTable[1].ParkName = "Springfield Field";
-  p.catalog->BallparkTable[2].ParkName = "Shelbyville Park";
+  fuzz::FillSmallLeagueTables(p);
   LoadTeamDirectory(p);
 }
 
+// Over the league's tables, loaded once for the world (the encyclopedia's files are
+// not among what they read).
 void ShowAll(Program& p) {
-  LeagueTables(p);
   ChooseEncyclopedia(p);
   test::SelectTeam(p, 1, 1);
   LoadTeamSequence(p);
@@ -144,12 +138,14 @@ void Prepare(Program& p) {
     careers.insert(careers.end(), record.begin(), record.end());
   }
   WriteWholeFile(CurrentCareerFile(p), careers);
-  ShowAll(p);
-  ShowAll(p);
+  for (int round = 0; round < 2; ++round) {
+    LeagueTables(p);
+    ShowAll(p);
+  }
 }
 
 fuzz::FuzzWorld& World() {
-  static fuzz::FuzzWorld world("encyclopedias", Prepare);
+  static fuzz::FuzzWorld world("encyclopedias", Prepare, LeagueTables);
   return world;
 }
 

@@ -50,14 +50,7 @@ constexpr const char* kExportFile = "Members Games.ZTX";
 fs::path Exporter(const Program& p) { return p.folders.DataRootFolder / "Seasons" / "Exporter"; }
 
 void LeagueTables(Program& p) {
-  EraRecord& era = p.era->EraTable(1, 1990);
-  era.EraHits = 260;
-  era.EraDoubles = 45;
-  era.EraTriples = 6;
-  era.EraHomeRuns = 25;
-  p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
-  p.catalog->BallparkTable[1].ParkName = "Springfield Field";
-  p.catalog->BallparkTable[2].ParkName = "Shelbyville Park";
+  fuzz::FillSmallLeagueTables(p);
   LoadLeagueRules(p);
   LoadTeamDirectory(p);
   LoadSchedule(p);
@@ -146,7 +139,7 @@ void Prepare(Program& p) {
 }
 
 fuzz::FuzzWorld& World() {
-  static fuzz::FuzzWorld world("game_imports", Prepare);
+  static fuzz::FuzzWorld world("game_imports", Prepare, LeagueTables);
   return world;
 }
 
@@ -155,9 +148,9 @@ fuzz::FuzzWorld& World() {
 constexpr std::array<std::size_t, 7> kStretches = {
     0, 400, 14000, kExportGameLength, kExportGameLength + 400, kExportGameLength + 14000, SIZE_MAX};
 
+// Over the league's tables, loaded once for the world: they do not read the export.
 void Import(Program& p) {
   p.SetPrompter(std::make_unique<test::YesPrompter>());
-  LeagueTables(p);
   const fs::path file = p.folders.ActiveLeagueFolder / kExportFile;
   const std::int64_t before = p.calendar->GameResultCount;
   const fuzz::FolderSnapshot folder = fuzz::TakeSnapshot(p.folders.ActiveLeagueFolder);

@@ -48,14 +48,7 @@ fs::path Source(const Program& p) { return p.folders.DataRootFolder / "Seasons" 
 // What the league's loaders read from memory (the fixture's era and parks), and the
 // team directory as the league keeps it.
 void LeagueTables(Program& p) {
-  EraRecord& era = p.era->EraTable(1, 1990);
-  era.EraHits = 260;
-  era.EraDoubles = 45;
-  era.EraTriples = 6;
-  era.EraHomeRuns = 25;
-  p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
-  p.catalog->BallparkTable[1].ParkName = "Springfield Field";
-  p.catalog->BallparkTable[2].ParkName = "Shelbyville Park";
+  fuzz::FillSmallLeagueTables(p);
   LoadTeamDirectory(p);
 }
 
@@ -83,7 +76,7 @@ void Prepare(Program& p) {
 }
 
 fuzz::FuzzWorld& World() {
-  static fuzz::FuzzWorld world("league_imports", Prepare);
+  static fuzz::FuzzWorld world("league_imports", Prepare, LeagueTables);
   return world;
 }
 
@@ -199,8 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(file, bytes);
   };
   check.load = [&](Program& p) {
+    // The active league's tables are loaded once for the world: the source league's
+    // files are not among what they read.
     p.SetPrompter(std::make_unique<test::YesPrompter>());
-    LeagueTables(p);
     if (choice.import == Import::Teams) ImportTeamsAndCheck(p);
     else ImportPlayersAndCheck(p, choice.import == Import::PlayersToTeam);
   };

@@ -57,9 +57,14 @@ fs::path FileOf(Program& p, std::size_t pick) {
 }
 constexpr std::size_t kFiles = 3;
 
-void ReadAll(Program& p) {
+// The league's rules and teams, loaded once for the world: none of the files the
+// inputs write is among what they read.
+void LeagueTables(Program& p) {
   LoadLeagueRules(p);
   LoadTeamDirectory(p);
+}
+
+void ReadAll(Program& p) {
   ShowBox(p);
   p.working->CurrentTeam = 1;
   (void)InjuryReportLines(p);
@@ -103,12 +108,14 @@ void Prepare(Program& p) {
     film.insert(film.end(), record.begin(), record.end());
   }
   WriteWholeFile(FileOf(p, 2), film);
-  ReadAll(p);
-  ReadAll(p);
+  for (int round = 0; round < 2; ++round) {
+    LeagueTables(p);
+    ReadAll(p);
+  }
 }
 
 fuzz::FuzzWorld& World() {
-  static fuzz::FuzzWorld world("report_inputs", Prepare);
+  static fuzz::FuzzWorld world("report_inputs", Prepare, LeagueTables);
   return world;
 }
 

@@ -27,14 +27,7 @@ constexpr std::array<const char*, 8> kFiles = {"Teamdata",      "ZTPLAYER",     
 
 // What a load reads from memory rather than from the team's files.
 void FillLeagueTables(Program& p) {
-  EraRecord& era = p.era->EraTable(1, 1990);
-  era.EraHits = 260;
-  era.EraDoubles = 45;
-  era.EraTriples = 6;
-  era.EraHomeRuns = 25;
-  p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
-  p.catalog->BallparkTable[1].ParkName = "Springfield Field";
-  p.catalog->BallparkTable[2].ParkName = "Shelbyville Park";
+  fuzz::FillSmallLeagueTables(p);
   for (int team : {1, 2}) p.directory->TeamTable[team] = ReadTeamRecord(p, team);
 }
 

@@ -186,6 +186,16 @@ void PostingPrologue(Program& p, const Journal& j) {
   g.BoxFormatYear = kBoxFormatYear;
 }
 
+// Storage for a box score set's bytes, kept from game to game (a set laid over an
+// earlier one's bytes blanks only what that one left behind), with the count of the
+// journal's shares of its bytes not yet let go. Each share is let go with a release
+// once its writer is done reading, so a storage whose count reads none (with an
+// acquire) is seen here as the writers left it.
+struct KeptBoxStorage {
+  BoxSetBytes bytes;
+  std::atomic<int> shares{0};
+};
+
 // Posting work handed to the work crew for the span of one game's two team saves
 // (QueueFinishedGame), set while they run (ProgramCache::kPostingAhead); without it
 // the posting starts and waits for its crew work within each call.
@@ -199,7 +209,7 @@ struct PostingAhead {
   // the home call's files on (nothing else writes the set after it is built) and
   // added to the journal once both saves are done: `boxBytes` is set by the task.
   std::filesystem::path boxFile;
-  std::shared_ptr<BoxSetBytes> boxStorage;
+  std::shared_ptr<KeptBoxStorage> boxStorage;
   const Bytes* boxBytes = nullptr;
   // The visiting team's books and ranked lists, handed over in one task at the end
   // of the visiting call and waited for when the home call begins.
@@ -228,23 +238,25 @@ PostingAhead*& PostingAheadOf(const Program& p) {
   return p.caches.Of<PostingAhead*>(ProgramCache::kPostingAhead);
 }
 
-// Storage for a box score set's bytes, kept from game to game (a set laid over an
-// earlier one's bytes blanks only what that one left behind) and shared with the
-// writer, which writes the file from there: a set's 180,000 bytes are not copied
-// for it. A storage still shared (its set being laid out or written) is passed
-// over; a date's games seldom hold more than one or two at a time.
-std::shared_ptr<BoxSetBytes> FreeBoxStorage(Program& p) {
-  auto& storages = p.caches.Of<std::vector<std::shared_ptr<BoxSetBytes>>>(ProgramCache::kBoxSetStorage);
-  auto free = std::find_if(storages.begin(), storages.end(), [](const auto& s) { return s.use_count() == 1; });
-  if (free == storages.end()) free = storages.insert(storages.end(), std::make_shared<BoxSetBytes>());
-  // The last reads of the bytes by whoever shared them come before the share was let go.
-  std::atomic_thread_fence(std::memory_order_acquire);
+// A box score set's storage shared with the writer, which writes the file from
+// there: a set's 180,000 bytes are not copied for it. A storage still held here (its
+// set being laid out) or by a writer is passed over; a date's games seldom hold more
+// than one or two at a time.
+std::shared_ptr<KeptBoxStorage> FreeBoxStorage(Program& p) {
+  auto& storages = p.caches.Of<std::vector<std::shared_ptr<KeptBoxStorage>>>(ProgramCache::kBoxSetStorage);
+  auto free = std::find_if(storages.begin(), storages.end(), [](const auto& s) {
+    return s.use_count() == 1 && s->shares.load(std::memory_order_acquire) == 0;
+  });
+  if (free == storages.end()) free = storages.insert(storages.end(), std::make_shared<KeptBoxStorage>());
   return *free;
 }
 
-// The bytes laid in `storage`, shared as long as the storage is.
-std::shared_ptr<const Bytes> SharedBytes(const std::shared_ptr<BoxSetBytes>& storage, const Bytes& bytes) {
-  return std::shared_ptr<const Bytes>(storage, &bytes);
+// The bytes laid in `storage`, shared with the journal's writer: the storage lives
+// as long as the share, which is counted until the writer lets it go.
+std::shared_ptr<const Bytes> SharedBytes(const std::shared_ptr<KeptBoxStorage>& storage, const Bytes& bytes) {
+  storage->shares.fetch_add(1, std::memory_order_relaxed);
+  return std::shared_ptr<const Bytes>(
+      &bytes, [storage](const Bytes*) { storage->shares.fetch_sub(1, std::memory_order_release); });
 }
 
 bool HumanSide(const GameState& g) { return g.SideManagerKind[1] == "H" || g.SideManagerKind[2] == "H"; }
@@ -307,7 +319,7 @@ void PostGameFiles(Program& p, Journal& j) {
       }
       FillBoxScoreSet(p, scheduleIndex);
       MarkBoxDecisions(*p.game);
-      ahead.boxBytes = &ahead.boxStorage->Encode(p.game->BoxSet);
+      ahead.boxBytes = &ahead.boxStorage->bytes.Encode(p.game->BoxSet);
     });
   } else if (postingAhead) {
     BuildBoxScoreSet(p);
@@ -315,12 +327,12 @@ void PostGameFiles(Program& p, Journal& j) {
     PostingAhead& ahead = *postingAhead;
     ahead.boxFile = std::move(boxFile);
     ahead.boxStorage = FreeBoxStorage(p);
-    ahead.box.Start([&ahead, &set = std::as_const(g.BoxSet)] { ahead.boxBytes = &ahead.boxStorage->Encode(set); });
+    ahead.box.Start([&ahead, &set = std::as_const(g.BoxSet)] { ahead.boxBytes = &ahead.boxStorage->bytes.Encode(set); });
   } else {
     BuildBoxScoreSet(p);
     MarkBoxDecisions(g);
-    const std::shared_ptr<BoxSetBytes> storage = FreeBoxStorage(p);
-    j.AddNewFile(boxFile, SharedBytes(storage, storage->Encode(g.BoxSet)));
+    const std::shared_ptr<KeptBoxStorage> storage = FreeBoxStorage(p);
+    j.AddNewFile(boxFile, SharedBytes(storage, storage->bytes.Encode(g.BoxSet)));
   }
   if (Playoff(p)) {
     SumTeamGameLines(p);

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace bb {
@@ -87,9 +88,12 @@ QImage LoadWmfImage(const std::string& path, int pixelsAcross) {
   if (wmf_scan(api, 0, &bbox) == wmf_E_None) {
     float w = bbox.BR.x - bbox.TL.x;
     float h = bbox.BR.y - bbox.TL.y;
-    if (w > 0 && h > 0) {
+    // A header's bounds may be endless or no number at all: such a picture has no size.
+    if (w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h)) {
       int across = std::clamp(pixelsAcross, 8, 2000);
-      int down = std::clamp(static_cast<int>(across * h / w + 0.5f), 1, 4000);
+      // Clamped before it becomes a whole number: a long thin picture's height may
+      // be past what an int holds.
+      int down = static_cast<int>(std::clamp(static_cast<float>(across) * h / w + 0.5f, 1.0f, 4000.0f));
       wmf_gd_t* out = WMF_GD_GetData(api);
       if ((out->flags & WMF_GD_SUPPORTS_PNG) != 0) {
         // The drawing comes back as a PNG through the sink, and the library frees

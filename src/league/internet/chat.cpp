@@ -51,7 +51,9 @@ void AddLine(const Program& p, ChatState& chat, const std::string& line) {
     ++chat.dropped;
     if (chat.selected >= 0) --chat.selected;
   }
-  if (SelectNewestLine(chat.lines.size())) chat.selected = static_cast<int>(chat.lines.size()) - 1;
+  // The lines no longer kept count towards the few the list waits for before it
+  // chooses the newest: a chat that keeps fewer lines than that still chooses it.
+  if (SelectNewestLine(chat.lines.size() + chat.dropped)) chat.selected = static_cast<int>(chat.lines.size()) - 1;
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ ChatNames BuildChatNames(Program& p);
 // A line the host receives that begins with the disconnect text ends the link's
 // state on the host's side.
 bool IsDisconnectLine(const std::string& text);
-// The selection rule of the list: the newest line is selected once there are more
-// than five.
+// The selection rule of the list: the newest line is selected once the link has
+// brought more than five (the lines no longer kept count too).
 bool SelectNewestLine(std::size_t lines);
 
 // The chat window's state and its send: what the window shows, in the engine. The

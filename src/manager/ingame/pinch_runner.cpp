@@ -218,7 +218,11 @@ bool SendRunnerIn(RunnerSearch& s, int best) {
   AppendTextLine(p, line);
   ShowSubstitutionLine(p);
   if (ComputerRunsOffence(g, side) && g.SideManagerKind[opp] == "H") p.View().ShowComputerChange(line, "New Runner!");
-  LogLineupChange(p, side, best, std::string("pinch runner at ") + BaseName(s.base));
+  // Appended in place: gcc 12 under the thread sanitizer takes the moved sum of a
+  // short text for a write past its end (-Warray-bounds).
+  std::string role = "pinch runner at ";
+  role += BaseName(s.base);
+  LogLineupChange(p, side, best, role);
   return true;
 }
 

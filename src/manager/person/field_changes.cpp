@@ -250,7 +250,11 @@ bool SendInPinchRunner(Program& p, int base, int replacedPlace, int runner) {
   EnterPinchRunner(p, side, base, place, code, runner, record);
   if (place > 0) g.BattingOrderPosition[side][U(place)] = code;
   if (record) {
-    LogLineupChange(p, side, runner, std::string("pinch runner at ") + BaseText(base));
+    // Appended in place: gcc 12 under the thread sanitizer takes the moved sum of a
+    // short text for a write past its end (-Warray-bounds).
+    std::string role = "pinch runner at ";
+    role += BaseText(base);
+    LogLineupChange(p, side, runner, role);
     const std::string text = FullNameOf(p, side, runner) + " is the new runner at " + BaseText(base);
     SubstitutionLine(p, "");
     SubstitutionLine(p, text);

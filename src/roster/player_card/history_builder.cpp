@@ -87,6 +87,9 @@ HistoryFielding PlayoffFielding(const PlayoffStatsRecord& x) {
 double Ratio(double a, double b) { return b == 0 ? 0 : a / b; }
 std::string N(long long v) { return BareText(v); }
 int CellNumber(const TextGrid& g, int row, int column) { return std::atoi(g.Cell(row, column).c_str()); }
+// A count of a row as the rates take it: the counts of a season read from another
+// league's files may come near the integers' limits, and their sums go past them.
+double CellValue(const TextGrid& g, int row, int column) { return std::strtod(g.Cell(row, column).c_str(), nullptr); }
 
 void LayOut(TextGrid& g, const std::vector<const char*>& headers, const std::vector<int>& widths) {
   g.Reset(1, static_cast<int>(widths.size()));
@@ -111,8 +114,8 @@ void LayOutPitching(TextGrid& g) {
 // Columns 18..21 from the counts of a row: on-base and OPS take `obExtra` and
 // `opsExtra` into their divisors.
 void BattingRates(TextGrid& g, int row, int obExtra, int opsExtra) {
-  const int ab = CellNumber(g, row, 3), h = CellNumber(g, row, 4), tb = CellNumber(g, row, 8);
-  const int bb = CellNumber(g, row, 11), hb = CellNumber(g, row, 13), sf = CellNumber(g, row, 15);
+  const double ab = CellValue(g, row, 3), h = CellValue(g, row, 4), tb = CellValue(g, row, 8);
+  const double bb = CellValue(g, row, 11), hb = CellValue(g, row, 13), sf = CellValue(g, row, 15);
   const double onBase = h + bb + hb, chances = ab + bb + sf + hb;
   const double slug = Ratio(tb, ab);
   g.Cell(row, 18) = MaskText(Ratio(h, ab), mask::Average);
@@ -136,13 +139,13 @@ void FillBattingRow(TextGrid& g, int row, const std::array<long long, 16>& count
 // Columns 20..22 of a pitching row or line from its cells and its outs and at-bats.
 void PitchingRates(TextGrid& g, int row, int outs, int atBatsAgainst, const char* eraMask) {
   const double innings = outs / 3.0;
-  const int h = CellNumber(g, row, 6), er = CellNumber(g, row, 8), bb = CellNumber(g, row, 13);
+  const double h = CellValue(g, row, 6), er = CellValue(g, row, 8), bb = CellValue(g, row, 13);
   g.Cell(row, 20) = MaskText(Ratio(bb + h, innings), "#####.000");
   g.Cell(row, 21) = MaskText(Ratio(h, atBatsAgainst), mask::Average);
   g.Cell(row, 22) = MaskText(std::min(Ratio(er * 9.0, innings), 999.0), eraMask);
 }
 void PitchingPct(TextGrid& g, int row) {
-  const int w = CellNumber(g, row, 16), l = CellNumber(g, row, 17);
+  const double w = CellValue(g, row, 16), l = CellValue(g, row, 17);
   g.Cell(row, 18) = MaskText(Ratio(w, w + l), mask::Average);
 }
 

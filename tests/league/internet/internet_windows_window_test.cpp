@@ -525,17 +525,18 @@ TEST(InternetWindows, ChatBetweenTheTwoManagers) {
   Shot(clientChat, "internet_chat_client");
   // A flood from the client: the host's list keeps its last lines, with the count of
   // the others (digit groups) in a row of its own at the top that cannot be chosen,
-  // and the newest line chosen below it.
-  hostT.p().settings->ChatLinesKept = 8;
+  // and the newest line chosen below it, even when the chat keeps fewer lines than
+  // the list needs before it chooses one.
+  hostT.p().settings->ChatLinesKept = 3;
   for (int i = 0; i < 1500; ++i) clientT.p().Peer().SendChat(clientT.p(), "line " + std::to_string(i));
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return hostChat->ChatList()->count() == 9 && hostChat->ChatList()->item(8)->text() == "Casey>line 1499"; },
+      [&] { return hostChat->ChatList()->count() == 4 && hostChat->ChatList()->item(3)->text() == "Casey>line 1499"; },
       kSetUpWaitMs));
-  EXPECT_EQ(hostLink.Play().chat.dropped, 1494u);
-  EXPECT_EQ(hostChat->ChatList()->item(0)->text(), "(1,494 earlier lines not kept)");
+  EXPECT_EQ(hostLink.Play().chat.dropped, 1499u);
+  EXPECT_EQ(hostChat->ChatList()->item(0)->text(), "(1,499 earlier lines not kept)");
   EXPECT_EQ(hostChat->ChatList()->item(0)->flags(), Qt::NoItemFlags);
-  EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>line 1492");
-  EXPECT_EQ(hostChat->ChatList()->currentRow(), 8);
+  EXPECT_EQ(hostChat->ChatList()->item(1)->text(), "Casey>line 1497");
+  EXPECT_EQ(hostChat->ChatList()->currentRow(), 3);
   Shot(hostChat, "internet_chat_host_flood");
   // Neither manager has a photo: side 1's drawn batter faces right, side 2's is the
   // same figure mirrored.

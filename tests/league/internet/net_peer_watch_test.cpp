@@ -59,24 +59,27 @@ long long MsUntilDropped(NetPair& net, NetSide& side, long long limit) {
 TEST(NetPeerWatch, AChatFloodKeepsTheLastLinesCountsTheRestAndLeavesTheLinkUp) {
   NetPair net;
   net.Connect();
-  net.host.p().settings->ChatLinesKept = 40;
+  // Fewer lines kept than the list holds before it chooses its newest: the lines
+  // dropped count towards that.
+  net.host.p().settings->ChatLinesKept = 3;
   std::string flood;
   for (int i = 0; i < 5000; ++i) flood += Frame(NetKey::Chat, "line " + std::to_string(i));
   net.pipe.Client().Send(flood);
   net.Pump();
   NetLink& host = net.host.link();
   const ChatState& chat = host.Play().chat;
-  ASSERT_EQ(chat.lines.size(), 40u);
-  EXPECT_EQ(chat.dropped, 4960u);
-  EXPECT_EQ(chat.lines.front(), ">line 4960");
+  ASSERT_EQ(chat.lines.size(), 3u);
+  EXPECT_EQ(chat.dropped, 4997u);
+  EXPECT_EQ(chat.lines.front(), ">line 4997");
   EXPECT_EQ(chat.lines.back(), ">line 4999");
-  EXPECT_EQ(chat.selected, 39);
+  EXPECT_EQ(chat.selected, 2);
   EXPECT_EQ(host.State(), LinkState::Connected);
   EXPECT_EQ(host.Waiting(), 0u);
   // The host's own lines count against the same bound.
   net.host.p().Peer().SendChat(net.host.p(), "mine");
-  EXPECT_EQ(chat.lines.size(), 40u);
-  EXPECT_EQ(chat.dropped, 4961u);
+  EXPECT_EQ(chat.lines.size(), 3u);
+  EXPECT_EQ(chat.dropped, 4998u);
+  EXPECT_EQ(chat.selected, 2);
   // A new link starts its chat afresh.
   net.client.link().Disconnect();
   net.Pump();
