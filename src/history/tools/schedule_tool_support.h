@@ -60,17 +60,18 @@ std::filesystem::path SeasonInput(const std::filesystem::path& folder, const std
 // "Schedule-Tool-Cases.txt" in the program folder, each key's rows replacing the
 // built-in defaults when the file names that key at all.
 inline constexpr const char* kScheduleToolCasesFile = "Schedule-Tool-Cases.txt";
+// A lineup feed record holding fewer entries than ten: its team (as item 1 reads, in
+// capitals), month, day, year and the entries it holds.
+struct ShortFeedRecord {
+  std::string team;
+  int month = 0, day = 0, year = 0, entries = 10;
+};
 struct ScheduleToolCases {
   // Seasons in which a league folder not ending in "FederalLeague" drops the
   // third major league's clubs, and those clubs' codes.
   std::vector<int> federalLeagueYears{1914, 1915};
   std::vector<std::string> federalLeagueCodes{"BUF", "BRF", "CHF", "IND", "KCF", "SLF", "BLF", "PTF", "NEW"};
-  // Lineup feed records holding fewer entries than ten: team (as item 1 reads,
-  // capitals), month, day, year and the entries it holds.
-  struct ShortFeedRecord {
-    std::string team;
-    int month = 0, day = 0, year = 0, entries = 10;
-  };
+  // Lineup feed records holding fewer entries than ten.
   std::vector<ShortFeedRecord> shortFeedRecords{{"TAMPA BAY", 5, 17, 2009, 9}};
   // Old lineup files: the first season whose American League parks list the
   // starting pitcher apart; the seasons whose names are matched as stored and by

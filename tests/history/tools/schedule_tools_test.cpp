@@ -630,10 +630,11 @@ TEST_F(ScheduleTools, VendorLineupsMakeEachGameOnceAndFillBothTeamsCalendars) {
     lines.push_back(SisRow("05/02/2022 Brewers@Cubs-1", name(1, 3), "ZZZ", "5", "1"));
     lines.push_back(SisRow("05/03/2022 Pirates@Brewers-1", "Nobody Here", "MIL", "6", "2"));
     lines.push_back(SisRow("11/02/2022 Brewers@Cubs-1", name(1, 3), "MIL", "5", "1"));
+    lines.push_back(SisRow("06/05/2022 Brewers@Cubs-2", name(1, 4), "MIL", "", "1"));  // a game 2 alone, no position
     const fs::path dir = fresh.root() / "sis";
     WriteText(dir / "Lineups_2022.csv", Lines(lines, end));
     ASSERT_TRUE(SetToolFolder(q, ToolFolder::SisVendor, dir));
-    fresh.prompts().ExpectMessage("GameCt: 6");
+    fresh.prompts().ExpectMessage("GameCt: 7");
     fresh.prompts().ExpectMessage("DONE");
     RunSisDailyLineups(q);
     EXPECT_TRUE(fresh.prompts().Failures().empty());
@@ -643,10 +644,11 @@ TEST_F(ScheduleTools, VendorLineupsMakeEachGameOnceAndFillBothTeamsCalendars) {
     for (std::size_t at = 0; at + kScheduleRecordLength <= b.size(); at += kScheduleRecordLength)
       games.push_back(DecodeScheduleGame(Bytes(b.begin() + static_cast<std::ptrdiff_t>(at),
                                                b.begin() + static_cast<std::ptrdiff_t>(at + kScheduleRecordLength))));
-    ASSERT_EQ(games.size(), 6u);
+    ASSERT_EQ(games.size(), 7u);
     struct Want {
       int month, day, game, visitor, home;
-    } want[] = {{4, 7, 1, 1, 2}, {5, 1, 1, 1, 2}, {5, 1, 2, 1, 2}, {5, 2, 1, 1, 2}, {5, 3, 1, 3, 1}, {11, 2, 1, 1, 2}};
+    } want[] = {{4, 7, 1, 1, 2}, {5, 1, 1, 1, 2}, {5, 1, 2, 1, 2}, {5, 2, 1, 1, 2},
+                {5, 3, 1, 3, 1}, {11, 2, 1, 1, 2}, {6, 5, 2, 1, 2}};
     for (std::size_t i = 0; i < games.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(games[i].ScheduledMonth, want[i].month);
@@ -678,6 +680,9 @@ TEST_F(ScheduleTools, VendorLineupsMakeEachGameOnceAndFillBothTeamsCalendars) {
     EXPECT_EQ(cell(1, 5, 3, 1, 2).position, 6);
     EXPECT_EQ(cell(1, 11, 2, 1, 1).roster, 3);  // the November grid
     EXPECT_EQ(cell(3, 6, 6, 1, 1).roster, 0);   // every calendar was emptied first
+    EXPECT_EQ(cell(1, 6, 5, 2, 1).roster, 4);   // the second game of a day without a first
+    EXPECT_EQ(cell(1, 6, 5, 2, 1).position, 0);
+    EXPECT_EQ(cell(1, 6, 5, 1, 1).roster, 0);
 
     // An unknown nickname, and a last row cut short: the league as it was.
     for (const std::string& bad : {Lines({lines[0], SisRow("04/07/2022 Brewerz@Cubs-0", name(1, 1), "MIL", "3", "1")}, end),
@@ -1069,16 +1074,18 @@ TEST_F(ScheduleTools, ProjectionScheduleReadsDatesStartsAndDoubleheaders) {
   const fs::path dir = Folder(ToolFolder::Schedules);
   WriteText(dir / "ZT2024Schedule-Projection.csv",
             Lines({"Home,Away,Date,Time,Tv,Kind", "Angels,Red Sox,4/7/2024,1:10 PM,x,", "Red Sox,Cubs,10/12/2024,7:05 PM,x,DH",
-                   "Cubs,Angels,5/1/2024,10:10 AM,x,", "\"Cubs\",\"Angels\",\"5/2/2024\",TBD,x,"}));
-  t.prompts().ExpectMessage(" 5 Games!");
+                   "Cubs,Angels,5/1/2024,10:10 AM,x,", "\"Cubs\",\"Angels\",\"5/2/2024\",TBD,x,",
+                   "Cubs,Angels,5/3/2024,,,"}));
+  t.prompts().ExpectMessage(" 6 Games!");
   RunImportProjectionSchedule(p);
   NoFailures();
   const auto g = FileGames();
-  ASSERT_EQ(g.size(), 5u);
+  ASSERT_EQ(g.size(), 6u);
   struct Want {
     int visitor, home, month, day, game;
     char flag;
-  } want[] = {{2, 1, 4, 7, 1, 'D'}, {3, 2, 10, 12, 2, 'N'}, {3, 2, 10, 12, 2, 'N'}, {1, 3, 5, 1, 1, 'D'}, {1, 3, 5, 2, 1, 'N'}};
+  } want[] = {{2, 1, 4, 7, 1, 'D'}, {3, 2, 10, 12, 2, 'N'}, {3, 2, 10, 12, 2, 'N'}, {1, 3, 5, 1, 1, 'D'}, {1, 3, 5, 2, 1, 'N'},
+              {1, 3, 5, 3, 1, 'N'}};
   for (std::size_t i = 0; i < g.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(g[i].GameTeamNumbers[1], want[i].visitor);
