@@ -45,6 +45,12 @@
 # upgrade running (park_layouts_bench), beside one plain read of the file, and their
 # ratio.
 #
+#   bench/count_instructions.sh [build-dir] daygames
+#
+# counts the day-game list built from the public schedules of 1935..2013
+# (day_game_list_bench) beside one plain item-by-item read of the same files, and
+# their ratio.
+#
 #   bench/count_instructions.sh [build-dir] vendor
 #
 # counts the first vendor's season import over a generated season of 30 clubs
@@ -171,6 +177,8 @@ case "${2:-}" in
     "layout table loaded" "load / read" ;;
   vendor) count_pair vendor_season_bench 1 import ReadSeasonFiles "six season files read" ImportSeason \
     "season import" "import / read" ;;
+  daygames) count_pair day_game_list_bench 1 build ReadTheScheduleFiles "schedules of 1935-2013 read item by item" \
+    BuildTheList "day-game list built" "build / read" ;;
 esac
 games=${2:-50}
 top=${3:-0}

@@ -84,6 +84,32 @@ add_custom_command(
   VERBATIM)
 add_custom_target(player_notes ALL DEPENDS "${bb_notes_file}")
 
+# The day-game list ZT-Schedule-Convert: every day game of the schedules of 1935
+# through 2013, which the schedule load of an old season marks its day games from.
+set(bb_day_game_inputs "")
+foreach(year RANGE 1935 2013)
+  set(f "${BB_SHARED_DATA}/retrosheet/schedules/${year}SKED.TXT")
+  if(NOT EXISTS "${f}")
+    message(FATAL_ERROR "The day-game list cannot be built: \"${f}\" is missing.")
+  endif()
+  list(APPEND bb_day_game_inputs "${f}")
+endforeach()
+add_executable(build_day_game_list "${CMAKE_SOURCE_DIR}/tools/build_day_game_list.cpp")
+target_link_libraries(build_day_game_list PRIVATE bb_core)
+set(bb_day_game_file "${BB_PROGRAM_FOLDER}/ZT-Schedule-Convert")
+add_custom_command(
+  OUTPUT "${bb_day_game_file}"
+  COMMAND build_day_game_list "${BB_SHARED_DATA}/retrosheet/schedules" "${BB_PROGRAM_FOLDER}"
+  DEPENDS build_day_game_list ${bb_day_game_inputs}
+  COMMENT "Building the day-game list ZT-Schedule-Convert from the public schedules"
+  VERBATIM)
+add_custom_target(day_game_list ALL DEPENDS "${bb_day_game_file}")
+bb_program_needs(day_game_list)
+
+# The one-off cases of the schedule and daily-lineup tools (their defaults).
+configure_file("${CMAKE_SOURCE_DIR}/data/Schedule-Tool-Cases.txt"
+  "${BB_PROGRAM_FOLDER}/Schedule-Tool-Cases.txt" COPYONLY)
+
 # The season packages: the fourteen historical seasons imported from the Lahman
 # tables and the Retrosheet schedules into a scratch data root of the build tree, each
 # season folder packed as "<season folder>.zip" into the program folder, where the

@@ -24,6 +24,14 @@
 #include "history/tools/award_notes_text.h"
 #include "history/tools/catalog_corrections.h"
 #include "history/tools/daily_lineup_tools.h"
+#include "history/tools/day_game_list.h"
+#include "history/tools/day_night_fix.h"
+#include "history/tools/lineup_feed.h"
+#include "history/tools/lineup_site_import.h"
+#include "history/tools/old_lineups_import.h"
+#include "history/tools/projection_schedule_import.h"
+#include "history/tools/retrosheet_schedule_import.h"
+#include "history/tools/schedule_original_asplayed.h"
 #include "history/tools/free_agent_maintenance.h"
 #include "history/tools/height_bats.h"
 #include "history/tools/history_folders.h"
@@ -38,11 +46,13 @@
 #include "history/tools/tool_runner_qt.h"
 #include "history/tools/vendor_season_conversion.h"
 #include "history/tools/vendor_season_files.h"
+#include "history/tools/vendor_lineups_import.h"
 #include "history/tools/vendor_season_import.h"
 #include "history/lahman/season_import.h"
 #include "history/manager_defaults_tool.h"
 #include "history/player_spreadsheet_import_window.h"
 #include "season/computer_scheduler_window.h"
+#include "season/schedule/schedule_editor_window.h"
 #include "store/team/generic_splits.h"
 
 namespace bb {
@@ -56,6 +66,7 @@ enum class Kind {
   ScheduleTest,  // the Computer Scheduler with its home-game presets
   SpreadsheetImport,
   LeagueSplits,
+  ScheduleWithMakeups,  // its tool, then the schedule window
   Label,
   TextBox,
   ZipComponent,  // the archive component its tool uses: nothing to see
@@ -98,7 +109,7 @@ const Control kControls[] = {
     {"SIS Baseball", "DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS", Kind::Tool,
      &RunDeleteDuplicateFreeAgents, false},
     {"SIS Baseball", "RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!", Kind::Tool, &RunRealSalaries, false},
-    {"SIS Baseball", "CorrecDayNightCommand", "RETROSHEET Correct DayNight"},
+    {"SIS Baseball", "CorrecDayNightCommand", "RETROSHEET Correct DayNight", Kind::Tool, &RunCorrectDayNight, false},
     {"SIS Baseball", "ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from Lahman", Kind::Tool,
      &RunImportNewPlayerNotes, false},
     {"SIS Baseball", "CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022", Kind::Tool, &RunCorrectHeight, false},
@@ -107,21 +118,23 @@ const Control kControls[] = {
     {"SIS Baseball", "ReCalculateCombinedFreeAgentsCommand",
      "Re-Calc Free Agents Ratings - AFTER Ratings Completed - Also CLEARS Free Agent Original Team Abbrev", Kind::Tool,
      &RunReCalculateCombinedFreeAgents, false},
-    {"SIS Baseball", "DayNightSkedFixCommand", "Day/Night Sked Fix"},
+    {"SIS Baseball", "DayNightSkedFixCommand", "Day/Night Sked Fix", Kind::Tool, &RunDayNightSkedFix, false},
     {"SIS Baseball", "SISMainStatsCommand", "SIS Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!",
      Kind::Tool, &RunVendorSeasonImport, false},
     {"SIS Baseball", "SISTransactionsCommand", "SIS Transactions"},
-    {"SIS Baseball", "SISDailyLineupsCommand", "SIS  Daily Lineups"},
+    {"SIS Baseball", "SISDailyLineupsCommand", "SIS  Daily Lineups", Kind::Tool, &RunSisDailyLineups, false},
 
     {"Old Season Update Tools", "CreateFreeAgentsCommand", "Create FREE AGENTS", Kind::Tool, &RunCreateFreeAgentsOlder, false},
     {"Old Season Update Tools", "UpdateDepthManagersEtcCommand", "Update Depth, Rotation, Managers, Player Usage",
      Kind::Tool, &UpdateDepthManagersEtcCommand},
     {"Old Season Update Tools", "CreateSavedLineupsCommand", "Create Saved Lineups", Kind::Tool,
      &CreateSavedLineupsCommand, false},
-    {"Old Season Update Tools", "BaseballReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info"},
+    {"Old Season Update Tools", "BaseballReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info",
+     Kind::ScheduleWithMakeups},
     {"Old Season Update Tools", "CheckDailyLineupsCommand", "Check DAILY Lineups", Kind::Tool, &RunCheckDailyLineups, false},
     {"Old Season Update Tools", "ImportSeamHeadsSplitsCommand", "SeamHeads Splits L/R"},
-    {"Old Season Update Tools", "ImportSeamHeadsDailysCommand", "Seamheads Dailys"},
+    {"Old Season Update Tools", "ImportSeamHeadsDailysCommand", "Seamheads Dailys", Kind::Tool,
+     &RunImportSeamheadsDailys, false},
     {"Old Season Update Tools", "ImportStatHeadAgeCommand", "Age(If needed)", Kind::NoHandler},
     {"Old Season Update Tools", "ImportRealWinsLossesCommand", "Import Real Wins\\Losses", Kind::Tool,
      &ImportRealWinsLossesCommand, false},
@@ -138,9 +151,11 @@ const Control kControls[] = {
 
     {"STATS Inc", "ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)", Kind::Tool,
      &RunSalaryHeightWeight, false},
-    {"STATS Inc", "STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!"},
+    {"STATS Inc", "STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!",
+     Kind::Tool, &RunStatsBuildSked, false},
     {"STATS Inc", "StatsTransactionsCommand", "Stats Inc Transactions"},
-    {"STATS Inc", "STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\""},
+    {"STATS Inc", "STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\"", Kind::Tool, &RunStatsDailyLineups,
+     false},
     {"STATS Inc", "StatsIncConvertCommand", "StatsIncConvertCommand - \"quorvant_mlb.csv\"", Kind::Tool,
      &RunPlayerFeedConversion, false},
     {"STATS Inc", "CheckDatesTestCommand", "Check For Guys With Fishy Dates"},
@@ -170,7 +185,8 @@ const Control kControls[] = {
     {"History Collection", "BaseballHistorProgressLabel", "Baseball History Progress", Kind::Label},
     {"History Collection", "XceedZip1", "", Kind::ZipComponent},
 
-    {"Projection Tools", "Import2022ProjectionCommand", "Import 2022 Projection"},
+    {"Projection Tools", "Import2022ProjectionCommand", "Import 2022 Projection", Kind::Tool,
+     &RunImportProjectionSchedule, false},
     {"Projection Tools", "Projection1stCommand", "PROJECTION 1st Step"},
     {"Projection Tools", "CreateWhatIfCommanCommand", "Create What If Season or PROJECTION"},
     {"Projection Tools", "Command162GameExtrapolate", "162 Game Extrapolate"},
@@ -185,15 +201,16 @@ const Control kControls[] = {
     {"Projection Tools", "Label1", "IMPORTANT! Delete partials after installing seasons including the new projection!",
      Kind::Label},
 
-    {kPicture, "SKEDBUILDER", "SKED BUILDER - Retrosheet"},
+    {kPicture, "SKEDBUILDER", "SKED BUILDER - Retrosheet", Kind::Tool, &SKEDBUILDER, false},
     {kPicture, "TransactionsCheckCommand", "Transactions Check Command"},
     {kPicture, "RatingsImportCommand", "Import Ratings From Previous Season", Kind::Tool,
      &RunImportRatingsFromPreviousSeason, false},
     {kPicture, "TransactionsCommand", "Transactions.txt"},
     {kPicture, "CreateSHSFCommand", "Create SH and SF Stats - especially for projection"},
     {kPicture, "NewYearCommand", "New Year Command (Age + 1)", Kind::Tool, &RunNewYear, false},
-    {kPicture, "RetrosheetCreateDayGameListCommand", "Retrosheet Create Day Game List"},
-    {kPicture, "LineupTextCommand", "Old Daily Lineups"},
+    {kPicture, "RetrosheetCreateDayGameListCommand", "Retrosheet Create Day Game List", Kind::Tool,
+     &RunRetrosheetCreateDayGameList, false},
+    {kPicture, "LineupTextCommand", "Old Daily Lineups", Kind::Tool, &RunOldDailyLineups, false},
     {kPicture, "CreateLRLeagueBreakdownCommand", "Create L/R Breakdown For Entire League", Kind::LeagueSplits},
     {kPicture, "TransactionImportCommand", "Old Season Transaction Import"},
     {kPicture, "FieldingCommand", "Correct Old Season Range Ratings (change ACTIVE SEASON first", Kind::Tool,
@@ -218,6 +235,7 @@ ToolsForwarding DefaultForwarding(Program& p) {
   f.showScheduler = [&p](QWidget* parent, bool preset) { ShowComputerScheduler(p, parent, preset); };
   f.showPlayerSpreadsheetImport = [&p](QWidget* parent) { ShowImportPlayerSpreadsheet(p, parent); };
   f.sumLeagueSplits = [&p] { ToolSumLeagueSplits(p); };
+  f.showScheduleEditor = [&p](QWidget* parent) { OpenScheduleEditor(p, parent); };
   return f;
 }
 
@@ -292,6 +310,9 @@ void ToolsWindow::Build() {
         connect(button, &QPushButton::clicked, this, [this] {
           if (forwarding_.showPlayerSpreadsheetImport) forwarding_.showPlayerSpreadsheetImport(this);
         });
+        break;
+      case Kind::ScheduleWithMakeups:
+        connect(button, &QPushButton::clicked, this, [this] { OriginalScheduleWithMakeups(); });
         break;
       case Kind::LeagueSplits:
         connect(button, &QPushButton::clicked, this, [this] {
@@ -403,6 +424,15 @@ void ToolsWindow::RunTool(void (*tool)(Program&), bool showsHourglass) {
 void ToolsWindow::AltZMiscCheckTool() {
   if (!AuthorFolderPresent(p_)) return;
   if (forwarding_.showScheduler) forwarding_.showScheduler(this, false);
+}
+
+// The two schedule files made, the person picks the as-played one in the schedule window.
+void ToolsWindow::OriginalScheduleWithMakeups() {
+  bool done = false;
+  if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(false);
+  RunToolOffThread(p_, this, [&done](Program& p) { done = RunOriginalScheduleWithMakeups(p).done; });
+  if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(true);
+  if (done && forwarding_.showScheduleEditor) forwarding_.showScheduleEditor(this);
 }
 
 void ToolsWindow::ScheduleTestCommand() {

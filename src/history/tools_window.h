@@ -18,6 +18,8 @@ struct ToolsForwarding {
   std::function<void(QWidget* parent, bool presetHomeGames)> showScheduler;
   std::function<void(QWidget* parent)> showPlayerSpreadsheetImport;
   std::function<void()> sumLeagueSplits;
+  // The schedule window, which "ORIGINAL Schedule With Makeup Info" ends in.
+  std::function<void(QWidget* parent)> showScheduleEditor;
 };
 
 class ToolsWindow : public QDialog {
@@ -31,6 +33,7 @@ class ToolsWindow : public QDialog {
   void RunTool(void (*tool)(Program&), bool showsHourglass);
   void AltZMiscCheckTool();
   void ScheduleTestCommand();
+  void OriginalScheduleWithMakeups();
 
   Program& p_;
   ToolsForwarding forwarding_;

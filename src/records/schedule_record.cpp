@@ -27,9 +27,9 @@ void MapScheduleConvert(IO& io, R& r) {
   io.U8(3, r.Day);
   io.U8(4, r.GameNumber);
   io.Text(5, 3, r.VisitorCode);
-  io.U8(8, r.VisitorSpare);
+  io.U8(8, r.VisitorLeague);
   io.Text(9, 3, r.HomeCode);
-  io.U8(12, r.HomeSpare);
+  io.U8(12, r.HomeLeague);
 }
 
 // A new schedule record: numbers zero, text and the unused text areas blank.

@@ -68,9 +68,9 @@ struct ScheduleConvertRecord {
   std::uint8_t Day = 0;
   std::uint8_t GameNumber = 0;
   std::string VisitorCode;  // 3
-  std::uint8_t VisitorSpare = 0;
+  std::uint8_t VisitorLeague = 0;  // 2 the American League, 1 any other
   std::string HomeCode;  // 3
-  std::uint8_t HomeSpare = 0;
+  std::uint8_t HomeLeague = 0;
 
   Bytes raw;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include "platform/record_file.h"
 #include "store/catalog/era_table.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
+#include "store/league/league_records.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
 
@@ -71,7 +74,7 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
   EXPECT_EQ(era->text(), "Import Baseball Era Data");
   EXPECT_TRUE(era->isEnabled());
-  for (const char* name : {"SeamheadsCommand", "SISDailyLineupsCommand", "CreateClassicDecadeCommand", "SISTransactionsCommand"}) {
+  for (const char* name : {"SeamheadsCommand", "TransactionsCommand", "CreateClassicDecadeCommand", "SISTransactionsCommand"}) {
     EXPECT_FALSE(Button(w, name)->isEnabled()) << name;
   }
   for (const char* name : {"ExitCommand", "AltZMiscCheckTool", "ScheduleTestCommand", "ImpoirtPlayerSpreadsheetCommand",
@@ -79,7 +82,11 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
                            "HistoryPutPlayersBackInFolderByYearCommand", "FranchiseRosterAnalysisCommand",
                            "CorrectPitchersMissingStatsCommand", "ImportProjectionScheduleFromRetrosheetCommand",
                            "SISMainStatsCommand", "RealSalaryCommand", "CorrectHeightCommand",
-                           "ImportSalaryHeightWeightCommand", "StatsIncConvertCommand"}) {
+                           "ImportSalaryHeightWeightCommand", "StatsIncConvertCommand", "SISDailyLineupsCommand",
+                           "RetrosheetCreateDayGameListCommand", "BaseballReferenceScheduleCommand", "SKEDBUILDER",
+                           "ImportSeamHeadsDailysCommand", "STATSBuildSkedCommand", "STATSDailyTestCommand",
+                           "LineupTextCommand", "DayNightSkedFixCommand", "CorrecDayNightCommand",
+                           "Import2022ProjectionCommand"}) {
     EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
   }
   EXPECT_EQ(Button(w, "RealSalaryCommand")->text(), "Real Salaries  - EDIT MLB MINIMUM!");
@@ -213,7 +220,7 @@ TEST(ToolsWindow, TheSalaryButtonUsesTheMinimumOfTheSettingsList) {
   ToolsWindow w(t.p());
   auto* settings = w.findChild<QTableWidget*>("VendorToolSettingsList");
   ASSERT_NE(settings, nullptr);
-  ASSERT_EQ(settings->rowCount(), 4);
+  ASSERT_EQ(settings->rowCount(), 5);
   EXPECT_EQ(settings->item(3, 1)->text(), "720000");
   settings->item(3, 1)->setText("500000");
   EXPECT_EQ(LoadVendorToolSettings(t.p()).LeagueMinimumSalary, 500000);
@@ -225,6 +232,49 @@ TEST(ToolsWindow, TheSalaryButtonUsesTheMinimumOfTheSettingsList) {
   // Nobody of the fixture league is in the list: every player at the minimum.
   EXPECT_NE(shown->presented[0].text.find("Missing salary:"), std::string::npos);
   EXPECT_NE(shown->presented[0].text.find("*** : Data2(X).RealSalary =  500000"), std::string::npos);
+}
+
+TEST(ToolsWindow, TheMakeupScheduleEndsInTheScheduleWindowAndOldLineupsKeepTheirProgressCaption) {
+  test::TestProgram t;
+  test::WriteFixtureLeagueOf(t.p(), {1, 2});
+  for (auto [team, code, city] : {std::tuple{1, "SLN", "St. Louis"}, std::tuple{2, "CHN", "Chicago"}}) {
+    TeamRecord& r = t.p().directory->TeamTable[static_cast<std::size_t>(team)];
+    r.TeamAbbreviation = code;
+    r.TeamCity = city;
+    r.TeamSeasonYear = 1920;
+    WriteTeamRecord(t.p(), team, r);
+  }
+  LoadTeamDirectory(t.p());
+  const fs::path schedules = t.root() / "schedules";
+  fs::create_directories(schedules);
+  ASSERT_TRUE(SetToolFolder(t.p(), ToolFolder::Schedules, schedules));
+  const std::string games = "\"19200501\",\"0\",\"Sat\",\"SLN\",\"NL\",1,\"CHN\",\"NL\",1,\"D\",\"Rain\",\"19200601\"\r\n";
+  WriteWholeFile(schedules / "1920SKED.TXT", Bytes(games.begin(), games.end()));
+  Calls calls;
+  int editors = 0;
+  ToolsForwarding f = Recording(calls);
+  f.showScheduleEditor = [&editors](QWidget*) { ++editors; };
+  ToolsWindow w(t.p(), f);
+  t.prompts().ExpectMessage("Original: 1  As-Played: 1");
+  Button(w, "BaseballReferenceScheduleCommand")->click();
+  EXPECT_EQ(editors, 1);
+  EXPECT_TRUE(fs::exists(t.p().LeagueFile("ZT1920-AS-PLAYED-SCHEDULE.SKD")));
+
+  // The old lineups' progress stays in their button's caption.
+  const fs::path old = t.root() / "old";
+  fs::create_directories(old);
+  ASSERT_TRUE(SetToolFolder(t.p(), ToolFolder::OldLineups, old));
+  std::string text = "h";
+  for (int i = 2; i <= 44; ++i) text += ",h";
+  text += "\r\n5/1/1920,1,Chicago Cubs,St. Louis Cardinals,a,x,b,x";
+  for (int i = 0; i < 18; ++i) text += ",n,y,C";
+  text += "\r\n";
+  WriteWholeFile(old / "LUF-1920.txt", Bytes(text.begin(), text.end()));
+  t.prompts().ExpectMessage("Imported 1 games.");
+  Button(w, "LineupTextCommand")->click();
+  EXPECT_EQ(Button(w, "LineupTextCommand")->text(), "Building game number: 1");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  EXPECT_EQ(editors, 1);
 }
 
 TEST(ToolsWindow, ForwardingButtonsReachTheirWindowsAndRoutines) {

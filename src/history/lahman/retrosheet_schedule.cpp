@@ -48,6 +48,10 @@ bool ReadRetrosheetSchedule(const std::filesystem::path& named, std::vector<Retr
     g.visitorLeague = items[4];
     g.home = items[6];
     g.homeLeague = items[7];
+    g.date = items[0];
+    g.dayNight = items[9];
+    g.postponed = items[10];
+    g.makeup = items[11];
     games.push_back(std::move(g));
   }
   return true;

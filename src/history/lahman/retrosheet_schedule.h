@@ -19,6 +19,10 @@ struct RetrosheetGame {
   int gameNumber = 0;  // 0 a single game, 1 and 2 the games of a doubleheader
   std::string visitor, visitorLeague;
   std::string home, homeLeague;
+  std::string date;        // the date item as written (yyyymmdd)
+  std::string dayNight;    // the day or night code as written ("D", "N", "A", "E", "d", ...)
+  std::string postponed;   // the postponement note, empty for a game played as set
+  std::string makeup;      // the make-up item: a date, a note, or empty
 };
 
 // Reads every game of the file (its name resolved whatever its letter case) in order. An item whose value as a number is not

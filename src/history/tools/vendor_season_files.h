@@ -155,6 +155,9 @@ struct VendorToolSettings {
   int SalaryRosterFileYear = 2020;     // the year in the second vendor's salary and roster file names
   int PlayersFileYear = 2021;          // the biography file the height and hand repair reads
   std::int32_t LeagueMinimumSalary = 720000;
+  // 1: the schedule builder takes an afternoon game ("A") as a day game, as the
+  // day-game list always does; 0 (the default): as a night game.
+  int AfternoonIsDay = 0;
 };
 inline constexpr const char* kVendorToolSettingsFile = "Vendor-Tool-Settings.txt";
 // Each setting: its key in the file, what the tools window calls it, its field.
@@ -163,11 +166,12 @@ struct VendorToolSettingInfo {
   std::string_view label;
   int VendorToolSettings::*field;
 };
-inline constexpr std::array<VendorToolSettingInfo, 4> kVendorToolSettingInfo{{
+inline constexpr std::array<VendorToolSettingInfo, 5> kVendorToolSettingInfo{{
     {"FeedSeason", "Player feed: season converted into", &VendorToolSettings::FeedSeason},
     {"SalaryRosterFileYear", "Salary and roster lists: year in their names", &VendorToolSettings::SalaryRosterFileYear},
     {"PlayersFileYear", "Height repair: year of the biography file", &VendorToolSettings::PlayersFileYear},
     {"LeagueMinimumSalary", "Real salaries: league minimum", &VendorToolSettings::LeagueMinimumSalary},
+    {"AfternoonIsDay", "Schedules: afternoon games are day games (1)", &VendorToolSettings::AfternoonIsDay},
 }};
 VendorToolSettings LoadVendorToolSettings(const Program& p);
 // False when the file cannot be written.
