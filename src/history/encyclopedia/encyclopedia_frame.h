@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/grid/text_grid.h"
+
 namespace bb {
 
 struct Program;
@@ -51,5 +53,53 @@ struct SeasonsIncludedList {
   bool enabled = true;
 };
 SeasonsIncludedList BuildSeasonsIncludedList(const EncyclopediaYearCounts& counts, bool careers = false);
+
+// EncFilter: what the window's filter and list boxes hold, as the displays read them
+// and the settings keep them between runs.
+struct EncFilter {
+  std::string FirstText, LastText;
+  std::array<std::string, 6> AbbrevText;
+  std::string FirstYearText, LastYearText;
+  int ReportList = 0;        // "Batting" .. "Team"
+  int Zlist = 1;             // "Real", "Replay", "Playoffs"
+  int SeasonCareerList = 0;  // "Season", "Career"
+  bool ComboSearch = false;
+  // Minimums (texts as typed) and the position list (0 "All", 1..9).
+  std::string ABText, Htext, DText, TText, HRText, Rtext, RBItext, SBtext, BBtext, KText, Gtext, IPText, WINText,
+      LOSSText, SAVEText, CGtext, AvgText, ERAText, FldGText, FldEText;
+  int PositionList = 0;
+};
+// The filter as the settings keep it (names, abbreviations, years, the three lists).
+EncFilter LoadEncFilter(const Program& p);
+// Stores the kept part of `f` in the settings and saves them.
+void StoreEncFilter(Program& p, const EncFilter& f);
+// Clear Filter: the position to "All", the names, years, abbreviations 1..4 and every
+// minimum emptied, then stored.
+void ClearEncFilter(Program& p, EncFilter& f);
+
+// Choosing encyclopedia `slot` (1..50) in the window: the league's own choice too when
+// it changes (rules saved), the kept seasons and the card's history dropped, the
+// settings saved.
+void ChooseEncyclopediaSlot(Program& p, int slot);
+// The two menu captions that name the current encyclopedia.
+std::string RebuildCareerCaption(const Program& p);
+std::string DeleteYearMenuCaption(const Program& p);
+
+// The year boxes after a click on a seasons-list entry: a year entry's whole text in
+// both, the summary entry empties both; "None" changes nothing (false).
+bool SeasonsEntryChosen(const std::string& entry, EncFilter& f);
+
+// Header sort of Grid and TeamGrid: a click in row 0 or 1 of a grid of more than 2
+// columns sorts by the column, ascending first and then alternating; a totals row
+// (empty first two cells, "TOT" in the third) in row 1 is hidden.
+struct HeaderSortState {
+  int LastSortColumn = -1;
+  bool LastSortDirection = false;  // true: the last sort was ascending
+};
+bool HeaderSort(TextGrid& grid, int row, int column, HeaderSortState& state);
+
+// Refresh's career step: with careers asked for and the career file stale, it is
+// rebuilt first (true when it was).
+bool RefreshCareerFile(Program& p, const EncFilter& f);
 
 }  // namespace bb

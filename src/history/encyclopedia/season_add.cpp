@@ -325,8 +325,9 @@ SeasonAddResult AddSeasons(Program& p, const std::vector<fs::path>& folders, con
                   "Rebuild Career Encyclopedia?", PromptButtons::YesNo, PromptIcon::Critical) == PromptAnswer::Yes;
   if (rebuild) {
     show("Rebuilding Career...");
-    BuildCareerEnc(p);
+    const std::string done = BuildCareerEnc(p);
     show("");
+    ask.Message(done, done);
     p.rules->LeagueRules.DisplayCareerStats = 1;
     SaveLeagueRules(p);
     result.careerRebuilt = true;
