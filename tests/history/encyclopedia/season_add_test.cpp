@@ -282,6 +282,7 @@ TEST_F(SeasonAdd, AYearAlreadyPresentIsAskedForByKind) {
   tp.prompts().ExpectMessage("data to the encyclopedia Added?", PromptAnswer::Yes);
   tp.prompts().ExpectMessage("Delete Current Encyclopedia?", PromptAnswer::Yes);
   tp.prompts().ExpectMessage("Would you like to rebuild", PromptAnswer::Yes);
+  tp.prompts().ExpectMessage("Career Encyclopedia Updated!");
   const SeasonAddResult r = AddSeasons(p(), {w.folder}, {true, true, true, false});
   EXPECT_TRUE(tp.prompts().Failures().empty());
   EXPECT_EQ(E().PlayerCount(), 7);
