@@ -56,6 +56,7 @@ TEST_F(Frame, TheSeasonsListCountsPlayersAndTeamsByYear) {
 }
 
 TEST_F(Frame, TheFilterIsKeptInTheSettingsBetweenRuns) {
+  tp.SaveSettingsForThisLeague();
   EncFilter f;
   f.FirstText = "Ty";
   f.LastText = "Cobb";
@@ -112,9 +113,11 @@ TEST(FrameSort, HeaderClicksAlternateAndHideTheTotalsRow) {
 }
 
 TEST_F(Frame, ChoosingAnEncyclopediaSetsTheLeaguesChoiceAndNamesTheMenus) {
+  tp.SaveSettingsForThisLeague();
   test::ChooseEncyclopedia(p(), "First", 1);
   test::ChooseEncyclopedia(p(), "Second", 2);
   test::ChooseEncyclopedia(p(), "First", 1);
+  SaveSetupFile(p());
   ChooseEncyclopediaSlot(p(), 2);
   EXPECT_EQ(CurrentEncyclopediaSlot(p().settings->record), 2);
   EXPECT_EQ(p().rules->LeagueRules.LeagueEncyclopediaNumber, 2);
