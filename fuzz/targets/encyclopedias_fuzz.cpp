@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "league/setup/reset/encyclopedia_append.h"
+#include "store/encyclopedia/encyclopedia.h"
 #include "platform/record_file.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -50,7 +51,7 @@ void ChooseEncyclopedia(Program& p) {
 fs::path FileOf(Program& p, std::size_t pick) {
   ChooseEncyclopedia(p);
   switch (pick) {
-    case 0: return EncyclopediaPlayerFile(p);
+    case 0: return CurrentEncyclopedia(p)->PlayerFile();
     case 1: return EncyclopediaTeamFile(p);
     default: return CurrentCareerFile(p);
   }
@@ -106,7 +107,7 @@ void Prepare(Program& p) {
   SaveLeagueRules(p);
   SaveSetupFile(p);
   LeagueTables(p);
-  WriteWholeFile(EncyclopediaPlayerFile(p), LeagueSeasonForEncyclopedia(p));
+  WriteWholeFile(CurrentEncyclopedia(p)->PlayerFile(), LeagueSeasonForEncyclopedia(p));
   Bytes teams;
   for (int season = 0; season < 3; ++season)
     for (int team : {1, 2}) {

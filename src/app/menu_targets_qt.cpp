@@ -35,6 +35,7 @@
 #include "history/stat_check.h"
 #include "platform/text_encoding.h"
 #include "history/tools_window.h"
+#include "history/encyclopedia_window.h"
 #include "league/internet/internet_ui_qt.h"
 #include "league/era_editor_window.h"
 #include "league/setup/league_copy_window.h"
@@ -146,6 +147,8 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenActiveLeagueWindow(p, parent); });
   targets.Register(MenuTarget::InstallSeason,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenSeasonInstallWindow(p, parent); });
+  targets.Register(MenuTarget::Encyclopedia,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenEncyclopediaWindow(p, parent); });
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::TranslationEditor,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTranslationEditor(p, parent); });

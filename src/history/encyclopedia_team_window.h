@@ -1,5 +1,5 @@
 // The encyclopedia's team window (ZTEncyclopediaTeam) for one team season, shown
-// modally over `parent`.
+// modally over `parent`: the rows and totals come from BuildTeamSeasonView.
 #pragma once
 
 class QWidget;
@@ -7,8 +7,8 @@ class QWidget;
 namespace bb {
 
 struct Program;
-struct TeamRecord;
+struct TeamSeasonInputs;
 
-void OpenEncyclopediaTeamWindow(Program& p, QWidget* parent, const TeamRecord& season);
+void OpenEncyclopediaTeamWindow(Program& p, QWidget* parent, const TeamSeasonInputs& inputs);
 
 }  // namespace bb

@@ -46,6 +46,7 @@ enum class ProgramCache {
   kCardLeaderRanks,    // the leader tables' sorted category columns (card_header.cpp)
   kLeagueFieldingTotals,  // the league's replay fielding by position (runs_saved.cpp)
   kEncyclopediaKeys,   // the history tab's name keys of the encyclopedia (encyclopedia_keys.cpp)
+  kEncyclopediaSeasons,  // the encyclopedia's decoded player seasons (encyclopedia.cpp)
 
   kPlayoffGrids,       // the opening page's playoff grids and team totals (playoff_grids.cpp)
   kAllTimePanel,       // the opening page's all-time leader lists (all_time.cpp)

@@ -195,6 +195,7 @@ TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   w->Targets().Remove(MenuTarget::MainReports);
   w->Targets().Remove(MenuTarget::TeamReports);
   w->Targets().Remove(MenuTarget::LeagueReports);
+  w->Targets().Remove(MenuTarget::Encyclopedia);
   w->RefreshMenus();
   for (int i = 0; i < 13; ++i) {
     if (i == 11) continue;

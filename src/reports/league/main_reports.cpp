@@ -19,6 +19,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/settings_record.h"
+#include "store/encyclopedia/encyclopedia.h"
 #include "store/league/address_book.h"
 #include "store/league/career_totals.h"
 #include "store/league/game_results.h"
@@ -238,13 +239,9 @@ LeadersByDatePreset PlayoffLeadersPreset(Program& p) {
   return preset;
 }
 
-std::string CurrentEncyclopediaName(const Program& p) {
-  const int current = std::max<int>(p.settings->record.Get(setting::CurrentEncyclopedia), 1);
-  return std::string(TrimmedView(p.settings->record.Get(setting::EncyclopediaNames, U(current - 1))));
-}
-
 std::filesystem::path CareerFileOf(const Program& p) {
-  return InFolder(p.folders.DataRootFolder, "Career-" + CurrentEncyclopediaName(p));
+  const std::optional<Encyclopedia> e = CurrentEncyclopedia(p);
+  return e ? e->CareerFile() : std::filesystem::path{};
 }
 
 bool PresentAllTimeLeaders(Program& p) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/league/league_reports.h"
+#include "store/encyclopedia/encyclopedia.h"
 
 namespace bb {
 
@@ -80,8 +81,7 @@ bool PresentAllTimeLeaders(Program& p);
 // The all-time leaders report itself: the career totals and their leaders read afresh
 // (20 a category), then written and presented.
 void ViewPrintAllTimeLeaders(Program& p);
-// The current encyclopedia's name (trimmed) and its career file.
-std::string CurrentEncyclopediaName(const Program& p);
+// The current encyclopedia's career file (empty when its slot names no usable file).
 std::filesystem::path CareerFileOf(const Program& p);
 
 }  // namespace bb

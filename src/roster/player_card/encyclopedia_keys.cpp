@@ -6,9 +6,11 @@
 #include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
+#include "store/encyclopedia/encyclopedia.h"
 #include "store/league/career_totals.h"
 
 namespace bb {
@@ -19,18 +21,8 @@ constexpr std::size_t kNameWidth = 15;
 // The last name fills bytes 0..14 of a player record, the first name 15..29.
 constexpr std::size_t kNamesLength = 2 * kNameWidth;
 
-// Upper case of an 8-bit letter (Windows-1252): a..z and the accented small letters.
-char UpperLetter(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
-  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
-  if (u == 0x9A || u == 0x9C || u == 0x9E) return static_cast<char>(u - 16);  // š œ ž
-  if (u == 0xFF) return static_cast<char>(0x9F);                              // ÿ
-  return c;
-}
-
 void AppendField(std::string& key, std::string_view field) {
-  for (std::size_t i = 0; i < kNameWidth; ++i) key.push_back(i < field.size() ? UpperLetter(field[i]) : ' ');
+  for (std::size_t i = 0; i < kNameWidth; ++i) key.push_back(i < field.size() ? UpperCp1252(field[i]) : ' ');
 }
 
 }  // namespace
@@ -75,12 +67,8 @@ PlayerRecord EncyclopediaFileSource::Record(std::int64_t n) const {
 }
 
 fs::path CurrentEncyclopediaFile(const Program& p) {
-  const SettingsRecord& s = p.settings->record;
-  int current = s.Get(setting::CurrentEncyclopedia);
-  if (current < 1 || current > static_cast<int>(setting::EncyclopediaNames.count)) current = 1;
-  const std::string name = Trim(std::string(s.Get(setting::EncyclopediaNames, static_cast<std::size_t>(current - 1))));
-  if (name.empty() || !IsBareName(name)) return {};
-  return InFolder(p.folders.DataRootFolder, name);
+  const std::optional<Encyclopedia> e = CurrentEncyclopedia(p);
+  return e ? e->PlayerFile() : fs::path{};
 }
 
 EncyclopediaKeyCache& EncyclopediaKeysOf(Program& p) {

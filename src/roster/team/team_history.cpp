@@ -18,6 +18,7 @@
 #include "records/player_record.h"
 #include "records/settings_record.h"
 #include "roster/team/team_tab.h"
+#include "store/encyclopedia/encyclopedia.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {
@@ -220,9 +221,8 @@ bool Listed(const TeamRecord& r, const TeamRecord& team, const ManagerRecord& m,
 }  // namespace
 
 std::filesystem::path EncyclopediaTeamFile(const Program& p) {
-  const int current = p.settings->record.Get(setting::CurrentEncyclopedia);
-  const std::string name = Trim(p.settings->record.Get(setting::EncyclopediaNames, U(std::max(current, 1) - 1)));
-  return InFolder(p.folders.DataRootFolder, name + "-Team");
+  const std::optional<Encyclopedia> e = CurrentEncyclopedia(p);
+  return e ? e->TeamFile() : std::filesystem::path{};
 }
 
 TeamHistory ShowTeamHistory(Program& p, const TeamHistoryChoice& choice) {

@@ -12,6 +12,7 @@
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "program/working_set.h"
 #include "records/settings_record.h"
 #include "roster/team/team_history.h"
 #include "roster/team/team_tab.h"
@@ -152,9 +153,14 @@ void TeamHistoryPanel::Fill() {
 }
 
 void TeamHistoryPanel::RowClicked(int row) {
+  // TeamWindowYear is the row's first cell; a row without a usable record number
+  // leaves the record as the last click left it.
+  if (row < 1 || row >= shown_.Rows()) return;
+  teamWindow_.TeamWindowYear = shown_.Cell(row, 0);
   TeamRecord season;
-  if (row < 1 || !ReadHistoryRecord(p_, shown_, row, season)) return;
-  OpenEncyclopediaTeamWindow(p_, this, season);
+  if (ReadHistoryRecord(p_, shown_, row, season)) teamWindow_.EncyclopediaTeamRecord = season;
+  p_.working->StatSet = 2;
+  OpenEncyclopediaTeamWindow(p_, this, teamWindow_);
 }
 
 }  // namespace bb

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "history/encyclopedia/team_season.h"
 #include "platform/grid/text_grid.h"
 
 class QComboBox;
@@ -61,6 +62,8 @@ class TeamHistoryPanel : public QWidget {
   TextGridModel* model_ = nullptr;
   QLabel* allTime_ = nullptr;     // AllTimeRecordLabel
   TextGrid shown_;
+  // The team-season window's inputs as the last click left them.
+  TeamSeasonInputs teamWindow_;
   bool filling_ = false;
 };
 

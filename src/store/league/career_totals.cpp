@@ -16,6 +16,7 @@
 #include "program/working_set.h"
 #include "records/career/career_record.h"
 #include "records/player_file_image.h"
+#include "store/encyclopedia/encyclopedia.h"
 #include "store/league/all_time_leaders.h"
 
 namespace bb {
@@ -44,14 +45,8 @@ std::string MatchKey(std::string_view last, std::string_view first, char bats, c
 }  // namespace
 
 std::filesystem::path CurrentCareerFile(Program& p) {
-  const SettingsRecord& s = p.settings->record;
-  // No encyclopedia chosen yet reads as the first; a number past the list is none.
-  int current = s.Get(setting::CurrentEncyclopedia);
-  if (current == 0) current = 1;
-  if (current < 1 || current > 50) return {};
-  const std::string name(TrimmedView(s.Get(setting::EncyclopediaNames, static_cast<std::size_t>(current - 1))));
-  if (name.empty() || !IsBareName(CareerFileName(name))) return {};
-  return InFolder(p.folders.DataRootFolder, CareerFileName(name));
+  const std::optional<Encyclopedia> e = CurrentEncyclopedia(p);
+  return e ? e->CareerFile() : std::filesystem::path{};
 }
 
 namespace {

@@ -42,7 +42,7 @@ std::string Header(int items) {
 }
 
 // A stat line of `items` items for a player and season.
-std::string StatLine(int items, const std::string& player, int year) {
+std::string StatCsvLine(int items, const std::string& player, int year) {
   std::string line = player + "," + std::to_string(year) + ",1,TM1,NL";
   for (int c = 6; c <= items; ++c) line += ",1";
   return line + "\n";
@@ -54,7 +54,7 @@ void WriteLahman(const fs::path& folder, const std::string& peopleLines) {
   test::WriteTextFile(folder / "People.csv", Header(24) + peopleLines);
   const std::pair<const char*, int> stats[] = {{"Batting.csv", 22}, {"Pitching.csv", 30}, {"Fielding.csv", 18}};
   for (const auto& [name, items] : stats)
-    test::WriteTextFile(folder / name, Header(items) + StatLine(items, "aaa01", 1950) + StatLine(items, "nobody99", 1951));
+    test::WriteTextFile(folder / name, Header(items) + StatCsvLine(items, "aaa01", 1950) + StatCsvLine(items, "nobody99", 1951));
 }
 
 std::vector<PlayerRecord> ReadHistoryFile(const fs::path& file) {

@@ -11,6 +11,7 @@
 
 #include "league/setup/league_rewrite.h"
 #include "league/setup/reset/encyclopedia_append.h"
+#include "store/encyclopedia/encyclopedia.h"
 #include "league/setup/reset/player_file_pass.h"
 #include "league/setup/staged_league.h"
 #include "league/setup/stat_zeroing.h"
@@ -365,9 +366,10 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
 
   // Everything the run needs is checked before anything is changed.
   const bool addSeason = o.ZeroStatistics && o.AddToEncyclopedia;
-  const fs::path encyclopediaFile = addSeason ? EncyclopediaPlayerFile(p) : fs::path{};
-  if (addSeason && encyclopediaFile.empty())
-    return fail("the encyclopedia \"" + CurrentEncyclopediaTitle(p) + "\" has no name that can be a file of the data root");
+  const std::optional<Encyclopedia> encyclopediaOf = addSeason ? CurrentEncyclopedia(p) : std::nullopt;
+  if (addSeason && !encyclopediaOf)
+    return fail("the encyclopedia \"" + CurrentEncyclopediaName(p) + "\" has no name that can be a file of the data root");
+  const fs::path encyclopediaFile = encyclopediaOf ? encyclopediaOf->PlayerFile() : fs::path{};
   const fs::path target = p.folders.ActiveLeagueFolder;
   ReplayLeagueJournal(p, target);
   // Listed once: a season's films make this the longest listing of the run.
@@ -428,7 +430,7 @@ LeagueResetResult ResetLeague(Program& p, const LeagueResetOptions& o, const Lea
     folderCommitted = true;
     if (addSeason) {
       if (hook) hook("encyclopedia");
-      appended.emplace(encyclopediaFile, encyclopedia);
+      appended.emplace(*encyclopediaOf, encyclopedia);
     }
     if (allTime) {
       if (hook) hook("all-time records");

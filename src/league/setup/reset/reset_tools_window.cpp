@@ -23,6 +23,7 @@
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
+#include "store/encyclopedia/encyclopedia.h"
 
 namespace bb {
 
@@ -196,7 +197,7 @@ void LeagueResetToolsWindow::showEvent(QShowEvent* e) {
   rest->clear();
   rest->addItems({"None", "1 Day Rest", "2 Days Rest", "3 Days Rest", "4 Days Rest", "5 Days Rest"});
   rest->setCurrentIndex(0);
-  Check("EncCheck")->setText(QString::fromStdString("Add Data to '" + CurrentEncyclopediaTitle(p_) +
+  Check("EncCheck")->setText(QString::fromStdString("Add Data to '" + CurrentEncyclopediaName(p_) +
                                                     "' Encyclopedia Before Deleting"));
   label2_->clear();
   p_.session.GameInProgress = "N";
