@@ -7,8 +7,6 @@
 namespace bb {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-
 // Width changes of single labels, in twips, so that long captions fit.
 int WidthChangeTwips(const std::string& caption) {
   if (caption == "Leaders") return -100;
@@ -30,6 +28,8 @@ const std::array<const char*, kCommandBarLabels>& CommandBarCaptions() {
   return captions;
 }
 
+FontSpec CommandBarFont() { return FontSpec{"Arial", 10, true, false}; }
+
 CommandBar BuildCommandBar(int windowWidth, int top, std::int32_t themeColor) {
   CommandBar bar;
   bar.top = top;
@@ -47,7 +47,7 @@ void PlaceCommandBar(CommandBar& bar, int windowWidth) {
   double gap = 0.002 * windowWidth;
   double left = gap / 2;
   for (auto& label : bar.labels) {
-    double width = windowWidth / 14.0 - gap + WidthChangeTwips(label.caption) / kTwipsPerPixel;
+    double width = windowWidth / 14.0 - gap + WidthChangeTwips(label.caption) / static_cast<double>(kTwipsPerPixel);
     label.left = static_cast<int>(left + 0.5);
     label.width = static_cast<int>(width + 0.5);
     left += width + gap;

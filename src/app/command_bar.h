@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_menu.h"
+#include "game/display_list.h"
 
 namespace bb {
 
@@ -31,6 +32,9 @@ struct CommandBar {
 };
 
 const std::array<const char*, kCommandBarLabels>& CommandBarCaptions();
+
+// The labels' lettering; the player database lists its players in the same face.
+FontSpec CommandBarFont();
 
 // The bar for a window `windowWidth` pixels wide: every label W / 14 less a gap of
 // 0.002 W, some of them wider or narrower, side by side from half a gap in; all in

@@ -27,6 +27,8 @@
 #include <QTimer>
 
 #include "platform/widgets/background_picture_qt.h"
+#include "app/command_bar.h"
+#include "game/field_canvas_widget.h"
 #include "platform/colour_qt.h"
 #include "store/league/data_folders.h"
 #include "program/program.h"
@@ -192,9 +194,7 @@ void MainWindow::BuildCommandBar() {
   // The bar starts in the theme colour known now; activation gives labels 0..12 the
   // colour of the settings, while "Exit" keeps this one.
   bar_ = bb::BuildCommandBar(width(), kBarTop, p_.settings->record.Get(setting::ThemeColor));
-  QFont font(QStringLiteral("Arial"));
-  font.setBold(true);
-  font.setPointSize(10);
+  const QFont font = FontOf(CommandBarFont());
   for (int i = 0; i < kCommandBarLabels; ++i) {
     auto* label = new QLabel(QString::fromUtf8(bar_.labels[static_cast<std::size_t>(i)].caption), page);
     label->setObjectName(QStringLiteral("MainCommand%1").arg(i));

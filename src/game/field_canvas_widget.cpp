@@ -27,16 +27,6 @@ QString ScreenText(const std::string& text) {
   return s;
 }
 
-QFont FontOf(const FontSpec& spec) {
-  QFont font(QString::fromStdString(spec.family));
-  // Tables of fixed-width pieces need a fixed-pitch face whatever is installed.
-  if (spec.family.rfind("Courier", 0) == 0) font.setStyleHint(QFont::TypeWriter);
-  font.setPointSizeF(spec.points > 0 ? spec.points : 8);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  return font;
-}
-
 int AlignOf(TextAlign a) {
   switch (a) {
     case TextAlign::Right: return Qt::AlignRight | Qt::AlignTop;
@@ -60,6 +50,16 @@ void DrawShape(QPainter& g, const QRect& r, ShapeStyle style) {
 }
 
 }  // namespace
+
+QFont FontOf(const FontSpec& spec) {
+  QFont font(QString::fromStdString(spec.family));
+  // Tables of fixed-width pieces need a fixed-pitch face whatever is installed.
+  if (spec.family.rfind("Courier", 0) == 0) font.setStyleHint(QFont::TypeWriter);
+  font.setPointSizeF(spec.points > 0 ? spec.points : 8);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
 
 FieldCanvasWidget::FieldCanvasWidget(DisplayList& model, QWidget* parent) : QWidget(parent), model_(model) {
   setMouseTracking(true);

@@ -3,6 +3,7 @@
 // (buttons, check boxes) are widgets of their own over it.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -59,6 +60,9 @@ class FieldCanvasWidget : public QWidget {
 }  // namespace bb
 
 namespace bb {
+
+// The screen font of a font the engine names.
+QFont FontOf(const FontSpec& spec);
 
 // Measures with the screen's fonts, in twips.
 class QtTextMeasure : public TextMeasure {

@@ -16,7 +16,9 @@
 
 #include "store/league/data_folders.h"
 #include "program/program.h"
+#include "app/command_bar.h"
 #include "app/startup.h"
+#include "game/field_canvas_widget.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
@@ -91,6 +93,8 @@ TEST_F(MainWindowTest, StartsWithItsCommandBarAndTheActiveLeague) {
     EXPECT_GT(w->BarLabel(i)->width(), 20);
   }
   for (int i = 1; i < 14; ++i) EXPECT_GT(w->BarLabel(i)->x(), w->BarLabel(i - 1)->x());
+  // The bar's lettering is the one the player database lists in.
+  EXPECT_EQ(w->BarLabel(0)->font(), FontOf(CommandBarFont()));
   // The first start works in the starter folder, which no recent list keeps; the
   // Seasons folder is never offered as a league.
   EXPECT_EQ(w->RecentList()->count(), 0);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/command_bar.h"
 #include "app/main_window.h"
 #include "game/field_canvas_widget.h"
 #include "platform/bytes.h"
@@ -252,6 +253,57 @@ TEST_F(RosterHubWindowTest, PlayersDatabaseAndLeadersBuildTheTablesAndWriteNothi
     EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);
   });
 }
+
+// The database lies on the program folder's texture when it can be read; a missing
+// file, one that holds no picture, or no name at all leave the window its own colour
+// and it still opens and lists the players, white under the main bar's lettering.
+// (One program per case: the hub's tip is shown once a run.)
+enum class Picture { Readable, Missing, NotAPicture, NoName };
+
+void DatabaseOver(test::TestProgram& t, Picture picture, const std::function<void(std::function<void(RosterHubWindow&)>)>& fromTheMenu) {
+  const std::filesystem::path textureFile = t.p().ProgramFile("BaseballTexture.jpg");
+  std::filesystem::remove(textureFile);
+  t.p().folders.BackgroundPictureFile = picture == Picture::NoName ? std::filesystem::path() : textureFile;
+  if (picture == Picture::Readable) {
+    QImage texture(24, 24, QImage::Format_RGB32);
+    texture.fill(QColor(196, 170, 120));
+    ASSERT_TRUE(texture.save(QString::fromStdString(textureFile.string()), "JPG"));
+  }
+  if (picture == Picture::NotAPicture) {
+    const std::string junk = "not a picture";
+    WriteWholeFile(textureFile, Bytes(junk.begin(), junk.end()));
+  }
+  fromTheMenu([&](RosterHubWindow& hub) {
+    QAction* database = hub.findChild<QAction*>("DatabaseMenu");
+    ASSERT_NE(database, nullptr);
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+      auto* window = qobject_cast<ZTVIEWDATABASE*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr) << "no player database";
+      shown = true;
+      EXPECT_EQ(window->palette().brush(QPalette::Window).texture().isNull(), picture != Picture::Readable);
+      EXPECT_GT(window->View().result.grid.Rows(), 1);
+      EXPECT_EQ(window->Grid()->font(), FontOf(CommandBarFont()));
+      const QImage grid = window->Grid()->viewport()->grab().toImage();
+      EXPECT_EQ(grid.pixelColor(grid.width() - 2, grid.height() - 2), QColor(Qt::white));
+      window->reject();
+    });
+    database->trigger();
+    EXPECT_TRUE(shown);
+  });
+}
+
+#define BB_DATABASE_PICTURE_TEST(name, picture)                                              \
+  TEST_F(RosterHubWindowTest, ThePlayerDatabaseOver##name) {                                 \
+    League({1, 2, 11});                                                                      \
+    PrepareOpeningPage(t.p());                                                               \
+    DatabaseOver(t, picture, [this](std::function<void(RosterHubWindow&)> f) { FromTheMenu(f); }); \
+  }
+BB_DATABASE_PICTURE_TEST(AReadableTexture, Picture::Readable)
+BB_DATABASE_PICTURE_TEST(AMissingTexture, Picture::Missing)
+BB_DATABASE_PICTURE_TEST(AFileThatIsNoPicture, Picture::NotAPicture)
+BB_DATABASE_PICTURE_TEST(NoTextureNamed, Picture::NoName)
+#undef BB_DATABASE_PICTURE_TEST
 
 TEST_F(RosterHubWindowTest, SixDivisionColumns) {
   League({1, 11, 21, 31, 201, 211, 41, 51, 61, 71, 221, 231, 232});

@@ -23,9 +23,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/command_bar.h"
+#include "game/field_canvas_widget.h"
 #include "platform/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/text_encoding.h"
+#include "platform/widgets/background_picture_qt.h"
 #include "platform/widgets/kept_dialog_qt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -77,6 +80,9 @@ ZTVIEWDATABASE::ZTVIEWDATABASE(Program& p, QWidget* parent) : QDialog(parent), p
   setObjectName("ZTVIEWDATABASE");
   setWindowTitle("Varnix! PC Baseball Database ");
   setModal(true);
+  // The program folder's texture lies under the controls; without one the window
+  // keeps its own colour.
+  SetBackgroundPicture(*this, p_.folders.BackgroundPictureFile);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
@@ -218,6 +224,8 @@ ZTVIEWDATABASE::ZTVIEWDATABASE(Program& p, QWidget* parent) : QDialog(parent), p
   grid_ = new QTableView(this);
   grid_->setObjectName("DATAgrid");
   grid_->setModel(model_);
+  // The players are listed in the main bar's lettering; the rows take its height.
+  grid_->setFont(FontOf(CommandBarFont()));
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 3);
