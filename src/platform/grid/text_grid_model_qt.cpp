@@ -84,6 +84,19 @@ void ShowTextGridLayout(QTableView* view, const TextGrid& grid) {
     if (sized) columns->resizeSection(c, Pixels(grid.columnWidths[static_cast<std::size_t>(c)]));
     view->setColumnHidden(c, grid.ColumnHidden(c));
   }
+  // A heading runs on over the empty cells to its right, as a grid draws a fixed
+  // row's text, rather than being cut at its own cell's edge.
+  view->clearSpans();
+  for (int r = 0; r < std::min(grid.fixedRows, grid.Rows()); ++r) {
+    for (int c = 0; c < grid.Columns();) {
+      int end = c + 1;
+      if (!grid.Cell(r, c).empty())
+        while (end < grid.Columns() && (grid.Cell(r, end).empty() || grid.ColumnHidden(end))) ++end;
+      while (end - 1 > c && grid.ColumnHidden(end - 1)) --end;
+      if (end - c > 1) view->setSpan(r, c, 1, end - c);
+      c = end;
+    }
+  }
   for (int r = 0; r < grid.Rows(); ++r) {
     const int height = static_cast<std::size_t>(r) < grid.rowHeights.size() ? grid.rowHeights[static_cast<std::size_t>(r)] : 0;
     if (height > 0) rows->resizeSection(r, std::max(1, Pixels(height)));
