@@ -500,6 +500,13 @@ void RosterWindow::FillTab() {
     boxGames_ = games.resultIndex;
   }
   if (c.fill == RosterTabFill::Grid) ShowRosterGrid();
+  // The photo strip and the usage frame belong to the roster grid: a page without
+  // the grid shows neither, rather than keeping them over its own list.
+  if (!c.visibilityUnchanged && !c.gridShown && (photoBox_->isVisible() || usageFrame_->isVisible())) {
+    photoBox_->hide();
+    usageFrame_->hide();
+    LayOut();
+  }
   FillTeamPages(static_cast<int>(c.fill));
   if (auto* manager = findChild<ManagerTabControls*>(QString(), Qt::FindDirectChildrenOnly)) manager->ShowManagerPage();
 }
@@ -835,6 +842,11 @@ void RosterWindow::ShowUnderGrid() {
   const int tab = tabs_->currentIndex();
   const int places = PhotoStripSlots(photoBox_->width() > 0 ? photoBox_->width() : width() - 20, 60, 4);
   const PhotoStrip strip = BuildPhotoStrip(p_, last_.grid, tab, places);
+  {
+    // The box says what the strip follows: the setting, whichever page is up.
+    QSignalBlocker block(photosCheck_);
+    photosCheck_->setChecked(p_.settings->record.Get(setting::RosterPhotosSetting) == 1);
+  }
   const bool layoutChanged = usage != usageFrame_->isVisible() || (strip.visible && !usage) != photoBox_->isVisible();
   usageFrame_->setVisible(usage);
   photoBox_->setVisible(strip.visible && !usage);
