@@ -4,11 +4,13 @@
 // every enabled item of every menu is opened once and every window it leads to can be
 // left; the session that once ended the program (games played, one resumed, a second
 // season installed, the game screen's menus opened and closed, its reports asked for
-// before the first pitch) is played through under the sanitizers; and the roster
+// before the first pitch) is played through under the sanitizers; every item of the
+// game screen's and the roster window's menus is picked once; and the roster
 // calendar stands in the season's own year.
 //
-// BB_WALK_REPEATS repeats the session that many times (1 unless told). With
-// BB_MENU_WALK_TABLE naming a file, the menu walk writes there what each item did.
+// The session runs once a suite; --gtest_repeat runs it more. With
+// BB_MENU_WALK_TABLE naming a file, the main menu's walk writes there what each item
+// did, and with BB_WINDOW_MENU_WALK_TABLE the walks of the two windows' menus.
 // Under an X server of 1280x800 (QT_QPA_PLATFORM=xcb) the windows' places are
 // checked against that screen.
 #include <QAbstractButton>
