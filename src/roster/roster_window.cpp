@@ -485,6 +485,11 @@ void RosterWindow::FillTeamList() {
 
 void RosterWindow::FillTab() {
   const int tab = tabs_->currentIndex();
+  {
+    // The box says what the strip follows: the setting, whichever page is up.
+    QSignalBlocker block(photosCheck_);
+    photosCheck_->setChecked(p_.settings->record.Get(setting::RosterPhotosSetting) == 1);
+  }
   const RosterTabContent c = RosterTabContentOf(tabs_->tabText(tab).toStdString());
   if (!c.visibilityUnchanged) {
     grid_->setVisible(c.gridShown);
@@ -842,11 +847,6 @@ void RosterWindow::ShowUnderGrid() {
   const int tab = tabs_->currentIndex();
   const int places = PhotoStripSlots(photoBox_->width() > 0 ? photoBox_->width() : width() - 20, 60, 4);
   const PhotoStrip strip = BuildPhotoStrip(p_, last_.grid, tab, places);
-  {
-    // The box says what the strip follows: the setting, whichever page is up.
-    QSignalBlocker block(photosCheck_);
-    photosCheck_->setChecked(p_.settings->record.Get(setting::RosterPhotosSetting) == 1);
-  }
   const bool layoutChanged = usage != usageFrame_->isVisible() || (strip.visible && !usage) != photoBox_->isVisible();
   usageFrame_->setVisible(usage);
   photoBox_->setVisible(strip.visible && !usage);
