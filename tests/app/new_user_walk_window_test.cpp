@@ -319,7 +319,8 @@ class NewUserWalk : public ::testing::Test {
     std::string name, did;
   };
   std::vector<ItemDone> WalkMenuBar(QWidget& window, const std::function<bool(const std::string&)>& atTheEnd,
-                                    const std::function<std::uint64_t()>& drawings = {}) {
+                                    const std::function<std::uint64_t()>& drawings = {},
+                                    const std::function<void()>& beforeEach = {}) {
     std::vector<ItemDone> rows;
     // The items as the bar holds them now (a window may make its menus again after
     // any command, so each item is looked up afresh by its place before it is picked).
@@ -354,6 +355,7 @@ class NewUserWalk : public ::testing::Test {
     for (const std::string& name : disabledMenus) rows.push_back({name, "disabled (the whole menu)"});
     names.insert(names.end(), later.begin(), later.end());
     for (const std::string& name : names) {
+      if (beforeEach) beforeEach();
       QPointer<QAction> action;
       for (const auto& [now, a] : itemsNow(nullptr))
         if (now == name) action = a;
@@ -746,7 +748,12 @@ TEST_F(NewUserWalk, EveryItemOfTheGameScreensMenusLeadsSomewhere) {
   EXPECT_GT(PlayOn(p, *screen, 3), 0);
   const std::vector<ItemDone> rows = WalkMenuBar(
       *screen, [](const std::string& name) { return name.rfind("Quick > Zoom >", 0) == 0; },
-      [this] { return Screen() != nullptr ? Screen()->Model().Version() : 0; });
+      [this] { return Screen() != nullptr ? Screen()->Model().Version() : 0; },
+      // A person picks an item between plays, not while a play is being shown.
+      [this] {
+        if (GameWindow* s = Screen(); s != nullptr && s->PlayPending()) s->FinishScript();
+        QApplication::processEvents();
+      });
   int led = 0;
   for (const ItemDone& r : rows) led += Led(r);
   EXPECT_GT(led, 40);
