@@ -69,6 +69,7 @@ TEST_F(EditorWindowsTest, HistoricalEraDataOpensAtTheYearBeforeTheEdition) {
     Save(w, "era_form.png");
     // Typing in a box stores at once; Cancel and No drops it again.
     boxes[4]->setText("91.2");
+    emit boxes[4]->textEdited("91.2");  // as typed by the person
     EXPECT_DOUBLE_EQ(p().era->EraTable(1, p().session.EditionYear - 1).EraWalks, 91.2);
     t.prompts().ExpectMessage("Save changes?", PromptAnswer::No);
     w->findChild<QPushButton*>("CANCEL")->click();
