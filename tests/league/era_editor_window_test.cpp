@@ -79,6 +79,23 @@ TEST_F(EditorWindowsTest, HistoricalEraDataOpensAtTheYearBeforeTheEdition) {
   EXPECT_DOUBLE_EQ(p().era->EraTable(1, p().session.EditionYear - 1).EraWalks, 0);
 }
 
+// Looked at and left with Escape, nothing typed: no question about saving.
+TEST_F(EditorWindowsTest, HistoricalEraDataLeftUntouchedAsksNothing) {
+  t.prompts().ExpectMessage("Changing era info", PromptAnswer::Yes);
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    seen = true;
+    // The boxes were filled by the window, not typed in.
+    EXPECT_FALSE(w->findChildren<QLineEdit*>("DataText").empty());
+    w->reject();
+  });
+  main->Action(MenuCommand::HistoricalEraData)->trigger();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(EditorWindowsTest, LeagueRecordsOpenWithTheBookOfTheLeague) {
   p().settings->tables.RecordCategoryNames.assign(601, "");
   p().settings->tables.RecordCategoryNames[45] = "Batting Average";
