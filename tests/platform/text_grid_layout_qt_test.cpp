@@ -50,7 +50,7 @@ TEST(TextGridLayout, AValueWiderThanItsColumnTakesRoomFromTheOthers) {
   view.show();
   QApplication::processEvents();
   TextGrid grid;
-  grid.Reset(3, 4);
+  grid.Reset(4, 4);
   grid.columnWidths = {120 * kTwips, 22 * kTwips, 0, 120 * kTwips};
   grid.fixedRows = 1;
   grid.Cell(0, 0) = "Batters";
@@ -62,8 +62,13 @@ TEST(TextGridLayout, AValueWiderThanItsColumnTakesRoomFromTheOthers) {
   grid.Cell(2, 0) = "Kelly, John";
   grid.Cell(2, 1) = ".663";
   grid.Cell(2, 3) = "W: Sweeney, B 3-0";
+  // A rule line between days is cut at every column's edge, and asks for no room.
+  for (int c = 0; c < 4; ++c) grid.Cell(3, c) = std::string(99, '-');
   const Shown shown = Lay(view, model, grid);
-  EXPECT_EQ(shown.cut, std::vector<std::string>{});
+  std::vector<std::string> cut;
+  for (const std::string& text : shown.cut)
+    if (text != std::string(99, '-')) cut.push_back(text);
+  EXPECT_EQ(cut, std::vector<std::string>{});
   // The grid keeps its width; the unseen column stays unseen.
   EXPECT_EQ(shown.total, 262);
   EXPECT_EQ(shown.widths[2], 0);
@@ -73,6 +78,7 @@ TEST(TextGridLayout, AValueWiderThanItsColumnTakesRoomFromTheOthers) {
   // past that the value stays cut rather than the grid overflowing the view.
   grid.columnWidths = {60 * kTwips, 22 * kTwips, 0, 300 * kTwips};
   grid.Cell(2, 3) = std::string(60, 'M');
+  for (int c = 0; c < 4; ++c) grid.Cell(3, c).clear();
   const Shown tight = Lay(view, model, grid);
   EXPECT_LE(tight.total, view.viewport()->width());
   EXPECT_GE(tight.widths[1], 22);

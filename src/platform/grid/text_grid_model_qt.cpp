@@ -39,7 +39,7 @@ QString RightTrimmed(const std::string& text) {
 // widest text needs where that can be had: first from the columns wider than their
 // own texts (the grid's width kept), then from the view's room to the right of the
 // last column. A column of width 0 stays unseen; headings that run on over their
-// neighbours are left out of the measure.
+// neighbours and rule lines are left out of the measure.
 std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std::vector<int> widths) {
   const int columns = grid.Columns();
   const QFontMetrics metrics(view->font());
@@ -51,7 +51,9 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
     for (int r = 0; r < grid.Rows(); ++r) {
       if (grid.RowHidden(r) || (r < grid.fixedRows && view->columnSpan(r, c) > 1)) continue;
       const std::string& text = grid.Cell(r, c);
-      if (text.empty()) continue;
+      // A rule line (one character over and over, as between days) is meant to be cut
+      // at the column's edge.
+      if (text.empty() || text.find_first_not_of(text.front()) == std::string::npos) continue;
       longest.push_back(&text);
       std::sort(longest.begin(), longest.end(), [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
       if (longest.size() > kMeasuredPerColumn) longest.pop_back();
