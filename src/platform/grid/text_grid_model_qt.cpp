@@ -61,32 +61,40 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
     for (const std::string* text : longest)
       need[at] = std::max(need[at], metrics.horizontalAdvance(RightTrimmed(*text)) + kCellMargins);
   }
+  // What each column lacks, and what it could spare of the part the view shows (a
+  // grid whose last column reaches past the view's edge spares only what is seen of
+  // it, and a column cut by that edge asks for nothing).
+  const int viewWidth = view->viewport()->width();
+  std::vector<int> lack(widths.size(), 0), spare(widths.size(), 0);
   int deficit = 0, slack = 0, total = 0;
   for (std::size_t c = 0; c < widths.size(); ++c) {
     if (widths[c] <= 0 || grid.ColumnHidden(static_cast<int>(c))) continue;
+    const int seen = std::clamp(viewWidth - total, 0, widths[c]);
     total += widths[c];
-    if (need[c] > widths[c]) deficit += need[c] - widths[c];
-    else if (need[c] > 0) slack += widths[c] - need[c];
+    if (need[c] == 0) continue;
+    if (seen == widths[c] && need[c] > widths[c]) lack[c] = need[c] - widths[c];
+    else if (need[c] < seen) spare[c] = seen - need[c];
+    deficit += lack[c];
+    slack += spare[c];
   }
   if (deficit == 0) return widths;
-  const int room = std::max(0, view->viewport()->width() - total);
+  const int room = std::max(0, viewWidth - total);
   const int taken = std::min(deficit, slack), grown = std::min(deficit - taken, room);
-  const double share = deficit > 0 ? static_cast<double>(taken + grown) / deficit : 0;
+  const double share = static_cast<double>(taken + grown) / deficit;
   int given = 0;
-  for (std::size_t c = 0; c < widths.size(); ++c)
-    if (widths[c] > 0 && need[c] > widths[c]) {
-      const int more = static_cast<int>(std::floor((need[c] - widths[c]) * share));
-      widths[c] += more;
-      given += more;
-    }
-  // What the cut columns took comes from the others, each by its share of the slack.
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    const int more = static_cast<int>(std::floor(lack[c] * share));
+    widths[c] += more;
+    given += more;
+  }
+  // What the short columns took comes from the others, each by its share of the slack.
   int owed = std::max(0, given - grown);
-  for (std::size_t c = 0; c < widths.size() && owed > 0 && slack > 0; ++c)
-    if (widths[c] > 0 && need[c] > 0 && need[c] < widths[c]) {
-      const int less = std::min(owed, static_cast<int>(std::ceil(static_cast<double>(widths[c] - need[c]) * taken / slack)));
-      widths[c] -= less;
-      owed -= less;
-    }
+  for (std::size_t c = 0; c < widths.size() && owed > 0 && slack > 0; ++c) {
+    if (spare[c] == 0) continue;
+    const int less = std::min(owed, static_cast<int>(std::ceil(static_cast<double>(spare[c]) * taken / slack)));
+    widths[c] -= less;
+    owed -= less;
+  }
   return widths;
 }
 
