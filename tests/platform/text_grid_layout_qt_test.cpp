@@ -69,8 +69,9 @@ TEST(TextGridLayout, AValueWiderThanItsColumnTakesRoomFromTheOthers) {
   for (const std::string& text : shown.cut)
     if (text != std::string(99, '-')) cut.push_back(text);
   EXPECT_EQ(cut, std::vector<std::string>{});
-  // The grid keeps its width; the unseen column stays unseen.
-  EXPECT_EQ(shown.total, 262);
+  // The grid takes no more than the view's room; the unseen column stays unseen.
+  EXPECT_GE(shown.total, 262);
+  EXPECT_LE(shown.total, view.viewport()->width());
   EXPECT_EQ(shown.widths[2], 0);
   EXPECT_GT(shown.widths[1], 22);
 

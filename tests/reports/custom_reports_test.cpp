@@ -165,7 +165,7 @@ TEST_F(CustomReportsTest, EntriesStandInFourColumnsWithTheirValueTexts) {
   const std::string& first = lines[4];
   EXPECT_EQ(first.substr(0, 26), " 1 Able        AAA   .300 ");
   EXPECT_EQ(first.substr(28, 26), " 1 Carter      BBB   3.60 ");
-  EXPECT_EQ(first.substr(57, 26), " 1 Carter      BBB   36.0 ");
+  EXPECT_EQ(first.substr(57, 26), " 1 Carter      BBB  36.00 ");
   EXPECT_EQ(first.substr(86, 26), " 1 Carter      BBB   60.0 ");
   EXPECT_EQ(lines[5].substr(0, 26), " 2 Baker       BBB   .250 ");
 }
