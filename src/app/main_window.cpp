@@ -38,6 +38,7 @@
 #include "league/setup/active_league.h"
 #include "game/game_window.h"
 #include "page/opening_page_widget.h"
+#include "page/page_model.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
@@ -471,11 +472,16 @@ void MainWindow::PlaceFirstStartOffer() {
   if (empty && !firstStart_->isVisible()) firstStart_->Refill();
   firstStart_->setVisible(empty);
   if (!empty) return;
-  // Centred below the command bar, over the empty page's own notes.
+  // In the place of the page's two pictures, whole: an empty league's notes and
+  // panels have nothing to show, and one half covered would peek out beside it.
+  QRect pictures = page_->PixelRectOf(kNewsPicture).united(page_->PixelRectOf(kLeaderPicture));
+  pictures.translate(page_->pos());
   const QRect area = centralWidget()->rect();
-  const int w = std::min(900, area.width() - 40);
-  const int h = std::min(420, area.height() - bar_.top - kBarHeight - 40);
-  firstStart_->setGeometry(area.left() + (area.width() - w) / 2, bar_.top + kBarHeight + 20, w, h);
+  if (pictures.isEmpty()) {
+    const int top = bar_.top + kBarHeight + 20;
+    pictures = QRect(area.left() + 20, top, area.width() - 40, area.height() - top - 20);
+  }
+  firstStart_->setGeometry(pictures.intersected(area));
   firstStart_->raise();
 }
 

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -28,11 +32,33 @@ namespace {
 constexpr int kAssumedTitle = 32, kAssumedBorder = 4;
 // How long a window manager may take to frame and place a new window.
 constexpr int kFramedAfterMs = 300;
+// The icon, the three buttons and the margins of a title bar.
+constexpr int kTitleBarControls = 100;
 
 bool FittedKind(const QWidget& w) {
   if (!w.isWindow()) return false;
   const Qt::WindowType type = w.windowType();
   return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+// A message box sizes itself to its text as it is shown, and again whenever its
+// layout changes, which can leave its title cut short in the title bar. An empty
+// item as wide as the title needs, across the foot of its layout, makes its own
+// sizing come out wide enough (as far as the free area allows); Qt then centres it.
+constexpr const char* kTitleRoomProperty = "bbTitleRoom";
+
+void WidenToTitle(QWidget& window) {
+  auto* box = qobject_cast<QMessageBox*>(&window);
+  auto* grid = box != nullptr ? qobject_cast<QGridLayout*>(box->layout()) : nullptr;
+  if (grid == nullptr || box->property(kTitleRoomProperty).toBool()) return;
+  box->setProperty(kTitleRoomProperty, true);
+  QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  const int most = screen != nullptr ? screen->availableGeometry().width() - 2 * kAssumedBorder : TitleWidth(window);
+  const QMargins margins = grid->contentsMargins();
+  const int room = std::min(TitleWidth(window), most) - margins.left() - margins.right();
+  if (room <= 0) return;
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                std::max(1, grid->columnCount()));
 }
 
 class WindowFitter : public QObject {
@@ -45,6 +71,7 @@ class WindowFitter : public QObject {
     // A dialog Qt places itself (over its parent) as it is shown, after this: it is
     // only sized now, and placed inside the screen once it stands where Qt put it.
     const bool placedByQt = qobject_cast<QDialog*>(w) != nullptr && !w->testAttribute(Qt::WA_Moved);
+    WidenToTitle(*w);
     GrowToContent(*w, placedByQt);
     FitToScreen(*w, !placedByQt);
     // In front once the window system has it. Its frame is known only once a window
@@ -91,6 +118,12 @@ bool RoomOf(const QWidget& window, QRect& area, QSize& room, int& frameW, int& f
 constexpr const char* kGrownProperty = "bbGrownToContent";
 
 }  // namespace
+
+int TitleWidth(const QWidget& window) {
+  QFont bold = window.font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kTitleBarControls;
+}
 
 void GrowToContentOnFirstShow(QWidget& window) { GrowToContent(window, false); }
 

@@ -17,6 +17,12 @@ void InstallWindowFitter(QApplication& app);
 // area (it then keeps its minimum).
 bool FitToScreen(QWidget& window, bool place = true);
 
+// The width a window needs for its title to be read whole in the title bar a window
+// manager puts over it: the title in the bold face of the window's font, with room
+// for the frame's icon and buttons. A message box, which sizes itself to its text,
+// is made at least that wide (as far as the free area allows) as it is shown.
+int TitleWidth(const QWidget& window);
+
 // A window being shown for the first time at the size Qt chose for it (the program
 // never sized it): Qt holds such a window to two thirds of the screen, which cuts a
 // window that scrolls its content short of the room it has. It grows to the size its

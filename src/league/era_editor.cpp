@@ -135,7 +135,8 @@ bool SaveEraEdits(Program& p) {
   return true;
 }
 
-bool CancelEraEdits(Program& p) {
+bool CancelEraEdits(Program& p, bool edited) {
+  if (!edited) return true;
   if (p.Prompt().Message("Save changes?", "Save changes?", PromptButtons::YesNo, PromptIcon::Critical) == PromptAnswer::Yes)
     return false;
   LoadEraTable(p);

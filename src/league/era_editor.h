@@ -49,7 +49,8 @@ void EditEraName(Program& p, const EraEditorState& s, const std::string& text);
 // is told once and the edits stay in memory.
 bool SaveEraEdits(Program& p);
 // Cancel asks "Save changes?": Yes keeps the window and its edits (false); No reads
-// the file again, dropping every unsaved edit (true).
-bool CancelEraEdits(Program& p);
+// the file again, dropping every unsaved edit (true). With nothing typed since the
+// window opened there is nothing to ask about: it closes (true).
+bool CancelEraEdits(Program& p, bool edited = true);
 
 }  // namespace bb

@@ -65,6 +65,7 @@ class EraEditorDialog : public QDialog {
       connect(box, &QLineEdit::textChanged, this, [this, k, box](const QString& text) {
         if (EditEraValue(p_, state_, k, text.toStdString()) == EraEdit::Cleared) box->clear();
       });
+      connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     }
     summary_ = new QLabel(frame_);
     summary_->setObjectName("SummaryLabel");
@@ -87,7 +88,10 @@ class EraEditorDialog : public QDialog {
     buttons->addWidget(save);
     buttons->addWidget(cancel);
     top->addLayout(buttons);
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { EditEraName(p_, state_, t.toStdString()); });
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) {
+      edited_ = true;
+      EditEraName(p_, state_, t.toStdString());
+    });
     connect(years_, &QListWidget::currentRowChanged, this, [this](int row) {
       if (row < 0) return;
       state_.Year = row + 1876;
@@ -105,7 +109,7 @@ class EraEditorDialog : public QDialog {
       if (SaveEraEdits(p_)) accept();
     });
     connect(cancel, &QPushButton::clicked, this, [this] {
-      if (CancelEraEdits(p_)) QDialog::reject();
+      if (CancelEraEdits(p_, edited_)) QDialog::reject();
     });
 
     state_ = OpenEraEditor(p_);
@@ -117,10 +121,12 @@ class EraEditorDialog : public QDialog {
   }
 
   void reject() override {
-    if (CancelEraEdits(p_)) QDialog::reject();
+    if (CancelEraEdits(p_, edited_)) QDialog::reject();
   }
 
  private:
+  // Something was typed since the window opened: only then is leaving asked about.
+  bool edited_ = false;
   void FillLeagues() {
     QSignalBlocker block(leagues_);
     leagues_->clear();

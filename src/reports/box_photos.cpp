@@ -188,6 +188,13 @@ BoxPitcherLabels BoxPitcherLabelsFor(Program& p, bool gameScreenVisible) {
   in.loserNamed = h.LosingPitcherSlot != 0;
   in.leadingSide = g.LeadingSide;
   in.trailingSide = g.TrailingSide;
+  // A stored box (no game going on) has no live score: its sides ahead and behind
+  // are those of its header's runs, as for its pitchers of record.
+  if (p.session.GameInProgress != "Y") {
+    const int visitors = h.Runs[0], home = h.Runs[1];
+    in.leadingSide = visitors > home ? 1 : home > visitors ? 2 : 0;
+    in.trailingSide = visitors > home ? 2 : home > visitors ? 1 : 0;
+  }
   auto facts = [&](int side, int slot) {
     BoxPitcherFacts f;
     if (side < 1 || side > 2 || slot < 1 || slot > 100) return f;

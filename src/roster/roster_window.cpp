@@ -485,6 +485,11 @@ void RosterWindow::FillTeamList() {
 
 void RosterWindow::FillTab() {
   const int tab = tabs_->currentIndex();
+  {
+    // The box says what the strip follows: the setting, whichever page is up.
+    QSignalBlocker block(photosCheck_);
+    photosCheck_->setChecked(p_.settings->record.Get(setting::RosterPhotosSetting) == 1);
+  }
   const RosterTabContent c = RosterTabContentOf(tabs_->tabText(tab).toStdString());
   if (!c.visibilityUnchanged) {
     grid_->setVisible(c.gridShown);
@@ -500,6 +505,13 @@ void RosterWindow::FillTab() {
     boxGames_ = games.resultIndex;
   }
   if (c.fill == RosterTabFill::Grid) ShowRosterGrid();
+  // The photo strip and the usage frame belong to the roster grid: a page without
+  // the grid shows neither, rather than keeping them over its own list.
+  if (!c.visibilityUnchanged && !c.gridShown && (photoBox_->isVisible() || usageFrame_->isVisible())) {
+    photoBox_->hide();
+    usageFrame_->hide();
+    LayOut();
+  }
   FillTeamPages(static_cast<int>(c.fill));
   if (auto* manager = findChild<ManagerTabControls*>(QString(), Qt::FindDirectChildrenOnly)) manager->ShowManagerPage();
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -148,6 +149,23 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
   EXPECT_EQ(offer->SeasonList()->item(0)->text(), "1882 American Association");
   // Inside the window, below the command bar.
   EXPECT_TRUE(main.centralWidget()->rect().contains(offer->geometry())) << offer->geometry().width();
+  // Nothing of the page peeks out beside it: a note or panel it reaches lies wholly under it.
+  // Laid out as on a 1280x800 screen (the offscreen one is smaller), once the fit of
+  // the first show is done.
+  {
+    QTest::qWait(400);
+    main.resize(1230, 760);
+    main.Activate();
+    QApplication::processEvents();
+    OpeningPageWidget* page = main.OpeningPage();
+    for (const DisplayItem* item : page->Model().PaintOrder()) {
+      if (!page->Model().Shown(*item) || item->caption.empty() || item->kind != ItemKind::Text) continue;
+      const QRect at = page->PixelRectOf(item->id.name).translated(page->pos());
+      if (at.intersects(offer->geometry())) {
+        EXPECT_TRUE(offer->geometry().contains(at)) << item->id.name << " \"" << item->caption << "\" half under the offer";
+      }
+    }
+  }
   // Nothing was made in the Seasons folder before the person chose.
   if (FolderExists(SeasonsFolder(p))) {
     for (const auto& e : fs::directory_iterator(SeasonsFolder(p))) EXPECT_FALSE(e.is_directory()) << e.path();

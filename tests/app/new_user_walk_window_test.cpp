@@ -4,11 +4,13 @@
 // every enabled item of every menu is opened once and every window it leads to can be
 // left; the session that once ended the program (games played, one resumed, a second
 // season installed, the game screen's menus opened and closed, its reports asked for
-// before the first pitch) is played through under the sanitizers; and the roster
+// before the first pitch) is played through under the sanitizers; every item of the
+// game screen's and the roster window's menus is picked once; and the roster
 // calendar stands in the season's own year.
 //
-// BB_WALK_REPEATS repeats the session that many times (1 unless told). With
-// BB_MENU_WALK_TABLE naming a file, the menu walk writes there what each item did.
+// The session runs once a suite; --gtest_repeat runs it more. With
+// BB_MENU_WALK_TABLE naming a file, the main menu's walk writes there what each item
+// did, and with BB_WINDOW_MENU_WALK_TABLE the walks of the two windows' menus.
 // Under an X server of 1280x800 (QT_QPA_PLATFORM=xcb) the windows' places are
 // checked against that screen.
 #include <QAbstractButton>
@@ -28,6 +30,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +65,7 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "reports/report_viewer_window.h"
+#include "roster/roster_window.h"
 #include "season/scheduled/scheduled_games_window.h"
 #include "store/league/data_folders.h"
 #include "support/close_box.h"
@@ -305,6 +309,113 @@ class NewUserWalk : public ::testing::Test {
     person.last = nullptr;
     action->trigger();
     Settle();
+  }
+
+  // Every item of a window's menu bar (submenus opened, each menu shown first so it
+  // fills itself) picked once as a person picks it, those `atTheEnd` names last (the
+  // items that end what the window shows); one row of what each did. The window is
+  // expected to stay up through the walk, or the game on it to have ended.
+  struct ItemDone {
+    std::string name, did;
+  };
+  std::vector<ItemDone> WalkMenuBar(QWidget& window, const std::function<bool(const std::string&)>& atTheEnd,
+                                    const std::function<std::uint64_t()>& drawings = {},
+                                    const std::function<void()>& beforeEach = {}) {
+    std::vector<ItemDone> rows;
+    // The items as the bar holds them now (a window may make its menus again after
+    // any command, so each item is looked up afresh by its place before it is picked).
+    auto itemsNow = [&window](std::vector<std::string>* disabledMenus) {
+      std::vector<std::pair<std::string, QAction*>> found;
+      auto* bar = window.findChild<QMenuBar*>();
+      if (bar == nullptr) return found;
+      std::function<void(QMenu*, const std::string&)> collect = [&](QMenu* menu, const std::string& path) {
+        emit menu->aboutToShow();
+        for (QAction* a : menu->actions()) {
+          if (a->isSeparator() || !a->isVisible() || Plain(a->text()).empty()) continue;
+          const std::string name = path + " > " + Plain(a->text());
+          if (a->menu() != nullptr) collect(a->menu(), name);
+          else found.emplace_back(name, a);
+        }
+      };
+      for (QAction* top : bar->actions()) {
+        const std::string name = Plain(top->text());
+        if (!top->isVisible() || name.empty()) continue;
+        if (!top->isEnabled()) {
+          if (disabledMenus != nullptr) disabledMenus->push_back(name);
+          continue;
+        }
+        if (top->menu() != nullptr) collect(top->menu(), name);
+        else found.emplace_back(name, top);
+      }
+      return found;
+    };
+    std::vector<std::string> disabledMenus, names, later;
+    for (const auto& [name, action] : itemsNow(&disabledMenus)) (atTheEnd(name) ? later : names).push_back(name);
+    if (names.empty() && later.empty()) ADD_FAILURE() << "no menu items";
+    for (const std::string& name : disabledMenus) rows.push_back({name, "disabled (the whole menu)"});
+    names.insert(names.end(), later.begin(), later.end());
+    for (const std::string& name : names) {
+      if (beforeEach) beforeEach();
+      QPointer<QAction> action;
+      for (const auto& [now, a] : itemsNow(nullptr))
+        if (now == name) action = a;
+      if (action.isNull()) {
+        rows.push_back({name, "no longer in its menu"});
+        continue;
+      }
+      if (!action->isEnabled()) {
+        rows.push_back({name, "disabled"});
+        continue;
+      }
+      const bool gameWasOver = p.session.GameOver == "Y";
+      const std::size_t told = prompts->shown.size();
+      const int beeps = prompts->Beeps();
+      const bool checkable = action->isCheckable(), wasChecked = action->isChecked();
+      const int inning = p.game->Inning, outs = p.game->Outs;
+      const std::uint64_t drawn = drawings ? drawings() : 0;
+      person.seen.clear();
+      person.stuck.clear();
+      person.last = nullptr;
+      action->trigger();
+      Settle(200);
+      std::string did;
+      for (const Seen& seen : person.seen)
+        if (seen.what.find("GameWindow") == std::string::npos && seen.what.find("RosterWindow") == std::string::npos)
+          did += (did.empty() ? "" : "; ") + seen.what + " " + std::to_string(seen.frame.width()) + "x" +
+                 std::to_string(seen.frame.height());
+      for (std::size_t k = told; k < prompts->shown.size(); ++k) {
+        std::string m = prompts->shown[k];
+        for (char& c : m)
+          if (c == '\r' || c == '\n' || c == '|') c = ' ';
+        did += (did.empty() ? "says " : "; says ") + m.substr(0, 120);
+      }
+      if (prompts->Beeps() > beeps) did += did.empty() ? "beeps" : "; beeps";
+      bool checkedNow = wasChecked;
+      for (const auto& [now, a] : itemsNow(nullptr))
+        if (now == name) checkedNow = a->isChecked();
+      if (checkable && checkedNow != wasChecked)
+        did += std::string(did.empty() ? "" : "; ") + "check mark " + (checkedNow ? "on" : "off");
+      if (!gameWasOver && (p.game->Inning != inning || p.game->Outs != outs || p.session.GameOver == "Y"))
+        did += (did.empty() ? "" : "; ") + std::string("play goes on to inning ") + std::to_string(p.game->Inning) +
+               ", " + std::to_string(p.game->Outs) + " out" + (p.session.GameOver == "Y" ? ", game over" : "");
+      if (did.empty() && drawings && window.isVisible() && drawings() != drawn) did = "the window drawn again";
+      EXPECT_TRUE(person.stuck.empty()) << name << ": " << person.stuck.front();
+      EXPECT_TRUE(window.isVisible() || p.session.GameOver == "Y" || atTheEnd(name)) << name << " took the window away";
+      rows.push_back({name, did.empty() ? "acted without a window or message" : did});
+      if (!window.isVisible()) break;
+    }
+    return rows;
+  }
+  // An item that led to something a person sees.
+  static bool Led(const ItemDone& r) {
+    return r.did.rfind("disabled", 0) != 0 && r.did.rfind("no longer", 0) != 0 && r.did != "acted without a window or message";
+  }
+  void WriteRows(const std::vector<ItemDone>& rows, const std::string& heading) {
+    const char* file = std::getenv("BB_WINDOW_MENU_WALK_TABLE");
+    if (file == nullptr) return;
+    std::ofstream table(file, std::ios::app);
+    table << "\n" << heading << "\n\n| Item | What it did |\n|---|---|\n";
+    for (const ItemDone& r : rows) table << "| " << r.name << " | " << r.did << " |\n";
   }
 
   test::TempDir dir;
@@ -617,6 +728,87 @@ TEST_F(NewUserWalk, EveryEnabledMenuItemLeadsSomewhereAndItsWindowsCanBeLeft) {
     EXPECT_TRUE(GameMenusEnabled()) << name;
     if (table.is_open()) table << "| " << name << " | " << (did.empty() ? "acted without a window or message" : did) << " |" << std::endl;
   }
+}
+
+// Every item of the game screen's menus picked once during a game (the zoom items
+// last, as they play the game on to its end): each leads to a window, says something,
+// moves a check mark or plays on, and the screen stays with the game on it.
+TEST_F(NewUserWalk, EveryItemOfTheGameScreensMenusLeadsSomewhere) {
+  GameSteps steps;
+  person.special = [&steps](QWidget& w) { return steps(w); };
+  person.way = Way::Escape;
+  screenStays = true;
+  Run(MenuCommand::ScheduledGame);
+  GameWindow* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
+    screen->Activate();
+    Settle(50);
+  }
+  EXPECT_GT(PlayOn(p, *screen, 3), 0);
+  const std::vector<ItemDone> rows = WalkMenuBar(
+      *screen, [](const std::string& name) { return name.rfind("Quick > Zoom >", 0) == 0; },
+      [this] { return Screen() != nullptr ? Screen()->Model().Version() : 0; },
+      // A person picks an item between plays, not while a play is being shown.
+      [this] {
+        if (GameWindow* s = Screen(); s != nullptr && s->PlayPending()) s->FinishScript();
+        QApplication::processEvents();
+      });
+  int led = 0;
+  for (const ItemDone& r : rows) led += Led(r);
+  EXPECT_GT(led, 40);
+  WriteRows(rows, "Game screen (a scheduled game, both teams coached, after three plays)");
+  if (Screen() != nullptr) {
+    prompts->yes = true;
+    Screen()->close();
+    prompts->yes = false;
+  }
+  screenStays = false;
+  Settle();
+}
+
+// Every item of the roster window's menus picked once: each leads to a window, says
+// something or acts, and the window stays up until its own way out.
+TEST_F(NewUserWalk, EveryItemOfTheRosterWindowsMenusLeadsSomewhere) {
+  int team = 0;
+  for (int t = 1; t <= 80 && team == 0; ++t)
+    if (p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1) team = t;
+  ASSERT_GT(team, 0);
+  std::vector<ItemDone> rows;
+  bool walking = false, walked = false;
+  person.way = Way::Escape;
+  // The walk runs from a call of its own, so the person's timer goes on taking the
+  // windows the items open (a modal one would otherwise wait for the walk forever).
+  person.special = [&](QWidget& w) {
+    if (qobject_cast<RosterWindow*>(&w) == nullptr) return false;
+    if (walking) return true;
+    if (walked) return false;
+    walking = true;
+    QPointer<QWidget> roster(&w);
+    QTimer::singleShot(0, [&, roster] {
+      if (roster.isNull()) return;
+      rows = WalkMenuBar(*roster, [](const std::string& name) { return name.find("Exit") != std::string::npos; });
+      walking = false;
+      walked = true;
+      person.last = nullptr;
+    });
+    return true;
+  };
+  p.working->TeamSlot = 1;
+  p.working->CurrentTeam = team;
+  p.working->SlotTeamNumber[1] = team;
+  main->Targets().Open(MenuTarget::Rosters, p, main.get(), MenuCommand::Rosters);
+  for (int i = 0; i < 60 && Person::Front(main.get()) != nullptr; ++i) {
+    QApplication::processEvents();
+    person.Act();
+  }
+  ASSERT_TRUE(walked);
+  EXPECT_FALSE(walking);
+  int led = 0;
+  for (const ItemDone& r : rows) led += Led(r);
+  EXPECT_GT(led, 10);
+  WriteRows(rows, "Roster window (Organize > Rosters, the first team)");
+  EXPECT_TRUE(VisibleWindows().empty());
 }
 
 }  // namespace

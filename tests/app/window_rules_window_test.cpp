@@ -208,6 +208,28 @@ TEST(WindowRules, ALongMessageStaysCentredOverItsWindow) {
   box.hide();
 }
 
+// A short message under a long title: the box is as wide as its title needs in a
+// title bar, still centred over its window, its text laid out to the new width.
+TEST(WindowRules, AShortMessageIsWideEnoughForItsTitle) {
+  InstallWindowFitter(*qApp);
+  QMainWindow main;
+  main.setGeometry(100, 60, 900, 600);
+  main.show();
+  QApplication::processEvents();
+  QMessageBox box(QMessageBox::Information, "Season Installed! - ZT1884UnionAssociation",
+                  "Season Installed!\n\nZT1884UnionAssociation", QMessageBox::Ok, &main);
+  box.show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_GE(box.width(), TitleWidth(box));
+  const QPoint off = box.geometry().center() - main.geometry().center();
+  EXPECT_LE(std::abs(off.x()), 40) << box.geometry().x();
+  for (QWidget* part : box.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (part->isVisible()) {
+      EXPECT_TRUE(box.rect().contains(part->geometry())) << part->metaObject()->className();
+    }
+  box.hide();
+}
+
 TEST(WindowRules, AMessageComesUpOverTheWindowInFront) {
   InstallWindowFitter(*qApp);
   QMainWindow main;

@@ -102,6 +102,8 @@ TEST_F(EraEditorTest, SaveWritesAndCancelNoDropsEveryEdit) {
   t.prompts().ExpectMessage("Save changes?", PromptAnswer::Yes);
   EXPECT_FALSE(CancelEraEdits(p()));
   EXPECT_DOUBLE_EQ(shown().EraWalks, 90);
+  // Nothing typed: Cancel closes without a question.
+  EXPECT_TRUE(CancelEraEdits(p(), false));
   // Cancel and No: the file is read again.
   t.prompts().ExpectMessage("Save changes?", PromptAnswer::No);
   EXPECT_TRUE(CancelEraEdits(p()));

@@ -69,6 +69,7 @@ TEST_F(EditorWindowsTest, HistoricalEraDataOpensAtTheYearBeforeTheEdition) {
     Save(w, "era_form.png");
     // Typing in a box stores at once; Cancel and No drops it again.
     boxes[4]->setText("91.2");
+    emit boxes[4]->textEdited("91.2");  // as typed by the person
     EXPECT_DOUBLE_EQ(p().era->EraTable(1, p().session.EditionYear - 1).EraWalks, 91.2);
     t.prompts().ExpectMessage("Save changes?", PromptAnswer::No);
     w->findChild<QPushButton*>("CANCEL")->click();
@@ -76,6 +77,23 @@ TEST_F(EditorWindowsTest, HistoricalEraDataOpensAtTheYearBeforeTheEdition) {
   main->Action(MenuCommand::HistoricalEraData)->trigger();
   EXPECT_TRUE(seen);
   EXPECT_DOUBLE_EQ(p().era->EraTable(1, p().session.EditionYear - 1).EraWalks, 0);
+}
+
+// Looked at and left with Escape, nothing typed: no question about saving.
+TEST_F(EditorWindowsTest, HistoricalEraDataLeftUntouchedAsksNothing) {
+  t.prompts().ExpectMessage("Changing era info", PromptAnswer::Yes);
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    seen = true;
+    // The boxes were filled by the window, not typed in.
+    EXPECT_FALSE(w->findChildren<QLineEdit*>("DataText").empty());
+    w->reject();
+  });
+  main->Action(MenuCommand::HistoricalEraData)->trigger();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(EditorWindowsTest, LeagueRecordsOpenWithTheBookOfTheLeague) {

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QScrollBar>
@@ -50,6 +52,21 @@ std::string Heading(const OpeningPageWidget& w, int column) {
   return model->Grid().Cell(0, column);
 }
 
+// The headings of the bottom grid that its cells cut short.
+std::vector<std::string> CutHeadings(const OpeningPageWidget& w) {
+  std::vector<std::string> cut;
+  const QTableView* view = w.Grid();
+  const QFontMetrics metrics(view->font());
+  for (int c = 0; c < view->model()->columnCount(); ++c) {
+    const QString text = view->model()->index(0, c).data().toString();
+    if (text.trimmed().isEmpty() || view->isColumnHidden(c)) continue;
+    const int room = view->visualRect(view->model()->index(0, c)).width();
+    // The cell's own margins take a few pixels either side.
+    if (metrics.horizontalAdvance(text) + 6 > room) cut.push_back(text.toStdString());
+  }
+  return cut;
+}
+
 TEST(OpeningPageWidget, ViewsFromTheirListAndTheStandingsSecondPage) {
   test::TestProgram t;
   Program& p = t.p();
@@ -61,6 +78,7 @@ TEST(OpeningPageWidget, ViewsFromTheirListAndTheStandingsSecondPage) {
   EXPECT_TRUE(w.Grid()->isVisible());
   EXPECT_EQ(w.ViewList()->currentIndex(), 0);
   EXPECT_EQ(Heading(w, 4), "             Recent Games");
+  EXPECT_EQ(CutHeadings(w), std::vector<std::string>{});
   EXPECT_FALSE(w.StandingsScroll()->isVisible());
   const char* dir = std::getenv("BB_SCREENSHOT_DIR");
   const char* names[] = {"opening_page_recent.png", "opening_page_headlines.png", "opening_page_upcoming.png"};
@@ -68,9 +86,11 @@ TEST(OpeningPageWidget, ViewsFromTheirListAndTheStandingsSecondPage) {
   emit w.ViewList()->activated(kHeadlinesView);
   EXPECT_EQ(p.settings->record.Get(setting::BottomViewChoice), kHeadlinesView);
   EXPECT_EQ(Heading(w, 4), "Headlines");
+  EXPECT_EQ(CutHeadings(w), std::vector<std::string>{});
   if (dir) w.grab().save(QString::fromUtf8(dir) + "/" + names[1]);
   emit w.ViewList()->activated(kUpcomingView);
   EXPECT_EQ(Heading(w, 1), "  Upcoming Games");
+  EXPECT_EQ(CutHeadings(w), std::vector<std::string>{});
   EXPECT_EQ(w.ViewList()->currentIndex(), kUpcomingView);
   if (dir) w.grab().save(QString::fromUtf8(dir) + "/" + names[2]);
 

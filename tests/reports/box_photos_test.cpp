@@ -8,8 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/bytes.h"
+#include "engine/session/game_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "records/box_score_record.h"
 #include "records/player_record.h"
 #include "support/test_program.h"
 
@@ -105,6 +110,33 @@ TEST(BoxPhotos, PitcherLabelsInEachState) {
   none.winningSide = 1;
   none.leadingSide = 1;
   EXPECT_EQ(MakeBoxPitcherLabels(none).text[1], "");
+}
+
+// A box read from its set, with no game going on: the labels come from its header's
+// pitchers of record, whatever the live score of the last game played left behind.
+TEST(BoxPhotos, AStoredBoxLabelsItsPitchersOfRecord) {
+  test::TestProgram t;
+  Program& p = t.p();
+  p.session.GameInProgress = "N";
+  GameState& g = *p.game;
+  g.LeadingSide = g.TrailingSide = 0;
+  BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
+  p.working->PlayerTable[1][4].LastName = "Rusk";
+  p.working->PlayerTable[2][6].LastName = "Zeller";
+  struct Case {
+    int visitorRuns, homeRuns, winner, loser;
+  };
+  for (const Case c : {Case{3, 5, 2, 1}, Case{7, 2, 1, 2}}) {
+    h.Runs = {static_cast<std::uint8_t>(c.visitorRuns), static_cast<std::uint8_t>(c.homeRuns)};
+    h.WinningSide = static_cast<std::uint8_t>(c.winner);
+    h.LosingSide = static_cast<std::uint8_t>(c.loser);
+    h.WinningPitcherSlot = static_cast<std::uint8_t>(c.winner == 1 ? 4 : 6);
+    h.LosingPitcherSlot = static_cast<std::uint8_t>(c.loser == 1 ? 4 : 6);
+    const BoxPitcherLabels l = BoxPitcherLabelsFor(p, false);
+    const std::string winner = c.winner == 1 ? "Rusk" : "Zeller", loser = c.loser == 1 ? "Rusk" : "Zeller";
+    EXPECT_EQ(l.text[static_cast<std::size_t>(c.winner)].rfind("W: " + winner, 0), 0u) << l.text[static_cast<std::size_t>(c.winner)];
+    EXPECT_EQ(l.text[static_cast<std::size_t>(c.loser)].rfind("L: " + loser, 0), 0u) << l.text[static_cast<std::size_t>(c.loser)];
+  }
 }
 
 // A photo file in the folder: the first bytes of its kind, then filler up to `bytes`.

@@ -165,7 +165,7 @@ TEST_F(CustomReportsTest, EntriesStandInFourColumnsWithTheirValueTexts) {
   const std::string& first = lines[4];
   EXPECT_EQ(first.substr(0, 26), " 1 Able        AAA   .300 ");
   EXPECT_EQ(first.substr(28, 26), " 1 Carter      BBB   3.60 ");
-  EXPECT_EQ(first.substr(57, 26), " 1 Carter      BBB   36.0 ");
+  EXPECT_EQ(first.substr(57, 26), " 1 Carter      BBB  36.00 ");
   EXPECT_EQ(first.substr(86, 26), " 1 Carter      BBB   60.0 ");
   EXPECT_EQ(lines[5].substr(0, 26), " 2 Baker       BBB   .250 ");
 }
@@ -329,8 +329,8 @@ TEST_F(CustomReportsTest, ValueTextsByFormatMode) {
       {15, 0.3125, "   .313"},   // AVE
       {190, 999.75, "   .250"},  // PITCHAVE: 1000 - x
       {408, 955, "   45.0"},     // SB ALLOWED: 1000 - x
-      {171, 996.5, "    3.5"},   // PER, stored inverted ("#0.0", as the rates are stored)
-      {169, 7.2, "    7.2"},     // PER, strikeouts as they are
+      {171, 996.45, "   3.55"},  // PER, stored inverted, to two decimals
+      {169, 7.2, "   7.20"},     // PER, strikeouts as they are
       {161, 997.3, "   2.70"},   // ERA: recomputed from the pitcher's totals
       {27, 5.25, "    5.3"},     // RC
       {28, 4, "    4.0"},        // HOME RUN%

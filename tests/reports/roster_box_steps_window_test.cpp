@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <array>
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -69,9 +71,18 @@ TEST(RosterBoxSteps, PrevAndNextShowForAGameListsBoxAndMoveAlongIt) {
     EXPECT_LE(v.width(), 1280);
     EXPECT_LE(v.height(), 800);
     if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) v.grab().save(QString::fromUtf8(dir) + "/box_view_prev_next.png");
+    const std::string headline = view->HeaderBand().headline;
+    const std::array<std::string, 2> teams = view->HeaderBand().teamText;
     view->PrevButton()->click();  // the line below: the older game
     QApplication::processEvents();
     stepped = p.reports->RosterBoxListLine == 1 && view->isVisible();
+    // The game paged to is drawn with its own two teams (both games are the same
+    // pairing, from the same set), not the roster's club on both lines.
+    EXPECT_EQ(p.working->SlotTeamNumber[1], 1);
+    EXPECT_EQ(p.working->SlotTeamNumber[2], 2);
+    EXPECT_EQ(view->HeaderBand().headline, headline);
+    EXPECT_EQ(view->HeaderBand().teamText, teams);
+    EXPECT_NE(teams[0], teams[1]);
     t.prompts().ExpectMessage("This is the first game!");
     view->PrevButton()->click();
     v.HideStatReport();
@@ -81,6 +92,7 @@ TEST(RosterBoxSteps, PrevAndNextShowForAGameListsBoxAndMoveAlongIt) {
   EXPECT_TRUE(stepped);
   EXPECT_EQ(p.reports->BoxOpenedFromRoster, 0);  // hidden: the next box score is not a list's
   EXPECT_EQ(p.working->CurrentTeam, 1);
+  EXPECT_EQ(p.working->SlotTeamNumber[1], 1);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 

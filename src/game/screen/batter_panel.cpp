@@ -270,6 +270,7 @@ void OnDeck(Program& p, GameScreenModel& m, int bs, int place, int boxSide) {
   shape.rect.height = m.Item("BatterLabel2", 1).rect.height;
   shape.rect.left = label.rect.left;
   shape.rect.top = label.rect.top;
+  screen::KeepClearOfStatBoxes(m, label, shape);
   label.visible = shape.visible = true;
 }
 

@@ -275,6 +275,7 @@ void PlaceBatterLabels(Program& p, GameScreenModel& m, const Frame& f, const Par
     screen::MoveTo(label, f.X(layout.OnDeckLeft[at]), f.Y(layout.OnDeckTop[at]));
     shape.rect.left = label.rect.left;
     shape.rect.top = label.rect.top;
+    screen::KeepClearOfStatBoxes(m, label, shape);
   }
 }
 

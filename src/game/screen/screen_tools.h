@@ -37,4 +37,20 @@ inline void SizeTo(DisplayItem& item, double width, double height) {
   item.rect.height = Twips(height);
 }
 
+// A name set beside a spot of the field (the on-deck circle) that a stat box has come
+// to cover is moved out beside the box, on the side that faces the field's middle, so
+// it is read whole; `follower` (its frame) moves with it.
+inline void KeepClearOfStatBoxes(GameScreenModel& m, DisplayItem& label, DisplayItem& follower) {
+  constexpr int kGap = 60;
+  for (int side : {1, 2}) {
+    const DisplayItem* box = m.Find("Picture1", side);
+    if (box == nullptr || !m.Shown(*box)) continue;
+    const TwipRect b = m.AbsoluteRect(*box), l = m.AbsoluteRect(label);
+    if (l.Right() <= b.left || l.left >= b.Right() || l.Bottom() <= b.top || l.top >= b.Bottom()) continue;
+    const int shift = b.left + b.Right() < m.W() ? b.Right() + kGap - l.left : b.left - kGap - l.Right();
+    label.rect.left += shift;
+    follower.rect.left += shift;
+  }
+}
+
 }  // namespace bb::screen

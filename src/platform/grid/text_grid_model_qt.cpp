@@ -1,6 +1,11 @@
 #include "platform/grid/text_grid_model_qt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <QFontMetrics>
 
 #include <QHeaderView>
 #include <QTableView>
@@ -14,6 +19,84 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 
 int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// A cell's text has this much room less than its column, for the margins the view
+// keeps at either side.
+constexpr int kCellMargins = 10;
+// The longest texts of a column by their count of characters, of which the widest
+// drawn is taken: measuring every cell of a long grid at every redraw would cost more
+// than it tells.
+constexpr std::size_t kMeasuredPerColumn = 3;
+
+// A cell's text as drawn: its leading blanks take room, its trailing ones do not.
+QString RightTrimmed(const std::string& text) {
+  QString shown = QString::fromStdString(Cp1252ToUtf8(text));
+  while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+  return shown;
+}
+
+// The columns' widths (pixels) from the grid's own, each column given the room its
+// widest text needs where that can be had: first from the columns wider than their
+// own texts (the grid's width kept), then from the view's room to the right of the
+// last column. A column of width 0 stays unseen; headings that run on over their
+// neighbours and rule lines are left out of the measure.
+std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std::vector<int> widths) {
+  const int columns = grid.Columns();
+  const QFontMetrics metrics(view->font());
+  std::vector<int> need(static_cast<std::size_t>(columns), 0);
+  for (int c = 0; c < columns; ++c) {
+    const auto at = static_cast<std::size_t>(c);
+    if (widths[at] <= 0 || grid.ColumnHidden(c)) continue;
+    std::vector<const std::string*> longest;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      if (grid.RowHidden(r) || (r < grid.fixedRows && view->columnSpan(r, c) > 1)) continue;
+      const std::string& text = grid.Cell(r, c);
+      // A rule line (one character over and over, as between days) is meant to be cut
+      // at the column's edge.
+      if (text.empty() || text.find_first_not_of(text.front()) == std::string::npos) continue;
+      longest.push_back(&text);
+      std::sort(longest.begin(), longest.end(), [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
+      if (longest.size() > kMeasuredPerColumn) longest.pop_back();
+    }
+    for (const std::string* text : longest)
+      need[at] = std::max(need[at], metrics.horizontalAdvance(RightTrimmed(*text)) + kCellMargins);
+  }
+  // What each column lacks, and what it could spare of the part the view shows (a
+  // grid whose last column reaches past the view's edge spares only what is seen of
+  // it, and a column cut by that edge asks for nothing).
+  const int viewWidth = view->viewport()->width();
+  std::vector<int> lack(widths.size(), 0), spare(widths.size(), 0);
+  int deficit = 0, slack = 0, total = 0;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (widths[c] <= 0 || grid.ColumnHidden(static_cast<int>(c))) continue;
+    const int seen = std::clamp(viewWidth - total, 0, widths[c]);
+    total += widths[c];
+    if (need[c] == 0) continue;
+    if (seen == widths[c] && need[c] > widths[c]) lack[c] = need[c] - widths[c];
+    else if (need[c] < seen) spare[c] = seen - need[c];
+    deficit += lack[c];
+    slack += spare[c];
+  }
+  if (deficit == 0) return widths;
+  const int room = std::max(0, viewWidth - total);
+  const int taken = std::min(deficit, slack), grown = std::min(deficit - taken, room);
+  const double share = static_cast<double>(taken + grown) / deficit;
+  int given = 0;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    const int more = static_cast<int>(std::floor(lack[c] * share));
+    widths[c] += more;
+    given += more;
+  }
+  // What the short columns took comes from the others, each by its share of the slack.
+  int owed = std::max(0, given - grown);
+  for (std::size_t c = 0; c < widths.size() && owed > 0 && slack > 0; ++c) {
+    if (spare[c] == 0) continue;
+    const int less = std::min(owed, static_cast<int>(std::ceil(static_cast<double>(spare[c]) * taken / slack)));
+    widths[c] -= less;
+    owed -= less;
+  }
+  return widths;
+}
 
 }  // namespace
 
@@ -104,8 +187,25 @@ void ShowTextGridLayout(QTableView* view, const TextGrid& grid) {
   // column of width 0 is not seen.
   bool sized = false;
   for (int w : grid.columnWidths) sized = sized || w > 0;
+  // A heading runs on over the empty cells to its right, as a grid draws a fixed
+  // row's text, rather than being cut at its own cell's edge.
+  view->clearSpans();
+  for (int r = 0; r < std::min(grid.fixedRows, grid.Rows()); ++r) {
+    for (int c = 0; c < grid.Columns();) {
+      int end = c + 1;
+      if (!grid.Cell(r, c).empty())
+        while (end < grid.Columns() && (grid.Cell(r, end).empty() || grid.ColumnHidden(end))) ++end;
+      while (end - 1 > c && grid.ColumnHidden(end - 1)) --end;
+      if (end - c > 1) view->setSpan(r, c, 1, end - c);
+      c = end;
+    }
+  }
+  std::vector<int> widths;
+  for (int c = 0; c < grid.Columns(); ++c)
+    widths.push_back(static_cast<std::size_t>(c) < grid.columnWidths.size() ? Pixels(grid.columnWidths[static_cast<std::size_t>(c)]) : 0);
+  if (sized) widths = FittedWidths(view, grid, std::move(widths));
   for (int c = 0; c < grid.Columns(); ++c) {
-    if (sized) columns->resizeSection(c, Pixels(grid.columnWidths[static_cast<std::size_t>(c)]));
+    if (sized) columns->resizeSection(c, widths[static_cast<std::size_t>(c)]);
     view->setColumnHidden(c, grid.ColumnHidden(c));
   }
   for (int r = 0; r < grid.Rows(); ++r) {

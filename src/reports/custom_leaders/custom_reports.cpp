@@ -165,7 +165,8 @@ std::string CustomValueText(Program& p, int category, double v, int record, int 
     text = "     " + MaskText(1000 - v, mask::Tenths);
   } else if (mode == "PER") {
     const bool inverted = Upper(name) != "STRIKEOUTS/9 INNINGS";
-    text = "     " + MaskText(inverted ? 1000 - v : v, mask::ShortTenths);
+    // Two decimals, as a reader of such a rate expects (3.55 walks and hits per nine).
+    text = "     " + MaskText(inverted ? 1000 - v : v, mask::ShortRate);
   } else if (mode == "ERA") {
     const PitchingTotalsLine& t = ListedPlayer(p, record).PitchingTotals[U(statSet == 2 ? 1 : 0)];
     double innings = t.OutsPitched / 3.0;

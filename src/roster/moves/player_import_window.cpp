@@ -22,6 +22,7 @@
 
 #include "game/control_qt/window_text_qt.h"
 #include "platform/prompt.h"
+#include "platform/widgets/window_exit_qt.h"
 #include "platform/text_encoding.h"
 #include "platform/trimmed.h"
 #include "program/program.h"
@@ -197,6 +198,8 @@ void PlayerImportWindow::Build() {
     exiting_ = true;
     accept();
   });
+  // Escape and the close box leave by "Exit", the one way out.
+  ExitsBy(*this, *exit);
   resize(1200, 740);
 }
 

@@ -146,6 +146,10 @@ RosterBoxScore ViewBoxScore(Program& p, const std::vector<int>& games, int line,
       }
     }
   }
+  // A game paged to in the open viewer stays in place while the viewer shows it (its
+  // teams, its date and its film are drawn from it); the call that opened the viewer
+  // puts the club back when the viewer closes.
+  if (read && viewerVisible) return out;
   w.SlotTeamNumber = savedSlots;
   w.TeamSlot = 1;
   w.CurrentTeam = savedTeam;

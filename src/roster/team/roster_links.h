@@ -27,8 +27,9 @@ struct RosterBoxScore {
 // read from its box-score set and written to the report file, with the score sheet
 // and play-by-play the settings ask for; the viewer shows it (or, when it is up
 // already, reads it again). The club shown is saved first and is back in slot 1
-// afterwards with the schedule position as it was. The list is kept for the box
-// view's "< Prev" and "Next >".
+// afterwards with the schedule position as it was; a game paged to in the open
+// viewer is left in place for the viewer to draw, until the viewer the first call
+// opened closes. The list is kept for the box view's "< Prev" and "Next >".
 RosterBoxScore ViewBoxScore(Program& p, const std::vector<int>& games, int line, bool viewerVisible = false);
 
 // A double click on line `line` of the game list, reading `lineText`: ignored on an

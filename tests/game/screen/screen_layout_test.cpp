@@ -1,11 +1,14 @@
 #include "game/screen/screen_layout.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
 #include "game/game_menus.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
+#include "game/screen/screen_panels.h"
 #include "game/screen/screen_settings.h"
 #include "platform/numbers.h"
 #include "program/rules_state.h"
@@ -183,6 +186,37 @@ TEST_F(ScreenLayoutTest, StatBoxPlacesByTheTwoPreferences) {
       }
     }
   }
+}
+
+// The on-deck hitter's name is read whole wherever the two stat boxes stand: a box
+// over the on-deck circle puts the name beside it.
+TEST_F(ScreenLayoutTest, TheOnDeckNameStandsClearOfTheStatBoxes) {
+  Pref(setting::ShowOnDeckHitter, 1);
+  for (int display : {0, 1})
+    for (int corner : {1, 2, 3})
+      for (int batting : {1, 2}) {
+        Pref(setting::PlayCallBoxLayout, display);
+        Pref(setting::PitcherStatBoxLocation, corner);
+        Pref(setting::BatterStatBoxLocation, corner);
+        g.BattingSide = batting;
+        g.FieldingSide = 3 - batting;
+        Arrange();
+        DisplayBatterPanel(p, m);
+        SCOPED_TRACE("display " + std::to_string(display) + " corner " + std::to_string(corner) + " batting " +
+                     std::to_string(batting));
+        const DisplayItem& onDeck = I("BatterLabel2", batting + 2);
+        ASSERT_TRUE(m.Shown(onDeck));
+        ASSERT_FALSE(onDeck.caption.empty());
+        const TwipRect name = m.AbsoluteRect(onDeck);
+        EXPECT_EQ(m.AbsoluteRect(I("BatterLabelShape", batting + 2)).left, name.left);
+        for (int side : {1, 2}) {
+          const DisplayItem& box = I("Picture1", side);
+          if (!m.Shown(box)) continue;
+          const TwipRect b = m.AbsoluteRect(box);
+          const bool apart = name.Right() <= b.left || name.left >= b.Right() || name.Bottom() <= b.top || name.top >= b.Bottom();
+          EXPECT_TRUE(apart) << "\"" << onDeck.caption << "\" under the box of side " << side;
+        }
+      }
 }
 
 // ---- Scoreboard.

@@ -4,6 +4,8 @@
 //   DISPLAY=:68 QT_QPA_PLATFORM=xcb BB_SCREENSHOT_DIR=/tmp/shots build-test/tests/roster_gui_tests
 //     --gtest_filter='RosterBoxWindow*'
 #include <QAction>
+#include <QCheckBox>
+#include <QFrame>
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -74,6 +76,7 @@ TEST(RosterBoxWindow, MenusAndTheGameListsBoxScore) {
   AppendGameResult(p, r);
   p.settings->record.Set(setting::ReportOutputMode, std::uint8_t{0});
   p.settings->record.Set(setting::BoxScoreStyle, std::uint8_t{1});
+  p.settings->record.Set(setting::RosterPhotosSetting, std::uint8_t{1});
   SaveSetupFile(p);
   p.working->TeamSlot = 1;
   p.working->CurrentTeam = p.working->SlotTeamNumber[1] = 1;
@@ -137,11 +140,22 @@ TEST(RosterBoxWindow, MenusAndTheGameListsBoxScore) {
     Save(roster, "roster_daily_lineups.png");
     roster->ManagerTabs()->setCurrentIndex(0);
 
+    // The photo strip is on, and its box says so; the game list's page has no strip.
+    roster->SelectTab(0);
+    QApplication::processEvents();
+    auto* photos = roster->findChild<QCheckBox*>("PhotosCheck");
+    auto* strip = roster->findChild<QFrame*>("PlayerPhotoBox");
+    ASSERT_NE(photos, nullptr);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(photos->isChecked());
     roster->SelectTab(16);
     QApplication::processEvents();
     auto* list = roster->findChild<QListWidget*>("BoxList");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_TRUE(photos->isChecked());
     Save(roster, "roster_game_list.png");
     QListWidgetItem* game = nullptr;
     for (int k = 0; k < list->count() && !game; ++k)

@@ -143,7 +143,10 @@ TEST_F(ViewBoxScoreTest, PrevAndNextMoveAlongTheListAndStopAtItsEnds) {
   EXPECT_TRUE(StepRosterBoxScore(p, false).shown);
   EXPECT_EQ(p.reports->RosterBoxListLine, 1);
   EXPECT_TRUE(t.prompts().Failures().empty());
-  ExpectRestored();
+  // A game stepped to stays in place for the open viewer to draw (its own two teams);
+  // the opening call, which waits on the viewer, puts the club back when it closes.
+  EXPECT_EQ(p.working->SlotTeamNumber[1], 1);
+  EXPECT_EQ(p.working->SlotTeamNumber[2], 2);
 }
 
 TEST_F(ViewBoxScoreTest, GameListLinesThatAreNoGame) {
