@@ -5,7 +5,6 @@ namespace bb {
 
 bool BatterSplitEstimatesBuilt() { return false; }
 void EstimateBatterSplits(Program&, int, int) {}
-int FixPlayerHomePark2010(Program&, const std::string&, int) { return 0; }
 void FixTeamSeasonDepthCharts(Program&, int) {}
 void ApplyRosterAvailability2012(Program&, int, int) {}
 bool PitcherSplitEstimatesBuilt() { return false; }

@@ -17,8 +17,16 @@ bool BatterSplitEstimatesBuilt();
 
 // Estimates the left/right split lines of the player at (slot, rosterIndex) from his totals.
 void EstimateBatterSplits(Program& p, int slot, int rosterIndex);
-// The home park of a player of the 2010 season, by name and playing time; 0 = none known.
+// The home park of a player of the 2010 season, by his name (trimmed first and last
+// names joined by one blank, case kept) and the playing time of his record (real
+// at-bats plus real games pitched); 0 = nothing to change.
 int FixPlayerHomePark2010(Program& p, const std::string& fullName, int playingTime);
+// What every caller does with one record: a record of 2010 that holds the table's
+// tested park is looked up by its name and playing time. HomePark2010For gives the
+// park found (0: none, or the record is not one to look up); ApplyHomePark2010 stores
+// it in the record, in memory, and says whether it did.
+int HomePark2010For(Program& p, const PlayerRecord& r);
+bool ApplyHomePark2010(Program& p, PlayerRecord& r);
 // Season-specific depth-chart corrections for the team of the slot.
 void FixTeamSeasonDepthCharts(Program& p, int slot);
 // The correction chain for the player at (slot, rosterIndex), his team CurrentTeam:
