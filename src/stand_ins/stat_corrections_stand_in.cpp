@@ -6,7 +6,6 @@ namespace bb {
 bool BatterSplitEstimatesBuilt() { return false; }
 void EstimateBatterSplits(Program&, int, int) {}
 void FixTeamSeasonDepthCharts(Program&, int) {}
-void ApplyRosterAvailability2012(Program&, int, int) {}
 bool PitcherSplitEstimatesBuilt() { return false; }
 bool RealSalaries2022Built() { return false; }
 void EstimatePitcherSplits(PlayerRecord&) {}

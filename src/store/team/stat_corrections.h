@@ -36,8 +36,9 @@ void ApplyHistoricalStatCorrections(Program& p, int slot, int rosterIndex);
 // The player's names written the program's way, a team number that names no club
 // taken off, and one season's duplicate record made one. In memory only.
 void NormalizeImportFirstNames(Program& p, int slot, int rosterIndex);
-// The last step of the chain: the roster dates of one season's players, for a club
-// of that season never saved.
+// The last step of the chain: the roster dates of one season's players from their
+// table, for a player of 2012 (not yet stamped as corrected) on a club of 2012 with
+// real wins and losses that has never been saved.
 void ApplyRosterAvailability2012(Program& p, int slot, int rosterIndex);
 
 // False while the two league-wide estimates below change nothing: a caller then
