@@ -5,7 +5,6 @@ namespace bb {
 
 bool BatterSplitEstimatesBuilt() { return false; }
 void EstimateBatterSplits(Program&, int, int) {}
-void FixTeamSeasonDepthCharts(Program&, int) {}
 bool PitcherSplitEstimatesBuilt() { return false; }
 bool RealSalaries2022Built() { return false; }
 void EstimatePitcherSplits(PlayerRecord&) {}

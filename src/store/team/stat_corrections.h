@@ -27,7 +27,9 @@ int FixPlayerHomePark2010(Program& p, const std::string& fullName, int playingTi
 // it in the record, in memory, and says whether it did.
 int HomePark2010For(Program& p, const PlayerRecord& r);
 bool ApplyHomePark2010(Program& p, PlayerRecord& r);
-// Season-specific depth-chart corrections for the team of the slot.
+// The daily lineups of particular team-seasons repaired in memory: the club is
+// CurrentTeam, the players named are looked for in the slot. Only slots 1 and 2; a
+// club not in the table is left as it is.
 void FixTeamSeasonDepthCharts(Program& p, int slot);
 // The correction chain for the player at (slot, rosterIndex), his team CurrentTeam:
 // the name-keyed tables and the repairs between them. In memory only; the team's
