@@ -11,11 +11,13 @@ struct PlayerExtraRecord;
 
 // True: the correction chain is built, and the loader stamps the players it ran over.
 bool StatCorrectionsBuilt();
-// False while the split estimate below changes nothing: the loader then leaves the
-// team's mark that says it estimated its early players' splits unset.
+// True: the split estimate below is built, and the loader sets the team's mark that
+// says it estimated its early players' splits.
 bool BatterSplitEstimatesBuilt();
 
-// Estimates the left/right split lines of the player at (slot, rosterIndex) from his totals.
+// The real lines against left- and right-handers of the player at (slot, rosterIndex)
+// divided again from his own totals (and his at-bats against, and implausible
+// batters faced, derived again). In memory only.
 void EstimateBatterSplits(Program& p, int slot, int rosterIndex);
 // The home park of a player of the 2010 season, by his name (trimmed first and last
 // names joined by one blank, case kept) and the playing time of his record (real
@@ -43,15 +45,17 @@ void NormalizeImportFirstNames(Program& p, int slot, int rosterIndex);
 // real wins and losses that has never been saved.
 void ApplyRosterAvailability2012(Program& p, int slot, int rosterIndex);
 
-// False while the two league-wide estimates below change nothing: a caller then
-// writes nothing on their behalf and leaves the marks that say they ran unset.
+// True: the estimate below is built, and the opening page runs its pass.
 bool PitcherSplitEstimatesBuilt();
-bool RealSalaries2022Built();
+// True only while the salary table has rows, so that a league's once-only mark is
+// not spent on a table with nothing to set.
+bool RealSalaries2022Built(Program& p);
 // The player's real pitching lines against left- and right-handed batters estimated
-// from his real pitching totals. In memory only; the caller writes the record back.
+// from his real pitching totals (and his batters faced and earned runs where they
+// are missing). In memory only; the caller writes the record back.
 void EstimatePitcherSplits(PlayerRecord& player);
 // The real salary of a player of the 2022 season, by name, into his second record
 // (players not listed are left alone). In memory only.
-void SetRealSalaries2022(const PlayerRecord& player, PlayerExtraRecord& extra);
+void SetRealSalaries2022(Program& p, const PlayerRecord& player, PlayerExtraRecord& extra);
 
 }  // namespace bb
