@@ -25,6 +25,8 @@ struct FileSpec {
   bool upperFirstLastOnTeamSeason = false;
   // Rows may give both real pitching split lines at once (PitchingSplits).
   bool pitchingSplits = false;
+  // Rows of the fielding patches: one rating of five set to 0..10, by FirstLast.
+  bool fieldingPatches = false;
 };
 
 const std::vector<FileSpec>& Specs() {
@@ -62,7 +64,7 @@ const std::vector<FileSpec>& Specs() {
       {"Corrections-Pitcher-Splits-1975.txt", FileKind::Rows, 1,
        [](CorrectionTableSet& s, int) { return &s.PitcherSplits1975; }, false, true},
       {"Corrections-Fielding-Overrides.txt", FileKind::Rows, 1,
-       [](CorrectionTableSet& s, int) { return &s.FieldingOverrides; }},
+       [](CorrectionTableSet& s, int) { return &s.FieldingOverrides; }, false, false, true},
   };
   return specs;
 }
@@ -294,6 +296,23 @@ bool AppendPitchingSplits(std::string_view operand, std::vector<CorrectionAssign
   return true;
 }
 
+// A row of the fielding patches: FirstLast keys, at most a season test "before", and
+// one plain assignment of a fielding rating the patches may touch.
+bool FieldingPatchRow(const HistoricalCorrectionRow& row) {
+  for (const CorrectionKey& k : row.keys)
+    if (k.form != CorrectionKeyForm::FirstLast) return false;
+  if (row.negated || row.cityTest != CorrectionCityTest::None || !row.conditions.empty() || row.onlyOnce ||
+      row.gate != CorrectionGate::None || !row.abbreviationNot.empty() || row.seasonOfTeam ||
+      (row.seasonTest != CorrectionSeasonTest::None && row.seasonTest != CorrectionSeasonTest::Less) ||
+      row.assignments.size() != 1)
+    return false;
+  const CorrectionAssignment& a = row.assignments.front();
+  if (a.step != CorrectionStep::Assign || a.from || !a.when.empty() || a.number < 0 || a.number > 10) return false;
+  const std::string target = CorrectionFieldName(a.target);
+  return target == "FieldingRange(1)" || target == "HoldRunnersRating" || target == "OutfieldArm" ||
+         target == "FieldingRange(3)" || target == "DoublePlayPivot";
+}
+
 // One row, or nothing when it does not parse.
 std::optional<HistoricalCorrectionRow> RowOf(std::string_view line, const FileSpec& spec) {
   HistoricalCorrectionRow row;
@@ -376,7 +395,9 @@ std::optional<HistoricalCorrectionRow> RowOf(std::string_view line, const FileSp
   if (form == CorrectionKeyForm::TeamCityOnly) row.seasonOfTeam = true;
   if (spec.upperFirstLastOnTeamSeason && form == CorrectionKeyForm::UpperFirstLast) row.seasonOfTeam = true;
   switch (spec.kind) {
-    case FileKind::Rows: return row;
+    case FileKind::Rows:
+      if (spec.fieldingPatches && !FieldingPatchRow(row)) return std::nullopt;
+      return row;
     case FileKind::Column:
       if (!row.value || !row.assignments.empty() || row.negated) return std::nullopt;
       return row;
