@@ -45,6 +45,11 @@ void NormalizeImportFirstNames(Program& p, int slot, int rosterIndex);
 // real wins and losses that has never been saved.
 void ApplyRosterAvailability2012(Program& p, int slot, int rosterIndex);
 
+// Both real pitching split lines of a pitcher of 1975 at (slot, rosterIndex) from the
+// table row of his name and real games pitched, and his combined pitching line made
+// their sum (its runs batted in and his totals kept). No command applies it.
+void ApplyPitcherSplits1975(Program& p, int slot, int rosterIndex);
+
 // True: the estimate below is built, and the opening page runs its pass.
 bool PitcherSplitEstimatesBuilt();
 // True only while the salary table has rows, so that a league's once-only mark is
