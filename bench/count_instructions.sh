@@ -27,6 +27,12 @@
 # 10,000 player records (free_agent_pool_bench): one callgrind run, one read and
 # decode of the player file against the build, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] pitchersplits
+#
+# counts the opening page's pitcher split pass (EstimateMissingPitcherSplits) over a
+# generated league of 20,000 player records (pitcher_splits_bench): one callgrind run,
+# one read and decode of the player file against the pass, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] historyfile
 #
 # counts the history player file built from the public people, batting, pitching
@@ -151,6 +157,8 @@ case "${2:-}" in
     "league stat check" "check / read" ;;
   pool) count_pair free_agent_pool_bench 1 build ReadAndDecodePlayerFile "player file read and decoded" PoolBuild \
     "free-agent pool build" "build / read" ;;
+  pitchersplits) count_pair pitcher_splits_bench 1 pass ReadAndDecodePlayerFile "player file read and decoded" \
+    PitcherSplitPass "pitcher split pass" "pass / read" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \
     BuildHistoryFile "history player file built" "build / read" ;;
   vendor) count_pair vendor_season_bench 1 import ReadSeasonFiles "six season files read" ImportSeason \
