@@ -102,7 +102,7 @@ count_pair() {
   trap 'rm -rf "$out"' EXIT
   valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
   inclusive() {
-    callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+    callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
       awk '{gsub(",", "", $1); print $1}'
   }
   local a b
@@ -127,7 +127,7 @@ count_first_and_again() {
   trap 'rm -rf "$out"' EXIT
   valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
   inclusive() {
-    callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+    callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
       awk '{gsub(",", "", $1); print $1}'
   }
   local a b

@@ -77,8 +77,11 @@ void MakeLeague(const fs::path& file) {
   return image;
 }
 
-[[gnu::noinline]] bool PitcherSplitPass(bb::Program& p, bb::PlayerFileImage& image) {
-  return bb::EstimateMissingPitcherSplits(p, image);
+// The count read after the pass keeps the call a call of its own (not a jump), so the
+// profile shows this function.
+[[gnu::noinline]] std::int64_t PitcherSplitPass(bb::Program& p, bb::PlayerFileImage& image) {
+  const bool estimated = bb::EstimateMissingPitcherSplits(p, image);
+  return estimated ? image.count : 0;
 }
 
 }  // namespace bench
@@ -89,7 +92,7 @@ int main() {
   bench::MakeLeague(file);
   bb::PlayerFileImage image = bench::ReadAndDecodePlayerFile(b.p, file);
   b.p.page->FilePlayerCount = image.count;
-  const bool estimated = bench::PitcherSplitPass(b.p, image);
+  const bool estimated = bench::PitcherSplitPass(b.p, image) > 0;
   // How many the pass left to estimate again: none, the second pass must find.
   bb::PlayerFileImage again = bb::ReadPlayerFileImage(file);
   bb::FillLeaguePlayerTable(b.p, again);
