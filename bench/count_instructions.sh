@@ -33,6 +33,12 @@
 # 20,000 player records (player_database_bench): one callgrind run, one read and
 # decode of the player file against the fill, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] pitchersplits
+#
+# counts the opening page's pitcher split pass (EstimateMissingPitcherSplits) over a
+# generated league of 20,000 player records (pitcher_splits_bench): one callgrind run,
+# one read and decode of the player file against the pass, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] historyfile
 #
 # counts the history player file built from the public people, batting, pitching
@@ -114,7 +120,7 @@ count_pair() {
   trap 'rm -rf "$out"' EXIT
   valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
   inclusive() {
-    callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+    callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
       awk '{gsub(",", "", $1); print $1}'
   }
   local a b
@@ -139,7 +145,7 @@ count_first_and_again() {
   trap 'rm -rf "$out"' EXIT
   valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
   inclusive() {
-    callgrind_annotate --inclusive=yes "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+    callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
       awk '{gsub(",", "", $1); print $1}'
   }
   local a b
@@ -171,6 +177,8 @@ case "${2:-}" in
     "free-agent pool build" "build / read" ;;
   database) count_pair player_database_bench 1 fill ReadAndDecodePlayerFile "player file read and decoded" DatabaseFill \
     "database fill under Basic Batting" "fill / read" ;;
+  pitchersplits) count_pair pitcher_splits_bench 1 pass ReadAndDecodePlayerFile "player file read and decoded" \
+    PitcherSplitPass "pitcher split pass" "pass / read" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \
     BuildHistoryFile "history player file built" "build / read" ;;
   layouts) count_pair park_layouts_bench "${3:-10}" load ReadLayoutFile "layout file read" LoadLayouts \

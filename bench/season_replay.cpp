@@ -1233,7 +1233,8 @@ int RunSeasonReplay(int argc, char** argv) {
   for (std::uint64_t seed : o.seeds) std::printf(" %llu", static_cast<unsigned long long>(seed));
   std::printf("\n");
   std::printf("replay: each season's teams are loaded and saved once before its games, as the scheduled games' "
-              "opener does (the historical corrections applied and stamped)\n");
+              "opener does (the historical corrections applied and stamped, the splits of players of seasons "
+              "before 1921 estimated once)\n");
 
   std::FILE* csv = nullptr;
   if (!o.csv.empty()) {

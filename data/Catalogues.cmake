@@ -148,10 +148,6 @@ if(bb_season_inputs_there)
   bb_program_needs(season_packages)
 endif()
 
-# The historical fielding override table (rows of our own; it ships without any).
-configure_file("${CMAKE_SOURCE_DIR}/data/Historical-Fielding-Overrides.txt"
-  "${BB_PROGRAM_FOLDER}/Historical-Fielding-Overrides.txt" COPYONLY)
-
 # The colours of historical franchises the import menu applies (values of our own).
 configure_file("${CMAKE_SOURCE_DIR}/data/ZTHistoricalColors.txt"
   "${BB_PROGRAM_FOLDER}/ZTHistoricalColors.txt" COPYONLY)

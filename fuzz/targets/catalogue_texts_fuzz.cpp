@@ -1,12 +1,11 @@
 // The program folder's text catalogues fuzzed through their readers: the
-// announcer's remarks, the historical team colours and the fielding overrides. They
-// are only read, so a read may change no file at all; each table read is also
-// looked up the way a game and a team load look it up.
+// announcer's remarks and the historical team colours (the fielding overrides are
+// one of the correction tables, fuzzed with them). They are only read, so a read may
+// change no file at all; each table read is also looked up the way a game looks it up.
 #include <array>
 #include <fstream>
 #include <iterator>
 
-#include "engine/ratings/historical_fielding.h"
 #include "game/presentation/historical_colors.h"
 #include "platform/record_file.h"
 #include "store/catalog/announcer_remarks.h"
@@ -16,8 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace bb;
 
-constexpr std::array<const char*, 3> kFiles = {kAnnouncerRemarksFileName, kHistoricalColorsFileName,
-                                               kFieldingOverridesFileName};
+constexpr std::array<const char*, 2> kFiles = {kAnnouncerRemarksFileName, kHistoricalColorsFileName};
 
 void ReadAll(Program& p) {
   const AnnouncerRemarkTable remarks = ReadAnnouncerRemarks(p.ProgramFile(kAnnouncerRemarksFileName));
@@ -26,8 +24,6 @@ void ReadAll(Program& p) {
     for (const char* club : {"New York (Y)", "Boston", "Chicago (N)", ""})
       for (int season : {1876, 1927, 1990, 9999}) (void)FindHistoricalColors(*colours, club, season);
   }
-  const std::vector<FieldingOverrideRow> overrides = LoadFieldingOverrides(p);
-  (void)overrides;
 }
 
 // The catalogues as the program ships them (data/ of the source tree), so the seeds

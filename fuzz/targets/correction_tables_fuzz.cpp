@@ -56,6 +56,9 @@ void WriteTables(Program& p) {
   const std::string f2(TrimmedView(b.FirstName)), l2(TrimmedView(b.LastName));
   std::string u1 = f1 + l1;
   UpperCaseLetters(u1);
+  std::string city1 = "SPRINGFIELD " + f1 + " " + l1;
+  UpperCaseLetters(city1);
+  const std::string club = "Key TeamCityOnly Springfield | TeamSeason = 1990 | ";
   const std::string rows =
       "Key FirstLast " + f1 + l1 + " | Season = 1990 | If Age <= 34 | Set Age 30 | Set VsLeftBatting.Doubles 4 | "
       "RecomputeCombinedBatting\n"
@@ -79,6 +82,17 @@ void WriteTables(Program& p) {
       "Key FirstSpaceLast Nobody Known\n",
       "PlayersPark2003|1|2\nHomePark1959|2\n",
       "1990|Springfield|Ned|Newman|Newman\n",
+      "TestedPark 1\nKey FirstSpaceLast " + f1 + " " + l1 + " | PlayingTime " +
+          std::to_string(a.CombinedBattingLine.AtBats) + " | Value 2\n",
+      "Key UpperCityFirstSpaceLast " + city1 + " | Set AvailableFromMonth 5 | Set InactiveStartMonth(1) 6\n",
+      club + "SetCell 1 3 4/10 6 " + u1 + "\n" + club + "FillEmptySlots 4/9 1 3\n" + club + "FillSlotNine 4/9 5\n" +
+          club + "PitcherInCell 2 9 5/1 " + f2 + l2 + " | PitcherInCell 1 9 5/2 " + f2 + l2 + "\n" + club +
+          "PitcherWhereNone " + f2 + l2 + "\n",
+      "Key LastCommaFirst " + l1 + ", " + f1 + " | Value 500000\n",
+      "Key FirstSpaceLastGames " + f2 + " " + l2 + " " + std::to_string(b.PitchingTotals[0].GamesPitched) +
+          " | PitchingSplits 300 80 15 2 8 30 60 3 2 4 1 350 90 16 3 9 31 61 4 3 5 2\n",
+      "Key FirstLast " + f1 + l1 + " | Set OutfieldArm 5\nKey FirstLast " + f2 + l2 +
+          " | Season < 1962 | RaiseTo FieldingRange(3) 5\n",
   };
   for (std::size_t k = 0; k < Files().size() && k < texts.size(); ++k)
     WriteWholeFile(p.ProgramFile(Files()[k]), Bytes(texts[k].begin(), texts[k].end()));

@@ -272,7 +272,12 @@ bool EstimateMissingPitcherSplits(Program& p, PlayerFileImage& image) {
     const bool noEarnedRuns = r.PitchingTotals[0].PitcherRunsAllowed >= 6 && r.PitchingTotals[0].EarnedRuns == 0;
     const bool shortAtBats = combined.BaseHits >= 1 && combined.AtBats < combined.BaseHits;
     if (!noSplitHits && !noEarnedRuns && !shortAtBats) continue;
+    // What the estimate may change; a record it leaves as it was is not written again.
+    const StatLine beforeLeft = left, beforeRight = right, beforeCombined = combined;
+    const PitchingTotalsLine beforeTotals = r.PitchingTotals[0];
     EstimatePitcherSplits(r);
+    if (left == beforeLeft && right == beforeRight && combined == beforeCombined && r.PitchingTotals[0] == beforeTotals)
+      continue;
     image.Write(n, r);
     any = true;
   }
@@ -285,13 +290,13 @@ bool SetSalaries2022(Program& p, PlayerExtraImage& extras) {
   const auto& table = p.working->LeaguePlayerTable;
   const int year = p.directory->TeamTable[1].TeamSeasonYear;
   const bool season2022 = (table.size() > 1 && table[1].StatYear == 2022) || year == 2022 || year == 2023;
-  if (!RealSalaries2022Built() || rules.Salaries2022Marker == kSalaries2022Done || !season2022) return false;
+  if (!RealSalaries2022Built(p) || rules.Salaries2022Marker == kSalaries2022Done || !season2022) return false;
   const std::int64_t count = std::min<std::int64_t>(p.page->FilePlayerCount, static_cast<std::int64_t>(table.size()) - 1);
   for (std::int64_t n = 1; n <= count; ++n) {
     PlayerExtraRecord* extra = ExtraAt(p, n);
     if (!extra) break;
     const std::int32_t before = extra->Salary;
-    SetRealSalaries2022(table[static_cast<std::size_t>(n)], *extra);
+    SetRealSalaries2022(p, table[static_cast<std::size_t>(n)], *extra);
     if (extra->Salary != before) extras.Write(n, *extra);
   }
   extras.Save();

@@ -1,12 +1,18 @@
-// The fourteen seasons imported from the public tables, each opened as the scheduled
-// games' opener opens a season: every team in use loaded and saved. The first run
-// repairs what the historical data lacks, for good; a second run changes no byte.
+// The fourteen seasons imported from the public tables, each opened as the program
+// opens a league (the main window's opening page and its league-wide passes over the
+// player files), then the scheduled games' opener (every team in use loaded and
+// saved) and the page again. The first run repairs what the historical data lacks,
+// for good; a second run changes no byte.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "app/game_start.h"
+#include "page/opening_page.h"
+#include "program/directory_state.h"
+#include "program/settings_state.h"
+#include "store/league/data_folders.h"
 #include "platform/record_file.h"
 #include "program/rules_state.h"
 #include "records/player_record.h"
@@ -48,7 +54,7 @@ PlayerFigures FiguresOf(Program& p) {
   return f;
 }
 
-TEST(ImportedSeasons, TheOpenersLoadAndSaveOfEveryTeamRepairsOnceAndASecondChangesNoByte) {
+TEST(ImportedSeasons, TheOpenersLoadAndSaveOfEveryTeamAndThePagesPassesRepairOnceAndASecondRunChangesNoByte) {
   if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
   test::TestProgram t;
   Program& p = t.p();
@@ -60,6 +66,10 @@ TEST(ImportedSeasons, TheOpenersLoadAndSaveOfEveryTeamRepairsOnceAndASecondChang
   for (const BuiltSeason& season : built.seasons) {
     SCOPED_TRACE(season.folderName);
     p.folders.ActiveLeagueFolder = season.folder;
+    // The page reads the active league from the settings: the season heads the recent
+    // list, as opening it from the menu leaves it.
+    p.settings->RecentLeagueFolders.insert(p.settings->RecentLeagueFolders.begin(), season.folder.string());
+    SaveRecentFolders(p);
     ReloadLeague(p);
     LoadGameScores(p);
     const PlayerFigures imported = FiguresOf(p);
@@ -67,10 +77,21 @@ TEST(ImportedSeasons, TheOpenersLoadAndSaveOfEveryTeamRepairsOnceAndASecondChang
     // The import's own load and save of each team ran the chain over its players.
     EXPECT_EQ(imported.stamped, imported.players);
 
+    // The league opened: the page's passes estimate the pitchers' missing splits and
+    // earned runs, which the teams' loads then derive their ratings from.
+    PrepareOpeningPage(p);
+    const PlayerFigures opened = FiguresOf(p);
     EXPECT_EQ(RefreshTeamsOncePerSeason(p), season.teams);
+    PrepareOpeningPage(p);
     const test::Folder first = test::Snapshot(season.folder);
     const PlayerFigures repaired = FiguresOf(p);
-    EXPECT_EQ(repaired.players, imported.players);
+    EXPECT_EQ(repaired.players, opened.players);
+    // Every season is before 1921: each team's players had their splits estimated
+    // once, and the mark the save kept says so.
+    for (int team = 1; team <= 80; ++team) {
+      if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
+      EXPECT_EQ(p.directory->ManagerTable[static_cast<std::size_t>(team)].EarlySeasonCorrectionMarker, 22) << team;
+    }
     EXPECT_EQ(repaired.stamped, repaired.players);
     EXPECT_EQ(repaired.nonPitcherOuts, 0);
     EXPECT_EQ(repaired.splitsOffCombined, 0);
@@ -79,9 +100,10 @@ TEST(ImportedSeasons, TheOpenersLoadAndSaveOfEveryTeamRepairsOnceAndASecondChang
     EXPECT_GT(repaired.intentionalWalks, 0);
     walksDrawn += repaired.intentionalWalks;
 
-    // The opener once more, as a later season's first opening would run it.
+    // The opener and the page once more, as a later season's first opening runs them.
     p.rules->LeagueRules.SeasonTeamsRefreshed = 0;
     EXPECT_EQ(RefreshTeamsOncePerSeason(p), season.teams);
+    PrepareOpeningPage(p);
     const test::Folder second = test::Snapshot(season.folder);
     EXPECT_TRUE(second == first) << test::FolderDifference(second, first, first);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/record_file.h"
@@ -14,6 +15,7 @@
 #include "records/player_file_image.h"
 #include "records/player_satellites.h"
 #include "records/player_record.h"
+#include "store/corrections/correction_data.h"
 #include "store/league/league_rules.h"
 #include "support/test_program.h"
 
@@ -40,6 +42,15 @@ class LeagueCorrections : public ::testing::Test {
     out.file = p.LeagueFile(kPlayerFileName);
     for (std::size_t k = 0; k < players.size(); ++k) out.Write(static_cast<std::int64_t>(k + 1), players[k]);
     out.Save();
+    PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
+    p.working->LeaguePlayerTable.assign(1, PlayerRecord{});
+    for (std::int64_t n = 1; n <= image.count; ++n) p.working->LeaguePlayerTable.push_back(image.Read(n));
+    p.working->LeaguePlayerCount = image.count;
+    p.page->FilePlayerCount = image.count;
+    return image;
+  }
+  // The player file as it stands read the way the page reads it.
+  PlayerFileImage Open2() {
     PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
     p.working->LeaguePlayerTable.assign(1, PlayerRecord{});
     for (std::int64_t n = 1; n <= image.count; ++n) p.working->LeaguePlayerTable.push_back(image.Read(n));
@@ -363,17 +374,15 @@ TEST_F(LeagueCorrections, A2018RegularIsRaisedOnceToHisRangeAndOthersAreLeftAlon
   EXPECT_EQ(File(), after);
 }
 
-TEST_F(LeagueCorrections, StepsOnRoutinesNotBuiltYetChangeNoByteAndStoreNoGuard) {
+TEST_F(LeagueCorrections, StepsOnEmptyTablesOrRoutinesNotBuiltChangeNoByteAndStoreNoGuard) {
   p.directory->TeamTable[1].TeamSeasonYear = 2022;
   PlayerRecord& r = Add(1);
-  r.StatYear = 2020;
-  r.PitchingTotals[0].GamesPitched = 10;
-  r.CombinedPitchingLine.BaseHits = 30;  // no split hits: the splits would be estimated
+  r.StatYear = 2022;
   PlayerFileImage image = Open();
   PlayerExtraImage extras = OpenExtras();
   const Bytes players = File();
   const Bytes seconds = ReadWholeFile(p.LeagueFile(kPlayerExtraFileName));
-  EXPECT_FALSE(EstimateMissingPitcherSplits(p, image));
+  SetCorrectionTables(p, EmptyCorrectionTableSet());
   EXPECT_FALSE(SetSalaries2022(p, extras));
   EXPECT_FALSE(RateSeason2020(p, image, extras));
   EXPECT_EQ(File(), players);
@@ -381,6 +390,88 @@ TEST_F(LeagueCorrections, StepsOnRoutinesNotBuiltYetChangeNoByteAndStoreNoGuard)
   LoadLeagueRules(p);
   EXPECT_EQ(Rules().Salaries2022Marker, 0);
   EXPECT_EQ(Rules().Rating2020Count, 0);
+}
+
+// The salary pass: once per league of 2022 or 2023, while the table has rows; only
+// players of 2022 whose key is in the table change; the mark stops a second pass.
+TEST_F(LeagueCorrections, TheSalaryPassSetsTheTablesSalariesOnceWithItsMark) {
+  CorrectionTableSet set = EmptyCorrectionTableSet();
+  ReadCorrectionTableText(set, "Corrections-Salaries-2022.txt",
+                          "Key LastCommaFirst Arm, Abe | Key LastCommaFirst Arm, Abraham | Value 700000\n"
+                          "Key LastCommaFirst Cole, Cal | Value 555000\n");
+  SetCorrectionTables(p, std::move(set));
+  p.directory->TeamTable[1].TeamSeasonYear = 2023;
+  auto player = [&](const char* first, const char* last, int season) {
+    PlayerRecord& r = Add(1, last);
+    r.FirstName = first;
+    r.StatYear = static_cast<std::int16_t>(season);
+  };
+  player("Dee", "Dunn", 2023);    // 1: the first record is of 2023; team 1's season sweeps the league
+  player("Abe", "Arm", 2022);     // 2
+  player("Cal", "Cole", 2022);    // 3: a salary already set is replaced
+  player("Abraham", "Arm", 2022); // 4: the row's second key
+  player("abe", "arm", 2022);     // 5: another letter case
+  player("Cal", "Cole", 2021);    // 6: another season
+  Open();
+  PlayerExtraImage extras = OpenExtras();
+  p.working->LeaguePlayerExtraTable[3].Salary = 100000;
+  p.working->LeaguePlayerExtraTable[6].Salary = 90000;
+  EXPECT_TRUE(SetSalaries2022(p, extras));
+  const int expected[] = {0, 0, 700000, 555000, 700000, 0, 0};  // 6 kept his (in memory only)
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(ExtraOnFile(n).Salary, expected[n]) << n;
+  LoadLeagueRules(p);
+  EXPECT_EQ(Rules().Salaries2022Marker, 239);
+  // The page prepared again: the mark stops the pass, a salary changed since stays.
+  p.working->LeaguePlayerExtraTable[2].Salary = 1;
+  EXPECT_FALSE(SetSalaries2022(p, extras));
+  EXPECT_EQ(ExtraOnFile(2).Salary, 700000);
+}
+
+// The pitcher split pass: the records its tests pick are estimated and written back,
+// every other record keeps its bytes, and a second pass writes nothing.
+TEST_F(LeagueCorrections, ThePitcherSplitPassWritesBackOnlyTheRecordsItEstimated) {
+  auto pitcher = [&](const char* last, int hits, int leftHits, int atBats, int runs, int earned) -> PlayerRecord& {
+    PlayerRecord& r = Add(1, last);
+    r.StatYear = 1990;
+    r.Throws = 'R';
+    r.PitchingTotals[0].GamesPitched = 20;
+    r.PitchingTotals[0].OutsPitched = 300;
+    r.PitchingTotals[0].BattersFaced = 450;
+    r.PitchingTotals[0].PitcherRunsAllowed = static_cast<std::int16_t>(runs);
+    r.PitchingTotals[0].EarnedRuns = static_cast<std::int16_t>(earned);
+    r.CombinedPitchingLine.BaseHits = static_cast<std::int16_t>(hits);
+    r.CombinedPitchingLine.AtBats = static_cast<std::int16_t>(atBats);
+    r.CombinedPitchingLine.BasesOnBalls = 30;
+    StatLine& left = BlockLine(r.SplitPitchingLines, 1, kRealKind);
+    left.BaseHits = static_cast<std::int16_t>(leftHits);
+    left.AtBats = static_cast<std::int16_t>(atBats);
+    BlockLine(r.SplitPitchingLines, 2, kRealKind).BaseHits = static_cast<std::int16_t>(hits - leftHits);
+    return r;
+  };
+  BlockLine(pitcher("NoSplitHits", 100, 0, 420, 40, 35).SplitPitchingLines, 2, kRealKind).BaseHits = 0;
+  pitcher("NoEarned", 100, 30, 420, 40, 0);
+  pitcher("ShortAtBats", 100, 30, 90, 40, 35);
+  pitcher("Fine", 100, 30, 420, 40, 35);
+  Add(1, "Batter").CombinedPitchingLine.BaseHits = 50;  // no games pitched
+  PlayerFileImage image = Open();
+  const Bytes before = File();
+  EXPECT_TRUE(EstimateMissingPitcherSplits(p, image));
+  const Bytes after = File();
+  ASSERT_EQ(after.size(), before.size());
+  auto same = [&](int record) {
+    const auto at = static_cast<std::ptrdiff_t>((record - 1) * kPlayerRecordLength);
+    return std::equal(before.begin() + at, before.begin() + at + kPlayerRecordLength, after.begin() + at);
+  };
+  for (int record : {1, 2, 3}) EXPECT_FALSE(same(record)) << record;
+  for (int record : {4, 5}) EXPECT_TRUE(same(record)) << record;
+  // As estimated: 420 at-bats against from 450 batters faced and 30 walks.
+  EXPECT_EQ(OnFile(3).CombinedPitchingLine.AtBats, 420);
+  EXPECT_EQ(OnFile(2).PitchingTotals[0].EarnedRuns, 38);
+  EXPECT_GT(BlockLine(OnFile(1).SplitPitchingLines, 1, kRealKind).BaseHits, 0);
+  // The second pass over the file as it now stands picks none of them again.
+  PlayerFileImage again = Open2();
+  EXPECT_FALSE(EstimateMissingPitcherSplits(p, again));
+  EXPECT_EQ(File(), after);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ inline PlayerRecord FixturePlayer(int number, int team, const std::string& first
     replay.BaseHits = 8;
     if (pitcher) {
       StatLine& pit = BlockLine(r.SplitPitchingLines, split, 1);
-      pit.AtBats = 300;
+      pit.AtBats = 350;  // 200 innings and 160 hits: about 700 at-bats against
       pit.BaseHits = 80;
       pit.Doubles = 15;
       pit.HomeRuns = 8;
@@ -66,7 +66,7 @@ inline PlayerRecord FixturePlayer(int number, int team, const std::string& first
     r.PitchingTotals[0].GamesStarted = 30;
     r.PitchingTotals[0].OutsPitched = 600;
     r.PitchingTotals[0].EarnedRuns = 80;
-    r.PitchingTotals[0].BattersFaced = 850;
+    r.PitchingTotals[0].BattersFaced = 760;
     r.PitchingTotals[0].CompleteGames = 4;
     r.PitchingTotals[1].GamesPitched = 2;
     r.FieldingByPosition[FieldingIndex(1, 1)].GamesAtPosition = 30;

@@ -237,7 +237,7 @@ void RateFieldingRange(PlayerRecord& r, const RatingContext& ctx) {
     for (int pos : {kSecond, kThird, kShort})
       if (Range(r, pos) < 3) Range(r, pos) = 3;
   TieToMainPosition(r);
-  static const std::vector<FieldingOverrideRow> kNone;
+  static const HistoricalCorrectionTable kNone;
   const auto& overrides = ctx.FieldingOverrides ? *ctx.FieldingOverrides : kNone;
   for (int pos = kPitcher; pos <= kRight; ++pos) SetHistoricalFieldingRatings(r, overrides);
   FinalCaps(r, c);

@@ -18,7 +18,7 @@
 namespace bb {
 
 struct HardThrowerRow;
-struct FieldingOverrideRow;
+struct HistoricalCorrectionTable;
 
 // Records by record number; element 0 is never rated.
 using PlayerList = std::vector<PlayerRecord>;
@@ -37,7 +37,7 @@ struct RatingContext {
   int FieldingRangePerInning = 0;  // 1: chances per inning at the position
   bool NegroLeagueData = false;    // seasons of the Negro-league builder: longer scale, range at most 8
   const std::vector<HardThrowerRow>* VelocityTable = nullptr;
-  const std::vector<FieldingOverrideRow>* FieldingOverrides = nullptr;
+  const HistoricalCorrectionTable* FieldingOverrides = nullptr;
 };
 
 // How a generator corrects a record's season before it looks up the era row.

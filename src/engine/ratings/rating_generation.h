@@ -24,7 +24,7 @@ struct RatingInputs {
   std::array<double, 10> PositionChanceAverage{};
   int FieldingRangePerInning = 0;
   bool NegroLeagueData = false;
-  std::vector<FieldingOverrideRow> FieldingOverrides;
+  HistoricalCorrectionTable FieldingOverrides;
   bool OverridesLoaded = false;
 };
 

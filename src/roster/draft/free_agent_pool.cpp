@@ -242,10 +242,7 @@ void CorrectRecords(PoolBuild& b) {
           break;
       }
     }
-    if (r.StatYear == 2010 && r.StatParkNumber == 158) {
-      const int park = FixPlayerHomePark2010(b.p, name, r.CombinedBattingLine.AtBats + AgentTotals(r).GamesPitched);
-      if (park > 0) r.StatParkNumber = static_cast<std::int16_t>(park);
-    }
+    ApplyHomePark2010(b.p, r);
     b.p.working->RosterIndex = n;
     RateDatabasePlayerFromStats(b.p, n);
   }

@@ -13,6 +13,7 @@
 #include "store/league/league_records.h"
 #include "roster/player_card/player_value.h"
 #include "store/team/salary_value.h"
+#include "store/team/stat_corrections.h"
 
 namespace bb {
 namespace {
@@ -157,6 +158,20 @@ PlayerCardRequest OpenLeaderBoardCard(Program& p, int recordNumber, bool combine
 
 PlayerCardRequest OpenLeagueWideCard(Program& p, int recordNumber, LeagueCardOpener opener) {
   PlayerCardRequest request = CardFromLeagueList(p, recordNumber, opener == LeagueCardOpener::MainList);
+  if (opener == LeagueCardOpener::Database) {
+    ApplyHomePark2010(p, p.working->PlayerTable[1][1]);
+  } else if (opener == LeagueCardOpener::PlayerSearch) {
+    // The search looks at the league table's copy and fixes both copies of him.
+    auto& table = p.working->LeaguePlayerTable;
+    PlayerRecord* listed = recordNumber >= 1 && static_cast<std::size_t>(recordNumber) < table.size()
+                               ? &table[static_cast<std::size_t>(recordNumber)]
+                               : nullptr;
+    const int park = HomePark2010For(p, listed ? *listed : p.working->PlayerTable[1][1]);
+    if (park > 0) {
+      p.working->PlayerTable[1][1].StatParkNumber = static_cast<std::int16_t>(park);
+      if (listed) listed->StatParkNumber = static_cast<std::int16_t>(park);
+    }
+  }
   ReportState& r = *p.reports;
   r.CardFromLeagueList = 1;
   r.CardPlayerRecordNumber = recordNumber;

@@ -7,7 +7,6 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "store/corrections/correction_data.h"
@@ -26,16 +25,6 @@ bool ValidPlace(int slot, int rosterIndex) {
 TeamRecord* TeamOf(Program& p, int team) {
   auto& teams = p.directory->TeamTable;
   return team >= 1 && static_cast<std::size_t>(team) < teams.size() ? &teams[static_cast<std::size_t>(team)] : nullptr;
-}
-
-// The last step's gate: a player of one season on a club of that season with a real
-// record that has never been saved.
-bool RosterAvailability2012Applies(const CorrectionRun& run) {
-  if (run.team < 1 || run.team > kTeamNumberCapacity || !run.subject.team) return false;
-  const TeamRecord& t = *run.subject.team;
-  const ManagerRecord& m = run.program.directory->ManagerTable[static_cast<std::size_t>(run.team)];
-  return run.subject.player.StatYear == 2012 && t.TeamSeasonYear == 2012 && t.RealWins > 0 && t.RealLosses > 0 &&
-         m.TeamSavedMarker != kTeamSavedStamp;
 }
 
 }  // namespace
@@ -88,7 +77,7 @@ void RunCorrectionChain(CorrectionRun& run) {
   ApplyPlayerRecordCorrections(run);
   ApplyPlayerDataFixes(run);
   ApplySupplementaryCorrections(run);
-  if (RosterAvailability2012Applies(run)) ApplyRosterAvailability2012(run.program, run.slot, run.rosterIndex);
+  if (RosterAvailability2012Applies(run)) ApplyRosterAvailability2012(run);
 }
 
 bool StatCorrectionsBuilt() { return true; }

@@ -13,7 +13,7 @@
 namespace bb {
 namespace {
 
-enum class FileKind { Rows, Column, Keys, Parks, MissingPlayers };
+enum class FileKind { Rows, Column, Keys, Parks, MissingPlayers, HomeParks, LineupFixes };
 
 // One table file: its name, its kind, its number of blocks and where its rows go.
 struct FileSpec {
@@ -23,6 +23,10 @@ struct FileSpec {
   HistoricalCorrectionTable* (*table)(CorrectionTableSet&, int block);
   // Rows keyed UpperFirstLast test their season on the current team's season.
   bool upperFirstLastOnTeamSeason = false;
+  // Rows may give both real pitching split lines at once (PitchingSplits).
+  bool pitchingSplits = false;
+  // Rows of the fielding patches: one rating of five set to 0..10, by FirstLast.
+  bool fieldingPatches = false;
 };
 
 const std::vector<FileSpec>& Specs() {
@@ -50,6 +54,17 @@ const std::vector<FileSpec>& Specs() {
        [](CorrectionTableSet& s, int) { return &s.DuplicateRecord; }},
       {"Corrections-Parks.txt", FileKind::Parks, 1, nullptr},
       {"Corrections-Missing-Players.txt", FileKind::MissingPlayers, 1, nullptr},
+      {"Corrections-Home-Parks-2010.txt", FileKind::HomeParks, 1,
+       [](CorrectionTableSet& s, int) { return &s.HomeParks2010.table; }},
+      {"Corrections-Roster-Availability-2012.txt", FileKind::Rows, 1,
+       [](CorrectionTableSet& s, int) { return &s.RosterAvailability2012; }},
+      {"Corrections-Daily-Lineups.txt", FileKind::LineupFixes, 1, nullptr},
+      {"Corrections-Salaries-2022.txt", FileKind::Column, 1,
+       [](CorrectionTableSet& s, int) { return &s.RealSalaries2022.table; }},
+      {"Corrections-Pitcher-Splits-1975.txt", FileKind::Rows, 1,
+       [](CorrectionTableSet& s, int) { return &s.PitcherSplits1975; }, false, true},
+      {"Corrections-Fielding-Overrides.txt", FileKind::Rows, 1,
+       [](CorrectionTableSet& s, int) { return &s.FieldingOverrides; }, false, false, true},
   };
   return specs;
 }
@@ -241,10 +256,67 @@ std::optional<CorrectionAssignment> StepOf(CorrectionStep step, std::string_view
   return a;
 }
 
+// The home-park table's test: the record's real at-bats plus real games pitched.
+CorrectionCondition PlayingTimeIs(std::int64_t n) {
+  CorrectionCondition c;
+  c.fields = {*CorrectionFieldNamed("CombinedBatting.AtBats"), *CorrectionFieldNamed("GamesPitched")};
+  c.comparison = CorrectionComparison::Equal;
+  c.number = n;
+  return c;
+}
+
+// Both real pitching split lines as 22 numbers, then the combined line as their sum.
+bool AppendPitchingSplits(std::string_view operand, std::vector<CorrectionAssignment>& out) {
+  static constexpr std::array<StatMember, 11> kOrder = {
+      StatMember::AtBats,     StatMember::BaseHits,   StatMember::Doubles,          StatMember::Triples,
+      StatMember::HomeRuns,   StatMember::BasesOnBalls, StatMember::Strikeouts,     StatMember::IntentionalWalks,
+      StatMember::HitByPitch, StatMember::SacrificeHits, StatMember::SacrificeFlies};
+  std::vector<std::int64_t> numbers;
+  for (std::string_view part : Split(operand, " ")) {
+    if (part.empty()) continue;
+    const std::optional<std::int64_t> n = Number(part);
+    if (!n) return false;
+    numbers.push_back(*n);
+  }
+  if (numbers.size() != 2 * kOrder.size()) return false;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    CorrectionAssignment a;
+    const std::size_t line = static_cast<std::size_t>(k < kOrder.size() ? CorrectionLine::VsLeftPitching
+                                                                         : CorrectionLine::VsRightPitching);
+    a.target = CorrectionField{CorrectionFieldGroup::Line, static_cast<std::uint8_t>(kOrder[k % kOrder.size()]),
+                               static_cast<std::uint8_t>(line)};
+    if (!CorrectionFieldHolds(a.target, numbers[k])) return false;
+    a.number = numbers[k];
+    out.push_back(std::move(a));
+  }
+  CorrectionAssignment sum;
+  sum.step = CorrectionStep::RecomputeCombinedPitching;
+  sum.members.assign(kOrder.begin(), kOrder.end());
+  out.push_back(std::move(sum));
+  return true;
+}
+
+// A row of the fielding patches: FirstLast keys, at most a season test "before", and
+// one plain assignment of a fielding rating the patches may touch.
+bool FieldingPatchRow(const HistoricalCorrectionRow& row) {
+  for (const CorrectionKey& k : row.keys)
+    if (k.form != CorrectionKeyForm::FirstLast) return false;
+  if (row.negated || row.cityTest != CorrectionCityTest::None || !row.conditions.empty() || row.onlyOnce ||
+      row.gate != CorrectionGate::None || !row.abbreviationNot.empty() || row.seasonOfTeam ||
+      (row.seasonTest != CorrectionSeasonTest::None && row.seasonTest != CorrectionSeasonTest::Less) ||
+      row.assignments.size() != 1)
+    return false;
+  const CorrectionAssignment& a = row.assignments.front();
+  if (a.step != CorrectionStep::Assign || a.from || !a.when.empty() || a.number < 0 || a.number > 10) return false;
+  const std::string target = CorrectionFieldName(a.target);
+  return target == "FieldingRange(1)" || target == "HoldRunnersRating" || target == "OutfieldArm" ||
+         target == "FieldingRange(3)" || target == "DoublePlayPivot";
+}
+
 // One row, or nothing when it does not parse.
 std::optional<HistoricalCorrectionRow> RowOf(std::string_view line, const FileSpec& spec) {
   HistoricalCorrectionRow row;
-  bool keyed = false, negatedKeys = false, season = false, city = false;
+  bool keyed = false, negatedKeys = false, season = false, city = false, playingTime = false;
   for (std::string_view item : Split(line, "|")) {
     const auto [word, operand] = Word(item);
     if (word == "Key" || word == "NotKey") {
@@ -302,7 +374,14 @@ std::optional<HistoricalCorrectionRow> RowOf(std::string_view line, const FileSp
       std::optional<CorrectionAssignment> a = StepOf(step, operand);
       if (!a) return std::nullopt;
       row.assignments.push_back(std::move(*a));
-    } else if (word == "Value" && spec.kind == FileKind::Column) {
+    } else if (word == "PlayingTime" && spec.kind == FileKind::HomeParks) {
+      const std::optional<std::int64_t> n = Number(operand);
+      if (!n || *n < 0 || playingTime) return std::nullopt;
+      playingTime = true;
+      row.conditions.push_back({PlayingTimeIs(*n)});
+    } else if (word == "PitchingSplits" && spec.pitchingSplits) {
+      if (!AppendPitchingSplits(operand, row.assignments)) return std::nullopt;
+    } else if (word == "Value" && (spec.kind == FileKind::Column || spec.kind == FileKind::HomeParks)) {
       const std::optional<std::int64_t> n = Number(operand);
       if (!n || row.value) return std::nullopt;
       row.value = *n;
@@ -316,17 +395,132 @@ std::optional<HistoricalCorrectionRow> RowOf(std::string_view line, const FileSp
   if (form == CorrectionKeyForm::TeamCityOnly) row.seasonOfTeam = true;
   if (spec.upperFirstLastOnTeamSeason && form == CorrectionKeyForm::UpperFirstLast) row.seasonOfTeam = true;
   switch (spec.kind) {
-    case FileKind::Rows: return row;
+    case FileKind::Rows:
+      if (spec.fieldingPatches && !FieldingPatchRow(row)) return std::nullopt;
+      return row;
     case FileKind::Column:
       if (!row.value || !row.assignments.empty() || row.negated) return std::nullopt;
       return row;
     case FileKind::Keys:
       if (!row.assignments.empty() || row.negated || season || city || !row.conditions.empty()) return std::nullopt;
       return row;
+    case FileKind::HomeParks:
+      // One name, one playing time, one park of the catalogue.
+      if (!playingTime || !row.value || *row.value < 1 || *row.value > kParkCount || row.keys.size() != 1 ||
+          form != CorrectionKeyForm::FirstSpaceLast || row.negated || season || city || row.conditions.size() != 1 ||
+          !row.assignments.empty() || row.onlyOnce || row.gate != CorrectionGate::None || !row.abbreviationNot.empty())
+        return std::nullopt;
+      return row;
+    case FileKind::LineupFixes:
+      // A team-season: the team's city and its season, nothing else.
+      if (form != CorrectionKeyForm::TeamCityOnly || row.keys.size() != 1 || row.negated ||
+          row.seasonTest != CorrectionSeasonTest::Equal || city || !row.conditions.empty() ||
+          !row.assignments.empty() || row.onlyOnce || row.gate != CorrectionGate::None || !row.abbreviationNot.empty())
+        return std::nullopt;
+      return row;
     case FileKind::Parks:
     case FileKind::MissingPlayers: return std::nullopt;
   }
   return std::nullopt;
+}
+
+// "TestedPark <park>" of the home-park table.
+bool TestedParkOf(std::string_view operand, HomeParkFixTable& parks) {
+  const std::optional<std::int64_t> n = Number(operand);
+  if (!n || *n < 1 || *n > kParkCount || parks.testedPark) return false;
+  parks.testedPark = static_cast<int>(*n);
+  return true;
+}
+
+std::optional<int> WholeNumber(std::string_view s, int low, int high) {
+  const std::optional<std::int64_t> n = Number(s);
+  if (!n || *n < low || *n > high) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+// "<month>/<day>" of the daily lineups' months.
+bool DateOf(std::string_view s, LineupFixItem& item) {
+  const std::size_t slash = s.find('/');
+  if (slash == std::string_view::npos) return false;
+  const auto month = WholeNumber(s.substr(0, slash), 3, 10), day = WholeNumber(s.substr(slash + 1), 1, 31);
+  if (!month || !day) return false;
+  item.month = *month;
+  item.day = *day;
+  return true;
+}
+
+// One repair of the daily lineups (the words of LineupFixKind and their operands).
+std::optional<LineupFixItem> LineupFixItemOf(std::string_view word, std::string_view operand) {
+  std::vector<std::string_view> w;
+  for (std::string_view part : Split(operand, " "))
+    if (!part.empty()) w.push_back(part);
+  LineupFixItem item;
+  auto cell = [&](std::size_t at) {
+    const auto game = WholeNumber(w[at], 1, 2), slot = WholeNumber(w[at + 1], 1, 10);
+    if (!game || !slot || !DateOf(w[at + 2], item)) return false;
+    item.game = *game;
+    item.slot = *slot;
+    return true;
+  };
+  auto player = [&](std::size_t at, CorrectionKeyForm form) {
+    std::string text;
+    for (std::size_t k = at; k < w.size(); ++k) text.append(k > at ? " " : "").append(w[k]);
+    if (text.empty()) return false;
+    item.player.form = form;
+    item.player.text = Utf8ToCp1252(text);
+    return true;
+  };
+  if (word == "SetCell" && w.size() >= 5) {
+    item.kind = LineupFixKind::SetCell;
+    const auto position = WholeNumber(w[3], 1, 10);
+    if (!cell(0) || !position || !player(4, CorrectionKeyForm::UpperFirstLast)) return std::nullopt;
+    item.position = *position;
+    return item;
+  }
+  if ((word == "FillEmptySlots" && w.size() == 3) || (word == "FillSlotNine" && w.size() == 2)) {
+    item.kind = word == "FillSlotNine" ? LineupFixKind::FillSlotNine : LineupFixKind::FillEmptySlots;
+    const auto roster = WholeNumber(w[1], 1, 100);
+    const auto position = item.kind == LineupFixKind::FillSlotNine ? std::optional<int>(1) : WholeNumber(w[2], 1, 10);
+    if (!DateOf(w[0], item) || !roster || !position) return std::nullopt;
+    item.rosterIndex = *roster;
+    item.position = *position;
+    return item;
+  }
+  if (word == "PitcherInCell" && w.size() >= 4) {
+    item.kind = LineupFixKind::PitcherInCell;
+    item.position = 1;
+    if (!cell(0) || !player(3, CorrectionKeyForm::FirstLast)) return std::nullopt;
+    return item;
+  }
+  if (word == "PitcherWhereNone" && !w.empty()) {
+    item.kind = LineupFixKind::PitcherWhereNone;
+    item.position = 1;
+    if (!player(0, CorrectionKeyForm::FirstLast)) return std::nullopt;
+    return item;
+  }
+  return std::nullopt;
+}
+
+// A team-season and its repairs: the repairs are taken out, the rest is read as a row.
+bool LineupFixOf(std::string_view line, const FileSpec& spec, std::vector<TeamSeasonLineupFix>& fixes) {
+  TeamSeasonLineupFix fix;
+  std::string rest;
+  for (std::string_view item : Split(line, "|")) {
+    const auto [word, operand] = Word(item);
+    if (word == "SetCell" || word == "FillEmptySlots" || word == "FillSlotNine" || word == "PitcherInCell" ||
+        word == "PitcherWhereNone") {
+      std::optional<LineupFixItem> one = LineupFixItemOf(word, operand);
+      if (!one || (!fix.items.empty() && fix.items.front().kind != one->kind)) return false;
+      fix.items.push_back(std::move(*one));
+    } else {
+      rest.append(rest.empty() ? "" : " | ").append(item);
+    }
+  }
+  std::optional<HistoricalCorrectionRow> row = RowOf(rest, spec);
+  if (!row || fix.items.empty()) return false;
+  fix.match = std::move(*row);
+  fixes.push_back(std::move(fix));
+  return true;
 }
 
 // "PlayersPark2003|<park held>|<park given>" or "HomePark1959|<park>", parks of the
@@ -391,9 +585,12 @@ CorrectionTableSet EmptyCorrectionTableSet() {
   set.Shutouts1979.defaultWhenNoMatch = 0;
   set.PitcherRange1962.target = field("FieldingRange(1)");
   set.PassedBalls1979.target = field("PassedBalls");
+  set.RealSalaries2022.target = field("Salary");
   for (HistoricalCorrectionTable* t : {&set.Shutouts1979.table, &set.PitcherRange1962.table,
                                        &set.PassedBalls1979.table, &set.SwitchHitters, &set.ImportNameFixes,
-                                       &set.LastNameFixes, &set.DuplicateRecord})
+                                       &set.LastNameFixes, &set.DuplicateRecord, &set.HomeParks2010.table,
+                                       &set.RosterAvailability2012, &set.RealSalaries2022.table,
+                                       &set.PitcherSplits1975, &set.FieldingOverrides})
     t->firstMatchOnly = true;
   return set;
 }
@@ -409,7 +606,10 @@ CorrectionFileReport ReadCorrectionTableText(CorrectionTableSet& set, std::strin
     set.Parks = {};
   } else if (spec->kind == FileKind::MissingPlayers) {
     set.MissingPlayers.clear();
+  } else if (spec->kind == FileKind::LineupFixes) {
+    set.TeamSeasonLineupFixes.clear();
   } else {
+    if (spec->kind == FileKind::HomeParks) set.HomeParks2010.testedPark.reset();
     for (int b = 0; b < spec->blocks; ++b) spec->table(set, b)->rows.clear();
   }
   int block = 0, number = 0;
@@ -421,6 +621,16 @@ CorrectionFileReport ReadCorrectionTableText(CorrectionTableSet& set, std::strin
     if (word == "Block") {
       const std::optional<std::int64_t> n = Number(operand);
       if (n && *n >= 1 && *n <= spec->blocks) block = static_cast<int>(*n) - 1;
+      else ++report.skipped;
+      continue;
+    }
+    if (spec->kind == FileKind::HomeParks && word == "TestedPark") {
+      if (TestedParkOf(operand, set.HomeParks2010)) ++report.rows;
+      else ++report.skipped;
+      continue;
+    }
+    if (spec->kind == FileKind::LineupFixes) {
+      if (LineupFixOf(line, *spec, set.TeamSeasonLineupFixes)) ++report.rows;
       else ++report.skipped;
       continue;
     }

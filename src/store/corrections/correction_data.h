@@ -26,10 +26,22 @@
 //   RecomputeBattersFaced, EstimateSplitsFromCombined
 //                           the recompute steps; members separated by ','.
 //   Value <n>               the value of a row of a column table.
+// A few tables take items of their own:
+//   PlayingTime <n>         (home parks) the record's real at-bats plus real games
+//                           pitched equal n; a line "TestedPark <park>" is the setting.
+//   PitchingSplits <22 numbers>
+//                           (one season's pitcher splits) both real pitching split
+//                           lines, the line against left-handers first, each AtBats
+//                           BaseHits Doubles Triples HomeRuns BasesOnBalls Strikeouts
+//                           IntentionalWalks HitByPitch SacrificeHits SacrificeFlies;
+//                           the combined line becomes their sum.
+//   SetCell, FillEmptySlots, FillSlotNine, PitcherInCell, PitcherWhereNone
+//                           (daily lineup fixes) see that file.
 // A row that does not parse is skipped and counted; a missing file is an empty table.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -58,6 +70,38 @@ struct MissingPlayerRow {
   std::string firstName, lastName, shortName;
 };
 
+// The home parks of one season's players whose records hold the park their real
+// statistics were adjusted by. Each row is keyed FirstSpaceLast, holds the record's
+// playing time (real at-bats plus real games pitched) as its one condition and the
+// home park as its value; the park such records hold is the table's own setting.
+// Both parks are numbers of the program's park catalogue. Without that setting, or
+// without rows, no park is changed.
+struct HomeParkFixTable {
+  HistoricalCorrectionTable table;  // first match only
+  std::optional<int> testedPark;
+};
+
+// One repair of a team-season's daily lineups (the cells of game 1..2, batting slot
+// 1..10 and a date of months 3..10).
+enum class LineupFixKind : std::uint8_t {
+  SetCell,          // the named player (UpperFirstLast) into one cell, at a position
+  FillEmptySlots,   // one roster index into empty slots 1..8 of game 1
+  FillSlotNine,     // one roster index, as pitcher, into empty slot 9 of game 1
+  PitcherInCell,    // the named pitcher (FirstLast) into one cell
+  PitcherWhereNone  // the named pitcher (FirstLast) into slot 9 where no pitcher bats
+};
+struct LineupFixItem {
+  LineupFixKind kind = LineupFixKind::SetCell;
+  CorrectionKey player;
+  int game = 1, slot = 1, month = 3, day = 1;  // the cell, or the fills' reference date
+  int rosterIndex = 0, position = 0;
+};
+// A team-season (its TeamCityOnly key and TeamSeason test) and its repairs.
+struct TeamSeasonLineupFix {
+  HistoricalCorrectionRow match;
+  std::vector<LineupFixItem> items;
+};
+
 struct CorrectionFileReport {
   std::string file;
   int rows = 0;     // rows read
@@ -78,6 +122,12 @@ struct CorrectionTableSet {
   HistoricalCorrectionTable DuplicateRecord;  // the key of one season's duplicate record
   ParkCorrections Parks;
   std::vector<MissingPlayerRow> MissingPlayers;
+  HomeParkFixTable HomeParks2010;
+  HistoricalCorrectionTable RosterAvailability2012;  // first match only
+  std::vector<TeamSeasonLineupFix> TeamSeasonLineupFixes;
+  ColumnCorrectionTable RealSalaries2022;            // the salary of the first row that matches
+  HistoricalCorrectionTable PitcherSplits1975;       // first match only
+  HistoricalCorrectionTable FieldingOverrides;       // first match only
   std::vector<CorrectionFileReport> Reports;  // one per file read
 };
 

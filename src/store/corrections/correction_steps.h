@@ -39,6 +39,10 @@ void ApplySupplementaryCorrections(CorrectionRun& run);
 void MarkSwitchHitters(CorrectionRun& run);
 void FixPassedBalls1979(CorrectionRun& run);
 void NormalizeImportFirstNames(CorrectionRun& run);
+// The chain's last step and its gate: a player of 2012 on a club of 2012 with real
+// wins and losses that has never been saved.
+bool RosterAvailability2012Applies(const CorrectionRun& run);
+void ApplyRosterAvailability2012(CorrectionRun& run);
 
 // The repairs without a key (each leaves a record that already satisfies it alone).
 void ZeroOutsOfNonPitcher(PlayerRecord& r);               // step 0

@@ -473,6 +473,7 @@ class TeamLoader {
     if (GameSlot()) depth = CountPositionDepth(p_, slot_);
     AdvanceNextLineups(m, depth.LineupSpotsFilled);
     if (GameSlot()) FixTeamSeasonDepthCharts(p_, slot_);
+    for (int k = 1; k <= kRosterPlaces; ++k) ApplyHomePark2010(p_, players_[k]);
     if (GameSlot()) CreateMissingPlayers(p_, slot_, team_);
     ManagerDefaults();
     CleanPresetLineups(players_, team_);

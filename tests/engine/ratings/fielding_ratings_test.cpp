@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ratings/rating_fixture.h"
+#include "store/corrections/correction_data.h"
 
 namespace bb {
 namespace {
@@ -176,12 +177,9 @@ TEST(FieldingRange, PitchersByInningsPerGame) {
 
 TEST(FieldingRange, HistoricalStepRunsBeforeTheFinalCaps) {
   RatingFixture f;
-  FieldingOverrideRow row;
-  row.Key = "SamTester";
-  row.Target = FieldingOverrideTarget::PitcherRange;
-  row.Action = FieldingOverrideAction::Set;
-  row.Value = 10;
-  f.overrides.push_back(row);
+  CorrectionTableSet set = EmptyCorrectionTableSet();
+  ReadCorrectionTableText(set, kFieldingOverridesFileName, "Key FirstLast SamTester | Set FieldingRange(1) 10\n");
+  f.overrides = set.FieldingOverrides;
   PlayerRecord outfielder = AtPosition(9, 120, 250, 4);
   RateFieldingRange(outfielder, f.ctx);
   EXPECT_EQ(outfielder.FieldingRange[0], 0);  // patched to 10, but he never pitched

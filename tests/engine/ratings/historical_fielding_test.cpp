@@ -1,10 +1,13 @@
 #include "engine/ratings/historical_fielding.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "records/player_record.h"
+#include "store/corrections/correction_data.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -43,33 +46,37 @@ TEST(HistoricalFielding, RightFieldGamesAndOutfieldAssistsRaiseTheArm) {
   }
 }
 
-FieldingOverrideRow Row(const std::string& key, FieldingOverrideTarget target, FieldingOverrideAction action,
-                        int value, int beforeYear = 0) {
-  FieldingOverrideRow row;
-  row.Key = key;
-  row.Target = target;
-  row.Action = action;
-  row.Value = value;
-  row.BeforeYear = beforeYear;
-  return row;
+// A row of the table in the file's own words, and a table of such rows read by the
+// shared reader.
+std::string Row(const std::string& key, const std::string& target, const std::string& action, int value,
+                int beforeYear = 0) {
+  std::string row = "Key FirstLast " + key + " | ";
+  if (beforeYear != 0) row += "Season < " + std::to_string(beforeYear) + " | ";
+  return row + action + " " + target + " " + std::to_string(value);
+}
+HistoricalCorrectionTable Table(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  CorrectionTableSet set = EmptyCorrectionTableSet();
+  const CorrectionFileReport report = ReadCorrectionTableText(set, kFieldingOverridesFileName, text);
+  EXPECT_EQ(report.skipped, 0);
+  return set.FieldingOverrides;
 }
 
 TEST(HistoricalFielding, FirstMatchingRowPatchesTheRecord) {
-  using T = FieldingOverrideTarget;
-  using A = FieldingOverrideAction;
   PlayerRecord r = Outfielder(101, 0, 0, 0);
-  std::vector<FieldingOverrideRow> set = {Row("SamTester", T::OutfieldArm, A::Set, 2)};
+  const HistoricalCorrectionTable set = Table({Row("SamTester", "OutfieldArm", "Set", 2)});
   SetHistoricalFieldingRatings(r, set);
   EXPECT_EQ(r.OutfieldArm, 2);  // a Set row can lower what the floors gave
 
   r.OutfieldArm = 8;
-  std::vector<FieldingOverrideRow> lower = {Row("SamTester", T::OutfieldArm, A::LowerTo, 6)};
+  const HistoricalCorrectionTable lower = Table({Row("SamTester", "OutfieldArm", "LowerTo", 6)});
   SetHistoricalFieldingRatings(r, lower);
   EXPECT_EQ(r.OutfieldArm, 6);
 
   r.DoublePlayPivot = 4;
-  std::vector<FieldingOverrideRow> raise = {Row("SamTester", T::DoublePlayPivot, A::RaiseTo, 9),
-                                            Row("SamTester", T::HoldRunners, A::Set, 10)};
+  const HistoricalCorrectionTable raise = Table({Row("SamTester", "DoublePlayPivot", "RaiseTo", 9),
+                                                Row("SamTester", "HoldRunnersRating", "Set", 10)});
   SetHistoricalFieldingRatings(r, raise);
   EXPECT_EQ(r.DoublePlayPivot, 9);
   EXPECT_EQ(r.HoldRunnersRating, 0);  // only the first matching row applies
@@ -78,10 +85,8 @@ TEST(HistoricalFielding, FirstMatchingRowPatchesTheRecord) {
 }
 
 TEST(HistoricalFielding, SeasonTestEndsTheLookupEvenWhenItFails) {
-  using T = FieldingOverrideTarget;
-  using A = FieldingOverrideAction;
-  std::vector<FieldingOverrideRow> rows = {Row("SamTester", T::FirstBaseRange, A::RaiseTo, 5, 1962),
-                                           Row("SamTester", T::PitcherRange, A::Set, 10)};
+  const HistoricalCorrectionTable rows = Table({Row("SamTester", "FieldingRange(3)", "RaiseTo", 5, 1962),
+                                               Row("SamTester", "FieldingRange(1)", "Set", 10)});
   PlayerRecord early = Outfielder(0, 0, 0, 0);
   early.StatYear = 1961;
   SetHistoricalFieldingRatings(early, rows);
@@ -94,10 +99,8 @@ TEST(HistoricalFielding, SeasonTestEndsTheLookupEvenWhenItFails) {
 }
 
 TEST(HistoricalFielding, KeyIsTheTrimmedNamesWithCaseKept) {
-  using T = FieldingOverrideTarget;
-  using A = FieldingOverrideAction;
-  std::vector<FieldingOverrideRow> rows = {Row("Tester", T::HoldRunners, A::Set, 10),
-                                           Row("SAMTESTER", T::PitcherRange, A::Set, 10)};
+  const HistoricalCorrectionTable rows = Table({Row("Tester", "HoldRunnersRating", "Set", 10),
+                                               Row("SAMTESTER", "FieldingRange(1)", "Set", 10)});
   PlayerRecord blankFirst = Outfielder(0, 0, 0, 0);
   blankFirst.FirstName = "               ";
   SetHistoricalFieldingRatings(blankFirst, rows);
@@ -112,22 +115,28 @@ TEST(HistoricalFielding, TableFileRowsThatParse) {
   auto file = dir.path() / "overrides.txt";
   {
     std::ofstream out(file);
-    out << "# Key|Target|Action|Value[|BeforeYear]\n"
-        << "SamTester|DoublePlayPivot|RaiseTo|10\n"
+    out << "# Key FirstLast <key> | [Season < <year> |] Set|RaiseTo|LowerTo <rating> <value>\n"
+        << "Key FirstLast SamTester | RaiseTo DoublePlayPivot 10\n"
         << "\n"
-        << "JoeOld|FirstBaseRange|RaiseTo|5|1962\r\n"
-        << "BadTarget|Speed|Set|5\n"
-        << "BadValue|OutfieldArm|Set|11\n"
-        << "Short|OutfieldArm|Set\n";
+        << "Key FirstLast JoeOld | Season < 1962 | RaiseTo FieldingRange(3) 5\r\n"
+        << "Key FirstLast BadTarget | Set BaseRunningRating 5\n"
+        << "Key FirstLast BadValue | Set OutfieldArm 11\n"
+        << "Key FirstLast Short | Set OutfieldArm\n"
+        << "Key FirstLast Later | Season > 1962 | Set OutfieldArm 5\n"
+        << "Key FirstLast Two | Set OutfieldArm 5 | Set DoublePlayPivot 5\n"
+        << "Key UpperFirstLast SAMTESTER | Set OutfieldArm 5\n";
   }
-  auto rows = ReadFieldingOverrides(file);
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].Key, "SamTester");
-  EXPECT_EQ(rows[0].Target, FieldingOverrideTarget::DoublePlayPivot);
-  EXPECT_EQ(rows[0].Action, FieldingOverrideAction::RaiseTo);
-  EXPECT_EQ(rows[0].Value, 10);
-  EXPECT_EQ(rows[1].BeforeYear, 1962);
-  EXPECT_TRUE(ReadFieldingOverrides(dir.path() / "missing.txt").empty());
+  const HistoricalCorrectionTable rows = ReadFieldingOverrides(file);
+  ASSERT_EQ(rows.rows.size(), 2u);
+  EXPECT_TRUE(rows.firstMatchOnly);
+  EXPECT_EQ(rows.rows[0].keys.front().text, "SamTester");
+  const CorrectionAssignment& a = rows.rows[0].assignments.front();
+  EXPECT_EQ(CorrectionFieldName(a.target), "DoublePlayPivot");
+  EXPECT_EQ(a.action, CorrectionAction::RaiseTo);
+  EXPECT_EQ(a.number, 10);
+  EXPECT_EQ(rows.rows[1].seasonTest, CorrectionSeasonTest::Less);
+  EXPECT_EQ(rows.rows[1].seasonYear, 1962);
+  EXPECT_TRUE(ReadFieldingOverrides(dir.path() / "missing.txt").rows.empty());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct RatingFixture {
   EraRecordTable era;
   std::array<double, 10> chances{};
   std::vector<HardThrowerRow> throwers;
-  std::vector<FieldingOverrideRow> overrides;
+  HistoricalCorrectionTable overrides;
   RatingContext ctx{era, chances};
 
   RatingFixture() {

@@ -7,6 +7,7 @@
 #include "program/rules_state.h"
 #include "records/player_satellites.h"
 #include "roster/draft/draft_fixture.h"
+#include "store/corrections/correction_data.h"
 #include "support/stop_points.h"
 #include "support/test_paths.h"
 
@@ -195,6 +196,27 @@ TEST_F(FreeAgentPoolTest, LeaguesAbove3000PlayersSkipTheCorrectionsAndTheCombine
     EXPECT_EQ(pool().LeaguePlayerCount, size);
     EXPECT_EQ(InMemory(1).StatParkNumber, size <= 3000 ? 40 : 1) << size;
     EXPECT_EQ(InMemory(1).AvailableToMonth, size <= 3000 ? 12 : 0) << size;
+  }
+}
+
+// The home parks of 2010: the pool's records fixed in memory, the file left as it is,
+// and a pool above the corrections' limit left alone.
+TEST_F(FreeAgentPoolTest, ThePoolFixesTheHomeParksOfOneSeasonUpToItsLimit) {
+  CorrectionTableSet set = EmptyCorrectionTableSet();
+  ReadCorrectionTableText(set, "Corrections-Home-Parks-2010.txt",
+                          "TestedPark 200\nKey FirstSpaceLast Joe Arm | PlayingTime 362 | Value 12\n");
+  SetCorrectionTables(p(), std::move(set));
+  for (int size : {3000, 3001}) {
+    std::vector<PlayerRecord> players = {DraftPlayer(1, 99, "Arm")};
+    MakeBatter(players[0], 6, 100, 350, 90);
+    players[0].StatYear = 2010;
+    players[0].StatParkNumber = 200;
+    players[0].PitchingTotals[0].GamesPitched = 12;
+    for (int n = 2; n <= size; ++n) players.push_back(DraftPlayer(n, 0, "Z" + std::to_string(n)));
+    Write(players);
+    LoadAgents(p());
+    EXPECT_EQ(InMemory(1).StatParkNumber, size <= 3000 ? 12 : 200) << size;
+    EXPECT_EQ(OnFile(1).StatParkNumber, 200) << size;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster/player_card/card_fixture.h"
+#include "store/corrections/correction_data.h"
 
 namespace bb {
 namespace {
@@ -181,6 +182,39 @@ TEST_F(CardOpenTest, TheLeaderBoardCardLeavesEveryTeamSlotAsItIs) {
       EXPECT_EQ(w().PlayerExtraTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].Nickname, name);
     }
   LeagueWideCardClosed(p());
+}
+
+// The cards the player database and the player search open look up the home park of
+// a player of 2010 whose record holds the tested park; other lists do not. The
+// search fixes the league table's copy as well.
+TEST_F(CardOpenTest, TheDatabaseAndSearchCardsFixTheHomeParkOfOneSeason) {
+  CorrectionTableSet set = EmptyCorrectionTableSet();
+  ReadCorrectionTableText(set, "Corrections-Home-Parks-2010.txt",
+                          "TestedPark 200\nKey FirstSpaceLast Abe Arm | PlayingTime 35 | Value 12\n");
+  SetCorrectionTables(p(), std::move(set));
+  const struct {
+    LeagueCardOpener opener;
+    int card, listed;
+  } cases[] = {{LeagueCardOpener::Database, 12, 200},
+               {LeagueCardOpener::PlayerSearch, 12, 12},
+               {LeagueCardOpener::LeaderBoard, 200, 200},
+               {LeagueCardOpener::MainList, 200, 200}};
+  for (const auto& c : cases) {
+    w().LeaguePlayerTable.assign(12, PlayerRecord{});
+    PlayerRecord& listed = w().LeaguePlayerTable[11];
+    listed.FirstName = "Abe";
+    listed.LastName = "Arm";
+    listed.StatYear = 2010;
+    listed.StatParkNumber = 200;
+    listed.CombinedBattingLine.AtBats = 30;
+    listed.PitchingTotals[0].GamesPitched = 5;
+    listed.PlayerRecordNumber = 11;
+    listed.PlayerTeamNumber = kOtherTeam;
+    OpenLeagueWideCard(p(), 11, c.opener);
+    EXPECT_EQ(Player(1, 1).StatParkNumber, c.card) << static_cast<int>(c.opener);
+    EXPECT_EQ(w().LeaguePlayerTable[11].StatParkNumber, c.listed) << static_cast<int>(c.opener);
+    LeagueWideCardClosed(p());
+  }
 }
 
 }  // namespace

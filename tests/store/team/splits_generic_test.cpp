@@ -88,10 +88,10 @@ TEST_F(LeagueSplitsTest, EveryTeamInUseIsSplitByHandAndSaved) {
   PlayerRecord five = ReadPlayerRecord(t.p(), 5);
   EXPECT_EQ(five.CombinedBattingLine.AtBats, 462);
   EXPECT_EQ(BlockLine(five.SplitBattingLines, 1, 1).AtBats, 106);
-  // A right-handed pitcher: 0.45 of 600 at-bats against, 0.46 of 160 hits.
+  // A right-handed pitcher: 0.45 of 700 at-bats against, 0.46 of 160 hits.
   PlayerRecord four = ReadPlayerRecord(t.p(), 4);
-  EXPECT_EQ(four.CombinedPitchingLine.AtBats, 600);
-  EXPECT_EQ(BlockLine(four.SplitPitchingLines, 1, 1).AtBats, 270);
+  EXPECT_EQ(four.CombinedPitchingLine.AtBats, 700);
+  EXPECT_EQ(BlockLine(four.SplitPitchingLines, 1, 1).AtBats, 315);
   EXPECT_EQ(BlockLine(four.SplitPitchingLines, 1, 1).BaseHits, 73);
 }
 

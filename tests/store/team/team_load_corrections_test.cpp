@@ -133,7 +133,10 @@ TEST_F(TeamLoadCorrections, APartialLoadCorrectsWithoutStampsOrOnlyOnceRows) {
   EXPECT_EQ(ExtraAt(1).CorrectionsStamp, 0);
 }
 
-TEST_F(TeamLoadCorrections, TheEarlySplitEstimatesMarkIsNotSetWhileTheEstimateChangesNothing) {
+// The players of seasons before 1921 have their splits estimated once per team, even
+// at a load that skips the chain (an instant game's first load), and the mark the save
+// keeps stops a second estimate.
+TEST_F(TeamLoadCorrections, TheEarlySplitEstimateRunsOnceAndItsMarkIsKept) {
   TeamRecord team = ReadTeamRecord(p, 1);
   team.TeamSeasonYear = 1915;
   WriteTeamRecord(p, 1, team);
@@ -143,12 +146,27 @@ TEST_F(TeamLoadCorrections, TheEarlySplitEstimatesMarkIsNotSetWhileTheEstimateCh
     r.StatYear = 1915;
     WritePlayerRecord(p, r);
   }
+  p.session.GameInProgress = "Y";
+  p.working->TeamLoadedForPlay[1] = 1;
   Load();
+  // Al bats both ways: 420 real at-bats, .26 of them against left-handers.
+  EXPECT_EQ(BlockLine(At(1).SplitBattingLines, 1, kRealKind).AtBats, 109);
+  EXPECT_EQ(BlockLine(At(1).SplitBattingLines, 2, kRealKind).AtBats, 311);
+  EXPECT_EQ(p.directory->ManagerTable[1].EarlySeasonCorrectionMarker, 22);
+  p.session.GameInProgress = "N";
   Save();
-  EXPECT_NE(p.directory->ManagerTable[1].EarlySeasonCorrectionMarker, 22);
   Bytes stored;
   ReadRecord(p.LeagueFile("ZTManager"), 1, kManagerRecordLength, stored);
-  EXPECT_NE(DecodeManager(stored).EarlySeasonCorrectionMarker, 22);
+  EXPECT_EQ(DecodeManager(stored).EarlySeasonCorrectionMarker, 22);
+  EXPECT_EQ(BlockLine(ReadPlayerRecord(p, 1).SplitBattingLines, 1, kRealKind).AtBats, 109);
+  // Lines set since are left as they are by every later load.
+  PlayerRecord al = ReadPlayerRecord(p, 1);
+  BlockLine(al.SplitBattingLines, 1, kRealKind).AtBats = 200;
+  BlockLine(al.SplitBattingLines, 2, kRealKind).AtBats = 220;
+  WritePlayerRecord(p, al);
+  Load();
+  EXPECT_EQ(BlockLine(At(1).SplitBattingLines, 1, kRealKind).AtBats, 200);
+  EXPECT_EQ(BlockLine(At(1).SplitBattingLines, 2, kRealKind).AtBats, 220);
 }
 
 TEST_F(TeamLoadCorrections, APlayerTheRosterLacksIsMadeCorrectedAndSavedOnce) {
