@@ -29,7 +29,7 @@
 namespace bb {
 
 struct Program;
-struct SettingsRecord;
+class SettingsRecord;
 struct CareerRecord;
 class Journal;
 
