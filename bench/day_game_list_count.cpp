@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "history/tools/day_game_list.h"
+#include "history/tools/schedules/day_game_list.h"
 #include "platform/csv_items.h"
 #include "platform/grid/number_text.h"
 #include "platform/paths.h"

@@ -8,7 +8,7 @@
 
 #include "bench_program.h"
 #include "history/lahman/lahman_tables.h"
-#include "history/tools/history_player_file.h"
+#include "history/tools/history_files/history_player_file.h"
 #include "platform/csv_items.h"
 #include "platform/paths.h"
 #include "program/build_paths.h"

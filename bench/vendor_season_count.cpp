@@ -11,8 +11,8 @@
 #include <string>
 
 #include "bench_program.h"
-#include "history/tools/vendor_season_files.h"
-#include "history/tools/vendor_season_import.h"
+#include "history/tools/vendor/vendor_season_files.h"
+#include "history/tools/vendor/vendor_season_import.h"
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "store/league/team_directory.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "history/tools/day_game_list.h"
+#include "history/tools/schedules/day_game_list.h"
 #include "platform/record_file.h"
 #include "store/league/schedule.h"
 

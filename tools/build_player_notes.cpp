@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "history/tools/award_notes_text.h"
+#include "history/tools/history_files/award_notes_text.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -24,7 +24,7 @@
 #include "history/lahman/season_import.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/vendor_season_files.h"
+#include "history/tools/vendor/vendor_season_files.h"
 #include "store/league/team_directory.h"
 #include "support/fixture_league.h"
 #include "platform/record_file.h"

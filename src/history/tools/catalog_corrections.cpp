@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "history/lahman/lahman_tables.h"
-#include "history/tools/history_folders.h"
-#include "history/tools/player_catalog.h"
+#include "history/tools/history_files/history_folders.h"
+#include "history/tools/history_files/player_catalog.h"
 #include "history/tools/record_bytes.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"

@@ -10,8 +10,8 @@
 
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/vendor_season_files.h"
-#include "history/tools/vendor_season_import.h"
+#include "history/tools/vendor/vendor_season_files.h"
+#include "history/tools/vendor/vendor_season_import.h"
 #include "platform/bytes.h"
 #include "platform/csv_items.h"
 #include "platform/numbers.h"

@@ -61,7 +61,7 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
     for (const std::string* text : longest)
       need[at] = std::max(need[at], metrics.horizontalAdvance(RightTrimmed(*text)) + kCellMargins);
   }
-  // What each column lacks, and what it could spare of the part the view shows (a
+  // What each column lacks, and what it could spare of the width the view shows (a
   // grid whose last column reaches past the view's edge spares only what is seen of
   // it, and a column cut by that edge asks for nothing).
   const int viewWidth = view->viewport()->width();

@@ -16,7 +16,7 @@
 namespace bb {
 namespace {
 
-// Shares are in ten-thousandths of the season total: the part against left-handers.
+// Shares are in ten-thousandths of the season total: the share against left-handers.
 constexpr int kWhole = 10000;
 
 template <class T>

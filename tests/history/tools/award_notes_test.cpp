@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "history/tools/award_notes_text.h"
+#include "history/tools/history_files/award_notes_text.h"
 #include "history/tools/tool_folders.h"
 #include "platform/bytes.h"
 #include "platform/text_encoding.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "history/tools/catalog_corrections.h"
-#include "history/tools/history_folders.h"
-#include "history/tools/player_catalog.h"
+#include "history/tools/history_files/history_folders.h"
+#include "history/tools/history_files/player_catalog.h"
 #include "history/tools/tool_folders.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "history/tools/history_folders.h"
-#include "history/tools/state_teams.h"
+#include "history/tools/history_files/history_folders.h"
+#include "history/tools/history_files/state_teams.h"
 #include "history/tools/tool_folders.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"

@@ -1,4 +1,4 @@
-#include "history/tools/day_night_fix.h"
+#include "history/tools/schedules/day_night_fix.h"
 
 #include <map>
 #include <optional>
@@ -6,10 +6,10 @@
 
 #include "history/lahman/retrosheet_schedule.h"
 #include "engine/driver/driver_tools.h"
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/vendor_lineups_import.h"
+#include "history/tools/schedules/vendor_lineups_import.h"
 #include "platform/bytes.h"
 #include "platform/csv_items.h"
 #include "platform/grid/number_text.h"

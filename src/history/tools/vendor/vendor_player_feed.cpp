@@ -1,9 +1,9 @@
-#include "history/tools/vendor_player_feed.h"
+#include "history/tools/vendor/vendor_player_feed.h"
 
 #include <array>
 #include <cctype>
 
-#include "history/tools/vendor_season_files.h"
+#include "history/tools/vendor/vendor_season_files.h"
 #include "platform/numbers.h"
 #include "records/player_record.h"
 

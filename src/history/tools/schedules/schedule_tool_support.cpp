@@ -1,4 +1,4 @@
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "history/tools/vendor_lineups_import.h"
+#include "history/tools/schedules/vendor_lineups_import.h"
 
 #include <array>
 #include <map>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "history/tools/league_passes.h"
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
 #include "platform/bytes.h"

@@ -1,4 +1,4 @@
-#include "history/tools/vendor_season_files.h"
+#include "history/tools/vendor/vendor_season_files.h"
 
 #include <algorithm>
 #include <climits>

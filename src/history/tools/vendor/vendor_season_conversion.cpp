@@ -1,4 +1,4 @@
-#include "history/tools/vendor_season_conversion.h"
+#include "history/tools/vendor/vendor_season_conversion.h"
 
 #include <cctype>
 #include <map>
@@ -7,9 +7,9 @@
 #include "history/tools/fielding_baseline_pass.h"
 #include "history/tools/league_passes.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/vendor_player_feed.h"
-#include "history/tools/vendor_season_files.h"
-#include "history/tools/vendor_season_import.h"
+#include "history/tools/vendor/vendor_player_feed.h"
+#include "history/tools/vendor/vendor_season_files.h"
+#include "history/tools/vendor/vendor_season_import.h"
 #include "manager/default_manager.h"
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"

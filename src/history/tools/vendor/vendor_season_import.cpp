@@ -1,4 +1,4 @@
-#include "history/tools/vendor_season_import.h"
+#include "history/tools/vendor/vendor_season_import.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "history/tools/league_passes.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/vendor_season_files.h"
+#include "history/tools/vendor/vendor_season_files.h"
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"

@@ -1,4 +1,4 @@
-#include "history/tools/award_notes_text.h"
+#include "history/tools/history_files/award_notes_text.h"
 
 #include <filesystem>
 #include <system_error>

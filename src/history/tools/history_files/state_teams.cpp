@@ -1,11 +1,11 @@
-#include "history/tools/state_teams.h"
+#include "history/tools/history_files/state_teams.h"
 
 #include <algorithm>
 #include <map>
 #include <system_error>
 
 #include "engine/ratings/rating_frame.h"
-#include "history/tools/history_folders.h"
+#include "history/tools/history_files/history_folders.h"
 #include "history/tools/league_passes.h"
 #include "history/tools/record_bytes.h"
 #include "history/tools/tool_folders.h"

@@ -1,9 +1,9 @@
-#include "history/tools/player_catalog.h"
+#include "history/tools/history_files/player_catalog.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "history/tools/history_folders.h"
+#include "history/tools/history_files/history_folders.h"
 #include "history/tools/league_passes.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"

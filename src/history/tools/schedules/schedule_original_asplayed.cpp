@@ -1,4 +1,4 @@
-#include "history/tools/schedule_original_asplayed.h"
+#include "history/tools/schedules/schedule_original_asplayed.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "history/lahman/retrosheet_schedule.h"
 #include "history/tools/league_passes.h"
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
 #include "platform/bytes.h"

@@ -1,7 +1,7 @@
-#include "history/tools/day_game_list.h"
+#include "history/tools/schedules/day_game_list.h"
 
 #include "history/lahman/retrosheet_schedule.h"
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
 #include "platform/csv_items.h"

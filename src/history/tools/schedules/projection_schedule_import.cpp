@@ -1,10 +1,10 @@
-#include "history/tools/projection_schedule_import.h"
+#include "history/tools/schedules/projection_schedule_import.h"
 
 #include <map>
 #include <optional>
 #include <vector>
 
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
 #include "platform/bytes.h"

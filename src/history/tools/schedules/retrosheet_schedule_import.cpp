@@ -1,14 +1,14 @@
-#include "history/tools/retrosheet_schedule_import.h"
+#include "history/tools/schedules/retrosheet_schedule_import.h"
 
 #include <map>
 #include <vector>
 
 #include "history/lahman/retrosheet_schedule.h"
 #include "history/tools/league_passes.h"
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/vendor_season_files.h"
+#include "history/tools/vendor/vendor_season_files.h"
 #include "platform/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"

@@ -1,4 +1,4 @@
-#include "history/tools/lineup_site_import.h"
+#include "history/tools/schedules/lineup_site_import.h"
 
 #include <array>
 #include <map>
@@ -9,7 +9,7 @@
 
 #include "history/tools/league_passes.h"
 #include "engine/driver/driver_tools.h"
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
 #include "platform/bytes.h"

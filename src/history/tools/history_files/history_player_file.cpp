@@ -1,10 +1,10 @@
-#include "history/tools/history_player_file.h"
+#include "history/tools/history_files/history_player_file.h"
 
 #include <system_error>
 #include <vector>
 
 #include "history/lahman/lahman_tables.h"
-#include "history/tools/history_folders.h"
+#include "history/tools/history_files/history_folders.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
 #include "platform/bytes.h"

@@ -1,4 +1,4 @@
-#include "history/tools/history_folders.h"
+#include "history/tools/history_files/history_folders.h"
 
 #include <system_error>
 

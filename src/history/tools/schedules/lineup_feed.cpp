@@ -1,4 +1,4 @@
-#include "history/tools/lineup_feed.h"
+#include "history/tools/schedules/lineup_feed.h"
 
 #include <array>
 #include <map>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "history/tools/league_passes.h"
-#include "history/tools/schedule_tool_support.h"
+#include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_runtime.h"
 #include "platform/bytes.h"
 #include "platform/csv_items.h"
