@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     fuzz::WriteFile(p.LeagueFile(name), file);
                                   },
                                   [&](Program& p) {
-                                    ReadBoxScore(p, name);
-                                    ReadBoxScore(p, name, true);
+                                    ReadBoxScore(p, name, kBoxFormatYear);
+                                    ReadBoxScore(p, name, kBoxFormatYear, true);
                                   },
                                   [](Program&) { return std::vector<fs::path>{}; },
                               });

@@ -5,6 +5,7 @@
 
 #include "engine/runners/runner_hold.h"
 #include "engine/session/game_state.h"
+#include "engine/session/team_lookups.h"
 #include "engine/stats/batter_rates.h"
 #include "game/text/box_score_layout.h"
 #include "game/text/game_lines.h"
@@ -831,12 +832,22 @@ BoxReadResult ReadBoxScoreBytes(Program& p, const Bytes& file, bool headerOnly) 
   return BoxReadResult::Read;
 }
 
-BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerOnly) {
+int BoxFormatOfRead(Program& p, int boxFormatCode) {
+  // A league of recent seasons writes only the current layout, whatever stamp an
+  // imported or repaired result record carries.
+  for (int team : {1, 11, 41, 51})
+    if (TeamSeasonYearOf(p, team) > 2002) return kBoxFormatYear;
+  return boxFormatCode;
+}
+
+BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, int boxFormatCode, bool headerOnly) {
   // Box names come from the schedule, the played games and the saved-game list: a
   // name that is not bare would read a file outside the league.
   if (!IsBareName(fileName)) return BoxReadResult::Missing;
   auto path = p.LeagueFile(fileName);
   if (!FileExists(path)) return BoxReadResult::Missing;
+  p.game->BoxFormatYear = BoxFormatOfRead(p, boxFormatCode);
+  if (p.game->BoxFormatYear != kBoxFormatYear) return BoxReadResult::OlderLayout;
   return ReadBoxScoreBytes(p, ReadWholeFile(path), headerOnly);
 }
 

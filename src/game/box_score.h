@@ -43,13 +43,21 @@ enum class BoxReadResult {
 };
 
 // Reads the set `fileName` of the league folder into GameState::BoxSet and restores
-// the game-level values every viewer needs. The layout is told by the file's size:
-// a file shorter than one 30000-byte record is of the older layout and is not
-// read. Records 2..6 are read only when the header says they are there; one that
-// cannot be read keeps what its table held. A header that says no further records
-// follow empties the text record, so the box read before never shows its text. With `headerOnly` the reader stops
+// the game-level values every viewer needs. `boxFormatCode` is the stamp the game's
+// result (or schedule) record keeps of the layout its set was written in; a saved
+// game and a set this program just wrote pass kBoxFormatYear. The stamp, or the
+// current layout when team 1, 11, 41 or 51 plays a season after 2002, is kept as
+// GameState::BoxFormatYear; any layout but the current one is not read
+// (OlderLayout). A file shorter than one 30000-byte record is of the older layout
+// whatever its stamp says, and is not read either. Records 2..6 are read only when
+// the header says they are there; one that cannot be read keeps what its table
+// held. A header that says no further records follow empties the text record, so
+// the box read before never shows its text. With `headerOnly` the reader stops
 // after the header-level values.
-BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerOnly = false);
+BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, int boxFormatCode, bool headerOnly = false);
+// The layout a read goes by: `boxFormatCode`, or the current one when team 1, 11,
+// 41 or 51 of the league plays a season after 2002.
+int BoxFormatOfRead(Program& p, int boxFormatCode);
 // Reads only the header record of the set `fileName` of the league folder (its first
 // 30000 bytes) into `header`, touching nothing else: what a list of a season's games
 // needs of each. False, and `header` unchanged, for a name that is not bare, a

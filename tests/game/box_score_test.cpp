@@ -10,6 +10,7 @@
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
+#include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -43,7 +44,7 @@ TEST_F(BoxScoreTest, AFinishedGameReadsBackIntoAnotherProgram) {
 
   test::TestProgram other;
   other.p().folders.ActiveLeagueFolder = t.league();
-  ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX"), BoxReadResult::Read);
+  ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX", kBoxFormatYear), BoxReadResult::Read);
   const GameState& r = *other.p().game;
   EXPECT_EQ(r.RunsBySide, g.RunsBySide);
   EXPECT_EQ(r.HitsBySide, g.HitsBySide);
@@ -233,7 +234,7 @@ TEST_F(BoxScoreTest, StealNotesTriplePlaysAndTheGamesIdentityGoThroughTheSet) {
 
   test::TestProgram other;
   other.p().folders.ActiveLeagueFolder = t.league();
-  ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX"), BoxReadResult::Read);
+  ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX", kBoxFormatYear), BoxReadResult::Read);
   const GameState& r = *other.p().game;
   EXPECT_EQ(r.BoxNotes.StolenBaseNotes, g.BoxNotes.StolenBaseNotes);
   EXPECT_EQ(r.BoxNotes.CaughtStealingNotes, g.BoxNotes.CaughtStealingNotes);
@@ -277,7 +278,7 @@ TEST_F(BoxScoreTest, APlayoffGameKeepsItsNumberInTheSeries) {
     WriteBoxScore(p, "GAME.BOX");
     test::TestProgram other;
     other.p().folders.ActiveLeagueFolder = t.league();
-    ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX"), BoxReadResult::Read);
+    ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX", kBoxFormatYear), BoxReadResult::Read);
     const BoxTextLines lines(1);
     const BoxHeaderBand band = BuildBoxHeaderBand(BoxHeaderInputFor(other.p(), lines, 1000, 1000));
     EXPECT_EQ(band.cornerText, c.corner);
@@ -470,7 +471,7 @@ TEST_F(BoxScoreTest, TheLayoutIsToldByTheFileSize) {
   p.game->BoxSet.BoxHeaderRecord.Runs = {7, 7};
   EXPECT_EQ(ReadBoxScoreBytes(p, Bytes(20000, 1)), BoxReadResult::OlderLayout);
   EXPECT_EQ(p.game->BoxSet.BoxHeaderRecord.Runs[0], 7);
-  EXPECT_EQ(ReadBoxScore(p, "NONE.BOX"), BoxReadResult::Missing);
+  EXPECT_EQ(ReadBoxScore(p, "NONE.BOX", kBoxFormatYear), BoxReadResult::Missing);
   BoxScoreSet s;
   s.BoxHeaderRecord.ExtendedRecordsFlag = 1;
   s.BoxHeaderRecord.Runs = {1, 2};
@@ -485,6 +486,44 @@ TEST_F(BoxScoreTest, TheLayoutIsToldByTheFileSize) {
   shortSet.resize(5 * kBoxRecordLength + kBoxPlayLogUsed);
   ASSERT_EQ(ReadBoxScoreBytes(p, shortSet), BoxReadResult::Read);
   EXPECT_EQ(p.game->GameNoteCount, 4);
+}
+
+// The caller's stamp chooses the layout: a set stamped older is left unread even
+// when its file is a whole current set, unless one of teams 1, 11, 41 and 51 plays a
+// season after 2002, when the current layout is read whatever the stamp. The
+// stamp read by is kept for the viewers.
+TEST_F(BoxScoreTest, TheResultsStampChoosesTheLayout) {
+  BoxScoreSet s;
+  s.BoxHeaderRecord.Runs = {4, 6};
+  struct Case {
+    const char* what;
+    int stamp;
+    int team;
+    int year;
+    BoxReadResult expected;
+    int keptStamp;
+  } cases[] = {
+      {"current stamp", kBoxFormatYear, 1, 1985, BoxReadResult::Read, kBoxFormatYear},
+      {"older stamp", 1997, 1, 1985, BoxReadResult::OlderLayout, 1997},
+      {"no stamp", 0, 11, 2002, BoxReadResult::OlderLayout, 0},
+      {"older stamp, team 41 in 2003", 1997, 41, 2003, BoxReadResult::Read, kBoxFormatYear},
+      {"older stamp, team 51 in 2010", 0, 51, 2010, BoxReadResult::Read, kBoxFormatYear},
+      {"older stamp, team 2 in 2010 does not count", 0, 2, 2010, BoxReadResult::OlderLayout, 0},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    p.directory->TeamTable[U(c.team)].TeamSeasonYear = static_cast<std::int16_t>(c.year);
+    WriteWholeFile(p.folders.ActiveLeagueFolder / "GAME.BOX", EncodeBoxSet(s));
+    p.game->BoxSet.BoxHeaderRecord.Runs = {9, 9};
+    EXPECT_EQ(ReadBoxScore(p, "GAME.BOX", c.stamp), c.expected) << c.what;
+    EXPECT_EQ(p.game->BoxFormatYear, c.keptStamp) << c.what;
+    EXPECT_EQ(p.game->BoxSet.BoxHeaderRecord.Runs[1], c.expected == BoxReadResult::Read ? 6 : 9) << c.what;
+  }
+  // A current stamp on a file of the older size still reads nothing.
+  test::TestProgram t;
+  WriteWholeFile(t.p().folders.ActiveLeagueFolder / "OLD.BOX", Bytes(20000, 1));
+  EXPECT_EQ(ReadBoxScore(t.p(), "OLD.BOX", kBoxFormatYear), BoxReadResult::OlderLayout);
 }
 
 }  // namespace

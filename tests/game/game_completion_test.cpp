@@ -117,7 +117,7 @@ TEST_F(PostingFixture, AFinishedGameIsPostedOnce) {
   EXPECT_EQ(FileLength(p.LeagueFile("BOX1.BOX")), 6u * kBoxRecordLength);
   test::TestProgram reader;
   reader.p().folders.ActiveLeagueFolder = t.league();
-  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX"), BoxReadResult::Read);
+  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX", kBoxFormatYear), BoxReadResult::Read);
   const BoxScoreHeaderRecord& h = reader.p().game->BoxSet.BoxHeaderRecord;
   EXPECT_EQ(h.Runs[0], g.RunsBySide[1]);
   EXPECT_EQ(h.WinningSide, g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2);
@@ -207,7 +207,7 @@ TEST_F(PostingFixture, APlayoffGameWritesNoScheduleEntry) {
   EXPECT_EQ(g.GamePlayoffRound, 3);
   test::TestProgram reader;
   reader.p().folders.ActiveLeagueFolder = t.league();
-  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX"), BoxReadResult::Read);
+  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX", kBoxFormatYear), BoxReadResult::Read);
   EXPECT_EQ(reader.p().game->BoxSet.BoxHeaderRecord.PlayoffRound, 3);
   EXPECT_EQ(reader.p().game->BoxSet.BoxHeaderRecord.PlayoffFlag, "Y");
 }

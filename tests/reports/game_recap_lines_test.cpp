@@ -234,7 +234,7 @@ TEST(RecapLines, TheFixtureGameAgreesWithTheTextRecap) {
   test::TestProgram t(2468);
   Program& p = t.p();
   test::PlayFinishedTextGame(p, true);
-  ASSERT_EQ(ReadBoxScore(p, "GAME.BOX"), BoxReadResult::Read);
+  ASSERT_EQ(ReadBoxScore(p, "GAME.BOX", kBoxFormatYear), BoxReadResult::Read);
   p.session.GameInProgress = "N";
   p.settings->record.Set(setting::BoxScoreStyle, 1);
   const std::vector<RecapLine> drawn = DisplayRecapLines(p);

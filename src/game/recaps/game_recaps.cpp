@@ -69,7 +69,7 @@ void WriteGame(Program& q, ReportLines& out, const RecapRequest& r, const std::s
   GameState& g = *q.game;
   g.BoxFormatYear = kBoxFormatYear;
   q.session.BoxFileName = boxFile;
-  if (!IsBareName(boxFile) || ReadBoxScore(q, boxFile) != BoxReadResult::Read)
+  if (!IsBareName(boxFile) || ReadBoxScore(q, boxFile, kBoxFormatYear) != BoxReadResult::Read)
     throw std::runtime_error("the game's box score cannot be read");
   const BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
   g.PlayoffGameFlag = Trim(h.PlayoffFlag) == "Y" ? Flag("Y") : Flag("N");

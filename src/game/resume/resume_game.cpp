@@ -282,7 +282,7 @@ bool ResumeSavedGame(Program& p, bool undoReload) {
   p.working->TeamLoadedForPlay = loadedForPlay;
   g.ZoomMode = 0;
   g.GameRestoreInProgress = "Y";
-  if (ReadBoxScore(p, p.session.BoxFileName) != BoxReadResult::Read) {
+  if (ReadBoxScore(p, p.session.BoxFileName, kBoxFormatYear) != BoxReadResult::Read) {
     p.session.GameInProgress = "N";
     return false;
   }

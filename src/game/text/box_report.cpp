@@ -74,7 +74,7 @@ BoxReport WriteBoxReport(Program& p, const BoxScoreSet& set, BoxReportOptions op
 }
 
 BoxReport ShowStoredBoxScore(Program& p, const std::string& fileName, const std::string& headline) {
-  if (!IsBareName(fileName) || ReadBoxScore(p, fileName) != BoxReadResult::Read) return {};
+  if (!IsBareName(fileName) || ReadBoxScore(p, fileName, kBoxFormatYear) != BoxReadResult::Read) return {};
   WorkingSet& w = *p.working;
   const int currentTeam = w.CurrentTeam;
   RebuildStatsFromBox(p, RebuildKind::View);

@@ -242,7 +242,7 @@ std::optional<std::vector<std::string>> TeamBoxViewLines(Program& p, int resultI
     for (const std::string& line : legacy->ShortBoxLines) lines.push_back(TrimRight(line));
     return lines;
   }
-  if (ReadBoxScore(p, fileName) != BoxReadResult::Read) return std::nullopt;
+  if (ReadBoxScore(p, fileName, result.BoxFormatCode) != BoxReadResult::Read) return std::nullopt;
   const BoxScoreSet& set = p.game->BoxSet;
   if (set.BoxHeaderRecord.ExtendedRecordsFlag != 1)
     return shortLinesWithoutRecords ? AssembleBoxReportLines(p, set, {}) : lines;

@@ -111,7 +111,7 @@ RosterBoxScore ViewBoxScore(Program& p, const std::vector<int>& games, int line,
   const std::string fileName = BoxSetFileName(RTrim(result.BoxScoreName));
   const int stamp = result.BoxFormatCode;
   SaveTeam(p);
-  const bool read = IsBareName(fileName) && (stamp == 2004 ? ReadBoxScore(p, fileName) == BoxReadResult::Read
+  const bool read = IsBareName(fileName) && (stamp == 2004 ? ReadBoxScore(p, fileName, stamp) == BoxReadResult::Read
                                                            : ReadLegacyBoxHeader(p, fileName).has_value());
   if (read) {
     std::array<int, 2> teams{};

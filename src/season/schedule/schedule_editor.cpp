@@ -507,7 +507,7 @@ bool SetAllGameTimesCommand(Program& p, char flag) {
 void ScheduleGameBoxReport(Program& p, int game) {
   if (game < 1 || game > p.calendar->ScheduledGameCount) return;
   p.session.AutoPlayRunning = "N";
-  AssembleBoxReport(p, TrimEnd(Entry(p, game).BoxScoreName));
+  AssembleBoxReport(p, TrimEnd(Entry(p, game).BoxScoreName), Entry(p, game).BoxFormatCode);
   p.session.GameInProgress = "N";
 }
 

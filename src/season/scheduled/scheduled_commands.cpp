@@ -326,16 +326,16 @@ bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile) {
   }
   p.session.AutoPlayRunning = "N";
   s.KeepScheduledGamesState = 1;
-  AssembleBoxReport(p, TrimRight(e.BoxScoreName));
+  AssembleBoxReport(p, TrimRight(e.BoxScoreName), e.BoxFormatCode);
   p.session.GameInProgress = "N";
   return true;
 }
 
-std::vector<std::string> AssembleBoxReport(Program& p, const std::string& storedName) {
+std::vector<std::string> AssembleBoxReport(Program& p, const std::string& storedName, int boxFormatCode) {
   std::vector<std::string> lines;
   // The schedule and the news keep the name without its ".BOX".
   const std::string boxFile = BoxSetFileName(storedName);
-  const BoxReadResult read = ReadBoxScore(p, boxFile);
+  const BoxReadResult read = ReadBoxScore(p, boxFile, boxFormatCode);
   if (read == BoxReadResult::OlderLayout) {
     // An older edition's box: its header's own text lines are the whole report.
     if (auto legacy = ReadLegacyBoxHeader(p, boxFile))

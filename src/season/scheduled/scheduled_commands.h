@@ -89,7 +89,9 @@ bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile);
 // a box file of an older edition, its header's text lines. Also written to
 // "VPC.txt".
 // The name is the one the schedule or the news item keeps (".BOX" is added when it
-// has no extension).
-std::vector<std::string> AssembleBoxReport(Program& p, const std::string& storedName);
+// has no extension); `boxFormatCode` the layout stamp of the schedule entry (a news
+// item's game is of this season, kBoxFormatYear). A box of an older layout, by its
+// stamp or by its size, is shown by its header's text lines.
+std::vector<std::string> AssembleBoxReport(Program& p, const std::string& storedName, int boxFormatCode);
 
 }  // namespace bb

@@ -247,7 +247,7 @@ void ScheduledGamesWindow::BuildControls() {
     if (row < 0 || U(row) >= news_.size() || news_[U(row)].boxName.empty()) return;
     s_.KeepScheduledGamesState = 1;
     p_.session.AutoPlayRunning = "N";
-    AssembleBoxReport(p_, news_[U(row)].boxName);
+    AssembleBoxReport(p_, news_[U(row)].boxName, kCurrentBoxFormat);
     const BoxPhotosSuppressedScope noPhotos(*p_.reports);
     if (openers_.report) openers_.report();
   });

@@ -240,7 +240,7 @@ TEST(PersonGame, EachKindOfChangeOnceAndTheBoxAgrees) {
   EXPECT_GE(entries.Substitutes(), 3);  // the pinch hitter, the pinch runner, the fielder at least
   test::TestProgram reader;
   reader.p().folders.ActiveLeagueFolder = t.league();
-  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX"), BoxReadResult::Read);
+  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX", kBoxFormatYear), BoxReadResult::Read);
   const BoxTextRecord& box = reader.p().game->BoxSet.BoxTextTable;
   std::vector<std::string> lines(box.BoxLines.begin(), box.BoxLines.begin() + box.BoxLineCount);
   std::vector<std::string> expected;

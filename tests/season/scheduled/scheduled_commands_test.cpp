@@ -17,6 +17,7 @@
 #include "season/autoplay/auto_play.h"
 #include "season/scheduled/scheduled_state.h"
 #include "store/league/league_rules.h"
+#include "records/schedule_record.h"
 #include "records/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
@@ -272,7 +273,7 @@ TEST_F(Commands, ABoxOfAnOlderEditionShowsItsHeadersLines) {
     WriteWholeFile(p.folders.ActiveLeagueFolder / "OLD3.BOX", c.file);
     ASSERT_TRUE(TileBoxReport(p, s, 1)) << c.what;
     EXPECT_EQ(ReadLines(p.LeagueFile("VPC.txt")), c.expected) << c.what;
-    EXPECT_EQ(AssembleBoxReport(p, "OLD3.BOX"), c.expected) << c.what;
+    EXPECT_EQ(AssembleBoxReport(p, "OLD3.BOX", kCurrentBoxFormat), c.expected) << c.what;
   }
   EXPECT_EQ(p.session.GameInProgress, "N");
   EXPECT_TRUE(t.prompts().Failures().empty());
@@ -289,11 +290,11 @@ TEST_F(Commands, ABoxNameFromALeagueFileReadsNothingOutsideTheLeague) {
   const std::filesystem::path outside = p.folders.ActiveLeagueFolder.parent_path().parent_path() / "OUT.BOX";
   WriteWholeFile(outside, box);
   WriteWholeFile(p.folders.ActiveLeagueFolder / "IN.BOX", box);
-  EXPECT_EQ(AssembleBoxReport(p, "IN"), (std::vector<std::string>{line}));
+  EXPECT_EQ(AssembleBoxReport(p, "IN", kCurrentBoxFormat), (std::vector<std::string>{line}));
   for (const std::string& name : {std::string("../../OUT"), std::string("../../OUT.BOX"), outside.string(),
                                   std::string("..\\..\\OUT.BOX")}) {
     EXPECT_TRUE(BoxSetFileName(name).empty()) << name;
-    EXPECT_TRUE(AssembleBoxReport(p, name).empty()) << name;
+    EXPECT_TRUE(AssembleBoxReport(p, name, kCurrentBoxFormat).empty()) << name;
   }
   EXPECT_EQ(BoxSetFileName(" BOX12 "), "BOX12.BOX");
   EXPECT_TRUE(t.prompts().Failures().empty());

@@ -26,6 +26,7 @@
 #include "game/game_preferences.h"
 #include "platform/bytes.h"
 #include "store/settings/text_tables.h"
+#include "records/schedule_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
@@ -266,7 +267,7 @@ TEST(ScheduledRun, APlayedGamesBoxPutsTheScoreSheetAndThePlaysAfterTheBoxAsChose
   auto report = [&](bool sheet, bool plays) {
     l.p.settings->record.Set(setting::BoxIncludeScoresheet, static_cast<std::uint8_t>(sheet ? 1 : 0));
     l.p.settings->record.Set(setting::BoxIncludePlayByPlay, static_cast<std::uint8_t>(plays ? 1 : 0));
-    return AssembleBoxReport(l.p, box);
+    return AssembleBoxReport(l.p, box, kCurrentBoxFormat);
   };
   const std::vector<std::string> bare = report(false, false), withSheet = report(true, false),
                                  withPlays = report(false, true), both = report(true, true);

@@ -66,7 +66,7 @@ CardBoxResult ShowCardBoxScore(Program& p, const std::string& boxName, const Car
   if (context.rosterShown && context.rosterTeamChanged) SaveTeam(p);
   {
     const WorkingSetGuard keep(p);
-    if (ReadBoxScore(p, file) != BoxReadResult::Read) {
+    if (ReadBoxScore(p, file, kBoxFormatYear) != BoxReadResult::Read) {
       p.Prompt().Message("The box score of this game (" + file + ") is missing or incomplete.", "Box Score");
       return CardBoxResult::Missing;
     }
