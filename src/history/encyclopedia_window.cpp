@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -61,8 +62,15 @@ class ZTEncyclopedia : public QDialog {
     BuildTabs(layout);
     BuildButtons(layout);
     LoadFilter();
-    Activate();
     resize(1240, 740);
+  }
+
+ protected:
+  // The window is kept between showings: what another window changed meanwhile (the
+  // settings, the encyclopedia's files, its names) is taken up at every showing.
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) Activate();
   }
 
  private:
@@ -450,8 +458,10 @@ class ZTEncyclopedia : public QDialog {
     if (auto e = CurrentEncyclopedia(p_)) counts = CountEncyclopediaYears(p_, *e);
     const SeasonsIncludedList list = BuildSeasonsIncludedList(counts, seasonCareer_->currentIndex() == 1);
     for (const std::string& entry : list.entries) seasons_->addItem(Q(entry));
-    seasons_->setCurrentText(Q(list.shownText));
-    if (!list.entries.empty() && list.entries.back().rfind("Seasons", 0) == 0) seasons_->setCurrentIndex(seasons_->count() - 1);
+    // The list shows its short text ("Seasons:N") while no entry is chosen; every
+    // entry stays there to be chosen, the summary "Seasons: All N" among them.
+    seasons_->setPlaceholderText(Q(list.shownText));
+    seasons_->setCurrentIndex(list.entries.size() == 1 ? 0 : -1);
     seasons_->setEnabled(list.enabled);
   }
   // After a command changed the files: the seasons recounted, the results emptied.
@@ -477,7 +487,8 @@ class ZTEncyclopedia : public QDialog {
     firstLabel_->setText(teams ? "Team Name" : "First Name");
     lastLabel_->setVisible(!teams);
     last_->setVisible(!teams);
-    stats_->setEnabled(players);
+    // The statistics list stays as it was on the team and career tabs.
+    if (players) stats_->setEnabled(true);
     seasonCareer_->setEnabled(players);
   }
   void AbbreviationBoxes(bool enabled) {
@@ -515,8 +526,10 @@ class ZTEncyclopedia : public QDialog {
     firstYear_->setText(Q(f.FirstYearText));
     lastYear_->setText(Q(f.LastYearText));
     seasonCareer_->setCurrentIndex(0);
-    tabs_->setCurrentIndex(0);
-    TabClicked(0);
+    const int tab = tabs_->currentIndex();
+    TabClicked(tab);
+    // The team seasons and team records of a year are the replay's.
+    if (tab == 1 || tab == 3) stats_->setCurrentIndex(1);
   }
   void PositionChosen(int i) {
     fldGLabel_->setText(i == 0 ? QString("Fld G") : QString(kPositions[i]) + " G");

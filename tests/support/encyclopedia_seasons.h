@@ -1,18 +1,27 @@
 // Season records of an encyclopedia written by tests: a player's season with a few
-// replay figures, and the encyclopedia slot chosen in the settings.
+// replay figures, the encyclopedia slot chosen in the settings, and a completed
+// season's league folder to add from.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/record_file.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/career/career_record.h"
+#include "records/league_rules_record.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "records/settings_record.h"
+#include "records/team_record.h"
 #include "store/encyclopedia/encyclopedia.h"
+#include "store/league/team_directory.h"
 
 namespace bb::test {
 
@@ -75,5 +84,82 @@ inline void WriteSeasons(const Encyclopedia& e, const std::vector<PlayerRecord>&
   WriteWholeFile(e.PlayerFile(), players);
   WriteWholeFile(e.ExtrasFile(), extras);
 }
+
+// A season folder written through the codecs: teams, managers' playoff results,
+// players with extras and playoff records, and the one-division option.
+struct SeasonFolderWriter {
+  std::filesystem::path folder;
+  std::map<int, TeamRecord> teams;
+  std::map<int, std::pair<int, int>> managerPlayoffs;
+  std::vector<PlayerRecord> players;
+  std::vector<PlayoffStatsRecord> playoffs;
+  bool oneDivision = false;
+
+  TeamRecord& Team(int t, const std::string& abbreviation, int wins, int losses, int year = 1950) {
+    TeamRecord& r = teams[t];
+    r.TeamCity = "City" + std::to_string(t);
+    r.TeamAbbreviation = abbreviation;
+    r.TeamSeasonYear = static_cast<std::int16_t>(year);
+    r.TeamInUse = 1;
+    r.ReplayWins = static_cast<std::int16_t>(wins);
+    r.ReplayLosses = static_cast<std::int16_t>(losses);
+    r.RealWins = 77;
+    r.TeamManagerName = "Skip" + std::to_string(t);
+    return r;
+  }
+  // A player on `team` with `ab` replay at-bats; his playoff record gets `playoffAb`
+  // at-bats and `playoffWins` pitching wins.
+  int Player(const std::string& last, int team, int ab, int playoffAb = 0, int playoffWins = 0) {
+    PlayerRecord r = SeasonRecord({"Joe", last, 1950, 27, team, ab});
+    r.SeasonTeamAbbreviation.clear();
+    players.push_back(r);
+    PlayoffStatsRecord po;
+    if (playoffAb > 0) {
+      po.PlayoffBattingExtras.GamesPlayed = 5;
+      po.PlayoffBattingLines[1].AtBats = static_cast<std::int16_t>(playoffAb);
+      po.PlayoffBattingLines[1].BaseHits = 3;
+    }
+    if (playoffWins > 0) {
+      po.PlayoffPitchingTotals.GamesPitched = 3;
+      po.PlayoffPitchingTotals.Wins = static_cast<std::uint8_t>(playoffWins);
+      po.PlayoffPitchingTotals.Losses = 1;
+      po.PlayoffPitchingTotals.OutsPitched = 60;
+    }
+    playoffs.push_back(po);
+    const int n = static_cast<int>(players.size());
+    players.back().PlayerRecordNumber = static_cast<std::int16_t>(n);
+    if (teams.count(team) > 0) {
+      TeamRecord& t = teams[team];
+      for (int k = 1; k <= 100; ++k)
+        if (t.RosterPlayerNumbers[static_cast<std::size_t>(k)] == 0) {
+          t.RosterPlayerNumbers[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(n);
+          break;
+        }
+    }
+    return n;
+  }
+  void Write() {
+    std::filesystem::create_directories(folder);
+    for (const auto& [t, r] : teams) WriteRecord(folder / kTeamFileName, t, kTeamRecordLength, EncodeTeamRecord(r));
+    for (const auto& [t, wl] : managerPlayoffs) {
+      ManagerRecord m;
+      m.PlayoffWins = static_cast<std::int16_t>(wl.first);
+      m.PlayoffLosses = static_cast<std::int16_t>(wl.second);
+      WriteRecord(folder / kManagerFileName, t, kManagerRecordLength, EncodeManager(m));
+    }
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      const auto n = static_cast<std::int64_t>(i) + 1;
+      WriteRecord(folder / kPlayerFileName, n, kPlayerRecordLength, EncodePlayerRecord(players[i]));
+      Bytes x(kPlayerExtraRecordLength, 0);
+      x[0] = static_cast<std::uint8_t>(n);
+      WriteRecord(folder / kPlayerExtraFileName, n, kPlayerExtraRecordLength, x);
+      WriteRecord(folder / kPlayoffStatsFileName, n, kPlayoffStatsRecordLength, EncodePlayoffStatsRecord(playoffs[i]));
+    }
+    LeagueRulesRecord rules;
+    rules.OneDivisionMarker = 222;
+    rules.StandingsAsOneDivision = oneDivision ? 1 : 0;
+    WriteRecord(folder / kLeagueRulesFileName, 1, kLeagueRulesRecordLength, EncodeLeagueRulesRecord(rules));
+  }
+};
 
 }  // namespace bb::test

@@ -1,0 +1,274 @@
+// The encyclopedia window and its add window, opened as a person opens them and
+// driven through their controls: the seasons list and what a click in it sets, the
+// tab's controls, the choice of encyclopedia, the filter kept on Exit, what a second
+// showing takes up, and seasons added from a league folder through the Tools menu.
+#include "history/encyclopedia_window.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "history/encyclopedia/encyclopedia_frame.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "records/settings_record.h"
+#include "store/encyclopedia/encyclopedia.h"
+#include "store/league/data_folders.h"
+#include "store/settings/settings.h"
+#include "support/encyclopedia_seasons.h"
+#include "support/modal_window_steps.h"
+#include "support/test_program.h"
+#include "support/yes_prompter.h"
+
+namespace bb {
+namespace {
+
+using test::ChildNamed;
+
+// Runs `steps` on the modal window named `name` once it is the active one (a window
+// opened over another modal one is told apart by its name).
+void WhenNamedShown(const QString& name, std::function<void(QWidget&)> steps, int tries = 0) {
+  QTimer::singleShot(20, [name, steps, tries] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr || w->objectName() != name) {
+      if (tries < 200) WhenNamedShown(name, steps, tries + 1);
+      else ADD_FAILURE() << "the window " << name.toStdString() << " did not open";
+      return;
+    }
+    steps(*w);
+  });
+}
+
+std::vector<std::string> Items(QComboBox* c) {
+  std::vector<std::string> out;
+  for (int i = 0; i < c->count(); ++i) out.push_back(c->itemText(i).toStdString());
+  return out;
+}
+
+// What the seasons list shows: its chosen entry, or its short text when none is.
+std::string Shown(QComboBox* c) {
+  return (c->currentIndex() < 0 ? c->placeholderText() : c->currentText()).toStdString();
+}
+
+class EncyclopediaWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto yes = std::make_unique<test::YesPrompter>();
+    prompts = yes.get();
+    t.SetPrompter(std::move(yes));
+    Program& p = t.p();
+    // Settings as a program that has run before keeps them (a league's rules loaded
+    // later then leave them as they are).
+    t.SaveSettingsForThisLeague();
+    // The tip was shown in this edition already.
+    p.settings->record.Set(setting::EncTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+    test::ChooseEncyclopedia(p, "Classic", 1);
+    p.settings->record.Set(setting::EncyclopediaNames, 1, "Second");
+    SaveSetupFile(p);
+    test::WriteSeasons(*CurrentEncyclopedia(p), {test::SeasonRecord({"Al", "One", 1950, 27, 1, 300}),
+                                                  test::SeasonRecord({"Bo", "Two", 1950, 28, 2, 200}),
+                                                  test::SeasonRecord({"Cy", "Three", 1952, 29, 1, 100})});
+  }
+  // Opens the window over `owner` (which keeps it between showings) and runs `steps`
+  // on it; the steps close it.
+  void Open(const std::function<void(QWidget&)>& steps) {
+    WhenNamedShown("ZTENCYCLOPEDIA", steps);
+    OpenEncyclopediaWindow(t.p(), &owner);
+  }
+
+  test::TestProgram t;
+  test::YesPrompter* prompts = nullptr;
+  QWidget owner;
+};
+
+TEST_F(EncyclopediaWindowTest, TheSeasonsListItsClicksAndTheTabsControls) {
+  Open([](QWidget& w) {
+    auto* seasons = ChildNamed<QComboBox>(&w, "SeasonsIncludedList");
+    auto* stats = ChildNamed<QComboBox>(&w, "Zlist");
+    auto* tabs = ChildNamed<QTabWidget>(&w, "EncTab");
+    auto* first = ChildNamed<QLineEdit>(&w, "FirstYearText");
+    auto* last = ChildNamed<QLineEdit>(&w, "LastYearText");
+    EXPECT_EQ(Items(seasons), (std::vector<std::string>{"1950 (Players-2)", "1952 (Players-1)", "Seasons: All 2"}));
+    EXPECT_EQ(Shown(seasons), "Seasons:2");
+    EXPECT_TRUE(seasons->isEnabled());
+
+    // A year entry puts its text in both year boxes; on the team tab the statistics
+    // become the replay's and the last-name box goes.
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(ChildNamed<QLabel>(&w, "Label2")->text(), "Team Name");
+    EXPECT_TRUE(ChildNamed<QLineEdit>(&w, "LastText")->isHidden());
+    EXPECT_FALSE(ChildNamed<QComboBox>(&w, "SeasonCareerList")->isEnabled());
+    stats->setCurrentIndex(0);
+    seasons->setCurrentIndex(1);
+    emit seasons->activated(1);
+    EXPECT_EQ(first->text(), "1952 (Players-1)");
+    EXPECT_EQ(last->text(), "1952 (Players-1)");
+    EXPECT_EQ(stats->currentIndex(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(ChildNamed<QPushButton>(&w, "CsvCommand")->isEnabled());
+
+    // On the player tab the statistics stay as chosen; the summary empties the years.
+    tabs->setCurrentIndex(0);
+    stats->setCurrentIndex(2);
+    seasons->setCurrentIndex(2);
+    emit seasons->activated(2);
+    EXPECT_EQ(first->text(), "");
+    EXPECT_EQ(last->text(), "");
+    EXPECT_EQ(stats->currentIndex(), 2);
+    EXPECT_EQ(ChildNamed<QLabel>(&w, "Label2")->text(), "First Name");
+    EXPECT_FALSE(ChildNamed<QLineEdit>(&w, "LastText")->isHidden());
+
+    // Careers: the list holds only "------", disabled.
+    auto* career = ChildNamed<QComboBox>(&w, "SeasonCareerList");
+    career->setCurrentIndex(1);
+    emit career->activated(1);
+    EXPECT_EQ(Items(seasons), (std::vector<std::string>{"------"}));
+    EXPECT_EQ(Shown(seasons), "------");
+    EXPECT_FALSE(seasons->isEnabled());
+    EXPECT_FALSE(first->isEnabled());
+    career->setCurrentIndex(0);
+    emit career->activated(0);
+    EXPECT_EQ(Shown(seasons), "Seasons:2");
+
+    // CSV on a record tab only beeps.
+    tabs->setCurrentIndex(2);
+    ChildNamed<QPushButton>(&w, "CsvCommand")->setEnabled(true);
+    ChildNamed<QPushButton>(&w, "CsvCommand")->click();
+    ChildNamed<QPushButton>(&w, "Command1")->click();
+  });
+  EXPECT_EQ(prompts->Beeps(), 1);
+}
+
+// An empty encyclopedia shows "None", and a click on it changes nothing.
+TEST_F(EncyclopediaWindowTest, AnEmptyEncyclopediaShowsNone) {
+  test::ChooseEncyclopedia(t.p(), "Second", 2);
+  Open([](QWidget& w) {
+    auto* seasons = ChildNamed<QComboBox>(&w, "SeasonsIncludedList");
+    EXPECT_EQ(Items(seasons), (std::vector<std::string>{"None"}));
+    EXPECT_EQ(Shown(seasons), "None");
+    auto* first = ChildNamed<QLineEdit>(&w, "FirstYearText");
+    first->setText("1950");
+    emit seasons->activated(0);
+    EXPECT_EQ(first->text(), "1950");
+    ChildNamed<QPushButton>(&w, "Command1")->click();
+  });
+}
+
+// Choosing an encyclopedia makes it the current one and the league's, renames the two
+// menu entries and recounts the seasons; Exit keeps the filter in the settings; the
+// next showing takes up what changed while the window was hidden.
+TEST_F(EncyclopediaWindowTest, TheChoiceTheKeptFilterAndTheNextShowing) {
+  Program& p = t.p();
+  Open([&p](QWidget& w) {
+    auto* list = ChildNamed<QComboBox>(&w, "EncyclopediaList");
+    ASSERT_EQ(list->count(), kEncyclopediaSlots);
+    EXPECT_EQ(list->currentText(), "Classic");
+    EXPECT_EQ(list->itemText(1), "Second");
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(p.settings->record.Get(setting::CurrentEncyclopedia), 2);
+    EXPECT_EQ(p.rules->LeagueRules.LeagueEncyclopediaNumber, 2);
+    EXPECT_EQ(ChildNamed<QAction>(&w, "RebuildCareerMenu")->text().toStdString(), "Rebuild Career Encyclopedia For 'Second'");
+    EXPECT_EQ(ChildNamed<QAction>(&w, "DeleteEntireYearMenu")->text().toStdString(), "Select A Year To Delete From 'Second'");
+    EXPECT_EQ(Shown(ChildNamed<QComboBox>(&w, "SeasonsIncludedList")), "None");
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    EXPECT_EQ(Shown(ChildNamed<QComboBox>(&w, "SeasonsIncludedList")), "Seasons:2");
+    ChildNamed<QLineEdit>(&w, "LastText")->setText("  Three ");
+    ChildNamed<QLineEdit>(&w, "AbbrevText2")->setText("BOS");
+    ChildNamed<QComboBox>(&w, "ReportList")->setCurrentIndex(4);
+    EXPECT_FALSE(ChildNamed<QCheckBox>(&w, "OpeningCheck")->isChecked());
+    ChildNamed<QPushButton>(&w, "Command1")->click();
+  });
+  const EncFilter kept = LoadEncFilter(p);
+  EXPECT_EQ(kept.LastText, "Three");
+  EXPECT_EQ(kept.AbbrevText[1], "BOS");
+  EXPECT_EQ(kept.ReportList, 4);
+
+  // While the window is hidden: a season added to the file, another name, another
+  // opening screen, and a new edition's tip due.
+  std::vector<PlayerRecord> seasons = {test::SeasonRecord({"Al", "One", 1950, 27, 1, 300}),
+                                       test::SeasonRecord({"Bo", "Two", 1950, 28, 2, 200}),
+                                       test::SeasonRecord({"Cy", "Three", 1952, 29, 1, 100}),
+                                       test::SeasonRecord({"Di", "Four", 1955, 30, 3, 100})};
+  test::WriteSeasons(*CurrentEncyclopedia(p), seasons);
+  p.settings->record.Set(setting::EncyclopediaNames, 0, "Classics");
+  const Encyclopedia before(p.folders.DataRootFolder, "Classic"), after(p.folders.DataRootFolder, "Classics");
+  std::filesystem::rename(before.PlayerFile(), after.PlayerFile());
+  std::filesystem::rename(before.ExtrasFile(), after.ExtrasFile());
+  p.settings->record.Set(setting::StartUpScreen, 6);
+  p.settings->record.Set(setting::EncTipEdition, 2000);
+  QWidget* first = nullptr;
+  Open([&first](QWidget& w) {
+    first = &w;
+    EXPECT_EQ(ChildNamed<QComboBox>(&w, "EncyclopediaList")->currentText(), "Classics");
+    EXPECT_EQ(Shown(ChildNamed<QComboBox>(&w, "SeasonsIncludedList")), "Seasons:3");
+    EXPECT_TRUE(ChildNamed<QCheckBox>(&w, "OpeningCheck")->isChecked());
+    // What the window held when it was left is still there.
+    EXPECT_EQ(ChildNamed<QLineEdit>(&w, "LastText")->text().toStdString(), "  Three ");
+    ChildNamed<QPushButton>(&w, "Command1")->click();
+  });
+  EXPECT_EQ(p.settings->record.Get(setting::EncTipEdition), p.session.EditionYear);
+  ASSERT_EQ(prompts->shown.size(), 1u);
+  EXPECT_EQ(prompts->shown[0].rfind("Did You Know?: After creating an encyclopedia use Tools/Rebuild Career Encyclopedia.", 0),
+            0u);
+  // One window, kept by its owner.
+  EXPECT_EQ(owner.findChildren<QWidget*>("ZTENCYCLOPEDIA", Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_EQ(owner.findChild<QWidget*>("ZTENCYCLOPEDIA", Qt::FindDirectChildrenOnly), first);
+}
+
+// Tools > "Add League Folders To Encyclopedia": the add window lists the season
+// folders and the years present; Add Data adds the chosen folder's seasons (its
+// questions answered yes) and the encyclopedia window's list counts them.
+TEST_F(EncyclopediaWindowTest, SeasonsAddedThroughTheAddWindow) {
+  Program& p = t.p();
+  test::ChooseEncyclopedia(p, "Second", 2);
+  test::SeasonFolderWriter season;
+  season.folder = SeasonsFolder(p) / "ZT1961";
+  season.Team(1, "BOS", 80, 74, 1961);
+  season.Team(2, "NYA", 90, 64, 1961);
+  for (const char* name : {"Ames", "Bell", "Cole"}) {
+    const int n = season.Player(name, 1, 300);
+    season.players[static_cast<std::size_t>(n - 1)].StatYear = 1961;
+  }
+  season.Write();
+  Open([](QWidget& w) {
+    WhenNamedShown("ZTENCYCLOPEDIAADD", [](QWidget& add) {
+      EXPECT_EQ(ChildNamed<QLabel>(&add, "CurrentEncyclopediaLabel")->text(), "Current Encyclopedia: Second");
+      auto* years = ChildNamed<QListWidget>(&add, "SeasonsIncludedList");
+      ASSERT_EQ(years->count(), 1);
+      EXPECT_EQ(years->item(0)->text(), "None");
+      auto* folders = ChildNamed<QListWidget>(&add, "FolderList");
+      const QList<QListWidgetItem*> found = folders->findItems("ZT1961", Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      found[0]->setSelected(true);
+      ChildNamed<QPushButton>(&add, "Command1")->click();
+    });
+    ChildNamed<QAction>(&w, "AddDataFolder")->trigger();
+    auto* seasons = ChildNamed<QComboBox>(&w, "SeasonsIncludedList");
+    EXPECT_EQ(Items(seasons), (std::vector<std::string>{"1961 (Players-3, Teams-2)", "Seasons: All 1"}));
+    EXPECT_EQ(Shown(seasons), "Seasons:1");
+    ChildNamed<QPushButton>(&w, "Command1")->click();
+  });
+  const Encyclopedia e = *CurrentEncyclopedia(p);
+  EXPECT_EQ(e.PlayerCount(), 3);
+  EXPECT_EQ(e.TeamCount(), 2);
+}
+
+}  // namespace
+}  // namespace bb
