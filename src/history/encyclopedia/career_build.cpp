@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "history/encyclopedia/split_sum.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
@@ -43,30 +44,6 @@ void Add(F& field, long long v) {
   AddSaturating(field, v);
 }
 
-// The two splits' replay lines summed into the career's batting or pitching counts.
-struct LineSum {
-  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, rbi = 0, bb = 0, k = 0, ibb = 0, hbp = 0, sh = 0, sf = 0;
-};
-LineSum ReplayLines(const StatBlock& lines) {
-  LineSum s;
-  for (int split = 1; split <= 2; ++split) {
-    const StatLine& l = lines[static_cast<std::size_t>(StatLineIndex(split, kReplay))];
-    s.ab += l.AtBats;
-    s.h += l.BaseHits;
-    s.d += l.Doubles;
-    s.t += l.Triples;
-    s.hr += l.HomeRuns;
-    s.rbi += l.RunsBattedIn;
-    s.bb += l.BasesOnBalls;
-    s.k += l.Strikeouts;
-    s.ibb += l.IntentionalWalks;
-    s.hbp += l.HitByPitch;
-    s.sh += l.SacrificeHits;
-    s.sf += l.SacrificeFlies;
-  }
-  return s;
-}
-
 // Step h: the season's replay figures added into the career (a new career starts
 // at zero, so adding is its assignment).
 void AddSeason(CareerRecord& c, const PlayerRecord& s, const SeasonFieldingExtras& x, bool found) {
@@ -77,7 +54,7 @@ void AddSeason(CareerRecord& c, const PlayerRecord& s, const SeasonFieldingExtra
   Add(c.CareerGidp, be.GroundedIntoDoublePlays);
   Add(c.CareerStolenBases, be.StolenBases);
   Add(c.CareerCaughtStealing, be.CaughtStealing);
-  const LineSum bat = ReplayLines(s.SplitBattingLines);
+  const SplitSum bat = SumSplits(s.SplitBattingLines, kReplay);
   Add(c.CareerAtBats, bat.ab);
   Add(c.CareerHits, bat.h);
   Add(c.CareerDoubles, bat.d);
@@ -92,7 +69,7 @@ void AddSeason(CareerRecord& c, const PlayerRecord& s, const SeasonFieldingExtra
   Add(c.CareerIntentionalWalks, bat.ibb);
   Add(c.CareerReachedOnInterference, s.ReachedOnInterference);
   if (pt.GamesPitched != 0) {
-    const LineSum pit = ReplayLines(s.SplitPitchingLines);
+    const SplitSum pit = SumSplits(s.SplitPitchingLines, kReplay);
     Add(c.CareerAtBatsAgainst, pit.ab);
     Add(c.CareerHitsAllowed, pit.h);
     Add(c.CareerDoublesAllowed, pit.d);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/driver/driver_tools.h"
+#include "history/encyclopedia/split_sum.h"
 #include "platform/grid/number_text.h"
 #include "platform/numbers.h"
 #include "platform/trimmed.h"
@@ -40,29 +41,7 @@ std::string Innings(long long outs) {
   return std::to_string(outs / 3) + "." + std::to_string(outs % 3);
 }
 
-struct BatLine {
-  long long ab = 0, h = 0, d = 0, t = 0, hr = 0, rbi = 0, bb = 0, k = 0, hbp = 0, sh = 0, sf = 0;
-};
-BatLine Sum(const StatBlock& lines, int kind) {
-  BatLine s;
-  for (int split = 1; split <= 2; ++split) {
-    const StatLine& l = lines[static_cast<std::size_t>(StatLineIndex(split, kind))];
-    s.ab += l.AtBats;
-    s.h += l.BaseHits;
-    s.d += l.Doubles;
-    s.t += l.Triples;
-    s.hr += l.HomeRuns;
-    s.rbi += l.RunsBattedIn;
-    s.bb += l.BasesOnBalls;
-    s.k += l.Strikeouts;
-    s.hbp += l.HitByPitch;
-    s.sh += l.SacrificeHits;
-    s.sf += l.SacrificeFlies;
-  }
-  return s;
-}
-
-void RateCells(std::vector<std::string>& cells, const BatLine& b) {
+void RateCells(std::vector<std::string>& cells, const SplitSum& b) {
   const double ob = b.ab + b.bb + b.hbp + b.sf > 0
                         ? static_cast<double>(b.h + b.bb + b.hbp) / static_cast<double>(b.ab + b.bb + b.hbp + b.sf)
                         : 0.0;
@@ -160,7 +139,7 @@ TeamSeasonView BuildTeamSeasonView(Program& p, const TeamSeasonInputs& in) {
     for (const std::string& a : aliases) mine = mine || (at.size() >= 2 && at == a);
     if (!mine) continue;
     const std::string name = std::string(TrimmedView(r.LastName)) + "," + std::string(TrimmedView(r.FirstName));
-    const BatLine b = Sum(r.SplitBattingLines, kind);
+    const SplitSum b = SumSplits(r.SplitBattingLines, kind);
     if (b.ab + b.bb + b.hbp + b.sh + b.sf > 0) {
       const BattingExtraLine& ex = r.BattingExtrasByKind[static_cast<std::size_t>(kind - 1)];
       std::vector<std::string>& c = v.BatterGrid.cells[static_cast<std::size_t>(v.BatterGrid.AddRow())];
@@ -174,7 +153,7 @@ TeamSeasonView BuildTeamSeasonView(Program& p, const TeamSeasonInputs& in) {
     }
     const PitchingTotalsLine& pt = r.PitchingTotals[static_cast<std::size_t>(kind - 1)];
     if (pt.GamesPitched != 0) {
-      const BatLine a = Sum(r.SplitPitchingLines, kind);
+      const SplitSum a = SumSplits(r.SplitPitchingLines, kind);
       std::vector<std::string>& c = v.PitcherGrid.cells[static_cast<std::size_t>(v.PitcherGrid.AddRow())];
       c[0] = name;
       c[1] = BareText(pt.GamesPitched);
@@ -207,7 +186,7 @@ TeamSeasonView BuildTeamSeasonView(Program& p, const TeamSeasonInputs& in) {
   bt[0] = "Total";
   const bool batters = v.BatterGrid.Rows() > 1;
   for (int c = 1; c <= 10; ++c) bt[static_cast<std::size_t>(c)] = batters ? BareText(ColumnSum(v.BatterGrid, c)) : "";
-  BatLine total;
+  SplitSum total;
   total.ab = ColumnSum(v.BatterGrid, 1);
   total.h = ColumnSum(v.BatterGrid, 2);
   total.d = ColumnSum(v.BatterGrid, 3);
