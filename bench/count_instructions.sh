@@ -105,6 +105,14 @@
 # counts the author's league statistics check over a generated league of 3,600
 # players (stat_check_bench): one callgrind run, the check against a plain read of
 # the player file, each per run, and their ratio.
+#
+#   bench/count_instructions.sh [build-dir] careers
+#   bench/count_instructions.sh [build-dir] clean
+#
+# count the encyclopedia's career build (BuildCareerEnc) and its Clean over a
+# generated encyclopedia of 100,000 seasons and 20,000 careers (encyclopedia_bench):
+# one callgrind run each, one read and decode of the player file against the build
+# or the Clean, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
 # One callgrind run of a bench tool that takes a number of runs: the instructions
@@ -185,6 +193,10 @@ case "${2:-}" in
     "layout table loaded" "load / read" ;;
   vendor) count_pair vendor_season_bench 1 import ReadSeasonFiles "six season files read" ImportSeason \
     "season import" "import / read" ;;
+  careers) count_pair encyclopedia_bench 1 build ReadAndDecodePlayerFile "player file read and decoded" CareerBuild \
+    "career build" "build / read" ;;
+  clean) count_pair encyclopedia_bench 1 clean ReadAndDecodePlayerFile "player file read and decoded" CleanRun \
+    "Clean" "clean / read" ;;
   daygames) count_pair day_game_list_bench 1 build ReadTheScheduleFiles "schedules of 1935-2013 read item by item" \
     BuildTheList "day-game list built" "build / read" ;;
 esac

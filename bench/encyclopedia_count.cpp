@@ -1,0 +1,121 @@
+// The career build and Clean over a generated encyclopedia of 100,000 player seasons
+// of 20,000 careers (five seasons each on a club of 80; one person in eight with a
+// second person of his name born ten years later; one season in forty stored twice,
+// the copy with fewer at-bats), beside one plain read and decode of the player file,
+// so a profiler can set them side by side:
+//   encyclopedia_bench
+// bench/count_instructions.sh <build> careers and <build> clean run it under
+// callgrind. The encyclopedia is written fresh in a scratch data root, without an
+// extras file (the build then reads every season's extras as empty).
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "bench_program.h"
+#include "history/encyclopedia/career_build.h"
+#include "history/encyclopedia/maintenance.h"
+#include "platform/prompt.h"
+#include "program/settings_state.h"
+#include "records/player_record.h"
+#include "records/settings_record.h"
+#include "store/encyclopedia/encyclopedia.h"
+
+namespace bench {
+
+constexpr int kPersons = 20000;
+constexpr int kSeasonsEach = 5;
+
+bb::PlayerRecord Season(int person, int season, bool namesake) {
+  bb::PlayerRecord r = bb::DecodePlayerRecord(bb::Bytes(bb::kPlayerRecordLength, 0));
+  const int named = namesake ? person - 1 : person;
+  r.LastName = "Player" + std::to_string(named / 3);
+  r.FirstName = named % 3 == 0 ? "Al" : named % 3 == 1 ? "Bo" : "Cy";
+  r.ShortName = r.LastName;
+  r.Bats = person % 3 == 0 ? 'L' : 'R';
+  r.Throws = 'R';
+  const int born = 1900 + person % 60 + (namesake ? 10 : 0);
+  r.StatYear = static_cast<std::int16_t>(born + 22 + season);
+  r.Age = static_cast<std::uint8_t>(22 + season);
+  const int team = 1 + (person + season) % 80;
+  r.PlayerTeamNumber = static_cast<std::int16_t>(team);
+  r.LayoutMarker = bb::kSeasonLayoutMark;
+  r.SeasonTeamAbbreviation = "T" + std::to_string(team);
+  const int games = 40 + (person * 7 + season * 13) % 110;
+  for (int split = 1; split <= 2; ++split) {
+    bb::StatLine& l = bb::BlockLine(r.SplitBattingLines, split, bb::kReplayKind);
+    l.AtBats = static_cast<std::int16_t>(games * (split == 1 ? 1 : 2));
+    l.BaseHits = static_cast<std::int16_t>(l.AtBats / 4);
+    l.Doubles = static_cast<std::int16_t>(l.AtBats / 20);
+    l.HomeRuns = static_cast<std::int16_t>(l.AtBats / 40);
+    l.BasesOnBalls = static_cast<std::int16_t>(l.AtBats / 10);
+    l.Strikeouts = static_cast<std::int16_t>(l.AtBats / 6);
+  }
+  r.BattingExtrasByKind[bb::kReplayKind - 1].GamesPlayed = static_cast<std::int16_t>(games);
+  r.BattingExtrasByKind[bb::kReplayKind - 1].BatterRuns = static_cast<std::uint8_t>(games / 3);
+  r.FieldingByPosition[static_cast<std::size_t>(bb::FieldingIndex(bb::kReplayKind, 1 + person % 9))].GamesAtPosition =
+      static_cast<std::uint8_t>(games);
+  if (person % 4 == 0) {
+    bb::PitchingTotalsLine& t = r.PitchingTotals[bb::kReplayKind - 1];
+    t.GamesPitched = static_cast<std::uint8_t>(games / 4);
+    t.OutsPitched = static_cast<std::int16_t>(games * 4);
+    t.Wins = static_cast<std::uint8_t>(games / 12);
+    t.EarnedRuns = static_cast<std::int16_t>(games / 2);
+  }
+  return r;
+}
+
+// The seasons in the order a season add would leave them (year by year); the number
+// of records written.
+std::int64_t MakeEncyclopedia(const fs::path& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  std::int64_t n = 0;
+  auto write = [&](const bb::PlayerRecord& r) {
+    const bb::Bytes bytes = bb::EncodePlayerRecord(r);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ++n;
+  };
+  for (int season = 0; season < kSeasonsEach; ++season)
+    for (int person = 1; person <= kPersons; ++person) {
+      const bb::PlayerRecord r = Season(person, season, person % 8 == 0);
+      write(r);
+      if ((person + season) % 40 == 0) {
+        bb::PlayerRecord copy = r;
+        bb::BlockLine(copy.SplitBattingLines, 1, bb::kReplayKind).AtBats = 1;
+        write(copy);
+      }
+    }
+  return n;
+}
+
+[[gnu::noinline]] std::int64_t ReadAndDecodePlayerFile(const bb::Encyclopedia& e) {
+  return static_cast<std::int64_t>(e.ReadPlayers().size());
+}
+
+[[gnu::noinline]] std::string CareerBuild(bb::Program& p) { return bb::BuildCareerEnc(p); }
+
+[[gnu::noinline]] std::string CleanRun(bb::Program& p) { return bb::CleanEncyclopedia(p); }
+
+}  // namespace bench
+
+int main() {
+  bench::BenchProgram b("encyclopedia");
+  bb::Program& p = b.p;
+  bench::fs::create_directories(p.folders.DataRootFolder);
+  p.settings->record.Set(bb::setting::EncyclopediaNames, 0, "Bench");
+  p.settings->record.Set(bb::setting::CurrentEncyclopedia, static_cast<std::uint8_t>(1));
+  auto prompts = std::make_unique<bb::ScriptedPrompter>();
+  prompts->ExpectMessage("Clean Encyclopdia", bb::PromptAnswer::Yes);
+  p.SetPrompter(std::move(prompts));
+  const bb::Encyclopedia e = *bb::CurrentEncyclopedia(p);
+  const std::int64_t written = bench::MakeEncyclopedia(e.PlayerFile());
+  const std::int64_t read = bench::ReadAndDecodePlayerFile(e);
+  const std::string built = bench::CareerBuild(p);
+  const std::int64_t careers = e.CareerCount();
+  const std::string cleaned = bench::CleanRun(p);
+  const std::int64_t left = e.PlayerCount();
+  std::printf("seasons %lld (read %lld), careers %lld (%s), after Clean %lld seasons (%s)\n",
+              static_cast<long long>(written), static_cast<long long>(read), static_cast<long long>(careers),
+              built.c_str(), static_cast<long long>(left), cleaned.c_str());
+  return read == written && careers > 0 && left < written ? 0 : 1;
+}

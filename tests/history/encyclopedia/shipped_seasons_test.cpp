@@ -1,0 +1,242 @@
+// The fourteen seasons the program ships, built from the public data sets, replayed
+// as they happened (the test copies each season's real lines into its replay lines),
+// added to a new encyclopedia with their careers built; then a player of them on the
+// player card's History tab and the opening page's all-time panel, each against the
+// encyclopedia's own records field by field. Skipped without the public data sets.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "history/encyclopedia/encyclopedia_frame.h"
+#include "history/encyclopedia/season_add.h"
+#include "history/lahman/season_import.h"
+#include "page/all_time.h"
+#include "page/page_model.h"
+#include "page/panel_frame.h"
+#include "platform/grid/text_grid.h"
+#include "platform/record_file.h"
+#include "program/page_state.h"
+#include "program/report_state.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "records/career/career_record.h"
+#include "records/player_record.h"
+#include "roster/player_card/encyclopedia_keys.h"
+#include "roster/player_card/history_builder.h"
+#include "store/encyclopedia/encyclopedia.h"
+#include "store/league/career_totals.h"
+#include "store/league/league_records.h"
+#include "store/league/league_switch.h"
+#include "support/encyclopedia_seasons.h"
+#include "support/public_seasons.h"
+#include "support/yes_prompter.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every player's replay lines made his real ones, as if the season had been replayed
+// exactly.
+void ReplayAsItHappened(const fs::path& folder) {
+  const fs::path file = folder / kPlayerFileName;
+  const Bytes all = ReadWholeFile(file);
+  Bytes out;
+  for (std::size_t at = 0; at + kPlayerRecordLength <= all.size(); at += kPlayerRecordLength) {
+    PlayerRecord r = DecodePlayerRecord(Bytes(all.begin() + static_cast<std::ptrdiff_t>(at),
+                                              all.begin() + static_cast<std::ptrdiff_t>(at + kPlayerRecordLength)));
+    for (int split = 1; split <= 2; ++split) {
+      BlockLine(r.SplitBattingLines, split, kReplayKind) = BlockLine(r.SplitBattingLines, split, kRealKind);
+      BlockLine(r.SplitPitchingLines, split, kReplayKind) = BlockLine(r.SplitPitchingLines, split, kRealKind);
+    }
+    r.BattingExtrasByKind[kReplayKind - 1] = r.BattingExtrasByKind[kRealKind - 1];
+    r.PitchingTotals[kReplayKind - 1] = r.PitchingTotals[kRealKind - 1];
+    for (int position = 1; position <= 9; ++position)
+      r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))] =
+          r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))];
+    const Bytes b = EncodePlayerRecord(r);
+    out.insert(out.end(), b.begin(), b.end());
+  }
+  WriteWholeFile(file, out);
+}
+
+long long Number(const TextGrid& g, int row, int column) { return std::stoll("0" + Trim(g.Cell(row, column))); }
+
+// A season's replay batting in the History tab's columns 2..17 (G, AB, H, 2B, 3B, HR,
+// TB, R, RBI, BB, K, HBP, SH, SF, SB, CS).
+std::vector<long long> BattingColumns(const PlayerRecord& r) {
+  const StatLine b = CombinedLine(r.SplitBattingLines, kReplayKind);
+  const BattingExtraLine& x = r.BattingExtrasByKind[kReplayKind - 1];
+  const long long tb = b.BaseHits + b.Doubles + 2LL * b.Triples + 3LL * b.HomeRuns;
+  return {x.GamesPlayed, b.AtBats,         b.BaseHits,     b.Doubles,       b.Triples,       b.HomeRuns,
+          tb,            x.BatterRuns,     b.RunsBattedIn, b.BasesOnBalls,  b.Strikeouts,    b.HitByPitch,
+          b.SacrificeHits, b.SacrificeFlies, x.StolenBases, x.CaughtStealing};
+}
+std::vector<long long> BattingColumns(const CareerRecord& c) {
+  return {c.CareerGames,        c.CareerAtBats, c.CareerHits,        c.CareerDoubles,
+          c.CareerTriples,      c.CareerHomeRuns,
+          c.CareerHits + c.CareerDoubles + 2LL * c.CareerTriples + 3LL * c.CareerHomeRuns,
+          c.CareerRuns,         c.CareerRbi,    c.CareerWalks,       c.CareerStrikeouts,
+          c.CareerHitByPitch,   c.CareerSacrificeHits, c.CareerSacrificeFlies, c.CareerStolenBases,
+          c.CareerCaughtStealing};
+}
+std::vector<long long> RowColumns(const TextGrid& g, int row) {
+  std::vector<long long> out;
+  for (int column = 2; column <= 17; ++column) out.push_back(Number(g, row, column));
+  return out;
+}
+
+TEST(ShippedSeasons, AddedToANewEncyclopediaTheyShowOnTheCardAndTheAllTimePanel) {
+  if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
+  test::TestProgram t;
+  auto yes = std::make_unique<test::YesPrompter>();
+  test::YesPrompter& prompts = *yes;
+  t.SetPrompter(std::move(yes));
+  Program& p = t.p();
+  const SeasonImportResult built =
+      test::ImportPublicSeasons(p, std::vector<LahmanSeason>(kLahmanSeasons.begin(), kLahmanSeasons.end()));
+  ASSERT_TRUE(built.ok) << built.problem;
+  ASSERT_EQ(built.seasons.size(), 14u);
+  std::vector<fs::path> folders;
+  fs::path aa1891;
+  for (const BuiltSeason& s : built.seasons) {
+    ReplayAsItHappened(s.folder);
+    folders.push_back(s.folder);
+    if (s.folderName == "ZT1891AmericanAssociation") aa1891 = s.folder;
+  }
+  ASSERT_FALSE(aa1891.empty());
+
+  test::ChooseEncyclopedia(p, "Shipped");
+  SeasonAddOptions options;
+  options.rebuildCareer = true;
+  const SeasonAddResult added = AddSeasons(p, folders, options);
+  ASSERT_TRUE(added.added);
+  ASSERT_TRUE(added.careerRebuilt);
+  EXPECT_TRUE(added.skipped.empty());
+  const Encyclopedia e = *CurrentEncyclopedia(p);
+  // The league reset appends to the same files the card and the reports read.
+  EXPECT_EQ(CurrentEncyclopediaFile(p), e.PlayerFile());
+  EXPECT_EQ(CurrentCareerFile(p), e.CareerFile());
+
+  // Every season year is there: 1882..1891, 1914 and 1915 (1884 and 1890 twice over).
+  const std::vector<PlayerRecord> seasons = e.ReadPlayers();
+  const SeasonsIncludedList list = BuildSeasonsIncludedList(CountEncyclopediaYears(p, e));
+  ASSERT_EQ(list.entries.size(), 13u);
+  EXPECT_EQ(list.entries.back(), "Seasons: All 12");
+  EXPECT_EQ(list.entries.front().rfind("1882 (Players-", 0), 0u);
+
+  // A batter of 1891 with four or more earlier seasons, all his records of one birth
+  // year (give or take the one a birthday makes), so that the card's and the career's
+  // joins both take all of them.
+  std::map<std::string, std::vector<const PlayerRecord*>> byName;
+  for (const PlayerRecord& r : seasons)
+    if (!IsPlayoffSeason(r)) byName[EncyclopediaNameKey(r.FirstName, r.LastName)].push_back(&r);
+  // The regular-season careers (a playoff career is a record of its own).
+  std::vector<CareerRecord> careers = e.ReadCareers();
+  std::erase_if(careers, [](const CareerRecord& c) { return c.CareerPlayoffMarker == kPlayoffSeasonMark; });
+  std::string chosen;
+  for (const auto& [key, records] : byName) {
+    std::set<int> years, born;
+    bool batted = true;
+    for (const PlayerRecord* r : records) {
+      years.insert(r->StatYear);
+      born.insert(r->StatYear - r->Age);
+      batted = batted && r->BattingExtrasByKind[kReplayKind - 1].GamesPlayed > 0 &&
+               r->PitchingTotals[kReplayKind - 1].GamesPitched == 0;
+    }
+    if (batted && years.size() >= 5 && years.size() == records.size() && *years.rbegin() == 1891 &&
+        *years.begin() >= 1882 && *born.rbegin() - *born.begin() <= 1) {
+      chosen = key;
+      break;
+    }
+  }
+  ASSERT_FALSE(chosen.empty());
+  const std::vector<const PlayerRecord*>& his = byName[chosen];
+
+  // His career record: the sum of his seasons, field by field.
+  const CareerRecord* career = nullptr;
+  for (const CareerRecord& c : careers)
+    if (EncyclopediaNameKey(c.CareerFirstName, c.CareerLastName) == chosen) {
+      ASSERT_EQ(career, nullptr) << "two careers of " << chosen;
+      career = &c;
+    }
+  ASSERT_NE(career, nullptr);
+  std::vector<long long> sum(16, 0);
+  for (const PlayerRecord* r : his) {
+    const std::vector<long long> one = BattingColumns(*r);
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += one[i];
+  }
+  EXPECT_EQ(BattingColumns(*career), sum) << chosen;
+
+  // The card in the 1891 league: his earlier seasons from the encyclopedia, this
+  // season from the league, and the career line from the career file.
+  p.folders.ActiveLeagueFolder = aa1891;
+  ReloadLeague(p);
+  ReadLeaguePlayerTable(p);
+  p.rules->LeagueRules.DisplayCareerStats = 1;
+  ClearCareerTotals(p);
+  WorkingSet& w = *p.working;
+  const PlayerRecord* inLeague = nullptr;
+  for (int n = 1; n <= w.LeaguePlayerCount; ++n) {
+    const PlayerRecord& r = w.LeaguePlayerTable[static_cast<std::size_t>(n)];
+    if (EncyclopediaNameKey(r.FirstName, r.LastName) == chosen) inLeague = &r;
+  }
+  ASSERT_NE(inLeague, nullptr);
+  w.PlayerTable[1][1] = *inLeague;
+  const PlayerHistory h = DisplayHistory(p, 1, 1, inLeague->PlayerTeamNumber, HistoryStat::Replay, HistorySeasons::All);
+  const TextGrid& g = h.EncGridBatting;
+  ASSERT_EQ(g.Rows(), static_cast<int>(his.size()) + 2);  // heading, seasons, career
+  for (std::size_t i = 0; i + 1 < his.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    EXPECT_EQ(g.Cell(row, 0), std::to_string(his[i]->StatYear));
+    EXPECT_EQ(RowColumns(g, row), BattingColumns(*his[i])) << his[i]->StatYear;
+  }
+  EXPECT_EQ(g.Cell(g.Rows() - 2, 0), "YTD");
+  EXPECT_EQ(RowColumns(g, g.Rows() - 2), BattingColumns(*his.back()));
+  EXPECT_EQ(h.AddCurrentSeasonToCareer, 0);
+  EXPECT_EQ(RowColumns(g, g.Rows() - 1), sum);
+
+  // The all-time panel: its home-run and hit leaders are the career file's, by value.
+  p.page->PageTopMargin = 400;
+  OpeningPageModel page;
+  PanelMetrics metrics;
+  metrics.newsWidth = metrics.leaderWidth = 8000;
+  PanelFrame f(p, page, metrics);
+  f.Reset();
+  DisplaySnapShotAllTime(f);
+  f.Finish();
+  struct ListCase {
+    int list;
+    const char* title;
+    long long (*value)(const CareerRecord&);
+  } lists[] = {{3, "Home Runs", [](const CareerRecord& c) -> long long { return c.CareerHomeRuns; }},
+               {2, "Hits", [](const CareerRecord& c) -> long long { return c.CareerHits; }}};
+  for (const ListCase& c : lists) {
+    std::vector<long long> best;
+    for (const CareerRecord& r : careers) best.push_back(c.value(r));
+    std::sort(best.rbegin(), best.rend());
+    best.resize(5);
+    const std::vector<AllTimeLeader>& ranked = p.reports->AllTimeLeaderTable[static_cast<std::size_t>(c.list)];
+    ASSERT_EQ(ranked.size(), 5u) << c.title;
+    int at = 1;
+    while (at <= f.LeaderLabelIndex && f.Label(at).caption != c.title) ++at;
+    ASSERT_LE(at, f.LeaderLabelIndex) << c.title;
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(static_cast<long long>(ranked[i].value), best[i]) << c.title << " " << i;
+      // Each row of the block: rank, name, value.
+      const int row = at + 1 + 3 * static_cast<int>(i);
+      EXPECT_EQ(Trim(f.Label(row + 1).caption).rfind(Trim(ranked[i].name), 0), 0u) << c.title << " " << i;
+      EXPECT_EQ(f.Label(row + 2).caption, AllTimeValueText(c.list, ranked[i].value)) << c.title << " " << i;
+    }
+  }
+  EXPECT_TRUE(std::none_of(prompts.shown.begin(), prompts.shown.end(),
+                           [](const std::string& s) { return s.find("could not") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace bb
