@@ -92,9 +92,11 @@ std::int64_t MakeEncyclopedia(const fs::path& file) {
   return static_cast<std::int64_t>(e.ReadPlayers().size());
 }
 
-[[gnu::noinline]] std::string CareerBuild(bb::Program& p) { return bb::BuildCareerEnc(p); }
+// The messages come back through the argument: a function returning a string carries
+// an ABI tag in its name, which the counting script would not find.
+[[gnu::noinline]] void CareerBuild(bb::Program& p, std::string& message) { message = bb::BuildCareerEnc(p); }
 
-[[gnu::noinline]] std::string CleanRun(bb::Program& p) { return bb::CleanEncyclopedia(p); }
+[[gnu::noinline]] void CleanRun(bb::Program& p, std::string& message) { message = bb::CleanEncyclopedia(p); }
 
 }  // namespace bench
 
@@ -110,9 +112,10 @@ int main() {
   const bb::Encyclopedia e = *bb::CurrentEncyclopedia(p);
   const std::int64_t written = bench::MakeEncyclopedia(e.PlayerFile());
   const std::int64_t read = bench::ReadAndDecodePlayerFile(e);
-  const std::string built = bench::CareerBuild(p);
+  std::string built, cleaned;
+  bench::CareerBuild(p, built);
   const std::int64_t careers = e.CareerCount();
-  const std::string cleaned = bench::CleanRun(p);
+  bench::CleanRun(p, cleaned);
   const std::int64_t left = e.PlayerCount();
   std::printf("seasons %lld (read %lld), careers %lld (%s), after Clean %lld seasons (%s)\n",
               static_cast<long long>(written), static_cast<long long>(read), static_cast<long long>(careers),

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -154,6 +155,10 @@ class ZTEncyclopedia : public QDialog {
     encyclopedias_->setMinimumWidth(180);
     seasons_ = Combo("SeasonsIncludedList", {});
     seasons_->setMinimumWidth(220);
+    // Its short count stands where an entry would, so it is drawn as one.
+    QPalette shown = seasons_->palette();
+    shown.setColor(QPalette::PlaceholderText, shown.color(QPalette::Text));
+    seasons_->setPalette(shown);
     report_ = Combo("ReportList", {"Batting", "Pitching", "Fielding", "Offensive Ratings", "Pitching Ratings",
                                    "Defensive Ratings", "Team"});
     stats_ = Combo("Zlist", {"Real", "Replay", "Playoffs"});
