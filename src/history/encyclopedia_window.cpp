@@ -18,10 +18,14 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "history/encyclopedia/career_build.h"
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "history/encyclopedia/maintenance.h"
+#include "history/encyclopedia/views/player_season_display.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/prompt.h"
 #include "platform/record_text_qt.h"
@@ -405,7 +409,17 @@ class ZTEncyclopedia : public QDialog {
     f.SeasonCareerList = seasonCareer_->currentIndex();
     f.ComboSearch = combo_->isChecked();
     f.PositionList = positions_->currentIndex();
+    for (std::size_t k = 0; k < minimums_.size(); ++k) *MinimumField(f, k) = text(minimums_[k]);
+    f.FldGText = text(fldG_);
+    f.FldEText = text(fldE_);
     return f;
+  }
+  // The filter's text of minimum box k, in the order the boxes are made.
+  static std::string* MinimumField(EncFilter& f, std::size_t k) {
+    std::string* const fields[] = {&f.ABText,  &f.Htext,   &f.DText,   &f.TText,   &f.HRText,   &f.Rtext,
+                                   &f.RBItext, &f.SBtext,  &f.BBtext,  &f.KText,   &f.Gtext,    &f.IPText,
+                                   &f.WINText, &f.LOSSText, &f.SAVEText, &f.CGtext, &f.AvgText, &f.ERAText};
+    return fields[k];
   }
   void ShowFilter(const EncFilter& f) {
     first_->setText(Q(f.FirstText));
@@ -515,15 +529,49 @@ class ZTEncyclopedia : public QDialog {
     if ((tab == 1 || tab == 3) && !(f.ReportList <= 3 || f.ReportList == 6)) report_->setCurrentIndex(3);
     // Careers list no team abbreviations.
     AbbreviationBoxes(tab <= 3 && f.SeasonCareerList == 0);
-    found_.Clear();
-    found_.kind = tab == 1 ? FoundKind::TeamSeasons : f.SeasonCareerList == 1 ? FoundKind::Careers : FoundKind::PlayerSeasons;
     records_->setText(kNotBuilt);
+    const bool built = tab == 0 && f.SeasonCareerList == 0;
+    if (!built) {
+      found_.Clear();
+      found_.kind = tab == 1 ? FoundKind::TeamSeasons : f.SeasonCareerList == 1 ? FoundKind::Careers : FoundKind::PlayerSeasons;
+    }
+    Display(tab);
   }
   void TabClicked(int tab) {
     found_.Clear();
     csv_->setEnabled(false);
     TabControls(tab);
     AbbreviationBoxes(tab <= 1 && seasonCareer_->currentIndex() == 0);
+    Display(tab);
+  }
+  // The display of a tab, where one is built.
+  void Display(int tab) {
+    if (tab == 0 && seasonCareer_->currentIndex() == 0) ShowPlayerSeasons();
+  }
+  void ShowPlayerSeasons() {
+    static const std::vector<PlayerRecord> none;
+    const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
+    EncFilter f = Filter();
+    const PlayerSeasonDisplay d = SeasonDisplayPlayer(p_, f, found_, refreshDone_, e ? CachedPlayerSeasons(p_, *e) : none);
+    if (!d.ran) return;
+    found_ = d.ResultRecords;
+    // The boxes the display rewrote.
+    report_->setCurrentIndex(d.filter.ReportList);
+    minimums_[0]->setText(Q(d.filter.ABText));
+    minimums_[11]->setText(Q(d.filter.IPText));
+    minimums_[16]->setText(Q(d.filter.AvgText));
+    fldG_->setText(Q(d.filter.FldGText));
+    TextGrid g = d.Grid;
+    // Widths follow the grid's font (Refresh's column scaling).
+    const int factor = std::max(1, static_cast<int>(std::lround(views_[0]->font().pointSizeF() / 9.0)));
+    for (int& w : g.columnWidths) w *= factor;
+    models_[0]->Set(g);
+    ShowTextGridLayout(views_[0], g);
+    if (auto* note = findChild<QLabel*>("NotBuiltLabel0")) note->hide();
+    records_->setText(Q(d.RecordsFoundLabel));
+    records_->setStyleSheet(d.labelRed ? "background-color: red;" : "background-color: white;");
+    records_->show();
+    csv_->setEnabled(true);
   }
   void SeasonClicked(int index) {
     EncFilter f = Filter();
@@ -532,9 +580,9 @@ class ZTEncyclopedia : public QDialog {
     lastYear_->setText(Q(f.LastYearText));
     seasonCareer_->setCurrentIndex(0);
     const int tab = tabs_->currentIndex();
-    TabClicked(tab);
     // The team seasons and team records of a year are the replay's.
     if (tab == 1 || tab == 3) stats_->setCurrentIndex(1);
+    TabClicked(tab);
   }
   void PositionChosen(int i) {
     fldGLabel_->setText(i == 0 ? QString("Fld G") : QString(kPositions[i]) + " G");

@@ -17,12 +17,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "history/encyclopedia/encyclopedia_frame.h"
+#include "platform/grid/text_grid_model_qt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -30,6 +32,7 @@
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"
+#include "store/settings/text_tables.h"
 #include "support/encyclopedia_seasons.h"
 #include "support/modal_window_steps.h"
 #include "support/test_program.h"
@@ -53,6 +56,8 @@ void WhenNamedShown(const QString& name, std::function<void(QWidget&)> steps, in
     steps(*w);
   });
 }
+
+std::string label(QWidget& w) { return w.findChild<QLabel*>("RecordsFoundLabel")->text().toStdString(); }
 
 std::vector<std::string> Items(QComboBox* c) {
   std::vector<std::string> out;
@@ -152,6 +157,44 @@ TEST_F(EncyclopediaWindowTest, TheSeasonsListItsClicksAndTheTabsControls) {
     ChildNamed<QPushButton>(&w, "Command1")->click();
   });
   EXPECT_EQ(prompts->Beeps(), 1);
+}
+
+// Refresh on the Player-Stats tab lists the seasons that pass the filter, with the
+// totals row and the count; a year chosen in the seasons list narrows it.
+TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
+  BuildStatCategoryNames(t.p());
+  Open([](QWidget& w) {
+    // Closed whatever the checks found, so a failed one cannot leave it open.
+    struct Closer {
+      QWidget& w;
+      ~Closer() { w.close(); }
+    } closer{w};
+    auto* grid = ChildNamed<QTableView>(&w, "Grid");
+    auto* model = static_cast<TextGridModel*>(grid->model());
+    ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(1);  // the seasons' figures are replay figures
+    ChildNamed<QPushButton>(&w, "Command2")->click();
+    const TextGrid& g = model->Grid();
+    ASSERT_EQ(g.Rows(), 5) << label(w);  // heading, three seasons, TOT
+    EXPECT_EQ(g.Cell(1, 0), "One,Al");
+    EXPECT_EQ(g.Cell(3, 2), "1952");
+    EXPECT_EQ(g.Cell(4, 2), "TOT");
+    EXPECT_EQ(g.Cell(4, 6), "600");
+    auto* label = ChildNamed<QLabel>(&w, "RecordsFoundLabel");
+    EXPECT_EQ(label->text().toStdString(), " 3 Records Found. ");
+    EXPECT_TRUE(ChildNamed<QPushButton>(&w, "CsvCommand")->isEnabled());
+    auto* seasons = ChildNamed<QComboBox>(&w, "SeasonsIncludedList");
+    seasons->setCurrentIndex(1);
+    emit seasons->activated(1);
+    ASSERT_EQ(model->Grid().Rows(), 2);
+    EXPECT_EQ(model->Grid().Cell(1, 0), "Three,Cy");
+    EXPECT_EQ(label->text().toStdString(), " 1 Records Found. ");
+    // A minimum typed into its box takes part.
+    ChildNamed<QPushButton>(&w, "Command4")->click();
+    ChildNamed<QLineEdit>(&w, "ABText")->setText("250");
+    ChildNamed<QPushButton>(&w, "Command2")->click();
+    ASSERT_EQ(model->Grid().Rows(), 2);
+    EXPECT_EQ(model->Grid().Cell(1, 0), "One,Al");
+  });
 }
 
 // An empty encyclopedia shows "None", and a click on it changes nothing.

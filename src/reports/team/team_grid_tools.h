@@ -7,22 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace bb {
+#include "platform/text_value.h"
 
-inline double TextValue(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size() && text[at] == ' ') ++at;
-  std::size_t end = at;
-  if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
-  bool point = false;
-  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || (text[end] == '.' && !point))) {
-    if (text[end] == '.') point = true;
-    ++end;
-  }
-  const std::string number = text.substr(at, end - at);
-  if (number.empty() || number == "-" || number == "+" || number == "." ) return 0.0;
-  return std::strtod(number.c_str(), nullptr);
-}
+namespace bb {
 
 // A batting or pitching line's counts summed over lines of either kind (a player's
 // or a team's), in whole numbers.
