@@ -133,6 +133,8 @@ TEST_F(PlayerSeasons, TheBattingRowTheTotalsAndTheLabel) {
   ASSERT_EQ(g.Rows(), 4);  // heading, two seasons, TOT
   EXPECT_EQ(g.Columns(), 25);
   EXPECT_EQ(g.Cell(0, 0), "Batting");
+  EXPECT_EQ(g.fixedForeColor, 0xFFFFFFu);
+  EXPECT_EQ(g.fixedBackColor, 0u);
   EXPECT_EQ(g.Cell(0, 4), "     G");
   EXPECT_EQ(g.Cell(0, 5), "    PA");
   EXPECT_EQ(g.Cell(0, 8), "   2B");

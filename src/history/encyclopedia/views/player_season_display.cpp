@@ -55,6 +55,9 @@ void Headings(const Program& p, SeasonLayout layout, TextGrid& g) {
   const int columns = kColumns[static_cast<int>(layout)];
   g.Reset(1, columns);
   g.columnWidths.assign(static_cast<std::size_t>(columns), 0);
+  // Black heading cells with white text, as every grid of the window has them.
+  g.fixedForeColor = static_cast<std::uint32_t>(Rgb(255, 255, 255));
+  g.fixedBackColor = 0;
   auto head = [&](int c, const std::string& text, int width) {
     g.Cell(0, c) = text;
     g.columnWidths[static_cast<std::size_t>(c)] = width;
