@@ -26,6 +26,7 @@
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "history/encyclopedia/maintenance.h"
 #include "history/encyclopedia/views/player_season_display.h"
+#include "history/encyclopedia/views/player_season_report.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/prompt.h"
 #include "platform/record_text_qt.h"
@@ -380,7 +381,17 @@ class ZTEncyclopedia : public QDialog {
     for (QPushButton* b : {refresh, print, csv_, exit}) row->addWidget(b);
     layout->addLayout(row);
     connect(refresh, &QPushButton::clicked, this, &ZTEncyclopedia::Refresh);
-    connect(print, &QPushButton::clicked, this, [this] { records_->setText(kNotBuilt), records_->show(); });
+    connect(print, &QPushButton::clicked, this, [this] {
+      if (tabs_->currentIndex() == 0 && shownLayout_ >= 0) {
+        p_.Prompt().SetBusy(true);
+        ViewPrintPlayerStats(p_, models_[0]->Grid(),
+                             {stats_->currentIndex(), shownLayout_, seasonCareer_->currentIndex(), multiRow_});
+        p_.Prompt().SetBusy(false);
+        return;
+      }
+      records_->setText(kNotBuilt);
+      records_->show();
+    });
     connect(csv_, &QPushButton::clicked, this, [this] {
       const int tab = tabs_->currentIndex();
       if (tab > 1) {
@@ -555,6 +566,8 @@ class ZTEncyclopedia : public QDialog {
     const PlayerSeasonDisplay d = SeasonDisplayPlayer(p_, f, found_, refreshDone_, e ? CachedPlayerSeasons(p_, *e) : none);
     if (!d.ran) return;
     found_ = d.ResultRecords;
+    multiRow_ = d.MultiRowResult;
+    shownLayout_ = d.filter.ReportList;
     // The boxes the display rewrote.
     report_->setCurrentIndex(d.filter.ReportList);
     minimums_[0]->setText(Q(d.filter.ABText));
@@ -611,6 +624,10 @@ class ZTEncyclopedia : public QDialog {
   FoundList found_;
   HeaderSortState sort_;
   bool refreshDone_ = false;
+  // What the Player-Stats grid shows: its layout (-1 before the first display) and
+  // whether it holds more than one row.
+  int shownLayout_ = -1;
+  bool multiRow_ = false;
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "platform/grid/text_grid_model_qt.h"
+#include "platform/text_file.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -162,8 +163,9 @@ TEST_F(EncyclopediaWindowTest, TheSeasonsListItsClicksAndTheTabsControls) {
 // Refresh on the Player-Stats tab lists the seasons that pass the filter, with the
 // totals row and the count; a year chosen in the seasons list narrows it.
 TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
-  BuildStatCategoryNames(t.p());
-  Open([](QWidget& w) {
+  Program& p = t.p();
+  BuildStatCategoryNames(p);
+  Open([&p](QWidget& w) {
     // Closed whatever the checks found, so a failed one cannot leave it open.
     struct Closer {
       QWidget& w;
@@ -182,6 +184,12 @@ TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
     auto* label = ChildNamed<QLabel>(&w, "RecordsFoundLabel");
     EXPECT_EQ(label->text().toStdString(), " 3 Records Found. ");
     EXPECT_TRUE(ChildNamed<QPushButton>(&w, "CsvCommand")->isEnabled());
+    // View/Print writes the grid as the report file.
+    ChildNamed<QPushButton>(&w, "Command3")->click();
+    const std::vector<std::string> report = ReadLines(p.LeagueFile("VPC.txt"));
+    ASSERT_GE(report.size(), 7u);
+    EXPECT_EQ(report[0], "Replay Stats");
+    EXPECT_EQ(report[3].rfind("One,Al", 0), 0u);
     auto* seasons = ChildNamed<QComboBox>(&w, "SeasonsIncludedList");
     seasons->setCurrentIndex(1);
     emit seasons->activated(1);

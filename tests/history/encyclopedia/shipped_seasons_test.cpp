@@ -14,6 +14,7 @@
 
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "history/encyclopedia/season_add.h"
+#include "history/encyclopedia/views/player_season_display.h"
 #include "history/lahman/season_import.h"
 #include "page/all_time.h"
 #include "page/page_model.h"
@@ -32,6 +33,7 @@
 #include "store/league/career_totals.h"
 #include "store/league/league_records.h"
 #include "store/league/league_switch.h"
+#include "store/settings/text_tables.h"
 #include "support/encyclopedia_seasons.h"
 #include "support/public_seasons.h"
 #include "support/yes_prompter.h"
@@ -200,6 +202,28 @@ TEST(ShippedSeasons, AddedToANewEncyclopediaTheyShowOnTheCardAndTheAllTimePanel)
   EXPECT_EQ(RowColumns(g, g.Rows() - 2), BattingColumns(*his.back()));
   EXPECT_EQ(h.AddCurrentSeasonToCareer, 0);
   EXPECT_EQ(RowColumns(g, g.Rows() - 1), sum);
+
+  // The Player-Stats list over the fourteen: every replayed batting season and every
+  // pitching season, as a literal scan counts them.
+  BuildStatCategoryNames(p);
+  for (const int layout : {0, 1}) {
+    EncFilter f;
+    f.ReportList = layout;
+    std::int64_t expected = 0;
+    for (const PlayerRecord& r : seasons) {
+      const bool batted = CombinedLine(r.SplitBattingLines, kReplayKind).AtBats > 0;
+      const bool pitched = r.PitchingTotals[kReplayKind - 1].GamesPitched > 0;
+      if (!IsPlayoffSeason(r) && !Trim(r.LastName).empty() && r.PlayerTeamNumber != 0 && r.PlayerTeamNumber != 99 &&
+          (layout == 0 ? batted : pitched))
+        ++expected;
+    }
+    const PlayerSeasonDisplay d = SeasonDisplayPlayer(p, f, {}, true, CachedPlayerSeasons(p, e));
+    EXPECT_GT(expected, 500) << layout;
+    EXPECT_EQ(d.ResultRecords.ResultCount(), expected) << layout;
+    EXPECT_FALSE(d.ResultLimitReached);
+    EXPECT_EQ(d.Grid.Cell(1, 2), "1882");
+    EXPECT_EQ(d.Grid.Cell(d.Grid.Rows() - 1, 2), "1915");
+  }
 
   // The all-time panel: its home-run and hit leaders are the career file's, by value.
   p.page->PageTopMargin = 400;
