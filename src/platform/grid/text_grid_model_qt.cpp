@@ -37,8 +37,8 @@ QString RightTrimmed(const std::string& text) {
 
 // The columns' widths (pixels) from the grid's own, each column given the room its
 // widest text needs where that can be had: first from the columns wider than their
-// own texts (the grid's width kept), then from the view's room to the right of the
-// last column. A column of width 0 stays unseen; headings that run on over their
+// own texts and from a column of free text that the view's edge cuts anyway (the
+// grid's width kept), then from the view's room to the right of the last column. A column of width 0 stays unseen; headings that run on over their
 // neighbours and rule lines are left out of the measure.
 std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std::vector<int> widths) {
   const int columns = grid.Columns();
@@ -65,6 +65,7 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
   // grid whose last column reaches past the view's edge spares only what is seen of
   // it, and a column cut by that edge asks for nothing).
   const int viewWidth = view->viewport()->width();
+  const bool fixedSideways = view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
   std::vector<int> lack(widths.size(), 0), spare(widths.size(), 0);
   int deficit = 0, slack = 0, total = 0;
   for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -72,7 +73,13 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
     const int seen = std::clamp(viewWidth - total, 0, widths[c]);
     total += widths[c];
     if (need[c] == 0) continue;
-    if (seen == widths[c] && need[c] > widths[c]) lack[c] = need[c] - widths[c];
+    // The column the view's edge cuts, with a text longer than the column itself or in
+    // a view that cannot scroll sideways (free text such as a game's note), loses that
+    // text's end whatever it is given: the values before it come first, and it keeps at
+    // least half of what it shows.
+    const bool cutAnyway = seen > 0 && total >= viewWidth && need[c] > seen && (need[c] > widths[c] || fixedSideways);
+    if (cutAnyway) spare[c] = seen / 2;
+    else if (seen == widths[c] && need[c] > widths[c]) lack[c] = need[c] - widths[c];
     else if (need[c] < seen) spare[c] = seen - need[c];
     deficit += lack[c];
     slack += spare[c];
