@@ -1,7 +1,11 @@
 #include "reports/csv_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,12 +16,41 @@
 #include <QTreeView>
 
 #include "platform/grid/text_grid_model_qt.h"
+#include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
 #include "reports/csv_export.h"
 
 namespace bb {
+
+namespace {
+
+constexpr int kPreviewTwipsPerPixel = 15;
+constexpr int kPreviewCellMargins = 10;  // as the grid measures a cell
+
+// The preview of a grid that may be wider than the window: every shown column as wide
+// as its widest text in the preview's font (the preview scrolls sideways), whatever
+// width the grid had where it came from.
+TextGrid PreviewGrid(const TextGrid& grid, const QFont& font) {
+  TextGrid g = grid;
+  const QFontMetrics metrics(font);
+  g.columnWidths.resize(static_cast<std::size_t>(g.Columns()), 0);
+  for (int c = 0; c < g.Columns(); ++c) {
+    int& width = g.columnWidths[static_cast<std::size_t>(c)];
+    if (width <= 0 || g.ColumnHidden(c)) continue;
+    int widest = 0;
+    for (int r = 0; r < g.Rows(); ++r) {
+      std::string text = g.Cell(r, c);
+      text.erase(text.find_last_not_of(' ') + 1);  // leading blanks stay: they are drawn
+      widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(text))));
+    }
+    width = (widest + kPreviewCellMargins) * kPreviewTwipsPerPixel;
+  }
+  return g;
+}
+
+}  // namespace
 
 ZTCsv::ZTCsv(Program& p, const TextGrid& grid, QWidget* parent) : QDialog(parent), p_(p), grid_(grid) {
   setObjectName("ZTCsv");
@@ -83,12 +116,14 @@ ZTCsv::ZTCsv(Program& p, const TextGrid& grid, QWidget* parent) : QDialog(parent
   // The caller's grid as it will be written, the headings in the first row.
   grid_.fixedForeColor = 0xFFFFFF;
   grid_.fixedBackColor = 0x5A3214;
-  model_->Set(grid_);
+  model_->Set(PreviewGrid(grid_, preview_->font()));
   ShowTextGridLayout(preview_, model_->Grid());
 }
 
 void ZTCsv::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  // The columns fit to what the preview shows, known only once it is laid out.
+  ShowTextGridLayout(preview_, model_->Grid());
   if (folder_.isEmpty()) SetFolder(QString::fromStdString(p_.folders.ActiveLeagueFolder.string()));
 }
 
@@ -96,11 +131,16 @@ void ZTCsv::SetFolder(const QString& folder) {
   folder_ = folder;
   const QModelIndex index = folderModel_->index(folder);
   if (index.isValid()) {
+    // The tree opened down to the folder, which stands in view.
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) folders_->expand(above);
     folders_->setCurrentIndex(index);
-    folders_->scrollTo(index);
+    folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
   }
   FillFiles();
 }
+
+QTreeView* ZTCsv::Folders() const { return folders_; }
+QTableView* ZTCsv::Preview() const { return preview_; }
 
 void ZTCsv::FillFiles() {
   files_->clear();
@@ -112,7 +152,7 @@ void ZTCsv::SaveClicked() {
   const CsvSaveOutcome outcome = SaveCsvFile(p_, grid_, folder_.toStdString(), name_->text().toStdString(),
                                              removeMarks_->isChecked());
   if (outcome != CsvSaveOutcome::Written) return;
-  model_->Set(grid_);
+  model_->Set(PreviewGrid(grid_, preview_->font()));
   FillFiles();
   hide();
 }

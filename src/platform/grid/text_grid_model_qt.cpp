@@ -29,6 +29,12 @@ constexpr int kCellMargins = 10;
 constexpr std::size_t kMeasuredPerColumn = 3;
 
 // A cell's text as drawn: its leading blanks take room, its trailing ones do not.
+// The characters of a cell's text up to its last that is not a blank.
+std::size_t ShownLength(const std::string& text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : last + 1;
+}
+
 QString RightTrimmed(const std::string& text) {
   QString shown = QString::fromStdString(Cp1252ToUtf8(text));
   while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
@@ -55,7 +61,9 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
       // at the column's edge.
       if (text.empty() || text.find_first_not_of(text.front()) == std::string::npos) continue;
       longest.push_back(&text);
-      std::sort(longest.begin(), longest.end(), [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
+      // By the length shown: names kept padded to their field's size all look alike.
+      std::sort(longest.begin(), longest.end(),
+                [](const std::string* a, const std::string* b) { return ShownLength(*a) > ShownLength(*b); });
       if (longest.size() > kMeasuredPerColumn) longest.pop_back();
     }
     for (const std::string* text : longest)
