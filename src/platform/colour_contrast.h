@@ -1,21 +1,19 @@
-// Whether a text can be read on what lies under it: the contrast of two colours as
-// the records keep them (&HBBGGRR), by their relative luminance, and the one rule
-// every window follows when a text's own colour does not read on its background.
+// Whether a text stands out on what lies under it: the two colours of a pair (as the
+// team record keeps them, 0x00BBGGRR) compared by the contrast of their luminances.
 #pragma once
 
 #include <cstdint>
 
 namespace bb {
 
-// The least contrast a text needs against its background (1:1 .. 21:1).
+// The least contrast a fore colour needs on its back colour to be read easily.
 inline constexpr double kReadableContrast = 4.5;
 
-// 0 (black) .. 1 (white), each channel taken out of its sRGB curve.
-double RelativeLuminance(std::int32_t bgr);
-// (lighter + 0.05) / (darker + 0.05).
-double ContrastRatio(std::int32_t a, std::int32_t b);
-// `fore` where it reads on `back`; otherwise black or white, whichever reads better
-// there (one of the two always reaches the least contrast).
-std::int32_t ReadableTextColour(std::int32_t fore, std::int32_t back);
+// (lighter + 0.05) / (darker + 0.05) of the two colours' relative luminances: 1 for
+// equal colours, 21 for black on white. Only the colour's three bytes count.
+double ColourContrast(std::int32_t a, std::int32_t b);
+
+// `fore` when it stands out on `back`, else white or black, whichever stands out more.
+std::int32_t ReadableForeColour(std::int32_t back, std::int32_t fore);
 
 }  // namespace bb

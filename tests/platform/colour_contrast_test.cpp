@@ -1,38 +1,47 @@
-// The contrast rule: a text colour that does not read on its background gives way to
-// black or white, whichever reads there, and one of the two always does.
 #include "platform/colour_contrast.h"
-
-#include <cstdint>
 
 #include <gtest/gtest.h>
 
 namespace bb {
 namespace {
 
-TEST(ColourContrast, ARatioByLuminanceAndTheFallbackThatAlwaysReads) {
-  EXPECT_NEAR(ContrastRatio(0, 0xFFFFFF), 21.0, 1e-9);
-  EXPECT_NEAR(ContrastRatio(0x808080, 0x808080), 1.0, 1e-9);
-  // Green weighs more than blue: pure green on black reads, pure blue does not.
-  EXPECT_GT(ContrastRatio(0x00FF00, 0), 15.0);
-  EXPECT_LT(ContrastRatio(0xFF0000, 0), 2.5);  // &HFF0000 is blue
+constexpr std::int32_t Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
+
+TEST(ColourContrast, RunsFromEqualColoursToBlackOnWhite) {
+  EXPECT_DOUBLE_EQ(ColourContrast(0, 0), 1.0);
+  EXPECT_DOUBLE_EQ(ColourContrast(Rgb(90, 20, 200), Rgb(90, 20, 200)), 1.0);
+  EXPECT_NEAR(ColourContrast(0, 0xFFFFFF), 21.0, 1e-9);
+  EXPECT_DOUBLE_EQ(ColourContrast(0xFFFFFF, 0), ColourContrast(0, 0xFFFFFF));
+  // Only the colour's three bytes count.
+  EXPECT_DOUBLE_EQ(ColourContrast(0x7F000000, 0xFFFFFF), ColourContrast(0, 0xFFFFFF));
+  // Green weighs most, blue least.
+  EXPECT_GT(ColourContrast(0, Rgb(0, 255, 0)), ColourContrast(0, Rgb(255, 0, 0)));
+  EXPECT_GT(ColourContrast(0, Rgb(255, 0, 0)), ColourContrast(0, Rgb(0, 0, 255)));
+}
+
+// A pair that reads keeps its fore colour; one that does not takes white or black,
+// whichever stands out more on its back colour.
+TEST(ReadableForeColour, KeepsAReadablePairAndMendsTheOthers) {
   struct Case {
-    std::int32_t fore, back, expected;
+    std::int32_t back, fore, readable;
   };
   const Case cases[] = {
-      {0xFFFFFF, 0x000080, 0xFFFFFF},  // white on dark red reads: kept
-      {0xC0C0C0, 0x808080, 0},         // light grey on grey: black reads better there
-      {0xFFFFFF, 0xE0E0E0, 0},         // white on light grey
-      {0x404040, 0x202020, 0xFFFFFF},  // dark grey on near black
-      {0x00FFFF, 0xFFFFFF, 0},         // yellow on white
+      {0, 0, 0xFFFFFF},                                    // black on black
+      {0xFFFFFF, 0xFFFFFF, 0},                             // white on white
+      {Rgb(0, 0, 128), Rgb(0, 0, 140), 0xFFFFFF},          // navy on navy
+      {Rgb(255, 220, 0), Rgb(250, 250, 200), 0},           // pale on yellow
+      {Rgb(0, 0, 128), 0xFFFFFF, 0xFFFFFF},                // white on navy stays
+      {Rgb(189, 48, 57), Rgb(255, 255, 255), 0xFFFFFF},    // white on red stays
+      {Rgb(170, 170, 175), Rgb(12, 35, 64), Rgb(12, 35, 64)},  // dark blue on grey stays
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadableTextColour(c.fore, c.back), c.expected) << std::hex << c.fore << " on " << c.back;
-    EXPECT_GE(ContrastRatio(ReadableTextColour(c.fore, c.back), c.back), kReadableContrast);
+    EXPECT_EQ(ReadableForeColour(c.back, c.fore), c.readable) << c.back << " " << c.fore;
+    EXPECT_GE(ColourContrast(c.back, ReadableForeColour(c.back, c.fore)), kReadableContrast);
   }
-  // Every grey and every pure hue has a readable text colour.
+  // Every grey and every pure or mixed hue has a fore colour that reads on it.
   for (int v = 0; v <= 255; v += 5)
-    for (std::int32_t back : {v * 0x010101, v, v << 8, v << 16, v | (v << 8)})
-      EXPECT_GE(ContrastRatio(ReadableTextColour(back, back), back), kReadableContrast) << std::hex << back;
+    for (std::int32_t back : {Rgb(v, v, v), Rgb(v, 0, 0), Rgb(0, v, 0), Rgb(0, 0, v), Rgb(v, v, 0), Rgb(0, v, v)})
+      EXPECT_GE(ColourContrast(back, ReadableForeColour(back, back)), kReadableContrast) << back;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ inline std::vector<std::string> UnreadableTexts(const DisplayList& list) {
       const DisplayItem* holder = list.Find(item->parent.name, item->parent.index);
       if (holder != nullptr && holder->kind == ItemKind::Shape && holder->filled) back = holder->backColor;
     }
-    if (back >= 0 && ContrastRatio(item->foreColor, back) < kReadableContrast) out.push_back(item->caption);
+    if (back >= 0 && ColourContrast(back, item->foreColor) < kReadableContrast) out.push_back(item->caption);
   }
   return out;
 }

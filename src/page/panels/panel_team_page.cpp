@@ -300,7 +300,7 @@ void DisplaySnapShotFavoriteTeam(PanelFrame& f) {
   BlankPageLabel(title);
   title.caption = caption;
   title.backColor = t.HomeBackColor;
-  title.foreColor = ReadableTextColour(t.HomeForeColor, t.HomeBackColor);
+  title.foreColor = ReadableForeColour(t.HomeBackColor, t.HomeForeColor);
   title.backOpaque = true;
   title.rect = {RoundTwips(kTitleLeft), RoundTwips(kTitleTop), RoundTwips(W - 80), RoundTwips(f.Metrics().labelHeight)};
   title.visible = true;

@@ -25,7 +25,7 @@ bool SetBackgroundPicture(QWidget& window, const std::filesystem::path& file) {
 std::int32_t TextColourOnWindow(const QWidget& widget, std::int32_t fore) {
   const QWidget* window = widget.window();
   if (window != nullptr && window->palette().brush(QPalette::Window).style() == Qt::TexturePattern) return fore;
-  return ReadableTextColour(fore, RecordColour(widget.palette().color(QPalette::Window)));
+  return ReadableForeColour(RecordColour(widget.palette().color(QPalette::Window)), fore);
 }
 
 }  // namespace bb

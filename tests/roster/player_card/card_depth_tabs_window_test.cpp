@@ -174,7 +174,7 @@ TEST_F(CardDepthTabsTest, FromTheRosterWindowTheFourTabsAndABoxScoreFromTheLog) 
       ASSERT_NE(days, nullptr);
       EXPECT_TRUE(days->isVisible());
       EXPECT_NE(days->text().indexOf("consecutive day(s) played"), -1) << days->text().toStdString();
-      EXPECT_GE(ContrastRatio(RecordColour(days->palette().color(QPalette::WindowText)),
+      EXPECT_GE(ColourContrast(RecordColour(days->palette().color(QPalette::WindowText)),
                               RecordColour(days->palette().color(QPalette::Window))),
                 kReadableContrast);
       Save(card, "depth_1_batting.png");
