@@ -116,6 +116,12 @@ TEST_F(BattingPitchingPanelTest, PitchingPanelColumnsInningsAndNoHitterNote) {
     EXPECT_EQ(page.PanelTargets.count(note), 0u);
     EXPECT_EQ(f.LeaderImageIndex, 4);
   }
+  // The note keeps above the lists' row at the picture's foot, clear of its captions.
+  metrics.choiceListTop = 8000;
+  PanelFrame f = Paint(DisplaySnapShotPitching);
+  const int note = Index(f, "No Hitters");
+  ASSERT_GT(note, 0);
+  for (int label : {note, note + 1}) EXPECT_LE(L(label).rect.Bottom(), 8000) << L(label).caption;
 }
 
 }  // namespace
