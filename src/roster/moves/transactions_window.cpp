@@ -297,7 +297,17 @@ void TransactionsWindow::ShowPlayer() {
   draft_->setEnabled(true);
   frame_->setTitle(Shown(v.FrameCaption));
   status_->setTitle(Shown(v.StatusCaption));
-  if (!v.chosen) return;
+  if (!v.chosen) {
+    // Nobody chosen: no boxes go on showing the last player's figures.
+    for (QLineEdit* target : targets_) {
+      const QSignalBlocker quiet(target);
+      target->clear();
+    }
+    desk_.Suppress = true;
+    for (QCheckBox* box : {active_, withBatters_, withPitchers_}) box->setChecked(false);
+    desk_.Suppress = false;
+    return;
+  }
   playerLabel_->setText(Shown(v.PlayerLabel));
   for (std::size_t i = 0; i < 4; ++i) {
     const QSignalBlocker quiet(targets_[i]);

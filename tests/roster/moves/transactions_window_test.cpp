@@ -4,6 +4,7 @@
 // season folder of the seasons folder, browsed from the folder list.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -150,6 +151,8 @@ TEST_F(TransactionsWindowTest, ATeamAndAPlayerChosen) {
     EXPECT_EQ(desk->Desk().SelectedPlayerIndex, 0);
     EXPECT_EQ(status->title().toStdString(), "Status");
     EXPECT_EQ(desk->findChild<QLabel*>("PlayerLabel")->text().toStdString(), " Available Dates ");
+    EXPECT_TRUE(desk->findChild<QLineEdit*>("ABText")->text().isEmpty());
+    for (QCheckBox* box : status->findChildren<QCheckBox*>()) EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
   });
   // Opened again: each inactive list still holds "None" and twelve months or 31 days.
   InDesk([&](TransactionsWindow* desk) {
