@@ -129,7 +129,8 @@ void ZTCsv::showEvent(QShowEvent* e) {
 
 void ZTCsv::SetFolder(const QString& folder) {
   folder_ = folder;
-  const QModelIndex index = folderModel_->index(folder);
+  // The league folder is kept with a closing "/", which the folder model does not find.
+  const QModelIndex index = folderModel_->index(QDir::cleanPath(folder));
   if (index.isValid()) {
     // The tree opened down to the folder, which stands in view.
     for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) folders_->expand(above);

@@ -192,7 +192,12 @@ TEST_F(RosterTeamWindowTest, TeamTabsCsvAndTheClubsRosterAnalysis) {
         EXPECT_EQ(csv->windowTitle(), "Save CSV As File");
         EXPECT_EQ(csv->Folder().toStdString(), t.league().string());
         QApplication::processEvents();
-        // The folder tree stands open at the league's folder.
+        // The folder tree stands open at the league's folder, named as the program keeps
+        // it (with a closing "/").
+        csv->Folders()->collapseAll();
+        csv->Folders()->setCurrentIndex(QModelIndex());
+        csv->SetFolder(QString::fromStdString(t.league().string()) + "/");
+        QApplication::processEvents();
         const QModelIndex current = csv->Folders()->currentIndex();
         ASSERT_TRUE(current.isValid());
         EXPECT_TRUE(csv->Folders()->visualRect(current).intersects(csv->Folders()->viewport()->rect()));
