@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 
 #include "platform/grid/text_grid_model_qt.h"
@@ -71,6 +72,14 @@ ZTCsv::ZTCsv(Program& p, const TextGrid& grid, QWidget* parent) : QDialog(parent
   folders_->setGeometry(10, 28, 360, 250);
   connect(folders_, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { SetFolder(folderModel_->filePath(index)); });
+  // The model reads the folders after the window shows them and sorts each one as it
+  // comes: the chosen folder is brought into view again as the folders above it arrive.
+  connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    const QString chosen = QDir::cleanPath(folder_);
+    if (!chosen.startsWith(QDir::cleanPath(loaded))) return;
+    const QModelIndex index = folderModel_->index(chosen);
+    if (index.isValid() && index == folders_->currentIndex()) folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  });
 
   auto* filesLabel = new QLabel("Files", this);
   filesLabel->setGeometry(380, 8, 300, 18);
@@ -136,6 +145,11 @@ void ZTCsv::SetFolder(const QString& folder) {
     for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) folders_->expand(above);
     folders_->setCurrentIndex(index);
     folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // Once the tree has laid out the folders just opened.
+    QTimer::singleShot(0, this, [this] {
+      const QModelIndex current = folders_->currentIndex();
+      if (current.isValid()) folders_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
   }
   FillFiles();
 }
