@@ -109,12 +109,14 @@ int main(int argc, char** argv) {
   const fs::path league = bench::OpenKeptLeague(b, kept);
   if (league.empty()) return 2;
   const int combined = bench::ReadAndDecode(p);
+  // The boards and races name their categories from these tables, as the league window
+  // builds them when it opens: both builds must see them.
+  bb::BuildStatCategoryNames(p);
+  bb::BuildReportCategoryNames(p);
   bench::Built first = bench::BuildBoards(p);
   bench::BuildFieldingBoards(p, first);
   bench::BuildRaces(p, first);
   const std::vector<std::string> standings = bench::BuildStandings(p);
-  bb::BuildStatCategoryNames(p);
-  bb::BuildReportCategoryNames(p);
   const bb::CustomTopLists custom = bench::BuildCustomReport(p);
   bb::LeadersByDate leaders(p);
   leaders.Activate(p);

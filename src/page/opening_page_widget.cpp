@@ -1,7 +1,11 @@
 #include "page/opening_page_widget.h"
 
 #include <QAbstractListModel>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QHeaderView>
 #include <QListView>
 #include <QListWidget>
@@ -10,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "game/field_canvas_widget.h"
@@ -61,6 +66,19 @@ QStringList Entries(const std::vector<std::string>& texts) {
   QStringList out;
   for (const std::string& t : texts) out << QString::fromStdString(Cp1252ToUtf8(t));
   return out;
+}
+
+// The width a list needs to show its chosen entry whole; its drop-down opens as wide
+// as its widest entry.
+int ShownEntryWidth(QComboBox* list) {
+  const QFontMetrics metrics = list->fontMetrics();
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+  list->view()->setMinimumWidth(widest + 2 * metrics.averageCharWidth());
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  const QSize text(metrics.horizontalAdvance(list->currentText()), metrics.height());
+  return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width();
 }
 
 }  // namespace
@@ -183,9 +201,10 @@ PagePaintResult OpeningPageWidget::Repaint(int commandTop, int commandHeight) {
   geo.windowHeight = PixelsToTwips(height());
   geo.commandTop = PixelsToTwips(commandTop);
   geo.commandHeight = PixelsToTwips(commandHeight);
-  geo.listWidth = PixelsToTwips(kListWidth);
+  geo.listWidth = PixelsToTwips(std::max({kListWidth, ShownEntryWidth(viewList_), ShownEntryWidth(panelList_)}));
   geo.listHeight = PixelsToTwips(viewList_->sizeHint().height());
   geo.leagueListWidth = PixelsToTwips(kLeagueListWidth);
+  geo.leagueTextWidth = PixelsToTwips(ShownEntryWidth(leagueList_));
   geo.scrollWidth = PixelsToTwips(200);
   geo.scrollHeight = PixelsToTwips(scroll_->sizeHint().height());
   geo.bracketWidth = PixelsToTwips(bracket_->sizeHint().width());

@@ -49,6 +49,7 @@ class OpeningPageWidget : public QWidget {
   void Run(const PageAction& action);
 
   QComboBox* ViewList() const { return viewList_; }
+  QComboBox* LeagueList() const { return leagueList_; }
   QComboBox* PanelList() const { return panelList_; }
   QScrollBar* StandingsScroll() const { return scroll_; }
   QTableView* Grid() const { return grid_; }

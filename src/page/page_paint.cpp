@@ -177,8 +177,6 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   DisplayItem& panelList = Control(page, "LeaderPictureList", kLeaderPicture);
   panelList.rect = viewList.rect;
   DisplayItem& leagueList = Control(page, "OpeningLeagueList", kLeaderPicture);
-  leagueList.rect = {RoundTwips(panelList.rect.left - 1.05 * geo.leagueListWidth), panelList.rect.top,
-                     RoundTwips(geo.leagueListWidth), panelList.rect.height};
   viewList.visible = panelList.visible = leagueList.visible = true;
   for (DisplayItem* list : {&viewList, &panelList, &leagueList}) list->backColor = kPageBackColor;
   // The leaders caption and the "L" button stand in the lists' row at the panel's left
@@ -204,6 +202,13 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   leagueCommand.rect = {seasonOrPlayoffs.rect.left + widest + RoundTwips(0.1 * geo.leagueListWidth), panelList.rect.top, side, side};
   leagueCommand.visible = true;
   seasonOrPlayoffs.visible = true;
+  // The league list grows to show its entry whole, as far as the room between the
+  // "L" button and the panel list leaves beside the leaders caption.
+  const double gap = 0.05 * geo.leagueListWidth;
+  const double room = panelList.rect.left - gap - (leagueCommand.rect.left + side) - leaders.rect.width - 2 * gap;
+  const double leagueWidth = std::max(geo.leagueListWidth, std::min(geo.leagueTextWidth, room));
+  leagueList.rect = {RoundTwips(panelList.rect.left - gap - leagueWidth), panelList.rect.top, RoundTwips(leagueWidth),
+                     panelList.rect.height};
   DisplayItem& hideReal = WindowLabel(page, "HideRealStatsLabel");
   hideReal.caption = " Real Statistics Hidden ";
   page.AutoSize(hideReal);
@@ -346,7 +351,14 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   standings.secondPage = page.StandingsScrollValue == 2;
   standings.nextGameDateText = page.NextGameDateText;
   const StandingsResult s = PaintStandings(p, page, standings);
-  leaders.rect.left = RoundTwips(W / 2 - leaders.rect.width / 2.0);
+  // The leaders caption stands in the panel's middle unless the league list reaches
+  // it; then it is centred in the room between the "L" button and the list.
+  double leadersCentre = W / 2;
+  const DisplayItem& leagueButton = *page.Find("LeagueCommand");
+  const DisplayItem& leagueListItem = *page.Find("OpeningLeagueList");
+  if (leadersCentre + leaders.rect.width / 2.0 > leagueListItem.rect.left)
+    leadersCentre = (leagueButton.rect.left + leagueButton.rect.width + leagueListItem.rect.left) / 2.0;
+  leaders.rect.left = RoundTwips(leadersCentre - leaders.rect.width / 2.0);
   leaders.rect.top = RoundTwips(H - leaders.rect.height - 80);
   leaders.visible = true;
   BottomGridInput grid;

@@ -19,6 +19,7 @@ struct PageGeometry {
   double commandTop = 0, commandHeight = 420;        // the command bar's first label
   double listWidth = 2400, listHeight = 330;         // the view and panel lists
   double leagueListWidth = 2100;                     // the league list
+  double leagueTextWidth = 0;                        // the league list's room for its shown entry
   double scrollWidth = 3000, scrollHeight = 255;     // the standings scroll bar
   double bracketWidth = 1800, bracketHeight = 375;   // the playoff bracket button
   double recentListWidth = 4500, recentListHeight = 330;

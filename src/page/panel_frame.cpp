@@ -156,6 +156,12 @@ DisplayItem& PanelFrame::ColumnHeading(const std::string& caption, double width,
   return item;
 }
 
+DisplayItem& PanelFrame::NobodyListed(double width) {
+  // No leader either: the list's photo from an earlier paint goes.
+  if (DisplayItem* photo = page_.Find(kPanelImage, LeaderImageIndex)) photo->visible = false;
+  return RowStart(" None", width, TextAlign::Center);
+}
+
 DisplayItem& PanelFrame::RowStart(const std::string& caption, double width, TextAlign align) {
   const Place& previous = places_[Clamp(LeaderLabelIndex)];
   ++LeaderLabelIndex;

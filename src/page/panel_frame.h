@@ -77,6 +77,9 @@ class PanelFrame {
   // The first label of a row: under the label before it (less the row overlap), at
   // the current left.
   DisplayItem& RowStart(const std::string& caption, double width, TextAlign align);
+  // The row of a list that found nobody to show (the season's tables hold no such
+  // figure): it says so, rather than leaving the list an empty bar under its heading.
+  DisplayItem& NobodyListed(double width);
   // The next label of the row: right of the one before it, overlapping it by 7.
   DisplayItem& NextColumn(const std::string& caption, double width, TextAlign align);
   // Before a further block of the column that starts at `columnLeft`.

@@ -33,6 +33,8 @@ class ZTCsv : public QDialog {
   QListWidget* Files() const { return files_; }
   QPushButton* SaveButton() const { return save_; }
   const TextGrid& Grid() const { return grid_; }
+  QTreeView* Folders() const;
+  QTableView* Preview() const;
   void SaveClicked();
 
  protected:

@@ -62,6 +62,8 @@ const TextGrid& EmptyGrid() {
 
 void Paint(QWidget* w, std::int32_t fore, std::int32_t back) {
   QPalette pal = w->palette();
+  // A text straight on the card reads on what is under it, picture or not.
+  if (fore >= 0 && back < 0) fore = TextColourOnWindow(*w, fore);
   if (fore >= 0) pal.setColor(QPalette::WindowText, ToQColor(fore));
   if (back >= 0) pal.setColor(QPalette::Window, ToQColor(back));
   w->setAutoFillBackground(back >= 0);

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -874,6 +875,10 @@ void RosterWindow::ShowUnderGrid() {
 }
 
 void RosterWindow::RedrawManagerTab() {
+  // The charts' redraw lets the pick go: the window must not go on showing it.
+  const auto showPick = qScopeGuard([this] {
+    if (moves_ != nullptr && (screen_.SelectedPlayerIndex == 0 || p_.working->RosterIndex == 0)) moves_->ShowNoPick();
+  });
   if (p_.calendar->RosterRedrawSuppressed == 1) return;
   DepthChartsInputs in;
   in.windowVisible = isVisible();

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -148,6 +150,40 @@ TEST(OpeningPageWidget, TheLeagueButtonAndTheLeadersCaption) {
   EXPECT_EQ(p.settings->record.Get(setting::LeagueButtonState), 0);
   EXPECT_EQ(w.Model().Find(kRegularPlayoffLeaderLabel)->caption, kRegularSeasonLeadersCaption);
   EXPECT_EQ(t.prompts().Beeps(), 2);
+}
+
+// The room a list's own style gives its shown text, against that text's width.
+bool ShowsItsEntryWhole(const QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.rect = QRect(QPoint(0, 0), list->size());
+  const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox,
+                                                    &option, QStyle::SC_ComboBoxEditField, list);
+  return list->fontMetrics().horizontalAdvance(list->currentText()) <= field.width();
+}
+
+// The lists under the panels show their chosen entries whole, a long league name
+// too, and the leaders caption keeps clear of the "L" button and the league list.
+TEST(OpeningPageWidget, ListsShowTheirEntriesWholeBesideTheLeadersCaption) {
+  test::TestProgram t;
+  Program& p = t.p();
+  League(p, 4);
+  p.page->Lists.LeagueEntries = {"Both Leagues", "1-American Association", "2-National League"};
+  OpeningPageWidget w(p);
+  w.resize(1280, 760);
+  w.show();
+  for (int choice : {0, 1, 2}) {
+    SCOPED_TRACE(choice);
+    p.page->LeagueListIndex = choice;
+    ASSERT_TRUE(w.Repaint(4, 26).full);
+    EXPECT_TRUE(ShowsItsEntryWhole(w.LeagueList())) << w.LeagueList()->currentText().toStdString();
+    EXPECT_TRUE(ShowsItsEntryWhole(w.ViewList()));
+    const QRect list = w.PixelRectOf("OpeningLeagueList");
+    const QRect caption = w.PixelRectOf("RealLifeLeadersLabel");
+    EXPECT_LT(w.LeagueCommand()->geometry().right(), caption.left());
+    EXPECT_LT(caption.right(), list.left());
+    EXPECT_LT(list.right(), w.PixelRectOf("LeaderPictureList").left());
+  }
 }
 
 TEST(OpeningPageWidget, ALeagueWithoutTeamsHidesTheGrid) {

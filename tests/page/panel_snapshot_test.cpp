@@ -407,6 +407,34 @@ TEST_F(SnapshotTest, HiddenRealStatisticsWithoutGamesLeaveEveryListEmpty) {
   EXPECT_EQ(C(IndexOf("Team Batting") + 1), "Team Pitching");
 }
 
+TEST_F(SnapshotTest, AListWithNobodyToShowSaysSo) {
+  // A season whose tables hold no runs batted in or stolen bases.
+  const int a = Batter(1, "Adams", 100, 30, 5);
+  qualifiedBatters = {a};
+  // A paint before, with a leader of runs batted in (and his photo).
+  Bat(R(a), 2).RunsBattedIn = 4;
+  Paint();
+  Bat(R(a), 2).RunsBattedIn = 0;
+  Paint();
+  EXPECT_EQ(Listed("Home Runs"), std::vector<int>{a});
+  // No photo beside a list without a leader.
+  const TwipRect heading = L(IndexOf("Runs Batted In")).rect;
+  for (const DisplayItem* item : page.PaintOrder()) {
+    if (item->id.name != kPanelImage || !page.Shown(*item)) continue;
+    const TwipRect& r = item->rect;
+    const bool beside = r.Right() <= heading.left + 100 && r.left >= heading.left - 2 * r.width &&
+                        r.top <= heading.Bottom() && r.Bottom() >= heading.top;
+    EXPECT_FALSE(beside) << r.left << "," << r.top;
+  }
+  for (const char* heading : {"Runs Batted In", "Stolen Bases"}) {
+    EXPECT_TRUE(Listed(heading).empty()) << heading;
+    ASSERT_GT(IndexOf(heading), 0) << heading;
+    const DisplayItem& row = L(IndexOf(heading) + 1);
+    EXPECT_EQ(row.caption, " None") << heading;
+    EXPECT_TRUE(row.visible) << heading;
+  }
+}
+
 TEST_F(SnapshotTest, TiesListTheHigherRecordFirstUnlessTheKeyHasNoSuffix) {
   const int a = Batter(1, "Adams", 100, 30, 5);
   const int b = Batter(2, "Baker", 100, 30, 5);

@@ -83,6 +83,26 @@ TEST(TextGridLayout, AValueWiderThanItsColumnTakesRoomFromTheOthers) {
   const Shown tight = Lay(view, model, grid);
   EXPECT_LE(tight.total, view.viewport()->width());
   EXPECT_GE(tight.widths[1], 22);
+
+  // In a view that does not scroll sideways, a free text that the view's edge cuts
+  // anyway gives up room to the values before it, which the other columns could not
+  // spare, and keeps half of what it showed.
+  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QApplication::processEvents();
+  grid.columnWidths = {90 * kTwips, 40 * kTwips, 0, 600 * kTwips};
+  grid.Cell(1, 0) = "Glasscock";
+  grid.Cell(1, 1) = "W: Sweeney, B 3-0";
+  grid.Cell(2, 0) = "Kelly";
+  grid.Cell(2, 1) = "L: McCormick 1-1";
+  grid.Cell(2, 3) = "Glasscock 3-4 HR(1) 2B " + std::string(40, 'M');
+  const Shown edge = Lay(view, model, grid);
+  cut.clear();
+  for (const std::string& text : edge.cut)
+    if (text != grid.Cell(2, 3)) cut.push_back(text);
+  EXPECT_EQ(cut, std::vector<std::string>{});
+  const int noteShown = view.viewport()->width() - edge.widths[0] - edge.widths[1];
+  EXPECT_GE(noteShown, (view.viewport()->width() - 130) / 2);
+  EXPECT_LE(edge.total, 730);
 }
 
 }  // namespace

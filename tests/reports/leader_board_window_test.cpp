@@ -5,6 +5,7 @@
 #include "reports/leaders/leader_board_window.h"
 #include "reports/custom_leaders/custom_leader_tab_widget.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -16,6 +17,8 @@
 #include <QUrl>
 #include <QApplication>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -166,6 +169,19 @@ TEST(LeaderBoardWindow, OpensFromTheReportsMenuAndDrawsTheBoardsOfEachTab) {
     EXPECT_EQ(window->StatList()->currentText(), "Replay Stats");
     EXPECT_EQ(window->TeamList()->count(), 11);
     EXPECT_EQ(window->PositionList()->currentIndex(), -1);
+    // Every list shows its longest entry whole, on the test's small screen already.
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+      if (!box->isVisible()) continue;
+      int widest = box->fontMetrics().horizontalAdvance(box->placeholderText());
+      for (int i = 0; i < box->count(); ++i) widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+      QStyleOptionComboBox option;
+      option.initFrom(box);
+      const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+      EXPECT_GE(text.width(), widest) << box->currentText().toStdString();
+    }
+    // The boards as laid out at the size the window takes on a screen of 1280x800.
+    window->resize(1183, 735);
+    QApplication::processEvents();
     const char* shots[] = {"batting", "batting_plus", "pitching", "pitching_plus"};
     for (int tab = 0; tab < 4; ++tab) {
       window->Tabs()->setCurrentIndex(tab);

@@ -15,7 +15,7 @@
 #include "engine/ratings/rating_frame.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
-#include "store/team/colour_contrast.h"
+#include "platform/colour_contrast.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load_derivations.h"
 

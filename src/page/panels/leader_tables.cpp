@@ -333,6 +333,7 @@ void PaintPlayerList(PanelFrame& f, const LeaderList& list, bool batting, int st
     const std::string value = LeaderFigureText(pr, statSet, list.figure);
     f.StandardPlayerRow(layout.leadingBlank && !value.empty() && value[0] != '-' ? " " + value : value);
   }
+  if (f.LeaderRowNumber == 0) f.NobodyListed(layout.headingShare * f.Metrics().newsWidth - layout.headingLess);
   f.SetLeaderBorderStop();
 }
 

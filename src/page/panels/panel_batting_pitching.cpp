@@ -1,5 +1,7 @@
 #include "page/panels/panel_batting_pitching.h"
 
+#include <algorithm>
+
 #include "page/page_grids.h"
 #include "page/page_model.h"
 #include "page/panel_frame.h"
@@ -13,13 +15,14 @@ namespace {
 
 constexpr int kBandRows = 10;
 
-// Two labels at the panel's foot: "No Hitters", then the pitchers who threw one.
+// Two labels at the panel's foot, above the row of lists and captions that stands
+// there: "No Hitters", then the pitchers who threw one.
 void NoHitterNote(PanelFrame& f) {
   const double N = f.Metrics().newsWidth;
   const DisplayItem* panel = f.page().Find(kLeaderPicture);
   const double panelHeight = panel != nullptr ? panel->rect.height : 0;
   f.CurrentLeft = 141;
-  f.CurrentTop = panelHeight - f.Metrics().labelHeight - 120;
+  f.CurrentTop = std::min(panelHeight, f.Metrics().choiceListTop) - f.Metrics().labelHeight - 120;
   f.Heading("No Hitters", 0.11 * N);
   const PanelFrame::Place heading = f.PlaceOf(f.LeaderLabelIndex);
   f.CurrentLeft = heading.left + heading.width;

@@ -80,6 +80,7 @@ void PaintSnapshotEntries(PanelFrame& f, const SnapshotPlayerList& list, int sta
     f.RosterIndex = r;
     f.StandardPlayerRow(value);
   }
+  if (f.LeaderRowNumber == 0) f.NobodyListed(0.315 * f.Metrics().newsWidth - 14);
   f.SetLeaderBorderStop();
 }
 

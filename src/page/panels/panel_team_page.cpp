@@ -1,5 +1,6 @@
 #include "page/panels/panel_team_page.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "page/panel_frame.h"
 #include "page/panels/leader_tables.h"
 #include "platform/bytes.h"
+#include "platform/colour_contrast.h"
 #include "platform/grid/number_text.h"
 #include "platform/grid/text_grid.h"
 #include "program/calendar_state.h"
@@ -33,6 +35,8 @@ using F = LeaderFigure;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kBlack = 0;
 constexpr double kTitleLeft = 40, kTitleTop = 40;
+// Room beside a name in its label (the label's own margins).
+constexpr double kNameMargin = 90;
 
 bool IsLeagueTeam(int t) { return (t >= 1 && t <= 80) || (t >= 201 && t <= 240); }
 
@@ -148,23 +152,33 @@ std::vector<int> Table(PanelFrame& f, const char* caption, double top, const std
   Program& p = f.program();
   const double N = f.Metrics().newsWidth;
   const double W = f.Metrics().leaderWidth;
-  f.CurrentLeft = kTitleLeft;
-  f.CurrentTop = top;
-  DisplayItem& heading = f.Heading(caption, 0.19 * N, f.LeaderLabelIndex == 0);
-  heading.align = TextAlign::Left;
-  for (const Column& c : columns) f.ColumnHeading(std::string(c.heading) + " ", c.share * W, TextAlign::Right);
   const auto& positions = p.settings->tables.PositionAbbreviations;
-  std::vector<int> names;
-  const double overlap = f.RowOverlap;
-  f.RowOverlap = rowOverlap;
+  std::vector<std::string> rowNames;
+  // The name column as wide as its longest name with his position, the page's share at
+  // least: a position cut to its first letter reads as another.
+  double nameWidth = 0.19 * N;
   for (int r : players) {
     const PlayerRecord& pr = p.working->LeaguePlayerTable[static_cast<std::size_t>(r)];
     std::string name = " " + Trim(pr.FirstName) + " " + Trim(pr.LastName);
     const int position = batting ? PrimaryPosition(pr) : 0;
     if (position > 0 && static_cast<std::size_t>(position) < positions.size())
       name += " " + positions[static_cast<std::size_t>(position)];
+    nameWidth = std::max(nameWidth, f.page().Measure().WidthTwips(name, FontSpec{}) + kNameMargin);
+    rowNames.push_back(std::move(name));
+  }
+  f.CurrentLeft = kTitleLeft;
+  f.CurrentTop = top;
+  DisplayItem& heading = f.Heading(caption, nameWidth, f.LeaderLabelIndex == 0);
+  heading.align = TextAlign::Left;
+  for (const Column& c : columns) f.ColumnHeading(std::string(c.heading) + " ", c.share * W, TextAlign::Right);
+  std::vector<int> names;
+  const double overlap = f.RowOverlap;
+  f.RowOverlap = rowOverlap;
+  for (std::size_t k = 0; k < players.size(); ++k) {
+    const int r = players[k];
+    const PlayerRecord& pr = p.working->LeaguePlayerTable[static_cast<std::size_t>(r)];
     f.CurrentLeft = kTitleLeft;
-    f.RowStart(name, 0.19 * N, TextAlign::Left);
+    f.RowStart(rowNames[k], nameWidth, TextAlign::Left);
     const int first = f.LeaderLabelIndex;
     names.push_back(first);
     for (const Column& c : columns)
@@ -280,11 +294,14 @@ void DisplaySnapShotFavoriteTeam(PanelFrame& f) {
   if (place >= 1 && place <= 10 && static_cast<std::size_t>(place) < ordinals.size())
     caption += "  " + ordinals[static_cast<std::size_t>(place)] + " Place";
   if (t.WinStreak >= 5 || t.WinStreak <= -5) caption += "  " + StreakText(t.WinStreak);
+  // A strip of the team's colours, its text in the team's own colour where that reads
+  // on it, else in black or white.
   DisplayItem& title = NamedLabel(page, "TeamLabel");
   BlankPageLabel(title);
   title.caption = caption;
   title.backColor = t.HomeBackColor;
-  title.foreColor = t.HomeForeColor;
+  title.foreColor = ReadableForeColour(t.HomeBackColor, t.HomeForeColor);
+  title.backOpaque = true;
   title.rect = {RoundTwips(kTitleLeft), RoundTwips(kTitleTop), RoundTwips(W - 80), RoundTwips(f.Metrics().labelHeight)};
   title.visible = true;
 
@@ -294,8 +311,10 @@ void DisplaySnapShotFavoriteTeam(PanelFrame& f) {
   streak.visible = false;
   streak.backColor = title.backColor;
   streak.foreColor = title.foreColor;
-  streak.rect = {RoundTwips(kTitleLeft), RoundTwips(page.LeaderPicture().rect.height - f.Metrics().labelHeight - 80),
-                 title.rect.width, title.rect.height};
+  streak.backOpaque = true;
+  // At the picture's foot, above the row of lists and captions that stands there.
+  const double streakTop = std::min<double>(page.LeaderPicture().rect.height, f.Metrics().choiceListTop) - f.Metrics().labelHeight - 80;
+  streak.rect = {RoundTwips(kTitleLeft), RoundTwips(streakTop), title.rect.width, title.rect.height};
   if (t.WinStreak >= 3 || t.WinStreak <= -3) {
     streak.caption = " " + StreakText(t.WinStreak);
     streak.visible = true;

@@ -29,6 +29,12 @@ constexpr int kCellMargins = 10;
 constexpr std::size_t kMeasuredPerColumn = 3;
 
 // A cell's text as drawn: its leading blanks take room, its trailing ones do not.
+// The characters of a cell's text up to its last that is not a blank.
+std::size_t ShownLength(const std::string& text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : last + 1;
+}
+
 QString RightTrimmed(const std::string& text) {
   QString shown = QString::fromStdString(Cp1252ToUtf8(text));
   while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
@@ -37,8 +43,8 @@ QString RightTrimmed(const std::string& text) {
 
 // The columns' widths (pixels) from the grid's own, each column given the room its
 // widest text needs where that can be had: first from the columns wider than their
-// own texts (the grid's width kept), then from the view's room to the right of the
-// last column. A column of width 0 stays unseen; headings that run on over their
+// own texts and from a column of free text that the view's edge cuts anyway (the
+// grid's width kept), then from the view's room to the right of the last column. A column of width 0 stays unseen; headings that run on over their
 // neighbours and rule lines are left out of the measure.
 std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std::vector<int> widths) {
   const int columns = grid.Columns();
@@ -55,7 +61,9 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
       // at the column's edge.
       if (text.empty() || text.find_first_not_of(text.front()) == std::string::npos) continue;
       longest.push_back(&text);
-      std::sort(longest.begin(), longest.end(), [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
+      // By the length shown: names kept padded to their field's size all look alike.
+      std::sort(longest.begin(), longest.end(),
+                [](const std::string* a, const std::string* b) { return ShownLength(*a) > ShownLength(*b); });
       if (longest.size() > kMeasuredPerColumn) longest.pop_back();
     }
     for (const std::string* text : longest)
@@ -65,6 +73,7 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
   // grid whose last column reaches past the view's edge spares only what is seen of
   // it, and a column cut by that edge asks for nothing).
   const int viewWidth = view->viewport()->width();
+  const bool fixedSideways = view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
   std::vector<int> lack(widths.size(), 0), spare(widths.size(), 0);
   int deficit = 0, slack = 0, total = 0;
   for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -72,7 +81,13 @@ std::vector<int> FittedWidths(const QTableView* view, const TextGrid& grid, std:
     const int seen = std::clamp(viewWidth - total, 0, widths[c]);
     total += widths[c];
     if (need[c] == 0) continue;
-    if (seen == widths[c] && need[c] > widths[c]) lack[c] = need[c] - widths[c];
+    // The column the view's edge cuts, with a text longer than the column itself or in
+    // a view that cannot scroll sideways (free text such as a game's note), loses that
+    // text's end whatever it is given: the values before it come first, and it keeps at
+    // least half of what it shows.
+    const bool cutAnyway = seen > 0 && total >= viewWidth && need[c] > seen && (need[c] > widths[c] || fixedSideways);
+    if (cutAnyway) spare[c] = seen / 2;
+    else if (seen == widths[c] && need[c] > widths[c]) lack[c] = need[c] - widths[c];
     else if (need[c] < seen) spare[c] = seen - need[c];
     deficit += lack[c];
     slack += spare[c];

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/colour_contrast.h"
+#include "platform/colour_qt.h"
+
 namespace bb {
 
 bool SetBackgroundPicture(QWidget& window, const std::filesystem::path& file) {
@@ -17,6 +20,12 @@ bool SetBackgroundPicture(QWidget& window, const std::filesystem::path& file) {
   window.setPalette(pal);
   window.setAutoFillBackground(true);
   return true;
+}
+
+std::int32_t TextColourOnWindow(const QWidget& widget, std::int32_t fore) {
+  const QWidget* window = widget.window();
+  if (window != nullptr && window->palette().brush(QPalette::Window).style() == Qt::TexturePattern) return fore;
+  return ReadableForeColour(RecordColour(widget.palette().color(QPalette::Window)), fore);
 }
 
 }  // namespace bb

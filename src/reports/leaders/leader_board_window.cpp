@@ -104,22 +104,29 @@ ZTleaderboard::ZTleaderboard(Program& p, QWidget* parent)
   Fill(positionList_, LeaderPrimaryPositionList());
   Select(positionList_, -1);
   positionList_->setPlaceholderText("Position");
+  // Each list as wide as its longest entry; the lists of board sizes have a row of
+  // their own, since one row cannot hold every list whole on a small screen.
+  for (QComboBox* box : {zlist_, teamList_, positionList_, subList_, batList_, pitchList_, fieldList_})
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   bar->addWidget(zlist_);
   bar->addWidget(teamList_);
   bar->addWidget(positionList_);
-  bar->addWidget(new QLabel("Boards:", this));
-  bar->addWidget(subList_);
-  bar->addWidget(new QLabel("Batting:", this));
-  bar->addWidget(batList_);
-  bar->addWidget(new QLabel("Pitching:", this));
-  bar->addWidget(pitchList_);
-  bar->addWidget(new QLabel("Fielding:", this));
-  bar->addWidget(fieldList_);
   bar->addStretch(1);
   bar->addWidget(opening_);
   bar->addWidget(refresh_);
   bar->addWidget(exit_);
   layout->addLayout(bar);
+  auto* sizes = new QHBoxLayout;
+  sizes->addWidget(new QLabel("Boards:", this));
+  sizes->addWidget(subList_);
+  sizes->addWidget(new QLabel("Batting:", this));
+  sizes->addWidget(batList_);
+  sizes->addWidget(new QLabel("Pitching:", this));
+  sizes->addWidget(pitchList_);
+  sizes->addWidget(new QLabel("Fielding:", this));
+  sizes->addWidget(fieldList_);
+  sizes->addStretch(1);
+  layout->addLayout(sizes);
   // The View/Print frame.
   auto* print = new QHBoxLayout;
   print->addWidget(new QLabel("View/Print:", this));

@@ -58,6 +58,9 @@ void ActivateDraftOrder(Program& p, DraftOrderState& s) {
   Log(p).Picks = picks;
   DraftStateRecord& state = Log(p).State;
   if (state.DraftStyle == 0 || state.DraftStyle > 2) state.DraftStyle = 2;
+  // The rounds list offers 1..40 and shows the nearest of them; the grid draws the same
+  // number, so a log that was never given rounds (0) drafts one.
+  state.Rounds = static_cast<std::uint8_t>(std::clamp<int>(state.Rounds, 1, kDraftRounds));
   s.Teams = DraftTeamList(p);
 }
 

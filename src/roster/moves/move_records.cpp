@@ -127,6 +127,12 @@ void SetCreatedPlayerDefaults(PlayerRecord& r, const TeamRecord& t, int team) {
   }
   r.OutfieldArm = 0;
   r.CatcherArm = 0;
+  // Available the whole year, as a window never set is read by the games; a zero
+  // month or day is no choice the editor's lists hold.
+  r.AvailableFromMonth = 1;
+  r.AvailableFromDay = 1;
+  r.AvailableToMonth = 12;
+  r.AvailableToDay = 31;
 }
 
 void CommitTeamJournal(Program& p, Journal& j, bool teamsQueued) {

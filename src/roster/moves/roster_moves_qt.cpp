@@ -327,6 +327,14 @@ void RosterMovesControls::HidePick() {
   playerMenu_->menuAction()->setVisible(false);
 }
 
+void RosterMovesControls::ShowNoPick() {
+  HidePick();
+  if (grid_->model() == nullptr || grid_->selectionModel() == nullptr) return;
+  QSignalBlocker block(grid_->selectionModel());
+  grid_->clearSelection();
+  grid_->setCurrentIndex(grid_->model()->index(0, 0));
+}
+
 void RosterMovesControls::FollowMouse(const QPoint& at) {
   if (grid_->model() == nullptr || grid_->model()->rowCount() < 2) return;
   const int index = p_.working->RosterIndex;
@@ -424,8 +432,17 @@ void RosterMovesControls::PanelNear(const QPoint& at) {
     return;
   }
   constexpr int kOffset = 16;  // beside the pointer, not under it
-  const int left = std::clamp(at.x() + kOffset, 0, std::max(0, window_->width() - panel_->width()));
-  const int top = std::clamp(at.y() + kOffset, 0, std::max(0, window_->height() - panel_->height()));
+  // Below and right of the pointer, or above and left of it where the window's edge is
+  // near: the panel never lands under the pointer, where it would take the click meant
+  // for what lies there.
+  auto place = [](int pointer, int size, int room) {
+    if (pointer + kOffset + size <= room) return pointer + kOffset;
+    return std::max(0, pointer - kOffset - size);
+  };
+  int left = place(at.x(), panel_->width(), window_->width());
+  int top = place(at.y(), panel_->height(), window_->height());
+  // A window too small for either side: the panel keeps out of the pointer's row.
+  if (QRect(left, top, panel_->width(), panel_->height()).contains(at)) top = at.y() + kOffset;
   panel_->move(left, top);
   panel_->show();
   panel_->raise();

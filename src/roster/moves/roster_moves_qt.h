@@ -65,6 +65,9 @@ class RosterMovesControls : public QObject {
   void PanelNear(const QPoint& at);
   // Hides the panel and the player menu entry (the pick itself is the caller's).
   void HidePick();
+  // The window after a redraw that let the pick go: no panel, no player menu entry
+  // and no highlighted row, so nothing shows a player the commands no longer act on.
+  void ShowNoPick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

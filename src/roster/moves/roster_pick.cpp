@@ -20,7 +20,7 @@
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "roster/roster_screen_state.h"
-#include "store/team/colour_contrast.h"
+#include "platform/colour_contrast.h"
 
 namespace bb {
 

@@ -62,7 +62,9 @@ struct TransactionTeamView {
 struct TransactionPlayerView {
   bool chosen = false;                   // false: only the frame caption below
   std::string FrameCaption = "Select A Player To Edit";
-  std::string StatusCaption;
+  // Names the chosen player; with none, the frame's own caption (a player who has left
+  // the list is named nowhere).
+  std::string StatusCaption = "Status";
   std::string PlayerLabel;
   std::array<std::string, 4> Targets;    // at-bats, innings, games, starts
   std::array<int, 4> Availability{};     // start month, start day, end month, end day (list positions)

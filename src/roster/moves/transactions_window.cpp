@@ -133,6 +133,7 @@ void TransactionsWindow::Build() {
   right->addWidget(targets);
 
   status_ = new QGroupBox("Status", this);
+  status_->setObjectName("StatusFrame");
   auto* statusBox = new QVBoxLayout(status_);
   active_ = new QCheckBox("Active", status_);
   active_->setObjectName("ActiveCheck");
@@ -295,8 +296,18 @@ void TransactionsWindow::ShowPlayer() {
   for (QPushButton* b : {ratings_, realStats_, delete_, release_, trade_}) b->setEnabled(v.chosen);
   draft_->setEnabled(true);
   frame_->setTitle(Shown(v.FrameCaption));
-  if (!v.chosen) return;
   status_->setTitle(Shown(v.StatusCaption));
+  if (!v.chosen) {
+    // Nobody chosen: no boxes go on showing the last player's figures.
+    for (QLineEdit* target : targets_) {
+      const QSignalBlocker quiet(target);
+      target->clear();
+    }
+    desk_.Suppress = true;
+    for (QCheckBox* box : {active_, withBatters_, withPitchers_}) box->setChecked(false);
+    desk_.Suppress = false;
+    return;
+  }
   playerLabel_->setText(Shown(v.PlayerLabel));
   for (std::size_t i = 0; i < 4; ++i) {
     const QSignalBlocker quiet(targets_[i]);

@@ -17,7 +17,7 @@
 #include "records/player_record.h"
 #include "store/league/data_folders.h"
 #include "store/settings/text_tables.h"
-#include "store/team/colour_contrast.h"
+#include "platform/colour_contrast.h"
 #include "store/team/font/team_font.h"
 
 namespace bb {

@@ -32,7 +32,7 @@
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
 #include "store/settings/settings.h"
-#include "store/team/colour_contrast.h"
+#include "platform/colour_contrast.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_paths.h"

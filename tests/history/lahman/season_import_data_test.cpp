@@ -32,7 +32,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
-#include "store/team/colour_contrast.h"
+#include "platform/colour_contrast.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/played_game_checks.h"

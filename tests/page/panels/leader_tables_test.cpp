@@ -266,10 +266,12 @@ TEST_F(LeaderPanelTest, PanelPlacesListsAfterShortListsAndReadsTheSetItMust) {
   ASSERT_GT(wins, 0);
   EXPECT_EQ(L(wins + 2).caption, "   Clark");
   EXPECT_EQ(L(wins + 6).caption, "   Adams");
-  // Saves: nobody passes: its heading alone in its border.
+  // Saves: nobody passes: under its heading a row says so, in its border.
   const int saves = Index(f, "Saves");
   EXPECT_EQ(saves, wins + 9);
-  EXPECT_EQ(page.Find(kPanelBorder, 7)->rect, L(saves).rect);
+  EXPECT_EQ(L(saves + 1).caption, " None");
+  EXPECT_EQ(page.Find(kPanelBorder, 7)->rect.top, L(saves).rect.top);
+  EXPECT_EQ(page.Find(kPanelBorder, 7)->rect.Bottom(), L(saves + 1).rect.Bottom());
   const DisplayItem* savesPicture = page.Find(kPanelImage, 7);
   EXPECT_TRUE(savesPicture == nullptr || !savesPicture->visible);
   EXPECT_EQ(p.page->BatterGrid.Cell(0, page_col::kOps), "OPS");

@@ -46,13 +46,17 @@ TEST_F(BattingPitchingPanelTest, BattingPanelTableAndItsTenRowBand) {
   EXPECT_EQ(L(homeRuns).rect.top, RoundTwips(f.PlaceOf(homeRuns - 1).top + 2.3 * kPageLabelHeight));
   EXPECT_EQ(L(homeRuns + 2).caption, "   Baker");
   EXPECT_EQ(L(homeRuns + 4).caption, " 9 ");  // the number's leading blank kept
-  // Runs batted in: nobody; stolen bases: nobody. Headings alone, side by side.
+  // Runs batted in: nobody; stolen bases: nobody. Side by side, each heading over a
+  // row that says so.
   EXPECT_EQ(L(homeRuns + 5).caption, "Runs Batted In");
-  EXPECT_EQ(L(homeRuns + 6).caption, "Stolen Bases");
-  EXPECT_EQ(L(homeRuns + 6).rect.top, L(homeRuns).rect.top);
-  EXPECT_EQ(f.LeaderLabelIndex, homeRuns + 6);
+  EXPECT_EQ(L(homeRuns + 6).caption, " None");
+  EXPECT_EQ(L(homeRuns + 7).caption, "Stolen Bases");
+  EXPECT_EQ(L(homeRuns + 8).caption, " None");
+  EXPECT_EQ(L(homeRuns + 7).rect.top, L(homeRuns).rect.top);
+  EXPECT_EQ(f.LeaderLabelIndex, homeRuns + 8);
   EXPECT_EQ(f.LeaderImageIndex, 4);
-  EXPECT_EQ(page.Find(kPanelBorder, 4)->rect, L(homeRuns + 6).rect);
+  EXPECT_EQ(page.Find(kPanelBorder, 4)->rect.top, L(homeRuns + 7).rect.top);
+  EXPECT_EQ(page.Find(kPanelBorder, 4)->rect.Bottom(), L(homeRuns + 8).rect.Bottom());
   EXPECT_EQ(L(36).caption, "   Al Clark");
 }
 
@@ -112,6 +116,12 @@ TEST_F(BattingPitchingPanelTest, PitchingPanelColumnsInningsAndNoHitterNote) {
     EXPECT_EQ(page.PanelTargets.count(note), 0u);
     EXPECT_EQ(f.LeaderImageIndex, 4);
   }
+  // The note keeps above the lists' row at the picture's foot, clear of its captions.
+  metrics.choiceListTop = 8000;
+  PanelFrame f = Paint(DisplaySnapShotPitching);
+  const int note = Index(f, "No Hitters");
+  ASSERT_GT(note, 0);
+  for (int label : {note, note + 1}) EXPECT_LE(L(label).rect.Bottom(), 8000) << L(label).caption;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "page/panels/panel_team_page.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "page/panels/leader_panel_fixture.h"
 #include "program/calendar_state.h"
 #include "program/rules_state.h"
 #include "records/schedule_record.h"
+#include "support/readable_texts.h"
 
 namespace bb {
 namespace {
@@ -84,6 +88,31 @@ TEST_F(TeamPagePanelTest, TitleBarPlacesAndStreaks) {
   EXPECT_EQ(Named("TeamLabel").rect.width, 8000 - 80);
 }
 
+TEST_F(TeamPagePanelTest, TheTitleAndStreakStripsReadInAnyTeamsColours) {
+  // Light grey on grey, as some old clubs' colours are kept.
+  Team(3).HomeForeColor = 0xC0C0C0;
+  Team(3).HomeBackColor = 0x808080;
+  Team(3).WinStreak = 6;
+  Paint();
+  for (const char* name : {"TeamLabel", "StreakLabel"}) {
+    EXPECT_TRUE(Named(name).visible) << name;
+    EXPECT_TRUE(Named(name).backOpaque) << name;
+    EXPECT_EQ(Named(name).backColor, 0x808080) << name;
+  }
+  EXPECT_EQ(test::UnreadableTexts(page), std::vector<std::string>{});
+  // The streak line keeps above the lists' row at the picture's foot.
+  metrics.choiceListTop = 7000;
+  Paint();
+  EXPECT_LE(Named("StreakLabel").rect.Bottom(), 7000);
+  EXPECT_GT(Named("StreakLabel").rect.top, Named("TeamLabel").rect.Bottom());
+  // Colours that read are kept.
+  Team(3).HomeForeColor = 0xFFFFFF;
+  Team(3).HomeBackColor = 0x000080;
+  Paint();
+  EXPECT_EQ(Named("TeamLabel").foreColor, 0xFFFFFF);
+  EXPECT_EQ(test::UnreadableTexts(page), std::vector<std::string>{});
+}
+
 TEST_F(TeamPagePanelTest, PlacesPastTenAreNotShown) {
   for (int t = 4; t <= 13; ++t) {
     Team(t).TeamInUse = 1;
@@ -143,6 +172,21 @@ TEST_F(TeamPagePanelTest, BattingTablePositionsAndBoldLeaders) {
   Bat(Player(1), 2, 2).BaseHits = 0;
   PanelFrame h = Paint();
   EXPECT_FALSE(h.Label(18).font.bold);
+}
+
+TEST_F(TeamPagePanelTest, ALongNameKeepsItsPositionWhole) {
+  Player(1).FirstName = "Christopher";
+  Player(1).LastName = "Fusselbachingham";
+  Batter(1, 20, 6);
+  Player(1).FieldingByPosition[FieldingIndex(1, 7)].GamesAtPosition = 3;
+  PanelFrame f = Paint();
+  const DisplayItem& name = f.Label(17);
+  ASSERT_EQ(name.caption, " Christopher Fusselbachingham LF");
+  EXPECT_GE(name.rect.width, page.Measure().WidthTwips(name.caption, name.font));
+  // The heading spans the name column, and the figures start right of it.
+  EXPECT_EQ(f.Label(1).rect.width, name.rect.width);
+  EXPECT_GE(f.Label(18).rect.left, name.rect.Right() - 7);
+  EXPECT_LE(f.Label(18).rect.left, name.rect.Right());
 }
 
 TEST_F(TeamPagePanelTest, PitchingInningsAndEraLeader) {

@@ -89,5 +89,24 @@ TEST_F(QuickLeagueReportWindowTest, FromTheReportsMenu) {
   EXPECT_NE(shown->presented[0].text.find("June 9 Results"), std::string::npos);
 }
 
+TEST_F(QuickLeagueReportWindowTest, ASeasonOfOneLeagueOffersNoNamelessBox) {
+  MainWindow main(p);
+  main.show();
+  main.Activate();
+  QApplication::processEvents();
+  p.rules->LeagueRules.LeagueNames = {"Union Association   ", "                    "};
+  test::OpenFromTheMenu<ZTQuickLeagueReport>(
+      [&] { main.Action(MenuCommand::QuickLeagueReport)->trigger(); },
+      [&](ZTQuickLeagueReport* window) {
+        QApplication::processEvents();
+        EXPECT_TRUE(window->LeagueCheck(0)->isVisible());
+        EXPECT_EQ(window->LeagueCheck(0)->text().trimmed(), "Union Association");
+        EXPECT_FALSE(window->LeagueCheck(1)->isVisible());
+        EXPECT_FALSE(window->LeagueCheck(1)->isChecked());
+        EXPECT_TRUE(window->LeagueCheck(2)->isVisible());
+        test::Save(window, "quick_league_report_one_league.png");
+      });
+}
+
 }  // namespace
 }  // namespace bb

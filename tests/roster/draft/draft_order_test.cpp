@@ -106,6 +106,20 @@ TEST_F(DraftOrderTest, TheGridNamesTeamsAndThePlayersTaken) {
   EXPECT_EQ(g.Cell(2, 1), "");
 }
 
+TEST_F(DraftOrderTest, ALogWithoutRoundsDrawsTheRoundItsListShows) {
+  // The rounds list can show 1..40 only: the grid must draw as many rounds as it shows.
+  for (const int stored : {0, 41, 255}) {
+    SCOPED_TRACE(stored);
+    League(stored, 2);
+    const int shown = log().State.Rounds;
+    EXPECT_EQ(shown, stored == 0 ? 1 : 40);
+    const TextGrid g = DraftOrderGrid(p(), s);
+    ASSERT_EQ(g.Columns(), shown + 1);
+    EXPECT_EQ(g.Cell(0, 1), "Round 1");
+    EXPECT_EQ(DraftOrderCellClicked(p(), s, 1, shown + 1), DraftOrderClick::Nothing);
+  }
+}
+
 TEST_F(DraftOrderTest, ARandomOrderPlacesEveryTeamOnceARoundUntilAPickIsMade) {
   League(3, 1);
   // A pick made in a round past the draft's rounds does not stop it.

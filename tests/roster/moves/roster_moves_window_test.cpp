@@ -191,6 +191,29 @@ TEST_F(RosterMovesWindowTest, PickDragPanelAndPlayerMenu) {
     EXPECT_EQ(roster->Screen().SelectedPlayerIndex, 0);
     EXPECT_FALSE(moves->DragPanelFrame()->isVisible());
 
+    // A manager-tab command ends with the charts' redraw, which lets the pick go: the
+    // panel, the menu entry and the row's highlight go with it, so Delete Player's
+    // refusal matches what the window shows.
+    PressAt(grid->viewport(), CellCentre(grid, row, 3));
+    // (the grid was drawn again by the command: the row may hold another player now)
+    ASSERT_EQ(roster->Screen().SelectedPlayerIndex, std::stoi(grid->model()->index(row, 0).data().toString().toStdString()));
+    ASSERT_TRUE(moves->DragPanelFrame()->isVisible());
+    roster->RedrawLineupCard();
+    EXPECT_EQ(roster->Screen().SelectedPlayerIndex, 0);
+    EXPECT_FALSE(moves->DragPanelFrame()->isVisible());
+    EXPECT_FALSE(moves->PlayerMenu()->menuAction()->isVisible());
+    EXPECT_FALSE(grid->selectionModel()->isRowSelected(row, QModelIndex()));
+    EXPECT_NE(grid->currentIndex().row(), row);
+
+    // Wherever the pointer is, the panel stands beside it, not under it.
+    PressAt(grid->viewport(), CellCentre(grid, row, 3));
+    for (const QPoint at : {QPoint(10, 10), QPoint(roster->width() - 5, roster->height() - 5),
+                            QPoint(roster->width() - 5, 10), QPoint(10, roster->height() - 5)}) {
+      moves->PanelNear(at);
+      EXPECT_FALSE(moves->DragPanelFrame()->geometry().contains(at)) << at.x() << "," << at.y();
+    }
+    PressAt(moves->DragLabel(), QPoint(5, 5));
+
     // The draft screen, reached from the roster's players menu.
     QAction* draft = roster->findChild<QAction*>("DraftPlayer2010");
     ASSERT_NE(draft, nullptr);

@@ -1,5 +1,6 @@
 #include "roster/moves/transaction_commands.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -209,6 +210,9 @@ TEST_F(TransactionCommands, CreateWritesTheNewPlayerBeforeTheEditor) {
   EXPECT_EQ(r.CombinedBattingLine, StatLine{});
   EXPECT_EQ(r.BattingExtrasByKind[0].GamesPlayed, 0);
   EXPECT_EQ(r.UsageLimitAtBats, 0);
+  // The whole year, a choice each availability list holds.
+  EXPECT_EQ((std::array<int, 4>{r.AvailableFromMonth, r.AvailableFromDay, r.AvailableToMonth, r.AvailableToDay}),
+            (std::array<int, 4>{1, 1, 12, 31}));
   EXPECT_EQ(ReadRecords(File(kPlayoffStatsFileName), next, 1, kPlayoffStatsRecordLength),
             Bytes(kPlayoffStatsRecordLength, 0));
 }

@@ -4,7 +4,9 @@
 // season folder of the seasons folder, browsed from the folder list.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,7 +142,17 @@ TEST_F(TransactionsWindowTest, ATeamAndAPlayerChosen) {
     month->setCurrentIndex(6);
     emit month->activated(6);
     EXPECT_EQ(r.InactiveStartMonth[1], 6);
+    auto* status = desk->findChild<QGroupBox*>("StatusFrame");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->title().toStdString(), name + " Status ");
     Save(desk, "transactions_player_chosen.png");
+    // Another team: the player has left the list, and nothing names him any more.
+    desk->ChooseTeamRow(1);
+    EXPECT_EQ(desk->Desk().SelectedPlayerIndex, 0);
+    EXPECT_EQ(status->title().toStdString(), "Status");
+    EXPECT_EQ(desk->findChild<QLabel*>("PlayerLabel")->text().toStdString(), " Available Dates ");
+    EXPECT_TRUE(desk->findChild<QLineEdit*>("ABText")->text().isEmpty());
+    for (QCheckBox* box : status->findChildren<QCheckBox*>()) EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
   });
   // Opened again: each inactive list still holds "None" and twelve months or 31 days.
   InDesk([&](TransactionsWindow* desk) {

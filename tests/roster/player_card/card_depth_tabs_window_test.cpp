@@ -6,6 +6,7 @@
 //     --gtest_filter='CardDepthTabs*'
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -25,6 +26,8 @@
 #include "engine/session/headless_game.h"
 #include "game/box_score.h"
 #include "game/field_canvas_widget.h"
+#include "platform/colour_contrast.h"
+#include "platform/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
 #include "program/report_state.h"
@@ -152,6 +155,7 @@ TEST_F(CardDepthTabsTest, FromTheRosterWindowTheFourTabsAndABoxScoreFromTheLog) 
     }
     ASSERT_GE(row, 0) << "the lead-off man is on the roster grid";
     FieldedSomeGames(rosterIndex);
+    p.working->PlayerTable[1][static_cast<std::size_t>(rosterIndex)].ConsecutiveDaysPlayed = 4;
     QTimer::singleShot(0, [&] {
       ZTPLAYER* card = ShownCard();
       ASSERT_NE(card, nullptr);
@@ -164,6 +168,15 @@ TEST_F(CardDepthTabsTest, FromTheRosterWindowTheFourTabsAndABoxScoreFromTheLog) 
       EXPECT_EQ(card->Grid("BATMISCgrid").Cell(6, 0), "Night");
       EXPECT_EQ(card->Grid("BattingPlusGrid").Cell(0, 0), "Batting+");
       EXPECT_EQ(card->Grid("BatterHighGameGrid").Cell(2, 0), "PA");
+      // The days-in-a-row line is white on the card's picture; without the picture it
+      // still reads on the window's own colour.
+      auto* days = card->findChild<QLabel*>("CatcherLabel");
+      ASSERT_NE(days, nullptr);
+      EXPECT_TRUE(days->isVisible());
+      EXPECT_NE(days->text().indexOf("consecutive day(s) played"), -1) << days->text().toStdString();
+      EXPECT_GE(ColourContrast(RecordColour(days->palette().color(QPalette::WindowText)),
+                              RecordColour(days->palette().color(QPalette::Window))),
+                kReadableContrast);
       Save(card, "depth_1_batting.png");
       card->Tabs()->setCurrentIndex(1);
       QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,9 +15,13 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +191,31 @@ TEST_F(RosterTeamWindowTest, TeamTabsCsvAndTheClubsRosterAnalysis) {
         csvShown = true;
         EXPECT_EQ(csv->windowTitle(), "Save CSV As File");
         EXPECT_EQ(csv->Folder().toStdString(), t.league().string());
+        QApplication::processEvents();
+        // The folder tree stands open at the league's folder, named as the program keeps
+        // it (with a closing "/").
+        csv->Folders()->collapseAll();
+        csv->Folders()->setCurrentIndex(QModelIndex());
+        csv->SetFolder(QString::fromStdString(t.league().string()) + "/");
+        QApplication::processEvents();
+        const QModelIndex current = csv->Folders()->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_TRUE(csv->Folders()->visualRect(current).intersects(csv->Folders()->viewport()->rect()));
+        for (QModelIndex above = current.parent(); above.isValid(); above = above.parent())
+          EXPECT_TRUE(csv->Folders()->isExpanded(above)) << above.data().toString().toStdString();
+        // Every heading and value the preview shows in full is whole.
+        QTableView* preview = csv->Preview();
+        const QFontMetrics metrics(preview->font());
+        std::vector<std::string> cut;
+        for (int c = 0; c < preview->model()->columnCount(); ++c) {
+          if (preview->isColumnHidden(c) || preview->columnWidth(c) == 0) continue;
+          if (preview->columnViewportPosition(c) + preview->columnWidth(c) > preview->viewport()->width()) break;
+          for (int r = 0; r < std::min(preview->model()->rowCount(), 12); ++r) {
+            const QString text = preview->model()->index(r, c).data().toString().trimmed();
+            if (!text.isEmpty() && metrics.horizontalAdvance(text) + 6 > preview->columnWidth(c)) cut.push_back(text.toStdString());
+          }
+        }
+        EXPECT_EQ(cut, std::vector<std::string>{});
         csv->FileName()->setText("roster");
         Save(csv, "csv_window.png");
         csv->SaveClicked();

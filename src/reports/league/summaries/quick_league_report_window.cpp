@@ -111,8 +111,14 @@ void ZTQuickLeagueReport::showEvent(QShowEvent* e) {
 
 void ZTQuickLeagueReport::Activate() {
   LoadSetupFile(p_);
-  for (std::size_t i = 0; i < 2; ++i)
-    leagueChecks_[i]->setText(QString::fromStdString(Cp1252ToUtf8(LeftIn(p_.rules->LeagueRules.LeagueNames[i], 20))));
+  for (std::size_t i = 0; i < 2; ++i) {
+    const QString name = QString::fromStdString(Cp1252ToUtf8(LeftIn(p_.rules->LeagueRules.LeagueNames[i], 20)));
+    leagueChecks_[i]->setText(name);
+    // A season of one league has no second name: a box without a caption offers nothing.
+    const bool named = !name.trimmed().isEmpty();
+    if (!named) leagueChecks_[i]->setChecked(false);
+    leagueChecks_[i]->setVisible(named);
+  }
   // The date lists start on the last day played; the schedule is read when the
   // league's is not in memory yet.
   const CalendarState& c = *p_.calendar;

@@ -1,4 +1,4 @@
-#include "store/team/colour_contrast.h"
+#include "platform/colour_contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,10 @@ TEST(ReadableForeColour, KeepsAReadablePairAndMendsTheOthers) {
     EXPECT_EQ(ReadableForeColour(c.back, c.fore), c.readable) << c.back << " " << c.fore;
     EXPECT_GE(ColourContrast(c.back, ReadableForeColour(c.back, c.fore)), kReadableContrast);
   }
+  // Every grey and every pure or mixed hue has a fore colour that reads on it.
+  for (int v = 0; v <= 255; v += 5)
+    for (std::int32_t back : {Rgb(v, v, v), Rgb(v, 0, 0), Rgb(0, v, 0), Rgb(0, 0, v), Rgb(v, v, 0), Rgb(0, v, v)})
+      EXPECT_GE(ColourContrast(back, ReadableForeColour(back, back)), kReadableContrast) << back;
 }
 
 }  // namespace

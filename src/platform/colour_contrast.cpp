@@ -1,4 +1,4 @@
-#include "store/team/colour_contrast.h"
+#include "platform/colour_contrast.h"
 
 #include <algorithm>
 #include <cmath>

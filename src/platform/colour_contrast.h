@@ -1,4 +1,4 @@
-// Whether a team's name stands out on its colours: the two colours of a pair (as the
+// Whether a text stands out on what lies under it: the two colours of a pair (as the
 // team record keeps them, 0x00BBGGRR) compared by the contrast of their luminances.
 #pragma once
 
