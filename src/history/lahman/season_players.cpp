@@ -1,7 +1,10 @@
 // The players of every team of a season: one player per batting row of the team,
 // one more for each pitcher without one, with names and hands from the people table,
 // the real season's counts, estimated splits and the team's manager defaults.
+#include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "history/lahman/season_lines.h"
 #include "history/lahman/season_steps.h"
@@ -59,6 +62,7 @@ class TeamPass {
     for (std::size_t row : b_.tables.PitchingOf(b_.season.year, teamId_)) AddPitcher(b_.tables.pitching[row]);
     for (int k = 1; k <= roster_; ++k)
       if (players_[static_cast<std::size_t>(k)].PlayerTeamNumber == team_) SetFielding(k);
+    SetAvailabilityWindows();
     ResetTeamManagerDefaults(p_, 1, team_);
     SaveTeam(p_);
     RequireSeasonFolder(p_, b_);
@@ -208,6 +212,64 @@ class TeamPass {
       if (pos == 2) r.PassedBalls[kRealKind - 1] = Byte(row[14]);
     }
     SplitOutfieldPlay(r, outfield);
+  }
+
+  // The club's code in the game log: the Teams table's id, or its Retrosheet code.
+  bool IsThisClub(const std::string& code) const {
+    if (code == teamId_) return true;
+    for (const LahmanTeamRow& row : b_.teamRows)
+      if (row.year == b_.season.year && row.league == b_.season.leagueCode && row.teamId == teamId_)
+        return !row.retroCode.empty() && row.retroCode == code;
+    return false;
+  }
+
+  // The dates each man played for the club as the season's game log shows them: the
+  // days he started on the mound (every log names the starting pitchers) and, where
+  // the log holds the lineups, the days he was in the starting nine. His window runs
+  // from the first to the last. Without lineups a man is dated by his starts on the
+  // mound only when they make up at least half his games for the club: the log says
+  // nothing of the rest. A man the log does not date keeps the whole season.
+  void SetAvailabilityWindows() {
+    if (b_.logged.empty()) return;
+    struct Dates {
+      int first = 9999, last = 0, starts = 0;
+    };
+    std::map<std::string, Dates> byId;
+    bool lineups = false;
+    for (const RetrosheetLoggedGame& g : b_.logged) {
+      for (int side = 0; side < 2; ++side) {
+        if (!IsThisClub(side == 0 ? g.game.visitor : g.game.home)) continue;
+        const auto s = static_cast<std::size_t>(side);
+        const int date = g.game.month * 100 + g.game.day;
+        std::vector<std::string> played(g.starters[s].begin(), g.starters[s].end());
+        if (!played.front().empty()) lineups = true;
+        played.push_back(g.startingPitcher[s]);
+        std::sort(played.begin(), played.end());
+        played.erase(std::unique(played.begin(), played.end()), played.end());
+        for (const std::string& id : played) {
+          if (id.empty()) continue;
+          Dates& d = byId[id];
+          d.first = std::min(d.first, date);
+          d.last = std::max(d.last, date);
+          if (id == g.startingPitcher[s]) ++d.starts;
+        }
+      }
+    }
+    for (int k = 1; k <= roster_; ++k) {
+      PlayerRecord& r = Player(k);
+      const LahmanPersonRow* person = b_.tables.Person(ids_[static_cast<std::size_t>(k)]);
+      if (person == nullptr || person->retroId.empty()) continue;
+      const auto it = byId.find(person->retroId);
+      if (it == byId.end()) continue;
+      const Dates& d = it->second;
+      const int games = std::max<int>(r.BattingExtrasByKind[kRealKind - 1].GamesPlayed,
+                                      r.PitchingTotals[kRealKind - 1].GamesPitched);
+      if (!lineups && 2 * d.starts < games) continue;
+      r.AvailableFromMonth = Byte(d.first / 100);
+      r.AvailableFromDay = Byte(d.first % 100);
+      r.AvailableToMonth = Byte(d.last / 100);
+      r.AvailableToDay = Byte(d.last % 100);
+    }
   }
 
   Program& p_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "history/lahman/lahman_tables.h"
+#include "history/lahman/retrosheet_game_log.h"
 #include "history/lahman/retrosheet_schedule.h"
 #include "history/lahman/season_import.h"
 #include "history/park_catalogue_build.h"
@@ -34,6 +35,8 @@ struct SeasonBuild {
   const std::vector<LahmanTeamRow>& teamRows;
   const LahmanTables& tables;
   const std::vector<RetrosheetGame>& schedule;
+  // The season's game log, when the schedule was read from one; empty otherwise.
+  const std::vector<RetrosheetLoggedGame>& logged;
   // The park table's parks (identifier, names, aliases, city); empty without the table.
   const std::vector<SourcePark>& parks;
   // The Retrosheet team list's cities; empty without the list.

@@ -193,6 +193,9 @@ void SaveLeagueFiles(Program& p, SeasonBuild& b) {
   LoadLeagueRules(p);
   RequireSeasonFolder(p, b);
   p.rules->LeagueRules.LeagueNames[0] = RecordText(std::string(b.season.leagueName), 20);
+  // A season scheduled from its game log dates its players by it: they come and go on
+  // the days they played.
+  p.rules->LeagueRules.UseTransactionDates = b.logged.empty() ? 0 : 1;
   SaveLeagueRules(p);
   LoadAddressBook(p);
   RequireSeasonFolder(p, b);

@@ -3,6 +3,7 @@
 #include "support/test_paths.h"
 #include "history/lahman/season_import.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "program/working_set.h"
 #include "engine/ratings/rating_frame.h"
 #include "store/catalog/era_table.h"
@@ -232,7 +234,8 @@ TEST(LahmanTables, ALineOfAnotherLengthIsRefused) {
 // side's starting pitcher and (when given) its starters; every other item blank or 0.
 std::string LoggedGame(const std::string& date, const std::string& ofDay, const std::string& visitor,
                        const std::string& home, const std::string& league, const std::string& dayNight = "D",
-                       const std::vector<std::string>& visitorStarters = {}) {
+                       const std::vector<std::string>& visitorStarters = {},
+                       const std::array<std::string, 2>& pitchers = {}) {
   std::vector<std::string> items(162);
   for (std::size_t n = 1; n <= 161; ++n) items[n] = "\"\"";
   auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
@@ -246,8 +249,8 @@ std::string LoggedGame(const std::string& date, const std::string& ofDay, const 
   items[11] = "4";
   items[12] = "54";
   items[13] = quoted(dayNight);
-  items[102] = quoted(visitor + "p1");
-  items[104] = quoted(home + "p1");
+  items[102] = quoted(pitchers[0].empty() ? visitor + "p1" : pitchers[0]);
+  items[104] = quoted(pitchers[1].empty() ? home + "p1" : pitchers[1]);
   for (std::size_t n = 0; n < visitorStarters.size() && n < 9; ++n) items[106 + 3 * n] = quoted(visitorStarters[n]);
   std::string line = items[1];
   for (std::size_t n = 2; n <= 161; ++n) line += "," + items[n];
@@ -535,6 +538,57 @@ TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
   r = Import(ExistingSeasons::Replace);
   ASSERT_TRUE(r.ok) << r.problem;
   EXPECT_EQ(r.seasons.at(0).games, 3);
+}
+
+// A season scheduled from its game log dates its players by it and turns the league's
+// transaction dates on: a man runs from the first to the last day the log shows him
+// playing for the club (starting on the mound, or in the starting nine where the log
+// holds lineups); a pitcher of a club without lineups is dated only when his logged
+// starts make up half his games; the rest keep the whole season.
+TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
+  auto person = [](const std::string& id, const std::string& first, const std::string& last, const std::string& retro) {
+    return Record(24, {{1, id}, {2, "1858"}, {14, first}, {15, last}, {19, "R"}, {20, "R"}, {23, retro}});
+  };
+  tables.people = Header(24) + person("smith01", "John", "Smith", "smitj001") + person("jones01", "Bill", "Jones", "jonew001") +
+                  person("lefty01", "Lefty", "Unknown", "leftu001") + person("outer01", "Otto", "Fieldsworth", "") +
+                  person("brown01", "Jose", "Brown", "browj001") + person("pitch01", "Pete", "Hurler", "hurlp001");
+  std::string log;
+  for (int day = 1; day <= 12; ++day) {
+    const std::string date = "188206" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+    // Alpha's nine are in the log; Beta's are not, and Lefty starts one game of its twenty.
+    log += LoggedGame(date, "0", "AAA", "BBB", "AA", "D", {"jonew001"},
+                      {"hurlp001", day == 5 ? "leftu001" : "nobody01"});
+  }
+  fs::create_directories(folders.schedules.parent_path() / "gamelogs");
+  Write(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt", log);
+  SeasonImportResult r = Import();
+  ASSERT_TRUE(r.ok) << r.problem;
+  Program& p = t.p();
+  ReloadLeague(p);
+  EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 1);
+  auto alpha = LoadTeamPlayers(1);
+  auto beta = LoadTeamPlayers(2);
+  struct Case {
+    const char* who;
+    std::map<std::string, std::vector<PlayerRecord>>* team;
+    int fromMonth, fromDay, toMonth, toDay;
+  } cases[] = {{"Hurler", &alpha, 6, 1, 6, 12},   // twelve starts of twenty games
+               {"Jones", &alpha, 6, 1, 6, 12},    // in the starting nine
+               {"Fieldsworth", &alpha, 1, 1, 12, 31},  // the log does not know him
+               {"Unknown", &beta, 1, 1, 12, 31}};  // one start of twenty, no lineups
+  for (const Case& c : cases) {
+    ASSERT_FALSE((*c.team)[c.who].empty()) << c.who;
+    const PlayerRecord& pr = (*c.team)[c.who].front();
+    EXPECT_EQ(pr.AvailableFromMonth, c.fromMonth) << c.who;
+    EXPECT_EQ(pr.AvailableFromDay, c.fromDay) << c.who;
+    EXPECT_EQ(pr.AvailableToMonth, c.toMonth) << c.who;
+    EXPECT_EQ(pr.AvailableToDay, c.toDay) << c.who;
+  }
+  // Without the log the season keeps the transaction dates off.
+  fs::remove(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt");
+  ASSERT_TRUE(Import(ExistingSeasons::Replace).ok);
+  ReloadLeague(p);
+  EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 0);
 }
 
 TEST_F(SeasonImport, TheSeasonRowAndMissingStrikeouts) {
