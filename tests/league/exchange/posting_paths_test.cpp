@@ -271,6 +271,42 @@ TEST_F(PostingPaths, ATradeInTheMiddleKeepsEachTeamsShareThroughImportAndSynchro
   ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
 }
 
+// Team 1's pitchers throw only on dates team 3 has off before one of them is traded
+// there: his pitches of those dates are no part of his new club's counts, in the
+// league that played as in the synchronised copy and the copy that imported.
+TEST_F(PostingPaths, ATradedPitchersPitchesOfHisNewClubsDaysOffPostAlike) {
+  std::vector<test::SkedGame> games;
+  for (int d = 1; d <= 6; ++d) games.push_back({d % 2 == 0 ? 1 : 2, d % 2 == 0 ? 2 : 1, 5, d});
+  for (int d = 7; d <= 12; ++d) {
+    const int n = static_cast<int>(games.size());
+    games.push_back({n % 2 == 0 ? 3 : 1, n % 2 == 0 ? 1 : 3, 5, d});
+    games.push_back({4, 2, 5, d});
+    games.back().slot = 2;
+  }
+  for (test::TestProgram* t : {&ta, &tb}) {
+    test::MakeExchangeLeague(t->p(), games, 12);
+    Open(t->p());
+  }
+  ASSERT_EQ(PlayThrough(a, 5, 6), 6);
+  TradeBusiestPitcher(ta);
+  ASSERT_EQ(PlayThrough(a, 5, 12), 12);
+  const test::LeagueImage played = ImageOf(a);
+  // The traded copy (the last record) keeps no pitch of days 1..6.
+  const Bytes& counts = played.File(kPitchCountFileName);
+  const PitchCountRecord copy =
+      DecodePitchCountRecord(test::RecordOf(counts, kPitchCountRecordLength, test::RecordsIn(counts, kPitchCountRecordLength)));
+  for (int d = 1; d <= 6; ++d) EXPECT_EQ(copy.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, d))], 0) << d;
+
+  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
+  ASSERT_EQ(Export(a, 1, 6, first), 6);
+  ASSERT_EQ(Export(a, 7, 18, rest), 12);
+  ASSERT_EQ(Import(b, first), 6);
+  TradeBusiestPitcher(tb);
+  ASSERT_EQ(Import(b, rest), 12);
+  ExpectSame(played, ImageOf(b), Path::Imported, "imported around the trade");
+  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+}
+
 // Every game is saved a few innings in and taken up again from its saved set: the
 // resume reads the set into a game set up afresh, with both teams read again from
 // their files. What the set does not carry (which schedule entry the game is, its
