@@ -147,7 +147,7 @@ BuiltSeason BuildSeason(Program& p, const LahmanSeason& season, const ImportInpu
   std::error_code ec;
   fs::remove_all(building, ec);
   if (!MakeFolderNoted(building)) throw std::runtime_error("the folder " + building.string() + " cannot be made");
-  SeasonBuild b{season, in.teams, in.tables, schedule, logged, in.parks, in.clubCities, FolderText(building), {}, 0, 0};
+  SeasonBuild b{season, in.teams, in.tables, schedule, logged, in.parks, in.clubCities, FolderText(building), {}, {}, 0, 0};
   UnpublishedFolder unpublished(building);
   try {
     p.folders.ActiveLeagueFolder = b.folder;
@@ -162,7 +162,7 @@ BuiltSeason BuildSeason(Program& p, const LahmanSeason& season, const ImportInpu
     const fs::path target = InFolder(seasons, name);
     MoveFolderIntoPlace(building, target);
     p.folders.ActiveLeagueFolder = FolderText(target);
-    return {name, p.folders.ActiveLeagueFolder, static_cast<int>(b.teams.size()), b.players, b.games};
+    return {name, p.folders.ActiveLeagueFolder, static_cast<int>(b.teams.size()), b.players, b.games, b.clubIds};
   } catch (...) {
     fs::remove_all(building, ec);
     throw;

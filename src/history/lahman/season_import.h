@@ -83,6 +83,10 @@ struct BuiltSeason {
   int teams = 0;
   int players = 0;
   int games = 0;  // games in the saved schedule
+  // The teams table's id of each team, team n at n - 1: the club's key in the tables
+  // (the team record's nickname and abbreviation are the club's names, which the team
+  // loads may mend).
+  std::vector<std::string> clubIds;
 };
 
 struct SeasonImportResult {

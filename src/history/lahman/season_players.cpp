@@ -57,7 +57,7 @@ class TeamPass {
     w_.SlotTeamNumber[1] = team_;
     LoadTeam(p_);
     TouchUpTeam();
-    teamId_ = Trim(Team().TeamNickname);
+    teamId_ = b_.clubIds.at(static_cast<std::size_t>(team_ - 1));
     for (std::size_t row : b_.tables.BattingOf(b_.season.year, teamId_)) AddBatter(b_.tables.batting[row]);
     for (std::size_t row : b_.tables.PitchingOf(b_.season.year, teamId_)) AddPitcher(b_.tables.pitching[row]);
     for (int k = 1; k <= roster_; ++k)

@@ -235,7 +235,7 @@ TEST(LahmanTables, ALineOfAnotherLengthIsRefused) {
 std::string LoggedGame(const std::string& date, const std::string& ofDay, const std::string& visitor,
                        const std::string& home, const std::string& league, const std::string& dayNight = "D",
                        const std::vector<std::string>& visitorStarters = {},
-                       const std::array<std::string, 2>& pitchers = {}) {
+                       const std::array<std::string, 2>& pitchers = {}, const std::string& park = "") {
   std::vector<std::string> items(162);
   for (std::size_t n = 1; n <= 161; ++n) items[n] = "\"\"";
   auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
@@ -249,6 +249,7 @@ std::string LoggedGame(const std::string& date, const std::string& ofDay, const 
   items[11] = "4";
   items[12] = "54";
   items[13] = quoted(dayNight);
+  items[17] = quoted(park);
   items[102] = quoted(pitchers[0].empty() ? visitor + "p1" : pitchers[0]);
   items[104] = quoted(pitchers[1].empty() ? home + "p1" : pitchers[1]);
   for (std::size_t n = 0; n < visitorStarters.size() && n < 9; ++n) items[106 + 3 * n] = quoted(visitorStarters[n]);
@@ -289,7 +290,9 @@ TEST_F(SeasonImport, BuildsTheTeamsOfTheSeasonInTableOrder) {
   EXPECT_EQ(fs::path(p.folders.ActiveLeagueFolder), r.seasons[0].folder);
   const TeamRecord& alpha = p.directory->TeamTable[1];
   const TeamRecord& beta = p.directory->TeamTable[2];
-  EXPECT_EQ(Trim(alpha.TeamNickname), "AAA");
+  // The nickname is the name after the city; the table's id stays the club's key.
+  EXPECT_EQ(Trim(alpha.TeamNickname), "the Club");
+  EXPECT_EQ(Trim(beta.TeamNickname), "Beta Base Ball");  // cut to its 15 characters
   // The city is the city: the words of the name that say its park's city, or another
   // city the parks know.
   EXPECT_EQ(Trim(alpha.TeamCity), "Alpha");
@@ -506,28 +509,42 @@ TEST(RetrosheetGameLog, ReadsEachGameAsPlayed) {
 // folded plays only the games it played, the club that took its place the games it
 // played, whatever the planned schedule held.
 TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
-  // "CCC" joined the season when "BBB" folded; the planned schedule knows only BBB.
+  // "CCC" joined the season when "BBB" folded; the planned schedule knows only BBB. The
+  // teams table names no park of Gamma's: the log's park is its home (GAM01 twice, its
+  // other park once), where the catalogue has it.
   tables.teams += Record(48, {{1, "1882"}, {2, "AA"}, {3, "CCC"}, {9, "10"}, {10, "12"}, {41, "Gamma"}, {48, "CCR"}});
+  auto& parks = t.p().catalog->BallparkTable;
+  parks[30].ParkName = "Gamma Grounds";
+  parks[30].ParkSourceId = "GAM01";
+  parks[31].ParkName = "Gamma Lot";
+  parks[31].ParkSourceId = "GAM02";
   fs::create_directories(folders.schedules);
   fs::create_directories(folders.schedules.parent_path() / "gamelogs");
   Write(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt",
-        LoggedGame("18820502", "0", "AAA", "BBB", "AA") + LoggedGame("18820504", "0", "NNN", "AAA", "NL") +
-            LoggedGame("18820710", "1", "CCC", "AAA", "AA") + LoggedGame("18820710", "2", "CCC", "AAA", "AA") +
-            LoggedGame("18820712", "0", "AAA", "CCR", "AA"));
+        LoggedGame("18820502", "0", "AAA", "BBB", "AA", "N") + LoggedGame("18820504", "0", "NNN", "AAA", "NL") +
+            LoggedGame("18820710", "1", "CCC", "AAA", "AA", "D", {}, {}, "GAM01") +
+            LoggedGame("18820710", "2", "CCC", "AAA", "AA") +
+            LoggedGame("18820712", "0", "AAA", "CCR", "AA", "D", {}, {}, "GAM02") +
+            LoggedGame("18820713", "0", "AAA", "CCC", "AA", "D", {}, {}, "gam01") +
+            LoggedGame("18820714", "0", "AAA", "CCC", "AA", "D", {}, {}, "GAM01"));
   SeasonImportResult r = Import();
   ASSERT_TRUE(r.ok) << r.problem;
-  EXPECT_EQ(r.seasons.at(0).games, 4);
+  EXPECT_EQ(r.seasons.at(0).games, 6);
   Program& p = t.p();
   ReloadLeague(p);
   const CalendarState& c = *p.calendar;
-  ASSERT_EQ(c.ScheduledGameCount, 4);
+  ASSERT_EQ(c.ScheduledGameCount, 6);
+  EXPECT_EQ(p.directory->TeamTable[3].TeamHomeParkNumber, 30);
+  // Day and night as the log has them.
+  EXPECT_EQ(c.ScheduleTable[1].DayNightFlag, 'N');
+  EXPECT_EQ(c.ScheduleTable[2].DayNightFlag, 'D');
   std::map<int, int> gamesOf;
   for (int i = 1; i <= c.ScheduledGameCount; ++i)
     for (int side = 1; side <= 2; ++side) ++gamesOf[c.ScheduleTable[static_cast<std::size_t>(i)].GameTeamNumbers[side]];
   const int alpha = 1, beta = 2, gamma = 3;
-  EXPECT_EQ(gamesOf[alpha], 4);
+  EXPECT_EQ(gamesOf[alpha], 6);
   EXPECT_EQ(gamesOf[beta], 1);  // the planned schedule gave it three
-  EXPECT_EQ(gamesOf[gamma], 3);  // the planned schedule gave it none
+  EXPECT_EQ(gamesOf[gamma], 5);  // the planned schedule gave it none
   EXPECT_EQ(c.ScheduleTable[2].ScheduledMonth, 7);
   EXPECT_EQ(c.ScheduleTable[2].GameNumberOfDay, 1);
   EXPECT_EQ(c.ScheduleTable[3].GameNumberOfDay, 2);
@@ -648,8 +665,8 @@ TEST_F(SeasonImport, ExistingSeasonsAreReplacedOnlyWhenAllowed) {
   SeasonImportResult again = Import(ExistingSeasons::Replace);
   ASSERT_TRUE(again.ok) << again.problem;
   EXPECT_FALSE(FileExists(marker));  // a fresh folder
-  EXPECT_EQ(Trim(t.p().directory->TeamTable[1].TeamNickname), "AAA");
-  EXPECT_EQ(Trim(t.p().directory->TeamTable[2].TeamNickname), "BBB");
+  EXPECT_EQ(Trim(t.p().directory->TeamTable[1].TeamNickname), "the Club");
+  EXPECT_EQ(Trim(t.p().directory->TeamTable[2].TeamNickname), "Beta Base Ball");
   for (const auto& e : fs::directory_iterator(SeasonFolder().parent_path()))
     EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
 }
