@@ -11,8 +11,13 @@
 // day the log shows him playing for his club: his starts on the mound (every log names
 // the starting pitchers) and, where the log holds lineups (1914 and 1915), his days in
 // the starting nine. In a season without lineups a pitcher is dated by his starts only
-// when they make up at least half his games for the club; a man the log does not date
-// keeps the whole season. Such a season plays with the league's transaction dates on.
+// when they make up at least half his games for the club. A man the log does not date
+// but the batting table (the pitching table for a pitcher without a batting row) gives
+// several stints in the season is estimated: the season's span, from the league's first
+// to its last logged game, is shared among his stints in their order by his games in
+// each, and each share is kept within its club's first and last logged games. A man of
+// one stint the log does not date keeps the whole season. Such a season plays with the
+// league's transaction dates on.
 //
 // Every input is read and checked before anything is written. Each season is built
 // in a fresh folder beside its final place and moved there when it is complete, so

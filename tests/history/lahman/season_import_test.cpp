@@ -561,14 +561,21 @@ TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
 // transaction dates on: a man runs from the first to the last day the log shows him
 // playing for the club (starting on the mound, or in the starting nine where the log
 // holds lineups); a pitcher of a club without lineups is dated only when his logged
-// starts make up half his games; the rest keep the whole season.
+// starts make up half his games; a man the log does not date with two stints shares the
+// season between his clubs by his games; the rest keep the whole season.
 TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
   auto person = [](const std::string& id, const std::string& first, const std::string& last, const std::string& retro) {
     return Record(24, {{1, id}, {2, "1858"}, {14, first}, {15, last}, {19, "R"}, {20, "R"}, {23, retro}});
   };
   tables.people = Header(24) + person("smith01", "John", "Smith", "smitj001") + person("jones01", "Bill", "Jones", "jonew001") +
                   person("lefty01", "Lefty", "Unknown", "leftu001") + person("outer01", "Otto", "Fieldsworth", "") +
-                  person("brown01", "Jose", "Brown", "browj001") + person("pitch01", "Pete", "Hurler", "hurlp001");
+                  person("brown01", "Jose", "Brown", "browj001") + person("pitch01", "Pete", "Hurler", "hurlp001") +
+                  person("mover01", "Tom", "Mover", "");
+  // Mover: 30 games for Alpha, then 90 for Beta.
+  auto stint = [](const std::string& team, const std::string& number, const std::string& games) {
+    return Record(22, {{1, "mover01"}, {2, "1882"}, {3, number}, {4, team}, {5, "AA"}, {6, games}, {7, "100"}});
+  };
+  tables.batting += stint("AAA", "1", "30") + stint("BBB", "2", "90");
   std::string log;
   for (int day = 1; day <= 12; ++day) {
     const std::string date = "188206" + std::string(day < 10 ? "0" : "") + std::to_string(day);
@@ -592,7 +599,10 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
   } cases[] = {{"Hurler", &alpha, 6, 1, 6, 12},   // twelve starts of twenty games
                {"Jones", &alpha, 6, 1, 6, 12},    // in the starting nine
                {"Fieldsworth", &alpha, 1, 1, 12, 31},  // the log does not know him
-               {"Unknown", &beta, 1, 1, 12, 31}};  // one start of twenty, no lineups
+               {"Unknown", &beta, 1, 1, 12, 31},  // one start of twenty, no lineups
+               // June 1..12: a quarter of the eleven days (3) with Alpha, the rest with Beta.
+               {"Mover", &alpha, 6, 1, 6, 4},
+               {"Mover", &beta, 6, 4, 6, 12}};
   for (const Case& c : cases) {
     ASSERT_FALSE((*c.team)[c.who].empty()) << c.who;
     const PlayerRecord& pr = (*c.team)[c.who].front();
