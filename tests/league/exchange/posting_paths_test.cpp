@@ -224,6 +224,20 @@ void TradeBusiestPitcher(test::TestProgram& t) {
   ASSERT_TRUE(TradeMarkedPlayers(p, h, 3));
 }
 
+// The copy in `tb` takes the played games 1..firstHalf of `ta`, makes the same trade,
+// then takes the rest; it and a synchronised copy of `ta` end as `played`.
+void ExpectAlikeAroundTheTrade(test::TestProgram& ta, test::TestProgram& tb, const test::LeagueImage& played,
+                               int firstHalf, int games, const std::string& what) {
+  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
+  ASSERT_EQ(Export(ta.p(), 1, firstHalf, first), firstHalf);
+  ASSERT_EQ(Export(ta.p(), firstHalf + 1, games, rest), games - firstHalf);
+  ASSERT_EQ(Import(tb.p(), first), firstHalf);
+  TradeBusiestPitcher(tb);
+  ASSERT_EQ(Import(tb.p(), rest), games - firstHalf);
+  ExpectSame(played, ImageOf(tb.p()), Path::Imported, what + " imported around the trade");
+  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+}
+
 class PostingPaths : public ::testing::Test {
  protected:
   void SetUp() override { FixComputerDate(CivilDate{2024, 6, 5}); }
@@ -260,15 +274,7 @@ TEST_F(PostingPaths, ATradeInTheMiddleKeepsEachTeamsShareThroughImportAndSynchro
   const test::LeagueImage played = ImageOf(a);
 
   // The copy takes the first week's games, makes the same trade, then takes the rest.
-  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
-  ASSERT_EQ(Export(a, 1, 14, first), 14);
-  ASSERT_EQ(Export(a, 15, 30, rest), 16);
-  ASSERT_EQ(Import(b, first), 14);
-  TradeBusiestPitcher(tb);
-  ASSERT_EQ(Import(b, rest), 16);
-  ExpectSame(played, ImageOf(b), Path::Imported, "imported around the trade");
-
-  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+  ExpectAlikeAroundTheTrade(ta, tb, played, 14, 30, "the games");
 }
 
 // Team 1's pitchers throw only on dates team 3 has off before one of them is traded
@@ -297,14 +303,7 @@ TEST_F(PostingPaths, ATradedPitchersPitchesOfHisNewClubsDaysOffPostAlike) {
       DecodePitchCountRecord(test::RecordOf(counts, kPitchCountRecordLength, test::RecordsIn(counts, kPitchCountRecordLength)));
   for (int d = 1; d <= 6; ++d) EXPECT_EQ(copy.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, d))], 0) << d;
 
-  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
-  ASSERT_EQ(Export(a, 1, 6, first), 6);
-  ASSERT_EQ(Export(a, 7, 18, rest), 12);
-  ASSERT_EQ(Import(b, first), 6);
-  TradeBusiestPitcher(tb);
-  ASSERT_EQ(Import(b, rest), 12);
-  ExpectSame(played, ImageOf(b), Path::Imported, "imported around the trade");
-  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+  ExpectAlikeAroundTheTrade(ta, tb, played, 6, 18, "the games");
 }
 
 // Every game is saved a few innings in and taken up again from its saved set: the
@@ -476,14 +475,7 @@ TEST_F(PostingPaths, AMonthOfAShippedSeasonWithATradeAndResumesPostsAlike) {
   EXPECT_EQ(resume.resumed, games);
   const test::LeagueImage played = ImageOf(a);
 
-  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
-  ASSERT_EQ(Export(a, 1, firstHalf, first), firstHalf);
-  ASSERT_EQ(Export(a, firstHalf + 1, games, rest), games - firstHalf);
-  ASSERT_EQ(Import(b, first), firstHalf);
-  TradeBusiestPitcher(tb);
-  ASSERT_EQ(Import(b, rest), games - firstHalf);
-  ExpectSame(played, ImageOf(b), Path::Imported, "resumed games imported around the trade");
-  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+  ExpectAlikeAroundTheTrade(ta, tb, played, firstHalf, games, "resumed games");
 }
 
 }  // namespace
