@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,8 +77,9 @@ namespace {
 using namespace bb;
 using Clock = std::chrono::steady_clock;
 
-// Three fixed seeds unless the command line names one.
+// Three fixed seeds and three drawn at each run unless the command line names seeds.
 constexpr std::uint64_t kSeeds[] = {20261214, 1882, 1915};
+constexpr int kFreshSeeds = 3;
 // A regular bats 300 times in the real season; a starter starts 10 real games.
 constexpr int kRegularPlateAppearances = 300;
 constexpr int kStarterStarts = 10;
@@ -124,6 +126,7 @@ struct RealClub {
 };
 
 std::string ClubKey(int year, const std::string& teamId) { return std::to_string(year) + "/" + teamId; }
+
 
 std::optional<double> Item(const std::string& s) {
   if (s.find_first_not_of(" \r\n\t") == std::string::npos) return std::nullopt;
@@ -173,7 +176,8 @@ bool ReadRealClubs(const fs::path& lahman, std::map<std::string, RealClub>& club
     c.noSacrificeFlies = !at(26);
     c.noCaughtStealing = !at(24);
     c.noDoublePlays = !at(39);
-    clubs[ClubKey(static_cast<int>(at(1).value_or(0)), r[2])] = c;
+    const int year = static_cast<int>(at(1).value_or(0));
+    clubs[ClubKey(year, r[2])] = c;
   }
   return problem.empty();
 }
@@ -301,6 +305,11 @@ struct SeasonReplay {
   SplitPromise batting, pitching;  // summed over the seeds
   PitcherUsage usage;
   double replayPinchHitters = 0, replayPinchRunners = 0;  // summed over the seeds
+  // The records the import built (1..importedPlayers): the season's real lines. The
+  // free-agent pool's records after them carry a man's clubs' lines added together
+  // and are no part of the real season's sums.
+  std::int64_t importedPlayers = 0;
+  std::vector<std::string> clubIds;  // the teams table's id of each team, as the import names them
 };
 
 // A player's line or a club's: the same counts under the same names.
@@ -449,7 +458,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     if (p.directory->TeamTable[U(team)].TeamInUse != 1) continue;
     const TeamRecord t = ReadTeamRecord(p, team);
     ClubReplay& c = out.clubs[team];
-    c.id = Trim(t.TeamNickname);
+    if (static_cast<std::size_t>(team) <= out.clubIds.size()) c.id = out.clubIds[static_cast<std::size_t>(team - 1)];
     c.games += fileGames[team];
     c.wins += t.ReplayWins;
     c.losses += t.ReplayLosses;
@@ -519,7 +528,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     if (auto club = out.clubs.find(r.PlayerTeamNumber); club != out.clubs.end())
       club->second.counts.outfieldAssists += outfieldAssists;
     out.replayIntentionalWalks += bat.IntentionalWalks;
-    if (!f.realRead) {
+    if (!f.realRead && n <= out.importedPlayers) {
       f.realRead = true;
       for (int pos = 1; pos <= 9; ++pos)
         out.realFielding[U(pos)].Add(r.FieldingByPosition[U(FieldingIndex(kRealKind, pos))]);
@@ -546,7 +555,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     const int group = UsageGroup(realPit.AtBats);
     out.usage.replayAtBats[U(group)] += pit.AtBats;
     if (realPit.AtBats > 0) out.usage.replayAtRealRate += pit.AtBats * static_cast<double>(realPit.BaseHits) / realPit.AtBats;
-    if (!f.pitchingRead) {
+    if (!f.pitchingRead && n <= out.importedPlayers) {
       f.pitchingRead = true;
       out.usage.realAtBats[U(group)] += realPit.AtBats;
       out.usage.realHits[U(group)] += realPit.BaseHits;
@@ -630,7 +639,10 @@ bool GoalRate(Rate rate) {
     case Rate::WalksPerPa:
     case Rate::StrikeoutsPerPa:
     case Rate::DoublePlays:
-    case Rate::Errors: return true;
+    case Rate::Errors:
+    case Rate::Doubles:
+    case Rate::Triples:
+    case Rate::StolenBases: return true;
     default: return false;
   }
 }
@@ -648,9 +660,18 @@ std::string Quoted(std::string_view text) {
 }
 
 // One season's row of the markdown table.
+// A figure of the season judged beside the rates: its name and the comparison, within
+// 3 SE of one replay or a miss.
+struct JudgedFigure {
+  std::string name;
+  Comparison c;
+  int decimals = 2;
+};
+
 struct SummaryRow {
   std::string season;
   std::vector<std::pair<Rate, Comparison>> rates;
+  std::vector<JudgedFigure> judged;
   double inningsPercent = 0, opsCorrelation = 0;
   std::size_t regulars = 0, regularsSat = 0;
   std::vector<std::string> misses;  // the goal's figures this season misses
@@ -938,6 +959,43 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   row.regularsSat = regularsSat;
   if (inningsMiss) row.misses.push_back("starters' IP");
   if (opsCorrelation < kRegularsOpsCorrelation) row.misses.push_back("OPS r");
+  if (regularsSat > 0) row.misses.push_back("regulars sat");
+  {
+    // The figures of the team-game judged beside the rates, each against 3 standard
+    // errors of one replay. Plate appearances and baserunners a team-game vary with the
+    // baserunners (the outs are fixed), so both take the baserunners' Poisson spread;
+    // runs per baserunner and complete games per team-game are shares (binomial);
+    // relief appearances a Poisson count.
+    const RunScoring& r = s.scoring;
+    const double games1 = r.games / seeds, onBase1 = r.onBase / seeds;
+    const double realGames = realScoring.games;
+    auto judge = [&](const char* name, double replayValue, double realValue, double standardError, int decimals) {
+      JudgedFigure f{name, {}, decimals};
+      f.c.replay = replayValue;
+      f.c.real = realValue;
+      f.c.differencePercent = realValue != 0 ? 100.0 * (replayValue - realValue) / realValue : 0.0;
+      f.c.standardError = standardError;
+      f.c.differenceInErrors = standardError > 0 ? (replayValue - realValue) / standardError : 0.0;
+      const bool miss = std::fabs(replayValue - realValue) > 3 * standardError;
+      std::printf("  judged %-6s %9s %9s %+8.1f %8s %+8.1f%s\n", name, Fixed(replayValue, decimals).c_str(),
+                  Fixed(realValue, decimals).c_str(), f.c.differencePercent, Fixed(standardError, decimals + 1).c_str(),
+                  f.c.differenceInErrors, miss ? "   MISS: beyond 3 SE" : "");
+      if (miss) row.misses.push_back(name);
+      row.judged.push_back(std::move(f));
+    };
+    auto pa = [](const LeagueCounts& c) { return c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies; };
+    auto onBase = [](const LeagueCounts& c) { return c.hits + c.walks + c.hitByPitch; };
+    if (games1 > 0 && realGames > 0 && onBase1 > 0) {
+      const double brSpread = std::sqrt(onBase1) / games1;
+      judge("PA/G", pa(one) / one.games, pa(real) / real.games, brSpread, 2);
+      judge("BR/G", onBase(one) / one.games, onBase(real) / real.games, brSpread, 2);
+      const double share = realScoring.onBase > 0 ? realScoring.runs / realScoring.onBase : 0;
+      judge("R/BR", r.runs / r.onBase, share, std::sqrt(share * (1 - share) / onBase1), 3);
+      judge("RA/G", replayUse[0] / games1, realUse[0] / realGames, std::sqrt(replayUse[0]) / games1, 2);
+      const double cg = realUse[1] / realGames;
+      judge("CG/G", replayUse[1] / games1, cg, std::sqrt(std::max(cg * (1 - cg), 0.0) / games1), 3);
+    }
+  }
   std::printf("    starts by these pitchers per seed: replay %.0f real %.0f\n", replayStarts, realStarts);
 
   // Who pitched: the at-bats against pitchers grouped by their real at-bats against.
@@ -1024,19 +1082,60 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
 
 // ---------------------------------------------------------------------------
 
+// One judged figure over the seasons: in how many the replay stood above the real
+// figure and in how many below, and the mean of its differences in per cent. A figure
+// on one side in more than all but three of the seasons (11 of 14) is biased; the
+// average's mean difference must stay within half a per cent.
+struct SeasonsBias {
+  std::string name;
+  int above = 0, below = 0, seasons = 0;
+  double meanPercent = 0;
+  bool biased = false;
+};
+constexpr double kAverageMeanBand = 0.5;  // per cent
+
+std::vector<SeasonsBias> BiasesOverSeasons(const std::vector<SummaryRow>& rows) {
+  std::vector<SeasonsBias> out;
+  auto add = [&](const std::string& name, const Comparison& c) {
+    auto it = std::find_if(out.begin(), out.end(), [&](const SeasonsBias& b) { return b.name == name; });
+    if (it == out.end()) {
+      out.push_back({name});
+      it = out.end() - 1;
+    }
+    ++it->seasons;
+    it->above += c.replay > c.real ? 1 : 0;
+    it->below += c.replay < c.real ? 1 : 0;
+    it->meanPercent += c.differencePercent;
+  };
+  for (const SummaryRow& row : rows) {
+    for (const auto& [rate, c] : row.rates)
+      if (GoalRate(rate)) add(std::string(RateName(rate)), c);
+    for (const JudgedFigure& f : row.judged) add(f.name, f.c);
+  }
+  for (SeasonsBias& b : out) {
+    b.meanPercent /= b.seasons;
+    b.biased = b.seasons >= 4 && (b.above > b.seasons - 3 || b.below > b.seasons - 3);
+    if (b.name == RateName(Rate::Average) && std::fabs(b.meanPercent) > kAverageMeanBand) b.biased = true;
+  }
+  return out;
+}
+
 // The table of the seasons' main figures: each replayed rate with the real one and the
 // difference in standard errors of one replay, a star where it misses.
-bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows, std::size_t seeds) {
+bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
+                   const std::vector<std::uint64_t>& seeds) {
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return false;
   static constexpr Rate kShown[] = {Rate::RunsPerGame,  Rate::Average,     Rate::OnBase,
                                     Rate::HomeRunsPerPa, Rate::WalksPerPa, Rate::StrikeoutsPerPa,
-                                    Rate::DoublePlays,  Rate::Errors,      Rate::StolenBases,
-                                    Rate::OutfieldAssists};
+                                    Rate::Doubles,      Rate::Triples,     Rate::DoublePlays,
+                                    Rate::Errors,       Rate::StolenBases, Rate::OutfieldAssists};
+  static const char* const kJudged[] = {"PA/G", "BR/G", "R/BR", "RA/G", "CG/G"};
   std::fprintf(out, "| season |");
   for (Rate rate : kShown) std::fprintf(out, " %s |", std::string(RateName(rate)).c_str());
+  for (const char* name : kJudged) std::fprintf(out, " %s |", name);
   std::fprintf(out, " starters' IP | regulars' OPS r | regulars sat | goal |\n|---|");
-  for (std::size_t i = 0; i < std::size(kShown) + 4; ++i) std::fprintf(out, "---|");
+  for (std::size_t i = 0; i < std::size(kShown) + std::size(kJudged) + 4; ++i) std::fprintf(out, "---|");
   std::fprintf(out, "\n");
   for (const SummaryRow& row : rows) {
     std::fprintf(out, "| %s |", row.season.c_str());
@@ -1051,15 +1150,34 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
       std::fprintf(out, " %s (%s) %+.1f%s |", Fixed(c.replay, d).c_str(), Fixed(c.real, d).c_str(),
                    c.differenceInErrors, MissOf(rate, c).empty() ? "" : " *");
     }
+    for (const char* name : kJudged) {
+      auto it = std::find_if(row.judged.begin(), row.judged.end(), [&](const JudgedFigure& f) { return f.name == name; });
+      if (it == row.judged.end()) {
+        std::fprintf(out, " n/a |");
+        continue;
+      }
+      std::fprintf(out, " %s (%s) %+.1f%s |", Fixed(it->c.replay, it->decimals).c_str(),
+                   Fixed(it->c.real, it->decimals).c_str(), it->c.differenceInErrors,
+                   std::fabs(it->c.differenceInErrors) > 3 ? " *" : "");
+    }
     std::fprintf(out, " %.1f %%%s | %.3f%s | %zu of %zu | %s |\n", row.inningsPercent,
                  std::fabs(row.inningsPercent - 100) > kStarterInningsBand ? " *" : "", row.opsCorrelation,
                  row.opsCorrelation < kRegularsOpsCorrelation ? " *" : "", row.regularsSat, row.regulars,
                  row.misses.empty() ? "met" : "missed");
   }
+  std::string seedList;
+  for (std::uint64_t seed : seeds) seedList += (seedList.empty() ? "" : ", ") + std::to_string(seed);
   std::fprintf(out, "\nEach rate: replay (real) and the difference in standard errors of one replay, over %zu"
-                    " seed%s; * misses (3 SE, or R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%, starters' innings"
-                    " 10 %%, OPS correlation 0.9).\n",
-               seeds, seeds == 1 ? "" : "s");
+                    " seed%s (%s); * misses (3 SE, or R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%, starters' innings"
+                    " 10 %%, OPS correlation 0.9, a regular who sat). PA/G and BR/G: plate appearances and baserunners"
+                    " (H+BB+HBP) a team-game; R/BR runs per baserunner; RA/G relief appearances and CG/G complete"
+                    " games a team-game.\n",
+               seeds.size(), seeds.size() == 1 ? "" : "s", seedList.c_str());
+  std::fprintf(out, "\n| over the seasons | above real | below real | mean difference | |\n|---|---|---|---|---|\n");
+  for (const SeasonsBias& b : BiasesOverSeasons(rows))
+    std::fprintf(out, "| %s | %d of %d | %d of %d | %+.1f %% | %s |\n", b.name.c_str(), b.above, b.seasons, b.below,
+                 b.seasons, b.meanPercent, b.biased ? "biased" : "");
+  std::fprintf(out, "\nRules beyond the game's own that steer a replay toward its real season: none.\n");
   return std::fclose(out) == 0;
 }
 
@@ -1111,7 +1229,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
   }
   if (o.seasons.empty()) o.seasons.assign(kLahmanSeasons.begin(), kLahmanSeasons.end());
-  if (o.seeds.empty()) o.seeds.assign(std::begin(kSeeds), std::end(kSeeds));
+  if (o.seeds.empty()) {
+    // The benchmark's seeds and three drawn now, so that a fit to fixed seeds shows.
+    o.seeds.assign(std::begin(kSeeds), std::end(kSeeds));
+    std::random_device device;
+    for (int k = 0; k < kFreshSeeds; ++k) o.seeds.push_back(1 + device() % 999999999u);
+  }
   return true;
 }
 
@@ -1276,7 +1399,7 @@ int RunSeasonReplay(int argc, char** argv) {
   std::size_t next = 0;
   for (std::size_t i = 0; i < built.seasons.size(); ++i) {
     const BuiltSeason& b = built.seasons[i];
-    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}, {}, {}, {}, 0, 0, {}, {}, {}, 0, 0};
+    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}, {}, {}, {}, 0, 0, {}, {}, {}, 0, 0, b.players, b.clubIds};
     std::printf("\n== %d %s (%s): %d clubs, %d scheduled games, %d players\n", s.season.year,
                 std::string(s.season.leagueName).c_str(), b.folderName.c_str(), b.teams, b.games, b.players);
     for (std::size_t k = 0; k < o.seeds.size(); ++k, ++next) {
@@ -1366,7 +1489,8 @@ int RunSeasonReplay(int argc, char** argv) {
   }
   int seasonsMet = 0;
   for (const SummaryRow& row : summary) seasonsMet += row.misses.empty() ? 1 : 0;
-  std::printf("seasons meeting every goal (R/G, AVG, HR/BB/SO per PA, DP and E, starters' innings, OPS r): %d of %zu\n",
+  std::printf("seasons meeting every goal (R/G, AVG, HR/BB/SO per PA, 2B, 3B, SB, DP and E, starters' innings, OPS r,"
+              " regulars who sat, PA, BR, R/BR, relief and complete games): %d of %zu\n",
               seasonsMet, summary.size());
   for (const SummaryRow& row : summary) {
     if (row.misses.empty()) continue;
@@ -1374,7 +1498,12 @@ int RunSeasonReplay(int argc, char** argv) {
     for (const std::string& m : row.misses) std::printf(" %s", m.c_str());
     std::printf("\n");
   }
-  if (!o.markdown.empty() && !WriteMarkdown(o.markdown, summary, o.seeds.size())) {
+  std::printf("judged figures over the seasons (biased: one side in more than all but three seasons; AVG's mean"
+              " beyond %.1f %%):\n", kAverageMeanBand);
+  for (const SeasonsBias& b : BiasesOverSeasons(summary))
+    std::printf("  %-10s above real in %d of %d, below in %d, mean %+.1f %%%s\n", b.name.c_str(), b.above, b.seasons,
+                b.below, b.meanPercent, b.biased ? "   BIASED" : "");
+  if (!o.markdown.empty() && !WriteMarkdown(o.markdown, summary, o.seeds)) {
     std::fprintf(stderr, "cannot write %s\n", o.markdown.c_str());
     return 1;
   }

@@ -8,6 +8,7 @@
 // server of 1280x800 they show what a person sees:
 //   Xvfb :81 -screen 0 1280x800x24 &
 //   DISPLAY=:81 QT_QPA_PLATFORM=xcb BB_SCREENSHOT_DIR=/tmp/shots build-test/tests/app_gui_tests --gtest_filter='FirstHour.*'
+#include <cctype>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -277,8 +278,14 @@ TEST(FirstHour, AnEmptyDataRootIsOfferedTheShippedSeasonsAndTheChosenOneOpens) {
     ++inUse;
     const std::string city = Trimmed(t.TeamCity), nickname = Trimmed(t.TeamNickname);
     ASSERT_FALSE(city.empty()) << team;
+    // A favourite team is named by its nickname, in capitals when the settings say so.
+    auto upper = [](std::string text) {
+      for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return text;
+    };
     auto names = [&](const std::string& line) {
-      return line.find(city) != std::string::npos || (!nickname.empty() && line.find(nickname) != std::string::npos);
+      return line.find(city) != std::string::npos ||
+             (!nickname.empty() && upper(line).find(upper(nickname)) != std::string::npos);
     };
     if (std::any_of(standings.begin(), standings.end(), names)) ++named;
   }

@@ -357,66 +357,10 @@ double LeagueErrorRate(Program& p, int league, int year) {
   return EraRatio(e.EraErrors, 1000 - e.EraHits - e.EraStrikeouts, 0);
 }
 
-bool ErrorsBehind(const PlayerRecord& fielder, int position, double& behind, double& realRate) {
-  if (position < 1 || position > 9) return false;
-  const FieldingLine& real = fielder.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, position))];
-  const FieldingLine& replay = fielder.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))];
-  const double realChances = real.Putouts + real.Assists + real.FieldingErrors;
-  const double replayChances = replay.Putouts + replay.Assists + replay.FieldingErrors;
-  if (real.GamesAtPosition < 10 || replay.GamesAtPosition < 10 || real.FieldingErrors <= 0 || realChances <= 0) {
-    return false;
-  }
-  realRate = real.FieldingErrors / realChances;
-  behind = realRate * replayChances - replay.FieldingErrors;
-  return true;
-}
-
-namespace {
-
-// The rolls above carry the engine's own error chances per kind of ball (a tenth of the
-// fielder's error number on a fly, a fixed share on a pop-up), which hold the errors of
-// a fielder of the old game, who erred on a tenth of his chances or more, well under
-// his real ones, and the league's factor cannot lift them past its bound. The fielder's
-// own record corrects the roll, one whole error at a time so that a short run of sure
-// hands or of misplays moves nothing: one a whole error or more behind his real rate
-// drops the ball he would have caught, and one a whole error or more ahead of it makes
-// the play on a ball his own roll dropped. Most of a first baseman's, a catcher's or a
-// middle infielder's chances (the throws he takes, the strikeouts, the force plays)
-// have no roll of their own, so only the whole of his routine balls can carry the
-// errors he is owed: at his real rate on them alone he fell further behind all season.
-void CorrectByOwnErrors(FieldingErrorPlay& play, const ResultCode& drawn, int location) {
-  double behind = 0, realRate = 0;
-  if (!ErrorsBehind(*play.Fielder, play.FielderPosition, behind, realRate)) return;
-  const bool erred = play.PlayResult != drawn;
-  if (!erred && behind >= 1) {
-    play.PlayResult = drawn == "GB" ? "GBE" : drawn == "FO" ? "FOE" : "POE";
-    play.BallLocation = play.FielderPosition;
-  } else if (erred && behind <= -1) {
-    play.PlayResult = drawn;
-    play.BallLocation = location;
-  }
-}
-
-// The strikeout is the commonest of the catcher's chances and the only one without an
-// error roll of its own, so a catcher of the old game, who erred on a tenth of his
-// chances or more, stays well under his real errors. One a whole error or more behind
-// his real rate drops the third strike and throws it away at that rate, where the
-// batter may run (bases empty), as the rare roll above has it.
-void CatcherBehindDropsTheThirdStrike(Program& p, FieldingErrorPlay& play) {
-  if (play.Catcher == nullptr || play.AnyRunner || play.BuntOn) return;
-  double behind = 0, realRate = 0;
-  if (!ErrorsBehind(*play.Catcher, 2, behind, realRate)) return;
-  if (behind >= 1 && UniformDraw(p) < realRate) play.PlayResult = "KE2";
-}
-
-}  // namespace
-
 void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play) {
   // The power acts on the factor read; the game's factors stay as calibrated.
   const double power = EraErrorExponent(p, play.BatterYear);
   bool fielded = play.Fielder != nullptr && play.FielderPosition >= 1 && play.FielderPosition <= 9;
-  const ResultCode drawn = play.PlayResult;
-  const int location = play.BallLocation;
   if (play.PlayResult == "GB" && fielded) {
     Grounder(p, play, power);
   } else if (play.PlayResult == "FO" && fielded) {
@@ -425,9 +369,7 @@ void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play) {
     PopOut(p, play);
   } else if (play.PlayResult == "K") {
     DroppedThirdStrike(p, play);
-    if (play.PlayResult == "K") CatcherBehindDropsTheThirdStrike(p, play);
   }
-  if (fielded && (drawn == "GB" || drawn == "FO" || drawn == "PO")) CorrectByOwnErrors(play, drawn, location);
 }
 
 // ---- Balks, passed balls, wild pitches.

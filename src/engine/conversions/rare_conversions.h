@@ -53,11 +53,6 @@ double LeagueErrorRate(Program& p, int league, int year);
 
 void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play);
 
-// How many errors the fielder's replay at the position runs behind his real season
-// (his real errors per chance, putouts, assists and errors, times his replay chances,
-// less his replay errors; below 0 when ahead) and that real rate, when he has 10 or
-// more games there in both seasons and real errors to compare with (false otherwise).
-bool ErrorsBehind(const PlayerRecord& fielder, int position, double& behind, double& realRate);
 
 // ---- Balks, passed balls and wild pitches with runners on.
 

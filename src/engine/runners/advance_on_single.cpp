@@ -323,11 +323,6 @@ bool ComputerThrows(Program& p, const SingleFacts& f, int s) {
   bool y = false;
   if (s < 67 + R(p, 7) + TendencyTerm(7, f.t11)) y = true;
   if (f.inning > f.regulation - 4 && s < 90 + R(p, 7) && f.fielding - f.batting == 1) y = true;
-  // An outfielder behind his real assists throws at every runner not sure of the base:
-  // the outs he is owed come only from throws (ResolveThrowOnLeadRunner).
-  double pace = 1;
-  int thrower = Game(p).play.runners.BallFielder;
-  if (!y && AssistsBehind(ThrowerFactsOf(p, thrower), thrower, pace)) y = true;
   if (f.t11 == 0) y = false;
   return y;
 }

@@ -379,14 +379,6 @@ void ResolveThrowOnLeadRunner(Program& p) {
   g.ErrorNotation.clear();
   bool safe = R(p, 100) <= s;
   CorrectByArmAndAssists(p, s, safe);
-  // The arm ratings are scaled to the thrower's own league, so the corrections above
-  // play every league's outfielders at the runner-killing rate of the modern game: an
-  // old-time outfielder, who in life threw out three or four times as many runners,
-  // ran at a quarter to a third of his real assists. One behind his real pace gets his
-  // runner: at the share by which he was behind he settled at half his real assists,
-  // the throws being too few for a part of them to make up the rest.
-  double pace = 1;
-  if (safe && AssistsBehind(ThrowerFactsOf(p, thrower), thrower, pace)) safe = false;
   RollOutfieldThrowError(p);
   bool error = g.play.FieldingErrorFlag == "Y";
   if (error) safe = true;
@@ -477,12 +469,6 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
   }
   RecordOutOnBases(p, u, u + 1);
   CheckWinningRunScored(p);
-}
-
-bool AssistsBehind(const ThrowerFacts& t, int position, double& pace) {
-  if ((position != 2 && (position < 7 || position > 9)) || t.realGames < 3 || t.replayGames < 3 || t.realAssists <= 0) return false;
-  pace = (static_cast<double>(t.replayAssists) / t.replayGames) / (static_cast<double>(t.realAssists) / t.realGames);
-  return pace < 1;
 }
 
 ThrowerFacts ThrowerFactsOf(Program& p, int position) {

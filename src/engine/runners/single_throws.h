@@ -21,12 +21,4 @@ struct ThrowerFacts {
 };
 ThrowerFacts ThrowerFactsOf(Program& p, int position);
 
-// An outfielder's or the catcher's replay assists per game over his real ones, when he
-// has 3 or more games of each at the position and real assists to compare with and the
-// replay runs behind them (`pace` below 1); false otherwise (and for the other positions).
-// The old seasons' fill-ins of a few games made a sixth of some leagues' outfield
-// assists; the rule they are owed by stops once their assists catch up, so it needs
-// no longer record than that.
-bool AssistsBehind(const ThrowerFacts& t, int position, double& pace);
-
 }  // namespace bb

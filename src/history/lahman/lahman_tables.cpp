@@ -150,6 +150,7 @@ bool ReadLahmanPeople(const fs::path& file, std::vector<LahmanPersonRow>& rows, 
         person.bats = std::move(r[18]);
         person.throws = std::move(r[19]);
         person.debut = std::move(r[20]);
+        person.retroId = std::move(r[22]);
         rows.push_back(std::move(person));
       },
       lastRowMayBeShort);

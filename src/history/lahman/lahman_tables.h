@@ -66,6 +66,7 @@ struct LahmanPersonRow {
   std::string bats;       // column 19
   std::string throws;     // column 20
   std::string debut;      // column 21: "2004-04-06", or "4/6/2004" in a file saved by a spreadsheet
+  std::string retroId;    // column 23: the id the Retrosheet game logs know him by
 };
 
 // The year of a date item in either form the tables come in ("2004-04-06" or

@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kLogItems = 161;
 // Items, numbered from 1 as the log's field list numbers them.
 constexpr std::size_t kDate = 1, kGameOfDay = 2, kVisitor = 4, kVisitorLeague = 5, kHome = 7, kHomeLeague = 8,
-                      kDayNight = 13, kVisitorStarter = 102, kHomeStarter = 104, kVisitorLineup = 106,
+                      kDayNight = 13, kPark = 17, kVisitorStarter = 102, kHomeStarter = 104, kVisitorLineup = 106,
                       kHomeLineup = 133;
 
 }  // namespace
@@ -55,6 +55,7 @@ bool ReadRetrosheetGameLog(const std::filesystem::path& named, std::vector<Retro
     g.game.home = items[kHome];
     g.game.homeLeague = items[kHomeLeague];
     g.dayNight = items[kDayNight] == "N" ? 'N' : 'D';
+    g.park = items[kPark];
     g.startingPitcher = {items[kVisitorStarter], items[kHomeStarter]};
     for (std::size_t n = 0; n < 9; ++n) {
       g.starters[0][n] = items[kVisitorLineup + 3 * n];
@@ -68,7 +69,10 @@ bool ReadRetrosheetGameLog(const std::filesystem::path& named, std::vector<Retro
 std::vector<RetrosheetGame> ScheduleOfLoggedGames(const std::vector<RetrosheetLoggedGame>& games) {
   std::vector<RetrosheetGame> schedule;
   schedule.reserve(games.size());
-  for (const RetrosheetLoggedGame& g : games) schedule.push_back(g.game);
+  for (const RetrosheetLoggedGame& g : games) {
+    schedule.push_back(g.game);
+    schedule.back().dayNight = std::string(1, g.dayNight);
+  }
   return schedule;
 }
 

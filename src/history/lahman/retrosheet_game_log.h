@@ -17,6 +17,7 @@ namespace bb {
 struct RetrosheetLoggedGame {
   RetrosheetGame game;  // the date, the game of the day and the two clubs
   char dayNight = 'D';  // 'D' or 'N'; a log that does not say gives day
+  std::string park;     // the park's five-character identifier, blank where the log gives none
   // By side, 0 the visitors and 1 the home team: the starting pitcher's player id and
   // the starters' ids in batting order (blank where the log holds no lineup).
   std::array<std::string, 2> startingPitcher;
@@ -34,7 +35,7 @@ std::filesystem::path GameLogFileOf(const std::filesystem::path& schedulesFolder
 bool ReadRetrosheetGameLog(const std::filesystem::path& file, std::vector<RetrosheetLoggedGame>& games,
                            std::string* problem);
 
-// The games of a log as a schedule, in the order played.
+// The games of a log as a schedule, in the order played, each with its day or night.
 std::vector<RetrosheetGame> ScheduleOfLoggedGames(const std::vector<RetrosheetLoggedGame>& games);
 
 }  // namespace bb

@@ -1,6 +1,7 @@
 // The closing steps of a season: the league's fielding chances by position, every
 // player's ratings, the season's row of league averages in the era table, estimated
 // strikeouts for seasons whose batting lines lack them, and the schedule.
+#include <cctype>
 #include <stdexcept>
 
 #include "history/lahman/season_lines.h"
@@ -77,16 +78,18 @@ SeasonStrikeouts StoreSeasonEraRow(Program& p, const SeasonBuild& b) {
 
 // The club a schedule or game log names: by the table's id, or by the Retrosheet code
 // the table gives the club where the two differ (the game logs use the latter).
-int TeamOfCode(Program& p, const SeasonBuild& b, const std::string& code) {
+int TeamOfCode(const SeasonBuild& b, const std::string& code) {
+  const auto teamOf = [&](const std::string& id) {
+    int found = 0;
+    for (std::size_t i = 0; i < b.teams.size() && i < b.clubIds.size(); ++i)
+      if (b.clubIds[i] == id) found = b.teams[i];
+    return found;
+  };
+  if (const int found = teamOf(code); found != 0) return found;
   int found = 0;
-  for (int team : b.teams) {
-    if (Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamNickname) == code) found = team;
-  }
-  if (found != 0) return found;
   for (const LahmanTeamRow& row : b.teamRows) {
     if (row.year != b.season.year || row.league != b.season.leagueCode || row.retroCode != code) continue;
-    for (int team : b.teams)
-      if (Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamNickname) == row.teamId) found = team;
+    if (const int team = teamOf(row.teamId); team != 0) found = team;
   }
   return found;
 }
@@ -107,8 +110,15 @@ void BuildSchedule(Program& p, SeasonBuild& b) {
     g.GameNumberOfDay = game.gameNumber == 2 ? 2 : 1;
     g.ScheduledMonth = static_cast<std::uint8_t>(game.month);
     g.ScheduledDay = static_cast<std::uint8_t>(game.day);
-    g.GameTeamNumbers[1] = static_cast<std::uint8_t>(TeamOfCode(p, b, game.visitor));
-    g.GameTeamNumbers[2] = static_cast<std::uint8_t>(TeamOfCode(p, b, game.home));
+    g.GameTeamNumbers[1] = static_cast<std::uint8_t>(TeamOfCode(b, game.visitor));
+    g.GameTeamNumbers[2] = static_cast<std::uint8_t>(TeamOfCode(b, game.home));
+    // Day or night as the schedule gives it; the planned schedules' afternoon and
+    // evening codes are day and night too.
+    if (!game.dayNight.empty()) {
+      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(game.dayNight[0])));
+      if (c == 'N' || c == 'E') g.DayNightFlag = 'N';
+      else if (c == 'D' || c == 'A') g.DayNightFlag = 'D';
+    }
     g.GameParkNumber = kHomeTeamPark;
     g.ParkFieldMarker = kParkFieldMarkerValue;
     const auto next = static_cast<std::size_t>(++c.ScheduledGameCount);

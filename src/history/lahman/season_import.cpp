@@ -35,6 +35,7 @@ struct ImportInputs {
   std::vector<LahmanTeamRow> teams;
   LahmanTables tables;
   std::vector<std::vector<RetrosheetGame>> schedules;  // by season, in run order
+  std::vector<std::vector<RetrosheetLoggedGame>> logs;  // by season: its game log, when the schedule is one
   std::vector<SourcePark> parks;  // the park table, when the Lahman folder has it
   std::vector<ClubCityRow> clubCities;  // the Retrosheet team list, when it is there
 };
@@ -88,16 +89,19 @@ bool CheckInputs(Program& p, const SeasonImportFolders& folders, const std::vect
   for (const LahmanSeason& s : seasons) years.insert(s.year);
   if (!ReadLahmanPlayerTables(folders.lahman, years, in.tables, &problem)) return false;
   in.schedules.clear();
+  in.logs.clear();
   for (const LahmanSeason& s : seasons) {
     in.schedules.emplace_back();
+    in.logs.emplace_back();
     // The season as played where its game log is at hand (clubs that folded play the
     // games they played, their replacements theirs); the planned schedule otherwise.
     const fs::path log = GameLogFileOf(folders.schedules, s.year);
-    std::vector<RetrosheetLoggedGame> logged;
     if (!log.empty()) {
+      std::vector<RetrosheetLoggedGame>& logged = in.logs.back();
       if (!ReadRetrosheetGameLog(log, logged, &problem)) return false;
       in.schedules.back() = ScheduleOfLoggedGames(logged);
       if (HasGamesOf(in.schedules.back(), s)) continue;
+      logged.clear();
     }
     if (!ReadRetrosheetSchedule(ScheduleFileOf(folders, s.year), in.schedules.back(), &problem)) return false;
     if (!HasGamesOf(in.schedules.back(), s)) {
@@ -136,14 +140,14 @@ std::string FolderText(const fs::path& folder) { return NormaliseFolderText(fold
 
 // Builds one season in a fresh folder beside its place and moves it there.
 BuiltSeason BuildSeason(Program& p, const LahmanSeason& season, const ImportInputs& in,
-                        const std::vector<RetrosheetGame>& schedule) {
+                        const std::vector<RetrosheetGame>& schedule, const std::vector<RetrosheetLoggedGame>& logged) {
   const std::string name = SeasonFolderName(season);
   const fs::path seasons = SeasonsFolder(p);
   const fs::path building = seasons / (".building-" + name);
   std::error_code ec;
   fs::remove_all(building, ec);
   if (!MakeFolderNoted(building)) throw std::runtime_error("the folder " + building.string() + " cannot be made");
-  SeasonBuild b{season, in.teams, in.tables, schedule, in.parks, in.clubCities, FolderText(building), {}, 0, 0};
+  SeasonBuild b{season, in.teams, in.tables, schedule, logged, in.parks, in.clubCities, FolderText(building), {}, {}, 0, 0};
   UnpublishedFolder unpublished(building);
   try {
     p.folders.ActiveLeagueFolder = b.folder;
@@ -158,7 +162,7 @@ BuiltSeason BuildSeason(Program& p, const LahmanSeason& season, const ImportInpu
     const fs::path target = InFolder(seasons, name);
     MoveFolderIntoPlace(building, target);
     p.folders.ActiveLeagueFolder = FolderText(target);
-    return {name, p.folders.ActiveLeagueFolder, static_cast<int>(b.teams.size()), b.players, b.games};
+    return {name, p.folders.ActiveLeagueFolder, static_cast<int>(b.teams.size()), b.players, b.games, b.clubIds};
   } catch (...) {
     fs::remove_all(building, ec);
     throw;
@@ -185,7 +189,7 @@ SeasonImportResult ImportWithTeams(Program& p, const SeasonImportFolders& folder
   const fs::path before = p.folders.ActiveLeagueFolder;
   for (std::size_t i = 0; i < seasons.size(); ++i) {
     try {
-      result.seasons.push_back(BuildSeason(p, seasons[i], in, in.schedules[i]));
+      result.seasons.push_back(BuildSeason(p, seasons[i], in, in.schedules[i], in.logs[i]));
     } catch (const std::exception& e) {
       result.problem = "The season " + SeasonFolderName(seasons[i]) + " could not be built: " + e.what() + ".";
       // The tables in memory held the season that was given up: the league that is

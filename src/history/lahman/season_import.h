@@ -2,8 +2,22 @@
 // defunct major leagues (the American Association 1882-1891, the Federal League
 // 1914-1915, the Union Association 1884 and the Players League 1890) from the public
 // Lahman tables, the Retrosheet schedules and the era table: teams, players with
-// their estimated splits and ratings, manager settings, the original schedule and
-// the season's row of league averages.
+// their estimated splits and ratings, manager settings, the schedule and the season's
+// row of league averages.
+//
+// The schedule is the season as played where its Retrosheet game log is at hand (in
+// the schedules folder or its sibling "gamelogs"), the original schedule otherwise.
+// With a game log each player's availability window runs from the first to the last
+// day the log shows him playing for his club: his starts on the mound (every log names
+// the starting pitchers) and, where the log holds lineups (1914 and 1915), his days in
+// the starting nine. In a season without lineups a pitcher is dated by his starts only
+// when they make up at least half his games for the club. A man the log does not date
+// but the batting table (the pitching table for a pitcher without a batting row) gives
+// several stints in the season is estimated: the season's span, from the league's first
+// to its last logged game, is shared among his stints in their order by his games in
+// each, and each share is kept within its club's first and last logged games. A man of
+// one stint the log does not date keeps the whole season. Such a season plays with the
+// league's transaction dates on.
 //
 // Every input is read and checked before anything is written. Each season is built
 // in a fresh folder beside its final place and moved there when it is complete, so
@@ -74,6 +88,10 @@ struct BuiltSeason {
   int teams = 0;
   int players = 0;
   int games = 0;  // games in the saved schedule
+  // The teams table's id of each team, team n at n - 1: the club's key in the tables
+  // (the team record's nickname and abbreviation are the club's names, which the team
+  // loads may mend).
+  std::vector<std::string> clubIds;
 };
 
 struct SeasonImportResult {

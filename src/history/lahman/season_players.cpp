@@ -1,7 +1,11 @@
 // The players of every team of a season: one player per batting row of the team,
 // one more for each pitcher without one, with names and hands from the people table,
 // the real season's counts, estimated splits and the team's manager defaults.
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "history/lahman/season_lines.h"
 #include "history/lahman/season_steps.h"
@@ -54,11 +58,12 @@ class TeamPass {
     w_.SlotTeamNumber[1] = team_;
     LoadTeam(p_);
     TouchUpTeam();
-    teamId_ = Trim(Team().TeamNickname);
+    teamId_ = b_.clubIds.at(static_cast<std::size_t>(team_ - 1));
     for (std::size_t row : b_.tables.BattingOf(b_.season.year, teamId_)) AddBatter(b_.tables.batting[row]);
     for (std::size_t row : b_.tables.PitchingOf(b_.season.year, teamId_)) AddPitcher(b_.tables.pitching[row]);
     for (int k = 1; k <= roster_; ++k)
       if (players_[static_cast<std::size_t>(k)].PlayerTeamNumber == team_) SetFielding(k);
+    SetAvailabilityWindows();
     ResetTeamManagerDefaults(p_, 1, team_);
     SaveTeam(p_);
     RequireSeasonFolder(p_, b_);
@@ -112,7 +117,9 @@ class TeamPass {
   }
 
   void AddBatter(const LahmanStatRow& row) {
-    PlayerRecord& r = Player(AddPlayer(row.playerId));
+    const int k = AddPlayer(row.playerId);
+    stints_[static_cast<std::size_t>(k)] = row[3];
+    PlayerRecord& r = Player(k);
     BattingExtraLine& x = r.BattingExtrasByKind[kRealKind - 1];
     StatLine& c = r.CombinedBattingLine;
     x.GamesPlayed = Word(row[6]);
@@ -143,7 +150,9 @@ class TeamPass {
   }
 
   void AddPitcher(const LahmanStatRow& row) {
-    PlayerRecord& r = Player(PlaceOfPitcher(row.playerId));
+    const int k = PlaceOfPitcher(row.playerId);
+    if (stints_[static_cast<std::size_t>(k)] == 0) stints_[static_cast<std::size_t>(k)] = row[3];
+    PlayerRecord& r = Player(k);
     PitchingTotalsLine& t = r.PitchingTotals[kRealKind - 1];
     StatLine& c = r.CombinedPitchingLine;
     t.Wins = Byte(row[6]);
@@ -210,6 +219,124 @@ class TeamPass {
     SplitOutfieldPlay(r, outfield);
   }
 
+  // The club's code in the game log: the Teams table's id, or its Retrosheet code.
+  bool IsThisClub(const std::string& code) const {
+    if (code == teamId_) return true;
+    for (const LahmanTeamRow& row : b_.teamRows)
+      if (row.year == b_.season.year && row.league == b_.season.leagueCode && row.teamId == teamId_)
+        return !row.retroCode.empty() && row.retroCode == code;
+    return false;
+  }
+
+  // The day of the year of a date month * 100 + day, and back.
+  int DayOfYear(int date) const {
+    static constexpr int kBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int month = std::clamp(date / 100, 1, 12), year = b_.season.year;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kBefore[month] + (leap && month > 2 ? 1 : 0) + date % 100;
+  }
+  int DateOfDay(int day) const {
+    int month = 12;
+    while (month > 1 && DayOfYear(month * 100 + 1) > day) --month;
+    return month * 100 + (day - DayOfYear(month * 100 + 1) + 1);
+  }
+
+  // The window of a man the log does not date but the tables give several stints in
+  // the season: the season's span from the league's first to its last logged game,
+  // shared among his stints in their order by his games in each, this stint's share
+  // kept within the club's own first and last logged games. False for a man of one stint.
+  bool EstimatedWindow(int k, int seasonFirst, int seasonLast, int clubFirst, int clubLast, int& from, int& to) const {
+    const std::string& id = ids_[static_cast<std::size_t>(k)];
+    const int stint = stints_[static_cast<std::size_t>(k)];
+    std::map<int, double> games;  // by stint
+    for (const LahmanStatRow& row : b_.tables.batting)
+      if (row.year == b_.season.year && row.playerId == id) games[row[3]] += row[6];
+    if (games.empty())
+      for (const LahmanStatRow& row : b_.tables.pitching)
+        if (row.year == b_.season.year && row.playerId == id) games[row[3]] += row[8];
+    double before = 0, through = 0, total = 0;
+    for (const auto& [s, g] : games) {
+      total += g;
+      if (s < stint) before += g;
+      if (s <= stint) through += g;
+    }
+    if (games.size() < 2 || total <= 0 || games.count(stint) == 0) return false;
+    const int first = DayOfYear(seasonFirst), span = DayOfYear(seasonLast) - first;
+    int a = first + static_cast<int>(std::lround(span * before / total));
+    int z = first + static_cast<int>(std::lround(span * through / total));
+    a = std::max(a, DayOfYear(clubFirst));
+    z = std::min(z, DayOfYear(clubLast));
+    if (a > z) return false;
+    from = DateOfDay(a);
+    to = DateOfDay(z);
+    return true;
+  }
+
+  // The dates each man played for the club as the season's game log shows them: the
+  // days he started on the mound (every log names the starting pitchers) and, where
+  // the log holds the lineups, the days he was in the starting nine. His window runs
+  // from the first to the last. Without lineups a man is dated by his starts on the
+  // mound only when they make up at least half his games for the club: the log says
+  // nothing of the rest. A man the log does not date but the tables give several
+  // stints is dated by the estimate above; the rest keep the whole season.
+  void SetAvailabilityWindows() {
+    if (b_.logged.empty()) return;
+    struct Dates {
+      int first = 9999, last = 0, starts = 0;
+    };
+    std::map<std::string, Dates> byId;
+    bool lineups = false;
+    int seasonFirst = 9999, seasonLast = 0, clubFirst = 9999, clubLast = 0;
+    for (const RetrosheetLoggedGame& g : b_.logged) {
+      const int day = g.game.month * 100 + g.game.day;
+      if (g.game.visitorLeague == b_.season.leagueCode || g.game.homeLeague == b_.season.leagueCode) {
+        seasonFirst = std::min(seasonFirst, day);
+        seasonLast = std::max(seasonLast, day);
+      }
+      if (IsThisClub(g.game.visitor) || IsThisClub(g.game.home)) {
+        clubFirst = std::min(clubFirst, day);
+        clubLast = std::max(clubLast, day);
+      }
+      for (int side = 0; side < 2; ++side) {
+        if (!IsThisClub(side == 0 ? g.game.visitor : g.game.home)) continue;
+        const auto s = static_cast<std::size_t>(side);
+        const int date = g.game.month * 100 + g.game.day;
+        std::vector<std::string> played(g.starters[s].begin(), g.starters[s].end());
+        if (!played.front().empty()) lineups = true;
+        played.push_back(g.startingPitcher[s]);
+        std::sort(played.begin(), played.end());
+        played.erase(std::unique(played.begin(), played.end()), played.end());
+        for (const std::string& id : played) {
+          if (id.empty()) continue;
+          Dates& d = byId[id];
+          d.first = std::min(d.first, date);
+          d.last = std::max(d.last, date);
+          if (id == g.startingPitcher[s]) ++d.starts;
+        }
+      }
+    }
+    for (int k = 1; k <= roster_; ++k) {
+      PlayerRecord& r = Player(k);
+      if (r.PlayerTeamNumber != team_) continue;
+      const LahmanPersonRow* person = b_.tables.Person(ids_[static_cast<std::size_t>(k)]);
+      const auto it = person == nullptr || person->retroId.empty() ? byId.end() : byId.find(person->retroId);
+      const int games = std::max<int>(r.BattingExtrasByKind[kRealKind - 1].GamesPlayed,
+                                      r.PitchingTotals[kRealKind - 1].GamesPitched);
+      int from = 0, to = 0;
+      if (it != byId.end() && (lineups || 2 * it->second.starts >= games)) {
+        from = it->second.first;
+        to = it->second.last;
+      } else if (clubLast == 0 || seasonLast == 0 ||
+                 !EstimatedWindow(k, seasonFirst, seasonLast, clubFirst, clubLast, from, to)) {
+        continue;
+      }
+      r.AvailableFromMonth = Byte(from / 100);
+      r.AvailableFromDay = Byte(from % 100);
+      r.AvailableToMonth = Byte(to / 100);
+      r.AvailableToDay = Byte(to % 100);
+    }
+  }
+
   Program& p_;
   SeasonBuild& b_;
   const int team_;
@@ -220,6 +347,7 @@ class TeamPass {
   int roster_ = 0;
   // The Lahman player id of each roster place while the team is built.
   std::array<std::string, kRosterPlaces + 1> ids_{};
+  std::array<int, kRosterPlaces + 1> stints_{};  // the table row's stint of each place
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "history/lahman/lahman_tables.h"
+#include "history/lahman/retrosheet_game_log.h"
 #include "history/lahman/retrosheet_schedule.h"
 #include "history/lahman/season_import.h"
 #include "history/park_catalogue_build.h"
@@ -34,12 +35,17 @@ struct SeasonBuild {
   const std::vector<LahmanTeamRow>& teamRows;
   const LahmanTables& tables;
   const std::vector<RetrosheetGame>& schedule;
+  // The season's game log, when the schedule was read from one; empty otherwise.
+  const std::vector<RetrosheetLoggedGame>& logged;
   // The park table's parks (identifier, names, aliases, city); empty without the table.
   const std::vector<SourcePark>& parks;
   // The Retrosheet team list's cities; empty without the list.
   const std::vector<ClubCityRow>& clubCities;
   std::filesystem::path folder;  // the folder the season is built in
   std::vector<int> teams;        // team numbers in use, in order
+  // The teams table's id of each team (team n at n - 1): the club's key in the tables,
+  // kept apart from its nickname.
+  std::vector<std::string> clubIds;
   int players = 0;
   int games = 0;
 };
@@ -70,6 +76,16 @@ std::string CityWordsOf(const std::string& clubName, const std::string& city);
 // club's city (the one city they all have, else none), then those in use in the
 // season, the last of them. Park 1 when the name is blank or nothing fits.
 int HomeParkOfClub(Program& p, const SeasonBuild& b, const std::string& clubName, const std::string& parkName);
+
+// The park of most of a club's home games in the season's game log (the club named
+// by its table id or its Retrosheet code), as the catalogue numbers it; 1 without a
+// log, or when the catalogue does not hold the park.
+int HomeParkOfLoggedGames(Program& p, const SeasonBuild& b, const std::string& teamId, const std::string& retroCode);
+
+// A club's nickname: its name after the words of its city, without a note's
+// parentheses ("Cincinnati Outlaw Reds" in Cincinnati: "Outlaw Reds"); the name's last
+// word when nothing follows the city.
+std::string NicknameOfClub(const std::string& clubName, const std::string& city);
 
 // A club's city: the city of its home park when its name begins with it, else the
 // longest city of the park table, the catalogue or the team list it begins with, else

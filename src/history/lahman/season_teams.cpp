@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <utility>
 #include <set>
@@ -72,10 +73,14 @@ void SetTeamFields(Program& p, const SeasonBuild& b, const LahmanTeamRow& row, T
   t.TeamInUse = 1;
   t.TeamSeasonYear = static_cast<std::int16_t>(b.season.year);
   t.TeamLeagueNumber = static_cast<std::uint8_t>(b.season.leagueNumber);
-  t.TeamHomeParkNumber = static_cast<std::int16_t>(HomeParkOfClub(p, b, row.name, row.park));
-  t.TeamCity = RecordText(CityOfClub(p, b, row.name, row.retroCode, t.TeamHomeParkNumber), 15);
-  t.TeamNickname = RecordText(row.teamId, 15);
-  t.TeamAbbreviation = RecordText(row.retroCode, 3);
+  // The teams table's park, else the park the game log shows the club at home in.
+  int park = HomeParkOfClub(p, b, row.name, row.park);
+  if (park == 1) park = HomeParkOfLoggedGames(p, b, row.teamId, row.retroCode);
+  t.TeamHomeParkNumber = static_cast<std::int16_t>(park);
+  const std::string city = CityOfClub(p, b, row.name, row.retroCode, t.TeamHomeParkNumber);
+  t.TeamCity = RecordText(city, 15);
+  t.TeamNickname = RecordText(NicknameOfClub(row.name, city), 15);
+  t.TeamAbbreviation = RecordText(row.retroCode.empty() ? row.teamId : row.retroCode, 3);
   t.RealWins = static_cast<std::int16_t>(row.wins);
   t.RealLosses = static_cast<std::int16_t>(row.losses);
 }
@@ -132,6 +137,37 @@ int HomeParkOfClub(Program& p, const SeasonBuild& b, const std::string& clubName
   for (int n : ofCity)
     if (InUseIn(catalogue[static_cast<std::size_t>(n)], b.season.year)) inUse.push_back(n);
   return inUse.empty() ? ofCity.back() : inUse.back();
+}
+
+int HomeParkOfLoggedGames(Program& p, const SeasonBuild& b, const std::string& teamId, const std::string& retroCode) {
+  std::map<std::string, int> games;
+  for (const RetrosheetLoggedGame& g : b.logged)
+    if (!g.park.empty() && (g.game.home == teamId || (!retroCode.empty() && g.game.home == retroCode))) ++games[UpperAscii(g.park)];
+  std::string key;
+  int most = 0;
+  for (const auto& [park, n] : games)
+    if (n > most) {
+      key = park;
+      most = n;
+    }
+  if (key.empty()) return 1;
+  const auto& catalogue = p.catalog->BallparkTable;
+  for (std::size_t n = 2; n < catalogue.size(); ++n)
+    if (UpperAscii(Trim(catalogue[n].ParkSourceId)) == key) return static_cast<int>(n);
+  return 1;
+}
+
+std::string NicknameOfClub(const std::string& clubName, const std::string& city) {
+  const std::vector<std::string> name = Words(clubName);
+  const std::size_t cityWords = Words(CityWordsOf(clubName, city)).size();
+  std::string rest;
+  for (std::size_t i = cityWords; i < name.size(); ++i) rest += (rest.empty() ? "" : " ") + name[i];
+  std::string out;
+  for (char c : rest)
+    if (c != '(' && c != ')') out += c;
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  if (!out.empty()) return out;
+  return name.empty() ? clubName : name.back();
 }
 
 std::vector<ClubCityRow> ReadClubCities(const std::filesystem::path& folder) {
@@ -193,6 +229,9 @@ void SaveLeagueFiles(Program& p, SeasonBuild& b) {
   LoadLeagueRules(p);
   RequireSeasonFolder(p, b);
   p.rules->LeagueRules.LeagueNames[0] = RecordText(std::string(b.season.leagueName), 20);
+  // A season scheduled from its game log dates its players by it: they come and go on
+  // the days they played.
+  p.rules->LeagueRules.UseTransactionDates = b.logged.empty() ? 0 : 1;
   SaveLeagueRules(p);
   LoadAddressBook(p);
   RequireSeasonFolder(p, b);
@@ -231,12 +270,14 @@ void BuildSeasonTeams(Program& p, SeasonBuild& b) {
   auto& teams = p.directory->TeamTable;
   std::fill(teams.begin(), teams.end(), TeamRecord{});
   b.teams.clear();
+  b.clubIds.clear();
   w.TeamSlot = 1;
   for (const LahmanTeamRow& row : b.teamRows) {
     if (row.year != b.season.year || row.league != b.season.leagueCode) continue;
     const int n = static_cast<int>(b.teams.size()) + 1;
     if (!IsTeamNumber(n) || n > 40) throw std::runtime_error("the season has more than 40 teams");
     b.teams.push_back(n);
+    b.clubIds.push_back(row.teamId);
     w.CurrentTeam = n;
     w.SlotTeamNumber[1] = n;
     SetTeamFields(p, b, row, teams[static_cast<std::size_t>(n)]);

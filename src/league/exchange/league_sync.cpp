@@ -22,6 +22,7 @@
 #include "records/team_record.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/team/team_io.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {
@@ -148,7 +149,9 @@ std::map<std::int64_t, PitchCountRecord> FormerPlayersPitchCounts(Program& p) {
 }
 
 // After the games are posted again: the former players' pitch counts as they were,
-// and each traded copy's pitches of the days before the trade added to his own.
+// and each traded copy's pitches of the days before the trade added to his own on
+// the dates his new club played, as the league that played keeps them (the trade and
+// every load of his club keep only those).
 void RestoreFormerPitchCounts(Program& p, const std::map<std::int64_t, PitchCountRecord>& former,
                               const std::vector<TradedCopy>& copies) {
   if (former.empty()) return;
@@ -162,6 +165,10 @@ void RestoreFormerPitchCounts(Program& p, const std::map<std::int64_t, PitchCoun
     for (std::size_t d = 0; d < copy.PitchesOnDate.size(); ++d)
       copy.PitchesOnDate[d] =
           static_cast<std::uint8_t>(std::min(255, copy.PitchesOnDate[d] + origin->second.PitchesOnDate[d]));
+    const PlayerRecord player = DecodePlayerRecord(ReadRecords(p.LeagueFile(kPlayerFileName), t.copy, 1, kPlayerRecordLength));
+    const PlayoffStatsRecord playoff =
+        DecodePlayoffStatsRecord(ReadRecords(p.LeagueFile(kPlayoffStatsFileName), t.copy, 1, kPlayoffStatsRecordLength));
+    CleanPitchCountRecord(copy, player, playoff, TeamPlayedDates(p, player.PlayerTeamNumber));
     j.WriteRecord(file, t.copy, kPitchCountRecordLength, EncodePitchCountRecord(copy));
   }
   j.Commit();

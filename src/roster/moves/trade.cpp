@@ -237,6 +237,10 @@ bool TradeMarkedPlayers(Program& p, const RosterHandoff& h, int destination) {
     copy.StatsIncludeOtherTeam = 1;
     copy.PlayerRecordNumber = static_cast<std::int16_t>(*s);
     copy.PlayerTeamNumber = static_cast<std::int16_t>(destination);
+    // His pitches of the dates his new club did not play are left out now, as every
+    // later load of the club leaves them out: the file holds what a load keeps.
+    CleanPitchCountRecord(w.PitchCountTable[2][At(place)], copy, w.PlayerPlayoffTable[2][At(place)],
+                          TeamPlayedDates(p, destination));
     ClearDailyLineupPlace(p, destination, place);
     // Queued now, so the next player's number counts this one.
     QueuePlayerSet(p, j, *s, LoadedPlayerSet(p, 2, place));

@@ -1350,6 +1350,8 @@ LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p, int otherTeam, TeamPlaye
   return latest;
 }
 
+TeamPlayedOnDateTable TeamPlayedDates(Program& p, int team) { return TeamDates(p, team).dates; }
+
 void LoadRosterPitchCounts(Program& p) {
   WorkingSet& w = *p.working;
   std::size_t slot = Slot(p);

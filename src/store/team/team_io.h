@@ -94,6 +94,8 @@ LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p);
 // both teams of a game.
 LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p, int otherTeam, TeamPlayedOnDateTable& otherDates,
                                             LatestPlayedDate& otherLatest);
+// The dates `team` played, from the results as the table holds them now.
+TeamPlayedOnDateTable TeamPlayedDates(Program& p, int team);
 // Reads each rostered player's pitch counts and keeps only the dates the team played.
 void LoadRosterPitchCounts(Program& p);
 

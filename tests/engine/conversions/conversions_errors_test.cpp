@@ -60,92 +60,45 @@ void SetLine(PlayerRecord& f, int kind, int position, int games, int putouts, in
   l.FieldingErrors = static_cast<std::int16_t>(errors);
 }
 
-TEST(ConversionsErrors, ErrorsBehindAreTheRealRateAtTheReplayChancesLessTheReplayErrors) {
-  struct Case {
-    int realGames, realErrors, replayGames, replayPutouts, replayErrors;
-    bool known;
-    double behind;
-  };
-  // 90 real putouts and assists besides the errors: 10 real errors are 1 in 10 chances.
-  for (const Case& c : {Case{20, 10, 20, 90, 0, true, 9}, Case{20, 10, 20, 90, 10, true, 0},
-                        Case{20, 10, 10, 0, 3, true, -2.7}, Case{20, 10, 10, 0, 0, true, 0},
-                        Case{9, 10, 20, 90, 0, false, 0}, Case{20, 10, 9, 90, 0, false, 0},
-                        Case{20, 0, 20, 90, 5, false, 0}}) {
-    PlayerRecord f = Fielder();
-    SetLine(f, kRealKind, 5, c.realGames, 30, 60, c.realErrors);
-    SetLine(f, kReplayKind, 5, c.replayGames, c.replayPutouts, 0, c.replayErrors);
-    double behind = -99, rate = -1;
-    EXPECT_EQ(ErrorsBehind(f, 5, behind, rate), c.known) << c.realGames << " " << c.replayGames << " " << c.replayErrors;
-    if (c.known) {
-      EXPECT_NEAR(behind, c.behind, 1e-12) << c.replayErrors;
-      EXPECT_NEAR(rate, 0.1, 1e-12);
-    }
-  }
-}
-
-// A sure-handed fielder (whose own roll never errs) a whole error or more behind his
-// real errors per chance drops the ball (his line, not updated here, keeps him behind:
-// every ball); less than a whole error behind, never.
-TEST(ConversionsErrors, AFielderAWholeErrorBehindHisRealRateDropsTheBall) {
-  struct Case {
-    const char* drawn;
-    const char* error;
-    int position;
-  };
-  for (const Case& c : {Case{"GB", "GBE", 6}, Case{"FO", "FOE", 8}, Case{"PO", "POE", 4}}) {
-    // Replay: 100 chances with 9 errors (one behind) or 10 with none (one short of
-    // a whole error behind).
-    for (bool wholeError : {true, false}) {
-      Program p;
-      PlayerRecord f = Fielder();
-      SetLine(f, kRealKind, c.position, 20, 30, 60, 10);
-      if (wholeError) SetLine(f, kReplayKind, c.position, 20, 31, 60, 9);
-      else SetLine(f, kReplayKind, c.position, 20, 9, 0, 0);
-      int errors = 0;
-      for (int i = 0; i < 2000; ++i) {
-        FieldingErrorPlay play = Play(c.drawn, c.position, f, 1.0);
-        play.BallLocation = 56;  // fair ground: the fielder's own roll keeps 1 in 30000
-        ConvertFieldingErrorsOn(p, play);
-        if (play.PlayResult != c.drawn) {
-          ++errors;
-          EXPECT_EQ(play.PlayResult, c.error);
-          if (c.position != 4) {
-            EXPECT_EQ(play.BallLocation, c.position);
-          }
-        }
-      }
-      if (wholeError) {
-        EXPECT_EQ(errors, 2000) << c.drawn;
-      } else {
-        EXPECT_LE(errors, 1) << c.drawn;
-      }
-    }
-  }
-}
-
-// A fielder a whole error or more ahead of his real rate makes the play on every ball
-// his own roll dropped; less than a whole error ahead, his roll stands.
-TEST(ConversionsErrors, AFielderAWholeErrorAheadOfHisRealRateMakesThePlay) {
-  auto errorsOf = [](int replayErrors) {
+// A fielder's season so far against his real one decides nothing: the ball he fields
+// is an error as often as his own roll says, however far his replay errors run behind
+// or ahead of his real rate, and a catcher's third strike stands.
+TEST(ConversionsErrors, AFieldersRecordAgainstHisRealSeasonLeavesHisRollAlone) {
+  auto errorsOf = [](const char* drawn, int position, double rating, int replayErrors) {
     Program p;
     PlayerRecord f = Fielder();
-    SetLine(f, kRealKind, 6, 20, 30, 60, 10);
-    SetLine(f, kReplayKind, 6, 20, 30, 60 - replayErrors, replayErrors);  // 90 chances: 9 at the real rate
+    SetLine(f, kRealKind, position, 20, 30, 60, 10);  // 1 error in 10 chances
+    SetLine(f, kReplayKind, position, 20, 31, 60, replayErrors);
     int errors = 0;
     for (int i = 0; i < 2000; ++i) {
-      FieldingErrorPlay play = Play("GB", 6, f, 0.0);  // as bad as can be: a fifth of his grounders
-      play.BallLocation = 50;
+      FieldingErrorPlay play = Play(drawn, position, f, rating);
+      play.BallLocation = 56;
       ConvertFieldingErrorsOn(p, play);
-      if (play.PlayResult == "GBE") {
-        ++errors;
-      } else {
-        EXPECT_EQ(play.BallLocation, 50);
-      }
+      errors += play.PlayResult != drawn;
     }
     return errors;
   };
-  EXPECT_EQ(errorsOf(10), 0);   // one ahead
-  EXPECT_GT(errorsOf(9), 250);  // at the real rate: his own roll, a fifth or so
+  for (const char* drawn : {"GB", "FO", "PO"}) {
+    // Sure hands (his roll keeps 1 in 30000) nine errors behind his real rate.
+    EXPECT_LE(errorsOf(drawn, drawn[0] == 'F' ? 8 : drawn[0] == 'P' ? 4 : 6, 1.0, 0), 1) << drawn;
+  }
+  // As bad as can be (a fifth of his grounders) and ten errors ahead of his real rate.
+  EXPECT_GT(errorsOf("GB", 6, 0.0, 20), 250);
+
+  Program p;
+  PlayerRecord pitcher, catcher;
+  pitcher.PitchingTotals[0].BattersFaced = 100;
+  SetLine(catcher, kRealKind, 2, 20, 80, 10, 10);
+  SetLine(catcher, kReplayKind, 2, 20, 81, 10, 0);
+  for (int i = 0; i < 2000; ++i) {
+    FieldingErrorPlay play;
+    play.PlayResult = "K";
+    play.Pitcher = &pitcher;
+    play.Catcher = &catcher;
+    play.Outs = 1;
+    ConvertFieldingErrorsOn(p, play);
+    EXPECT_TRUE(play.PlayResult == "K") << play.PlayResult;
+  }
 }
 
 TEST(ConversionsErrors, EraExponentByTheBattersSeason) {
@@ -283,41 +236,6 @@ TEST(ConversionsErrors, DroppedThirdStrikeOnlyWithFirstOpenOrTwoOut) {
   auto runnerOnSecond = trials(0, false, false, true);
   EXPECT_GT(runnerOnSecond.first, 100);
   EXPECT_EQ(runnerOnSecond.second, 0);  // with a runner on, never the batter's free run
-}
-
-// A catcher a whole error behind his real rate (10 in 100 chances) drops the third
-// strike and throws it away at that rate with the bases empty; less than a whole error
-// behind, with a runner on or on a bunt, the strikeout stands (his pitcher and he have
-// no wild pitches or passed balls, so the rare roll drops nothing).
-TEST(ConversionsErrors, ACatcherAWholeErrorBehindDropsTheThirdStrikeAtHisRealRate) {
-  struct Case {
-    bool wholeError, anyRunner, bunt;
-    int low, high;
-  };
-  for (const Case& c : {Case{true, false, false, 140, 260}, Case{false, false, false, 0, 0},
-                        Case{true, true, false, 0, 0}, Case{true, false, true, 0, 0}}) {
-    Program p;
-    PlayerRecord pitcher, catcher;
-    pitcher.PitchingTotals[0].BattersFaced = 100;
-    SetLine(catcher, kRealKind, 2, 20, 80, 10, 10);
-    if (c.wholeError) SetLine(catcher, kReplayKind, 2, 20, 81, 10, 9);
-    else SetLine(catcher, kReplayKind, 2, 20, 9, 0, 0);
-    int thrownAway = 0;
-    for (int i = 0; i < 2000; ++i) {
-      FieldingErrorPlay play;
-      play.PlayResult = "K";
-      play.Pitcher = &pitcher;
-      play.Catcher = &catcher;
-      play.Outs = 1;
-      play.AnyRunner = play.RunnerOnFirst = c.anyRunner;
-      play.BuntOn = c.bunt;
-      ConvertFieldingErrorsOn(p, play);
-      EXPECT_TRUE(play.PlayResult == "K" || play.PlayResult == "KE2") << play.PlayResult;
-      thrownAway += play.PlayResult == "KE2";
-    }
-    EXPECT_GE(thrownAway, c.low) << c.wholeError << c.anyRunner << c.bunt;
-    EXPECT_LE(thrownAway, c.high) << c.wholeError << c.anyRunner << c.bunt;
-  }
 }
 
 }  // namespace

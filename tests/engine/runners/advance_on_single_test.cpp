@@ -1,7 +1,7 @@
 // Extra bases on a single and the throw after it: the managers' tendencies of 0, the
 // held lead runner, the throwing error, the third out on the bases, the cut-off
-// without a throw and the runner it tells reaching third, the outfielder behind his
-// real assists and the walk-off.
+// without a throw and the runner it tells reaching third, the runner judged by the
+// safe chance shown whatever the thrower's season, and the walk-off.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -280,37 +280,11 @@ TEST_F(Single, AnAverageManagerSendsAFairChanceHomeAndTheOutfielderThrows) {
   }
 }
 
-TEST(AssistsBehind, OnlyAnOutfielderOrCatcherOfThreeGamesEachWithRealAssistsRunsBehind) {
-  struct Case {
-    int position, realGames, realAssists, replayGames, replayAssists;
-    bool behind;
-    double pace;
-  };
-  for (const Case& c : {Case{8, 20, 10, 20, 0, true, 0}, Case{9, 40, 20, 10, 1, true, 0.2},
-                        Case{7, 20, 10, 20, 10, false, 1}, Case{8, 20, 10, 20, 15, false, 1.5},
-                        Case{6, 20, 10, 20, 0, false, 1}, Case{8, 2, 10, 20, 0, false, 1},
-                        Case{8, 20, 10, 2, 0, false, 1}, Case{8, 20, 0, 20, 0, false, 1},
-                        Case{9, 3, 1, 3, 0, true, 0},     Case{7, 4, 2, 3, 2, false, 4.0 / 3.0},
-                        Case{2, 20, 10, 20, 5, true, 0.5}, Case{2, 20, 10, 20, 10, false, 1},
-                        Case{1, 20, 10, 20, 0, false, 1}}) {
-    ThrowerFacts t;
-    t.realGames = c.realGames;
-    t.realAssists = c.realAssists;
-    t.replayGames = c.replayGames;
-    t.replayAssists = c.replayAssists;
-    double pace = 1;
-    EXPECT_EQ(AssistsBehind(t, c.position, pace), c.behind) << c.position << " " << c.replayAssists;
-    if ((c.position == 2 || c.position >= 7) && c.realGames >= 3 && c.replayGames >= 3 && c.realAssists > 0) {
-      EXPECT_DOUBLE_EQ(pace, c.pace) << c.position << " " << c.replayAssists;
-    }
-  }
-}
-
-// A centre fielder behind his real assists (none or 5 in 20 replay games against 10
-// in 20 in life) throws out every runner the throw reaches (no error), even one sure
-// to be safe at 99 in 100; at his real pace the same throws leave nearly every runner
-// safe.
-TEST_F(Single, AnOutfielderBehindHisRealAssistsTurnsSafeCallsIntoOuts) {
+// The lead runner's safe chance, the one the base coach shows a person, decides the
+// throw, whatever the centre fielder's replay assists against his real ones (none, 5
+// or 10 in 20 replay games against 10 in 20 in life): shown safe at 99 in 100, he is
+// out about once in 100.
+TEST_F(Single, ARunnerShownSafeAt99In100IsSafeWhateverTheThrowersSeason) {
   for (int replayAssists : {0, 5, 10}) {
     int outs = 0;
     for (int seed = 1; seed <= 100; ++seed) {
@@ -321,14 +295,13 @@ TEST_F(Single, AnOutfielderBehindHisRealAssistsTurnsSafeCallsIntoOuts) {
       ThrowAtLead(3, 99, false);
       outs += g.play.RunnerSafe == "Y" ? 0 : 1;
     }
-    if (replayAssists < 10) EXPECT_EQ(outs, 100) << replayAssists;
-    else EXPECT_LT(outs, 20);
+    EXPECT_LT(outs, 6) << replayAssists;
   }
 }
 
-// Outfielders behind their real assists throw at every lead runner sent who is not
-// sure of his base; at their real pace the computer lets some of them go unthrown.
-TEST_F(Single, AnOutfielderBehindHisRealAssistsThrowsAtEveryRunnerNotSureOfHisBase) {
+// The computer's throw at a lead runner sent does not read the outfielders' seasons:
+// behind their real assists or at their real pace, it lets some runners go unthrown.
+TEST_F(Single, TheComputersThrowDoesNotReadTheOutfieldersSeasons) {
   for (int replayAssists : {0, 10}) {
     int sent = 0, unthrown = 0;
     for (int seed = 1; seed <= 300; ++seed) {
@@ -342,8 +315,7 @@ TEST_F(Single, AnOutfielderBehindHisRealAssistsThrowsAtEveryRunnerNotSureOfHisBa
       if (!r.ThrowAtLeadRunner) ++unthrown;
     }
     EXPECT_GT(sent, 20) << replayAssists;
-    if (replayAssists == 0) EXPECT_EQ(unthrown, 0);
-    else EXPECT_GT(unthrown, 0);
+    EXPECT_GT(unthrown, 0) << replayAssists;
   }
 }
 

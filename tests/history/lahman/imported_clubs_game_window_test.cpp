@@ -60,7 +60,7 @@ TEST(ImportedClubsGameWindow, ShowsTheHomeParkAndBothClubsReadably) {
   // The first club of the season at the Athletics of Philadelphia.
   int home = 0;
   for (int team = 1; team <= built.seasons[0].teams; ++team)
-    if (Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamNickname) == "PH4") home = team;
+    if (built.seasons[0].clubIds.at(static_cast<std::size_t>(team - 1)) == "PH4") home = team;
   ASSERT_GT(home, 0);
   const int visitors = home == 1 ? 2 : 1;
   WorkingSet& w = *p.working;

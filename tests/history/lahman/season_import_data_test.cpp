@@ -63,7 +63,7 @@ const Expected kExpected[] = {
 
 // What a built season holds, read back from its folder.
 struct SeasonFacts {
-  std::vector<std::string> teamIds;  // by team number
+  std::vector<std::string> teamNames;  // city and nickname, by team number
   std::int64_t players = 0;
   int scheduledGames = 0;
 };
@@ -74,7 +74,7 @@ SeasonFacts ReadFacts(Program& p, const fs::path& folder) {
   SeasonFacts f;
   for (int team = 1; team <= 40; ++team) {
     const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
-    if (t.TeamInUse == 1) f.teamIds.push_back(Trim(t.TeamNickname));
+    if (t.TeamInUse == 1) f.teamNames.push_back(Trim(t.TeamCity) + " " + Trim(t.TeamNickname));
   }
   f.players = PlayerRecordCount(p);
   f.scheduledGames = p.calendar->ScheduledGameCount;
@@ -82,11 +82,14 @@ SeasonFacts ReadFacts(Program& p, const fs::path& folder) {
 }
 
 // Every imported club: its city is a city (the words of its name that say it, not the
-// whole name cut short), it plays in the park the public tables name where they name
-// one, and both its colour pairs read on the game screen.
+// whole name cut short), its nickname the rest of its name, it plays in the park the
+// public tables name where they name one and otherwise in the park of its home games
+// in the game log, and both its colour pairs read on the game screen.
 void ExpectClubsAsTheTablesName(Program& p, const std::vector<BuiltSeason>& seasons) {
   std::map<std::string, std::string> cities;  // "<season> <team id>" -> city
   std::map<std::string, std::string> parks;   // and its park's name
+  std::map<std::string, std::string> nicknames;
+  std::string withoutPark;
   int clubs = 0, inANamedPark = 0;
   for (const BuiltSeason& s : seasons) {
     p.folders.ActiveLeagueFolder = s.folder;
@@ -95,12 +98,16 @@ void ExpectClubsAsTheTablesName(Program& p, const std::vector<BuiltSeason>& seas
       const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
       if (t.TeamInUse != 1) continue;
       ++clubs;
-      const std::string key = std::to_string(t.TeamSeasonYear) + " " + Trim(t.TeamNickname);
+      ASSERT_LE(static_cast<std::size_t>(team), s.clubIds.size());
+      const std::string key = std::to_string(t.TeamSeasonYear) + " " + s.clubIds[static_cast<std::size_t>(team - 1)];
       cities[key] = Trim(t.TeamCity);
+      nicknames[key] = Trim(t.TeamNickname);
       const auto& catalogue = p.catalog->BallparkTable;
       if (t.TeamHomeParkNumber > 1 && static_cast<std::size_t>(t.TeamHomeParkNumber) < catalogue.size()) {
         ++inANamedPark;
         parks[key] = Trim(catalogue[static_cast<std::size_t>(t.TeamHomeParkNumber)].ParkName);
+      } else {
+        withoutPark += " " + key;
       }
       EXPECT_GE(ColourContrast(t.HomeBackColor, t.HomeForeColor), kReadableContrast) << key << " at home";
       EXPECT_GE(ColourContrast(t.RoadBackColor, t.RoadForeColor), kReadableContrast) << key << " on the road";
@@ -117,10 +124,22 @@ void ExpectClubsAsTheTablesName(Program& p, const std::vector<BuiltSeason>& seas
   EXPECT_EQ(cities["1915 NEW"], "Newark");
   EXPECT_EQ(parks["1883 PH4"], "Jefferson Street Grounds");
   EXPECT_EQ(parks["1882 PT1"].rfind("Exposition Park", 0), 0u) << parks["1882 PT1"];
-  EXPECT_EQ(parks.count("1891 PH4"), 0u) << "an Athletic Park of other cities: " << parks["1891 PH4"];
-  // The clubs whose park the tables name, but for the few whose park they do not hold.
+  // "Athletic Park" is a park of other cities: the club plays where the game log has its
+  // home games.
+  EXPECT_EQ(parks["1891 PH4"], "Forepaugh Park");
+  EXPECT_EQ(nicknames["1882 CN2"], "Red Stockings");
+  EXPECT_EQ(nicknames["1884 ALT"], "Mountain City");
+  EXPECT_EQ(nicknames["1884 SLU"], "Maroons");
+  EXPECT_EQ(nicknames["1890 BRP"], "Ward's Wonders");
+  EXPECT_EQ(nicknames["1884 CHU"], "Union League");  // "Chicago/Pittsburgh (Union League)"
+  // The Union Association and the Players and Federal Leagues, whose parks the teams
+  // table leaves blank, play in the parks of their home games.
+  EXPECT_EQ(parks["1884 ALT"], "Columbia Park");
+  EXPECT_EQ(parks["1890 BRP"], "Eastern Park");
   ::testing::Test::RecordProperty("clubs_in_a_named_park", inANamedPark);
-  EXPECT_GE(inANamedPark, 75);
+  // Every club but St. Paul of 1884, which played all its games away.
+  EXPECT_EQ(inANamedPark, clubs - 1);
+  EXPECT_EQ(withoutPark, " 1884 SPU");
 }
 
 class SeasonImportData : public ::testing::Test {
@@ -160,7 +179,8 @@ TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
     EXPECT_EQ(s.games, kExpected[i].games);
     players += s.players;
     SeasonFacts f = ReadFacts(p, s.folder);
-    EXPECT_EQ(static_cast<int>(f.teamIds.size()), kExpected[i].teams);
+    EXPECT_EQ(static_cast<int>(f.teamNames.size()), kExpected[i].teams);
+    EXPECT_EQ(static_cast<int>(s.clubIds.size()), kExpected[i].teams);
     EXPECT_EQ(f.players, s.players);
     EXPECT_EQ(f.scheduledGames, kExpected[i].games);
     facts.push_back(f);
@@ -182,7 +202,8 @@ TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
     SCOPED_TRACE(second.seasons[i].folderName);
     EXPECT_EQ(second.seasons[i].players, first.seasons[i].players);
     SeasonFacts f = ReadFacts(p, second.seasons[i].folder);
-    EXPECT_EQ(f.teamIds, facts[i].teamIds);
+    EXPECT_EQ(f.teamNames, facts[i].teamNames);
+    EXPECT_EQ(second.seasons[i].clubIds, first.seasons[i].clubIds);
     EXPECT_EQ(f.players, facts[i].players);
   }
   for (const fs::directory_entry& e : fs::directory_iterator(p.DataRoot() / "Seasons"))

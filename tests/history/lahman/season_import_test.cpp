@@ -3,6 +3,7 @@
 #include "support/test_paths.h"
 #include "history/lahman/season_import.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "program/working_set.h"
 #include "engine/ratings/rating_frame.h"
 #include "store/catalog/era_table.h"
@@ -232,7 +234,8 @@ TEST(LahmanTables, ALineOfAnotherLengthIsRefused) {
 // side's starting pitcher and (when given) its starters; every other item blank or 0.
 std::string LoggedGame(const std::string& date, const std::string& ofDay, const std::string& visitor,
                        const std::string& home, const std::string& league, const std::string& dayNight = "D",
-                       const std::vector<std::string>& visitorStarters = {}) {
+                       const std::vector<std::string>& visitorStarters = {},
+                       const std::array<std::string, 2>& pitchers = {}, const std::string& park = "") {
   std::vector<std::string> items(162);
   for (std::size_t n = 1; n <= 161; ++n) items[n] = "\"\"";
   auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
@@ -246,8 +249,9 @@ std::string LoggedGame(const std::string& date, const std::string& ofDay, const 
   items[11] = "4";
   items[12] = "54";
   items[13] = quoted(dayNight);
-  items[102] = quoted(visitor + "p1");
-  items[104] = quoted(home + "p1");
+  items[17] = quoted(park);
+  items[102] = quoted(pitchers[0].empty() ? visitor + "p1" : pitchers[0]);
+  items[104] = quoted(pitchers[1].empty() ? home + "p1" : pitchers[1]);
   for (std::size_t n = 0; n < visitorStarters.size() && n < 9; ++n) items[106 + 3 * n] = quoted(visitorStarters[n]);
   std::string line = items[1];
   for (std::size_t n = 2; n <= 161; ++n) line += "," + items[n];
@@ -286,7 +290,9 @@ TEST_F(SeasonImport, BuildsTheTeamsOfTheSeasonInTableOrder) {
   EXPECT_EQ(fs::path(p.folders.ActiveLeagueFolder), r.seasons[0].folder);
   const TeamRecord& alpha = p.directory->TeamTable[1];
   const TeamRecord& beta = p.directory->TeamTable[2];
-  EXPECT_EQ(Trim(alpha.TeamNickname), "AAA");
+  // The nickname is the name after the city; the table's id stays the club's key.
+  EXPECT_EQ(Trim(alpha.TeamNickname), "the Club");
+  EXPECT_EQ(Trim(beta.TeamNickname), "Beta Base Ball");  // cut to its 15 characters
   // The city is the city: the words of the name that say its park's city, or another
   // city the parks know.
   EXPECT_EQ(Trim(alpha.TeamCity), "Alpha");
@@ -503,28 +509,42 @@ TEST(RetrosheetGameLog, ReadsEachGameAsPlayed) {
 // folded plays only the games it played, the club that took its place the games it
 // played, whatever the planned schedule held.
 TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
-  // "CCC" joined the season when "BBB" folded; the planned schedule knows only BBB.
+  // "CCC" joined the season when "BBB" folded; the planned schedule knows only BBB. The
+  // teams table names no park of Gamma's: the log's park is its home (GAM01 twice, its
+  // other park once), where the catalogue has it.
   tables.teams += Record(48, {{1, "1882"}, {2, "AA"}, {3, "CCC"}, {9, "10"}, {10, "12"}, {41, "Gamma"}, {48, "CCR"}});
+  auto& parks = t.p().catalog->BallparkTable;
+  parks[30].ParkName = "Gamma Grounds";
+  parks[30].ParkSourceId = "GAM01";
+  parks[31].ParkName = "Gamma Lot";
+  parks[31].ParkSourceId = "GAM02";
   fs::create_directories(folders.schedules);
   fs::create_directories(folders.schedules.parent_path() / "gamelogs");
   Write(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt",
-        LoggedGame("18820502", "0", "AAA", "BBB", "AA") + LoggedGame("18820504", "0", "NNN", "AAA", "NL") +
-            LoggedGame("18820710", "1", "CCC", "AAA", "AA") + LoggedGame("18820710", "2", "CCC", "AAA", "AA") +
-            LoggedGame("18820712", "0", "AAA", "CCR", "AA"));
+        LoggedGame("18820502", "0", "AAA", "BBB", "AA", "N") + LoggedGame("18820504", "0", "NNN", "AAA", "NL") +
+            LoggedGame("18820710", "1", "CCC", "AAA", "AA", "D", {}, {}, "GAM01") +
+            LoggedGame("18820710", "2", "CCC", "AAA", "AA") +
+            LoggedGame("18820712", "0", "AAA", "CCR", "AA", "D", {}, {}, "GAM02") +
+            LoggedGame("18820713", "0", "AAA", "CCC", "AA", "D", {}, {}, "gam01") +
+            LoggedGame("18820714", "0", "AAA", "CCC", "AA", "D", {}, {}, "GAM01"));
   SeasonImportResult r = Import();
   ASSERT_TRUE(r.ok) << r.problem;
-  EXPECT_EQ(r.seasons.at(0).games, 4);
+  EXPECT_EQ(r.seasons.at(0).games, 6);
   Program& p = t.p();
   ReloadLeague(p);
   const CalendarState& c = *p.calendar;
-  ASSERT_EQ(c.ScheduledGameCount, 4);
+  ASSERT_EQ(c.ScheduledGameCount, 6);
+  EXPECT_EQ(p.directory->TeamTable[3].TeamHomeParkNumber, 30);
+  // Day and night as the log has them.
+  EXPECT_EQ(c.ScheduleTable[1].DayNightFlag, 'N');
+  EXPECT_EQ(c.ScheduleTable[2].DayNightFlag, 'D');
   std::map<int, int> gamesOf;
   for (int i = 1; i <= c.ScheduledGameCount; ++i)
     for (int side = 1; side <= 2; ++side) ++gamesOf[c.ScheduleTable[static_cast<std::size_t>(i)].GameTeamNumbers[side]];
   const int alpha = 1, beta = 2, gamma = 3;
-  EXPECT_EQ(gamesOf[alpha], 4);
+  EXPECT_EQ(gamesOf[alpha], 6);
   EXPECT_EQ(gamesOf[beta], 1);  // the planned schedule gave it three
-  EXPECT_EQ(gamesOf[gamma], 3);  // the planned schedule gave it none
+  EXPECT_EQ(gamesOf[gamma], 5);  // the planned schedule gave it none
   EXPECT_EQ(c.ScheduleTable[2].ScheduledMonth, 7);
   EXPECT_EQ(c.ScheduleTable[2].GameNumberOfDay, 1);
   EXPECT_EQ(c.ScheduleTable[3].GameNumberOfDay, 2);
@@ -535,6 +555,67 @@ TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
   r = Import(ExistingSeasons::Replace);
   ASSERT_TRUE(r.ok) << r.problem;
   EXPECT_EQ(r.seasons.at(0).games, 3);
+}
+
+// A season scheduled from its game log dates its players by it and turns the league's
+// transaction dates on: a man runs from the first to the last day the log shows him
+// playing for the club (starting on the mound, or in the starting nine where the log
+// holds lineups); a pitcher of a club without lineups is dated only when his logged
+// starts make up half his games; a man the log does not date with two stints shares the
+// season between his clubs by his games; the rest keep the whole season.
+TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
+  auto person = [](const std::string& id, const std::string& first, const std::string& last, const std::string& retro) {
+    return Record(24, {{1, id}, {2, "1858"}, {14, first}, {15, last}, {19, "R"}, {20, "R"}, {23, retro}});
+  };
+  tables.people = Header(24) + person("smith01", "John", "Smith", "smitj001") + person("jones01", "Bill", "Jones", "jonew001") +
+                  person("lefty01", "Lefty", "Unknown", "leftu001") + person("outer01", "Otto", "Fieldsworth", "") +
+                  person("brown01", "Jose", "Brown", "browj001") + person("pitch01", "Pete", "Hurler", "hurlp001") +
+                  person("mover01", "Tom", "Mover", "");
+  // Mover: 30 games for Alpha, then 90 for Beta.
+  auto stint = [](const std::string& team, const std::string& number, const std::string& games) {
+    return Record(22, {{1, "mover01"}, {2, "1882"}, {3, number}, {4, team}, {5, "AA"}, {6, games}, {7, "100"}});
+  };
+  tables.batting += stint("AAA", "1", "30") + stint("BBB", "2", "90");
+  std::string log;
+  for (int day = 1; day <= 12; ++day) {
+    const std::string date = "188206" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+    // Alpha's nine are in the log; Beta's are not, and Lefty starts one game of its twenty.
+    log += LoggedGame(date, "0", "AAA", "BBB", "AA", "D", {"jonew001"},
+                      {"hurlp001", day == 5 ? "leftu001" : "nobody01"});
+  }
+  fs::create_directories(folders.schedules.parent_path() / "gamelogs");
+  Write(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt", log);
+  SeasonImportResult r = Import();
+  ASSERT_TRUE(r.ok) << r.problem;
+  Program& p = t.p();
+  ReloadLeague(p);
+  EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 1);
+  auto alpha = LoadTeamPlayers(1);
+  auto beta = LoadTeamPlayers(2);
+  struct Case {
+    const char* who;
+    std::map<std::string, std::vector<PlayerRecord>>* team;
+    int fromMonth, fromDay, toMonth, toDay;
+  } cases[] = {{"Hurler", &alpha, 6, 1, 6, 12},   // twelve starts of twenty games
+               {"Jones", &alpha, 6, 1, 6, 12},    // in the starting nine
+               {"Fieldsworth", &alpha, 1, 1, 12, 31},  // the log does not know him
+               {"Unknown", &beta, 1, 1, 12, 31},  // one start of twenty, no lineups
+               // June 1..12: a quarter of the eleven days (3) with Alpha, the rest with Beta.
+               {"Mover", &alpha, 6, 1, 6, 4},
+               {"Mover", &beta, 6, 4, 6, 12}};
+  for (const Case& c : cases) {
+    ASSERT_FALSE((*c.team)[c.who].empty()) << c.who;
+    const PlayerRecord& pr = (*c.team)[c.who].front();
+    EXPECT_EQ(pr.AvailableFromMonth, c.fromMonth) << c.who;
+    EXPECT_EQ(pr.AvailableFromDay, c.fromDay) << c.who;
+    EXPECT_EQ(pr.AvailableToMonth, c.toMonth) << c.who;
+    EXPECT_EQ(pr.AvailableToDay, c.toDay) << c.who;
+  }
+  // Without the log the season keeps the transaction dates off.
+  fs::remove(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt");
+  ASSERT_TRUE(Import(ExistingSeasons::Replace).ok);
+  ReloadLeague(p);
+  EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 0);
 }
 
 TEST_F(SeasonImport, TheSeasonRowAndMissingStrikeouts) {
@@ -594,8 +675,8 @@ TEST_F(SeasonImport, ExistingSeasonsAreReplacedOnlyWhenAllowed) {
   SeasonImportResult again = Import(ExistingSeasons::Replace);
   ASSERT_TRUE(again.ok) << again.problem;
   EXPECT_FALSE(FileExists(marker));  // a fresh folder
-  EXPECT_EQ(Trim(t.p().directory->TeamTable[1].TeamNickname), "AAA");
-  EXPECT_EQ(Trim(t.p().directory->TeamTable[2].TeamNickname), "BBB");
+  EXPECT_EQ(Trim(t.p().directory->TeamTable[1].TeamNickname), "the Club");
+  EXPECT_EQ(Trim(t.p().directory->TeamTable[2].TeamNickname), "Beta Base Ball");
   for (const auto& e : fs::directory_iterator(SeasonFolder().parent_path()))
     EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
 }

@@ -224,6 +224,20 @@ void TradeBusiestPitcher(test::TestProgram& t) {
   ASSERT_TRUE(TradeMarkedPlayers(p, h, 3));
 }
 
+// The copy in `tb` takes the played games 1..firstHalf of `ta`, makes the same trade,
+// then takes the rest; it and a synchronised copy of `ta` end as `played`.
+void ExpectAlikeAroundTheTrade(test::TestProgram& ta, test::TestProgram& tb, const test::LeagueImage& played,
+                               int firstHalf, int games, const std::string& what) {
+  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
+  ASSERT_EQ(Export(ta.p(), 1, firstHalf, first), firstHalf);
+  ASSERT_EQ(Export(ta.p(), firstHalf + 1, games, rest), games - firstHalf);
+  ASSERT_EQ(Import(tb.p(), first), firstHalf);
+  TradeBusiestPitcher(tb);
+  ASSERT_EQ(Import(tb.p(), rest), games - firstHalf);
+  ExpectSame(played, ImageOf(tb.p()), Path::Imported, what + " imported around the trade");
+  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+}
+
 class PostingPaths : public ::testing::Test {
  protected:
   void SetUp() override { FixComputerDate(CivilDate{2024, 6, 5}); }
@@ -260,15 +274,36 @@ TEST_F(PostingPaths, ATradeInTheMiddleKeepsEachTeamsShareThroughImportAndSynchro
   const test::LeagueImage played = ImageOf(a);
 
   // The copy takes the first week's games, makes the same trade, then takes the rest.
-  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
-  ASSERT_EQ(Export(a, 1, 14, first), 14);
-  ASSERT_EQ(Export(a, 15, 30, rest), 16);
-  ASSERT_EQ(Import(b, first), 14);
-  TradeBusiestPitcher(tb);
-  ASSERT_EQ(Import(b, rest), 16);
-  ExpectSame(played, ImageOf(b), Path::Imported, "imported around the trade");
+  ExpectAlikeAroundTheTrade(ta, tb, played, 14, 30, "the games");
+}
 
-  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+// Team 1's pitchers throw only on dates team 3 has off before one of them is traded
+// there: his pitches of those dates are no part of his new club's counts, in the
+// league that played as in the synchronised copy and the copy that imported.
+TEST_F(PostingPaths, ATradedPitchersPitchesOfHisNewClubsDaysOffPostAlike) {
+  std::vector<test::SkedGame> games;
+  for (int d = 1; d <= 6; ++d) games.push_back({d % 2 == 0 ? 1 : 2, d % 2 == 0 ? 2 : 1, 5, d});
+  for (int d = 7; d <= 12; ++d) {
+    const int n = static_cast<int>(games.size());
+    games.push_back({n % 2 == 0 ? 3 : 1, n % 2 == 0 ? 1 : 3, 5, d});
+    games.push_back({4, 2, 5, d});
+    games.back().slot = 2;
+  }
+  for (test::TestProgram* t : {&ta, &tb}) {
+    test::MakeExchangeLeague(t->p(), games, 12);
+    Open(t->p());
+  }
+  ASSERT_EQ(PlayThrough(a, 5, 6), 6);
+  TradeBusiestPitcher(ta);
+  ASSERT_EQ(PlayThrough(a, 5, 12), 12);
+  const test::LeagueImage played = ImageOf(a);
+  // The traded copy (the last record) keeps no pitch of days 1..6.
+  const Bytes& counts = played.File(kPitchCountFileName);
+  const PitchCountRecord copy =
+      DecodePitchCountRecord(test::RecordOf(counts, kPitchCountRecordLength, test::RecordsIn(counts, kPitchCountRecordLength)));
+  for (int d = 1; d <= 6; ++d) EXPECT_EQ(copy.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, d))], 0) << d;
+
+  ExpectAlikeAroundTheTrade(ta, tb, played, 6, 18, "the games");
 }
 
 // Every game is saved a few innings in and taken up again from its saved set: the
@@ -440,14 +475,7 @@ TEST_F(PostingPaths, AMonthOfAShippedSeasonWithATradeAndResumesPostsAlike) {
   EXPECT_EQ(resume.resumed, games);
   const test::LeagueImage played = ImageOf(a);
 
-  const fs::path first = ta.root() / "first.ZTX", rest = ta.root() / "rest.ZTX";
-  ASSERT_EQ(Export(a, 1, firstHalf, first), firstHalf);
-  ASSERT_EQ(Export(a, firstHalf + 1, games, rest), games - firstHalf);
-  ASSERT_EQ(Import(b, first), firstHalf);
-  TradeBusiestPitcher(tb);
-  ASSERT_EQ(Import(b, rest), games - firstHalf);
-  ExpectSame(played, ImageOf(b), Path::Imported, "resumed games imported around the trade");
-  ExpectSame(played, SynchronisedCopy(ta, "Synchronised"), Path::Synchronised, "synchronised after the trade");
+  ExpectAlikeAroundTheTrade(ta, tb, played, firstHalf, games, "resumed games");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "program/working_set.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/game_result_record.h"
 #include "records/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/moves/move_records.h"
@@ -28,6 +29,7 @@
 #include "roster/moves/trade.h"
 #include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
+#include "store/league/game_results.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/full_disk.h"
@@ -178,7 +180,8 @@ TEST_F(TradeMoves, OpenPlacesAndRefusalsWriteNothing) {
 }
 
 // One player traded: a new record past the file's end on the destination, with his
-// extra and pitch-count records, no roles, the traded marks; the old record stays on
+// extra record and his pitch counts of the dates his new team played (as a load of it
+// keeps them), no roles, the traded marks; the old record stays on
 // the source roster as its former player with his roles; the destination's daily
 // lineups no longer name the place he takes. With zeroing his replay figures start
 // over while the marks of the trade stay.
@@ -189,7 +192,17 @@ TEST_F(TradeMoves, TradeMakesANewRecordAndLeavesAFormerPlayer) {
     SCOPED_TRACE(zero ? "zeroed" : "carried");
     test::Restore(league, start);
     LoadTeamDirectory(p());
+    // Team 4 played team 5 on April 1 and team 3 on April 2.
+    LoadGameScores(p());
+    for (int day : {1, 2}) {
+      GameResultRecord g{};
+      g.GameTeamNumbers = {0, 4, static_cast<std::uint8_t>(day == 1 ? 5 : 3)};
+      g.ScheduledMonth = 4;
+      g.ScheduledDay = static_cast<std::uint8_t>(day);
+      AppendGameResult(p(), g);
+    }
     Load(4);
+    At(6).PitchingTotals[kReplayKind - 1].GamesPitched = 2;
     Played(6, 9);
     At(6).RotationSlot = 2;
     At(6).DepthChartChoice[3] = 1;
@@ -208,8 +221,9 @@ TEST_F(TradeMoves, TradeMakesANewRecordAndLeavesAFormerPlayer) {
     p().directory->ManagerTable[5].DailyLineupPlayers[41] = 1;
     SaveTeam(p());
     Load(4);
-    // Pitch counts of dates the team played (a load keeps no others).
-    w().PitchCountTable[1][6].PitchesOnDate[3] = 88;
+    // Pitch counts of the dates the team played (a load keeps no others).
+    w().PitchCountTable[1][6].PitchesOnDate[U(PitchDateIndex(4, 1))] = 88;
+    w().PitchCountTable[1][6].PitchesOnDate[U(PitchDateIndex(4, 2))] = 77;
     Mark({6});
     ExpectTrade("Trade " + Trim(old.LastName) + " to Town5?", zero ? A::Yes : A::No);
     ASSERT_TRUE(TradeMarkedPlayers(p(), handoff, 5));
@@ -231,7 +245,9 @@ TEST_F(TradeMoves, TradeMakesANewRecordAndLeavesAFormerPlayer) {
     const PlayerExtraRecord x = DecodePlayerExtraRecord(ReadRecords(File(kPlayerExtraFileName), s, 1, kPlayerExtraRecordLength));
     EXPECT_EQ(Trim(x.PlayerNotes), "Notes travel with him");
     const PitchCountRecord pc = DecodePitchCountRecord(ReadRecords(File(kPitchCountFileName), s, 1, kPitchCountRecordLength));
-    EXPECT_EQ(pc.PitchesOnDate[3], 88);
+    // Zeroed, he has pitched no game for the new team: a load keeps none of his counts.
+    EXPECT_EQ(pc.PitchesOnDate[U(PitchDateIndex(4, 1))], zero ? 0 : 88);
+    EXPECT_EQ(pc.PitchesOnDate[U(PitchDateIndex(4, 2))], 0);
 
     const PlayerRecord former = DiskPlayer(old.PlayerRecordNumber);
     EXPECT_EQ(former.PlayerTeamNumber, 104);

@@ -470,18 +470,6 @@ bool TellCall(Program& p, int base, const std::string& runner) {
   return close;
 }
 
-// The catcher's arm rating is scaled to his own league (5 is its average), so the steal
-// chances play every league's catchers at the modern game's rate of runners thrown out,
-// while the old game's catchers threw out far more. A catcher whose replay assists run
-// behind his real ones gets the runner stealing second or third whom the chance left
-// safe, as the outfielders do on their throws (a part of the few throws he is given
-// cannot make up the rest); at or ahead of his real pace he plays as before.
-void CatcherBehindHisAssistsThrowsOut(Program& p, int base) {
-  GameState& g = GameOf(p);
-  if ((base != 1 && base != 2) || g.play.RunnerSafe != "Y") return;
-  double pace = 1;
-  if (AssistsBehind(ThrowerFactsOf(p, 2), 2, pace)) g.play.RunnerSafe = "N";
-}
 
 }  // namespace
 
@@ -506,7 +494,6 @@ void ResolveStealAttempt(Program& p) {
   int a = Draw(p, 20), b = Draw(p, 100);
   if (Chance(g, base) <= a + 70 && b <= 5) g.play.RunnerSafe = "N";
   if (g.driver.NoThrowOn == 1) g.play.RunnerSafe = "Y";
-  else if (!g.driver.SqueezeOn) CatcherBehindHisAssistsThrowsOut(p, base);
   StealCall steal;
   steal.indifference = g.driver.NoThrowOn == 1 && g.Inning > 7;
   steal.wentOnOwn = g.picker.TookOffOnOwn == 1;

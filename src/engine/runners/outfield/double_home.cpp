@@ -244,9 +244,6 @@ void PlayThrowHomeOnDouble(Program& p) {
       pace.realAssists >= R(p, 5) && arm >= 3 + R(p, 7)) {
     safe = false;
   }
-  // As on a single's throw: one behind his real assists gets his out.
-  double behind = 1;
-  if (safe && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, behind)) safe = false;
   g.play.RunnerSafe = safe ? "Y" : "N";
   r.TargetBase = 4;
   r.PlayedRunnerBase = 3;
@@ -391,9 +388,6 @@ void SendRunnerHomeOnDouble(Program& p) {
   g.play.BaseCoachChoice = "N";
   bool throwHome = HomeBatsTiedLate(g) || DecideQuestion(p, CoachQuestion::Throw, 3, 4, [&] {
                      bool y = sc < 49 + 7 * f.t11 + R(p, 15);
-                     // An outfielder behind his real assists throws (as on a single).
-                     double pace = 1;
-                     if (!y && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, pace)) y = true;
                      return f.t11 == 0 ? false : y;
                    });
   r.ThrowAtLeadRunner = throwHome;

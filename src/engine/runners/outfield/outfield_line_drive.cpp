@@ -378,12 +378,12 @@ void RunnersAfterCatch(Program& p) {
   r.DoubledOffBase = ChooseDoubleOffBase(p);
   int base = r.DoubledOffBase;
   if (base == 0) return;
-  ThrowBehindRunnerAfterCatch(p, base, false);
+  ThrowBehindRunnerAfterCatch(p, base);
 }
 
 }  // namespace
 
-void ThrowBehindRunnerAfterCatch(Program& p, int base, bool sure) {
+void ThrowBehindRunnerAfterCatch(Program& p, int base) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
   bool hitAndRun = Driver(p).HitAndRunOn;
@@ -395,7 +395,7 @@ void ThrowBehindRunnerAfterCatch(Program& p, int base, bool sure) {
   PlaceFielderAtBase(p, LineCount(p), receiver, base);
   CurrentLineData(p).LineAnimationCode = 100 + base;
   ShowPlayByPlayLine(p);
-  bool out = sure || R(p, 2) == 1 || (hitAndRun && R(p, 2) == 1);
+  bool out = R(p, 2) == 1 || (hitAndRun && R(p, 2) == 1);
   std::string name = RunnerLastName(p, base);
   if (!out) {
     AddShownLine(p, name + (R(p, 10) <= 2 ? " dove back in" : " got back in time"));

@@ -173,9 +173,6 @@ void ResolveThrowOnTaggingRunner(Program& p) {
   g.play.FieldingErrorFlag = "N";
   bool safe = R(p, 100) <= c;
   safe = CorrectForArm(p, c, safe);
-  // As on a single's throw: one behind his real assists gets his out.
-  double pace = 1;
-  if (safe && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, pace)) safe = false;
   if (!(a == 3 && r.TrailingRunnerSlot == 0)) {
     RollOutfieldThrowError(p);
     if (g.play.FieldingErrorFlag == "Y") safe = true;
@@ -260,12 +257,6 @@ void ResolveTagUpCutoff(Program& p, bool leadScored) {
   StorePlayLogText(p, g.ScoringSummaryText);
   ClearRunnerSlot(p, t);
   CheckWinningRunScored(p);
-}
-
-bool DoublePlaysBehind(const FieldingLine& real, const FieldingLine& replay) {
-  if (real.GamesAtPosition < 10 || replay.GamesAtPosition < 10 || real.DoublePlaysTurned <= 0) return false;
-  const double atRealPace = static_cast<double>(real.DoublePlaysTurned) / real.GamesAtPosition * replay.GamesAtPosition;
-  return replay.DoublePlaysTurned + 1 <= atRealPace;
 }
 
 void ResolveLostTrackOfOuts(Program& p) {

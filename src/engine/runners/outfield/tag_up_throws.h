@@ -19,12 +19,7 @@ void ResolveTagUpCutoff(Program& p, bool leadScored);
 // base, an error charged.
 void ResolveLostTrackOfOuts(Program& p);
 // After an outfielder's catch, his throw behind the runner on `base` who strayed off
-// it: the runner doubled off when `sure`, else when the draw gets him.
-void ThrowBehindRunnerAfterCatch(Program& p, int base, bool sure);
-
-// A fielder with 10 or more games at his position in both seasons and real double
-// plays there is a whole double play or more behind his real ones a game at his replay
-// games.
-bool DoublePlaysBehind(const FieldingLine& real, const FieldingLine& replay);
+// it: the runner doubled off when the draw gets him.
+void ThrowBehindRunnerAfterCatch(Program& p, int base);
 
 }  // namespace bb

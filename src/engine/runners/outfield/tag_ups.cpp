@@ -316,9 +316,6 @@ bool ComputerThrows(Program& p, const TagFacts& f, int a, int c) {
   if (a == 2 && !first) y = true;
   if (first && a == 3 && f.inning <= f.ri - 2 && c > R(p, 10) + 70) y = false;
   if (g.BattingSide == 2 && BattingLead(g) == 0 && f.inning >= f.ri - 2 && c < 90) y = true;
-  // An outfielder behind his real assists throws (as on a single).
-  double pace = 1;
-  if (!y && AssistsBehind(ThrowerFactsOf(p, r.BallFielder), r.BallFielder, pace)) y = true;
   if (tf == 0) y = false;
   if (f.inning >= f.ri && c < 95 && (BattingLead(g) == -1 || BattingLead(g) == 0)) y = true;
   return y;
@@ -481,34 +478,6 @@ void ThrowWithTrailer(Program& p, const TagFacts& f, int a) {
   ShowPlayByPlayLine(p);
 }
 
-// The old game's two-man double play through the outfield: a runner off first or
-// second caught off his base after the catch. The tag-up's throws alone left the
-// outfielders of the early seasons a third short of their real double plays (1889 AA:
-// 0.08 a team-game against 0.13) and the seasons short of double plays though the
-// infield's credits were at their real lines. An outfielder a whole double play or
-// more behind his real ones a game doubles off the lead runner when the catch was the
-// play's only out and no runner is on third to tag (a whole one, so that the first
-// games at a position do not carry him past his season). Not in the playoffs, whose
-// lines the pace does not read.
-bool DoubledOffBehindHisDoublePlays(Program& p) {
-  GameState& g = Game(p);
-  RunnerAdvanceFlags& r = g.play.runners;
-  if (g.PlayoffGameFlag == "Y" || r.AutoTagAdvance != 0) return false;
-  if (g.PlayResult != "FO" && g.PlayResult != "LO") return false;
-  if (g.Outs != Driver(p).PlayStartOuts + 1 || g.Runners.RunnerOnBase(3) != 0) return false;
-  int base = g.Runners.RunnerOnBase(2) != 0 ? 2 : g.Runners.RunnerOnBase(1) != 0 ? 1 : 0;
-  if (base == 0 || r.BallFielder < 7 || r.BallFielder > 9) return false;
-  const PlayerRecord* fielder = FielderAt(p, r.BallFielder);
-  if (fielder == nullptr) return false;
-  const FieldingLine& real = fielder->FieldingByPosition[At(FieldingIndex(kRealKind, r.BallFielder))];
-  const FieldingLine& replay = fielder->FieldingByPosition[At(FieldingIndex(kReplayKind, r.BallFielder))];
-  if (!DoublePlaysBehind(real, replay)) return false;
-  FielderNameOf(p) = FielderDisplayName(p, r.BallFielder);
-  ThrowBehindRunnerAfterCatch(p, base, true);
-  StorePlayLogText(p, g.ScoringSummaryText);
-  return true;
-}
-
 }  // namespace
 
 void ResolveTagUps(Program& p) {
@@ -526,7 +495,6 @@ void ResolveTagUps(Program& p) {
   if (r.BallFielder == 0) r.BallFielder = g.play.FielderPosition;
   if (g.play.hits.RunnerAdvancedOnCatch == 1) r.AutoTagAdvance = 1;
   if (RunnersOn(g) == 0 || g.Outs >= 3) return;
-  if (DoubledOffBehindHisDoublePlays(p)) return;
 
   TagFacts f;
   f.outs = g.Outs;

@@ -230,33 +230,23 @@ TEST_F(StealTest, ARunnerThrownOutAtSecondOnAThrowToTheShortstopIsCS26) {
   EXPECT_EQ(Lines().back(), "out");
 }
 
-// A catcher behind his real assists (none or 5 in 20 replay games against 10 in 20 in
-// life) gets the runner the chance left safe, with no draw of its own; at his real
-// pace the runner steals.
-TEST_F(StealTest, ACatcherBehindHisRealAssistsThrowsOutTheRunnerTheChanceLeftSafe) {
-  struct Case {
-    const char* name;
-    int replayAssists;
-    bool caught;
-  };
-  const Case cases[] = {
-      {"no replay assists", 0, true},
-      {"half his real pace", 5, true},
-      {"at his real pace", 10, false},
-  };
-  for (const Case& c : cases) {
+// The steal's chance decides, whatever the catcher's replay assists against his real
+// ones (none, 5 or 10 in 20 replay games against 10 in 20 in life): the runner the
+// chance leaves safe steals.
+TEST_F(StealTest, TheRunnerTheChanceLeavesSafeStealsWhateverTheCatchersSeason) {
+  for (int replayAssists : {0, 5, 10}) {
     StealGame f;
-    f.SetHomeAssists(2, 20, 10, 20, c.replayAssists);
+    f.SetHomeAssists(2, 20, 10, 20, replayAssists);
     f.Steal("1", "1");
     f.script.Int(1, 100).Int(20, 20).Int(100, 100);  // safe at 60, no late out
     f.script.Int(30, 30).Int(2, 2);                    // no jump
     f.script.Int(100, 100).Int(1, 10).Calm(60);        // a ball, "ball"
     ResolveStealAttempt(f.p);
-    EXPECT_EQ(f.g.Outs, c.caught ? 1 : 0) << c.name;
-    EXPECT_EQ(f.Extras(7).CaughtStealing, c.caught ? 1 : 0) << c.name;
-    EXPECT_EQ(f.Extras(7).StolenBases, c.caught ? 0 : 1) << c.name;
-    EXPECT_EQ(f.Runner(2), c.caught ? 0 : 7) << c.name;
-    EXPECT_EQ(f.HomeFielding(2).Assists, c.caught ? 1 : 0) << c.name;
+    EXPECT_EQ(f.g.Outs, 0) << replayAssists;
+    EXPECT_EQ(f.Extras(7).CaughtStealing, 0) << replayAssists;
+    EXPECT_EQ(f.Extras(7).StolenBases, 1) << replayAssists;
+    EXPECT_EQ(f.Runner(2), 7) << replayAssists;
+    EXPECT_EQ(f.HomeFielding(2).Assists, 0) << replayAssists;
   }
 }
 

@@ -1,6 +1,7 @@
 // The runner from first going home on a double: the certain run, the runner a
 // person holds, the throw relayed through the shortstop, the cut-off at third, the
-// outfielder behind his real assists and the fielding manager who never throws.
+// runner judged by his safe chance whatever the thrower's season and the fielding
+// manager who never throws.
 #include <string>
 #include <vector>
 
@@ -116,10 +117,10 @@ TEST_F(DoubleHome, AfterTheCutTheBatterOutAtThirdIsNotedAndTheRunCountsWithFewer
   EXPECT_EQ(HomeFielding(6).Assists, 0);
 }
 
-// A centre fielder behind his real assists (none or 5 in 20 replay games against 10
-// in 20 in life) gets every runner he throws at, even one safe at 99 in 100; at his
-// real pace nearly none.
-TEST_F(DoubleHome, AnOutfielderBehindHisRealAssistsGetsTheRunnerHeWouldHaveMissed) {
+// The runner's safe chance decides the throw home, whatever the centre fielder's replay
+// assists against his real ones (none, 5 or 10 in 20 replay games against 10 in 20 in
+// life): safe at 99 in 100, he is out about once in 100.
+TEST_F(DoubleHome, ARunnerSafeAt99In100IsSafeWhateverTheThrowersSeason) {
   for (int replayAssists : {0, 5, 10}) {
     int outs = 0;
     for (int seed = 1; seed <= 100; ++seed) {
@@ -132,8 +133,7 @@ TEST_F(DoubleHome, AnOutfielderBehindHisRealAssistsGetsTheRunnerHeWouldHaveMisse
       PlayThrowHomeOnDouble(p);
       outs += g.Outs;
     }
-    if (replayAssists < 10) EXPECT_EQ(outs, 100) << replayAssists;
-    else EXPECT_LT(outs, 20);
+    EXPECT_LT(outs, 6) << replayAssists;
   }
 }
 

@@ -1,7 +1,7 @@
 // Tag-ups on a caught fly and what follows them: the hard fly with a runner on
 // third, the throw that draws an appeal, the sacrifice rules by season, the cut-off,
-// the outfielder behind his real assists or double plays and the one who lost track of
-// the outs.
+// the tagging runner judged by his safe chance whatever the thrower's season, and the
+// outfielder who lost track of the outs.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -117,10 +117,10 @@ TEST_F(TagUps, AnAppealAfterTheThrowHomeGetsTheRunnerAtThird) {
   EXPECT_EQ(g.SideDoublePlays[2], 1);
 }
 
-// A centre fielder behind his real assists (none or 5 in 20 replay games against 10
-// in 20 in life) gets every tagging runner he throws at, even one safe at 99 in 100;
-// at his real pace nearly none.
-TEST_F(TagUps, AnOutfielderBehindHisRealAssistsGetsTheTaggingRunnerHeWouldHaveMissed) {
+// The tagging runner's safe chance decides the throw, whatever the centre fielder's
+// replay assists against his real ones (none, 5 or 10 in 20 replay games against 10 in
+// 20 in life): safe at 99 in 100, he is out about once in 100.
+TEST_F(TagUps, ATaggingRunnerSafeAt99In100IsSafeWhateverTheThrowersSeason) {
   for (int replayAssists : {0, 5, 10}) {
     int outs = 0;
     for (int seed = 1; seed <= 100; ++seed) {
@@ -131,8 +131,7 @@ TEST_F(TagUps, AnOutfielderBehindHisRealAssistsGetsTheTaggingRunnerHeWouldHaveMi
       ResolveThrowOnTaggingRunner(p);
       outs += g.Outs - 1;
     }
-    if (replayAssists < 10) EXPECT_EQ(outs, 100) << replayAssists;
-    else EXPECT_LT(outs, 20);
+    EXPECT_LT(outs, 6) << replayAssists;
   }
 }
 
@@ -143,76 +142,13 @@ TEST_F(TagUps, ARunnerThrownOutAfterACaughtFlyOrLinerIsTheSidesDoublePlay) {
     Play(result, 8, 8, "3", 1, std::string(result) == "FO" ? "F8 " : "L8 ");
     CreditAtBat(p);
     g.SideDoublePlays = {};
-    SetHomeAssists(8, 20, 10, 20, 0);  // behind his real assists: the throw gets the runner
-    ThrowAt(3, 99);
+    ThrowAt(3, 0);  // the throw gets the runner
     const int fielder = HomeFielding(8).DoublePlaysTurned, catcher = HomeFielding(2).DoublePlaysTurned;
     ResolveThrowOnTaggingRunner(p);
     ASSERT_EQ(g.Outs, 2) << result;
     EXPECT_EQ(HomeFielding(8).DoublePlaysTurned, fielder + 1) << result;
     EXPECT_EQ(HomeFielding(2).DoublePlaysTurned, catcher + 1) << result;
     EXPECT_EQ(g.SideDoublePlays[2], 1) << result;
-  }
-}
-
-// The centre fielder's games and double plays at the position, real and replay.
-void SetCentreFielderDoublePlays(RunnerGame& game, int realGames, int real, int replayGames, int replay) {
-  PlayerRecord& f = game.Player(2, 8);
-  FieldingLine& a = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 8))];
-  FieldingLine& b = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 8))];
-  a.GamesAtPosition = static_cast<std::uint8_t>(realGames);
-  b.GamesAtPosition = static_cast<std::uint8_t>(replayGames);
-  a.DoublePlaysTurned = static_cast<std::uint8_t>(real);
-  b.DoublePlaysTurned = static_cast<std::uint8_t>(replay);
-}
-
-// A centre fielder a whole double play or more behind his real ones (none or one in 20
-// replay games against 2 in 20 in life) doubles off the lead runner off first or second
-// on every catch that was the play's only out; less than a whole one behind (1 in 10
-// against 3 in 20: 1.5 due), at his real pace, under 10 games at the position, with a
-// runner on third to tag, after a second out on the play or in the playoffs never.
-TEST_F(TagUps, AnOutfielderAWholeDoublePlayBehindHisRealOnesDoublesOffTheLeadRunner) {
-  struct Case {
-    const char* what;
-    const char* bases;
-    int outs, startOuts;
-    int realGames, real, replayGames, replay;
-    bool playoff;
-    int doubledOff;  // of 50 seeds
-  };
-  const Case cases[] = {
-      {"two behind, first and second, one out", "12", 1, 0, 20, 2, 20, 0, false, 50},
-      {"one behind, first only, the catch the second out", "1", 2, 1, 20, 2, 20, 1, false, 50},
-      {"half a double play behind", "12", 1, 0, 20, 3, 10, 1, false, 0},
-      {"at his real pace", "12", 1, 0, 20, 2, 20, 2, false, 0},
-      {"nine replay games", "12", 1, 0, 20, 20, 9, 0, false, 0},
-      {"a runner on third tags", "13", 1, 0, 20, 2, 20, 0, false, 0},
-      {"a runner already doubled off on the play", "1", 2, 0, 20, 2, 20, 0, false, 0},
-      {"a playoff game", "12", 1, 0, 20, 2, 20, 0, true, 0},
-  };
-  for (const Case& c : cases) {
-    int doubledOff = 0;
-    for (int seed = 1; seed <= 50; ++seed) {
-      p.rng.Seed(static_cast<std::uint64_t>(seed));
-      FlyOut("S", c.bases, c.outs);
-      g.driver.PlayStartOuts = c.startOuts;
-      g.PlayoffGameFlag = c.playoff ? "Y" : "N";
-      SetCentreFielderDoublePlays(*this, c.realGames, c.real, c.replayGames, c.replay);
-      const int sideBefore = g.SideDoublePlays[2];
-      const FieldingLine before = HomeFielding(8);
-      ResolveTagUps(p);
-      if (Summary().find(" caught off ") == std::string::npos) continue;
-      ++doubledOff;
-      const int lead = std::string(c.bases).find('2') != std::string::npos ? 2 : 1;
-      const int receiver = lead == 1 ? 3 : g.PitcherSplit == 1 ? 6 : 4;
-      EXPECT_EQ(g.Outs, c.outs + 1) << c.what;
-      EXPECT_EQ(Runner(lead), 0) << c.what;
-      EXPECT_EQ(g.SideDoublePlays[2], sideBefore + 1) << c.what;
-      EXPECT_EQ(HomeFielding(8).Assists, before.Assists + 1) << c.what;
-      EXPECT_EQ(HomeFielding(8).DoublePlaysTurned, before.DoublePlaysTurned + 1) << c.what;
-      EXPECT_GE(HomeFielding(receiver).DoublePlaysTurned, 1) << c.what;
-      EXPECT_EQ(Cell(), "F8" + std::to_string(receiver) + "/dp ") << c.what;
-    }
-    EXPECT_EQ(doubledOff, c.doubledOff) << c.what;
   }
 }
 
