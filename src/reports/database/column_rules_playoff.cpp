@@ -48,6 +48,11 @@ const std::unordered_map<std::string, PlayoffRule>& BattingRules() {
       {"BATTING AVERAGE", [](S s, C c) { Masked(Average(Batting(s)), "#.000", c); }},
       {"ON BASE PCT", [](S s, C c) { Masked(OnBase(Batting(s)), "#.000", c); }},
       {"SLUGGING PCT", [](S s, C c) { Masked(Slugging(Batting(s)), "#.000", c); }},
+      {"ON BASE + SLUG",
+       [](S s, C c) {
+         const Line l = Batting(s);
+         Masked(OnBase(l) + Slugging(l), "#.000", c);
+       }},
   };
   return kRules;
 }

@@ -41,19 +41,27 @@ void DisplayRange(const PlayerCell& c, std::string& cell) {
 void DisplayFieldingTotals(const PlayerCell& c, std::string& cell) {
   static const char* kNames[] = {"GAMES/TOTAL", "CHANCES/TOTAL", "ASSISTS/TOTAL", "PUTOUTS/TOTAL",
                                  "ERRORS/TOTAL", "DOUBLE PLAYS/TOTAL", "TRIPLE PLAYS/TOTAL", "GREAT PLAYS/TOTAL"};
+  // The fielding percentage over every position, as each position's own column
+  // works it out: a built-in layout shows this column, so it is filled too.
+  const int kPct = 8;
   int which = -1;
   for (int i = 0; i < 8; ++i)
     if (c.name == kNames[i]) which = i;
   // The names table spells the double plays' total "Douple Plays/Total".
   if (c.name == "DOUPLE PLAYS/TOTAL") which = 5;
+  if (c.name == "FIELDING PCT/TOTAL") which = kPct;
   if (which < 0) return;
-  long long sum = 0;
+  long long sum = 0, chances = 0, errors = 0;
   for (int position = 1; position <= 9; ++position) {
     const FieldingLine& f = c.player.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(c.statSet, position))];
     const int values[] = {f.GamesAtPosition, f.Putouts + f.Assists + f.FieldingErrors, f.Assists, f.Putouts,
                           f.FieldingErrors, f.DoublePlaysTurned, f.TriplePlaysTurned, f.GreatPlays};
-    sum += values[which];
+    if (which < kPct) sum += values[which];
+    chances += values[1];
+    errors += f.FieldingErrors;
   }
+  if (which == kPct)
+    return database_cells::Masked(chances == 0 ? 0 : static_cast<double>(chances - errors) / chances, "#.000", cell);
   database_cells::Count(sum, cell);
 }
 

@@ -466,8 +466,11 @@ TEST_F(DatabaseColumnsTest, StreaksRatingsFieldingAndTheRunningGame) {
       {"DOUPLE PLAYS/TOTAL", 1, fielder, "3"},
       {"TRIPLE PLAYS/TOTAL", 1, fielder, "1"},
       {"GREAT PLAYS/TOTAL", 1, fielder, "2"},
+      // 17 of 18 chances handled cleanly over the shortstop's and the catcher's lines.
+      {"FIELDING PCT/TOTAL", 1, fielder, ".944"},
       {"GAMES/TOTAL", 2, fielder, "12"},
       {"CHANCES/TOTAL", 2, fielder, "0"},
+      {"FIELDING PCT/TOTAL", 2, fielder, ".000"},
   });
 }
 
@@ -773,7 +776,8 @@ TEST_F(DatabaseColumnsTest, BothPlayoffLayoutsOverAPlayoffFileShorterThanThePlay
   UserLayout(72, "Playoff Batting", {Category("GAMES PLAYED"), 0, Category("AT BATS"), Category("HOME RUN%"),
                                      Category("RUNS"), Category("STOLEN BASES"), Category("CAUGHT STEALING"),
                                      Category("BATTING AVERAGE"), Category("ON BASE PCT"), Category("SLUGGING PCT"),
-                                     Category("INTENTIONAL WALKS"), Category("GAMES/SS")});
+                                     Category("ON BASE + SLUG"), Category("INTENTIONAL WALKS"),
+                                     Category("GAMES/SS")});
   ASSERT_TRUE(Fill(72));
   q.battingMinimum = 0;  // no floor of playoff plate appearances
   ASSERT_TRUE(Refill());
@@ -788,9 +792,9 @@ TEST_F(DatabaseColumnsTest, BothPlayoffLayoutsOverAPlayoffFileShorterThanThePlay
     return Texts{};
   };
   // 20 at-bats, 2 home runs, 5 hits, 14 total bases, 1 walk, 1 hit by pitch, 1 sacrifice fly.
-  EXPECT_EQ(rowOf(1), (Texts{"6", "20", "1.0", "4", "2", "1", ".250", ".304", ".700", "1", ""}));
+  EXPECT_EQ(rowOf(1), (Texts{"6", "20", "1.0", "4", "2", "1", ".250", ".304", ".700", "1.004", "1", ""}));
   // Past the end of the playoff file he reads as zeros.
-  EXPECT_EQ(PlayoffRow(72, 2), (Texts{"0", "0", "0.0", "0", "0", "0", ".000", ".000", ".000", "0", ""}));
+  EXPECT_EQ(PlayoffRow(72, 2), (Texts{"0", "0", "0.0", "0", "0", "0", ".000", ".000", ".000", ".000", "0", ""}));
 
   UserLayout(73, "Playoff Pitching", {Category("GAMES PITCHED"), Category("WINS"), Category("WINNING PCT"),
                                       Category("BLOWN SAVES"), Category("SAVE%"), Category("INNINGS PITCHED"),
@@ -842,12 +846,10 @@ class DatabaseLayoutColumnsTest : public test::PlayerDatabaseFixture {};
 // of every kind each rule writes its cell; the few names no rule carries are these.
 TEST_F(DatabaseLayoutColumnsTest, EveryBuiltInColumnReachesItsRule) {
   const std::set<std::string> noRule = {"RUNS CREATED", "CLUTCH HITTING", "RUNS ALLOWED VS LEFTY",
-                                        "RUNS ALLOWED VS RIGHTY", "FIELDING PCT/TOTAL"};
+                                        "RUNS ALLOWED VS RIGHTY"};
   // Cells a rule leaves empty for this record by its own condition.
   const std::set<std::string> emptyHere = {"BLOWN SAVES", "PITCHER WIN STREAK", "PITCHER LOSS STREAK",
-                                           "RUNS ALLOWED AT HOME", "RUNS ALLOWED ON ROAD",
-                                           // The playoff batting routine has no rule of this name.
-                                           "Playoff Batting: ON BASE + SLUG"};
+                                           "RUNS ALLOWED AT HOME", "RUNS ALLOWED ON ROAD"};
   // A neutral park and the league's season, for the plus columns.
   p.catalog->BallparkTable.assign(2, BallparkRecord{});
   for (auto& table : p.catalog->BallparkTable[1].ParkYearFactors) table.fill(100);
