@@ -28,10 +28,13 @@
 # decode of the player file against the build, and their ratio.
 #
 #   bench/count_instructions.sh [build-dir] database
+#   bench/count_instructions.sh [build-dir] databaselayouts
 #
 # counts the player database's fill under "Basic Batting" over a generated league of
 # 20,000 player records (player_database_bench): one callgrind run, one read and
-# decode of the player file against the fill, and their ratio.
+# decode of the player file against the fill, and their ratio; "databaselayouts" sets
+# the fills under "Pitching+" and "Fielding Range" beside the one under "Basic
+# Batting" in the same run.
 #
 #   bench/count_instructions.sh [build-dir] pitchersplits
 #
@@ -115,10 +118,11 @@
 # or the Clean, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
-# One callgrind run of a bench tool that takes a number of runs: the instructions
-# inside its two measured functions, each per run, and the second's share of the first.
-count_pair() {
-  local tool=$1 runs=$2 unit=$3 first=$4 firstLabel=$5 second=$6 secondLabel=$7 ratioLabel=$8
+# One callgrind run of bench tool $1 with the arguments after it, into "$out"; then
+# `inclusive NAME` gives the instructions inside bench::NAME.
+callgrind_run() {
+  local tool=$1
+  shift
   local exe="$build/bench/$tool"
   if [[ ! -x "$exe" ]]; then
     echo "no $exe: build the $tool target first" >&2
@@ -126,11 +130,17 @@ count_pair() {
   fi
   out=$(mktemp -d)
   trap 'rm -rf "$out"' EXIT
-  valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
-  inclusive() {
-    callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
-      awk '{gsub(",", "", $1); print $1}'
-  }
+  valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$@" >"$out/run.txt" 2>"$out/run.log"
+}
+inclusive() {
+  callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
+    awk '{gsub(",", "", $1); print $1}'
+}
+# One callgrind run of a bench tool that takes a number of runs: the instructions
+# inside its two measured functions, each per run, and the second's share of the first.
+count_pair() {
+  local tool=$1 runs=$2 unit=$3 first=$4 firstLabel=$5 second=$6 secondLabel=$7 ratioLabel=$8
+  callgrind_run "$tool" "$runs"
   local a b
   a=$(inclusive "$first")
   b=$(inclusive "$second")
@@ -140,22 +150,28 @@ count_pair() {
   printf '%s %.3f\n' "$ratioLabel" "$(echo "$b / $a" | bc -l)"
   exit 0
 }
+# One callgrind run of a bench tool: the instructions inside its first measured function
+# and inside each further one, with each further one's ratio to the first.
+count_against() {
+  local tool=$1 first=$2 firstLabel=$3
+  shift 3
+  callgrind_run "$tool"
+  local a b
+  a=$(inclusive "$first")
+  printf '%s\n' "$(cat "$out/run.txt")"
+  printf '%s instructions %.3f M\n' "$firstLabel" "$(echo "$a / 1000000" | bc -l)"
+  while [[ $# -ge 2 ]]; do
+    b=$(inclusive "$1")
+    printf '%s instructions %.3f M, %.3f of the first\n' "$2" "$(echo "$b / 1000000" | bc -l)" "$(echo "$b / $a" | bc -l)"
+    shift 2
+  done
+  exit 0
+}
 # The game-log and history benchmarks measure one first run against several later
 # ones, so only the later ones are divided by their count.
 count_first_and_again() {
   local tool=$1 runs=$2 first=$3 firstLabel=$4 again=$5 againLabel=$6 ratioLabel=$7
-  local exe="$build/bench/$tool"
-  if [[ ! -x "$exe" ]]; then
-    echo "no $exe: build the $tool target first" >&2
-    exit 2
-  fi
-  out=$(mktemp -d)
-  trap 'rm -rf "$out"' EXIT
-  valgrind --tool=callgrind --callgrind-out-file="$out/run.out" "$exe" "$runs" >"$out/run.txt" 2>"$out/run.log"
-  inclusive() {
-    callgrind_annotate --inclusive=yes --threshold=100 "$out/run.out" 2>/dev/null | grep -E "bench::$1\(" | head -n 1 |
-      awk '{gsub(",", "", $1); print $1}'
-  }
+  callgrind_run "$tool" "$runs"
   local a b
   a=$(inclusive "$first")
   b=$(inclusive "$again")
@@ -185,6 +201,8 @@ case "${2:-}" in
     "free-agent pool build" "build / read" ;;
   database) count_pair player_database_bench 1 fill ReadAndDecodePlayerFile "player file read and decoded" DatabaseFill \
     "database fill under Basic Batting" "fill / read" ;;
+  databaselayouts) count_against player_database_bench DatabaseFill "fill under Basic Batting" \
+    PitchingPlusFill "fill under Pitching+" FieldingRangeFill "fill under Fielding Range" ;;
   pitchersplits) count_pair pitcher_splits_bench 1 pass ReadAndDecodePlayerFile "player file read and decoded" \
     PitcherSplitPass "pitcher split pass" "pass / read" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \

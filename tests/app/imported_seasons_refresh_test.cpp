@@ -58,20 +58,13 @@ TEST(ImportedSeasons, TheOpenersLoadAndSaveOfEveryTeamAndThePagesPassesRepairOnc
   if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
   test::TestProgram t;
   Program& p = t.p();
-  const std::vector<LahmanSeason> all(kLahmanSeasons.begin(), kLahmanSeasons.end());
-  const SeasonImportResult built = test::ImportPublicSeasons(p, all);
+  const SeasonImportResult built = test::ImportAllPublicSeasons(p);
   ASSERT_TRUE(built.ok) << built.problem;
   ASSERT_EQ(built.seasons.size(), 14u);
   int walksDrawn = 0;
   for (const BuiltSeason& season : built.seasons) {
     SCOPED_TRACE(season.folderName);
-    p.folders.ActiveLeagueFolder = season.folder;
-    // The page reads the active league from the settings: the season heads the recent
-    // list, as opening it from the menu leaves it.
-    p.settings->RecentLeagueFolders.insert(p.settings->RecentLeagueFolders.begin(), season.folder.string());
-    SaveRecentFolders(p);
-    ReloadLeague(p);
-    LoadGameScores(p);
+    test::OpenImportedSeason(p, season);
     const PlayerFigures imported = FiguresOf(p);
     ASSERT_GT(imported.players, 0);
     // The import's own load and save of each team ran the chain over its players.

@@ -13,6 +13,10 @@
 #include "records/ballpark_record.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
+#include "program/settings_state.h"
+#include "store/league/data_folders.h"
+#include "store/league/game_results.h"
+#include "store/league/league_switch.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
 #include "support/test_paths.h"
@@ -43,6 +47,22 @@ inline SeasonImportResult ImportPublicSeasons(Program& p, const std::vector<Lahm
 // The same for one season.
 inline SeasonImportResult ImportPublicSeason(Program& p, const LahmanSeason& season) {
   return ImportPublicSeasons(p, {season});
+}
+
+// The fourteen seasons of the public tables.
+inline SeasonImportResult ImportAllPublicSeasons(Program& p) {
+  return ImportPublicSeasons(p, std::vector<LahmanSeason>(kLahmanSeasons.begin(), kLahmanSeasons.end()));
+}
+
+// An imported season opened as the program opens a league: it heads the recent list
+// (the page reads the active league from the settings), its files are read again and
+// its game scores loaded.
+inline void OpenImportedSeason(Program& p, const BuiltSeason& season) {
+  p.folders.ActiveLeagueFolder = season.folder;
+  p.settings->RecentLeagueFolders.insert(p.settings->RecentLeagueFolders.begin(), season.folder.string());
+  SaveRecentFolders(p);
+  ReloadLeague(p);
+  LoadGameScores(p);
 }
 
 }  // namespace bb::test

@@ -93,14 +93,16 @@ bool HomeRoadName(const std::string& n) {
   return EndsWith(n, "ROAD") || (EndsWith(n, "HOME") && !StartsWith(n, "STEALS") && n != "CAUGHT STEALING HOME");
 }
 
-CellRule RuleOf(const std::string& n) {
-  if (HomeRoadName(n)) return DisplayPlayerDataHomeRoad;
-  if (StartsWith(n, "REAL") || StartsWith(n, "REPLAY")) return RealVsReplayDisplays;
-  if (CellRule r = RatingColumnRule(n)) return r;
-  if (CellRule r = StatisticColumnRule(n)) return r;
-  if (StartsWith(n, "RANGE")) return DisplayRange;
-  if (EndsWith(n, "/TOTAL")) return DisplayFieldingTotals;
-  return nullptr;
+// The routing order: the home and road routine, the real-versus-replay routine, the
+// rules by name, then the range and fielding-total routines.
+NamedRule RuleOf(const std::string& n) {
+  if (HomeRoadName(n)) return {DisplayPlayerDataHomeRoad, 0};
+  if (StartsWith(n, "REAL") || StartsWith(n, "REPLAY")) return {RealVsReplayDisplays, 0};
+  if (CellRule r = RatingColumnRule(n)) return {r, 0};
+  if (NamedRule r = StatisticColumnRule(n); r.fn != nullptr) return r;
+  if (StartsWith(n, "RANGE")) return {DisplayRange, 0};
+  if (EndsWith(n, "/TOTAL")) return {DisplayFieldingTotals, 0};
+  return {};
 }
 
 }  // namespace
@@ -127,7 +129,11 @@ std::vector<ColumnPlan> PlanColumns(const Program& p, int layout) {
     ColumnPlan c;
     c.category = category;
     c.name = ColumnName(p, category);
-    if (!playoff) c.rule = RuleOf(c.name);
+    if (!playoff) {
+      const NamedRule r = RuleOf(c.name);
+      c.rule = r.fn;
+      c.arg = r.arg;
+    }
     plan.push_back(std::move(c));
   }
   return plan;
@@ -140,7 +146,9 @@ void DisplayPlayer(const std::vector<ColumnPlan>& plan, PlayerCell base, std::ve
     if (c.rule == nullptr) continue;
     const std::size_t at = static_cast<std::size_t>(first) + i;
     if (at >= row.size()) break;
-    const PlayerCell cell{base.p, base.player, base.extra, base.playoff, base.record, base.statSet, c.category, c.name};
+    const PlayerCell cell{base.p,        base.player, base.extra,         base.playoff,  base.record, base.statSet,
+                          c.category,    c.name,      c.arg,              static_cast<int>(at), base.headings,
+                          base.fill};
     c.rule(cell, row[at]);
   }
   if (playoffLayout != 0) PlayoffColumns(plan, base, row, first, playoffLayout);

@@ -5,8 +5,14 @@
 // fielding-total and playoff routines are reached through the functions below.
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "engine/stats/run_environment.h"
+#include "store/gameday/fielding_positions.h"
+#include "store/league/league_replay_averages.h"
 
 namespace bb {
 
@@ -14,6 +20,17 @@ struct Program;
 struct PlayerRecord;
 struct PlayerExtraRecord;
 struct PlayoffStatsRecord;
+
+// What the rules of one fill work out once and share: the run environments by park,
+// year and league, the league's replay norms, and the fielding ranges of the row
+// being filled.
+struct ColumnFill {
+  std::map<std::tuple<int, int, int>, RunEnvironment> runEnvironments;
+  bool replayNormsKnown = false;
+  LeagueReplayAverages replayNorms;
+  int rangeRecord = -1;  // whose ranges `ranges` holds
+  FieldingRatings ranges;
+};
 
 // The player and column a rule fills a cell for.
 struct PlayerCell {
@@ -25,15 +42,26 @@ struct PlayerCell {
   int statSet = 1;                    // 1 Real, 2 Replay
   int category = 0;
   const std::string& name;            // the category's name, upper-cased and trimmed
+  int arg = 0;                        // the rule's own argument (a field, a position, a split)
+  int column = 0;                     // the cell's grid column
+  std::vector<std::string>* headings = nullptr;  // the grid's heading row
+  ColumnFill* fill = nullptr;
 };
 
 using CellRule = void (*)(const PlayerCell& c, std::string& cell);
+
+// A rule and the argument it is given.
+struct NamedRule {
+  CellRule fn = nullptr;
+  int arg = 0;
+};
 
 // How one layout column is filled.
 struct ColumnPlan {
   int category = 0;
   std::string name;
   CellRule rule = nullptr;  // null: the cell stays empty
+  int arg = 0;
 };
 
 // The layout's columns 1..30 with a category above 0, routed by name: home and road
@@ -52,7 +80,7 @@ void DisplayPlayer(const std::vector<ColumnPlan>& plan, PlayerCell base, std::ve
 CellRule RatingColumnRule(const std::string& name);
 
 // Rules and routines of the statistics columns (their own files).
-CellRule StatisticColumnRule(const std::string& name);
+NamedRule StatisticColumnRule(const std::string& name);
 void DisplayPlayerDataHomeRoad(const PlayerCell& c, std::string& cell);
 void RealVsReplayDisplays(const PlayerCell& c, std::string& cell);
 void DisplayRange(const PlayerCell& c, std::string& cell);

@@ -203,6 +203,10 @@ bool DisplayData(Program& p, DatabaseView& v, DatabaseQuery& q) {
   g.cells.reserve(std::min<std::size_t>(listed.size(), kDatabaseMaximumRows) + 1);
   g.cells.push_back(header.headings);
   g.columnWidths = header.widths;
+  // The rules may rewrite headings (a replay column beside its real one); they write
+  // this copy, which becomes the grid's heading row when the rows are done.
+  std::vector<std::string> headings = header.headings;
+  ColumnFill fill;
   for (const Listed& l : listed) {
     if (l.activity < out.activityFloor) continue;
     const std::int64_t r = l.record;
@@ -214,12 +218,14 @@ bool DisplayData(Program& p, DatabaseView& v, DatabaseQuery& q) {
     row[2] = DatabaseTeamText(p, r, x, statSet);
     std::size_t at = 3;
     OptionalCells(p, q, r, x, row, at);
-    const PlayerCell cell{p, x, ListedPlayerExtra(p, r), DatabasePlayoff(p, r), l.record, statSet, 0, kNoColumn};
+    const PlayerCell cell{p, x, ListedPlayerExtra(p, r), DatabasePlayoff(p, r), l.record, statSet, 0, kNoColumn, 0, 0,
+                          &headings, &fill};
     DisplayPlayer(columns, cell, row, header.firstLayoutColumn, playoffLayout);
     row[width - 1] = std::to_string(l.record);
     g.cells.push_back(std::move(row));
     d.FoundPlayerList.push_back(l.record);
   }
+  g.cells[0] = std::move(headings);
   d.FoundPlayerCount = static_cast<int>(d.FoundPlayerList.size());
   g.SetColumnHidden(static_cast<int>(width) - 1, true);
   ApplySavedDatabaseSort(p, v, layout);

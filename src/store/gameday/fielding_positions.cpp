@@ -154,16 +154,19 @@ FieldingRatings RatePositions(const PlayerRecord& r, double eraErrors, bool rule
   return out;
 }
 
+FieldingRatings RateFieldingPositionsOf(Program& p, const PlayerRecord& r, int positionNumber) {
+  const int year = r.StatYear >= 1880 && r.StatYear <= 2050 ? r.StatYear : 2013;
+  const double eraErrors = p.era->EraTable(1, year).EraErrors;
+  const bool rule = p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kOutfieldersOutOfPosition] == 1;
+  return RatePositions(r, eraErrors, rule, positionNumber);
+}
+
 void RateFieldingPositions(Program& p, int slot, int rosterIndex) { RateFieldingPositions(p, slot, rosterIndex, 0); }
 
 void RateFieldingPositions(Program& p, int slot, int rosterIndex, int positionNumber) {
   if (slot < 1 || slot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces) return;
   WorkingSet& w = *p.working;
-  const PlayerRecord& r = w.PlayerTable[slot][rosterIndex];
-  int year = r.StatYear >= 1880 && r.StatYear <= 2050 ? r.StatYear : 2013;
-  double eraErrors = p.era->EraTable(1, year).EraErrors;
-  bool rule = p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kOutfieldersOutOfPosition] == 1;
-  FieldingRatings ratings = RatePositions(r, eraErrors, rule, positionNumber);
+  const FieldingRatings ratings = RateFieldingPositionsOf(p, w.PlayerTable[slot][rosterIndex], positionNumber);
   w.PositionRange[slot][rosterIndex] = ratings.range;
   w.FieldingPct[slot][rosterIndex] = ratings.pct;
   w.StatSet = 1;

@@ -22,6 +22,10 @@ struct FieldingRatings {
 FieldingRatings RatePositions(const PlayerRecord& r, double eraErrors, bool outfieldersOutOfPosition,
                               int positionNumber);
 
+// The ratings of a record that no slot holds, with the league's figures of his season
+// (the form a list of the whole league rates its players by, leaving every slot alone).
+FieldingRatings RateFieldingPositionsOf(Program& p, const PlayerRecord& r, int positionNumber);
+
 // Writes PositionRange and FieldingPct of the player at `slot` (1..3) and
 // `rosterIndex` (1..100); nothing for indexes out of range. Leaves StatSet at 1.
 void RateFieldingPositions(Program& p, int slot, int rosterIndex);

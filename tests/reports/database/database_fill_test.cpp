@@ -202,8 +202,9 @@ TEST_F(DatabaseFillTest, LayoutColumnsFollowTheTickedBoxes) {
   EXPECT_EQ(Grid().Cell(1, 3), "1985");
   EXPECT_TRUE(Grid().ColumnHidden(Grid().Columns() - 1));
   EXPECT_EQ(Grid().columnWidths.back(), 0);
-  // Statistics without their rules yet, and the categories no rule carries, stay empty.
-  EXPECT_EQ(Grid().Cell(1, 5), "");
+  // 75 hits in 300 at-bats: as many total bases; no home runs.
+  EXPECT_EQ(Grid().Cell(1, 5), "75");
+  EXPECT_EQ(Grid().Cell(1, 6), "0");
   const std::vector<ColumnPlan> plan = PlanColumns(p, 63);
   ASSERT_EQ(plan.size(), 2u);
   EXPECT_EQ(plan[0].name, "TOTAL BASES");
