@@ -1,0 +1,137 @@
+#include "reports/database/database_actions.h"
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/prompt.h"
+#include "platform/record_file.h"
+#include "program/directory_state.h"
+#include "program/listed_players.h"
+#include "program/program.h"
+#include "program/report_state.h"
+#include "records/player_file_image.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "reports/database/player_database_build.h"
+#include "roster/moves/move_records.h"
+#include "store/journal/journal.h"
+#include "store/league/league_records.h"
+#include "store/league/roster_limits.h"
+#include "store/save_failure.h"
+#include "store/team/team_io.h"
+
+namespace bb {
+namespace {
+
+constexpr const char* kNoPlayers = "No players found!";
+
+std::size_t At(int n) { return static_cast<std::size_t>(n); }
+
+PromptAnswer Ask(Program& p, const std::string& text) {
+  return p.Prompt().Message(text, text, PromptButtons::YesNo, PromptIcon::Critical);
+}
+
+std::string Question(FoundPlayersAction action, int n) {
+  if (action == FoundPlayersAction::Delete) return "Delete " + std::to_string(n) + " players?";
+  return "Release " + std::to_string(n) + (n == 1 ? " player to the free agent pool?" : " players to the free agent pool?");
+}
+
+}  // namespace
+
+bool DatabaseLeagueBusy(const Program& p) {
+  return p.session.GameInProgress == "Y" || p.session.AutoPlayRunning == "Y";
+}
+
+FoundPlayersChange ChangeFoundPlayers(Program& p, FoundPlayersAction action) {
+  FoundPlayersChange out;
+  out.refused = true;
+  const DatabaseState& d = p.reports->Database;
+  const int n = d.FoundPlayerCount;
+  if (n <= 0) {
+    p.Prompt().Message(kNoPlayers, kNoPlayers, PromptButtons::Ok);
+    return out;
+  }
+  // The window offers neither command while a game or a run of games is on; the
+  // files the game holds open are never changed under it.
+  if (DatabaseLeagueBusy(p)) return out;
+  if (!ConfirmLeagueFileChange(p)) return out;
+  const std::string question = Question(action, n);
+  if (Ask(p, question) != PromptAnswer::Yes) return out;
+  if (Ask(p, "Confirm. " + question) != PromptAnswer::Yes) return out;
+
+  // The records to change: the listed numbers the file holds, each once. A combined
+  // entry stands for several records of the player and has none of its own.
+  std::set<std::int64_t> records;
+  for (int k = 0; k < n && k < static_cast<int>(d.FoundPlayerList.size()); ++k) {
+    const std::int64_t r = d.FoundPlayerList[At(k)];
+    if (IsCombinedEntry(p, r)) {
+      ++out.combinedLeft;
+      continue;
+    }
+    if (r >= 1) records.insert(r);
+  }
+  const std::int16_t team = action == FoundPlayersAction::Release ? std::int16_t{99} : std::int16_t{0};
+  p.Prompt().SetBusy(true);
+  // Teams whose rosters lose a player: their records as the file holds them.
+  std::map<int, TeamRecord> teams;
+  const bool saved = SaveOrTell(p, action == FoundPlayersAction::Release ? "The released players" : "The deleted players", [&] {
+    Journal j(p.folders.ActiveLeagueFolder);
+    const PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
+    const auto whole = static_cast<std::int64_t>(image.bytes.size() / kPlayerRecordLength);
+    std::set<std::int64_t> written;
+    for (const std::int64_t r : records) {
+      // Only records the file holds whole: a number past it (a copy exported from
+      // another league keeps that league's number) changes nothing.
+      if (r > whole) continue;
+      PlayerRecord onDisk = image.Read(r);
+      onDisk.PlayerTeamNumber = team;
+      j.WriteRecord(image.file, r, kPlayerRecordLength, EncodePlayerRecord(onDisk));
+      written.insert(r);
+    }
+    for (int t = 1; t <= 240; ++t) {
+      if (!IsLeagueTeamNumber(t)) continue;
+      TeamRecord record = ReadTeamRecord(p, t);
+      std::vector<int> places;
+      for (int place = 1; place <= 100; ++place) {
+        if (written.count(record.RosterPlayerNumbers[At(place)]) != 0) places.push_back(place);
+      }
+      if (places.empty()) continue;
+      ReadManagerRecords(p, t);
+      for (const int place : places) {
+        record.RosterPlayerNumbers[At(place)] = 0;
+        ClearDailyLineupPlace(p, t, place);
+      }
+      j.WriteRecord(p.LeagueFile(kTeamFileName), t, kTeamRecordLength, EncodeTeamRecord(record));
+      QueueManagerRecords(p, j, t);
+      out.rostersCleared += static_cast<int>(places.size());
+      teams[t] = record;
+    }
+    if (!j.Empty()) j.Commit();
+    out.changed = static_cast<int>(written.size());
+  });
+  if (saved) {
+    // The league's rosters in memory follow the files.
+    for (const auto& [t, record] : teams) p.directory->TeamTable[At(t)].RosterPlayerNumbers = record.RosterPlayerNumbers;
+    out.done = true;
+    out.refused = false;
+  } else {
+    out.changed = 0;
+    out.rostersCleared = 0;
+    // The manager records read for the clean-up are read again as the files hold them.
+    for (const auto& entry : teams) ReadManagerRecords(p, entry.first);
+  }
+  LoadDataBase(p);
+  p.Prompt().SetBusy(false);
+  if (out.combinedLeft > 0) {
+    const std::string text = std::to_string(out.combinedLeft) +
+                             (out.combinedLeft == 1 ? " player listed with two teams' totals was" : " players listed with two teams' totals were") +
+                             " left as listed: each has no record of his own. List his own records to change them.";
+    p.Prompt().Message(text, "Found Players", PromptButtons::Ok, PromptIcon::Information);
+  }
+  return out;
+}
+
+}  // namespace bb

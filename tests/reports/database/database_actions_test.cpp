@@ -1,0 +1,240 @@
+#include "reports/database/database_actions.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/record_file.h"
+#include "player_database_fixture.h"
+#include "program/listed_players.h"
+#include "program/report_state.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+#include "store/journal/journal.h"
+#include "store/league/league_records.h"
+#include "store/league/roster_limits.h"
+#include "store/team/team_io.h"
+#include "support/stop_points.h"
+
+namespace bb::test {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+namespace fs = std::filesystem;
+
+// A league on disk: six players, two of them on team 1's roster (places 3 and 7,
+// named in its daily lineups), one on team 41's, the rest free agents.
+class FoundPlayersTest : public PlayerDatabaseFixture {
+ protected:
+  void SetUp() override {
+    PlayerDatabaseFixture::SetUp();
+    for (const char* name : {"Abel", "Baker", "Cole", "Dean", "Ezra", "Finn"}) Add(Batter(name, 99, 100));
+    auto& table = p.working->LeaguePlayerTable;
+    table[1].PlayerTeamNumber = 1;
+    table[2].PlayerTeamNumber = 1;
+    table[3].PlayerTeamNumber = 141;  // team 41's, under its +100 number
+    // Records of the current layout, which the database's reload leaves as they are.
+    for (std::size_t r = 1; r < table.size(); ++r) {
+      table[r].LayoutMarker = 251;
+      table[r].LegacyTeamByte = static_cast<std::uint8_t>(table[r].PlayerTeamNumber <= 99 ? table[r].PlayerTeamNumber : 0);
+    }
+    Bytes all;
+    for (std::size_t r = 1; r < table.size(); ++r) {
+      const Bytes b = EncodePlayerRecord(table[r]);
+      all.insert(all.end(), b.begin(), b.end());
+    }
+    WriteWholeFile(t.league() / kPlayerFileName, all);
+    Roster(1, {{3, 1}, {7, 2}});
+    Roster(2, {});
+    Roster(41, {{1, 3}});
+    ManagerRecord& m = p.directory->ManagerTable[1];
+    m.DailyLineupPlayers[10] = 3;
+    m.DailyLineupPositions[10] = 6;
+    m.DailyLineupPlayers[20] = 7;
+    m.DailyLineupPositions[20] = 2;
+    m.DailyLineupPlayers[30] = 5;  // place 5: nobody of the list
+    m.DailyLineupPositions[30] = 4;
+    p.directory->ManagerPlanTable[1].DailyLineupPlayersJanFeb[4] = 7;
+    WriteManagerRecords(p, 1);
+    WriteManagerRecords(p, 41);
+    playersBefore = ReadWholeFile(t.league() / kPlayerFileName);
+    // The once-per-league warning comes before the first roster change, then no more.
+    t.prompts().ExpectMessage("League File Change Impact", PromptAnswer::Yes);
+    List({1});
+    t.prompts().ExpectMessage("Release 1 player", PromptAnswer::No);
+    ChangeFoundPlayers(p, FoundPlayersAction::Release);
+    EXPECT_TRUE(t.prompts().Failures().empty()) << Joined(t.prompts().Failures());
+  }
+  void Roster(int team, const std::vector<std::pair<int, int>>& places) {
+    TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    for (const auto& [place, record] : places) r.RosterPlayerNumbers[static_cast<std::size_t>(place)] = static_cast<std::int16_t>(record);
+    WriteTeamRecord(p, team, r);
+  }
+  void List(const std::vector<int>& records) {
+    p.reports->Database.FoundPlayerList = records;
+    p.reports->Database.FoundPlayerCount = static_cast<int>(records.size());
+  }
+  PlayerRecord OnDisk(std::int64_t n) { return ReadPlayerRecord(p, n); }
+  // The byte positions in which record n differs from what the file held before.
+  std::vector<std::size_t> ChangedBytes(std::int64_t n) {
+    const Bytes now = ReadWholeFile(t.league() / kPlayerFileName);
+    std::vector<std::size_t> at;
+    for (std::size_t k = 0; k < 1200; ++k) {
+      const std::size_t i = static_cast<std::size_t>(n - 1) * 1200 + k;
+      if (now[i] != playersBefore[i]) at.push_back(k);
+    }
+    return at;
+  }
+  Bytes playersBefore;
+};
+
+TEST_F(FoundPlayersTest, ExactlyTheListedRecordsTakeTheirNewTeamAndNothingElse) {
+  struct Case {
+    FoundPlayersAction action;
+    std::string question;
+    std::int16_t team;
+  };
+  for (const Case& c : {Case{FoundPlayersAction::Release, "Release 3 players to the free agent pool?", 99},
+                        Case{FoundPlayersAction::Delete, "Delete 3 players?", 0}}) {
+    WriteWholeFile(t.league() / kPlayerFileName, playersBefore);
+    // In-memory edits the file never got: the window's table is not what is written.
+    auto& table = p.working->LeaguePlayerTable;
+    table.resize(7);
+    table[2].Durability = 9;
+    table[4].PlayerRecordNumber = 30000;  // a copy from another league keeps its number
+    table[4].LastName = "Changed";
+    // A sorted list: the found order is not the file's.
+    List({4, 2, 5});
+    t.prompts().ExpectMessage(c.question, PromptAnswer::Yes);
+    t.prompts().ExpectMessage("Confirm. " + c.question, PromptAnswer::Yes);
+    const FoundPlayersChange o = ChangeFoundPlayers(p, c.action);
+    EXPECT_TRUE(t.prompts().Failures().empty()) << Joined(t.prompts().Failures());
+    EXPECT_TRUE(o.done);
+    EXPECT_EQ(o.changed, 3);
+    for (int r = 1; r <= 6; ++r) {
+      const bool listed = r == 2 || r == 4 || r == 5;
+      const PlayerRecord now = OnDisk(r);
+      EXPECT_EQ(now.PlayerTeamNumber, listed ? c.team : DecodePlayerRecord(Bytes(playersBefore.begin() + (r - 1) * 1200, playersBefore.begin() + r * 1200)).PlayerTeamNumber) << r;
+      // Only the team number's two bytes (at 1181) changed.
+      for (std::size_t at : ChangedBytes(r)) EXPECT_TRUE(listed && (at == 1181 || at == 1182)) << r << " " << at;
+    }
+    EXPECT_EQ(Trim(OnDisk(4).LastName), "Dean");
+    EXPECT_EQ(OnDisk(4).PlayerRecordNumber, 4);
+    EXPECT_EQ(OnDisk(2).Durability, DecodePlayerRecord(Bytes(playersBefore.begin() + 1200, playersBefore.begin() + 2400)).Durability);
+    // Player 2 stood at team 1's place 7: the place is empty, and so are his daily-lineup
+    // entries in both manager records, in the file and in memory; player 1's stay.
+    EXPECT_EQ(ReadTeamRecord(p, 1).RosterPlayerNumbers[7], 0);
+    EXPECT_EQ(ReadTeamRecord(p, 1).RosterPlayerNumbers[3], 1);
+    EXPECT_EQ(p.directory->TeamTable[1].RosterPlayerNumbers[7], 0);
+    ReadManagerRecords(p, 1);
+    const ManagerRecord& m = p.directory->ManagerTable[1];
+    EXPECT_EQ(m.DailyLineupPlayers[20], 0);
+    EXPECT_EQ(m.DailyLineupPositions[20], 0);
+    EXPECT_EQ(m.DailyLineupPlayers[10], 3);
+    EXPECT_EQ(m.DailyLineupPlayers[30], 5);
+    EXPECT_EQ(p.directory->ManagerPlanTable[1].DailyLineupPlayersJanFeb[4], 0);
+    // The tables were read again from the file.
+    EXPECT_EQ(p.working->LeaguePlayerTable[2].PlayerTeamNumber, c.team);
+    EXPECT_EQ(Trim(p.working->LeaguePlayerTable[4].LastName), "Dean");
+    // Put back for the next case.
+    Roster(1, {{7, 2}});
+    p.directory->ManagerTable[1].DailyLineupPlayers[20] = 7;
+    p.directory->ManagerTable[1].DailyLineupPositions[20] = 2;
+    p.directory->ManagerPlanTable[1].DailyLineupPlayersJanFeb[4] = 7;
+    WriteManagerRecords(p, 1);
+  }
+}
+
+TEST_F(FoundPlayersTest, APlayerOnATeamUnderItsOtherNumberLeavesThatRosterOnePlayerAsksInTheSingular) {
+  List({3});
+  t.prompts().ExpectMessage("Release 1 player to the free agent pool?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Confirm. Release 1 player to the free agent pool?", PromptAnswer::Yes);
+  const FoundPlayersChange o = ChangeFoundPlayers(p, FoundPlayersAction::Release);
+  EXPECT_TRUE(t.prompts().Failures().empty()) << Joined(t.prompts().Failures());
+  EXPECT_EQ(o.rostersCleared, 1);
+  EXPECT_EQ(ReadTeamRecord(p, 41).RosterPlayerNumbers[1], 0);
+  EXPECT_EQ(OnDisk(3).PlayerTeamNumber, 99);
+  // Deleting one asks in the plural.
+  List({6});
+  t.prompts().ExpectMessage("Delete 1 players?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Confirm. Delete 1 players?", PromptAnswer::Yes);
+  EXPECT_TRUE(ChangeFoundPlayers(p, FoundPlayersAction::Delete).done);
+  EXPECT_EQ(OnDisk(6).PlayerTeamNumber, 0);
+  EXPECT_TRUE(t.prompts().Failures().empty()) << Joined(t.prompts().Failures());
+}
+
+TEST_F(FoundPlayersTest, NoToEitherQuestionNothingListedOrAGameOnChangesNothing) {
+  const fs::path team = t.league() / kTeamFileName;
+  const Bytes teamsBefore = ReadWholeFile(team);
+  auto unchanged = [&](const char* what) {
+    EXPECT_EQ(ReadWholeFile(t.league() / kPlayerFileName), playersBefore) << what;
+    EXPECT_EQ(ReadWholeFile(team), teamsBefore) << what;
+    EXPECT_TRUE(t.prompts().Failures().empty()) << what;
+  };
+  List({2});
+  t.prompts().ExpectMessage("Delete 1 players?", PromptAnswer::No);
+  EXPECT_FALSE(ChangeFoundPlayers(p, FoundPlayersAction::Delete).done);
+  unchanged("first No");
+  t.prompts().ExpectMessage("Release 1 player", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Confirm. Release 1 player", PromptAnswer::No);
+  EXPECT_FALSE(ChangeFoundPlayers(p, FoundPlayersAction::Release).done);
+  unchanged("second No");
+  List({});
+  t.prompts().ExpectMessage("No players found!");
+  EXPECT_TRUE(ChangeFoundPlayers(p, FoundPlayersAction::Release).refused);
+  unchanged("none listed");
+  List({2});
+  for (Flag* flag : {&p.session.GameInProgress, &p.session.AutoPlayRunning}) {
+    *flag = "Y";
+    EXPECT_TRUE(DatabaseLeagueBusy(p));
+    EXPECT_TRUE(ChangeFoundPlayers(p, FoundPlayersAction::Delete).refused);
+    unchanged("during a game");
+    *flag = "N";
+  }
+}
+
+TEST_F(FoundPlayersTest, ACombinedEntryIsLeftAndTold) {
+  // A combined entry listed after the table's own six records.
+  ListedPlayerOverlay& o = p.reports->ComboOverlay;
+  o.FileRecords = 6;
+  PlayerRecord combined = p.working->LeaguePlayerTable[2];
+  combined.PlayerTeamNumber = 777;
+  o.Entries.push_back(combined);
+  o.EntryExtras.emplace_back();
+  List({7, 5});
+  ASSERT_TRUE(IsCombinedEntry(p, 7));
+  t.prompts().ExpectMessage("Release 2 players", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Confirm. Release 2 players", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("1 player listed with two teams' totals was left as listed");
+  const FoundPlayersChange c = ChangeFoundPlayers(p, FoundPlayersAction::Release);
+  EXPECT_TRUE(t.prompts().Failures().empty()) << Joined(t.prompts().Failures());
+  EXPECT_EQ(c.changed, 1);
+  EXPECT_EQ(c.combinedLeft, 1);
+  EXPECT_EQ(OnDisk(2).PlayerTeamNumber, 1);  // the record behind the entry is untouched
+  EXPECT_EQ(ChangedBytes(2).size(), 0u);
+  EXPECT_EQ(OnDisk(5).PlayerTeamNumber, 99);
+}
+
+TEST_F(FoundPlayersTest, AStopAtAnyWriteLeavesEveryFileWhollyBeforeOrAfter) {
+  List({1, 2, 3, 4});
+  int steps = 0;
+  CheckEveryStop(
+      t.league(),
+      [&] {
+        t.prompts().ExpectMessage("Delete 4 players?", PromptAnswer::Yes);
+        t.prompts().ExpectMessage("Confirm. Delete 4 players?", PromptAnswer::Yes);
+        if (!ChangeFoundPlayers(p, FoundPlayersAction::Delete).done) std::_Exit(4);
+      },
+      &steps);
+  EXPECT_GT(steps, 0);
+}
+
+}  // namespace
+}  // namespace bb::test
