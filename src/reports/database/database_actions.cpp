@@ -22,6 +22,12 @@
 #include "store/league/roster_limits.h"
 #include "store/save_failure.h"
 #include "store/team/team_io.h"
+#include "store/settings/settings.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "records/settings_record.h"
+#include "reports/database/database_query.h"
+#include "roster/player_card/card_open.h"
 
 namespace bb {
 namespace {
@@ -132,6 +138,70 @@ FoundPlayersChange ChangeFoundPlayers(Program& p, FoundPlayersAction action) {
     p.Prompt().Message(text, "Found Players", PromptButtons::Ok, PromptIcon::Information);
   }
   return out;
+}
+
+std::optional<PlayerCardRequest> DatabaseCardRequest(Program& p, const DatabaseView& view, int row) {
+  const TextGrid& g = view.result.grid;
+  if (row < 1 || row >= g.Rows() || g.Columns() < 1) return std::nullopt;
+  int r = 0;
+  try {
+    r = std::stoi(g.Cell(row, g.Columns() - 1));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (r < 1 || !IsListedPlayer(p, r)) return std::nullopt;
+  PlayerCardRequest request;
+  if (p.session.GameInProgress == "Y") {
+    // The teams of the game stay in their slots: the player goes where no team is.
+    request = OpenLeaderBoardCard(p, r, IsCombinedEntry(p, r));
+    p.reports->LeaderboardPlayerNumber = 0;
+  } else {
+    request = OpenLeagueWideCard(p, r, LeagueCardOpener::Database);
+  }
+  const PlayerRecord& shown = p.working->PlayerTable[static_cast<std::size_t>(request.slot)][1];
+  request.tab = shown.PitchingTotals[kRealKind - 1].GamesPitched > 1 ? 1 : 0;
+  return request;
+}
+
+DatabaseCardKeep KeepWorkingPlace(const Program& p) {
+  const WorkingSet& w = *p.working;
+  return {w.TeamSlot, w.CurrentTeam, w.RosterIndex};
+}
+
+void DatabaseCardClosed(Program& p, const DatabaseCardKeep& keep) {
+  LeagueWideCardClosed(p);
+  WorkingSet& w = *p.working;
+  w.TeamSlot = keep.teamSlot;
+  w.CurrentTeam = keep.currentTeam;
+  w.RosterIndex = keep.rosterIndex;
+}
+
+ImportRequest DatabaseImportRequest() {
+  ImportRequest r;
+  r.ImportTargetTeam = kFreeAgentPool;
+  r.ImportRosterSpots = kUnlimitedImportSpots;
+  return r;
+}
+
+void ImportIntoDatabase(Program& p, const std::function<void(ImportRequest&)>& show) {
+  if (DatabaseLeagueBusy(p)) return;
+  const std::filesystem::path kept = p.folders.ActiveLeagueFolder;
+  ImportRequest request = DatabaseImportRequest();
+  show(request);
+  p.folders.ActiveLeagueFolder = kept;
+  LoadDataBase(p);
+}
+
+void SetDatabaseOpeningScreen(Program& p, bool ticked) {
+  SettingsRecord& s = p.settings->record;
+  const int now = s.Get(setting::StartUpScreen);
+  if (ticked) {
+    s.Set(setting::StartUpScreen, std::uint8_t{3});
+    SaveSetupFile(p);
+  } else if (!ticked && now == 3) {
+    s.Set(setting::StartUpScreen, std::uint8_t{0});
+    SaveSetupFile(p);
+  }
 }
 
 }  // namespace bb

@@ -6,8 +6,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/player_card_request.h"
+#include "roster/moves/player_import.h"
 
 namespace bb {
 
@@ -35,5 +39,26 @@ struct FoundPlayersChange {
 // read again (LoadDataBase). A combined entry has no record of its own: it is left,
 // and the person told.
 FoundPlayersChange ChangeFoundPlayers(Program& p, FoundPlayersAction action);
+
+// The grid's double click on row `row`: the player of the row's hidden record-number
+// column copied for the card (slot 1; while a game is set up, the working slot no
+// team of the game uses), the card's marks set, and the tab chosen by his real games
+// pitched. Nothing for the heading row, an empty grid or a row without a number.
+std::optional<PlayerCardRequest> DatabaseCardRequest(Program& p, const DatabaseView& view, int row);
+// The card closed: its marks cleared, and what a game reads of the working set put back.
+struct DatabaseCardKeep {
+  int teamSlot = 0, currentTeam = 0, rosterIndex = 0;
+};
+DatabaseCardKeep KeepWorkingPlace(const Program& p);
+void DatabaseCardClosed(Program& p, const DatabaseCardKeep& keep);
+
+// "Import Players": the import window (`show`) adds players to the free-agent pool;
+// the active league folder is kept aside and given back, and the tables read again.
+ImportRequest DatabaseImportRequest();
+void ImportIntoDatabase(Program& p, const std::function<void(ImportRequest&)>& show);
+
+// "Opening Screen" ticked or not: the database becomes the program's first screen
+// (StartUpScreen 3), or stops being it; the settings are saved when that changes.
+void SetDatabaseOpeningScreen(Program& p, bool ticked);
 
 }  // namespace bb

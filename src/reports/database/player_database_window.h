@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/database/database_actions.h"
 #include "reports/database/database_query.h"
 
 class QCheckBox;
@@ -58,6 +59,10 @@ class ZTVIEWDATABASE : public QDialog {
   void ChooseLayout(int layout);
   void ToggleKey();
   void PlaceKey();
+  void AddToolsMenu(QPushButton* button);
+  void ChangeListed(FoundPlayersAction action);
+  void EditLayouts();
+  void OpenCard(int row);
 
   Program& p_;
   DatabaseView view_;

@@ -238,3 +238,80 @@ TEST_F(FoundPlayersTest, AStopAtAnyWriteLeavesEveryFileWhollyBeforeOrAfter) {
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+TEST_F(FoundPlayersTest, ADoubleClickedRowOpensItsPlayerOnTheTabHisPitchingGamesChoose) {
+  // Player 6 pitched in 12 real games: the pitching tab.
+  p.working->LeaguePlayerTable[6].PitchingTotals[kRealKind - 1].GamesPitched = 12;
+  p.working->LeaguePlayerTable[6].ListWithPitchers = 1;
+  // Listed on teams (the free-agent pool is listed only when asked for).
+  p.working->LeaguePlayerTable[4].PlayerTeamNumber = 2;
+  p.working->LeaguePlayerTable[6].PlayerTeamNumber = 41;
+  ASSERT_TRUE(Fill(0));
+  auto rowOf = [&](int record) {
+    for (int row = 1; row < Grid().Rows(); ++row)
+      if (Grid().Cell(row, Grid().Columns() - 1) == std::to_string(record)) return row;
+    return -1;
+  };
+  EXPECT_FALSE(DatabaseCardRequest(p, v, 0).has_value());
+  EXPECT_FALSE(DatabaseCardRequest(p, v, Grid().Rows()).has_value());
+  const int batterRow = rowOf(4);
+  ASSERT_GT(batterRow, 0);
+  const std::optional<PlayerCardRequest> batter = DatabaseCardRequest(p, v, batterRow);
+  ASSERT_TRUE(batter.has_value());
+  EXPECT_EQ(batter->tab, 0);
+  EXPECT_EQ(batter->slot, 1);
+  EXPECT_EQ(Trim(p.working->PlayerTable[1][1].LastName), "Dean");
+  EXPECT_EQ(p.reports->CardFromLeagueList, 1);
+  EXPECT_EQ(p.reports->CardPlayerRecordNumber, 4);
+  DatabaseCardClosed(p, {});
+  EXPECT_EQ(p.reports->CardFromLeagueList, 0);
+  EXPECT_EQ(p.reports->CardPlayerRecordNumber, 0);
+  // While a game is set up, slot 1 holds a team of the game and stays as it is.
+  p.working->PlayerTable[1][1].LastName = "Gameteam";
+  p.session.GameInProgress = "Y";
+  const int pitcherRow = rowOf(6);
+  ASSERT_GT(pitcherRow, 0);
+  const std::optional<PlayerCardRequest> pitcher = DatabaseCardRequest(p, v, pitcherRow);
+  ASSERT_TRUE(pitcher.has_value());
+  EXPECT_NE(pitcher->slot, 1);
+  EXPECT_EQ(pitcher->tab, 1);
+  EXPECT_EQ(Trim(p.working->PlayerTable[1][1].LastName), "Gameteam");
+  EXPECT_EQ(Trim(p.working->PlayerTable[static_cast<std::size_t>(pitcher->slot)][1].LastName), "Finn");
+  p.session.GameInProgress = "N";
+}
+
+TEST_F(FoundPlayersTest, TheImportAddsToThePoolAndTheLeagueFolderComesBack) {
+  const fs::path league = p.folders.ActiveLeagueFolder;
+  int shown = 0;
+  ImportIntoDatabase(p, [&](ImportRequest& r) {
+    ++shown;
+    EXPECT_EQ(r.ImportTargetTeam, 99);
+    p.folders.ActiveLeagueFolder = t.root();  // the window looks at another league
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(p.folders.ActiveLeagueFolder, league);
+  EXPECT_EQ(p.working->LeaguePlayerCount, 6);
+  p.session.GameInProgress = "Y";
+  ImportIntoDatabase(p, [&](ImportRequest&) { ++shown; });
+  EXPECT_EQ(shown, 1);
+  p.session.GameInProgress = "N";
+}
+
+TEST_F(FoundPlayersTest, TheOpeningScreenChoice) {
+  struct Case {
+    int before;
+    bool ticked;
+    int after;
+  };
+  for (const Case c : {Case{0, true, 3}, Case{2, true, 3}, Case{3, false, 0}, Case{2, false, 2}, Case{3, true, 3}}) {
+    p.settings->record.Set(setting::StartUpScreen, static_cast<std::uint8_t>(c.before));
+    SetDatabaseOpeningScreen(p, c.ticked);
+    EXPECT_EQ(p.settings->record.Get(setting::StartUpScreen), c.after) << c.before << c.ticked;
+  }
+}
+
+}  // namespace
+}  // namespace bb::test
