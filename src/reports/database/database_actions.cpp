@@ -28,6 +28,13 @@
 #include "records/settings_record.h"
 #include "reports/database/database_query.h"
 #include "roster/player_card/card_open.h"
+#include "reports/database/database_layouts.h"
+#include "store/league/data_folders.h"
+#include "store/league/league_lock.h"
+#include "store/league/league_rules.h"
+#include "store/league/record_book.h"
+#include "store/league/schedule.h"
+#include "store/league/team_directory.h"
 
 namespace bb {
 namespace {
@@ -190,6 +197,50 @@ void ImportIntoDatabase(Program& p, const std::function<void(ImportRequest&)>& s
   show(request);
   p.folders.ActiveLeagueFolder = kept;
   LoadDataBase(p);
+}
+
+bool SwitchDatabaseLeague(Program& p, DatabaseView& view, const std::string& folder,
+                          const std::function<void(const std::string&)>& step) {
+  if (DatabaseLeagueBusy(p)) return false;
+  if (!TestFolderExists(folder)) {
+    const std::string text = folder + " is not available!";
+    p.Prompt().Message(text, text, PromptButtons::Ok, PromptIcon::Critical);
+    return false;
+  }
+  // A league another copy of the program writes to is not opened here either.
+  if (!LockLeagueFolder(p, folder)) return false;
+  auto note = [&](const char* name) {
+    if (step) step(name);
+  };
+  p.Prompt().SetBusy(true);
+  auto& recent = p.settings->RecentLeagueFolders;
+  recent.insert(recent.begin(), folder);
+  if (recent.size() > static_cast<std::size_t>(kRecentLeaguesWritten)) recent.resize(kRecentLeaguesWritten);
+  p.folders.ActiveLeagueFolder = folder;
+  note("SaveRecentFolders");
+  SaveRecentFolders(p);
+  note("LoadTeamDirectory");
+  LoadTeamDirectory(p);
+  note("SaveTeamDirectory");
+  SaveOrTell(p, "The team directory", [&] { SaveTeamDirectory(p); });
+  note("LoadLeagueRules");
+  LoadLeagueRules(p);
+  note("LoadSchedule");
+  LoadSchedule(p);
+  note("LoadRecordBook");
+  LoadRecordBook(p);
+  p.session.BusyFlag = 0;
+  note("LoadDataBase");
+  LoadDataBase(p);
+  for (int t = 1; t <= 240; ++t) {
+    if (IsLeagueTeamNumber(t)) ReadManagerRecords(p, t);
+  }
+  const DatabaseTeamList list = BuildDatabaseTeamList(p);
+  view.TeamListNumbers = list.teamNumbers;
+  view.TeamListCount = static_cast<int>(list.entries.size());
+  SetTeamFilter(p, view, 0);
+  p.Prompt().SetBusy(false);
+  return true;
 }
 
 void SetDatabaseOpeningScreen(Program& p, bool ticked) {

@@ -57,6 +57,16 @@ void DatabaseCardClosed(Program& p, const DatabaseCardKeep& keep);
 ImportRequest DatabaseImportRequest();
 void ImportIntoDatabase(Program& p, const std::function<void(ImportRequest&)>& show);
 
+// The recent list's choice of `folder`: refused with "<folder> is not available!" for
+// a folder that is not there, and never while a game or a run of games holds the
+// league. Otherwise the list moves down a place under it, it becomes the active
+// league, the league's files are read (the recent list saved, the team directory
+// read and saved, the rules, the schedule and the record book read, then the
+// database tables and the managers), and the team list is built anew on
+// "All Teams". `step`, when given, hears each loader's name as it runs.
+bool SwitchDatabaseLeague(Program& p, DatabaseView& view, const std::string& folder,
+                          const std::function<void(const std::string&)>& step = {});
+
 // "Opening Screen" ticked or not: the database becomes the program's first screen
 // (StartUpScreen 3), or stops being it; the settings are saved when that changes.
 void SetDatabaseOpeningScreen(Program& p, bool ticked);

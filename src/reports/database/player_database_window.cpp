@@ -111,8 +111,8 @@ ZTVIEWDATABASE::ZTVIEWDATABASE(Program& p, QWidget* parent) : QDialog(parent), p
   teamList_ = List(this, "TEAMlist");
   teamList_->setMaxVisibleItems(30);
   top->addWidget(teamList_);
+  top->addWidget(new QLabel(" Recent"));
   recent_ = List(this, "RecentList");
-  recent_->setEnabled(false);
   recent_->setMaximumWidth(260);
   top->addWidget(recent_, 1);
   keyLabel_ = new QPushButton(" View Stat Key ", this);
@@ -327,6 +327,7 @@ ZTVIEWDATABASE::ZTVIEWDATABASE(Program& p, QWidget* parent) : QDialog(parent), p
   });
   connect(layoutButton, &QPushButton::clicked, this, [this] { EditLayouts(); });
   connect(opening_, &QCheckBox::toggled, this, [this](bool ticked) { SetDatabaseOpeningScreen(p_, ticked); });
+  connect(recent_, qOverload<int>(&QComboBox::activated), this, [this](int i) { SwitchLeague(i); });
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { OpenCard(at.row() + 1); });
   connect(exit_, &QPushButton::clicked, this, [this] {
     SaveSetupFile(p_);
@@ -382,9 +383,9 @@ void ZTVIEWDATABASE::showEvent(QShowEvent* event) {
   int shown = static_cast<int>(std::find(recent.begin(), recent.end(), a.activeLeague) - recent.begin());
   if (shown == static_cast<int>(recent.size())) recent.push_back(a.activeLeague);
   Fill(recent_, recent, shown);
-  std::filesystem::path league(a.activeLeague);
-  if (league.filename().empty()) league = league.parent_path();
-  current_->setText(Q(" " + league.filename().string() + " "));
+  // The league never moves under a running game.
+  recent_->setEnabled(!DatabaseLeagueBusy(p_));
+  ShowLeagueName(a.activeLeague);
   Fill(teamList_, a.teams.entries, a.teams.shown);
   Fill(reportList_, a.layouts, query_.layout);
   ShowLists();
@@ -550,6 +551,25 @@ void ZTVIEWDATABASE::OpenCard(int row) {
   view_.SkipNextActivate = 1;
   ShowPlayerCardWindow(p_, this, *request);
   DatabaseCardClosed(p_, keep);
+}
+
+void ZTVIEWDATABASE::ShowLeagueName(const std::string& folder) {
+  std::filesystem::path league(folder);
+  if (league.filename().empty()) league = league.parent_path();
+  current_->setText(Q(" " + league.filename().string() + " "));
+}
+
+void ZTVIEWDATABASE::SwitchLeague(int entry) {
+  const std::string folder = Text(recent_->itemText(entry));
+  if (!SwitchDatabaseLeague(p_, view_, folder)) {
+    Show(recent_, 0);
+    return;
+  }
+  Fill(recent_, p_.settings->RecentLeagueFolders, 0);
+  ShowLeagueName(folder);
+  const DatabaseTeamList teams = BuildDatabaseTeamList(p_);
+  Fill(teamList_, teams.entries, 0);
+  FillNow();
 }
 
 void OpenPlayerDatabaseWindow(Program& p, QWidget* parent) {

@@ -63,6 +63,8 @@ class ZTVIEWDATABASE : public QDialog {
   void ChangeListed(FoundPlayersAction action);
   void EditLayouts();
   void OpenCard(int row);
+  void SwitchLeague(int entry);
+  void ShowLeagueName(const std::string& folder);
 
   Program& p_;
   DatabaseView view_;

@@ -14,6 +14,8 @@
 #include "records/team_record.h"
 #include "store/journal/journal.h"
 #include "store/league/league_records.h"
+#include "store/league/data_folders.h"
+#include "program/settings_state.h"
 #include "store/league/roster_limits.h"
 #include "store/team/team_io.h"
 #include "support/stop_points.h"
@@ -311,6 +313,82 @@ TEST_F(FoundPlayersTest, TheOpeningScreenChoice) {
     SetDatabaseOpeningScreen(p, c.ticked);
     EXPECT_EQ(p.settings->record.Get(setting::StartUpScreen), c.after) << c.before << c.ticked;
   }
+}
+
+}  // namespace
+}  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+class DatabaseLeagueSwitchTest : public FoundPlayersTest {
+ protected:
+  // A second league beside the first: two teams and three players of its own.
+  fs::path OtherLeague() {
+    const fs::path other = SeasonsFolder(p) / "Second League";
+    fs::create_directories(other);
+    const fs::path kept = p.folders.ActiveLeagueFolder;
+    p.folders.ActiveLeagueFolder = other;
+    for (const auto& [team, city] : std::vector<std::pair<int, std::string>>{{3, "Zetland"}, {5, "Bexley"}}) {
+      TeamRecord r;
+      r.TeamCity = city;
+      r.TeamCity.resize(15, ' ');
+      r.TeamAbbreviation = city.substr(0, 3);
+      r.TeamInUse = 1;
+      WriteTeamRecord(p, team, r);
+    }
+    Bytes all;
+    for (const char* name : {"Xavier", "Young", "Zane"}) {
+      PlayerRecord r = Batter(name, 3, 100);
+      r.LayoutMarker = 251;
+      r.LegacyTeamByte = 3;
+      const Bytes b = EncodePlayerRecord(r);
+      all.insert(all.end(), b.begin(), b.end());
+    }
+    WriteWholeFile(other / kPlayerFileName, all);
+    p.folders.ActiveLeagueFolder = kept;
+    return other;
+  }
+};
+
+TEST_F(DatabaseLeagueSwitchTest, TheLoadersRunInOrderAndTheTeamListIsTheNewLeagues) {
+  const fs::path other = OtherLeague();
+  const std::string first = NormaliseFolderText(t.league().string());
+  p.settings->RecentLeagueFolders = {first, "/somewhere/else/"};
+  std::vector<std::string> steps;
+  SetTeamFilter(p, v, 2);
+  ASSERT_TRUE(SwitchDatabaseLeague(p, v, NormaliseFolderText(other.string()), [&](const std::string& s) { steps.push_back(s); }));
+  EXPECT_TRUE(t.prompts().Failures().empty()) << Joined(t.prompts().Failures());
+  EXPECT_EQ(steps, (std::vector<std::string>{"SaveRecentFolders", "LoadTeamDirectory", "SaveTeamDirectory", "LoadLeagueRules",
+                                             "LoadSchedule", "LoadRecordBook", "LoadDataBase"}));
+  EXPECT_EQ(fs::path(p.folders.ActiveLeagueFolder), fs::path(NormaliseFolderText(other.string())));
+  const auto& recent = p.settings->RecentLeagueFolders;
+  ASSERT_GE(recent.size(), 3u);
+  EXPECT_EQ(recent[0], NormaliseFolderText(other.string()));
+  EXPECT_EQ(recent[1], first);
+  EXPECT_EQ(recent[2], "/somewhere/else/");
+  // The new league's teams by city, "All Teams" chosen, "Free Agents Only" last.
+  const DatabaseTeamList list = BuildDatabaseTeamList(p);
+  ASSERT_GE(list.entries.size(), 3u);
+  EXPECT_EQ(list.entries.front(), "All Teams");
+  EXPECT_EQ(list.entries.back(), "Free Agents Only");
+  EXPECT_EQ(v.TeamListNumbers, (std::vector<int>{5, 3}));
+  EXPECT_EQ(p.settings->record.Get(setting::DatabaseTeamFilterIndex), 0);
+  EXPECT_EQ(p.working->LeaguePlayerCount, 3);
+  EXPECT_EQ(Trim(p.working->LeaguePlayerTable[1].LastName), "Xavier");
+}
+
+TEST_F(DatabaseLeagueSwitchTest, AMissingFolderOrAGameUnderWayChangesNothing) {
+  const fs::path league = p.folders.ActiveLeagueFolder;
+  const std::string gone = NormaliseFolderText((SeasonsFolder(p) / "Gone League").string());
+  t.prompts().ExpectMessage(gone + " is not available!");
+  EXPECT_FALSE(SwitchDatabaseLeague(p, v, gone));
+  EXPECT_EQ(p.folders.ActiveLeagueFolder, league);
+  p.session.GameInProgress = "Y";
+  EXPECT_FALSE(SwitchDatabaseLeague(p, v, NormaliseFolderText(OtherLeague().string())));
+  EXPECT_EQ(p.folders.ActiveLeagueFolder, league);
+  p.session.GameInProgress = "N";
+  EXPECT_TRUE(t.prompts().Failures().empty()) << Joined(t.prompts().Failures());
 }
 
 }  // namespace
