@@ -1,5 +1,6 @@
 #include "reports/database/database_actions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -28,6 +29,10 @@
 #include "records/settings_record.h"
 #include "reports/database/database_query.h"
 #include "roster/player_card/card_open.h"
+#include "store/corrections/correction_data.h"
+#include "store/corrections/correction_table.h"
+#include "store/gameday/fielding_positions.h"
+#include "store/gameday/pitch_repertoire.h"
 #include "reports/database/database_layouts.h"
 #include "store/league/data_folders.h"
 #include "store/league/league_lock.h"
@@ -165,9 +170,33 @@ std::optional<PlayerCardRequest> DatabaseCardRequest(Program& p, const DatabaseV
   } else {
     request = OpenLeagueWideCard(p, r, LeagueCardOpener::Database);
   }
+  PrepareDatabaseCardCopy(p, request.slot, p.session.GameInProgress != "Y");
   const PlayerRecord& shown = p.working->PlayerTable[static_cast<std::size_t>(request.slot)][1];
   request.tab = shown.PitchingTotals[kRealKind - 1].GamesPitched > 1 ? 1 : 0;
   return request;
+}
+
+void PrepareDatabaseCardCopy(Program& p, int slot, bool readManagers) {
+  WorkingSet& w = *p.working;
+  const auto s = static_cast<std::size_t>(slot);
+  PlayerRecord& shown = w.PlayerTable[s][1];
+  // The card's own name-keyed repairs; their team tests read team 1 of the league.
+  const HistoricalCorrectionTable& card = CorrectionTables(p).DatabaseCard;
+  if (!card.rows.empty()) {
+    TeamRecord team1 = p.directory->TeamTable.size() > 1 ? p.directory->TeamTable[1] : TeamRecord{};
+    CorrectionSubject subject(shown, nullptr, &team1, &team1, false);
+    ApplyCorrectionTable(card, subject);
+  }
+  // A pitch or a speed outside what the card shows is worked out afresh, with no
+  // nickname of whoever held the place before.
+  w.PlayerNickname[s][1].clear();
+  if (shown.SpecialtyPitch > 150 || shown.SpecialtyPitch < 100) SetPitchRepertoire(p, slot, 1);
+  if (shown.FastballSpeed > 100 || shown.FastballSpeed < 50) SetPitcherVelocity(p, slot, 1);
+  w.PlayerNickname[s][1].clear();
+  const int team = shown.PlayerTeamNumber;
+  // While a game is set up its managers' records in memory are the game's.
+  if (readManagers && team >= 1 && team <= 80) ReadManagerRecords(p, team);
+  RateFieldingPositions(p, slot, 1);
 }
 
 DatabaseCardKeep KeepWorkingPlace(const Program& p) {
@@ -241,6 +270,17 @@ bool SwitchDatabaseLeague(Program& p, DatabaseView& view, const std::string& fol
   SetTeamFilter(p, view, 0);
   p.Prompt().SetBusy(false);
   return true;
+}
+
+void ExitDatabase(Program& p, int layoutIndex, int teamIndex) {
+  DatabaseState& d = p.reports->Database;
+  d.FoundPlayerCount = 0;
+  d.FoundPlayerList.clear();
+  d.PreviousFoundPlayerList.clear();
+  SettingsRecord& s = p.settings->record;
+  if (layoutIndex >= 0) s.Set(setting::LastDatabaseLayout, static_cast<std::uint8_t>(std::min(layoutIndex, 255)));
+  if (teamIndex >= 0) s.Set(setting::DatabaseTeamFilterIndex, static_cast<std::uint8_t>(std::min(teamIndex, 255)));
+  SaveSetupFile(p);
 }
 
 void SetDatabaseOpeningScreen(Program& p, bool ticked) {

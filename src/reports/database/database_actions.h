@@ -45,6 +45,11 @@ FoundPlayersChange ChangeFoundPlayers(Program& p, FoundPlayersAction action);
 // team of the game uses), the card's marks set, and the tab chosen by his real games
 // pitched. Nothing for the heading row, an empty grid or a row without a number.
 std::optional<PlayerCardRequest> DatabaseCardRequest(Program& p, const DatabaseView& view, int row);
+// What the card's copy at `slot`, place 1, gets besides: the card's name-keyed repairs
+// (their team tests read team 1), the pitch and the fastball speed worked out when
+// outside what the card shows, his team's manager records (`readManagers`; not while
+// a game is set up) and his fielding ratings.
+void PrepareDatabaseCardCopy(Program& p, int slot, bool readManagers);
 // The card closed: its marks cleared, and what a game reads of the working set put back.
 struct DatabaseCardKeep {
   int teamSlot = 0, currentTeam = 0, rosterIndex = 0;
@@ -66,6 +71,11 @@ void ImportIntoDatabase(Program& p, const std::function<void(ImportRequest&)>& s
 // "All Teams". `step`, when given, hears each loader's name as it runs.
 bool SwitchDatabaseLeague(Program& p, DatabaseView& view, const std::string& folder,
                           const std::function<void(const std::string&)>& step = {});
+
+// "E&xit": no players found any more (both found lists emptied), the layout and the
+// team list's choices kept (an index below 0: none chosen, the kept value stays) and
+// the settings saved.
+void ExitDatabase(Program& p, int layoutIndex, int teamIndex);
 
 // "Opening Screen" ticked or not: the database becomes the program's first screen
 // (StartUpScreen 3), or stops being it; the settings are saved when that changes.

@@ -330,7 +330,7 @@ ZTVIEWDATABASE::ZTVIEWDATABASE(Program& p, QWidget* parent) : QDialog(parent), p
   connect(recent_, qOverload<int>(&QComboBox::activated), this, [this](int i) { SwitchLeague(i); });
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { OpenCard(at.row() + 1); });
   connect(exit_, &QPushButton::clicked, this, [this] {
-    SaveSetupFile(p_);
+    ExitDatabase(p_, reportList_->currentIndex(), teamList_->currentIndex());
     accept();
   });
 

@@ -15,8 +15,10 @@
 #include "store/journal/journal.h"
 #include "store/league/league_records.h"
 #include "store/league/data_folders.h"
+#include "store/corrections/correction_data.h"
 #include "program/settings_state.h"
 #include "store/league/roster_limits.h"
+#include "store/settings/settings.h"
 #include "store/team/team_io.h"
 #include "support/stop_points.h"
 
@@ -389,6 +391,69 @@ TEST_F(DatabaseLeagueSwitchTest, AMissingFolderOrAGameUnderWayChangesNothing) {
   EXPECT_EQ(p.folders.ActiveLeagueFolder, league);
   p.session.GameInProgress = "N";
   EXPECT_TRUE(t.prompts().Failures().empty()) << Joined(t.prompts().Failures());
+}
+
+}  // namespace
+}  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+TEST_F(FoundPlayersTest, TheCardsCopyTakesTheCardRepairsAndAWorkedOutPitchAndSpeed) {
+  CorrectionTableSet set = EmptyCorrectionTableSet();
+  const CorrectionFileReport report = ReadCorrectionTableText(
+      set, "Corrections-Database-Card.txt",
+      "Key FirstSpaceLast Al Dean | Season = 1985 | Set CatcherArm 1\n"
+      "Key FirstSpaceLast Al Dean | City Wexford | If PlayerTeamNumber = 2 | Set PlayerTeamNumber 0\n"
+      "Key FirstSpaceLast Al Ezra | City Elsewhere | Set CatcherArm 3\n");
+  ASSERT_EQ(report.rows, 3);
+  SetCorrectionTables(p, set);
+  p.working->LeaguePlayerTable[4].PlayerTeamNumber = 2;
+  p.working->LeaguePlayerTable[5].PlayerTeamNumber = 2;
+  p.working->PlayerNickname[1][1] = "Lefty";
+  ASSERT_TRUE(Fill(0));
+  auto open = [&](int record) {
+    for (int row = 1; row < Grid().Rows(); ++row)
+      if (Grid().Cell(row, Grid().Columns() - 1) == std::to_string(record)) return DatabaseCardRequest(p, v, row);
+    return std::optional<PlayerCardRequest>();
+  };
+  ASSERT_TRUE(open(4).has_value());
+  const PlayerRecord& dean = p.working->PlayerTable[1][1];
+  EXPECT_EQ(dean.CatcherArm, 1);
+  EXPECT_EQ(dean.PlayerTeamNumber, 0);
+  EXPECT_TRUE(p.working->PlayerNickname[1][1].empty());
+  EXPECT_GE(dean.SpecialtyPitch, 100);
+  EXPECT_GE(dean.FastballSpeed, 50);
+  EXPECT_LE(dean.FastballSpeed, 100);
+  // Only the card's copy: the database's table keeps what it held.
+  EXPECT_EQ(p.working->LeaguePlayerTable[4].CatcherArm, 0);
+  EXPECT_EQ(p.working->LeaguePlayerTable[4].PlayerTeamNumber, 2);
+  ASSERT_TRUE(open(5).has_value());
+  EXPECT_EQ(p.working->PlayerTable[1][1].CatcherArm, 0);  // team 1's city is not the row's
+  DatabaseCardClosed(p, {});
+}
+
+}  // namespace
+}  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+TEST_F(FoundPlayersTest, ExitForgetsTheFoundPlayersAndKeepsTheChoicesThroughASettingsRead) {
+  List({1, 2});
+  p.reports->Database.PreviousFoundPlayerList = {3};
+  ExitDatabase(p, 41, 3);
+  EXPECT_EQ(p.reports->Database.FoundPlayerCount, 0);
+  EXPECT_TRUE(p.reports->Database.FoundPlayerList.empty());
+  EXPECT_TRUE(p.reports->Database.PreviousFoundPlayerList.empty());
+  p.settings->record.Set(setting::LastDatabaseLayout, std::uint8_t{0});
+  p.settings->record.Set(setting::DatabaseTeamFilterIndex, std::uint8_t{0});
+  LoadSetupFile(p);
+  EXPECT_EQ(p.settings->record.Get(setting::LastDatabaseLayout), 41);
+  EXPECT_EQ(p.settings->record.Get(setting::DatabaseTeamFilterIndex), 3);
+  // No choice shown: the kept values stay.
+  ExitDatabase(p, -1, -1);
+  EXPECT_EQ(p.settings->record.Get(setting::LastDatabaseLayout), 41);
 }
 
 }  // namespace
