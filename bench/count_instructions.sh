@@ -36,6 +36,12 @@
 # the fills under "Pitching+" and "Fielding Range" beside the one under "Basic
 # Batting" in the same run.
 #
+#   bench/count_instructions.sh [build-dir] search
+#
+# counts the player search (RunPlayerSearch) over a generated league of 20,000 player
+# records (player_search_bench): one callgrind run, one read and decode of the player
+# file against the search, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] pitchersplits
 #
 # counts the opening page's pitcher split pass (EstimateMissingPitcherSplits) over a
@@ -203,6 +209,8 @@ case "${2:-}" in
     "database fill under Basic Batting" "fill / read" ;;
   databaselayouts) count_against player_database_bench DatabaseFill "fill under Basic Batting" \
     PitchingPlusFill "fill under Pitching+" FieldingRangeFill "fill under Fielding Range" ;;
+  search) count_pair player_search_bench 1 search ReadAndDecodePlayerFile "player file read and decoded" Search \
+    "player search" "search / read" ;;
   pitchersplits) count_pair pitcher_splits_bench 1 pass ReadAndDecodePlayerFile "player file read and decoded" \
     PitcherSplitPass "pitcher split pass" "pass / read" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \

@@ -93,6 +93,9 @@ void WriteTables(Program& p) {
           " | PitchingSplits 300 80 15 2 8 30 60 3 2 4 1 350 90 16 3 9 31 61 4 3 5 2\n",
       "Key FirstLast " + f1 + l1 + " | Set OutfieldArm 5\nKey FirstLast " + f2 + l2 +
           " | Season < 1962 | RaiseTo FieldingRange(3) 5\n",
+      "Key LastNameOnly " + l1 + " | If StatYear = 1990 | TeamSeason = 1990 | City Springfield | HideFromSearch\n"
+      "Key FirstSpaceLast " + f2 + " " + l2 + " | Set CatcherArm 3\n",
+      "Key FirstSpaceLast " + f1 + " " + l1 + " | Season = 1990 | Set CatcherArm 1\n",
   };
   for (std::size_t k = 0; k < Files().size() && k < texts.size(); ++k)
     WriteWholeFile(p.ProgramFile(Files()[k]), Bytes(texts[k].begin(), texts[k].end()));

@@ -19,6 +19,7 @@
 #include "reports/report_viewer.h"
 #include "reports/leaders/leader_board_window.h"
 #include "reports/database/player_database_window.h"
+#include "reports/database/player_search_window.h"
 #include "reports/team/team_reports_window.h"
 #include "reports/league/main_reports_qt.h"
 #include "reports/league/league_reports_window.h"
@@ -251,6 +252,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::Rules, [](Program& p, QWidget* parent, MenuCommand) { OpenRulesWindow(p, parent); });
   // The player database, over the tables its opener built.
   targets.Register(MenuTarget::PlayerDatabase, [](Program& p, QWidget* parent, MenuCommand) { OpenPlayerDatabaseWindow(p, parent); });
+  // The player search, which reads the player file itself.
+  targets.Register(MenuTarget::PlayerSearch, [](Program& p, QWidget* parent, MenuCommand) { OpenPlayerSearchWindow(p, parent); });
   // The leader boards.
   targets.Register(MenuTarget::LeaderBoards, [](Program& p, QWidget* parent, MenuCommand) { OpenLeaderBoardWindow(p, parent); });
   // The league statistics check.

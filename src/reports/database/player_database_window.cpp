@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -33,7 +34,14 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
+#include "reports/csv_window.h"
+#include "reports/database/database_actions.h"
 #include "reports/database/database_fill.h"
+#include "reports/database/database_print.h"
+#include "reports/database/player_export_window.h"
+#include "reports/leaders/report_layout_window.h"
+#include "roster/moves/player_import_window.h"
+#include "roster/player_card_window.h"
 #include "reports/database/database_header.h"
 #include "reports/database/database_layouts.h"
 #include "reports/database/database_session.h"
@@ -103,8 +111,8 @@ ZTVIEWDATABASE::ZTVIEWDATABASE(Program& p, QWidget* parent) : QDialog(parent), p
   teamList_ = List(this, "TEAMlist");
   teamList_->setMaxVisibleItems(30);
   top->addWidget(teamList_);
+  top->addWidget(new QLabel(" Recent"));
   recent_ = List(this, "RecentList");
-  recent_->setEnabled(false);
   recent_->setMaximumWidth(260);
   top->addWidget(recent_, 1);
   keyLabel_ = new QPushButton(" View Stat Key ", this);
@@ -188,25 +196,25 @@ ZTVIEWDATABASE::ZTVIEWDATABASE(Program& p, QWidget* parent) : QDialog(parent), p
   printMax_ = List(print, "PrintMaxList");
   pr->addWidget(new QLabel("Max:"));
   pr->addWidget(printMax_);
-  // Printing, the CSV copy, the layout editor, the tools and the opening-screen
-  // choice act on the listed players; they come with those actions.
-  for (const char* caption : {"&View/Print", "CSV"}) {
-    auto* b = new QPushButton(caption, print);
-    b->setEnabled(false);
-    pr->addWidget(b);
-  }
+  auto* printButton = new QPushButton("&View/Print", print);
+  printButton->setObjectName("PRINTCommand");
+  pr->addWidget(printButton);
+  auto* csvButton = new QPushButton("CSV", print);
+  csvButton->setObjectName("CsvCommand");
+  pr->addWidget(csvButton);
   second->addWidget(print);
   auto* tools = new QGroupBox("Tools", this);
   auto* t = new QHBoxLayout(tools);
   t->setContentsMargins(4, 2, 4, 2);
   auto* layoutButton = new QPushButton("&Layout", tools);
-  layoutButton->setEnabled(false);
+  layoutButton->setObjectName("PreferencesCommand");
   t->addWidget(layoutButton);
   auto* toolsButton = new QPushButton("Tools", tools);
-  toolsButton->setEnabled(false);
+  toolsButton->setObjectName("ToolsCommand");
+  AddToolsMenu(toolsButton);
   t->addWidget(toolsButton);
   opening_ = new QCheckBox("Opening Screen", tools);
-  opening_->setEnabled(false);
+  opening_->setObjectName("OpeningCheck");
   t->addWidget(opening_);
   second->addWidget(tools);
   notAll_ = new QLabel(" Not all players displayed. Maximum 5000.", this);
@@ -309,8 +317,20 @@ ZTVIEWDATABASE::ZTVIEWDATABASE(Program& p, QWidget* parent) : QDialog(parent), p
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { HeadingClicked(c); });
   connect(keyLabel_, &QPushButton::clicked, this, [this] { ToggleKey(); });
   connect(keyClose_, &QPushButton::clicked, key_, &QWidget::hide);
+  connect(printButton, &QPushButton::clicked, this, [this] {
+    ReadControls();
+    PrintDatabase(p_, view_, query_.printMax);
+  });
+  connect(csvButton, &QPushButton::clicked, this, [this] {
+    view_.SkipNextActivate = 1;
+    ShowCsvWindow(p_, this, DatabaseCsvGrid(view_.result.grid));
+  });
+  connect(layoutButton, &QPushButton::clicked, this, [this] { EditLayouts(); });
+  connect(opening_, &QCheckBox::toggled, this, [this](bool ticked) { SetDatabaseOpeningScreen(p_, ticked); });
+  connect(recent_, qOverload<int>(&QComboBox::activated), this, [this](int i) { SwitchLeague(i); });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { OpenCard(at.row() + 1); });
   connect(exit_, &QPushButton::clicked, this, [this] {
-    SaveSetupFile(p_);
+    ExitDatabase(p_, reportList_->currentIndex(), teamList_->currentIndex());
     accept();
   });
 
@@ -363,9 +383,9 @@ void ZTVIEWDATABASE::showEvent(QShowEvent* event) {
   int shown = static_cast<int>(std::find(recent.begin(), recent.end(), a.activeLeague) - recent.begin());
   if (shown == static_cast<int>(recent.size())) recent.push_back(a.activeLeague);
   Fill(recent_, recent, shown);
-  std::filesystem::path league(a.activeLeague);
-  if (league.filename().empty()) league = league.parent_path();
-  current_->setText(Q(" " + league.filename().string() + " "));
+  // The league never moves under a running game.
+  recent_->setEnabled(!DatabaseLeagueBusy(p_));
+  ShowLeagueName(a.activeLeague);
   Fill(teamList_, a.teams.entries, a.teams.shown);
   Fill(reportList_, a.layouts, query_.layout);
   ShowLists();
@@ -479,6 +499,77 @@ void ZTVIEWDATABASE::ToggleKey() {
   PlaceKey();
   key_->show();
   key_->raise();
+}
+
+void ZTVIEWDATABASE::AddToolsMenu(QPushButton* button) {
+  auto* menu = new QMenu(button);
+  menu->setObjectName("ToolsMenu");
+  QAction* release = menu->addAction("Release Found Players");
+  release->setObjectName("ReleaseMenu");
+  QAction* remove = menu->addAction("Delete Found Players");
+  remove->setObjectName("DeleteMenu");
+  QAction* exportPlayers = menu->addAction("Export Found Players");
+  exportPlayers->setObjectName("ExportMenu");
+  QAction* import = menu->addAction("Import Players");
+  import->setObjectName("ImportPlayersMenu");
+  // The commands that write the league wait while a game or a run of games holds it.
+  connect(menu, &QMenu::aboutToShow, this, [this, release, remove, import] {
+    const bool busy = DatabaseLeagueBusy(p_);
+    for (QAction* a : {release, remove, import}) a->setEnabled(!busy);
+  });
+  connect(release, &QAction::triggered, this, [this] { ChangeListed(FoundPlayersAction::Release); });
+  connect(remove, &QAction::triggered, this, [this] { ChangeListed(FoundPlayersAction::Delete); });
+  connect(exportPlayers, &QAction::triggered, this, [this] {
+    view_.SkipNextActivate = 1;
+    OpenExportFoundPlayers(p_, this);
+  });
+  connect(import, &QAction::triggered, this, [this] {
+    view_.SkipNextActivate = 1;
+    ImportIntoDatabase(p_, [this](ImportRequest& r) { OpenImportPlayerWindow(p_, this, r); });
+    FillNow();
+  });
+  button->setMenu(menu);
+}
+
+void ZTVIEWDATABASE::ChangeListed(FoundPlayersAction action) {
+  view_.SkipNextActivate = 1;
+  if (ChangeFoundPlayers(p_, action).done) FillNow();
+}
+
+void ZTVIEWDATABASE::EditLayouts() {
+  view_.SkipNextActivate = 1;
+  int index = std::max(0, reportList_->currentIndex());
+  OpenReportLayoutWindow(p_, this, index);
+  Fill(reportList_, DatabaseLayoutList(p_), p_.settings->record.Get(setting::LastDatabaseLayout));
+  ChooseLayout(reportList_->currentIndex());
+}
+
+void ZTVIEWDATABASE::OpenCard(int row) {
+  const DatabaseCardKeep keep = KeepWorkingPlace(p_);
+  const std::optional<PlayerCardRequest> request = DatabaseCardRequest(p_, view_, row);
+  if (!request) return;
+  view_.SkipNextActivate = 1;
+  ShowPlayerCardWindow(p_, this, *request);
+  DatabaseCardClosed(p_, keep);
+}
+
+void ZTVIEWDATABASE::ShowLeagueName(const std::string& folder) {
+  std::filesystem::path league(folder);
+  if (league.filename().empty()) league = league.parent_path();
+  current_->setText(Q(" " + league.filename().string() + " "));
+}
+
+void ZTVIEWDATABASE::SwitchLeague(int entry) {
+  const std::string folder = Text(recent_->itemText(entry));
+  if (!SwitchDatabaseLeague(p_, view_, folder)) {
+    Show(recent_, 0);
+    return;
+  }
+  Fill(recent_, p_.settings->RecentLeagueFolders, 0);
+  ShowLeagueName(folder);
+  const DatabaseTeamList teams = BuildDatabaseTeamList(p_);
+  Fill(teamList_, teams.entries, 0);
+  FillNow();
 }
 
 void OpenPlayerDatabaseWindow(Program& p, QWidget* parent) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/database/database_actions.h"
 #include "reports/database/database_query.h"
 
 class QCheckBox;
@@ -58,6 +59,12 @@ class ZTVIEWDATABASE : public QDialog {
   void ChooseLayout(int layout);
   void ToggleKey();
   void PlaceKey();
+  void AddToolsMenu(QPushButton* button);
+  void ChangeListed(FoundPlayersAction action);
+  void EditLayouts();
+  void OpenCard(int row);
+  void SwitchLeague(int entry);
+  void ShowLeagueName(const std::string& folder);
 
   Program& p_;
   DatabaseView view_;

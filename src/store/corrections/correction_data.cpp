@@ -27,6 +27,8 @@ struct FileSpec {
   bool pitchingSplits = false;
   // Rows of the fielding patches: one rating of five set to 0..10, by FirstLast.
   bool fieldingPatches = false;
+  // Rows of the player search, which may hide a record (HideFromSearch).
+  bool searchRows = false;
 };
 
 const std::vector<FileSpec>& Specs() {
@@ -65,6 +67,9 @@ const std::vector<FileSpec>& Specs() {
        [](CorrectionTableSet& s, int) { return &s.PitcherSplits1975; }, false, true},
       {"Corrections-Fielding-Overrides.txt", FileKind::Rows, 1,
        [](CorrectionTableSet& s, int) { return &s.FieldingOverrides; }, false, false, true},
+      {"Corrections-Player-Search.txt", FileKind::Rows, 1, [](CorrectionTableSet& s, int) { return &s.PlayerSearch; },
+       false, false, false, true},
+      {"Corrections-Database-Card.txt", FileKind::Rows, 1, [](CorrectionTableSet& s, int) { return &s.DatabaseCard; }},
   };
   return specs;
 }
@@ -352,6 +357,8 @@ std::optional<HistoricalCorrectionRow> RowOf(std::string_view line, const FileSp
         clause.push_back(*c);
       }
       row.conditions.push_back(std::move(clause));
+    } else if (word == "HideFromSearch" && operand.empty() && spec.searchRows) {
+      row.hideFromSearch = true;
     } else if (word == "OnlyOnce" && operand.empty()) {
       row.onlyOnce = true;
     } else if (word == "Gate") {

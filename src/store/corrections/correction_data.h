@@ -26,6 +26,7 @@
 //   RecomputeBattersFaced, EstimateSplitsFromCombined
 //                           the recompute steps; members separated by ','.
 //   Value <n>               the value of a row of a column table.
+//   HideFromSearch          (the player search) the record is not listed.
 // A few tables take items of their own:
 //   PlayingTime <n>         (home parks) the record's real at-bats plus real games
 //                           pitched equal n; a line "TestedPark <park>" is the setting.
@@ -128,6 +129,10 @@ struct CorrectionTableSet {
   ColumnCorrectionTable RealSalaries2022;            // the salary of the first row that matches
   HistoricalCorrectionTable PitcherSplits1975;       // first match only
   HistoricalCorrectionTable FieldingOverrides;       // first match only
+  // The player search's rows (their team tests read team 1 of the league; a row may
+  // hide the record from the search), and the database card's name-keyed repairs.
+  HistoricalCorrectionTable PlayerSearch;
+  HistoricalCorrectionTable DatabaseCard;
   std::vector<CorrectionFileReport> Reports;  // one per file read
 };
 

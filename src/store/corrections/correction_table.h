@@ -160,6 +160,8 @@ struct HistoricalCorrectionRow {
   std::vector<CorrectionAssignment> assignments;
   std::optional<std::int64_t> value;  // a column table's value
   int line = 0;                       // its line in the source file
+  // The player search's own action: a matching record is kept out of its list.
+  bool hideFromSearch = false;
 };
 
 struct HistoricalCorrectionTable {

@@ -397,7 +397,7 @@ TEST(CorrectionData, RowsThatDoNotParseAreSkippedAndCounted) {
 TEST(CorrectionData, TheShippedFilesParseAndHoldNoRows) {
   const std::filesystem::path folder = test::SourceDir() / "data" / "corrections";
   const std::vector<std::string> names = CorrectionTableFileNames();
-  EXPECT_EQ(names.size(), 19u);
+  EXPECT_EQ(names.size(), 21u);
   const CorrectionTableSet set = ReadCorrectionTables(folder);
   ASSERT_EQ(set.Reports.size(), names.size());
   for (const CorrectionFileReport& r : set.Reports) {
