@@ -105,6 +105,12 @@
 # counts the author's league statistics check over a generated league of 3,600
 # players (stat_check_bench): one callgrind run, the check against a plain read of
 # the player file, each per run, and their ratio.
+#
+#   bench/count_instructions.sh [build-dir] spreadsheet
+#
+# counts the player spreadsheet import of a 5,000-row sheet into a generated league of
+# 20,000 player records (spreadsheet_import_bench): one callgrind run, a plain parse
+# of the sheet against the whole import, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
 # One callgrind run of a bench tool that takes a number of runs: the instructions
@@ -179,6 +185,8 @@ case "${2:-}" in
     "database fill under Basic Batting" "fill / read" ;;
   pitchersplits) count_pair pitcher_splits_bench 1 pass ReadAndDecodePlayerFile "player file read and decoded" \
     PitcherSplitPass "pitcher split pass" "pass / read" ;;
+  spreadsheet) count_pair spreadsheet_import_bench 1 import ParseSheet "sheet parsed" ImportSheet \
+    "sheet imported" "import / parse" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \
     BuildHistoryFile "history player file built" "build / read" ;;
   layouts) count_pair park_layouts_bench "${3:-10}" load ReadLayoutFile "layout file read" LoadLayouts \

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -60,6 +61,10 @@ class ZtImportPlayerSpreadsheet : public QDialog {
   }
 
  protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QDialog::resizeEvent(e);
+    ShowTicks();
+  }
   void changeEvent(QEvent* e) override {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) RefreshFiles();
     QDialog::changeEvent(e);
@@ -147,7 +152,8 @@ class ZtImportPlayerSpreadsheet : public QDialog {
 
   void ShowTicks() {
     TextGrid g = ImportInfoGrid(p_);
-    const int twips = kGridWidth * kTwipsPerPixel;
+    const int shown = grid_->viewport()->width();
+    const int twips = (shown > 100 ? shown : kGridWidth) * kTwipsPerPixel;
     g.columnWidths = {twips * 24 / 100, twips * 65 / 100, twips * 6 / 100};
     model_->Set(std::move(g));
     ShowTextGridLayout(grid_, model_->Grid());

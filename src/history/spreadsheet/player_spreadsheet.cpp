@@ -287,7 +287,7 @@ std::string PadOrCut(std::string s, std::size_t width) {
 
 void ApplyPitching(int position, double v, int kind, PlayerRecord& r) {
   PitchingTotalsLine& t = r.PitchingTotals[At(kind - 1)];
-  const SplitShares s = PitcherShares(r.Throws, r.StatYear);
+  const SheetSplitShares s = PitcherShares(r.Throws, r.StatYear);
   StatBlock& lines = r.SplitPitchingLines;
   switch (position) {
     case 11: t.GamesPitched = Whole<std::uint8_t>(v); break;
@@ -321,7 +321,7 @@ void ApplyPitching(int position, double v, int kind, PlayerRecord& r) {
 
 void ApplyBatting(int position, double v, int kind, PlayerRecord& r) {
   BattingExtraLine& e = r.BattingExtrasByKind[At(kind - 1)];
-  const SplitShares s = BatterShares(r.Bats);
+  const SheetSplitShares s = BatterShares(r.Bats);
   StatBlock& lines = r.SplitBattingLines;
   switch (position) {
     case 37: e.GamesPlayed = Whole<std::int16_t>(v); break;
@@ -549,14 +549,14 @@ std::pair<long long, long long> SplitByShare(double total, double share) {
   return {left, right};
 }
 
-SplitShares BatterShares(char bats) {
+SheetSplitShares BatterShares(char bats) {
   if (bats == 'L') return {0.24, 0.227};
   // A switch hitter's hits are shared as his at-bats are.
   if (bats == 'S') return {0.27, 0.27};
   return {0.31, 0.323};
 }
 
-SplitShares PitcherShares(char throws, int year) {
+SheetSplitShares PitcherShares(char throws, int year) {
   const double base = 0.33 + (2003 - year) * 0.0005;
   if (throws == 'L') return {base - 0.02, base - 0.045};
   return {base + 0.01, base + 0.02};

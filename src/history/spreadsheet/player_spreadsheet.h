@@ -94,12 +94,12 @@ double SheetNumber(std::string_view cell);
 int InningsToOuts(double innings);
 // A total shared between the line against left-handers (first) and the rest.
 std::pair<long long, long long> SplitByShare(double total, double share);
-struct SplitShares {
+struct SheetSplitShares {
   double atBats = 0;
   double hits = 0;
 };
-SplitShares BatterShares(char bats);
-SplitShares PitcherShares(char throws, int year);
+SheetSplitShares BatterShares(char bats);
+SheetSplitShares PitcherShares(char throws, int year);
 
 // The name as a record keeps it: trimmed, then cut or padded to 15 characters.
 std::string SheetName(std::string_view cell);

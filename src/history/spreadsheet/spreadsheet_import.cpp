@@ -397,6 +397,9 @@ void SetAllImportColumnTicks(Program& p, bool ticked) {
 TextGrid ImportInfoGrid(const Program& p) {
   TextGrid g;
   g.Reset(kSpreadsheetColumns + 1, 3);
+  // The heading row in the grid's grey with black text.
+  g.fixedForeColor = 0x000000;
+  g.fixedBackColor = 0xC0C0C0;
   g.Cell(0, 0) = "Column Header";
   g.Cell(0, 1) = "Valid Data";
   const std::vector<SpreadsheetColumn>& vocabulary = SpreadsheetVocabulary();
