@@ -26,7 +26,7 @@
 namespace bb {
 
 // The generic splits of one player (store/team/generic_splits.h). Declared here
-// rather than included: that header's SheetSplitShares is not the season import's, and the
+// rather than included: that header's SplitShares is not the season import's, and the
 // two must not meet in one unity batch.
 void ToolMakeGenericSplits(Program& p);
 
