@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +158,8 @@ class ZtImportPlayerSpreadsheet : public QDialog {
     g.columnWidths = {twips * 24 / 100, twips * 65 / 100, twips * 6 / 100};
     model_->Set(std::move(g));
     ShowTextGridLayout(grid_, model_->Grid());
+    // The descriptions take what the view has beyond the three widths.
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   }
 
   void RefreshFiles() {

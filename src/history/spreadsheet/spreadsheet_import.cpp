@@ -116,23 +116,26 @@ class SheetImport {
   void Queue(Journal& j) {
     const fs::path players = p_.LeagueFile(kPlayerFileName);
     const fs::path extras = p_.LeagueFile(kPlayerExtraFileName);
+    const fs::path vsTeam = p_.LeagueFile(kPlayerVsTeamFileName);
+    const fs::path playoff = p_.LeagueFile(kPlayoffStatsFileName);
+    const fs::path pitchCounts = p_.LeagueFile(kPitchCountFileName);
+    // A created player starts with no history in the other files at his number.
+    const PlayerRecordSet blank = ClearedSatellites(PlayerRecord{});
+    const Bytes blankVsTeam = EncodePlayerVsTeamRecord(blank.vsTeam);
+    const Bytes blankPlayoff = EncodePlayoffStatsRecord(blank.playoff);
+    const Bytes blankPitchCounts = EncodePitchCountRecord(blank.pitchCounts);
     for (std::size_t n = 1; n < players_.size(); ++n) {
       if (!touched_[n]) continue;
       const auto number = static_cast<std::int64_t>(n);
       j.WriteRecord(players, number, kPlayerRecordLength, EncodePlayerRecord(players_[n]));
       j.WriteRecord(extras, number, kPlayerExtraRecordLength, EncodePlayerExtraRecord(*extras_[n]));
-      if (number < firstCreated_) continue;
-      // A created player starts with no history in the other files at his number.
-      const PlayerRecordSet blank = ClearedSatellites(PlayerRecord{});
-      j.WriteRecord(p_.LeagueFile(kPlayerVsTeamFileName), number, kPlayerVsTeamRecordLength,
-                    EncodePlayerVsTeamRecord(blank.vsTeam));
-      j.WriteRecord(p_.LeagueFile(kPlayoffStatsFileName), number, kPlayoffStatsRecordLength,
-                    EncodePlayoffStatsRecord(blank.playoff));
-      j.WriteRecord(p_.LeagueFile(kPitchCountFileName), number, kPitchCountRecordLength,
-                    EncodePitchCountRecord(blank.pitchCounts));
+      if (number < firstCreated_ || firstCreated_ == 0) continue;
+      j.WriteRecord(vsTeam, number, kPlayerVsTeamRecordLength, blankVsTeam);
+      j.WriteRecord(playoff, number, kPlayoffStatsRecordLength, blankPlayoff);
+      j.WriteRecord(pitchCounts, number, kPitchCountRecordLength, blankPitchCounts);
     }
-    for (const auto& [t, team] : teams_)
-      j.WriteRecord(p_.LeagueFile(kTeamFileName), t, kTeamRecordLength, EncodeTeamRecord(team));
+    const fs::path teams = p_.LeagueFile(kTeamFileName);
+    for (const auto& [t, team] : teams_) j.WriteRecord(teams, t, kTeamRecordLength, EncodeTeamRecord(team));
   }
 
   // After the commit: the league's tables as the files now hold them.

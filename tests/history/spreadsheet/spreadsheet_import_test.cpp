@@ -83,7 +83,11 @@ class SheetImportTest : public ::testing::Test {
 };
 
 TEST_F(SheetImportTest, UpdatesTheStoredPlayerAndWritesHisCombinedLines) {
-  // Record 2 is Sam Barlow of T1, a right-handed batter of 1985.
+  // Record 2 is Sam Barlow of T1, a right-handed batter of 1985, with a history in
+  // the other player files that an update leaves alone.
+  const Bytes history(kPlayoffStatsRecordLength, 7);
+  WriteRecord(File(kPlayoffStatsFileName), 2, kPlayoffStatsRecordLength, history);
+  WriteRecord(File(kPlayerVsTeamFileName), 2, kPlayerVsTeamRecordLength, Bytes(kPlayerVsTeamRecordLength, 5));
   const std::int64_t before = Count();
   const SpreadsheetImportOutcome out =
       Import("Name-First,Name-Last,Team,Year,Bat-AB,Bat-H,Weight\nsam, BARLOW ,Town1,1985,100,30,205\n",
@@ -100,6 +104,11 @@ TEST_F(SheetImportTest, UpdatesTheStoredPlayerAndWritesHisCombinedLines) {
   EXPECT_EQ(x.Weight, 205);
   EXPECT_EQ(x.SpreadsheetStatsStamp, 99);
   EXPECT_EQ(x.SpreadsheetStatsFlag, 1);
+  Bytes kept;
+  ReadRecord(File(kPlayoffStatsFileName), 2, kPlayoffStatsRecordLength, kept);
+  EXPECT_EQ(kept, history);
+  ReadRecord(File(kPlayerVsTeamFileName), 2, kPlayerVsTeamRecordLength, kept);
+  EXPECT_EQ(kept, Bytes(kPlayerVsTeamRecordLength, 5));
   // The tables hold the files as they now are.
   EXPECT_EQ(p().working->LeaguePlayerCount, before);
   EXPECT_EQ(p().working->LeaguePlayerTable[2].CombinedBattingLine.AtBats, 100);
