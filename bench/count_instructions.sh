@@ -122,6 +122,11 @@
 # generated encyclopedia of 100,000 seasons and 20,000 careers (encyclopedia_bench):
 # one callgrind run each, one read and decode of the player file against the build
 # or the Clean, and their ratio.
+#   bench/count_instructions.sh [build-dir] spreadsheet
+#
+# counts the player spreadsheet import of a 5,000-row sheet into a generated league of
+# 20,000 player records (spreadsheet_import_bench): one callgrind run, a plain parse
+# of the sheet against the whole import, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
 # One callgrind run of bench tool $1 with the arguments after it, into "$out"; then
@@ -213,6 +218,8 @@ case "${2:-}" in
     "player search" "search / read" ;;
   pitchersplits) count_pair pitcher_splits_bench 1 pass ReadAndDecodePlayerFile "player file read and decoded" \
     PitcherSplitPass "pitcher split pass" "pass / read" ;;
+  spreadsheet) count_pair spreadsheet_import_bench 1 import ParseSheet "sheet parsed" ImportSheet \
+    "sheet imported" "import / parse" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \
     BuildHistoryFile "history player file built" "build / read" ;;
   layouts) count_pair park_layouts_bench "${3:-10}" load ReadLayoutFile "layout file read" LoadLayouts \

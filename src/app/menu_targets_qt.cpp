@@ -35,6 +35,7 @@
 #include "game/resume/resume_ports.h"
 #include "history/stat_check.h"
 #include "platform/text_encoding.h"
+#include "history/player_spreadsheet_import_window.h"
 #include "history/tools_window.h"
 #include "history/encyclopedia_window.h"
 #include "league/internet/internet_ui_qt.h"
@@ -154,6 +155,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::TranslationEditor,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenTranslationEditor(p, parent); });
   targets.Register(MenuTarget::ParkData, [](Program& p, QWidget* parent, MenuCommand) { OpenBallparkEditorWindow(p, parent); });
+  targets.Register(MenuTarget::ImportPlayerSpreadsheet,
+                   [](Program& p, QWidget* parent, MenuCommand) { ShowImportPlayerSpreadsheet(p, parent); });
   targets.Register(MenuTarget::ImportParkLayouts,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenImportParkLayoutsWindow(p, parent); });
   targets.Register(MenuTarget::ParkLayouts, [](Program& p, QWidget* parent, MenuCommand) { OpenParkLayoutWindow(p, parent); });

@@ -86,4 +86,32 @@ std::string Utf8ToCp1252(std::string_view s) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    // The length of the sequence and the smallest code point it may carry.
+    std::size_t len = 0;
+    char32_t least = 0;
+    char32_t c = 0;
+    if ((b >> 5) == 0x6) len = 2, least = 0x80, c = b & 0x1F;
+    else if ((b >> 4) == 0xE) len = 3, least = 0x800, c = b & 0x0F;
+    else if ((b >> 3) == 0x1E) len = 4, least = 0x10000, c = b & 0x07;
+    else return false;
+    if (s.size() - i < len) return false;
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto cb = static_cast<unsigned char>(s[i + k]);
+      if ((cb & 0xC0) != 0x80) return false;
+      c = (c << 6) | (cb & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
 }  // namespace bb

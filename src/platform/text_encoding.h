@@ -14,6 +14,10 @@ inline constexpr const char* kDegreeSign = "\xB0";
 std::string Cp1252ToUtf8(std::string_view s);
 // Characters with no Windows-1252 form become '?'; malformed UTF-8 bytes are taken as Windows-1252.
 std::string Utf8ToCp1252(std::string_view s);
+// True when the whole text is well-formed UTF-8 (no overlong forms, surrogates or
+// code points past U+10FFFF): an outside file that passes is read as UTF-8, any
+// other as Windows-1252.
+bool IsValidUtf8(std::string_view s);
 
 // Letter case of 8-bit (Windows-1252) text: the accented letters have capitals too.
 inline char UpperCp1252(char c) {
