@@ -93,9 +93,9 @@ double StealSuccess(int sb) {
 }
 
 // One line divided into the lines against left- and right-handers: `left` of each
-// field by its share, `right` the rest.
-void SplitLine(const StatLine& x, double countShare, double hitShare, bool splitWalksAsHits, StatLine& left,
-               StatLine& right, bool splitIntentional) {
+// field by its share, `right` the rest. Intentional walks are not divided.
+void SplitLine(const StatLine& x, double countShare, double hitShare, bool hitBatsmenAsHits, StatLine& left,
+               StatLine& right) {
   auto part = [](long long v, double share) { return IntFloor(static_cast<double>(v) * share); };
   auto shortPair = [&](std::int16_t v, double share, std::int16_t& l, std::int16_t& r) {
     l = ClampToInt16(part(v, share));
@@ -109,14 +109,13 @@ void SplitLine(const StatLine& x, double countShare, double hitShare, bool split
   shortPair(x.Strikeouts, countShare, left.Strikeouts, right.Strikeouts);
   bytePair(x.SacrificeHits, countShare, left.SacrificeHits, right.SacrificeHits);
   bytePair(x.SacrificeFlies, countShare, left.SacrificeFlies, right.SacrificeFlies);
-  bytePair(x.HitByPitch, splitWalksAsHits ? hitShare : countShare, left.HitByPitch, right.HitByPitch);
+  bytePair(x.HitByPitch, hitBatsmenAsHits ? hitShare : countShare, left.HitByPitch, right.HitByPitch);
   shortPair(x.BaseHits, hitShare, left.BaseHits, right.BaseHits);
   bytePair(x.Doubles, hitShare, left.Doubles, right.Doubles);
   bytePair(x.Triples, hitShare, left.Triples, right.Triples);
   bytePair(x.HomeRuns, hitShare, left.HomeRuns, right.HomeRuns);
   shortPair(x.RunsBattedIn, hitShare, left.RunsBattedIn, right.RunsBattedIn);
   shortPair(x.BasesOnBalls, hitShare, left.BasesOnBalls, right.BasesOnBalls);
-  if (splitIntentional) bytePair(x.IntentionalWalks, countShare, left.IntentionalWalks, right.IntentionalWalks);
 }
 
 }  // namespace
@@ -238,8 +237,7 @@ void CompleteSliceRecord(const CareerSliceInputs& in, std::size_t person, const 
     a = std::max(a - (1969 - y) * 0.003, 0.2);
     h = a + 0.004;
   }
-  SplitLine(b, a, h, false, BlockLine(slice.SplitBattingLines, 1, kRealKind), BlockLine(slice.SplitBattingLines, 2, kRealKind),
-            false);
+  SplitLine(b, a, h, false, BlockLine(slice.SplitBattingLines, 1, kRealKind), BlockLine(slice.SplitBattingLines, 2, kRealKind));
 
   // Pitching against left- and right-handed batters.
   const double outs = t.OutsPitched;
@@ -262,7 +260,7 @@ void CompleteSliceRecord(const CareerSliceInputs& in, std::size_t person, const 
     q = pp + 0.01;
   }
   SplitLine(pl, pp, q, true, BlockLine(slice.SplitPitchingLines, 1, kRealKind),
-            BlockLine(slice.SplitPitchingLines, 2, kRealKind), false);
+            BlockLine(slice.SplitPitchingLines, 2, kRealKind));
 
   slice.AvailableFromMonth = 1;
   slice.AvailableFromDay = 1;
