@@ -11,6 +11,7 @@
 #include "history/tools/career_slices/career_slice_steps.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
@@ -596,6 +597,8 @@ TEST(CareerSliceRecord, PhotoNamesLoseTheirSeparators) {
   EXPECT_EQ(SlicePhotoFile("../Al", "Sm/it\\h"), "Al_Smith.jpg");
   EXPECT_EQ(SlicePhotoFile("A.", "..B"), "A._B.jpg");
   EXPECT_EQ(SlicePhotoFile("C:", "D"), "C_D.jpg");
+  for (const char* name : {"..", "/", "\\..\\", "....", ". ."})
+    EXPECT_TRUE(IsBareName(SlicePhotoFile(name, name))) << name;
 }
 
 TEST(CareerSliceRecord, SplitsAgainstLeftAndRightHandersAndThePitchingSpecialCases) {

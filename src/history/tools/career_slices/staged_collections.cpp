@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "history/tools/history_files/history_folders.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
@@ -48,7 +49,7 @@ std::vector<std::string> ListedCollections(const fs::path& list) {
   std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::vector<std::string> names;
   for (std::string line; std::getline(in, line);)
-    if (IsBareName(line)) names.push_back(line);
+    if (IsBareName(line) && line.rfind(kHistoryFolder, 0) == 0) names.push_back(line);
   return names;
 }
 
@@ -136,8 +137,10 @@ bool ReplayStagedCollections(const fs::path& root) {
     done.Commit();
     return true;
   }
+  // Only the collection folders: the root may be the seasons folder, whose league
+  // folders are none of this tool's business.
   for (const auto& entry : fs::directory_iterator(root, ec)) {
-    if (!entry.is_directory(ec)) continue;
+    if (!entry.is_directory(ec) || entry.path().filename().string().rfind(kHistoryFolder, 0) != 0) continue;
     ReplayJournal(entry.path());
     for (const char* file : {kPlayerFile, kExtraFile}) fs::remove(Staged(entry.path(), file), ec);
   }
