@@ -54,6 +54,12 @@
 # and fielding tables (history_file_bench) beside one plain item-by-item read of the
 # same four files, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] careerslices
+#
+# counts the career-slice run over the public tables into a temporary history root
+# (career_slices_bench) beside one plain item-by-item read of the same four tables,
+# and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] layouts [runs]
 #
 # counts the park layout table loaded from a full file of 1000 older layouts, every
@@ -220,6 +226,8 @@ case "${2:-}" in
     PitcherSplitPass "pitcher split pass" "pass / read" ;;
   spreadsheet) count_pair spreadsheet_import_bench 1 import ParseSheet "sheet parsed" ImportSheet \
     "sheet imported" "import / parse" ;;
+  careerslices) count_pair career_slices_bench 1 run ReadTheFourTables "four public tables read item by item" \
+    BuildCareerSlices "career-slice run" "run / read" ;;
   historyfile) count_pair history_file_bench 1 build ReadTheFourTables "four public tables read item by item" \
     BuildHistoryFile "history player file built" "build / read" ;;
   layouts) count_pair park_layouts_bench "${3:-10}" load ReadLayoutFile "layout file read" LoadLayouts \

@@ -109,6 +109,9 @@ bb_program_needs(day_game_list)
 # The one-off cases of the schedule and daily-lineup tools (their defaults).
 configure_file("${CMAKE_SOURCE_DIR}/data/Schedule-Tool-Cases.txt"
   "${BB_PROGRAM_FOLDER}/Schedule-Tool-Cases.txt" COPYONLY)
+# The career-slice builder's name-keyed special cases.
+configure_file("${CMAKE_SOURCE_DIR}/data/Career-Slice-Special-Cases.txt"
+  "${BB_PROGRAM_FOLDER}/Career-Slice-Special-Cases.txt" COPYONLY)
 
 # The season packages: the fourteen historical seasons imported from the Lahman
 # tables and the Retrosheet schedules into a scratch data root of the build tree, each

@@ -22,6 +22,7 @@
 #include "history/era_import.h"
 #include "history/free_agent_creation.h"
 #include "history/tools/history_files/award_notes_text.h"
+#include "history/tools/career_slices/career_slice_builder.h"
 #include "history/tools/catalog_corrections.h"
 #include "history/tools/daily_lineup_tools.h"
 #include "history/tools/schedules/day_game_list.h"
@@ -172,7 +173,7 @@ const Control kControls[] = {
     {"History Collection", "CatalogCorrectionsCommand", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).",
      Kind::Tool, &RunCatalogCorrections, false},
     {"History Collection", "CreateZTPLAYERSLiceCommand",
-     "5 - Create ZTPlayer-SLICE in quorvant-data\\baseball(EDIT every year)"},
+     "5 - Create ZTPlayer-SLICE in quorvant-data\\baseball(EDIT every year)", Kind::Tool, &RunCareerSlices, false},
     {"History Collection", "DeleteDuplicateFranchisePlayersCommand",
      "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", Kind::Tool,
      &RunDeleteFranchiseDuplicates, false},

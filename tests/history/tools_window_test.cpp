@@ -86,7 +86,7 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
                            "RetrosheetCreateDayGameListCommand", "BaseballReferenceScheduleCommand", "SKEDBUILDER",
                            "ImportSeamHeadsDailysCommand", "STATSBuildSkedCommand", "STATSDailyTestCommand",
                            "LineupTextCommand", "DayNightSkedFixCommand", "CorrecDayNightCommand",
-                           "Import2022ProjectionCommand"}) {
+                           "Import2022ProjectionCommand", "CreateZTPLAYERSLiceCommand"}) {
     EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
   }
   EXPECT_EQ(Button(w, "RealSalaryCommand")->text(), "Real Salaries  - EDIT MLB MINIMUM!");

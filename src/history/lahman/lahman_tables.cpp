@@ -110,6 +110,11 @@ bool ReadLahmanTeams(const fs::path& file, std::vector<LahmanTeamRow>& rows, std
   });
 }
 
+bool ReadLahmanRows(const fs::path& file, std::size_t items, std::string* problem,
+                    const std::function<void(std::vector<std::string>&)>& take) {
+  return ReadRows(file, items, problem, take);
+}
+
 int LahmanDateYear(std::string_view date) {
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   auto yearAt = [&](std::size_t at) {
@@ -147,6 +152,9 @@ bool ReadLahmanPeople(const fs::path& file, std::vector<LahmanPersonRow>& rows, 
         person.birthCity = std::move(r[6]);
         person.firstName = std::move(r[13]);
         person.lastName = std::move(r[14]);
+        person.givenName = std::move(r[15]);
+        person.weight = std::move(r[16]);
+        person.height = std::move(r[17]);
         person.bats = std::move(r[18]);
         person.throws = std::move(r[19]);
         person.debut = std::move(r[20]);
@@ -185,6 +193,7 @@ bool ReadLahmanStats(const fs::path& file, std::size_t items, bool fielding, con
     row.year = year;
     row.playerId = std::move(r[0]);
     row.teamId = std::move(r[3]);
+    if (items > 4) row.league = r[4];
     if (fielding) row.position = r[5];
     for (std::size_t c = 1; c <= items && c < row.n.size(); ++c) row.n[c] = WholeNumber(r[c - 1]);
     rows.push_back(std::move(row));

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,6 +64,9 @@ struct LahmanPersonRow {
   std::string birthCity;     // column 7
   std::string firstName;  // column 14
   std::string lastName;   // column 15
+  std::string givenName;  // column 16
+  std::string weight;     // column 17: pounds
+  std::string height;     // column 18: inches
   std::string bats;       // column 19
   std::string throws;     // column 20
   std::string debut;      // column 21: "2004-04-06", or "4/6/2004" in a file saved by a spreadsheet
@@ -93,6 +97,7 @@ struct LahmanStatRow {
   std::string playerId;
   int year = 0;
   std::string teamId;
+  std::string league;  // column 5: the league code as written ("NL", "AL", ...)
   std::string position;
   std::array<std::int32_t, 31> n{};
   std::int32_t operator[](std::size_t column) const { return column < n.size() ? n[column] : 0; }
@@ -145,6 +150,12 @@ bool ReadLahmanStats(const std::filesystem::path& file, std::size_t items, bool 
 // The four other tables of `folder` (teams are read first, on their own), indexed.
 bool ReadLahmanPlayerTables(const std::filesystem::path& folder, const LahmanYears& years, LahmanTables& tables,
                             std::string* problem);
+
+// Every record of a table of `items` items after its header, handed to `take` in file
+// order; false (with `problem`) when the file cannot be read or a line is of another
+// length.
+bool ReadLahmanRows(const std::filesystem::path& file, std::size_t items, std::string* problem,
+                    const std::function<void(std::vector<std::string>&)>& take);
 
 // Passes over the header and reads the next record of exactly `items` items into
 // `out`; false at the end. A line of another length sets `problem` (with the
