@@ -37,11 +37,13 @@
 #include "history/tools/history_files/history_folders.h"
 #include "history/tools/history_files/history_player_file.h"
 #include "history/tools/history_files/player_catalog.h"
+#include "history/tools/parks/park_factor_update.h"
 #include "history/tools/player_repairs.h"
 #include "history/tools/rating_tools.h"
 #include "history/tools/real_salaries.h"
 #include "history/tools/salary_height_weight.h"
 #include "history/tools/history_files/state_teams.h"
+#include "history/tools/splits/split_import.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runner_qt.h"
 #include "history/tools/vendor/vendor_season_conversion.h"
@@ -97,7 +99,7 @@ const Control kControls[] = {
     {kWindow, "BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode", Kind::Tool,
      &RunBuildAwardsHOF, false},
     {kWindow, "ExitCommand", "Exit", Kind::Exit},
-    {kWindow, "SeamheadsCommand", "Seamheads Park Tool"},
+    {kWindow, "SeamheadsCommand", "Seamheads Park Tool", Kind::Tool, &RunSeamheadsParkTool, false},
     {kWindow, "BaseballEraDataFrameCommand", "Import Baseball Era Data", Kind::Tool,
      &BaseballEraDataFrameCommand, false},
     {kWindow, "BuildHOFCommand", "Build HOF", Kind::Tool, &RunBuildLeagueFiveSplits, false},
@@ -132,7 +134,8 @@ const Control kControls[] = {
     {"Old Season Update Tools", "BaseballReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info",
      Kind::ScheduleWithMakeups},
     {"Old Season Update Tools", "CheckDailyLineupsCommand", "Check DAILY Lineups", Kind::Tool, &RunCheckDailyLineups, false},
-    {"Old Season Update Tools", "ImportSeamHeadsSplitsCommand", "SeamHeads Splits L/R"},
+    {"Old Season Update Tools", "ImportSeamHeadsSplitsCommand", "SeamHeads Splits L/R", Kind::Tool,
+     &RunImportSeamheadsSplits, false},
     {"Old Season Update Tools", "ImportSeamHeadsDailysCommand", "Seamheads Dailys", Kind::Tool,
      &RunImportSeamheadsDailys, false},
     {"Old Season Update Tools", "ImportStatHeadAgeCommand", "Age(If needed)", Kind::NoHandler},
