@@ -37,6 +37,7 @@
 #include "history/tools/history_files/history_folders.h"
 #include "history/tools/history_files/history_player_file.h"
 #include "history/tools/history_files/player_catalog.h"
+#include "history/tools/negro_leagues/negro_league_window.h"
 #include "history/tools/parks/park_factor_update.h"
 #include "history/tools/player_repairs.h"
 #include "history/tools/rating_tools.h"
@@ -72,6 +73,7 @@ enum class Kind {
   Label,
   TextBox,
   ZipComponent,  // the archive component its tool uses: nothing to see
+  NegroLeagues,  // the Negro-league data window
 };
 
 struct Control {
@@ -150,7 +152,7 @@ const Control kControls[] = {
     {"Classic Decades", "ClassicYearText", "1949", Kind::TextBox},
     {"Classic Decades", "ClassicLabel", "ClassicLabel", Kind::Label},
 
-    {"Negro League Tools", "NegroLeagueToolCommand", "Negro League Tools"},
+    {"Negro League Tools", "NegroLeagueToolCommand", "Negro League Tools", Kind::NegroLeagues},
 
     {"STATS Inc", "ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)", Kind::Tool,
      &RunSalaryHeightWeight, false},
@@ -321,6 +323,9 @@ void ToolsWindow::Build() {
         connect(button, &QPushButton::clicked, this, [this] {
           if (forwarding_.sumLeagueSplits) forwarding_.sumLeagueSplits();
         });
+        break;
+      case Kind::NegroLeagues:
+        connect(button, &QPushButton::clicked, this, [this] { OpenNegroLeagueWindow(p_, this); });
         break;
       default: break;  // no handler: the button does nothing
     }
