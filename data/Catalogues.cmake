@@ -211,3 +211,7 @@ configure_file("${CMAKE_SOURCE_DIR}/data/Park-Id-Rules.txt"
 # The split import's name corrections (it ships without any rows).
 configure_file("${CMAKE_SOURCE_DIR}/data/Split-Name-Corrections.txt"
   "${BB_PROGRAM_FOLDER}/Split-Name-Corrections.txt" COPYONLY)
+
+# The classic-decade builder's name corrections (it ships without any rows).
+configure_file("${CMAKE_SOURCE_DIR}/data/Classic-Name-Corrections.txt"
+  "${BB_PROGRAM_FOLDER}/Classic-Name-Corrections.txt" COPYONLY)

@@ -37,6 +37,7 @@
 #include "history/tools/history_files/history_folders.h"
 #include "history/tools/history_files/history_player_file.h"
 #include "history/tools/history_files/player_catalog.h"
+#include "history/tools/classic_decade/classic_decade_league.h"
 #include "history/tools/negro_leagues/negro_league_window.h"
 #include "history/tools/parks/park_factor_update.h"
 #include "history/tools/player_repairs.h"
@@ -74,6 +75,7 @@ enum class Kind {
   TextBox,
   ZipComponent,  // the archive component its tool uses: nothing to see
   NegroLeagues,  // the Negro-league data window
+  ClassicDecade,  // its tool with the decade's last year from the frame's text box
 };
 
 struct Control {
@@ -148,7 +150,7 @@ const Control kControls[] = {
      "Dailys(Verify) - Seamheads Splits - Check Dailys - DEPTH, MANAGERS,USAGE",
      Kind::Label},
 
-    {"Classic Decades", "CreateClassicDecadeCommand", "Create Classic Decade"},
+    {"Classic Decades", "CreateClassicDecadeCommand", "Create Classic Decade", Kind::ClassicDecade},
     {"Classic Decades", "ClassicYearText", "1949", Kind::TextBox},
     {"Classic Decades", "ClassicLabel", "ClassicLabel", Kind::Label},
 
@@ -324,6 +326,9 @@ void ToolsWindow::Build() {
           if (forwarding_.sumLeagueSplits) forwarding_.sumLeagueSplits();
         });
         break;
+      case Kind::ClassicDecade:
+        connect(button, &QPushButton::clicked, this, [this] { CreateClassicDecadeCommand(); });
+        break;
       case Kind::NegroLeagues:
         connect(button, &QPushButton::clicked, this, [this] { OpenNegroLeagueWindow(p_, this); });
         break;
@@ -441,6 +446,17 @@ void ToolsWindow::OriginalScheduleWithMakeups() {
   RunToolOffThread(p_, this, [&done](Program& p) { done = RunOriginalScheduleWithMakeups(p).done; });
   if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(true);
   if (done && forwarding_.showScheduleEditor) forwarding_.showScheduleEditor(this);
+}
+
+void ToolsWindow::CreateClassicDecadeCommand() {
+  auto* year = findChild<QLineEdit*>("ClassicYearText");
+  const std::string text = year ? year->text().toStdString() : std::string();
+  if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(false);
+  RunToolOffThread(p_, this, [text](Program& p) {
+    ClassicDecadeRun run;
+    CreateClassicDecade(p, text, run);
+  });
+  if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(true);
 }
 
 void ToolsWindow::ScheduleTestCommand() {

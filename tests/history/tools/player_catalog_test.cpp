@@ -14,6 +14,7 @@
 #include "platform/record_file.h"
 #include "platform/text_file.h"
 #include "platform/zip_archive.h"
+#include "program/directory_state.h"
 #include "program/program.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
