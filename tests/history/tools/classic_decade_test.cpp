@@ -186,6 +186,53 @@ TEST_F(ClassicLeague, AWrongYearOrAMissingFranchiseLeavesTheLeagueAsItWas) {
   EXPECT_EQ(ReadWholeFile(p.LeagueFile(kPlayerFileName)), players);
 }
 
+// Picks by role: the six with the most decade outs first, nobody at 7..14 without
+// more than 100 outs, a regular per position with his bonuses, then decade games.
+TEST_F(ClassicLeague, PicksByRoleAndTellsAShortRoster) {
+  ClassicPool pool;
+  auto person = [&](const std::string& last, int outs, int games, int pos, int decadeAtPos, int bestAtPos) {
+    PlayerRecord r = Season("P", last, 1945, 28, "BOS");
+    r.PitchingTotals[0].OutsPitched = static_cast<std::int16_t>(outs);
+    r.PitchingTotals[0].GamesPitched = static_cast<std::uint8_t>(outs > 0 ? 30 : 0);
+    if (pos > 0) Batter(r, 400, 120, bestAtPos, pos);
+    ClassicSeason s;
+    s.record = r;
+    s.code = "BOS";
+    pool.seasons.push_back(s);
+    ClassicPerson who;
+    who.key = "P" + last;
+    who.team = 1;
+    who.best = static_cast<long>(pool.seasons.size() - 1);
+    who.seasons = {pool.seasons.size() - 1};
+    who.outs = outs;
+    who.gamesByTeam.assign(81, 0);
+    who.gamesByTeam[1] = games;
+    if (pos > 0) who.posGames[static_cast<std::size_t>(pos)] = decadeAtPos;
+    pool.persons.push_back(who);
+  };
+  person("Hitter6", 0, 300, 6, 320, 120);  // 320 + 20000 at pick 19
+  for (int i = 1; i <= 7; ++i) person("Arm" + std::to_string(i), 800 - 100 * i, 30, 0, 0, 0);  // outs 700..100
+  for (int pos = 2; pos <= 9; ++pos)
+    if (pos != 6) person("Hitter" + std::to_string(pos), 0, 150, pos, 150, 100);  // 150 + 10000
+  ClassicDecadeRun run;
+  PickClassicRosters(p, pool, run);
+  LoadTeamDirectory(p);
+  const auto& roster = p.directory->TeamTable[1].RosterPlayerNumbers;
+  std::vector<std::string> order;
+  for (std::size_t k = 1; k <= 100 && roster[k] != 0; ++k) {
+    EXPECT_EQ(roster[k], static_cast<std::int16_t>(k));
+    order.push_back(Trim(ReadPlayerRecordFrom(p.LeagueFile(kPlayerFileName), roster[k]).LastName));
+  }
+  const std::vector<std::string> expected = {"Arm1",    "Arm2",    "Arm3",    "Arm4",    "Arm5",
+                                             "Arm6",    "Hitter2", "Hitter3", "Hitter4", "Hitter5",
+                                             "Hitter6", "Hitter7", "Hitter8", "Hitter9", "Arm7"};
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(run.players, 15);
+  EXPECT_EQ(run.label, "Boston  15  New York  0  ");
+  const PlayerRecord first = ReadPlayerRecordFrom(p.LeagueFile(kPlayerFileName), 1);
+  EXPECT_EQ(first.PlayerTeamNumber, 1);
+}
+
 // The classic league of the 1880s from the catalog of the shipped seasons: one team
 // per franchise the decade's seasons name; it loads and plays a game.
 TEST(ClassicDecadeShipped, TheEightiesFromTheShippedSeasons) {
