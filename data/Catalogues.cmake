@@ -206,3 +206,15 @@ target_sources(bb_media PRIVATE "${bb_public_address_embedded}")
 # The player catalog's last-name corrections (it ships without any rows).
 configure_file("${CMAKE_SOURCE_DIR}/data/Catalog-Name-Corrections.txt"
   "${BB_PROGRAM_FOLDER}/Catalog-Name-Corrections.txt" COPYONLY)
+
+# The park list's ids of the catalogue parks its names do not tell (the park tool's rules).
+configure_file("${CMAKE_SOURCE_DIR}/data/Park-Id-Rules.txt"
+  "${BB_PROGRAM_FOLDER}/Park-Id-Rules.txt" COPYONLY)
+
+# The split import's name corrections (it ships without any rows).
+configure_file("${CMAKE_SOURCE_DIR}/data/Split-Name-Corrections.txt"
+  "${BB_PROGRAM_FOLDER}/Split-Name-Corrections.txt" COPYONLY)
+
+# The classic-decade builder's name corrections (it ships without any rows).
+configure_file("${CMAKE_SOURCE_DIR}/data/Classic-Name-Corrections.txt"
+  "${BB_PROGRAM_FOLDER}/Classic-Name-Corrections.txt" COPYONLY)

@@ -38,11 +38,15 @@
 #include "history/tools/history_files/history_folders.h"
 #include "history/tools/history_files/history_player_file.h"
 #include "history/tools/history_files/player_catalog.h"
+#include "history/tools/classic_decade/classic_decade_league.h"
+#include "history/tools/negro_leagues/negro_league_window.h"
+#include "history/tools/parks/park_factor_update.h"
 #include "history/tools/player_repairs.h"
 #include "history/tools/rating_tools.h"
 #include "history/tools/real_salaries.h"
 #include "history/tools/salary_height_weight.h"
 #include "history/tools/history_files/state_teams.h"
+#include "history/tools/splits/split_import.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runner_qt.h"
 #include "history/tools/vendor/vendor_season_conversion.h"
@@ -71,6 +75,8 @@ enum class Kind {
   Label,
   TextBox,
   ZipComponent,  // the archive component its tool uses: nothing to see
+  NegroLeagues,  // the Negro-league data window
+  ClassicDecade,  // its tool with the decade's last year from the frame's text box
 };
 
 struct Control {
@@ -98,7 +104,7 @@ const Control kControls[] = {
     {kWindow, "BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode", Kind::Tool,
      &RunBuildAwardsHOF, false},
     {kWindow, "ExitCommand", "Exit", Kind::Exit},
-    {kWindow, "SeamheadsCommand", "Seamheads Park Tool"},
+    {kWindow, "SeamheadsCommand", "Seamheads Park Tool", Kind::Tool, &RunSeamheadsParkTool, false},
     {kWindow, "BaseballEraDataFrameCommand", "Import Baseball Era Data", Kind::Tool,
      &BaseballEraDataFrameCommand, false},
     {kWindow, "BuildHOFCommand", "Build HOF", Kind::Tool, &RunBuildLeagueFiveSplits, false},
@@ -133,7 +139,8 @@ const Control kControls[] = {
     {"Old Season Update Tools", "BaseballReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info",
      Kind::ScheduleWithMakeups},
     {"Old Season Update Tools", "CheckDailyLineupsCommand", "Check DAILY Lineups", Kind::Tool, &RunCheckDailyLineups, false},
-    {"Old Season Update Tools", "ImportSeamHeadsSplitsCommand", "SeamHeads Splits L/R"},
+    {"Old Season Update Tools", "ImportSeamHeadsSplitsCommand", "SeamHeads Splits L/R", Kind::Tool,
+     &RunImportSeamheadsSplits, false},
     {"Old Season Update Tools", "ImportSeamHeadsDailysCommand", "Seamheads Dailys", Kind::Tool,
      &RunImportSeamheadsDailys, false},
     {"Old Season Update Tools", "ImportStatHeadAgeCommand", "Age(If needed)", Kind::NoHandler},
@@ -144,11 +151,11 @@ const Control kControls[] = {
      "Dailys(Verify) - Seamheads Splits - Check Dailys - DEPTH, MANAGERS,USAGE",
      Kind::Label},
 
-    {"Classic Decades", "CreateClassicDecadeCommand", "Create Classic Decade"},
+    {"Classic Decades", "CreateClassicDecadeCommand", "Create Classic Decade", Kind::ClassicDecade},
     {"Classic Decades", "ClassicYearText", "1949", Kind::TextBox},
     {"Classic Decades", "ClassicLabel", "ClassicLabel", Kind::Label},
 
-    {"Negro League Tools", "NegroLeagueToolCommand", "Negro League Tools"},
+    {"Negro League Tools", "NegroLeagueToolCommand", "Negro League Tools", Kind::NegroLeagues},
 
     {"STATS Inc", "ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)", Kind::Tool,
      &RunSalaryHeightWeight, false},
@@ -320,6 +327,12 @@ void ToolsWindow::Build() {
           if (forwarding_.sumLeagueSplits) forwarding_.sumLeagueSplits();
         });
         break;
+      case Kind::ClassicDecade:
+        connect(button, &QPushButton::clicked, this, [this] { CreateClassicDecadeCommand(); });
+        break;
+      case Kind::NegroLeagues:
+        connect(button, &QPushButton::clicked, this, [this] { OpenNegroLeagueWindow(p_, this); });
+        break;
       default: break;  // no handler: the button does nothing
     }
   }
@@ -434,6 +447,17 @@ void ToolsWindow::OriginalScheduleWithMakeups() {
   RunToolOffThread(p_, this, [&done](Program& p) { done = RunOriginalScheduleWithMakeups(p).done; });
   if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(true);
   if (done && forwarding_.showScheduleEditor) forwarding_.showScheduleEditor(this);
+}
+
+void ToolsWindow::CreateClassicDecadeCommand() {
+  auto* year = findChild<QLineEdit*>("ClassicYearText");
+  const std::string text = year ? year->text().toStdString() : std::string();
+  if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(false);
+  RunToolOffThread(p_, this, [text](Program& p) {
+    ClassicDecadeRun run;
+    CreateClassicDecade(p, text, run);
+  });
+  if (auto* content = findChild<QWidget*>("ToolsContent")) content->setEnabled(true);
 }
 
 void ToolsWindow::ScheduleTestCommand() {

@@ -34,6 +34,7 @@ class ToolsWindow : public QDialog {
   void AltZMiscCheckTool();
   void ScheduleTestCommand();
   void OriginalScheduleWithMakeups();
+  void CreateClassicDecadeCommand();
 
   Program& p_;
   ToolsForwarding forwarding_;

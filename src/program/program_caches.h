@@ -52,6 +52,7 @@ enum class ProgramCache {
   kAllTimePanel,       // the opening page's all-time leader lists (all_time.cpp)
   kCalibrationRows,    // the league calibration's rows of the kept player file (league_calibration.cpp)
   kToolRuntime,        // the author tools' progress texts and running job (tool_runtime.cpp)
+  kSeamheadsParkIds,   // the park list's id of each catalogue park (park_ids.cpp)
   kCount
 };
 

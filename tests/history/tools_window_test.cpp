@@ -74,7 +74,7 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
   EXPECT_EQ(era->text(), "Import Baseball Era Data");
   EXPECT_TRUE(era->isEnabled());
-  for (const char* name : {"SeamheadsCommand", "TransactionsCommand", "CreateClassicDecadeCommand", "SISTransactionsCommand"}) {
+  for (const char* name : {"TransactionsCommand", "SISTransactionsCommand"}) {
     EXPECT_FALSE(Button(w, name)->isEnabled()) << name;
   }
   for (const char* name : {"ExitCommand", "AltZMiscCheckTool", "ScheduleTestCommand", "ImpoirtPlayerSpreadsheetCommand",
@@ -86,7 +86,8 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
                            "RetrosheetCreateDayGameListCommand", "BaseballReferenceScheduleCommand", "SKEDBUILDER",
                            "ImportSeamHeadsDailysCommand", "STATSBuildSkedCommand", "STATSDailyTestCommand",
                            "LineupTextCommand", "DayNightSkedFixCommand", "CorrecDayNightCommand",
-                           "Import2022ProjectionCommand", "CreateZTPLAYERSLiceCommand"}) {
+                           "Import2022ProjectionCommand", "CreateZTPLAYERSLiceCommand", "SeamheadsCommand",
+                           "ImportSeamHeadsSplitsCommand", "CreateClassicDecadeCommand"}) {
     EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
   }
   EXPECT_EQ(Button(w, "RealSalaryCommand")->text(), "Real Salaries  - EDIT MLB MINIMUM!");
@@ -305,7 +306,7 @@ TEST(ToolsWindow, ButtonsWithoutHandlersChangeNothing) {
   ToolsWindow w(t.p(), Recording(calls));
   for (const char* name : {"ImportStatHeadAgeCommand", "HistoryPutPlayersBackInFolderByYearCommand",
                            "FranchiseRosterAnalysisCommand", "CorrectPitchersMissingStatsCommand",
-                           "ImportProjectionScheduleFromRetrosheetCommand", "SeamheadsCommand"}) {
+                           "ImportProjectionScheduleFromRetrosheetCommand"}) {
     Button(w, name)->click();
   }
   EXPECT_TRUE(calls.scheduler.empty());
