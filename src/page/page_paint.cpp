@@ -352,12 +352,15 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   standings.nextGameDateText = page.NextGameDateText;
   const StandingsResult s = PaintStandings(p, page, standings);
   // The leaders caption stands in the panel's middle unless the league list reaches
-  // it; then it is centred in the room between the "L" button and the list.
+  // it; then, where the room between the "L" button and the list holds it, it is
+  // centred there.
   double leadersCentre = W / 2;
   const DisplayItem& leagueButton = *page.Find("LeagueCommand");
   const DisplayItem& leagueListItem = *page.Find("OpeningLeagueList");
-  if (leadersCentre + leaders.rect.width / 2.0 > leagueListItem.rect.left)
-    leadersCentre = (leagueButton.rect.left + leagueButton.rect.width + leagueListItem.rect.left) / 2.0;
+  const int buttonRight = leagueButton.rect.left + leagueButton.rect.width;
+  if (leadersCentre + leaders.rect.width / 2.0 > leagueListItem.rect.left &&
+      leagueListItem.rect.left - buttonRight > leaders.rect.width)
+    leadersCentre = (buttonRight + leagueListItem.rect.left) / 2.0;
   leaders.rect.left = RoundTwips(leadersCentre - leaders.rect.width / 2.0);
   leaders.rect.top = RoundTwips(H - leaders.rect.height - 80);
   leaders.visible = true;
