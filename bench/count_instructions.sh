@@ -105,6 +105,12 @@
 # counts the author's league statistics check over a generated league of 3,600
 # players (stat_check_bench): one callgrind run, the check against a plain read of
 # the player file, each per run, and their ratio.
+#
+#   bench/count_instructions.sh [build-dir] classicpool
+#
+# counts the classic decade pool of the 1880s (classic_decade_bench) over the catalog
+# built from the shipped season packages, beside one read and decode of the whole
+# catalog, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
 # One callgrind run of a bench tool that takes a number of runs: the instructions
@@ -187,6 +193,8 @@ case "${2:-}" in
     "season import" "import / read" ;;
   daygames) count_pair day_game_list_bench 1 build ReadTheScheduleFiles "schedules of 1935-2013 read item by item" \
     BuildTheList "day-game list built" "build / read" ;;
+  classicpool) count_pair classic_decade_bench 1 pool ReadTheCatalog "catalog read and decoded" ClassicDecadePool \
+    "classic decade pool of the 1880s" "pool / read" ;;
 esac
 games=${2:-50}
 top=${3:-0}
