@@ -133,6 +133,11 @@
 # counts the player spreadsheet import of a 5,000-row sheet into a generated league of
 # 20,000 player records (spreadsheet_import_bench): one callgrind run, a plain parse
 # of the sheet against the whole import, and their ratio.
+#   bench/count_instructions.sh [build-dir] classicpool
+#
+# counts the classic decade pool of the 1880s (classic_decade_bench) over the catalog
+# built from the shipped season packages, beside one read and decode of the whole
+# catalog, and their ratio.
 set -euo pipefail
 build=${1:-build-release}
 # One callgrind run of bench tool $1 with the arguments after it, into "$out"; then
@@ -240,6 +245,8 @@ case "${2:-}" in
     "Clean" "clean / read" ;;
   daygames) count_pair day_game_list_bench 1 build ReadTheScheduleFiles "schedules of 1935-2013 read item by item" \
     BuildTheList "day-game list built" "build / read" ;;
+  classicpool) count_pair classic_decade_bench 1 pool ReadTheCatalog "catalog read and decoded" ClassicDecadePool \
+    "classic decade pool of the 1880s" "pool / read" ;;
 esac
 games=${2:-50}
 top=${3:-0}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,29 +187,46 @@ TEST_F(ClassicLeague, AWrongYearOrAMissingFranchiseLeavesTheLeagueAsItWas) {
   EXPECT_EQ(ReadWholeFile(p.LeagueFile(kPlayerFileName)), players);
 }
 
+// One person of franchise 1 with one season, his best: `atPos` his games by position
+// there, `decade` his decade games by position. Every one is a candidate by his at-bats.
+void AddPerson(ClassicPool& pool, const std::string& last, int outs, int games, const std::array<int, 10>& atPos,
+               const std::array<int, 10>& decade) {
+  PlayerRecord r = Season("P", last, 1945, 28, "BOS");
+  r.CombinedBattingLine.AtBats = 400;
+  r.PitchingTotals[0].OutsPitched = static_cast<std::int16_t>(outs);
+  r.PitchingTotals[0].GamesPitched = static_cast<std::uint8_t>(outs > 0 ? 30 : 0);
+  for (int pos = 2; pos <= 9; ++pos)
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition =
+        static_cast<std::uint8_t>(atPos[static_cast<std::size_t>(pos)]);
+  ClassicSeason s;
+  s.record = r;
+  s.code = "BOS";
+  pool.seasons.push_back(s);
+  ClassicPerson who;
+  who.key = "P" + last;
+  who.team = 1;
+  who.best = static_cast<long>(pool.seasons.size() - 1);
+  who.seasons = {pool.seasons.size() - 1};
+  who.outs = outs;
+  who.gamesByTeam.assign(81, 0);
+  who.gamesByTeam[1] = games;
+  who.posGames = decade;
+  pool.persons.push_back(who);
+}
+
+void AddPerson(ClassicPool& pool, const std::string& last, int outs, int games, const std::array<int, 10>& atPos) {
+  AddPerson(pool, last, outs, games, atPos, atPos);
+}
+
 // Picks by role: the six with the most decade outs first, nobody at 7..14 without
 // more than 100 outs, a regular per position with his bonuses, then decade games.
 TEST_F(ClassicLeague, PicksByRoleAndTellsAShortRoster) {
   ClassicPool pool;
   auto person = [&](const std::string& last, int outs, int games, int pos, int decadeAtPos, int bestAtPos) {
-    PlayerRecord r = Season("P", last, 1945, 28, "BOS");
-    r.PitchingTotals[0].OutsPitched = static_cast<std::int16_t>(outs);
-    r.PitchingTotals[0].GamesPitched = static_cast<std::uint8_t>(outs > 0 ? 30 : 0);
-    if (pos > 0) Batter(r, 400, 120, bestAtPos, pos);
-    ClassicSeason s;
-    s.record = r;
-    s.code = "BOS";
-    pool.seasons.push_back(s);
-    ClassicPerson who;
-    who.key = "P" + last;
-    who.team = 1;
-    who.best = static_cast<long>(pool.seasons.size() - 1);
-    who.seasons = {pool.seasons.size() - 1};
-    who.outs = outs;
-    who.gamesByTeam.assign(81, 0);
-    who.gamesByTeam[1] = games;
-    if (pos > 0) who.posGames[static_cast<std::size_t>(pos)] = decadeAtPos;
-    pool.persons.push_back(who);
+    std::array<int, 10> best{}, decade{};
+    best[static_cast<std::size_t>(pos)] = bestAtPos;
+    decade[static_cast<std::size_t>(pos)] = decadeAtPos;
+    AddPerson(pool, last, outs, games, best, decade);
   };
   person("Hitter6", 0, 300, 6, 320, 120);  // 320 + 20000 at pick 19
   for (int i = 1; i <= 7; ++i) person("Arm" + std::to_string(i), 800 - 100 * i, 30, 0, 0, 0);  // outs 700..100
@@ -231,6 +249,107 @@ TEST_F(ClassicLeague, PicksByRoleAndTellsAShortRoster) {
   EXPECT_EQ(run.label, "Boston  15  New York  0  ");
   const PlayerRecord first = ReadPlayerRecordFrom(p.LeagueFile(kPlayerFileName), 1);
   EXPECT_EQ(first.PlayerTeamNumber, 1);
+}
+
+// Pitchers with many outs and many games for the franchise, none at a field position:
+// they take picks 1..14 and, in order, the picks from 23 on.
+void AddFillers(ClassicPool& pool, int count, const std::vector<int>& catcherGames = {}) {
+  for (int i = 0; i < count; ++i) {
+    std::array<int, 10> atPos{};
+    if (static_cast<std::size_t>(i) < catcherGames.size()) atPos[2] = catcherGames[static_cast<std::size_t>(i)];
+    AddPerson(pool, "Arm" + std::to_string(i), 1000 - i, 3000 - i, atPos);
+  }
+}
+
+// The team's picks in roster order, by last name.
+std::vector<std::string> PickedForBoston(Program& p) {
+  LoadTeamDirectory(p);
+  std::vector<std::string> order;
+  for (std::int16_t n : p.directory->TeamTable[1].RosterPlayerNumbers)
+    if (n != 0) order.push_back(Trim(ReadPlayerRecordFrom(p.LeagueFile(kPlayerFileName), n).LastName));
+  return order;
+}
+
+void EmptyRosters(Program& p) {
+  for (int team : {1, 2}) p.directory->TeamTable[static_cast<std::size_t>(team)].RosterPlayerNumbers.fill(0);
+  SaveTeamDirectory(p);
+}
+
+// With more than 25 players added, every position with fewer than two picked players
+// reaching its games (10 at catcher, 5 in the infield, 3 in the outfield) is named.
+// One regular per position is picked at 15..22; `extra` gives the games at each
+// position of the regular of the position before it (the right fielder's at catcher).
+TEST_F(ClassicLeague, ThinPositionsAreNamedOnlyAboveTwentyFivePlayers) {
+  struct Case {
+    const char* what;
+    int fillers;
+    std::array<int, 10> extra;
+    std::string label;
+  };
+  const std::string allEight = "Boston-C Boston-1B Boston-2B Boston-3B Boston-SS Boston-LF Boston-CF Boston-RF ";
+  const std::vector<Case> cases = {
+      {"26 added, one qualifier each", 18, {}, "Boston  26  " + allEight},
+      {"25 added: no positions named", 17, {}, "Boston  25  "},
+      {"32 added, two qualifiers each", 24, {0, 0, 10, 5, 5, 5, 5, 3, 3, 3}, ""},
+      {"the second one game short everywhere", 24, {0, 0, 9, 4, 4, 4, 4, 2, 2, 2}, allEight},
+      {"a second catcher only", 24, {0, 0, 10, 0, 0, 0, 0, 0, 0, 0}, allEight.substr(9)},
+  };
+  const std::vector<std::string> names = {"", "", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EmptyRosters(p);
+    ClassicPool pool;
+    AddFillers(pool, c.fillers);
+    for (int pos = 2; pos <= 9; ++pos) {
+      std::array<int, 10> atPos{};
+      atPos[static_cast<std::size_t>(pos)] = 60;
+      const int next = pos == 9 ? 2 : pos + 1;
+      atPos[static_cast<std::size_t>(next)] = c.extra[static_cast<std::size_t>(next)];
+      AddPerson(pool, "Regular" + names[static_cast<std::size_t>(pos)], 0, 1, atPos);
+    }
+    ClassicDecadeRun run;
+    PickClassicRosters(p, pool, run);
+    const int added = c.fillers + 8 < 32 ? c.fillers + 8 : 32;
+    EXPECT_EQ(run.players, added);
+    EXPECT_EQ(PickedForBoston(p).size(), static_cast<std::size_t>(added));
+    EXPECT_EQ(run.label, c.label + "New York  0  ");
+  }
+}
+
+// Pick 32 with fewer than two qualified catchers: the need is catcher, and a candidate
+// with more than two games there in his best season scores his franchise games plus
+// 100 plus those games plus 10000, above a slugger with 2000 games.
+TEST_F(ClassicLeague, TheLastPickLooksForASecondCatcher) {
+  struct Case {
+    const char* what;
+    int catcherGames;
+    std::vector<int> fillerCatchers;  // best-season catcher games of the first fillers
+    const char* last;
+  };
+  const std::vector<Case> cases = {
+      {"no qualified catcher, 3 games behind the plate", 3, {}, "Catcher"},
+      {"one qualified catcher", 3, {10}, "Catcher"},
+      {"one filler a game short of qualifying", 3, {10, 9}, "Catcher"},
+      {"2 games behind the plate are not enough", 2, {}, "Slugger"},
+      {"two qualified catchers: no need there", 3, {10, 10}, "Slugger"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EmptyRosters(p);
+    ClassicPool pool;
+    AddFillers(pool, 23, c.fillerCatchers);
+    std::array<int, 10> behindThePlate{};
+    behindThePlate[2] = c.catcherGames;
+    // 50 outs: no score at 1..22; 10 games: below every filler at 23..31.
+    AddPerson(pool, "Catcher", 50, 10, behindThePlate);
+    AddPerson(pool, "Slugger", 0, 2000, {});
+    ClassicDecadeRun run;
+    PickClassicRosters(p, pool, run);
+    const std::vector<std::string> order = PickedForBoston(p);
+    ASSERT_EQ(order.size(), 24u);
+    EXPECT_EQ(order.back(), c.last);
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) EXPECT_EQ(order[k].rfind("Arm", 0), 0u) << order[k];
+  }
 }
 
 // The classic league of the 1880s from the catalog of the shipped seasons: one team

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -11,7 +12,10 @@
 #include "history/tools/tool_folders.h"
 #include "platform/record_file.h"
 #include "program/program.h"
+#include "program/directory_state.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
+#include "store/league/team_directory.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -102,6 +106,83 @@ TEST_F(PitchingFix, ReloadsThePitchingByNameAndEstimatesSacrificeFlies) {
   EXPECT_GT(before1920.PitchingTotals[0].GamesPitched, 0);
   EXPECT_EQ(other.PitchingTotals[0].GamesPitched, 0);
   EXPECT_EQ(other.ListWithPitchers, 0);
+}
+
+// Of two entries of one name on one team, one leaves when it is empty beside one with
+// games, when both have the same at-bats, games pitched and outs (the first of them),
+// or when it pitched and the other pitched as often and batted as often.
+TEST_F(PitchingFix, DuplicateEntriesLeaveTheirTeams) {
+  struct Entry {
+    int team;
+    const char* first;
+    const char* last;
+    int position;  // 0: no games anywhere; 1: a pitcher, given 10 games and 90 outs
+    int games, atBats;
+    bool leaves;
+  };
+  const std::vector<Entry> entries = {
+      {1, "Empty", "First", 0, 0, 0, true},        {1, "Empty", "First", 7, 20, 60, false},
+      {1, "Empty", "Second", 7, 20, 60, false},    {1, "Empty", "Second", 0, 0, 0, true},
+      {1, "Same", "Twice", 8, 15, 40, true},       {1, "Same", "Twice", 8, 15, 40, false},
+      {1, "Arm", "FewerFirst", 1, 10, 5, true},    {1, "Arm", "FewerFirst", 1, 10, 12, false},
+      {1, "Arm", "MoreFirst", 1, 10, 12, false},   {1, "Arm", "MoreFirst", 1, 10, 5, true},
+      {1, "Arm", "AndBat", 1, 10, 5, false},       {1, "Arm", "AndBat", 7, 30, 80, false},
+      {1, "Two", "Fielders", 7, 20, 60, false},    {1, "Two", "Fielders", 9, 25, 70, false},
+      {1, "Near", "Name", 0, 0, 0, false},         {1, "Near", "Names", 7, 20, 60, false},
+      {1, "Other", "Team", 0, 0, 0, false},        {2, "Other", "Team", 7, 20, 60, false},
+  };
+  const int year = 1922;
+  const fs::path league = seasons / NegroLeagueFolderName(year);
+  const fs::path file = league / "ZTPlayer";
+  const fs::path before = p.folders.ActiveLeagueFolder;
+  p.folders.ActiveLeagueFolder = league;
+  LoadTeamDirectory(p);
+  std::int64_t n = static_cast<std::int64_t>(fs::file_size(file) / kPlayerRecordLength);
+  PlayerRecord model = ReadPlayerRecordFrom(file, p.directory->TeamTable[1].RosterPlayerNumbers[1]);
+  std::vector<std::int64_t> numbers;
+  std::ofstream master(source / "2.1_Master_1920_1922.csv", std::ios::app);
+  std::ofstream pitching(source / "2.2.5_NeLgPitching_1920_1922.csv", std::ios::app);
+  int expectedOff = 0;
+  for (const Entry& e : entries) {
+    PlayerRecord r = model;
+    r.FirstName = e.first;
+    r.LastName = e.last;
+    for (int pos = 1; pos <= 9; ++pos) RealFielding(r, pos) = FieldingLine{};
+    if (e.position > 0) RealFielding(r, e.position).GamesAtPosition = static_cast<std::uint8_t>(e.games);
+    r.CombinedBattingLine.AtBats = static_cast<std::int16_t>(e.atBats);
+    r.PlayerTeamNumber = static_cast<std::int16_t>(e.team);
+    r.LegacyTeamByte = static_cast<std::uint8_t>(e.team);
+    r.PlayerRecordNumber = static_cast<std::int16_t>(++n);
+    WriteRecord(file, n, kPlayerRecordLength, EncodePlayerRecord(r));
+    auto& roster = p.directory->TeamTable[static_cast<std::size_t>(e.team)].RosterPlayerNumbers;
+    auto slot = std::find(roster.begin() + 1, roster.end(), 0);
+    ASSERT_NE(slot, roster.end());
+    *slot = static_cast<std::int16_t>(n);
+    numbers.push_back(n);
+    if (e.leaves) ++expectedOff;
+    if (e.position == 1) {
+      const std::string id = std::string(e.first) + e.last + std::to_string(n);
+      master << test::Row(82, {{1, id}, {14, e.first}, {15, e.last}});
+      pitching << test::Row(34, {{1, id}, {2, std::to_string(year)}, {9, "10"}, {13, "90"}});
+    }
+  }
+  SaveTeamDirectory(p);
+  master.close();
+  pitching.close();
+  p.folders.ActiveLeagueFolder = before;
+
+  t.prompts().ExpectMessage("Done!");
+  PitchingFixRun run;
+  ASSERT_TRUE(CorrectPitching(p, source, seasons, run));
+  EXPECT_EQ(run.duplicatesOff, expectedOff);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const Entry& e = entries[k];
+    const PlayerRecord r = ReadPlayerRecordFrom(file, numbers[k]);
+    EXPECT_EQ(r.PlayerTeamNumber, e.leaves ? 0 : e.team) << e.first << " " << e.last << " entry " << k;
+    if (e.position == 1) {
+      EXPECT_EQ(r.PitchingTotals[0].GamesPitched, 10) << e.last;
+    }
+  }
 }
 
 TEST_F(PitchingFix, AMissingSeasonOrFileChangesNothing) {
