@@ -25,6 +25,7 @@
 #include "history/encyclopedia/career_build.h"
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "history/encyclopedia/maintenance.h"
+#include "history/encyclopedia/views/player_record_book.h"
 #include "history/encyclopedia/views/player_season_display.h"
 #include "history/encyclopedia/views/player_season_report.h"
 #include "platform/grid/text_grid_model_qt.h"
@@ -389,6 +390,12 @@ class ZTEncyclopedia : public QDialog {
         p_.Prompt().SetBusy(false);
         return;
       }
+      if (tabs_->currentIndex() == 2) {
+        p_.Prompt().SetBusy(true);
+        ViewPrintPlayerRecords(p_, {models_[2]->Grid(), models_[3]->Grid(), models_[4]->Grid()}, stats_->currentIndex());
+        p_.Prompt().SetBusy(false);
+        return;
+      }
       records_->setText(kNotBuilt);
       records_->show();
     });
@@ -541,7 +548,7 @@ class ZTEncyclopedia : public QDialog {
     // Careers list no team abbreviations.
     AbbreviationBoxes(tab <= 3 && f.SeasonCareerList == 0);
     records_->setText(kNotBuilt);
-    const bool built = tab == 0 && f.SeasonCareerList == 0;
+    const bool built = (tab == 0 && f.SeasonCareerList == 0) || tab == 2;
     if (!built) {
       found_.Clear();
       found_.kind = tab == 1 ? FoundKind::TeamSeasons : f.SeasonCareerList == 1 ? FoundKind::Careers : FoundKind::PlayerSeasons;
@@ -558,6 +565,30 @@ class ZTEncyclopedia : public QDialog {
   // The display of a tab, where one is built.
   void Display(int tab) {
     if (tab == 0 && seasonCareer_->currentIndex() == 0) ShowPlayerSeasons();
+    if (tab == 2) ShowPlayerRecords();
+  }
+  void ShowPlayerRecords() {
+    static const std::vector<PlayerRecord> none;
+    records_->setText(" Building Record Book.. ");
+    records_->setStyleSheet("background-color: white;");
+    records_->show();
+    p_.Prompt().SetBusy(true);
+    const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
+    const PlayerRecordBook book = BuildPlayerRecordBook(p_, Filter(), recordsMax_->currentIndex() + 1,
+                                                        fieldingMax_->currentIndex() + 1, e ? CachedPlayerSeasons(p_, *e) : none);
+    minimums_[16]->setText(Q(book.filter.AvgText));
+    fldG_->setText(Q(book.filter.FldGText));
+    const int factor = std::max(1, static_cast<int>(std::lround(views_[2]->font().pointSizeF() / 9.0)));
+    for (std::size_t g = 0; g < 3; ++g) {
+      TextGrid grid = book.grids[g];
+      for (int& w : grid.columnWidths) w *= factor;
+      models_[2 + g]->Set(grid);
+      ShowTextGridLayout(views_[2 + g], grid);
+    }
+    if (auto* note = findChild<QLabel*>("NotBuiltLabel2")) note->hide();
+    p_.Prompt().SetBusy(false);
+    records_->clear();
+    records_->hide();
   }
   void ShowPlayerSeasons() {
     static const std::vector<PlayerRecord> none;

@@ -205,6 +205,36 @@ TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
   });
 }
 
+// The Player-Records tab builds its record book when clicked; View/Print writes the
+// three grids as the report.
+TEST_F(EncyclopediaWindowTest, PlayerRecordsTabShowsTheRecordBook) {
+  Program& p = t.p();
+  Open([&p](QWidget& w) {
+    struct Closer {
+      QWidget& w;
+      ~Closer() { w.close(); }
+    } closer{w};
+    ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(1);
+    ChildNamed<QComboBox>(&w, "MaxRecordList")->setCurrentIndex(1);  // two a list
+    ChildNamed<QTabWidget>(&w, "EncTab")->setCurrentIndex(2);
+    auto* batting = static_cast<TextGridModel*>(ChildNamed<QTableView>(&w, "RecordGrid0")->model());
+    const TextGrid& g = batting->Grid();
+    ASSERT_GE(g.Rows(), 4);
+    EXPECT_EQ(g.Cell(0, 1), "Player Batting");
+    EXPECT_EQ(g.Cell(1, 1), "Hits " + std::string(99, '-'));
+    EXPECT_EQ(g.Cell(2, 0), "75");
+    EXPECT_EQ(g.Cell(2, 1), "Al One");
+    EXPECT_EQ(g.Cell(3, 0), "49");
+    EXPECT_EQ(g.Cell(4, 0), "");  // two entries, then the gap before the next category
+    EXPECT_TRUE(ChildNamed<QLabel>(&w, "RecordsFoundLabel")->isHidden());
+    ChildNamed<QPushButton>(&w, "Command3")->click();
+    const std::vector<std::string> report = ReadLines(p.LeagueFile("VPC.txt"));
+    ASSERT_GE(report.size(), 4u);
+    EXPECT_EQ(report[0], "Replay Records");
+    EXPECT_EQ(report[4].rfind("    75 Al One", 0), 0u);
+  });
+}
+
 // An empty encyclopedia shows "None", and a click on it changes nothing.
 TEST_F(EncyclopediaWindowTest, AnEmptyEncyclopediaShowsNone) {
   test::ChooseEncyclopedia(t.p(), "Second", 2);

@@ -184,20 +184,7 @@ struct Display {
     }
     const int position = f.PositionList;
     if (position > 0 && Fielding(r, kind, position).GamesAtPosition == 0) return false;
-    auto prefix = [](const std::string& box, const std::string& name) {
-      const std::string want = Upper(box);
-      return want.empty() || Upper(name).compare(0, want.size(), want) == 0;
-    };
-    if (!prefix(f.LastText, r.LastName) || !prefix(f.FirstText, r.FirstName)) return false;
-    bool anyAbbrev = false, abbrevMatch = false;
-    for (const std::string& a : f.AbbrevText) {
-      if (Trim(a).empty()) continue;
-      anyAbbrev = true;
-      if (Upper(a) == Upper(r.SeasonTeamAbbreviation)) abbrevMatch = true;
-    }
-    if (anyAbbrev && !abbrevMatch) return false;
-    if (!Trim(f.FirstYearText).empty() && TextValue(f.FirstYearText) > r.StatYear) return false;
-    if (!Trim(f.LastYearText).empty() && TextValue(f.LastYearText) < r.StatYear) return false;
+    if (!PassesSeasonNamesTeamsYears(f, r)) return false;
     if (position > 0) {
       const FieldingLine& fl = Fielding(r, kind, position);
       if (TextValue(f.FldGText) > 0 && fl.GamesAtPosition < TextValue(f.FldGText)) return false;
@@ -439,6 +426,24 @@ struct Display {
 std::string BoxText(double v) { return ShortNumberText(v); }
 
 }  // namespace
+
+bool PassesSeasonNamesTeamsYears(const EncFilter& f, const PlayerRecord& r) {
+  auto prefix = [](const std::string& box, const std::string& name) {
+    const std::string want = Upper(box);
+    return want.empty() || Upper(name).compare(0, want.size(), want) == 0;
+  };
+  if (!prefix(f.LastText, r.LastName) || !prefix(f.FirstText, r.FirstName)) return false;
+  bool anyAbbrev = false, abbrevMatch = false;
+  for (const std::string& a : f.AbbrevText) {
+    if (Trim(a).empty()) continue;
+    anyAbbrev = true;
+    if (Upper(a) == Upper(r.SeasonTeamAbbreviation)) abbrevMatch = true;
+  }
+  if (anyAbbrev && !abbrevMatch) return false;
+  if (!Trim(f.FirstYearText).empty() && TextValue(f.FirstYearText) > r.StatYear) return false;
+  if (!Trim(f.LastYearText).empty() && TextValue(f.LastYearText) < r.StatYear) return false;
+  return true;
+}
 
 int ComputedClutchRating(const PlayerRecord& r) {
   const PitchingTotalsLine& pt = r.PitchingTotals[0];

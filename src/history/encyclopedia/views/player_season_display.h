@@ -48,6 +48,9 @@ struct PlayerSeasonDisplay {
 PlayerSeasonDisplay SeasonDisplayPlayer(Program& p, const EncFilter& f, const FoundList& current, bool refreshDone,
                                         const std::vector<PlayerRecord>& seasons);
 
+// The name prefixes, the team abbreviations and the years of the filter.
+bool PassesSeasonNamesTeamsYears(const EncFilter& f, const PlayerRecord& r);
+
 // The pitcher's clutch rating computed from his Real statistics (0..10).
 int ComputedClutchRating(const PlayerRecord& r);
 
