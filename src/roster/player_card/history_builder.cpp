@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/career/career_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/encyclopedia_keys.h"

@@ -27,11 +27,11 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-#include "platform/file_bytes_cache.h"
-#include "platform/fork_quiet.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/work_crew.h"
+#include "platform/files/file_bytes_cache.h"
+#include "platform/threads/fork_quiet.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/threads/work_crew.h"
 #include "store/league/league_lock.h"
 
 namespace bb {

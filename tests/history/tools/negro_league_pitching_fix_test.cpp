@@ -9,9 +9,9 @@
 #include "history/tools/negro_league_fixture.h"
 #include "history/tools/negro_leagues/negro_league_build.h"
 #include "history/tools/tool_folders.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/test_program.h"
 
 namespace bb {
