@@ -17,7 +17,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 // The fixture teams the tests use, built by the same code.
 #include "../tests/support/fixture_league.cpp"

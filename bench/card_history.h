@@ -8,12 +8,12 @@
 #include <string>
 
 #include "bench_program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/player_card/history_builder.h"
 #include "store/league/career_totals.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "bench_program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
 #include "records/team_record.h"
 #include "roster/player_card/game_logs/game_log_builder.h"
 #include "store/league/game_results.h"

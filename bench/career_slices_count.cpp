@@ -12,9 +12,9 @@
 #include "history/tools/history_files/history_folders.h"
 #include "history/tools/history_files/player_catalog.h"
 #include "history/tools/tool_folders.h"
-#include "platform/csv_items.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/csv_items.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/build_paths.h"
 
 namespace bench {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bench_program.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/team/team_io.h"
 

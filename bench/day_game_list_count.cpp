@@ -6,9 +6,9 @@
 #include <string>
 
 #include "history/tools/schedules/day_game_list.h"
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "program/build_paths.h"
 
 namespace bench {

@@ -15,10 +15,10 @@
 #include "bench_program.h"
 #include "history/encyclopedia/career_build.h"
 #include "history/encyclopedia/maintenance.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/settings_state.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 
 namespace bench {

@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "platform/record_file.h"
-#include "platform/zip_archive.h"
+#include "platform/files/record_file.h"
+#include "platform/files/zip_archive.h"
 #include "store/league/schedule.h"
 
 namespace {

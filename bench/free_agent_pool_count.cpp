@@ -13,8 +13,8 @@
 #include "history/free_agent_creation.h"
 #include "program/era_state.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
 #include "store/league/league_records.h"
 
 namespace bench {

@@ -9,8 +9,8 @@
 #include "bench_program.h"
 #include "history/lahman/lahman_tables.h"
 #include "history/tools/history_files/history_player_file.h"
-#include "platform/csv_items.h"
-#include "platform/paths.h"
+#include "platform/files/csv_items.h"
+#include "platform/files/paths.h"
 #include "program/build_paths.h"
 
 namespace bench {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "bench_program.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "records/player_record.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/moves/player_import.h"
 #include "store/settings/text_tables.h"

@@ -20,7 +20,7 @@
 #include "reports/database/player_database_build.h"
 #include "reports/leaders/leader_boards.h"
 #include "reports/league/standings.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/league/team_directory.h"
 #include "reports/leaders/leader_fielding.h"
 #include "reports/leaders/leader_races.h"

@@ -12,7 +12,7 @@
 #include "game/text/report_output.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "reports/league/league_reports.h"
 #include "store/league/data_folders.h"
 #include "store/league/league_data.h"

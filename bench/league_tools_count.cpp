@@ -13,9 +13,9 @@
 #include "kept_league.h"
 #include "league/setup/league_model.h"
 #include "league/setup/stat_zeroing.h"
-#include "platform/record_file.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/files/record_file.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/league/data_folders.h"
 
 namespace bench {

@@ -7,7 +7,7 @@
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 #include "../tests/support/fixture_league.h"
 

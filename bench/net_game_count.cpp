@@ -15,7 +15,7 @@
 #include "game/play_call.h"
 #include "league/internet/net_link.h"
 #include "league/internet_peer.h"
-#include "platform/link_pipe.h"
+#include "platform/link/link_pipe.h"
 #include "program/settings_state.h"
 
 // The fixture teams, the host's game set-up and the scripted managers the tests use.

@@ -11,7 +11,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/data_folders.h"
 
 namespace bench {

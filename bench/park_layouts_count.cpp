@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "bench_program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 #include "store/catalog/park_layout.h"
 
 namespace bench {

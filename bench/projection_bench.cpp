@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench_program.h"
-#include "platform/record_file.h"
-#include "records/player_record.h"
+#include "platform/files/record_file.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/moves/projection_update.h"
 #include "store/journal/journal.h"

@@ -12,7 +12,7 @@
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/daily_lineups.h"
 #include "roster/depth_charts.h"
 #include "roster/lineup_card.h"

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "bench_games.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "engine/session/presentation_state.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/presentation/media_steps.h"
-#include "platform/media_port.h"
-#include "records/sound_preferences.h"
+#include "platform/media/media_port.h"
+#include "records/settings/sound_preferences.h"
 
 namespace bench {
 

@@ -12,11 +12,11 @@
 #include "bench_program.h"
 #include "history/spreadsheet/player_spreadsheet.h"
 #include "history/spreadsheet/spreadsheet_import.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bench {

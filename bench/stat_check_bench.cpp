@@ -10,9 +10,9 @@
 
 #include "bench_program.h"
 #include "history/stat_check.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bench {
 

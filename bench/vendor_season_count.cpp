@@ -13,7 +13,7 @@
 #include "bench_program.h"
 #include "history/tools/vendor/vendor_season_files.h"
 #include "history/tools/vendor/vendor_season_import.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "store/league/team_directory.h"
 #include "support/fixture_league.h"

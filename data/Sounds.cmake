@@ -30,8 +30,8 @@ set_source_files_properties(${bb_sound_synthesis} PROPERTIES COMPILE_OPTIONS "-O
 # builds them first without making every relink of the records library a new package.
 file(GLOB bb_sound_tool_sources CONFIGURE_DEPENDS "${bb_sound_tools}/*.cpp" "${bb_sound_tools}/*.h")
 set(bb_sound_inputs ${bb_sound_tool_sources}
-  "${CMAKE_SOURCE_DIR}/src/records/sound_settings_record.h" "${CMAKE_SOURCE_DIR}/src/records/sound_settings_record.cpp"
-  "${CMAKE_SOURCE_DIR}/src/platform/zip_archive.h" "${CMAKE_SOURCE_DIR}/src/platform/zip_archive.cpp"
+  "${CMAKE_SOURCE_DIR}/src/records/settings/sound_settings_record.h" "${CMAKE_SOURCE_DIR}/src/records/settings/sound_settings_record.cpp"
+  "${CMAKE_SOURCE_DIR}/src/platform/files/zip_archive.h" "${CMAKE_SOURCE_DIR}/src/platform/files/zip_archive.cpp"
   "${BB_FLITE}" "${BB_LAME}")
 set(bb_sound_work "${CMAKE_BINARY_DIR}/sound-package")
 set(bb_sound_package "${BB_PROGRAM_FOLDER}/BaseballSoundPackage.zip")

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "history/tools/schedules/day_game_list.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/league/schedule.h"
 
 int main(int argc, char** argv) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "history/lahman/season_import.h"
-#include "platform/paths.h"
-#include "platform/zip_archive.h"
+#include "platform/files/paths.h"
+#include "platform/files/zip_archive.h"
 #include "program/program.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 
 namespace bb::fuzz {

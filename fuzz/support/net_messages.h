@@ -8,7 +8,7 @@
 #include <string>
 
 #include "league/internet/net_frame.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "support/fuzz_world.h"
 
 namespace bb::fuzz {

@@ -7,9 +7,9 @@
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
-#include "platform/computer_date.h"
+#include "platform/desktop/computer_date.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "support/fuzz_world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "game/presentation/historical_colors.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/catalog/announcer_remarks.h"
 #include "support/fuzz_world.h"
 

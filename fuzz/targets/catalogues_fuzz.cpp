@@ -2,7 +2,7 @@
 // standard and user ballparks, the park layouts and the play-by-play phrase file.
 #include <array>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 #include "store/catalog/ballparks.h"
@@ -10,7 +10,7 @@
 #include "store/catalog/park_layout.h"
 #include "store/catalog/phrases.h"
 #include "store/catalog/shipped_phrases.h"
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 #include "support/fuzz_world.h"
 
 namespace {

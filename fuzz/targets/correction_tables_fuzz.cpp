@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/league/league_data.h"

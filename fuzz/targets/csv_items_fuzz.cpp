@@ -3,7 +3,7 @@
 // of a few items must give the same items, and every item must read as a number.
 #include <cmath>
 
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 #include "support/fuzz_world.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/draft/computer_draft.h"
 #include "roster/draft/free_agent_pool.h"
 #include "store/league/league_rules.h"

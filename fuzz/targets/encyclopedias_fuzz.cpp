@@ -14,7 +14,7 @@
 
 #include "league/setup/reset/encyclopedia_append.h"
 #include "store/encyclopedia/encyclopedia.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -22,7 +22,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/career/career_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "roster/player_card/history_builder.h"
 #include "roster/team/team_history.h"

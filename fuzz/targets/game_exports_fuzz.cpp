@@ -6,12 +6,12 @@
 
 #include "league/exchange/export_file.h"
 #include "league/exchange/game_import.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "support/fuzz_world.h"
 
 namespace {

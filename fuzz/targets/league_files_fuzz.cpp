@@ -15,7 +15,7 @@
 #include "store/league/record_book.h"
 #include "store/league/schedule.h"
 #include "store/league/team_directory.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "store/team_load_fixture.h"
 #include "store/settings/settings.h"
 #include "support/fuzz_world.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "league/exchange/mod_archives.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/zip_archive.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/files/zip_archive.h"
 #include "program/settings_state.h"
 #include "support/fuzz_world.h"
 #include "support/stored_zip.h"

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "league/exchange/team_mod.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "records/manager_record.h"

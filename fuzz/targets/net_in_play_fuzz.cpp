@@ -17,7 +17,7 @@
 #include "league/internet_messages.h"
 #include "program/catalog_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "support/fuzz_world.h"
 #include "support/net_messages.h"
 

@@ -11,7 +11,7 @@
 #include "league/internet/net_dispatch.h"
 #include "league/internet/net_link.h"
 #include "league/internet_peer.h"
-#include "platform/link_pipe.h"
+#include "platform/link/link_pipe.h"
 #include "program/settings_state.h"
 #include "support/fuzz_world.h"
 

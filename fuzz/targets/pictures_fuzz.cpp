@@ -15,7 +15,7 @@
 #include <string>
 
 #include "game/wmf_image_qt.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "support/fuzz_world.h"
 
 namespace {

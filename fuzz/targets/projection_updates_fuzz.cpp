@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/moves/projection_update.h"
 #include "store/league/team_directory.h"

@@ -4,8 +4,8 @@
 // then every game it keeps is between teams of the league on a real month and day.
 #include <string>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "season/schedule/schedule_editor.h"

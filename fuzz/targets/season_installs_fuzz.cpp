@@ -16,9 +16,9 @@
 
 #include "league/setup/season_install.h"
 #include "league/setup/staged_league.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/zip_archive.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/files/zip_archive.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/league/data_folders.h"

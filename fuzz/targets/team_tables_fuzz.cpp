@@ -9,7 +9,7 @@
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/gameday/pitch_repertoire.h"
 #include "store/league/league_data.h"

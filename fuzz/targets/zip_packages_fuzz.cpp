@@ -1,7 +1,7 @@
 // The ZIP layer fuzzed through the media install path: the bytes are the stadium
 // package in the program folder, unpacked into the ballpark picture folder.
 #include "app/media_packages.h"
-#include "platform/zip_archive.h"
+#include "platform/files/zip_archive.h"
 #include "program/settings_state.h"
 #include "support/fuzz_world.h"
 

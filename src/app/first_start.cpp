@@ -5,7 +5,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -9,8 +9,8 @@
 #include "store/league/data_folders.h"
 #include "program/program.h"
 #include "platform/locks/file_lock.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 
 namespace bb {
 

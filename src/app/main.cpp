@@ -12,9 +12,9 @@
 #include "program/program.h"
 #include "app/startup.h"
 #include "history/author_folder.h"
-#include "platform/prompt_qt.h"
-#include "platform/speech_port_qt.h"
-#include "platform/yield_port_qt.h"
+#include "platform/desktop/prompt_qt.h"
+#include "platform/media/speech_port_qt.h"
+#include "platform/media/yield_port_qt.h"
 #include "program/settings_state.h"
 #include "reports/report_viewer_window.h"
 

@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "platform/desktop_open_qt.h"
+#include "platform/desktop/desktop_open_qt.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@
 #include "platform/widgets/background_picture_qt.h"
 #include "app/command_bar.h"
 #include "game/field_canvas_widget.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "store/league/data_folders.h"
 #include "program/program.h"
 #include "app/startup.h"
@@ -39,9 +39,9 @@
 #include "game/game_window.h"
 #include "page/opening_page_widget.h"
 #include "page/page_model.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "platform/widgets/window_exit_qt.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "program/program.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/zip_archive.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/zip_archive.h"
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
 

@@ -34,7 +34,7 @@
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/stat_check.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "history/player_spreadsheet_import_window.h"
 #include "history/tools_window.h"
 #include "history/encyclopedia_window.h"

@@ -7,8 +7,8 @@
 
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
-#include "platform/colour_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 namespace {

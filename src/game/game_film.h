@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/work_crew.h"
+#include "platform/bytes/bytes.h"
+#include "platform/threads/work_crew.h"
 
 namespace bb {
 

@@ -24,6 +24,8 @@ struct MenuModel {
   std::vector<MenuModelEntry> menus;  // the menu bar, left to right
   // The entry of that name and index anywhere in the bar; null when there is none.
   const MenuModelEntry* Find(const std::string& name, int index = -1) const;
+  // What a change to an entry the bar does not hold writes to, then forgets.
+  MenuModelEntry spare;
 };
 
 // The game window's menu bar, its check marks read from the preferences.

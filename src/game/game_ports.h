@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/session/posting_port.h"
-#include "engine/session/presentation_port.h"
-#include "engine/session/save_port.h"
+#include "engine/session/ports/posting_port.h"
+#include "engine/session/ports/presentation_port.h"
+#include "engine/session/ports/save_port.h"
 
 namespace bb {
 

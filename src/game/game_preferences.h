@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/session/game_options.h"
-#include "records/settings_record.h"
-#include "records/sound_preferences.h"
+#include "records/settings/settings_record.h"
+#include "records/settings/sound_preferences.h"
 
 namespace bb {
 
@@ -154,7 +154,7 @@ inline constexpr U8ArrayField ZoomPauseScoreWithin{17098, 3};
 inline constexpr U8Field ZoomPauseMarker{17135};
 inline constexpr U8Field ZoomPauseNoHitter{17136};
 // The zoom also stops when a new pitcher comes in (off until the person turns it on).
-// This and the box printouts (records/settings_record.h) sit in the reserved run
+// This and the box printouts (records/settings/settings_record.h) sit in the reserved run
 // 17628..17659 after the scheduled-games window's bytes, clear of the roster grid's
 // choices and the one-time notices' edition stamps.
 inline constexpr U8Field ZoomPausePitchingChange{17631};

@@ -16,7 +16,7 @@
 
 #include "game/display_list.h"
 #include "game/game_menus.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 
 namespace bb {
 

@@ -7,14 +7,14 @@
 
 #include "engine/session/game_state.h"
 #include "game/game_preferences.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -13,7 +13,7 @@
 
 #include "game/game_screen_model.h"
 #include "platform/media/media_files.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb {
 

@@ -5,13 +5,13 @@
 #include "engine/driver/play_start.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "program/random_draws.h"
-#include "engine/session/manager_port.h"
+#include "engine/session/ports/manager_port.h"
 #include "game/play_presentation.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/game_film.h"
 #include "game/saved_game.h"
 #include "game/saved_game_names.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "program/program.h"
 
 namespace bb {

@@ -10,7 +10,7 @@
 
 #include "history/encyclopedia/team_season.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/record_text_qt.h"
+#include "platform/text/record_text_qt.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "platform/widgets/grid_view_qt.h"
 #include "program/program.h"

@@ -12,11 +12,11 @@
 
 #include "program/program.h"
 #include "history/tools/tool_folders.h"
-#include "platform/csv_items.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/text_file.h"
+#include "platform/files/csv_items.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/text_file.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
 

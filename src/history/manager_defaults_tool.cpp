@@ -1,7 +1,7 @@
 #include "history/manager_defaults_tool.h"
 
 #include "manager/default_manager.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

@@ -11,14 +11,14 @@
 
 #include <unistd.h>
 
-#include "platform/csv_items.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/files/csv_items.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "store/catalog/ballparks.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "store/catalog/era_table.h"

@@ -13,7 +13,7 @@
 
 #include "league/era_editor.h"
 #include "league/record_book_editor.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 
 namespace bb {

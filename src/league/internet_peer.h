@@ -3,7 +3,7 @@
 // application installs it; the host's and the client's windows find the link here.
 #pragma once
 
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "league/internet/net_link.h"
 
 namespace bb {

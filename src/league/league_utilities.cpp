@@ -4,11 +4,11 @@
 #include <string>
 
 #include "program/program.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "store/league/game_results.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "store/league/playoffs.h"
 #include "records/team_record.h"
 #include "store/league/league_records.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"

@@ -3,7 +3,7 @@
 // default; the ports that ask a person derive from it and keep its decisions.
 #pragma once
 
-#include "engine/session/manager_port.h"
+#include "engine/session/ports/manager_port.h"
 
 namespace bb {
 

@@ -31,7 +31,7 @@ int SpeechRateFor(int narratorSpeed);
 int NarratorVoiceFor(const Program& p, int voices);
 
 // Speaks `text` with the narrator's voice, volume and rate and the speak flags
-// `flags` (platform/speech_port.h), after preparing it; returns the prepared text.
+// `flags` (platform/media/speech_port.h), after preparing it; returns the prepared text.
 // An empty text is not spoken.
 std::string SpeakText(Program& p, const std::string& text, int flags);
 

@@ -4,15 +4,15 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/team_record.h"
 #include "store/catalog/ballparks.h"
 

@@ -15,13 +15,13 @@
 #include <QVBoxLayout>
 
 #include "platform/media/media_files.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "platform/widgets/window_exit_qt.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "media/park_layout_editor.h"
 
 namespace bb {

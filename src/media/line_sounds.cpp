@@ -5,15 +5,15 @@
 
 #include "engine/session/game_state.h"
 #include "media/media_outputs.h"
-#include "platform/media_port.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
-#include "platform/random_source.h"
-#include "platform/yield_port.h"
+#include "platform/media/media_port.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
+#include "platform/numbers/random_source.h"
+#include "platform/media/yield_port.h"
 #include "program/program.h"
 #include "program/random_draws.h"
 #include "program/settings_state.h"
-#include "records/sound_preferences.h"
+#include "records/settings/sound_preferences.h"
 
 namespace bb {
 

@@ -2,8 +2,8 @@
 
 
 #include "media/spoken_text.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 

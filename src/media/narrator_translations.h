@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

@@ -5,17 +5,17 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/media/media_files.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/park_layout.h"
 

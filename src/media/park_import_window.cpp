@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "media/park_import.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "platform/widgets/window_exit_qt.h"
 #include "program/program.h"
 

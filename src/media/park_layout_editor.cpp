@@ -5,14 +5,14 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/media/media_files.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 #include "store/catalog/park_layout.h"
 
 namespace bb {

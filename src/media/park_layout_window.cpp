@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/window_exit_qt.h"
 #include "program/program.h"
 #include "store/catalog/default_park_layout.h"

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "media/announcer.h"
-#include "platform/prompt.h"
-#include "platform/speech_port.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/media/speech_port.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "platform/widgets/window_exit_qt.h"
 #include "program/program.h"

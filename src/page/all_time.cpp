@@ -3,9 +3,9 @@
 #include <unordered_set>
 
 #include "page/panel_frame.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/calendar_state.h"
 #include "program/page_state.h"
 #include "program/program_caches.h"
@@ -13,7 +13,7 @@
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/career_totals.h"
 #include "store/league/game_results.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <utility>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"

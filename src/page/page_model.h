@@ -13,7 +13,7 @@
 
 #include "game/display_list.h"
 #include "platform/grid/text_grid.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 
 namespace bb {
 

@@ -12,7 +12,7 @@
 #include "page/panel_frame.h"
 #include "page/panel_painters.h"
 #include "page/picture_names.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"

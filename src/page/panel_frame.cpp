@@ -4,7 +4,7 @@
 
 #include "page/page_lookups.h"
 #include "page/picture_names.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"
@@ -13,7 +13,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "game/game_preferences.h"
 
 namespace bb {

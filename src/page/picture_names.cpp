@@ -1,7 +1,7 @@
 #include "page/picture_names.h"
 
-#include "platform/bytes.h"
-#include "records/player_record.h"
+#include "platform/bytes/bytes.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

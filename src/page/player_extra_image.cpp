@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "store/league/league_records.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

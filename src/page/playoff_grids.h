@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/grid/text_grid.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "records/game_result_record.h"
+#include "platform/bytes/bytes.h"
+#include "records/game/game_result_record.h"
 #include "records/playoff_record.h"
 #include "records/schedule_record.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "program/correction_tables_state.h"
-#include "records/ballpark_record.h"
-#include "records/park_layout_record.h"
+#include "records/park/ballpark_record.h"
+#include "records/park/park_layout_record.h"
 
 namespace bb {
 

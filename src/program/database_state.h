@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

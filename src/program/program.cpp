@@ -5,9 +5,9 @@
 
 #include "program/file_path_memo.h"
 
-#include "platform/prompt.h"
-#include "platform/speech_port.h"
-#include "platform/yield_port.h"
+#include "platform/desktop/prompt.h"
+#include "platform/media/speech_port.h"
+#include "platform/media/yield_port.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"

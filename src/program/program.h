@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/paths.h"
-#include "platform/random_source.h"
+#include "platform/files/paths.h"
+#include "platform/numbers/random_source.h"
 #include "program/game_codes.h"
 #include "program/program_caches.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/calendar_state.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 #include "records/record_book_record.h"
 
 namespace bb {

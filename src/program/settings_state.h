@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "records/settings_record.h"
-#include "records/sound_settings_record.h"
+#include "records/settings/settings_record.h"
+#include "records/settings/sound_settings_record.h"
 #include "program/text_tables_state.h"
 
 namespace bb {

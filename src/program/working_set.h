@@ -9,8 +9,8 @@
 
 #include "program/draft_pool_state.h"
 #include "program/leader_lists.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_sounds.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "records/field_span.h"
 
 namespace bb {

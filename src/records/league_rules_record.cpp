@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "records/record_fields.h"
 
 namespace bb {

@@ -1,7 +1,7 @@
 #include "records/manager_record.h"
 
 #include "records/record_fields.h"
-#include "records/settled_records.h"
+#include "records/game/settled_records.h"
 
 #include <cstring>
 #include <stdexcept>

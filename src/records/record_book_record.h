@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "records/field_span.h"
 
 namespace bb {

@@ -2,7 +2,7 @@
 
 #include "records/record_fields.h"
 
-#include "records/game_record_fields.h"
+#include "records/game/game_record_fields.h"
 
 namespace bb {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/numbers.h"
-#include "platform/record_file.h"
-#include "records/player_record.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
+#include "records/player/player_record.h"
 #include "records/record_fields.h"
 
 namespace bb {

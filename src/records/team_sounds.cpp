@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "records/record_fields.h"
 
 namespace bb {

@@ -6,12 +6,12 @@
 #include "engine/session/game_state.h"
 #include "game/finish/game_films.h"
 #include "game/saved_game_names.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "records/schedule_record.h"
 
 namespace bb {

@@ -4,14 +4,14 @@
 
 #include "engine/session/game_state.h"
 #include "game/text/game_lines.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
-#include "records/player_record.h"
+#include "records/game/box_score_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -20,13 +20,13 @@
 #include "game/picture_files.h"
 #include "game/resume/rebuild_stats.h"
 #include "game/wmf_image_qt.h"
-#include "platform/colour_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/text/text_encoding.h"
 #include "reports/roster_box_steps.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

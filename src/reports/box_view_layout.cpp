@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include "program/directory_state.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
-#include "records/settings_record.h"
+#include "records/game/box_score_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "season/scheduled/shown_date.h"
 

@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "platform/grid/text_grid.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -17,10 +17,10 @@
 #include <QTreeView>
 
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/csv_export.h"
 
 namespace bb {

@@ -4,9 +4,9 @@
 
 #include "engine/session/game_state.h"
 #include "game/text/game_lines.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/random_draws.h"
@@ -14,9 +14,9 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "game/resume/rebuild_stats.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/report_print.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 

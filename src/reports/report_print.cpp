@@ -5,7 +5,7 @@
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/report_view_model.h"
 
 namespace bb {

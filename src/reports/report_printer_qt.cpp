@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 

@@ -8,15 +8,15 @@
 
 #include "engine/session/game_state.h"
 #include "game/text/report_output.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/media/media_files.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -1,5 +1,5 @@
 #include "reports/report_viewer_window.h"
-#include "platform/desktop_open_qt.h"
+#include "platform/desktop/desktop_open_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,10 +23,10 @@
 
 #include "game/game_screen_model.h"
 #include "game/wmf_image_qt.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "platform/grid/number_text.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "engine/session/game_state.h"
 #include "reports/box_score_view_widget.h"
 #include "reports/game_recap_lines.h"
@@ -37,7 +37,7 @@
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/settings.h"
 #include "platform/widgets/window_stack_qt.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "game/text/report_output.h"
-#include "platform/mail.h"
+#include "platform/desktop/mail.h"
 #include "reports/report_print.h"
 #include "reports/report_view_model.h"
 

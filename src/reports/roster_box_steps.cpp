@@ -1,6 +1,6 @@
 #include "reports/roster_box_steps.h"
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "reports/box_view_layout.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 
 namespace bb {

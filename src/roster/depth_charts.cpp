@@ -8,13 +8,13 @@
 
 #include "engine/stats/pitcher_rates.h"
 #include "platform/grid/number_text.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/daily_lineups.h"
 #include "store/settings/text_tables.h"
 

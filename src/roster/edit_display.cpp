@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
 

@@ -1,5 +1,5 @@
 #include "roster/player_card_window.h"
-#include "platform/desktop_open_qt.h"
+#include "platform/desktop/desktop_open_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,17 +15,17 @@
 
 #include <algorithm>
 
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/player_card/bats_diagnostic.h"
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_common.h"

@@ -21,9 +21,9 @@
 
 #include "game/field_canvas_widget.h"
 #include "platform/widgets/background_picture_qt.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"

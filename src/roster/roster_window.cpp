@@ -27,10 +27,10 @@
 #include <string_view>
 
 #include "engine/session/game_state.h"
-#include "platform/colour_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/text/text_encoding.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

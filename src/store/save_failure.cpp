@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/disk/write_failure.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "store/league/league_rules.h"
 #include "store/league/record_book.h"
 #include "program/rules_state.h"

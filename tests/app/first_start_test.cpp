@@ -9,8 +9,8 @@
 
 #include "app/first_start.h"
 #include "app/startup.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"

@@ -4,7 +4,7 @@
 
 #include "engine/session/game_state.h"
 #include "game/resume_game.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "store/league/game_results.h"

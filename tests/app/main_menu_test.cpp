@@ -6,7 +6,7 @@
 
 #include "store/league/data_folders.h"
 #include "engine/session/game_state.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"

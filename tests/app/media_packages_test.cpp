@@ -6,8 +6,8 @@
 
 #include "store/league/data_folders.h"
 #include "app/startup.h"
-#include "platform/record_file.h"
-#include "platform/zip_archive.h"
+#include "platform/files/record_file.h"
+#include "platform/files/zip_archive.h"
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
 #include "support/test_program.h"

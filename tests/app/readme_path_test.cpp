@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "app/first_start.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "program/program.h"
 #include "support/empty_data_root.h"
 #include "support/test_paths.h"

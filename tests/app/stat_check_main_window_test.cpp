@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/report_viewer_window.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"

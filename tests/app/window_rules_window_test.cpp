@@ -26,8 +26,8 @@
 
 #include "app/guarded_application_qt.h"
 #include "app/window_fit_qt.h"
-#include "platform/prompt.h"
-#include "platform/prompt_qt.h"
+#include "platform/desktop/prompt.h"
+#include "platform/desktop/prompt_qt.h"
 #include "platform/widgets/window_exit_qt.h"
 #include "platform/widgets/window_stack_qt.h"
 #include "support/close_box.h"

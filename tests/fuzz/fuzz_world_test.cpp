@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/zip_archive.h"
+#include "platform/files/zip_archive.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"

@@ -12,7 +12,7 @@
 #include "engine/session/presentation_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -25,11 +25,11 @@
 
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "program/program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/catalog/era_table.h"
 #include "support/test_program.h"
 

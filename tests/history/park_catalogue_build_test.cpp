@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "store/catalog/ballparks.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "store/settings/settings.h"
 #include "support/test_program.h"
 

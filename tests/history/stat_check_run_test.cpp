@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "history/stat_check.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/full_disk.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
 #include "support/test_program.h"

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/team/opponent_stats_upgrade.h"
 #include "support/test_program.h"
 

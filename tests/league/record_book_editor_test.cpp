@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/record_book.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/calendar_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "store/league/game_results.h"
 #include "store/league/playoffs.h"
 #include "store/team_load_fixture.h"

@@ -8,12 +8,12 @@
 
 #include "engine/game_fixture.h"
 #include "media/media_outputs.h"
-#include "platform/random_source.h"
-#include "platform/yield_port.h"
+#include "platform/numbers/random_source.h"
+#include "platform/media/yield_port.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
-#include "records/ballpark_record.h"
-#include "records/sound_preferences.h"
+#include "records/park/ballpark_record.h"
+#include "records/settings/sound_preferences.h"
 #include "support/recording_media_port.h"
 #include "support/recording_speech_port.h"
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/team_record.h"
 #include "store/catalog/ballparks.h"
 #include "support/test_program.h"

@@ -10,11 +10,11 @@
 #include "engine/game_fixture.h"
 #include "engine/session/presentation_state.h"
 #include "media/media_outputs.h"
-#include "platform/random_source.h"
-#include "platform/yield_port.h"
+#include "platform/numbers/random_source.h"
+#include "platform/media/yield_port.h"
 #include "program/settings_state.h"
-#include "records/sound_preferences.h"
-#include "records/sound_settings_record.h"
+#include "records/settings/sound_preferences.h"
+#include "records/settings/sound_settings_record.h"
 #include "support/recording_media_port.h"
 
 namespace bb::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/settings_state.h"
 #include "support/test_program.h"
 

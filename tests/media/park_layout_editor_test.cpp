@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "game/screen/park_layout_in_use.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/default_park_layout.h"
 #include "store/catalog/park_layout.h"

@@ -25,7 +25,7 @@
 #include "league/internet/net_ui_port.h"
 #include "league/internet/wait_port_qt.h"
 #include "league/internet_peer.h"
-#include "platform/tcp_link_qt.h"
+#include "platform/link/tcp_link_qt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "support/net_game_setup.h"

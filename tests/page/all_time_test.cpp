@@ -4,8 +4,8 @@
 
 #include "page/page_model.h"
 #include "page/panel_frame.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/report_state.h"

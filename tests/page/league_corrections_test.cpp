@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "page/player_extra_image.h"
-#include "records/player_file_image.h"
-#include "records/player_satellites.h"
-#include "records/player_record.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_satellites.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/league/league_rules.h"
 #include "support/test_program.h"

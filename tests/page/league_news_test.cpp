@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/schedule_record.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"

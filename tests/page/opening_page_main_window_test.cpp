@@ -14,7 +14,7 @@
 #include "page/opening_page_widget.h"
 #include "page/page_bottom_grid.h"
 #include "page/page_model.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"

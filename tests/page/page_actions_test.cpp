@@ -4,7 +4,7 @@
 
 #include "engine/session/game_state.h"
 #include "page/page_model.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/page_state.h"
@@ -13,7 +13,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/schedule_record.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"

@@ -12,7 +12,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/manager_record.h"
 #include "records/schedule_record.h"
 #include "store/settings/text_tables.h"

@@ -25,7 +25,7 @@
 #include "page/opening_page_widget.h"
 #include "page/page_actions.h"
 #include "page/page_model.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "program/calendar_state.h"
 #include "records/schedule_record.h"
 #include "program/page_state.h"

@@ -13,8 +13,8 @@
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -15,7 +15,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "support/test_program.h"
 #include "game/game_preferences.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/test_program.h"
 
 namespace bb {

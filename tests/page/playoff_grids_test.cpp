@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "page/playoff_fixture.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace bb {
 namespace {

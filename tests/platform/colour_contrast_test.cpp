@@ -1,4 +1,4 @@
-#include "platform/colour_contrast.h"
+#include "platform/desktop/colour_contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 
 #include <fstream>
 #include <string>

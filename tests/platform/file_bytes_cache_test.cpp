@@ -1,4 +1,4 @@
-#include "platform/file_bytes_cache.h"
+#include "platform/files/file_bytes_cache.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "support/test_program.h"
 
 namespace bb {

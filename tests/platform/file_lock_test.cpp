@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "support/test_program.h"
 
 namespace bb {

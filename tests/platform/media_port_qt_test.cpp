@@ -1,4 +1,4 @@
-#include "platform/media_port_qt.h"
+#include "platform/media/media_port_qt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

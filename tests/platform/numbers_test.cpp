@@ -1,11 +1,11 @@
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 #include <chrono>
 #include <fstream>
@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/file_bytes_cache.h"
-#include "platform/folder_index.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/files/file_bytes_cache.h"
+#include "platform/files/folder_index.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -1,4 +1,4 @@
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/file_bytes_cache.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/file_bytes_cache.h"
 #include "support/test_program.h"
 
 namespace bb {

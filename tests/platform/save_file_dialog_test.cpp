@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/prompt_qt.h"
+#include "platform/desktop/prompt_qt.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -1,10 +1,10 @@
-#include "platform/speech_port_qt.h"
+#include "platform/media/speech_port_qt.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/yield_port_qt.h"
+#include "platform/media/yield_port_qt.h"
 
 namespace bb {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/file_bytes_cache.h"
+#include "platform/files/file_bytes_cache.h"
 
 #include <chrono>
 #include <fstream>
@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "program/calendar_state.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"

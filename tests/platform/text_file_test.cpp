@@ -1,4 +1,4 @@
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <stdexcept>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "support/test_program.h"
 
 namespace bb {

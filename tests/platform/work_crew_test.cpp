@@ -1,4 +1,4 @@
-#include "platform/work_crew.h"
+#include "platform/threads/work_crew.h"
 
 #include <sched.h>
 #include <sys/wait.h>

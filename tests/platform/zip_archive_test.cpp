@@ -1,10 +1,10 @@
-#include "platform/zip_archive.h"
+#include "platform/files/zip_archive.h"
 
 #include <zip.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "support/test_program.h"
 
 namespace bb {

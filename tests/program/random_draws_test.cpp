@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "program/program.h"
 
 namespace bb {

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "store/layout_check.h"
-#include "records/box_score_record.h"
-#include "records/box_set_bytes.h"
+#include "records/game/box_score_record.h"
+#include "records/game/box_set_bytes.h"
 
 namespace bb {
 namespace {

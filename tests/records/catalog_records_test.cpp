@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "platform/bytes.h"
-#include "records/ballpark_record.h"
+#include "platform/bytes/bytes.h"
+#include "records/park/ballpark_record.h"
 #include "records/manager_record.h"
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 #include "store/layout_check.h"
 
 namespace bb {

@@ -1,8 +1,8 @@
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/layout_check.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"

@@ -1,4 +1,4 @@
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 #include <array>
 #include <cstring>
@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "records/record_fields.h"
-#include "records/settled_records.h"
+#include "records/game/settled_records.h"
 #include "store/layout_check.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"

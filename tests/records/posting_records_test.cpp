@@ -1,8 +1,8 @@
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "store/layout_check.h"
 
 namespace bb {

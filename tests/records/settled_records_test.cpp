@@ -1,6 +1,6 @@
 // A record settled into its own encoding is what decoding that encoding gives:
 // every field, the texts to their full blank-padded width, and the reserved bytes.
-#include "records/settled_records.h"
+#include "records/game/settled_records.h"
 
 #include <initializer_list>
 #include <string>
@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_sounds.h"
 #include "store/layout_check.h"
 

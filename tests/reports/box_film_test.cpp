@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "reports/box_view_layout.h"

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "engine/session/game_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
-#include "records/player_record.h"
+#include "records/game/box_score_record.h"
+#include "records/player/player_record.h"
 #include "support/test_program.h"
 
 namespace bb {

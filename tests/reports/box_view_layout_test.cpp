@@ -11,7 +11,7 @@
 
 #include "game/text/game_texts.h"
 #include "game/text/text_fixture.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "season/scheduled/shown_date.h"
 #include "support/test_program.h"
 

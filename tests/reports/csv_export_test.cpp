@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/grid/text_grid.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 #include "support/full_disk.h"
 #include "support/test_program.h"

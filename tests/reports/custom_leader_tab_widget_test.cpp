@@ -22,9 +22,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/leaders/leader_board_window.h"
 #include "store/league/league_records.h"
 #include "store/settings/settings.h"

@@ -17,7 +17,7 @@
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "support/recording_report_presenter.h"

@@ -12,9 +12,9 @@
 #include "game/text/game_recap.h"
 #include "game/text/game_texts.h"
 #include "game/text/text_fixture.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "program/report_state.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "reports/report_print.h"
 #include "support/test_program.h"
 

@@ -28,13 +28,13 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/league/data_folders.h"
 #include "store/league/league_records.h"
 #include "store/settings/settings.h"

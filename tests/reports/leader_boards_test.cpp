@@ -21,7 +21,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/leaders/leader_board_state.h"
 #include "reports/leaders/leader_rules.h"
 #include "roster/transactions/combo_players.h"

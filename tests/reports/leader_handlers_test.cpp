@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "leader_league_fixture.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/player_card/card_open.h"
 #include "store/settings/settings.h"
 

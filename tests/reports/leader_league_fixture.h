@@ -13,7 +13,7 @@
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "reports/leaders/leader_print.h"
 #include "support/test_program.h"
 

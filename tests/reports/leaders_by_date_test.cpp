@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
 #include "records/team_record.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"

@@ -21,10 +21,10 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"
 #include "support/fixture_league.h"

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "reports/league/league_grid.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"

@@ -20,14 +20,14 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/posting_records.h"
-#include "records/settings_record.h"
+#include "records/game/posting_records.h"
+#include "records/settings/settings_record.h"
 #include "reports/report_viewer_window.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 
 namespace bb::test {
 

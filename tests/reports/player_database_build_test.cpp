@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "store/league/league_records.h"
 #include "support/test_program.h"
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "game/text/report_output.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "reports/sharing/report_mail.h"

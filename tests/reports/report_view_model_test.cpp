@@ -11,7 +11,7 @@
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"
 

@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "game/text/text_fixture.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/report_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "reports/box_score_view_widget.h"
 #include "reports/report_viewer_window.h"
 #include "roster/team/roster_links.h"

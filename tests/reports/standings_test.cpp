@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "game/text/league_report_texts.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -17,7 +17,7 @@
 #include "program/settings_state.h"
 #include "records/manager_record.h"
 #include "records/schedule_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "reports/league/standings.h"
 #include "store/league/team_directory.h"

@@ -18,7 +18,7 @@
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "store/settings/text_tables.h"
 #include "reports/league_player_fixture.h"
 #include "support/test_program.h"

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

@@ -26,12 +26,12 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "roster/roster_screen_state.h"
 #include "roster/roster_window.h"

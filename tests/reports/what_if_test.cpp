@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "store/catalog/ballparks.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"

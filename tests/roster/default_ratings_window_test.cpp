@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/prompt.h"
-#include "records/player_record.h"
+#include "platform/desktop/prompt.h"
+#include "records/player/player_record.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"

@@ -10,7 +10,7 @@
 
 #include "program/calendar_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/roster_grid.h"
 #include "roster/roster_screen_state.h"
 #include "store/league/team_directory.h"

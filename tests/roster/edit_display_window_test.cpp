@@ -20,10 +20,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/roster_window.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"

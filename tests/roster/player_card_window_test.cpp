@@ -24,7 +24,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/player_card_window_qt.h"
 #include "roster/roster_hub_window.h"

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "roster/roster_grid.h"
 #include "roster/roster_screen_state.h"
 #include "store/league/team_directory.h"

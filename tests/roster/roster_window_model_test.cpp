@@ -10,7 +10,7 @@
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/schedule_record.h"
 #include "roster/manager_tab.h"
 #include "roster/roster_screen_state.h"

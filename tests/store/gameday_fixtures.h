@@ -4,7 +4,7 @@
 #include "program/program.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "records/field_span.h"
 
 namespace bb::test {

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "program/program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "store/league/game_results.h"
-#include "records/game_result_record.h"
-#include "records/player_record.h"
+#include "records/game/game_result_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "program/working_set.h"
 #include "store/league/league_records.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/startup.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "support/test_paths.h"
 

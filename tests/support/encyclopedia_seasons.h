@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/career/career_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/league/team_directory.h"

@@ -8,7 +8,7 @@
 
 #include "manager/default_manager.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
 #include "records/manager_record.h"

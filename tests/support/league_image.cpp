@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace bb::test {
 

@@ -4,13 +4,13 @@
 #include <sstream>
 
 #include "engine/session/game_state.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "store/team/team_load_repairs.h"
 #include "support/fixture_league.h"
 

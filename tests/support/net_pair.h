@@ -10,7 +10,7 @@
 
 #include "league/internet/net_link.h"
 #include "league/internet_peer.h"
-#include "platform/link_pipe.h"
+#include "platform/link/link_pipe.h"
 #include "support/pipe_wait.h"
 #include "support/test_program.h"
 

@@ -1,6 +1,6 @@
 #include "support/one_game_schedule.h"
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "records/schedule_record.h"

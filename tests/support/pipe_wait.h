@@ -3,7 +3,7 @@
 #pragma once
 
 #include "league/internet/wait_port.h"
-#include "platform/link_pipe.h"
+#include "platform/link/link_pipe.h"
 
 namespace bb::test {
 

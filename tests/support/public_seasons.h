@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "history/lahman/season_import.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "program/program.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
 #include "program/settings_state.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/display_list.h"
-#include "platform/colour_contrast.h"
+#include "platform/desktop/colour_contrast.h"
 
 namespace bb::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mail.h"
+#include "platform/desktop/mail.h"
 
 namespace bb::test {
 

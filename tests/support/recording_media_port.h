@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_port.h"
+#include "platform/media/media_port.h"
 
 namespace bb::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 
 namespace bb::test {
 

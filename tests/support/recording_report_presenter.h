@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/text/report_output.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/report_state.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/speech_port.h"
+#include "platform/media/speech_port.h"
 
 namespace bb::test {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/picker/era_norms.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb::test {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/session/game_state.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 
 namespace bb::test {
 

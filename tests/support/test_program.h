@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "program/program.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 
 namespace bb::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 
 namespace bb::test {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/zip_archive.h"
-#include "records/sound_settings_record.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/zip_archive.h"
+#include "records/settings/sound_settings_record.h"
 #include "sound_kit.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 namespace {

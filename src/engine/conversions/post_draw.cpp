@@ -18,7 +18,7 @@
 #include "engine/session/game_state.h"
 #include "engine/picker/picker_context.h"
 #include "engine/conversions/pitch_rare_conversions.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "engine/conversions/play_rare_conversions.h"
 #include "engine/picker/draw_bounds.h"
 #include "program/random_draws.h"

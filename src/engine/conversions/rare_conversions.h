@@ -13,7 +13,7 @@
 
 #include "engine/runners/bases.h"
 #include "program/game_codes.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -9,11 +9,11 @@
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "program/working_set.h"
 

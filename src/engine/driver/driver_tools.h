@@ -9,7 +9,7 @@
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
 

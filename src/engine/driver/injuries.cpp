@@ -8,14 +8,14 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/manager_port.h"
+#include "engine/session/ports/manager_port.h"
 #include "engine/driver/injury_history.h"
 #include "engine/driver/injury_inputs.h"
 #include "engine/driver/lineup_scan.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "engine/narration/play_narration.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -5,8 +5,8 @@
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/date_journal.h"
-#include "platform/numbers.h"
-#include "records/player_record.h"
+#include "platform/numbers/numbers.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -7,7 +7,7 @@
 #include "engine/session/game_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "program/working_set.h"
 
 namespace bb {

@@ -15,11 +15,11 @@
 #include "engine/driver/ordinal_label.h"
 #include "engine/driver/same_bytes.h"
 #include "engine/session/game_state.h"
-#include "engine/session/manager_port.h"
-#include "engine/session/play_log.h"
-#include "engine/session/presentation_port.h"
-#include "platform/trimmed.h"
-#include "records/player_record.h"
+#include "engine/session/ports/manager_port.h"
+#include "engine/session/scoring/play_log.h"
+#include "engine/session/ports/presentation_port.h"
+#include "platform/text/trimmed.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

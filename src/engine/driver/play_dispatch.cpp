@@ -10,10 +10,10 @@
 #include "engine/plays/ground_ball_handlers.h"
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/pitch_event_handlers.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "program/random_draws.h"
 #include "engine/narration/play_narration.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

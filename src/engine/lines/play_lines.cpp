@@ -9,11 +9,11 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/bytes.h"
-#include "platform/trimmed.h"
+#include "platform/bytes/bytes.h"
+#include "platform/text/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

@@ -17,13 +17,13 @@
 #include "engine/narration/colour_remarks.h"
 #include "engine/narration/narration_tools.h"
 #include "engine/narration/play_narration.h"
-#include "platform/bytes.h"
-#include "platform/trimmed.h"
+#include "platform/bytes/bytes.h"
+#include "platform/text/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
-#include "records/player_record.h"
+#include "records/park/ballpark_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

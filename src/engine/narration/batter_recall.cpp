@@ -12,11 +12,11 @@
 #include "engine/plays/pitch_events/pitch_wordings.h"
 #include "engine/narration/colour_remarks.h"
 #include "engine/narration/play_narration.h"
-#include "platform/bytes.h"
-#include "platform/trimmed.h"
+#include "platform/bytes/bytes.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

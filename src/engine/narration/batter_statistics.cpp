@@ -13,14 +13,14 @@
 #include "engine/narration/colour_inputs.h"
 #include "engine/narration/colour_remarks.h"
 #include "engine/narration/narration_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/lines/play_lines.h"
-#include "platform/same_text.h"
-#include "records/player_record.h"
+#include "platform/text/same_text.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

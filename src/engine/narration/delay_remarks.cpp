@@ -16,7 +16,7 @@
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "platform/numbers/index_cast.h"
 

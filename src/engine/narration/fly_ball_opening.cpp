@@ -13,7 +13,7 @@
 #include "engine/narration/narration_tools.h"
 #include "engine/narration/play_narration.h"
 #include "engine/narration/short_pickers.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 
 namespace bb {

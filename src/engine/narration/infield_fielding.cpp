@@ -9,7 +9,7 @@
 #include "engine/session/game_state.h"
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/narration_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 
 namespace bb {

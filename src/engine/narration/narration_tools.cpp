@@ -17,12 +17,12 @@
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
 #include "engine/narration/colour_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -11,7 +11,7 @@
 #include "engine/plays/pitch_events/pitch_wordings.h"  // Roll, OneIn
 #include "engine/session/game_state.h"
 #include "engine/narration/narration_state.h"
-#include "platform/trimmed.h"  // TrimmedRight
+#include "platform/text/trimmed.h"  // TrimmedRight
 #include "program/program.h"
 
 namespace bb {

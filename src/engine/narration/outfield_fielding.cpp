@@ -13,10 +13,10 @@
 #include "engine/session/game_state.h"
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/narration_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {

@@ -6,17 +6,17 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/catalog/phrases.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 #include "platform/numbers/index_cast.h"
 

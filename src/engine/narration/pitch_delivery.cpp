@@ -17,15 +17,15 @@
 #include "engine/narration/colour_tools.h"
 #include "engine/narration/narration_tools.h"
 #include "engine/narration/play_narration.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/playoff_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

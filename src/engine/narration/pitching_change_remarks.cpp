@@ -11,14 +11,14 @@
 #include "engine/stats/pitcher_rates.h"
 #include "engine/narration/narration_tools.h"
 #include "engine/narration/play_narration.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/career_totals.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "engine/narration/phrase_editor.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {

@@ -10,9 +10,9 @@
 #include "program/random_draws.h"
 #include "engine/narration/colour_remarks.h"
 #include "engine/narration/narration_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/session/game_state.h"
 #include "engine/narration/narration_tools.h"
 #include "engine/narration/play_narration.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/picker/era_norms.h"
 #include "engine/picker/matchup_lines.h"
 #include "engine/picker/outcome_rates.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

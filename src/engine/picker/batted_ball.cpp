@@ -5,7 +5,7 @@
 
 #include "engine/picker/draw_bounds.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace bb {
 

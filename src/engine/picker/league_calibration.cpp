@@ -9,11 +9,11 @@
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/file_bytes_cache.h"
-#include "platform/record_file.h"
+#include "platform/files/file_bytes_cache.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/league_records.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 
 #include "engine/picker/era_norms.h"
 #include "engine/stats/batting_counts.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -18,7 +18,7 @@
 #include "engine/picker/matchup_lines.h"
 #include "engine/picker/outcome_rates.h"
 #include "engine/picker/usage_penalties.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

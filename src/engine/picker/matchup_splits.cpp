@@ -3,7 +3,7 @@
 #include "program/program.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

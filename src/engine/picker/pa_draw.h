@@ -11,7 +11,7 @@
 #include "engine/runners/bases.h"
 #include "engine/picker/outcome_rates.h"
 #include "program/game_codes.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -13,7 +13,7 @@
 #include "engine/session/side_records.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/picker/matchup_memo.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"

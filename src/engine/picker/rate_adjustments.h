@@ -14,7 +14,7 @@
 #include "engine/runners/runner_hold.h"
 #include "engine/picker/era_norms.h"
 #include "engine/picker/outcome_rates.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

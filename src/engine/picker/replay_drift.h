@@ -6,7 +6,7 @@
 
 #include "engine/picker/league_calibration.h"
 #include "engine/picker/outcome_rates.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -14,7 +14,7 @@
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/calendar_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"

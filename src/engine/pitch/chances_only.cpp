@@ -2,7 +2,7 @@
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "engine/pitch/run_chances.h"
 
 namespace bb {

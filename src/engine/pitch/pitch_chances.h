@@ -9,7 +9,7 @@
 
 #include "engine/picker/outcome_rates.h"
 #include "engine/pitch/pitch_model_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/pitch/pitch_model_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

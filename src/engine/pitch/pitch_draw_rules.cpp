@@ -2,7 +2,7 @@
 
 #include "engine/pitch/pitch_draw.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "store/catalog/era_table.h"
 
 namespace bb {

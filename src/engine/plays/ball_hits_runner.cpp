@@ -2,12 +2,12 @@
 // the nearest fielder, and the batter is credited with a single and takes first,
 // forcing runners as needed. No run scores on the play.
 #include "program/program.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/play_narration.h"
 

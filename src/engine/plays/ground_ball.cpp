@@ -8,21 +8,21 @@
 #include <cstdlib>
 
 #include "program/program.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "program/random_draws.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/play_narration.h"
 #include "engine/narration/narration_tools.h"
-#include "platform/numbers.h"
-#include "records/player_record.h"
+#include "platform/numbers/numbers.h"
+#include "records/player/player_record.h"
 #include "program/working_set.h"
 
 namespace bb {

@@ -12,10 +12,10 @@
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
-#include "platform/numbers.h"
-#include "platform/trimmed.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/trimmed.h"
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

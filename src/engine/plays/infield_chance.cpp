@@ -2,7 +2,7 @@
 // at the batter. The handler picks the fielder and tells the ball; runner
 // advancement decides whether a play is made.
 #include "program/program.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/ground_ball.h"

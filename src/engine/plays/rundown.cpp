@@ -2,12 +2,12 @@
 // The fielder of the grounder chases him; he is tagged out or gets back, and except
 // on a double play the batter ends on first.
 #include "program/program.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/play_narration.h"
 

@@ -2,12 +2,12 @@
 // the grounder, steps on third and throws to second, and the relay to first
 // completes three outs. The half-inning is over.
 #include "program/program.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/play_narration.h"
 

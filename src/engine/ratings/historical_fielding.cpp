@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/text_file.h"
-#include "records/player_record.h"
+#include "platform/files/text_file.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 
 namespace bb {

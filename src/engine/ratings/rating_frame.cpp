@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/stats/rate_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace bb {
 

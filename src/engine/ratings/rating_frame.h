@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -12,7 +12,7 @@
 #include "engine/ratings/fielding_ratings.h"
 #include "engine/ratings/pitching_ratings.h"
 #include "store/gameday/pitch_repertoire.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"
 #include "store/league/league_records.h"

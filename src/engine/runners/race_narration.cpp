@@ -7,14 +7,14 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
-#include "engine/session/manager_port.h"
-#include "engine/session/play_log.h"
+#include "engine/session/ports/game_view_port.h"
+#include "engine/session/ports/manager_port.h"
+#include "engine/session/scoring/play_log.h"
 #include "program/random_draws.h"
 #include "engine/narration/play_narration.h"
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -11,13 +11,13 @@
 #include "engine/session/game_state.h"
 #include "engine/picker/matchup_splits.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

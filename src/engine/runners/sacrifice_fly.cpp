@@ -5,11 +5,11 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/runners/outfield/outfield_tools.h"
 #include "engine/runners/runner_advancement.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -12,12 +12,12 @@
 #include "engine/runners/steal_plays.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "engine/session/scoring/scoring.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

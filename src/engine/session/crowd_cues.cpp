@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "program/program.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball_tools.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "program/program.h"
 #include "store/journal/journal.h"
 

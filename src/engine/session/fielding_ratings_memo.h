@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 // these places from here.
 #pragma once
 
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
-#include "engine/session/manager_port.h"
+#include "engine/session/ports/manager_port.h"
 #include "engine/driver/lineup_announcements.h"
 #include "engine/driver/play_driver.h"
 #include "store/league/roster_limits.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/session/stage_frame.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 
 namespace bb {
 

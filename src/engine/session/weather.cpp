@@ -7,8 +7,8 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
 
 namespace bb {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "program/program.h"
 #include "engine/stats/rate_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 

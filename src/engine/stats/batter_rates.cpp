@@ -5,9 +5,9 @@
 #include "program/program.h"
 #include "engine/stats/rate_statistics.h"
 #include "engine/stats/rate_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/working_set.h"
-#include "records/stat_line_difference.h"
+#include "records/game/stat_line_difference.h"
 
 namespace bb {
 

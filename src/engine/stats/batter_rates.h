@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/stats/batting_counts.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -1,6 +1,6 @@
 #include "engine/stats/batting_counts.h"
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 #include "engine/stats/batter_rates.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/rate_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/working_set.h"
 
 namespace bb {

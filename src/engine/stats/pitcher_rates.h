@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/stats/batter_rates.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/session/current_game_lines.h"
+#include "engine/session/scoring/current_game_lines.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/team/opponent_stats_upgrade.h"

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/numbers.h"
-#include "records/player_record.h"
+#include "platform/numbers/numbers.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

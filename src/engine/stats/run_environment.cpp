@@ -5,8 +5,8 @@
 
 #include "program/program.h"
 #include "engine/stats/rate_text.h"
-#include "platform/numbers.h"
-#include "records/ballpark_record.h"
+#include "platform/numbers/numbers.h"
+#include "records/park/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 

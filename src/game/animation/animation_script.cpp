@@ -5,7 +5,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "engine/session/presentation_state.h"
 #include "game/animation/animation_families.h"
 #include "game/animation/field_animations.h"
@@ -17,7 +17,7 @@
 #include "game/game_screen_model.h"
 #include "game/screen/panel_tools.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

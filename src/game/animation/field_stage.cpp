@@ -8,7 +8,7 @@
 #include "game/animation/animation_families.h"
 #include "game/animation/stage_tools.h"
 #include "game/game_screen_model.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 
 namespace bb {
 

@@ -8,10 +8,10 @@
 #include "game/picture_files.h"
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
-#include "platform/media_port.h"
+#include "platform/media/media_port.h"
 #include "media/crowd_between_plays.h"
 #include "media/line_sounds.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "records/team_sounds.h"
 
 namespace bb {

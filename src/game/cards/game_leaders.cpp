@@ -6,12 +6,12 @@
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "game/screen/screen_tools.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "program/leader_lists.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "store/league/league_records.h"
 
 namespace bb {

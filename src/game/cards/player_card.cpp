@@ -10,10 +10,10 @@
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "game/screen/screen_tools.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "store/league/career_totals.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "store/settings/settings.h"
 #include "platform/numbers/index_cast.h"
 

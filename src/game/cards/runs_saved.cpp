@@ -6,13 +6,13 @@
 #include "engine/session/game_inputs.h"
 #include "game/cards/card_tables.h"
 #include "engine/stats/award_values.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/program_caches.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
-#include "records/player_file_image.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
+#include "records/player/player_file_image.h"
 
 namespace bb {
 

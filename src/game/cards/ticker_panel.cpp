@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/session/score_ticker.h"
+#include "engine/session/scoring/score_ticker.h"
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "game/screen/screen_tools.h"

@@ -6,10 +6,10 @@
 #include "engine/conversions/forced_result.h"
 #include "engine/driver/play_dispatch.h"
 #include "engine/session/game_state.h"
-#include "platform/bytes.h"
-#include "platform/random_source.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/random_source.h"
 #include "program/program.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/control/link_display.h"
 
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "program/program.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb {
 

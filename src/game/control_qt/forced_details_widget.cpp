@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "game/control/game_aids.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {

@@ -11,9 +11,9 @@
 
 #include "engine/session/game_state.h"
 #include "game/control/game_aids.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "game/control_qt/window_text_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {

@@ -7,7 +7,7 @@
 
 #include "engine/session/game_state.h"
 #include "game/control/game_setup_confirm.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {

@@ -14,10 +14,10 @@
 #include <algorithm>
 
 #include "game/start/team_choice.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
 #include "game/control_qt/window_text_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/team_record.h"

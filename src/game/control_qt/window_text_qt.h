@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 

@@ -7,7 +7,7 @@
 #include "game/play_presentation.h"
 #include "platform/grid/text_grid.h"
 #include "manager/person/person_changes.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "platform/numbers/index_cast.h"

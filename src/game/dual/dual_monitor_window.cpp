@@ -25,9 +25,9 @@
 #include "game/text/league_report_texts.h"
 #include "engine/session/game_state.h"
 #include "platform/widgets/background_picture_qt.h"
-#include "platform/colour_qt.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "roster/player_card_window.h"
 

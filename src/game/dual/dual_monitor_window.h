@@ -11,10 +11,10 @@
 
 #include "platform/grid/text_grid.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "game/dual/dual_grid_commands.h"
 #include "game/dual/dual_report_tabs.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 
 class QTabWidget;
 class QTableView;

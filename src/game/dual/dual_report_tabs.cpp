@@ -8,7 +8,7 @@
 #include "game/screen/panel_tools.h"
 #include "game/text/league_report_texts.h"
 #include "game/text/game_texts.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "store/league/league_records.h"
 
 namespace bb {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QString>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb::finish_qt {
 

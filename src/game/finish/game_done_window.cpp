@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "game/generic_figures_qt.h"
-#include "platform/colour_qt.h"
-#include "platform/mail.h"
-#include "platform/prompt.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/desktop/mail.h"
+#include "platform/desktop/prompt.h"
 #include "game/finish/finish_widgets_qt.h"
 #include "program/program.h"
 

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "game/text/report_output.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 
 namespace bb {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 
 namespace bb {
 

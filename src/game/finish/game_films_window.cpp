@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "game/finish/finish_widgets_qt.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 
 namespace bb {

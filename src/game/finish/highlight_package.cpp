@@ -2,8 +2,8 @@
 
 #include "game/text/report_output.h"
 #include "game/text/report_text.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"

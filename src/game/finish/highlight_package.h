@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/session/highlights.h"
+#include "engine/session/scoring/highlights.h"
 
 namespace bb {
 

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "game/finish/finish_widgets_qt.h"
 #include "program/program.h"
 

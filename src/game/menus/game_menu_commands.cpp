@@ -6,7 +6,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/highlights.h"
+#include "engine/session/scoring/highlights.h"
 #include "game/box_score.h"
 #include "game/game_menus.h"
 #include "game/game_preferences.h"
@@ -24,7 +24,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "platform/numbers/index_cast.h"

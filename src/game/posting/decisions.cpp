@@ -6,8 +6,8 @@
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
 #include "game/posting/posting_common.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
 

@@ -10,14 +10,14 @@
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
 #include "game/saved_game_names.h"
-#include "platform/bytes.h"
-#include "platform/folder_index.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/folder_index.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/journal/journal.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 
 namespace bb {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/session/game_state.h"
-#include "platform/byte_or.h"
-#include "platform/bytes.h"
+#include "platform/bytes/byte_or.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

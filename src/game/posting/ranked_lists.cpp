@@ -11,9 +11,9 @@
 
 #include "game/posting/posting_common.h"
 #include "platform/grid/exchange_sort.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "store/league/record_book.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 
 namespace bb {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/same_text.h"
+#include "platform/text/same_text.h"
 
 namespace bb {
 

@@ -9,14 +9,14 @@
 #include "game/posting/post_game_injury.h"
 #include "game/posting/posting_common.h"
 #include "game/saved_game_names.h"
-#include "platform/byte_or.h"
-#include "platform/numbers.h"
+#include "platform/bytes/byte_or.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 
 namespace bb {

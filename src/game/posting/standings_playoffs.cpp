@@ -9,8 +9,8 @@
 #include "game/posting/playoff_series.h"
 #include "game/posting/posting_common.h"
 #include "game/posting_steps.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
@@ -18,7 +18,7 @@
 #include "store/journal/journal.h"
 #include "store/league/playoffs.h"
 #include "records/playoff_record.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/bytes.h"
-#include "platform/csv_items.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

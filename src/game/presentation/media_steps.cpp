@@ -2,15 +2,15 @@
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "engine/session/presentation_state.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "media/announcer.h"
 #include "media/crowd_between_plays.h"
 #include "media/line_sounds.h"
-#include "platform/media_port.h"
-#include "platform/speech_port.h"
+#include "platform/media/media_port.h"
+#include "platform/media/speech_port.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 

@@ -13,8 +13,8 @@
 #include "engine/driver/lineup_scan.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/game_view_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "engine/session/presentation_state.h"
 #include "program/random_draws.h"
 #include "game/animation/replay_store.h"
@@ -30,10 +30,10 @@
 #include "manager/in_game_decisions.h"
 #include "program/program.h"
 #include "program/rules_state.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
-#include "platform/speech_port.h"
+#include "platform/media/speech_port.h"
 
 namespace bb {
 namespace {

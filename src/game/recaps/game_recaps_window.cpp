@@ -1,5 +1,5 @@
 #include "game/recaps/game_recaps_window.h"
-#include "platform/desktop_open_qt.h"
+#include "platform/desktop/desktop_open_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,12 +15,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "store/league/league_rules.h"
 #include "records/team_record.h"
-#include "platform/record_text_qt.h"
+#include "platform/text/record_text_qt.h"
 
 namespace bb {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/session/game_state.h"
-#include "engine/session/current_game_lines.h"
+#include "engine/session/scoring/current_game_lines.h"
 #include "engine/runners/steal_state.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "store/team/team_io.h"
 #include "platform/numbers/index_cast.h"
 

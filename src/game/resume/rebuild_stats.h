@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "game/resume/saved_game_list.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 
 namespace bb {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 
 namespace bb {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {

@@ -11,7 +11,7 @@
 #include "game/screen/screen_settings.h"
 #include "game/screen/screen_tools.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

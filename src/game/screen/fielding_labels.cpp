@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/driver/driver_tools.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "game/game_preferences.h"
 #include "game/picture_files.h"
 #include "game/screen/panel_tools.h"

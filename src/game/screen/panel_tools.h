@@ -9,16 +9,16 @@
 
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "records/stat_line_difference.h"
+#include "records/game/stat_line_difference.h"
 #include "game/game_screen_model.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb::screen {

@@ -1,7 +1,7 @@
 // The park layout the game screen places the field by.
 #pragma once
 
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 
 namespace bb {
 

@@ -26,11 +26,10 @@ MenuModelEntry* FindIn(std::vector<MenuModelEntry>& entries, const std::string& 
 
 // The entry, or a throwaway one when the bar has none of that name.
 MenuModelEntry& Entry(MenuModel& menus, const std::string& name, int index = -1) {
-  static thread_local MenuModelEntry none;
   MenuModelEntry* e = FindIn(menus.menus, name, index);
   if (e != nullptr) return *e;
-  none = MenuModelEntry{};
-  return none;
+  menus.spare = MenuModelEntry{};
+  return menus.spare;
 }
 
 void MoundTrip(Program& p, MenuModel& menus) {

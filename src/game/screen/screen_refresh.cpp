@@ -7,7 +7,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/picker/setup_matchup.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "game/game_menus.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_panels.h"
@@ -20,15 +20,15 @@
 #include "game/screen/screen_tools.h"
 #include "manager/computer_lineups.h"
 #include "media/announcer.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/playoff_record.h"
 #include "store/settings/settings.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 namespace {

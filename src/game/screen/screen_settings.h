@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb {
 

@@ -7,10 +7,10 @@
 
 #include "engine/session/game_state.h"
 #include "game/game_screen_model.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb::screen {
 

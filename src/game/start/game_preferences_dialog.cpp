@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "game/control/game_setup_confirm.h"
 #include "game/control/preference_handlers.h"
 #include "game/control_qt/main_window_link_qt.h"
@@ -37,10 +37,10 @@
 #include "game/game_preferences.h"
 #include "game/start/stat_box_layout_window.h"
 #include "engine/narration/phrase_editor.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "media/announcer.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"

@@ -4,11 +4,11 @@
 
 #include "game/game_preferences.h"
 #include "game/screen/screen_settings.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "game/start/stat_box_layout.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {

@@ -5,14 +5,14 @@
 
 #include "engine/session/game_state.h"
 #include "game/screen/panel_tools.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "store/team/team_load.h"
 #include "platform/numbers/index_cast.h"
 

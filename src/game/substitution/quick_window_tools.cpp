@@ -10,7 +10,7 @@
 #include "engine/pitch/pitch_model_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb::quick {
 

@@ -5,7 +5,7 @@
 #include "game/play_presentation.h"
 #include "game/screen/screen_panels.h"
 #include "manager/person/person_changes.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 
 namespace bb {

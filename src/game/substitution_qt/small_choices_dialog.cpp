@@ -13,9 +13,9 @@
 #include "engine/session/game_state.h"
 #include "game/control_qt/window_text_qt.h"
 #include "manager/person/field_changes.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

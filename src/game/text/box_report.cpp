@@ -8,13 +8,13 @@
 #include "game/text/game_texts.h"
 #include "game/text/report_output.h"
 #include "game/text/report_text.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
-#include "records/settings_record.h"
+#include "records/game/box_score_record.h"
+#include "records/settings/settings_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

@@ -13,9 +13,9 @@
 #include "game/text/game_lines.h"
 #include "game/text/game_texts.h"
 #include "game/text/line_score.h"
-#include "platform/bytes.h"
-#include "platform/computer_date.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/computer_date.h"
+#include "platform/numbers/numbers.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
@@ -23,7 +23,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/team_record.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/text/box_score_layout.h"
 #include "game/text/game_lines.h"
 #include "game/text/line_score.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
 

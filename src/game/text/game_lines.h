@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/posting/posting_common.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -4,7 +4,7 @@
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

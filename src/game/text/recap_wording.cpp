@@ -1,7 +1,7 @@
 #include "game/text/recap_wording.h"
 
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace bb {
 

@@ -3,13 +3,13 @@
 #include <exception>
 #include <fstream>
 
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb {
 namespace {

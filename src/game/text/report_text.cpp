@@ -1,6 +1,6 @@
 #include "game/text/report_text.h"
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace bb {
 

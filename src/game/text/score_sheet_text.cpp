@@ -5,7 +5,7 @@
 #include "game/text/game_texts.h"
 #include "game/text/line_score.h"
 #include "game/text/report_text.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/team_record.h"

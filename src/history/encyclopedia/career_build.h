@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "records/career/career_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

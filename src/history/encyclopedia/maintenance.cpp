@@ -5,14 +5,14 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/numbers.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/career/career_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/settings/settings.h"
 

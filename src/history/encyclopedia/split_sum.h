@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -1,8 +1,8 @@
 #include "history/lahman/lahman_tables.h"
 
-#include "platform/csv_items.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
+#include "platform/files/csv_items.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
 
 namespace bb {
 namespace fs = std::filesystem;

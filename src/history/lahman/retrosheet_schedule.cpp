@@ -1,6 +1,6 @@
 #include "history/lahman/retrosheet_schedule.h"
 
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 namespace bb {
 namespace {

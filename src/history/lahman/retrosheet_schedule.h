@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 
 #include "history/lahman/season_lines.h"
 #include "history/lahman/season_steps.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -17,7 +17,7 @@
 #include "store/catalog/era_table.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "store/league/league_records.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "engine/ratings/rating_frame.h"
 
 namespace bb {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "history/lahman/season_steps.h"
-#include "platform/bytes.h"
-#include "platform/csv_items.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
+#include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/numbers.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/trimmed.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

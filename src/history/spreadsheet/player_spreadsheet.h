@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 
 namespace bb {
 

@@ -12,7 +12,7 @@
 #include "history/tools/free_agent_ratings.h"
 #include "history/tools/league_passes.h"
 #include "history/tools/tool_runtime.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/era_state.h"
 #include "program/program.h"

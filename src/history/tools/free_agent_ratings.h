@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

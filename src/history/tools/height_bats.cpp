@@ -9,12 +9,12 @@
 #include "history/tools/tool_runtime.h"
 #include "history/tools/vendor/vendor_season_files.h"
 #include "history/tools/vendor/vendor_season_import.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "store/journal/journal.h"
 
 namespace bb {

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "history/tools/tool_runtime.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/journal/journal.h"
 #include "store/team/kept_team_files.h"

@@ -20,8 +20,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "records/player_record.h"
+#include "platform/bytes/bytes.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

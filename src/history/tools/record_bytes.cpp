@@ -1,6 +1,6 @@
 #include "history/tools/record_bytes.h"
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -2,7 +2,7 @@
 // those fields change, so what the decoder does not know of the record is kept.
 #pragma once
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

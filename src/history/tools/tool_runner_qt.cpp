@@ -19,7 +19,7 @@
 
 #include "game/text/report_output.h"
 #include "history/tools/tool_runtime.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 
 namespace bb {

@@ -1,7 +1,7 @@
 #include "league/exchange/address_book_edit.h"
 
-#include "platform/bytes.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "records/address_book_record.h"

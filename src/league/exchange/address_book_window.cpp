@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "league/exchange/exchange_controls_qt.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 
 namespace bb {

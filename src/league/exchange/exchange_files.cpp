@@ -5,7 +5,7 @@
 #include <exception>
 #include <system_error>
 
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/team/team_io.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/bytes.h"
-#include "records/box_score_record.h"
+#include "platform/bytes/bytes.h"
+#include "records/game/box_score_record.h"
 
 namespace bb {
 

@@ -4,17 +4,17 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/computer_date.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/computer_date.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
-#include "records/settings_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 #include "platform/numbers/index_cast.h"
 

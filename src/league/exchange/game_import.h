@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/text_grid.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 
 namespace bb {
 

@@ -6,15 +6,15 @@
 #include <system_error>
 
 #include "league/exchange/exchange_files.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/paths.h"
-#include "platform/text_encoding.h"
+#include "platform/files/paths.h"
+#include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"
 

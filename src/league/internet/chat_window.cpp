@@ -10,19 +10,19 @@
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "game/game_window.h"
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
 #include "league/internet/chat.h"
 #include "league/internet/internet_ui_qt.h"
 #include "league/internet/net_link.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -10,9 +10,9 @@
 
 #include "league/internet/internet_ui_qt.h"
 #include "league/internet/net_link.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 

@@ -8,7 +8,7 @@
 
 #include "league/internet/internet_ui_qt.h"
 #include "league/internet/net_link.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 

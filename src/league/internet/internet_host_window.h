@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "platform/tcp_link_qt.h"
+#include "platform/link/tcp_link_qt.h"
 
 class QLabel;
 class QPushButton;

@@ -13,8 +13,8 @@
 #include "league/internet/internet_host_window.h"
 #include "league/internet/net_link.h"
 #include "league/internet_messages.h"
-#include "platform/media_port_qt.h"
-#include "platform/prompt.h"
+#include "platform/media/media_port_qt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "roster/roster_window.h"
 

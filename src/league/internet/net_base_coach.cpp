@@ -6,7 +6,7 @@
 #include "engine/session/game_state.h"
 #include "league/internet/net_frame.h"
 #include "league/internet/net_link.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 
 namespace bb {

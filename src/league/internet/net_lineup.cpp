@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/session/game_state.h"
-#include "engine/session/play_line_display.h"
-#include "engine/session/presentation_port.h"
+#include "engine/session/scoring/play_line_display.h"
+#include "engine/session/ports/presentation_port.h"
 #include "league/internet/net_link.h"
 #include "league/internet/net_records.h"
 #include "league/internet/net_setup.h"
 #include "league/internet_messages.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"

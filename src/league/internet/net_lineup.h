@@ -2,7 +2,7 @@
 // manages, and the host's warm-up step of a mound trip the client made.
 #pragma once
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

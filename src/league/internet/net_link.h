@@ -29,7 +29,7 @@
 #include "league/internet/net_play_result.h"
 #include "league/internet/net_ui_port.h"
 #include "league/internet/wait_port.h"
-#include "platform/link_port.h"
+#include "platform/link/link_port.h"
 
 namespace bb {
 

@@ -4,7 +4,7 @@
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
-#include "engine/session/presentation_port.h"
+#include "engine/session/ports/presentation_port.h"
 #include "league/internet/net_frame.h"
 #include "program/catalog_state.h"
 #include "program/program.h"

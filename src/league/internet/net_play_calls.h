@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

@@ -9,11 +9,11 @@
 #include "engine/session/game_state.h"
 #include "game/game_preferences.h"
 #include "league/internet/net_frame.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "program/program.h"
 #include "program/random_draws.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb {
 namespace {

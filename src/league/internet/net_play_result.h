@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

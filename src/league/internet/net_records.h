@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "league/internet/net_frame.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -5,7 +5,7 @@
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
-#include "engine/session/presentation_port.h"
+#include "engine/session/ports/presentation_port.h"
 #include "game/game_preferences.h"
 #include "league/internet/net_link.h"
 #include "league/internet/net_records.h"

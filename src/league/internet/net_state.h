@@ -3,7 +3,7 @@
 // ReceiveUpdate of league/internet_messages.h run these).
 #pragma once
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "league/internet/net_frame.h"
-#include "platform/bytes.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/bytes/bytes.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -5,10 +5,10 @@
 #include <exception>
 
 #include "league/setup/season_install.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/team_record.h"

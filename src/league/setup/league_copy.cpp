@@ -6,8 +6,8 @@
 #include "league/setup/season_install.h"
 #include "league/setup/staged_league.h"
 #include "league/setup/stat_zeroing.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -20,7 +20,7 @@
 #include "store/league/playoffs.h"
 #include "store/league/team_directory.h"
 #include "store/settings/settings.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 namespace fs = std::filesystem;

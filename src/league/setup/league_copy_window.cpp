@@ -10,7 +10,7 @@
 
 #include "league/setup/folder_tree_qt.h"
 #include "league/setup/league_copy.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 
 namespace bb {

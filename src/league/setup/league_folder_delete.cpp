@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"

@@ -13,7 +13,7 @@
 
 #include "league/setup/folder_tree_qt.h"
 #include "league/setup/league_model.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "store/league/data_folders.h"
 

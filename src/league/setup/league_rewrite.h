@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

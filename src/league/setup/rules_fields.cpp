@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <functional>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/exchange_sort.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "records/address_book_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 
 namespace bb {

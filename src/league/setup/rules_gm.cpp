@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

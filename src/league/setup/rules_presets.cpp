@@ -1,7 +1,7 @@
 #include "league/setup/rules_presets.h"
 
 #include "league/setup/rules_fields.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"

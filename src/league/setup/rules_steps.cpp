@@ -4,9 +4,9 @@
 #include <cctype>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"

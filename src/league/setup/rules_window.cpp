@@ -25,13 +25,13 @@
 #include "league/setup/rules_gm.h"
 #include "league/setup/rules_presets.h"
 #include "league/setup/rules_steps.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/league/league_rules.h"
 
 namespace bb {

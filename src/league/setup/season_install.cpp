@@ -6,16 +6,16 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/journal/changed_bytes.h"
 #include "store/journal/journal.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "league/setup/season_install.h"
 #include "program/program.h"
 #include "store/league/data_folders.h"

@@ -20,7 +20,7 @@
 #include "program/working_set.h"
 #include "store/gameday/game_day_inputs.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "platform/numbers/index_cast.h"
 

@@ -10,7 +10,7 @@
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

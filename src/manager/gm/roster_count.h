@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 
 namespace bb {
 

@@ -8,14 +8,14 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
-#include "engine/session/manager_port.h"
-#include "engine/session/play_log.h"
+#include "engine/session/ports/manager_port.h"
+#include "engine/session/scoring/play_log.h"
 #include "program/random_draws.h"
 #include "engine/substitution/substitution.h"
 #include "manager/computer_lineups.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

@@ -9,7 +9,7 @@
 #include "engine/driver/between_plays.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "program/random_draws.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief_tools.h"

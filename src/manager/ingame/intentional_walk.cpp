@@ -19,11 +19,11 @@
 #include "engine/stats/rate_text.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief_tools.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

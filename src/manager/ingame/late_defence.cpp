@@ -15,13 +15,13 @@
 #include "manager/computer_lineups.h"
 #include "manager/ingame/relief_tools.h"
 #include "manager/lineups/lineup_tools.h"
-#include "engine/session/manager_port.h"
-#include "engine/session/presentation_port.h"
-#include "platform/bytes.h"
+#include "engine/session/ports/manager_port.h"
+#include "engine/session/ports/presentation_port.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

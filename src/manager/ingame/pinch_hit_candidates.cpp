@@ -16,7 +16,7 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

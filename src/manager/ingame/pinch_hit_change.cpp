@@ -2,23 +2,23 @@
 // note of a pinch hitter himself replaced, the batting order, the defence's answer,
 // the announcement, the box-score and play-log marks, and the chances of the new
 // matchup worked out again.
-#include "engine/session/play_line_display.h"
+#include "engine/session/scoring/play_line_display.h"
 #include "program/program.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/play_start.h"
 #include "engine/picker/result_picker.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "engine/substitution/substitution.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief.h"
-#include "engine/session/manager_port.h"
-#include "engine/session/presentation_port.h"
-#include "platform/bytes.h"
+#include "engine/session/ports/manager_port.h"
+#include "engine/session/ports/presentation_port.h"
+#include "platform/bytes/bytes.h"
 #include "program/settings_state.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -11,7 +11,7 @@
 #include "engine/session/team_lookups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 #include "engine/session/game_state.h"
 #include "manager/ingame/pinch_hit.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb::pinch {
 

@@ -13,7 +13,7 @@
 #include "manager/ingame/relief_tools.h"
 #include "manager/ingame/unread_draws.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb::pinch {
 

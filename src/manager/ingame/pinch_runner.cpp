@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/session/play_line_display.h"
+#include "engine/session/scoring/play_line_display.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "program/random_draws.h"
 #include "engine/substitution/substitution.h"
 #include "manager/computer_lineups.h"
@@ -18,11 +18,11 @@
 #include "manager/ingame/pinch_hit.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
-#include "engine/session/manager_port.h"
-#include "platform/bytes.h"
+#include "engine/session/ports/manager_port.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

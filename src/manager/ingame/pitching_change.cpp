@@ -4,16 +4,16 @@
 // announcement.
 #include <algorithm>
 
-#include "engine/session/play_line_display.h"
+#include "engine/session/scoring/play_line_display.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
 #include "engine/runners/runner_ratings.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/removal_rules.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "records/team_record.h"
 
 namespace bb {

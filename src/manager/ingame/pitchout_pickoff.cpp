@@ -13,7 +13,7 @@
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief_tools.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

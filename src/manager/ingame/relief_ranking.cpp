@@ -12,7 +12,7 @@
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
 #include "manager/ingame/unread_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "records/team_record.h"
 
 namespace bb {

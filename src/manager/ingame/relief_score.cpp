@@ -13,7 +13,7 @@
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
 #include "manager/lineups/lineup_tools.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "records/manager_record.h"

@@ -8,7 +8,7 @@
 #include "engine/session/game_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb::relief {
 

@@ -11,7 +11,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "engine/session/manager_port.h"
+#include "engine/session/ports/manager_port.h"
 #include "manager/in_game_decisions.h"
 #include "manager/replay_review.h"
 #include "program/program.h"

@@ -16,7 +16,7 @@
 #include "manager/ingame/relief_tools.h"
 #include "program/era_state.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

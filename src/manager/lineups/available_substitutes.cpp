@@ -16,7 +16,7 @@
 #include "manager/ingame/relief_tools.h"
 #include "manager/ingame/unread_draws.h"
 #include "manager/lineups/lineup_tools.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"

@@ -8,8 +8,8 @@
 
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
 #include "manager/lineups/lineup_builder_steps.h"

@@ -1,7 +1,7 @@
 // The lineup a team actually used on a date, stored in its manager file, put in
 // place before the game when the league plays by daily lineups.
 #include "engine/driver/driver_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"

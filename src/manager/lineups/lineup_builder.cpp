@@ -7,7 +7,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "engine/session/presentation_port.h"
+#include "engine/session/ports/presentation_port.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_tools.h"

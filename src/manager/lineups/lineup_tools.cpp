@@ -20,7 +20,7 @@
 #include "store/gameday/game_day_inputs.h"
 #include "store/league/league_rules.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 
 namespace bb::lineup {

@@ -2,7 +2,7 @@
 // lineups, so that each lineup is chosen against the starter it will face.
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/manager_port.h"
+#include "engine/session/ports/manager_port.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/program.h"

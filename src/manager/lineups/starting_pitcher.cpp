@@ -13,7 +13,7 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "records/schedule_record.h"
 

@@ -2,14 +2,14 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/index_cast.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/league/league_rules.h"
 
 namespace bb {

@@ -7,7 +7,7 @@
 #include "manager/default_manager.h"
 #include "manager/profiles/default_weights.h"
 #include "manager/profiles/profile_tools.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
 

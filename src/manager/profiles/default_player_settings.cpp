@@ -9,7 +9,7 @@
 #include "manager/profiles/profile_tools.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

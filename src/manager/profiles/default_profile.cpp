@@ -4,7 +4,7 @@
 #include "manager/default_manager.h"
 
 #include "manager/profiles/profile_tools.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

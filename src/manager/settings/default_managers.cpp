@@ -3,14 +3,14 @@
 #include <exception>
 
 #include "manager/default_manager.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/team/team_io.h"
 #include "platform/numbers/index_cast.h"

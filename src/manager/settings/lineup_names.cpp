@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/bytes.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "store/journal/journal.h"

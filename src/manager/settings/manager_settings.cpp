@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/journal/journal.h"
 #include "records/manager_record.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/team/manager_upgrades.h"
 #include "store/team/team_io.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/bytes.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/manager_record.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

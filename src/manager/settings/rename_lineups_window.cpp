@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "manager/settings/lineup_names.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "store/league/game_results.h"
 #include "store/league/schedule.h"

@@ -7,7 +7,7 @@
 #include "page/page_lookups.h"
 #include "page/panel_frame.h"
 #include "page/picture_names.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/grid/text_grid.h"
 #include "program/directory_state.h"
@@ -17,7 +17,7 @@
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

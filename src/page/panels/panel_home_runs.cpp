@@ -10,14 +10,14 @@
 #include "page/panel_frame.h"
 #include "page/panels/leader_tables.h"
 #include "page/panels/panel_leaders.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/page_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -12,7 +12,7 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -13,10 +13,10 @@
 #include "page/panels/leader_tables.h"
 #include "page/panels/panel_leaders.h"
 #include "page/panels/team_panels.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/grid/text_grid.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"
 #include "program/page_state.h"
@@ -24,8 +24,8 @@
 #include "program/random_draws.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 
 namespace bb {

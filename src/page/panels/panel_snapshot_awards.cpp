@@ -8,7 +8,7 @@
 #include "page/page_lookups.h"
 #include "page/panel_frame.h"
 #include "page/panels/leader_tables.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"
 #include "program/page_state.h"
@@ -18,7 +18,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "reports/all_star_vote/all_star_voting.h"
 

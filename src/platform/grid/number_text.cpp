@@ -1,6 +1,6 @@
 #include "platform/grid/number_text.h"
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace bb {
 

@@ -5,7 +5,7 @@
 // Masks: "0" always prints a digit, "#" only a significant one, "," groups thousands,
 // "." is the point; a value of 0 under a mask of "#" placeholders only prints as an
 // empty text, and a negative value takes a "-" in front ("-.350"). A mask rounds
-// half away from zero at its last digit (FormatNumber, platform/numbers.h); a layout
+// half away from zero at its last digit (FormatNumber, platform/numbers/numbers.h); a layout
 // value or a statistic taken to a whole number rounds half to even (RoundHalfEven).
 #pragma once
 

@@ -10,8 +10,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include "platform/colour_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 namespace {

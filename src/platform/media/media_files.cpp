@@ -3,8 +3,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
 
 namespace bb {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/colour_contrast.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_contrast.h"
+#include "platform/desktop/colour_qt.h"
 
 namespace bb {
 

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "records/career/career_record.h"
 
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "records/record_fields.h"
 
 namespace bb {

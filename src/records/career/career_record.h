@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "records/field_span.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -4,7 +4,7 @@
 
 #include "engine/stats/award_values.h"
 #include "game/text/league_report_texts.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"

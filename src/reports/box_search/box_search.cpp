@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/csv_items.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -15,10 +15,10 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "reports/game_log/played_game_box.h"
 #include "store/league/league_records.h"

@@ -8,7 +8,7 @@
 
 #include "engine/stats/award_values.h"
 #include "engine/stats/run_environment.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"

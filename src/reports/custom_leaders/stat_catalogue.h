@@ -16,8 +16,8 @@
 #include <tuple>
 #include <vector>
 
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/league/league_replay_averages.h"
 
 namespace bb {

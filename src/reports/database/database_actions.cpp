@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "reports/database/player_database_build.h"
 #include "roster/moves/move_records.h"
@@ -26,7 +26,7 @@
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/database/database_query.h"
 #include "roster/player_card/card_open.h"
 #include "store/corrections/correction_data.h"

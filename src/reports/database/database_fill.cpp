@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"
@@ -12,9 +12,9 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
-#include "reports/database/column_catalogue.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
+#include "reports/database/columns/column_catalogue.h"
 #include "reports/database/database_header.h"
 #include "reports/database/database_layouts.h"
 #include "reports/database/database_selection.h"

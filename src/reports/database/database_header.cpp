@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/database/database_layouts.h"
 #include "store/settings/settings.h"
 #include "store/team/player_nicknames.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
@@ -11,7 +11,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/text/report_output.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "reports/database/database_query.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "reports/database/database_layouts.h"
 #include "store/settings/text_tables.h"
 #include "store/team/player_nicknames.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/database/database_fill.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"

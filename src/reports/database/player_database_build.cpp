@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "reports/database/player_ratings.h"
 #include "store/league/league_records.h"
 

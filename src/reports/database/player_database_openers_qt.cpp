@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "reports/database/player_database_build.h"

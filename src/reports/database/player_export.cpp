@@ -6,14 +6,14 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/listed_players.h"
 #include "program/program.h"
 #include "program/report_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 #include "store/save_failure.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "store/gameday/durability.h"
 #include "store/gameday/game_day_inputs.h"

@@ -6,7 +6,7 @@
 // and the rounding of a position player's durability; each passes its rule set.
 #pragma once
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/numbers/leading_number.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/report_state.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/player_card_request.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -12,8 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/program.h"
 #include "program/working_set.h"

@@ -8,12 +8,12 @@
 #include "game/box_score.h"
 #include "game/text/box_report.h"
 #include "game/text/report_output.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
 #include "store/team/team_io.h"
 
 namespace bb {

@@ -6,7 +6,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "records/league_rules_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -20,11 +20,11 @@
 #include "program/working_set.h"
 #include "roster/player_card/card_open.h"
 #include "roster/player_card_window.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "reports/custom_leaders/custom_leader_tab_widget.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"
 #include "program/program.h"

@@ -1,7 +1,7 @@
 #include "reports/leaders/leader_photos.h"
 
 #include "game/picture_files.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/media/media_files.h"
 #include "program/directory_state.h"
 #include "program/listed_players.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/widgets/kept_dialog_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {

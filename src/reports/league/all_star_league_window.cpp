@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/widgets/kept_dialog_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "reports/league/all_star_league.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "game/playoff_lines.h"
 #include "program/directory_state.h"
 #include "program/program.h"

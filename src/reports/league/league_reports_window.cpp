@@ -15,7 +15,7 @@
 #include <QTableView>
 
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "platform/widgets/grid_view_qt.h"
 #include "program/program.h"

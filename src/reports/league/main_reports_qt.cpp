@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "reports/database/player_database_openers_qt.h"
 #include "reports/game_log/game_log_window.h"

@@ -1,11 +1,11 @@
 #include "reports/league/standings_by_date.h"
 
 #include "game/text/report_output.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 #include "reports/league/standings.h"
 
 namespace bb {

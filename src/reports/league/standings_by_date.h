@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/program.h"

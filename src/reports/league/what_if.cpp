@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -13,9 +13,9 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "reports/leaders/leader_rules.h"
 #include "program/report_state.h"

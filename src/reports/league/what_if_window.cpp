@@ -18,12 +18,12 @@
 
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/widgets/kept_dialog_qt.h"
-#include "platform/bytes.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/catalog/ballparks.h"
 
 namespace bb {

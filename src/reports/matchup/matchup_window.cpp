@@ -20,7 +20,7 @@
 
 #include "page/page_lookups.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/matchup_analysis_state.h"
 #include "program/program.h"
 #include "program/report_state.h"

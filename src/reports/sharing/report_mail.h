@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mail.h"
+#include "platform/desktop/mail.h"
 
 namespace bb {
 

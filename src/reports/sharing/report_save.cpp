@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "game/text/report_output.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/report_state.h"
 

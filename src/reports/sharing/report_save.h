@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 
 namespace bb {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/text_value.h"
+#include "platform/text/text_value.h"
 
 namespace bb {
 

@@ -6,9 +6,9 @@
 
 #include "engine/stats/batter_rates.h"
 #include "engine/stats/pitcher_rates.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"

@@ -14,12 +14,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/text_grid.h"
 #include "platform/media/media_files.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
+#include "records/settings/settings_record.h"
 
 namespace bb {
 

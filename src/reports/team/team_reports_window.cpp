@@ -21,9 +21,9 @@
 
 #include "game/player_card_request.h"
 #include "game/wmf_image_qt.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "platform/widgets/grid_view_qt.h"
 #include "program/program.h"

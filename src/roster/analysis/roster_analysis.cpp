@@ -5,7 +5,7 @@
 
 #include "game/text/report_output.h"
 #include "platform/grid/number_text.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/report_state.h"

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/trimmed.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/directory_state.h"
 #include "program/program.h"

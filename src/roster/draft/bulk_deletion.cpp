@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "roster/draft/free_agent_cleanup.h"
 #include "roster/draft/free_agent_pool.h"
 #include "store/league/league_records.h"

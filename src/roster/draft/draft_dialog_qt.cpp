@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/program.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
 #include "program/program.h"
 #include "program/rules_state.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/exchange_sort.h"
 #include "program/directory_state.h"
 #include "program/program.h"

@@ -19,18 +19,18 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "reports/csv_window.h"
-#include "platform/colour_qt.h"
-#include "platform/prompt.h"
-#include "records/player_satellites.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/desktop/prompt.h"
+#include "records/player/player_satellites.h"
 #include "roster/draft/computer_draft.h"
 #include "roster/draft/draft_dialog_qt.h"
 #include "roster/draft/draft_eligibility_window.h"

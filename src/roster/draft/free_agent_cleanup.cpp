@@ -2,13 +2,13 @@
 
 #include <unordered_map>
 
-#include "platform/bytes.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/draft/free_agent_pool.h"
 #include "store/journal/journal.h"
 #include "store/save_failure.h"

@@ -6,17 +6,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/random_draws.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
-#include "records/player_satellites.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_satellites.h"
 #include "engine/ratings/rating_frame.h"
 #include "store/gameday/durability.h"
 #include "store/journal/journal.h"

@@ -11,7 +11,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "program/program.h"
 #include "roster/draft/draft_dialog_qt.h"
 #include "roster/draft/draft_teams.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/bytes.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
-#include "records/player_record.h"
+#include "records/park/ballpark_record.h"
+#include "records/player/player_record.h"
 #include "store/catalog/ballparks.h"
 
 namespace bb {

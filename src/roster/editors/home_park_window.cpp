@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "roster/player_card_editor_windows.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/window_exit_qt.h"
 #include "program/program.h"
 #include "roster/editors/home_park.h"

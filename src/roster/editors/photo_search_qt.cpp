@@ -1,15 +1,15 @@
 #include "roster/editors/photo_search_qt.h"
-#include "platform/desktop_open_qt.h"
+#include "platform/desktop/desktop_open_qt.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>
 
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/editors/player_editor.h"
 
 namespace bb {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/leading_number.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "roster/editors/player_editor.h"
 #include "roster/player_card/player_value.h"
 

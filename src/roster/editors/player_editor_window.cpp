@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "game/wmf_image_qt.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/program.h"
 #include "program/rules_state.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

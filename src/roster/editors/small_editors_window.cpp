@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/numbers/leading_number.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/text_tables_state.h"

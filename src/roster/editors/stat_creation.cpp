@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/editors/stat_editor.h"
 #include "store/catalog/era_table.h"
 

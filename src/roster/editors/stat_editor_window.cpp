@@ -11,9 +11,9 @@
 
 #include <cstdio>
 
-#include "platform/colour_qt.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -21,8 +21,8 @@
 #include "program/settings_state.h"
 #include "program/text_tables_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/editors/stat_creation.h"
 

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
 
 namespace bb {

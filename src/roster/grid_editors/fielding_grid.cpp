@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
-#include "platform/trimmed.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

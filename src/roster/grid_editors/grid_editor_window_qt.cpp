@@ -21,8 +21,8 @@
 #include <string>
 
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "roster/grid_editors/fielding_grid.h"
 #include "roster/grid_editors/pitching_grid.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
-#include "platform/trimmed.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/grid_editors/pitching_grid.h"
 
 namespace bb {

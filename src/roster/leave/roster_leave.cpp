@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "engine/session/game_state.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "manager/computer_lineups.h"
 #include "manager/gm/computer_gm.h"
 #include "manager/gm/roster_count.h"
 #include "platform/grid/number_text.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

@@ -4,13 +4,13 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {
@@ -146,7 +146,7 @@ std::string LineupTablesFault(const Program& p, int side) {
 
 #include "engine/lines/play_lines.h"
 #include "engine/runners/runner_ratings.h"
-#include "engine/session/play_line_display.h"
+#include "engine/session/scoring/play_line_display.h"
 #include "engine/substitution/substitution.h"
 
 namespace bb {

@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "platform/numbers/index_cast.h"
-#include "platform/prompt.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/daily_lineups.h"
 #include "roster/manager_tab/card_rules.h"

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/numbers/index_cast.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "roster/daily_lineups.h"

@@ -18,7 +18,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/presentation_port.h"
+#include "engine/session/ports/presentation_port.h"
 #include "program/program.h"
 #include "program/roster_cancel_copy.h"
 #include "program/working_set.h"

@@ -7,7 +7,7 @@
 #include "engine/session/game_state.h"
 #include "manager/settings/manager_export.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

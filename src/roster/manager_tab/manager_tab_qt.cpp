@@ -20,7 +20,7 @@
 #include <QTableView>
 
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "roster/daily_lineups.h"

@@ -2,12 +2,12 @@
 
 #include "engine/session/game_state.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 

@@ -5,7 +5,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/manager_tab/card_rules.h"
 
 namespace bb {

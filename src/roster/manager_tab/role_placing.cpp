@@ -6,10 +6,10 @@
 
 #include "manager/default_manager.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/manager_tab/card_rules.h"
 
 namespace bb {

@@ -7,13 +7,13 @@
 #include "manager/computer_lineups.h"
 #include "manager/default_manager.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/prompt.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/league_rules.h"
 
 namespace bb {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

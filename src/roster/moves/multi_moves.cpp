@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/prompt.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/colour_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/text/text_encoding.h"
 #include "roster/moves/trade_window.h"
 
 namespace bb {

@@ -21,10 +21,10 @@
 #include <QVBoxLayout>
 
 #include "game/control_qt/window_text_qt.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "platform/widgets/window_exit_qt.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"

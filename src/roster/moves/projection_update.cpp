@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "manager/default_manager.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/moves/move_records.h"
 #include "store/journal/journal.h"

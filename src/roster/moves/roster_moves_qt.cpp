@@ -23,10 +23,10 @@
 
 #include "engine/session/game_state.h"
 #include "game/generic_figures_qt.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "roster/moves/roster_pick.h"

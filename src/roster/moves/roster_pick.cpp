@@ -8,8 +8,8 @@
 
 #include "engine/stats/pitcher_rates.h"
 #include "engine/stats/rate_text.h"
-#include "platform/numbers.h"
-#include "platform/trimmed.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -20,7 +20,7 @@
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "roster/roster_screen_state.h"
-#include "platform/colour_contrast.h"
+#include "platform/desktop/colour_contrast.h"
 
 namespace bb {
 

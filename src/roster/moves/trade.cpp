@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "roster/moves/roster_moves.h"
 
 namespace bb {

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/prompt.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/moves/move_records.h"
 #include "roster/moves/transactions.h"

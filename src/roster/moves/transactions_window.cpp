@@ -13,9 +13,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

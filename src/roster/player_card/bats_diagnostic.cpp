@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
-#include "platform/trimmed.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
+#include "platform/text/trimmed.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

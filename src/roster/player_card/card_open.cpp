@@ -9,7 +9,7 @@
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/league_records.h"
 #include "roster/player_card/player_value.h"
 #include "store/team/salary_value.h"

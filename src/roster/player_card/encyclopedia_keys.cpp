@@ -3,13 +3,13 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/league/career_totals.h"
 

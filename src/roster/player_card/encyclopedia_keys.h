@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/career/career_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/encyclopedia_keys.h"
@@ -199,7 +199,14 @@ bool CopyOfOwnRealSeason(const PlayerRecord& player, const PlayerRecord& rec) {
   return true;
 }
 
-// Steps 3.1 to 3.5 of the scan: whether an encyclopedia season is shown at all.
+// Whether a stored season belongs in the encyclopedia's grids at all. The record is
+// first brought to the current layout (an older one kept its team in another byte);
+// then a season of the other kind than asked (playoff or regular) is left out, as is
+// one whose birth year, where both ages are given, lies five years or more from the
+// player's (another man's line under the same name, unless it copies his own real
+// season), one with no team or more than 25 years ahead, one not before the player's
+// year when only earlier ones are asked, the player's own year outside a projection
+// league, one of a team outside the league, and one with no games of the kind shown.
 bool SeasonShown(const HistoryInputs& in, PlayerRecord& rec, int k) {
   const PlayerRecord& player = *in.player;
   if (rec.LayoutMarker != kCurrentLayout) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/grid/text_grid.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb {
 

@@ -1,12 +1,12 @@
 #include "roster/player_card/history_report.h"
 
 #include "game/text/report_output.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/grid/text_grid.h"
 #include "program/program.h"
 #include "program/report_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/player_card/history_builder.h"
 
 namespace bb {

@@ -5,7 +5,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/player_card/card_common.h"
 
 namespace bb {

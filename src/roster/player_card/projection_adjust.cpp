@@ -5,12 +5,12 @@
 #include <type_traits>
 #include <limits>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "engine/ratings/rating_generation.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/card_open.h"
 #include "roster/player_card/player_value.h"

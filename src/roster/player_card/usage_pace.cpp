@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -11,7 +11,7 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "roster/player_card/card_common.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

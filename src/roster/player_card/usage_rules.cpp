@@ -5,16 +5,16 @@
 #include <limits>
 
 #include "manager/default_manager.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "roster/roster_screen_state.h"

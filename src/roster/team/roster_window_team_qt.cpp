@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "platform/colour_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

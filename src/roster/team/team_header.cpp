@@ -6,18 +6,18 @@
 #include <string_view>
 
 #include "platform/grid/number_text.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/data_folders.h"
 #include "store/settings/text_tables.h"
-#include "platform/colour_contrast.h"
+#include "platform/desktop/colour_contrast.h"
 #include "store/team/font/team_font.h"
 
 namespace bb {

@@ -7,13 +7,13 @@
 #include <QTableView>
 
 #include "history/encyclopedia_team_window.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/team/team_history.h"
 #include "roster/team/team_tab.h"
 #include "store/settings/settings.h"

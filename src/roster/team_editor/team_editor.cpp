@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/leading_number.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 
 #include "game/wmf_image_qt.h"
-#include "platform/colour_qt.h"
-#include "platform/media_port.h"
-#include "platform/media_port_qt.h"
-#include "platform/prompt.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/media/media_port.h"
+#include "platform/media/media_port_qt.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -28,7 +28,7 @@
 #include "roster/team_editor/team_media.h"
 #include "store/league/data_folders.h"
 #include "platform/widgets/window_exit_qt.h"
-#include "platform/record_text_qt.h"
+#include "platform/text/record_text_qt.h"
 
 namespace bb {
 namespace {

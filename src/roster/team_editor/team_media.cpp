@@ -4,10 +4,10 @@
 #include <cctype>
 #include <system_error>
 
-#include "platform/bytes.h"
-#include "platform/media_port.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/media/media_port.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"

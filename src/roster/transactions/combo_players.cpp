@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/report_state.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "game/posting/playoff_series.h"

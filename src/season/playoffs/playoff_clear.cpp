@@ -1,9 +1,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "season/playoffs/playoff_bracket.h"
@@ -11,9 +11,9 @@
 #include "store/league/game_results.h"
 #include "store/league/playoffs.h"
 #include "store/league/team_directory.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/playoff_record.h"
 #include "platform/numbers/index_cast.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/posting/playoff_series.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

@@ -1,5 +1,5 @@
 #include "season/playoffs/playoff_format_window.h"
-#include "platform/record_text_qt.h"
+#include "platform/text/record_text_qt.h"
 
 #include <QComboBox>
 #include <QFormLayout>

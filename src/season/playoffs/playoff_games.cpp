@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "game/posting/playoff_series.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "season/autoplay/auto_play.h"

@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 
 #include "platform/widgets/scroll_content_qt.h"
-#include "platform/colour_qt.h"
-#include "platform/numbers.h"
+#include "platform/desktop/colour_qt.h"
+#include "platform/numbers/numbers.h"
 #include "game/game_screen_model.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
@@ -30,7 +30,7 @@
 #include "season/playoffs/playoff_format_window.h"
 #include "platform/numbers/index_cast.h"
 #include "platform/widgets/window_exit_qt.h"
-#include "platform/record_text_qt.h"
+#include "platform/text/record_text_qt.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "program/random_draws.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/team_record.h"

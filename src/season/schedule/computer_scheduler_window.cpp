@@ -17,7 +17,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

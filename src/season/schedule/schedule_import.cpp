@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "program/random_draws.h"
-#include "platform/bytes.h"
-#include "platform/csv_items.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "season/schedule/schedule_editor.h"

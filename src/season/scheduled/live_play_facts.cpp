@@ -6,7 +6,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "season/scheduled/pause_rules.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

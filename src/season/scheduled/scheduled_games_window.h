@@ -13,7 +13,7 @@
 #include <QDialog>
 
 #include "season/autoplay/auto_play.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "season/scheduled/day_games.h"
 #include "season/scheduled/leader_tables.h"
 #include "season/scheduled/scheduled_commands.h"

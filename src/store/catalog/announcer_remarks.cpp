@@ -3,8 +3,8 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/text_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/text_file.h"
 #include "program/program.h"
 
 namespace bb {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 
 namespace bb {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "program/program.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 
 namespace bb {
 namespace {

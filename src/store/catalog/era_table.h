@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/era_state.h"
 
 namespace bb {

@@ -3,14 +3,14 @@
 #include <cctype>
 
 #include "program/program.h"
-#include "platform/bytes.h"
-#include "records/ballpark_record.h"
+#include "platform/bytes/bytes.h"
+#include "records/park/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "records/team_record.h"
 #include "program/working_set.h"
 #include "store/catalog/park_layout.h"
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 
 namespace bb {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "program/program.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "store/catalog/default_park_layout.h"
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

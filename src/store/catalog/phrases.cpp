@@ -9,9 +9,9 @@
 
 #include "program/program.h"
 #include "program/random_draws.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

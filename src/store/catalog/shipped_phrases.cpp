@@ -3,8 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "platform/record_file.h"
-#include "platform/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/files/paths.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "store/catalog/phrases.h"

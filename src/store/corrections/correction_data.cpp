@@ -3,9 +3,9 @@
 #include <charconv>
 #include <memory>
 
-#include "platform/text_encoding.h"
-#include "platform/text_file.h"
-#include "platform/trimmed.h"
+#include "platform/text/text_encoding.h"
+#include "platform/files/text_file.h"
+#include "platform/text/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/correction_tables_state.h"
 #include "program/program.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/trimmed.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/text/trimmed.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/corrections/correction_steps.h"
 

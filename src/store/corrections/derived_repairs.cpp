@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/trimmed.h"
-#include "records/player_record.h"
+#include "platform/text/trimmed.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/corrections/correction_steps.h"
 

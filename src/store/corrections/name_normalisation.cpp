@@ -6,7 +6,7 @@
 
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/corrections/correction_steps.h"

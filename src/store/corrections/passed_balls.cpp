@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/corrections/correction_steps.h"
 

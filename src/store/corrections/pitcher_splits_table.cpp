@@ -5,7 +5,7 @@
 
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/team/stat_corrections.h"
 

@@ -1,6 +1,6 @@
 // The real salaries of the players of the 2022 season, by name, from their table.
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/corrections/correction_data.h"
 #include "store/team/stat_corrections.h"
 

@@ -8,8 +8,8 @@
 
 #include "program/era_state.h"
 #include "program/program.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/corrections/correction_data.h"
 #include "store/corrections/correction_steps.h"
 

@@ -9,14 +9,14 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/report_cache.h"
 #include "program/settings_state.h"
 #include "records/career/career_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/journal/journal.h"
 
 namespace bb {

@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/bytes/bytes.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 
 namespace bb {

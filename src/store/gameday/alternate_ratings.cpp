@@ -5,7 +5,7 @@
 
 #include "program/program.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
 #include "program/working_set.h"

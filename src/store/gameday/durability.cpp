@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "program/program.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "program/directory_state.h"
 #include "store/gameday/game_day_inputs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "program/program.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"

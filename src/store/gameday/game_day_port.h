@@ -2,7 +2,7 @@
 // and kind, whether it was posted, the pitches each roster place has thrown in it and
 // the pitches per batter a team's load estimated for each roster place. The game
 // state is the engine's; the Program holds this view of it, and the engine provides
-// it (engine/session/game_state_day_port.h), so the store's loaders and savers read
+// it (engine/session/ports/game_state_day_port.h), so the store's loaders and savers read
 // the game without knowing its layout.
 #pragma once
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "program/program.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
 #include "program/working_set.h"

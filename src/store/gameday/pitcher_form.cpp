@@ -4,7 +4,7 @@
 
 #include "program/program.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/working_set.h"
 
 namespace bb {

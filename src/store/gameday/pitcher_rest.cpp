@@ -8,7 +8,7 @@
 
 #include "program/program.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
 #include "store/gameday/game_day_inputs.h"

@@ -1,8 +1,8 @@
 #include "store/gameday/player_availability.h"
 
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "store/league/league_lock.h"
 
 namespace bb {

@@ -27,11 +27,11 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-#include "platform/file_bytes_cache.h"
-#include "platform/fork_quiet.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/work_crew.h"
+#include "platform/files/file_bytes_cache.h"
+#include "platform/threads/fork_quiet.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/threads/work_crew.h"
 #include "store/league/league_lock.h"
 
 namespace bb {
@@ -65,7 +65,10 @@ constexpr const char* kNewFileTempSuffix = ".tmp-journal";
 std::atomic<JournalStepHook> stepHook{nullptr};
 // How many journals the process made: each takes the next number as its serial.
 std::atomic<std::uint64_t> journalsMade{0};
-thread_local int stepNumber = 0;
+// The number of the last step told to the hook, counted from the journal's creation or
+// the replay's start. While a hook is set every step runs on the saving thread (the
+// writers hand nothing to their threads then), so one count serves the process.
+std::atomic<int> stepNumber{0};
 
 void Step() {
   if (JournalStepHook hook = stepHook.load()) hook(++stepNumber);

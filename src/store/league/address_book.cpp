@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "program/program.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/rules_state.h"
 #include "records/team_record.h"
 #include "store/league/league_records.h"

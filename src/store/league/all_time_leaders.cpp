@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "records/career/career_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -6,16 +6,16 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/career/career_record.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/league/all_time_leaders.h"
 

@@ -10,11 +10,11 @@
 #include "store/league/league_lock.h"
 #include "store/league/league_switch.h"
 #include "program/program.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/prompt.h"
-#include "platform/text_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/text_file.h"
 #include "program/settings_state.h"
 
 namespace bb {

@@ -1,7 +1,7 @@
 #include "store/league/draft_log.h"
 
 #include "program/program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/rules_state.h"
 
 namespace bb {

@@ -1,6 +1,6 @@
 #include "store/league/game_results.h"
 
-#include "platform/file_bytes_cache.h"
+#include "platform/files/file_bytes_cache.h"
 
 #include "store/league/ranked_tables.h"
 #include "store/team/team_load.h"
@@ -14,11 +14,11 @@
 #include <sys/stat.h>
 
 #include "program/program.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "store/league/playoffs.h"
 #include "records/team_record.h"
 #include "store/save_failure.h"

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "platform/locks/file_lock.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"

@@ -6,8 +6,8 @@
 
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "store/league/league_data.h"
 
 namespace bb {

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "records/team_sounds.h"
 

@@ -1,6 +1,6 @@
 #include "store/league/league_replay_averages.h"
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "program/program.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "records/playoff_record.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <utility>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/work_crew.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/threads/work_crew.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/journal/changed_bytes.h"

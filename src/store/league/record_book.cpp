@@ -1,8 +1,8 @@
 #include "store/league/record_book.h"
 
 #include "program/program.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/rules_state.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"

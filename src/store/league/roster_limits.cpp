@@ -2,8 +2,8 @@
 
 #include "program/program.h"
 #include "store/gameday/game_day_port.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "program/calendar_state.h"

@@ -3,11 +3,11 @@
 #include <unordered_map>
 
 #include "program/program.h"
-#include "platform/numbers.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "records/record_fields.h"
 #include "records/team_record.h"
 #include "store/league/league_records.h"

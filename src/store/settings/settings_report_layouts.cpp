@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "program/program.h"
-#include "platform/bytes.h"
-#include "records/settings_record.h"
+#include "platform/bytes/bytes.h"
+#include "records/settings/settings_record.h"
 #include "program/settings_state.h"
 #include "store/settings/text_tables.h"
 

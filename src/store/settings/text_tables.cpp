@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "program/program.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "store/settings/settings.h"
 #include "program/settings_state.h"

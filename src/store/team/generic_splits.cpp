@@ -4,11 +4,11 @@
 #include <string>
 
 #include "program/program.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load_derivations.h"
 #include "records/team_record.h"

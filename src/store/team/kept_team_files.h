@@ -1,7 +1,7 @@
 // The league's team files kept in memory while a run of games plays.
 #pragma once
 
-#include "platform/file_bytes_cache.h"
+#include "platform/files/file_bytes_cache.h"
 #include "program/file_path_memo.h"
 
 namespace bb {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/bytes.h"
-#include "records/game_result_record.h"
+#include "platform/bytes/bytes.h"
+#include "records/game/game_result_record.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 

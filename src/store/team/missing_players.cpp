@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/team/stat_corrections.h"

@@ -3,7 +3,7 @@
 #include "program/program.h"
 #include "store/team/load_derivations.h"
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/team/team_load_derivations.h"
 #include "program/working_set.h"
 

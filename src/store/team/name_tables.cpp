@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/text_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/text_file.h"
 
 namespace bb {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

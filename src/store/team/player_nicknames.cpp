@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "program/random_draws.h"
-#include "platform/bytes.h"
-#include "platform/text_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/text_file.h"
 
 namespace bb {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/bytes.h"
-#include "platform/text_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/text_file.h"
 
 namespace bb {
 namespace {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/byte_or.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
-#include "platform/trimmed.h"
+#include "platform/bytes/byte_or.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/trimmed.h"
 #include "store/gameday/player_availability.h"
 #include "store/team/player_notes.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/team/team_load_derivations.h"
 #include "records/team_record.h"
 

@@ -1,8 +1,8 @@
 #include "store/team/team_name_repairs.h"
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "program/program.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "records/team_record.h"

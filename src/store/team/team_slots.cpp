@@ -1,7 +1,7 @@
 #include "store/team/team_slots.h"
 
 #include "program/program.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "records/manager_record.h"
 #include "store/team/team_io.h"

@@ -1,7 +1,7 @@
 #include "store/team/team_totals.h"
 
 #include "program/program.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "store/team/salary_value.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver/injury_history.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -6,7 +6,7 @@
 #include "program/program.h"
 #include "engine/driver/after_play.h"
 #include "engine/conversions/forced_result.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "engine/driver/plate_appearance_end.h"
@@ -21,7 +21,7 @@
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -18,7 +18,7 @@
 #include "engine/driver/play_driver.h"
 #include "engine/runners/runners_going.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "program/working_set.h"
 #include "support/fixture_league.h"

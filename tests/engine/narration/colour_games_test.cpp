@@ -14,7 +14,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/game_preferences.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"

@@ -9,7 +9,7 @@
 
 #include "engine/narration/narration_support.h"
 #include "engine/narration/play_narration.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 
 namespace bb::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/narration/narration_support.h"
 #include "engine/narration/fielding_narration.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "engine/session/game_inputs.h"
 #include "engine/narration/narration_tools.h"
 

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
 #include "store/catalog/phrases.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "support/test_program.h"
 
 namespace bb {

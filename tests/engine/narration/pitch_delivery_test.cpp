@@ -11,7 +11,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/catalog/phrases.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/narration/phrase_editor.h"
 #include "program/settings_state.h"
 #include "store/catalog/phrases.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -13,9 +13,9 @@
 #include "engine/session/game_state.h"
 #include "engine/picker/league_calibration.h"
 #include "program/directory_state.h"
-#include "platform/file_bytes_cache.h"
-#include "platform/record_file.h"
-#include "records/player_record.h"
+#include "platform/files/file_bytes_cache.h"
+#include "platform/files/record_file.h"
+#include "records/player/player_record.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"
 

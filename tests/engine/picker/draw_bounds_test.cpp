@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/picker/draw_bounds.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 
 namespace bb {
 namespace {

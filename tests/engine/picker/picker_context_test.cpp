@@ -10,7 +10,7 @@
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 
 namespace bb {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/driver/play_driver.h"
 #include "store/catalog/era_table.h"
 #include "program/rules_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "program/settings_state.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"

@@ -3,7 +3,7 @@
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/grounder_support.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "engine/ratings/batting_ratings.h"
 #include "engine/ratings/fielding_ratings.h"
 #include "engine/ratings/pitching_ratings.h"
 #include "engine/ratings/rating_fixture.h"
-#include "records/player_file_image.h"
+#include "records/player/player_file_image.h"
 #include "store/team/team_io.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"

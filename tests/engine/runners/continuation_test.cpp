@@ -6,7 +6,7 @@
 
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/runner_support.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb::test {
 namespace {

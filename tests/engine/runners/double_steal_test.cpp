@@ -9,7 +9,7 @@
 #include "engine/runners/runner_support.h"
 #include "engine/runners/steal_plays.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/runner_support.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb::test {

@@ -4,7 +4,7 @@
 
 #include "engine/game_fixture.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 #include "engine/runners/runner_support.h"
 #include "engine/runners/throw_error.h"
 #include "program/era_state.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "engine/driver/injury_history.h"
 #include "engine/game_fixture.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/journal/journal.h"
 
 namespace bb {

@@ -14,7 +14,7 @@
 #include "engine/driver/play_driver.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "game/game_ports.h"
 #include "manager/computer_manager.h"
 #include "program/program.h"

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/session/score_ticker.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/score_ticker.h"
+#include "engine/session/scoring/scoring.h"
 #include "engine/session/team_lookups.h"
 #include "engine/game_fixture.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 

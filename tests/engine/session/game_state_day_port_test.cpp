@@ -1,4 +1,4 @@
-#include "engine/session/game_state_day_port.h"
+#include "engine/session/ports/game_state_day_port.h"
 
 #include <gtest/gtest.h>
 

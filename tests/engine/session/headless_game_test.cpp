@@ -9,7 +9,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "engine/driver/play_driver.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"

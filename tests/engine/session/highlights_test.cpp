@@ -1,11 +1,11 @@
-#include "engine/session/highlights.h"
+#include "engine/session/scoring/highlights.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
 #include "engine/session/date_journal.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 #include "store/journal/journal.h"
 
 namespace bb {

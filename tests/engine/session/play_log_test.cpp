@@ -1,4 +1,4 @@
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 
 #include <gtest/gtest.h>
 

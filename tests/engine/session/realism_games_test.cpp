@@ -24,8 +24,8 @@
 #include "program/working_set.h"
 #include "store/catalog/era_table.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -1,10 +1,10 @@
-#include "engine/session/score_ticker.h"
+#include "engine/session/scoring/score_ticker.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 
 namespace bb {
 namespace {

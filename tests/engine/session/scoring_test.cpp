@@ -1,11 +1,11 @@
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/session/highlights.h"
+#include "engine/session/scoring/highlights.h"
 #include "program/random_draws.h"
 #include "engine/game_fixture.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "program/rules_state.h"
 
 namespace bb {

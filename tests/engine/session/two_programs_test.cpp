@@ -17,7 +17,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/game_digest.h"
 #include "support/test_program.h"

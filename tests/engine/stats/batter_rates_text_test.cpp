@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/stats/rate_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace bb {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "program/program.h"
 #include "engine/stats/run_environment.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/game_fixture.h"
 #include "engine/lines/play_lines.h"
-#include "engine/session/play_line_display.h"
+#include "engine/session/scoring/play_line_display.h"
 #include "engine/session/presentation_state.h"
 #include "game/animation/field_stage.h"
 #include "game/animation/stage_test_tools.h"
@@ -15,7 +15,7 @@
 #include "game/play_presentation.h"
 #include "game/presentation/play_script_player.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 
 namespace bb::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "game/animation/field_stage.h"
 #include "game/game_screen_model.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 
 namespace bb::test {
 

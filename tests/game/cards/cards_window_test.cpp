@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
-#include "engine/session/score_ticker.h"
+#include "engine/session/scoring/score_ticker.h"
 #include "game/cards/ball_marker.h"
 #include "game/cards/milestone_marker.h"
 #include "game/cards/player_card.h"

@@ -12,7 +12,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/career_totals.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 #include "support/test_program.h"
 

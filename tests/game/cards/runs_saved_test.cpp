@@ -6,8 +6,8 @@
 
 #include "engine/game_fixture.h"
 #include "game/cards/card_tables.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/league/league_records.h"
 
 namespace bb {

@@ -12,7 +12,7 @@
 
 #include "engine/game_fixture.h"
 #include "engine/session/game_inputs.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "engine/substitution/substitution.h"
 #include "platform/grid/text_grid.h"
 #include "manager/computer_manager.h"

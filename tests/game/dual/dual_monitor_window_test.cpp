@@ -32,7 +32,7 @@
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "game/screen/screen_panels.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"

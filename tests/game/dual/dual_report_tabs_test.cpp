@@ -13,7 +13,7 @@
 #include "game/text/league_report_texts.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"

@@ -16,7 +16,7 @@
 #include "game/generic_figures_qt.h"
 #include "game/text/report_output.h"
 #include "program/directory_state.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/settings_state.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"

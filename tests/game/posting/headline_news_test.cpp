@@ -2,10 +2,10 @@
 
 #include "game/posting/posting_unit.h"
 #include "game/posting_steps.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 
 namespace bb {
 namespace {

@@ -16,8 +16,8 @@
 #include "game/posting_steps.h"
 #include "store/league/ranked_tables.h"
 #include "store/league/record_book.h"
-#include "records/player_satellites.h"
-#include "records/posting_records.h"
+#include "records/player/player_satellites.h"
+#include "records/game/posting_records.h"
 #include "support/stat_lines.h"
 
 namespace bb {

@@ -7,10 +7,10 @@
 #include "game/posting/post_game_injury.h"
 #include "game/posting/posting_common.h"
 #include "game/posting/posting_unit.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/journal/journal.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -7,12 +7,12 @@
 #include "game/posting/posting_unit.h"
 #include "game/posting_steps.h"
 #include "game/saved_game_names.h"
-#include "platform/file_bytes_cache.h"
-#include "platform/record_file.h"
+#include "platform/files/file_bytes_cache.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "store/journal/journal.h"
 #include "records/playoff_record.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 
 namespace bb {
 namespace {

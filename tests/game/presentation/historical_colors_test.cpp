@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/manager_record.h"

@@ -13,7 +13,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/game_completion.h"
-#include "platform/computer_date.h"
+#include "platform/desktop/computer_date.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"

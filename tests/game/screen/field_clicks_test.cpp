@@ -14,8 +14,8 @@
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
 #include "program/settings_state.h"
-#include "records/play_log_entry.h"
-#include "records/player_record.h"
+#include "records/game/play_log_entry.h"
+#include "records/player/player_record.h"
 #include "store/settings/settings.h"
 #include "platform/numbers/index_cast.h"
 

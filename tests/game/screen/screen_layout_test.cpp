@@ -10,7 +10,7 @@
 #include "game/game_screen_model.h"
 #include "game/screen/screen_panels.h"
 #include "game/screen/screen_settings.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/catalog/default_park_layout.h"

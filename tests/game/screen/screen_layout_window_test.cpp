@@ -12,7 +12,7 @@
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "game/screen/screen_layout.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/settings_state.h"
 #include "records/team_record.h"
 

@@ -18,7 +18,7 @@
 #include "game/screen/screen_settings.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "program/calendar_state.h"

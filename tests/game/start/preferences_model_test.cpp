@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "program/catalog_state.h"
@@ -11,7 +11,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"

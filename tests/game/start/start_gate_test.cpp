@@ -8,7 +8,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/game_preferences.h"
-#include "platform/media_port.h"
+#include "platform/media/media_port.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"

@@ -21,7 +21,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
-#include "records/play_log_entry.h"
+#include "records/game/play_log_entry.h"
 #include "records/team_record.h"
 #include "platform/numbers/index_cast.h"
 

@@ -6,9 +6,9 @@
 #include "game/text/game_texts.h"
 #include "support/test_program.h"
 #include "game/text/text_fixture.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 namespace {

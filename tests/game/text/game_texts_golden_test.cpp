@@ -14,7 +14,7 @@
 #include "game/game_preferences.h"
 #include "game/text/game_texts.h"
 #include "game/text/report_text.h"
-#include "platform/computer_date.h"
+#include "platform/desktop/computer_date.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "support/full_disk.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"

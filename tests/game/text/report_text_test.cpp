@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/text/report_text.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/rules_state.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/league/career_totals.h"
 #include "support/encyclopedia_seasons.h"

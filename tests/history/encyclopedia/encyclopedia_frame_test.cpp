@@ -4,7 +4,7 @@
 
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/settings/settings.h"
 #include "support/encyclopedia_seasons.h"

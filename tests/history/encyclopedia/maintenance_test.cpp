@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "records/career/career_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "support/encyclopedia_seasons.h"

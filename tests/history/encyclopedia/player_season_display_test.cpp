@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "records/career/career_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/settings/text_tables.h"
 #include "support/encyclopedia_seasons.h"
 #include "support/test_program.h"

@@ -7,9 +7,9 @@
 
 #include "history/encyclopedia/views/player_season_display.h"
 #include "platform/grid/number_text.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "program/report_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/settings/text_tables.h"
 #include "support/encyclopedia_seasons.h"
 #include "support/test_program.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/rules_state.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"

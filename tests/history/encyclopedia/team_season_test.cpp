@@ -5,7 +5,7 @@
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "support/encyclopedia_seasons.h"
 #include "support/test_program.h"

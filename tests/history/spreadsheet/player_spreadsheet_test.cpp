@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "history/spreadsheet/player_spreadsheet.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "history/tools/free_agent_ratings.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/journal/journal.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"

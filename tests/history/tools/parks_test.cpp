@@ -9,7 +9,7 @@
 
 #include "program/catalog_state.h"
 #include "program/program.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "store/catalog/ballparks.h"
 #include "support/test_program.h"
 

@@ -9,7 +9,7 @@
 #include "league/exchange/export_file.h"
 #include "league/exchange/game_export.h"
 #include "league/exchange/game_import.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "league/exchange/team_mod.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"

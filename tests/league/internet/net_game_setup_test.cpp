@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "engine/session/game_state.h"
-#include "engine/session/peer_port.h"
-#include "engine/session/score_ticker.h"
+#include "engine/session/ports/peer_port.h"
+#include "engine/session/scoring/score_ticker.h"
 #include "league/internet/net_link.h"
 #include "league/internet_messages.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "store/team/team_io.h"

@@ -15,7 +15,7 @@
 #include "league/internet/net_play_result.h"
 #include "league/internet/net_records.h"
 #include "league/internet/net_stats_returns.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "league/internet/net_link.h"

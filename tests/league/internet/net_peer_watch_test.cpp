@@ -14,7 +14,7 @@
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "league/internet/net_link.h"
 #include "league/internet_messages.h"
 #include "program/directory_state.h"

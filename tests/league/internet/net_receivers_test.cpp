@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/session/game_state.h"
-#include "engine/session/peer_port.h"
+#include "engine/session/ports/peer_port.h"
 #include "league/internet/net_link.h"
 #include "league/internet/net_lineup.h"
 #include "league/internet/net_records.h"
 #include "league/internet/net_setup.h"
 #include "league/internet/net_state.h"
 #include "league/internet_messages.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"

@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include "league/setup/season_install.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"

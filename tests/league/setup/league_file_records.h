@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb::test {
 

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"

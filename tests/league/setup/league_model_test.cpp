@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/league/data_folders.h"
 #include "store/league/team_directory.h"

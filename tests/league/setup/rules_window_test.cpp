@@ -24,7 +24,7 @@
 #include "app/menu_targets_qt.h"
 #include "game/game_window.h"
 #include "league/setup/rules_fields.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"

@@ -16,16 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
-#include "platform/zip_archive.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
+#include "platform/files/zip_archive.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"

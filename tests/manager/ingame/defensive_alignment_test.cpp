@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "manager/in_game_decisions.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/session/play_log.h"
-#include "platform/bytes.h"
+#include "engine/session/scoring/play_log.h"
+#include "platform/bytes/bytes.h"
 #include "manager/computer_lineups.h"
 #include "manager/computer_manager.h"
 #include "manager/lineups/lineup_tools.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "manager/in_game_decisions.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"
 #include "records/manager_record.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "program/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "manager/computer_manager.h"

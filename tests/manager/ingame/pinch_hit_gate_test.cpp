@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver/driver_tools.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "manager/in_game_decisions.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"

@@ -6,7 +6,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
-#include "engine/session/game_view_port.h"
+#include "engine/session/ports/game_view_port.h"
 #include "manager/computer_manager.h"
 #include "manager/gm/roster_count.h"
 #include "manager/in_game_decisions.h"

@@ -11,7 +11,7 @@
 #include "engine/session/headless_game.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

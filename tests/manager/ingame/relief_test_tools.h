@@ -9,7 +9,7 @@
 #include "manager/computer_lineups.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "../lineups/lineup_test_tools.h"
 
 namespace bb::test {

@@ -16,7 +16,7 @@
 #include "store/league/league_rules.h"
 #include "records/team_record.h"
 #include "engine/driver/driver_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -20,7 +20,7 @@
 #include "engine/ratings/batting_ratings.h"
 #include "engine/ratings/fielding_ratings.h"
 #include "engine/ratings/rating_frame.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -8,7 +8,7 @@
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_test_tools.h"
 #include "manager/lineups/lineup_tools.h"
-#include "platform/random_source.h"
+#include "platform/numbers/random_source.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"

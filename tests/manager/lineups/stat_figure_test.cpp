@@ -10,7 +10,7 @@
 #include "engine/stats/rate_text.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver/driver_tools.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "engine/substitution/substitution.h"
 #include "manager/computer_manager.h"
 #include "manager/person/change_scene.h"

@@ -10,7 +10,7 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/game_fixture.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "engine/substitution/substitution.h"
 #include "manager/computer_manager.h"
 #include "program/rules_state.h"

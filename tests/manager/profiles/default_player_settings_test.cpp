@@ -4,7 +4,7 @@
 
 #include "manager/default_manager.h"
 #include "manager/profiles/profile_test_tools.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

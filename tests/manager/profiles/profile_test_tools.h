@@ -9,7 +9,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/mail.h"
-#include "platform/record_file.h"
-#include "platform/zip_archive.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/mail.h"
+#include "platform/files/record_file.h"
+#include "platform/files/zip_archive.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/address_book.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"

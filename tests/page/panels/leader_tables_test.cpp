@@ -20,7 +20,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/test_program.h"
 #include "page/panels/leader_panel_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "page/panels/leader_panel_fixture.h"
 #include "program/calendar_state.h"
 #include "program/rules_state.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -5,7 +5,7 @@
 #include "game/game_preferences.h"
 #include "page/panels/leader_panel_fixture.h"
 #include "program/catalog_state.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/team_record.h"
 
 namespace bb {

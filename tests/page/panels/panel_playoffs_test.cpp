@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "page/playoff_fixture.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/random_draws.h"
 
 namespace bb {

@@ -11,7 +11,7 @@
 #include "app/main_window.h"
 #include "page/opening_page_widget.h"
 #include "page/page_model.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "program/program.h"
 #include "store/league/data_folders.h"
 #include "support/fixture_league.h"

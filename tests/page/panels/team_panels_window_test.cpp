@@ -10,7 +10,7 @@
 
 #include "app/main_window.h"
 #include "page/opening_page_widget.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/team_record.h"

@@ -8,12 +8,12 @@
 #include <functional>
 
 #include "platform/grid/number_text.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/rules_state.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
-#include "records/player_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
+#include "records/player/player_record.h"
 #include "reports/box_search/box_search.h"
 #include "reports/game_log/played_game_box.h"
 #include "roster/player_card/card_fixture.h"

@@ -15,13 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
-#include "records/settings_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "program/report_state.h"
 #include "reports/report_viewer_window.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "player_database_fixture.h"
 #include "program/listed_players.h"
 #include "program/report_state.h"

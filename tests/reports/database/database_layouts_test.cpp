@@ -6,7 +6,7 @@
 
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/database/database_session.h"
 #include "reports/database/player_database_fixture.h"
 #include "store/settings/settings.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "game/text/report_output.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "player_database_fixture.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "reports/csv_export.h"
 #include "reports/database/database_header.h"
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "player_database_fixture.h"
 #include "program/report_state.h"
 #include "store/journal/journal.h"

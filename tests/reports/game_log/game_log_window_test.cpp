@@ -16,13 +16,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
-#include "records/player_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/draft/draft_menu_open.h"
 #include "store/league/game_results.h"

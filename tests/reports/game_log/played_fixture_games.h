@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
 #include "records/team_record.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"

@@ -2,10 +2,10 @@
 // totals under dates and minimums, notes, innings, sorting and the printed text.
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
 #include "reports/game_log/player_game_log.h"
 #include "roster/player_card/card_fixture.h"
 #include "store/league/game_results.h"

@@ -11,14 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/disk/write_hook.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "reports/all_star_vote/all_star_voting.h"
 #include "store/journal/journal.h"

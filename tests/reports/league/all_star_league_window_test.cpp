@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "reports/league/all_star_league.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/league_records.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"

@@ -9,8 +9,8 @@
 #include "reports/league_report_fixture.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/league/league_records.h"
 

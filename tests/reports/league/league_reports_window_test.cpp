@@ -23,11 +23,11 @@
 
 #include "app/main_window.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 #include "reports/league/standings_by_date_window.h"
 #include "store/league/league_records.h"
 #include "store/team/team_io.h"

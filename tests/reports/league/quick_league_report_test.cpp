@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 #include "records/schedule_record.h"
 #include "reports/database/player_database_build.h"
 #include "reports/leaders/leader_print.h"

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "support/modal_window_steps.h"

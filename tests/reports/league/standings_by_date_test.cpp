@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "records/posting_records.h"
+#include "records/game/posting_records.h"
 #include "records/team_record.h"
 #include "reports/league/standings_by_date.h"
 #include "store/team/team_io.h"

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "reports/league_report_fixture.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "store/league/game_results.h"
 
 namespace bb {

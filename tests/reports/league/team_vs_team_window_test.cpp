@@ -29,7 +29,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "program/settings_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "roster/player_card/game_logs/game_log_neighbour_windows.h"
 #include "reports/league/report_window_steps.h"
 #include "store/league/game_results.h"

@@ -19,12 +19,12 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/catalog_state.h"
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/league_records.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"

@@ -24,7 +24,7 @@
 #include "engine/session/headless_game.h"
 #include "engine/driver/play_driver.h"
 #include "game/game_window.h"
-#include "platform/media_port.h"
+#include "platform/media/media_port.h"
 #include "program/matchup_analysis_state.h"
 #include "program/program.h"
 #include "program/report_state.h"

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -25,9 +25,9 @@
 #include "records/league_rules_record.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/schedule_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/team/team_reports_window.h"
 #include "store/league/game_results.h"
 #include "store/league/league_records.h"

@@ -6,7 +6,7 @@
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "store/team/salary_value.h"

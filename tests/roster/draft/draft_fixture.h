@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/test_program.h"
 #include "support/yes_prompter.h"
 

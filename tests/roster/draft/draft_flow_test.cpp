@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/draft/computer_draft.h"
 #include "roster/draft/draft_run_fixture.h"
 #include "roster/draft/draft_state.h"

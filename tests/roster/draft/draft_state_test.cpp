@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/rules_state.h"
 #include "store/league/draft_log.h"
 #include "support/test_program.h"

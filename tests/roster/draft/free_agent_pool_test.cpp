@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "program/rules_state.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "roster/draft/draft_fixture.h"
 #include "store/corrections/correction_data.h"
 #include "support/stop_points.h"

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
 #include "program/text_tables_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -4,7 +4,7 @@
 
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/test_program.h"
 
 namespace bb {

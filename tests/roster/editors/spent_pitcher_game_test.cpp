@@ -10,7 +10,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/editors/small_editors.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"

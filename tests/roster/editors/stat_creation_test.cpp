@@ -5,8 +5,8 @@
 #include <string>
 
 #include "program/era_state.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "roster/editors/stat_editor.h"
 #include "roster/editors/stat_season_rates.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

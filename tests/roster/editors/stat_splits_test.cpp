@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "roster/editors/stat_editor.h"
 
 namespace bb {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/grid_editors/fielding_grid.h"
 #include "support/test_program.h"
 

@@ -23,11 +23,11 @@
 
 #include "app/main_window.h"
 #include "game/field_canvas_widget.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/grid_editors/grid_editor_window_qt.h"
 #include "roster/roster_hub_window.h"

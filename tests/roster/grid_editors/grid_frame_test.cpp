@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/grid_editors/grid_frame.h"
 #include "support/test_program.h"
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/grid_editors/pitching_grid.h"
 #include "support/test_program.h"
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "game/menus/game_menu_steps.h"
 #include "manager/person/sub_rules.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/schedule_record.h"
 #include "roster/manager_tab/card_scene.h"
 #include "roster/manager_tab/lineup_entry.h"

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "program/calendar_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/manager_tab/card_scene.h"
 
 namespace bb {

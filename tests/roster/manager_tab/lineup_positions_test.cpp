@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/manager_tab/card_scene.h"
 #include "roster/manager_tab/lineup_entry.h"
 

@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "manager/settings/manager_export.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "engine/session/game_state.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/league/address_book.h"
 #include "store/league/data_folders.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include <memory>
 #include <optional>
 #include "support/fixture_league.h"

@@ -8,7 +8,7 @@
 #include "platform/numbers/index_cast.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"

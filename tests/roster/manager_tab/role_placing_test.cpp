@@ -6,7 +6,7 @@
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/manager_tab/preferred_relievers.h"
 #include "support/test_program.h"
 

@@ -7,10 +7,10 @@
 
 #include "engine/session/game_state.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/manager_tab/card_rules.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"

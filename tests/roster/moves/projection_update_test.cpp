@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/moves/projection_update.h"
 #include "store/league/team_directory.h"

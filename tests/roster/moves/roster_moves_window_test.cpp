@@ -25,10 +25,10 @@
 
 #include "app/main_window.h"
 #include "game/field_canvas_widget.h"
-#include "platform/prompt.h"
-#include "platform/trimmed.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/trimmed.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/moves/multi_moves_window.h"
 #include "roster/moves/projection_update_window.h"
@@ -41,7 +41,7 @@
 #include "program/rules_state.h"
 #include "program/directory_state.h"
 #include "store/league/team_directory.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

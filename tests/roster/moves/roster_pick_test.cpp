@@ -13,7 +13,7 @@
 #include "program/working_set.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/roster_screen_state.h"
 #include "store/settings/text_tables.h"

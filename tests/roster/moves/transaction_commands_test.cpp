@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "roster/moves/transactions.h"
 #include "store/league/draft_log.h"

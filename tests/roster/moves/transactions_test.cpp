@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
-#include "platform/trimmed.h"
+#include "platform/files/record_file.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "roster/player_card/card_fixture.h"
 #include "support/stat_lines.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "program/report_state.h"
-#include "records/player_satellites.h"
-#include "records/settings_record.h"
+#include "records/player/player_satellites.h"
+#include "records/settings/settings_record.h"
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_fixture.h"
 #include "roster/player_card/card_open.h"

@@ -9,7 +9,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/settings/text_tables.h"
 #include "support/test_program.h"
 

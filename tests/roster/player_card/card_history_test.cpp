@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/report_state.h"
 #include "program/report_cache.h"
 #include "program/settings_state.h"
 #include "records/career/career_record.h"
-#include "records/player_satellites.h"
-#include "records/settings_record.h"
+#include "records/player/player_satellites.h"
+#include "records/settings/settings_record.h"
 #include "roster/player_card/encyclopedia_keys.h"
 #include "roster/player_card/fielding_history.h"
 #include "roster/player_card/history_builder.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/cards/runs_saved.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "records/career/career_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/player_card/card_fixture.h"
 #include "roster/player_card/card_tabs/fielding_tab.h"
 #include "store/league/career_totals.h"

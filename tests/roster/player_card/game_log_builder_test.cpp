@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
-#include "records/box_score_record.h"
-#include "records/game_result_record.h"
+#include "records/game/box_score_record.h"
+#include "records/game/game_result_record.h"
 #include "records/team_record.h"
 #include "roster/player_card/card_fixture.h"
 #include "roster/player_card/game_logs/game_log_builder.h"

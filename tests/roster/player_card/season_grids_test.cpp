@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "records/career/career_record.h"
 #include "roster/player_card/batting_season_grid.h"
 #include "roster/player_card/card_fixture.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "roster/roster_screen_state.h"

@@ -27,7 +27,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/report_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "reports/box_score_view_widget.h"
 #include "reports/report_viewer_window.h"
 #include "roster/roster_window.h"

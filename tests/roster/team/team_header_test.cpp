@@ -11,7 +11,7 @@
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/data_folders.h"
 #include "store/settings/text_tables.h"
 #include "store/team/font/team_font.h"

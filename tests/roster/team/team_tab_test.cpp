@@ -6,7 +6,7 @@
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"

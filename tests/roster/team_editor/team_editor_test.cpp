@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/numbers/leading_number.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/media_port.h"
+#include "platform/bytes/bytes.h"
+#include "platform/media/media_port.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"

@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "season/autoplay/auto_play.h"

@@ -9,7 +9,7 @@
 
 #include "engine/session/game_state.h"
 #include "game/posting/playoff_series.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "game/game_screen_model.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -21,7 +21,7 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/computer_date.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/computer_date.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
@@ -22,7 +22,7 @@
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
 #include "store/league/team_directory.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/manager_record.h"
 #include "records/playoff_record.h"
 #include "store/settings/text_tables.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"

@@ -11,7 +11,7 @@
 #include "program/program.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_formats.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"

@@ -8,7 +8,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/grid/text_grid.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -17,7 +17,7 @@
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/schedule_record.h"
 #include "support/test_program.h"
 

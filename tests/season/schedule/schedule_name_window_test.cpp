@@ -15,7 +15,7 @@
 #include "season/schedule/schedule_name_windows.h"
 #include "store/catalog/ballparks.h"
 #include "store/league/league_rules.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/schedule_record.h"
 #include "support/test_program.h"
 

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/random_source.h"
-#include "platform/record_file.h"
+#include "platform/numbers/random_source.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
-#include "records/posting_records.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
+#include "records/game/posting_records.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "support/test_program.h"

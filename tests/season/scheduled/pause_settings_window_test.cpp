@@ -13,7 +13,7 @@
 
 #include "league/setup/rules_fields.h"
 #include "league/setup/rules_window.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/rules_state.h"
 #include "season/scheduled/scheduled_fixture.h"
 #include "season/scheduled/scheduled_games_window.h"

@@ -13,7 +13,7 @@
 #include "season/scheduled/day_games.h"
 #include "season/scheduled/scheduled_state.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"

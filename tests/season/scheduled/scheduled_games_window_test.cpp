@@ -21,8 +21,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "platform/text_file.h"
-#include "platform/record_file.h"
+#include "platform/files/text_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/report_state.h"
@@ -32,9 +32,9 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/ranked_tables.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
-#include "records/posting_records.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
+#include "records/game/posting_records.h"
 #include "records/team_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"

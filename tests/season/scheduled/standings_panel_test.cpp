@@ -9,7 +9,7 @@
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "store/settings/text_tables.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"

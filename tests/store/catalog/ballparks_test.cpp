@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "records/ballpark_record.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
+#include "records/park/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "support/test_program.h"
 

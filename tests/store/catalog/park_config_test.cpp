@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "records/ballpark_record.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
+#include "records/park/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "store/catalog/default_park_layout.h"
 #include "store/catalog/park_layout.h"
-#include "records/park_layout_record.h"
+#include "records/park/park_layout_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "platform/paths.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
+#include "platform/files/paths.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
 #include "support/test_program.h"

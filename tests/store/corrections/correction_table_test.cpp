@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_file.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/files/text_file.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/corrections/correction_steps.h"

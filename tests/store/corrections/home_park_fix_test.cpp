@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/text_file.h"
-#include "records/player_record.h"
+#include "platform/files/text_file.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/league/league_records.h"
 #include "store/team/stat_corrections.h"

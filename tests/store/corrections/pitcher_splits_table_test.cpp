@@ -5,7 +5,7 @@
 #include <array>
 
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/team/stat_corrections.h"
 #include "support/test_program.h"

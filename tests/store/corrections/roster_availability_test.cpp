@@ -7,7 +7,7 @@
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/league/league_records.h"
 #include "store/team/stat_corrections.h"

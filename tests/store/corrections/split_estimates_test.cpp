@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/team/stat_corrections.h"
 #include "support/test_program.h"
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/settings_state.h"
 #include "records/career/career_record.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/player_card/encyclopedia_keys.h"
 #include "roster/team/team_history.h"
 #include "store/league/career_totals.h"

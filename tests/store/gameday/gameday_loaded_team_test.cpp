@@ -6,7 +6,7 @@
 #include "engine/session/game_state.h"
 #include "store/gameday/fielding_positions.h"
 #include "store/league/game_results.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "program/rules_state.h"
 #include "store/team/team_io.h"
 #include "store/team_load_fixture.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/file_bytes_cache.h"
-#include "platform/record_file.h"
+#include "platform/files/file_bytes_cache.h"
+#include "platform/files/record_file.h"
 #include "store/journal/journal.h"
 #include "support/test_program.h"
 

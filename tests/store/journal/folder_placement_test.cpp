@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "support/other_copy.h"
 #include "support/test_program.h"
 

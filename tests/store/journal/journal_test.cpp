@@ -12,14 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/file_bytes_cache.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/file_bytes_cache.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "records/team_sounds.h"
 #include "store/settings/settings.h"

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/career/career_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/career_totals.h"
 #include "support/test_program.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/layout_check.h"
 #include "program/rules_state.h"
 #include "support/test_program.h"

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "records/playoff_record.h"
 #include "program/directory_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "store/league/playoffs.h"
 #include "support/test_program.h"
 

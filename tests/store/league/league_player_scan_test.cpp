@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "program/program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "store/league/draft_log.h"
 #include "program/era_state.h"
 #include "store/layout_check.h"
 #include "store/league/league_rules_steps.h"
 #include "store/league/data_folders.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "records/team_record.h"

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "records/playoff_record.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "program/program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "store/layout_check.h"
 #include "program/rules_state.h"
 #include "store/journal/journal.h"

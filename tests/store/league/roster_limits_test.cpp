@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "engine/session/game_state.h"
 #include "program/calendar_state.h"
 #include "store/league/league_rules.h"

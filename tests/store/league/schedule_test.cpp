@@ -5,10 +5,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "records/schedule_record.h"

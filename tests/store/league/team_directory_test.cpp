@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "store/layout_check.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "store/league/data_folders.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "program/era_state.h"
 #include "program/settings_state.h"
-#include "records/sound_preferences.h"
+#include "records/settings/sound_preferences.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -12,18 +12,18 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/file_path_memo.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/journal/journal.h"
 #include "store/league/team_directory.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "records/team_sounds.h"
 #include "store/team/kept_team_files.h"

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "store/team/player_nicknames.h"
 #include "store/team/player_notes.h"
 #include "support/test_program.h"

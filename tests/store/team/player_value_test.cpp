@@ -11,8 +11,8 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
-#include "records/player_record.h"
+#include "records/park/ballpark_record.h"
+#include "records/player/player_record.h"
 #include "store/team/salary_value.h"
 #include "support/test_program.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/era_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/team_load_fixture.h"
 #include "program/working_set.h"
 #include "support/test_program.h"

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "program/program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "store/league/game_results.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "program/settings_state.h"
 #include "records/team_record.h"
 #include "records/team_sounds.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/manager_record.h"
 #include "store/gameday/player_availability.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "store/corrections/correction_data.h"
 #include "store/league/league_records.h"
 #include "store/team/team_io.h"

@@ -5,8 +5,8 @@
 #include "program/era_state.h"
 #include "store/team/modern_defaults.h"
 #include "store/team/opponent_stats_upgrade.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/team/team_load_derivations.h"
 
 namespace bb {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "records/manager_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "store/team/team_io.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"

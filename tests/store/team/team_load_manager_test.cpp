@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "platform/bytes.h"
-#include "platform/paths.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
 #include "program/directory_state.h"
 #include "records/manager_record.h"
 #include "store/team/manager_upgrades.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "program/settings_state.h"
 #include "store/team/team_pictures.h"
 #include "records/team_record.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/bytes/bytes.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "store/team/team_load_repairs.h"
 #include "records/team_record.h"
 

@@ -7,7 +7,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "store/team/kept_team_files.h"
 #include "store/league/league_records.h"

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "engine/session/game_state.h"
-#include "platform/paths.h"
-#include "platform/prompt.h"
+#include "platform/files/paths.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"

@@ -12,15 +12,15 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/play_log.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/play_log.h"
+#include "engine/session/scoring/scoring.h"
 #include "program/random_draws.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/report_state.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/session/game_state.h"
-#include "engine/session/play_log.h"
-#include "engine/session/scoring.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "engine/session/scoring/play_log.h"
+#include "engine/session/scoring/scoring.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 #include "engine/narration/play_narration.h"
 #include "engine/narration/short_pickers.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 
 namespace bb {

@@ -11,15 +11,15 @@
 #include "engine/plays/hits/air_ball_steps.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/runners/runner_advancement.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "program/random_draws.h"
 #include "engine/narration/play_narration.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -13,7 +13,7 @@
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
 #include "engine/narration/play_narration.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 
 namespace bb {

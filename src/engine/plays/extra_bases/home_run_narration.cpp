@@ -15,7 +15,7 @@
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/play_narration.h"
 #include "engine/narration/short_pickers.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "store/catalog/announcer_remarks.h"
 

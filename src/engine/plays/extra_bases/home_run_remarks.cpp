@@ -14,12 +14,12 @@
 #include "engine/session/game_options.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

@@ -14,7 +14,7 @@
 #include "program/random_draws.h"
 #include "program/program.h"
 #include "store/catalog/announcer_remarks.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 
 namespace bb {
 namespace {

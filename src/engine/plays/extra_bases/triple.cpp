@@ -12,15 +12,15 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/runners/runner_advancement.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "program/random_draws.h"
 #include "engine/narration/play_narration.h"
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

@@ -14,10 +14,10 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
-#include "platform/bytes.h"
+#include "engine/session/scoring/scoring.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

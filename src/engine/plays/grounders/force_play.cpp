@@ -8,9 +8,9 @@
 #include "engine/plays/grounders/grounder_tools.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "engine/narration/fielding_narration.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "platform/numbers/index_cast.h"
 

@@ -8,8 +8,8 @@
 #include "engine/plays/grounders/grounder_plays.h"
 #include "engine/plays/grounders/grounder_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
-#include "platform/bytes.h"
+#include "engine/session/scoring/scoring.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 #include "platform/numbers/index_cast.h"
 

@@ -10,12 +10,12 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

@@ -9,12 +9,12 @@
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "engine/session/game_inputs.h"
-#include "records/ballpark_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/park/ballpark_record.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

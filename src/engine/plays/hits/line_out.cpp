@@ -12,7 +12,7 @@
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/hits/single_steps.h"
 #include "engine/runners/runner_advancement.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
@@ -22,7 +22,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

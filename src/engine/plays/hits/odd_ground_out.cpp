@@ -9,7 +9,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_tools.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
 #include "program/program.h"

@@ -11,7 +11,7 @@
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/hits/rounding_base.h"
 #include "engine/plays/hits/single_steps.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
 #include "engine/narration/short_pickers.h"

@@ -9,7 +9,7 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/runners/runner_advancement.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/game_state.h"
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/narration_tools.h"

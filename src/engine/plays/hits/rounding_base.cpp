@@ -5,7 +5,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "program/program.h"
 
 namespace bb {

@@ -11,7 +11,7 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "program/random_draws.h"
 #include "engine/narration/fielding_narration.h"
 #include "engine/narration/play_narration.h"

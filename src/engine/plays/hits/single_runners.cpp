@@ -13,14 +13,14 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "program/random_draws.h"
 #include "engine/narration/play_narration.h"
 #include "engine/narration/short_pickers.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "platform/numbers/index_cast.h"
 
 namespace bb {

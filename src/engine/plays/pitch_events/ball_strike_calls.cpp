@@ -15,9 +15,9 @@
 #include "engine/session/game_state.h"
 #include "engine/narration/play_narration.h"
 #include "engine/narration/narration_tools.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

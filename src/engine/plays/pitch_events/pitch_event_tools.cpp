@@ -8,10 +8,10 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "platform/bytes.h"
-#include "platform/trimmed.h"
+#include "platform/bytes/bytes.h"
+#include "platform/text/trimmed.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

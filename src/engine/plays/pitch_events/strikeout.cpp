@@ -11,18 +11,18 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/plays/pitch_events/pitch_wordings.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "program/random_draws.h"
-#include "engine/session/manager_port.h"
+#include "engine/session/ports/manager_port.h"
 #include "engine/narration/fielding_narration.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -14,11 +14,11 @@
 #include "engine/runners/single_throws.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/scoring.h"
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
 #include "program/random_draws.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

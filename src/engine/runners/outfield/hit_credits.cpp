@@ -6,10 +6,10 @@
 #include "engine/runners/outfield/outfield_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -15,13 +15,13 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/play_log.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/play_log.h"
+#include "engine/session/scoring/scoring.h"
 #include "engine/narration/fielding_narration.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/game_state.h"
 #include "program/program.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

@@ -8,7 +8,7 @@
 
 #include "program/random_draws.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace bb {
 

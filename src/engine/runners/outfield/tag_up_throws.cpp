@@ -10,13 +10,13 @@
 #include "engine/runners/single_throws.h"
 #include "engine/runners/throw_error.h"
 #include "engine/session/game_state.h"
-#include "engine/session/play_log.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/play_log.h"
+#include "engine/session/scoring/scoring.h"
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
 #include "program/random_draws.h"
 #include "program/report_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 namespace {

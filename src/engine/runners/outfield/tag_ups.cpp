@@ -19,14 +19,14 @@
 #include "engine/runners/single_throws.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/play_log.h"
-#include "engine/session/scoring.h"
+#include "engine/session/scoring/play_log.h"
+#include "engine/session/scoring/scoring.h"
 #include "engine/narration/short_pickers.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "records/ballpark_record.h"
-#include "records/player_record.h"
+#include "records/park/ballpark_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -5,10 +5,10 @@
 
 #include "game/text/report_output.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
-#include "platform/text_encoding.h"
-#include "platform/text_value.h"
-#include "platform/trimmed.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/text_value.h"
+#include "platform/text/trimmed.h"
 
 namespace bb {
 namespace {

@@ -8,13 +8,13 @@
 #include <sstream>
 
 #include "history/tools/career_slices/career_slice_steps.h"
-#include "platform/bytes.h"
-#include "platform/csv_items.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "store/journal/journal.h"
 
 namespace bb {

@@ -6,7 +6,7 @@
 
 #include "engine/ratings/rating_generation.h"
 #include "history/tools/career_slices/career_slice_steps.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/team/stat_corrections.h"

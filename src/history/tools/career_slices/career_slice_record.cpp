@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "history/tools/career_slices/career_slice_steps.h"
-#include "platform/bytes.h"
-#include "platform/csv_items.h"
-#include "platform/numbers.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "history/tools/career_slices/career_slice_steps.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 
 namespace bb {
 

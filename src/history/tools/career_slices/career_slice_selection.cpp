@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "history/tools/career_slices/career_slice_steps.h"
-#include "platform/bytes.h"
-#include "platform/numbers.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
 #include "program/era_state.h"
 #include "program/program.h"
 

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "history/lahman/lahman_tables.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

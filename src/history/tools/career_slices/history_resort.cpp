@@ -8,9 +8,9 @@
 #include "history/tools/history_files/history_folders.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "platform/paths.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/files/paths.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "history/tools/history_files/history_folders.h"
-#include "platform/numbers.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "store/journal/journal.h"
 
 namespace bb {

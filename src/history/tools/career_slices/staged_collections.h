@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

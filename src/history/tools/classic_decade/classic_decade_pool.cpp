@@ -5,10 +5,10 @@
 
 #include "history/tools/parks/data_rows.h"
 #include "history/tools/vendor/vendor_season_files.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/team_record.h"

@@ -7,10 +7,10 @@
 #include "history/lahman/lahman_tables.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "store/team/player_notes.h"
 
 namespace bb {

@@ -4,7 +4,7 @@
 
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 namespace bb {
 

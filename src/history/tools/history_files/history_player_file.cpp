@@ -7,11 +7,11 @@
 #include "history/tools/history_files/history_folders.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
-#include "platform/paths.h"
-#include "platform/text_encoding.h"
-#include "records/player_record.h"
+#include "platform/files/paths.h"
+#include "platform/text/text_encoding.h"
+#include "records/player/player_record.h"
 #include "store/journal/journal.h"
 
 namespace bb {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/zip_archive.h"
+#include "platform/files/zip_archive.h"
 
 namespace bb {
 

@@ -1,9 +1,9 @@
 #include "history/tools/negro_leagues/negro_league_sources.h"
 
 #include "history/tools/tool_folders.h"
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 namespace bb {
 

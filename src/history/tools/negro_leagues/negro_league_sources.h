@@ -2,7 +2,7 @@
 // per source file, each a grid [column 1..N][row 1..count], and the checks made
 // before a season is built from them.
 //
-// A file is a stream of comma-separated items (platform/csv_items.h) cut into rows of
+// A file is a stream of comma-separated items (platform/files/csv_items.h) cut into rows of
 // exactly N items. Where a row does not end at its line end, or the file ends inside
 // a row, the file is refused (a stray item would otherwise shift every later row).
 #pragma once

@@ -2,9 +2,9 @@
 
 #include "history/tools/negro_leagues/negro_league_sources.h"
 #include "history/tools/tool_runtime.h"
-#include "platform/bytes.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 
 namespace bb {
 

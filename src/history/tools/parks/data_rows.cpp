@@ -1,7 +1,7 @@
 #include "history/tools/parks/data_rows.h"
 
-#include "platform/bytes.h"
-#include "platform/text_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/text_file.h"
 
 namespace bb {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "history/tools/parks/data_rows.h"
-#include "platform/bytes.h"
-#include "platform/csv_items.h"
-#include "platform/paths.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
+#include "platform/files/paths.h"
+#include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 
 namespace bb {
 

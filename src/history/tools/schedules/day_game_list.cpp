@@ -4,10 +4,10 @@
 #include "history/tools/schedules/schedule_tool_support.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "records/schedule_record.h"
 #include "store/league/schedule.h"
 

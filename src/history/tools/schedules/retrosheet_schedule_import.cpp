@@ -9,7 +9,7 @@
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
 #include "history/tools/vendor/vendor_season_files.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/program.h"

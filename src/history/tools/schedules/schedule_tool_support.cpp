@@ -4,16 +4,16 @@
 #include <cctype>
 #include <optional>
 
-#include "platform/bytes.h"
-#include "platform/csv_items.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "roster/daily_lineups.h"
 

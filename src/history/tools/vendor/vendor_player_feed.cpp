@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "history/tools/vendor/vendor_season_files.h"
-#include "platform/numbers.h"
-#include "records/player_record.h"
+#include "platform/numbers/numbers.h"
+#include "records/player/player_record.h"
 
 namespace bb {
 

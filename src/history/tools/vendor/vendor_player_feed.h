@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 
 namespace bb {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/bytes.h"
-#include "platform/numbers.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/record_file.h"
 #include "program/program.h"
-#include "platform/paths.h"
-#include "platform/text_encoding.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "platform/files/paths.h"
+#include "platform/text/text_encoding.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 

@@ -5,7 +5,7 @@
 // walk the same rows.
 //
 // Every file starts with a header row of as many items as a data row, never looked
-// at. Rows are read as a stream of items, not as lines (platform/csv_items.h): a row
+// at. Rows are read as a stream of items, not as lines (platform/files/csv_items.h): a row
 // is simply the next n items. A file that ends inside a row is cut short and refused.
 #pragma once
 
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/csv_items.h"
+#include "platform/files/csv_items.h"
 
 namespace bb {
 

@@ -4,7 +4,7 @@
 
 #include "league/setup/reset/daily_lineups.h"
 #include "league/setup/reset/player_file_pass.h"
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

@@ -3,7 +3,7 @@
 // file in the data root (1200-byte records in the player record's layout).
 #pragma once
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 
 namespace bb {
 

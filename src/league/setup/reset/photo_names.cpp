@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "league/setup/reset/player_file_pass.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/team_record.h"

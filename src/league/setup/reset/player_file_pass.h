@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "league/setup/league_rewrite.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "records/player_record.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
+#include "records/player/player_record.h"
 #include "store/journal/journal.h"
 
 namespace bb {

@@ -5,9 +5,9 @@
 
 #include "league/setup/league_rewrite.h"
 #include "league/setup/reset/player_file_pass.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/team_record.h"

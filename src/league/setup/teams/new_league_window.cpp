@@ -18,7 +18,7 @@
 #include "league/setup/teams/new_league.h"
 #include "league/setup/teams/new_teams_window.h"
 #include "league/setup/teams/team_numbers.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/program.h"
 
 namespace bb {

@@ -5,14 +5,14 @@
 #include <exception>
 
 #include "league/setup/teams/team_numbers.h"
-#include "platform/bytes.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "store/journal/journal.h"

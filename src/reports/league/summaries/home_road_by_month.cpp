@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"

@@ -8,8 +8,8 @@
 
 #include "game/text/report_output.h"
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "platform/desktop/prompt.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/grid_view_qt.h"
 #include "program/calendar_state.h"
 #include "program/program.h"

@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "game/text/report_output.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/game_result_record.h"
-#include "records/settings_record.h"
+#include "records/game/game_result_record.h"
+#include "records/settings/settings_record.h"
 #include "reports/team/team_game_list.h"
 #include "store/league/game_results.h"
 #include "store/settings/text_tables.h"

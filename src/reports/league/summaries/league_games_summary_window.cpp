@@ -10,7 +10,7 @@
 #include <QStringListModel>
 
 #include "game/text/report_output.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {

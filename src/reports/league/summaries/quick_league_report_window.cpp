@@ -9,7 +9,7 @@
 #include <QShowEvent>
 
 #include "platform/grid/number_text.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/background_picture_qt.h"
 #include "program/calendar_state.h"
 #include "program/program.h"

@@ -11,9 +11,9 @@
 #include <QTabWidget>
 
 #include "game/game_window.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "platform/numbers/index_cast.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"

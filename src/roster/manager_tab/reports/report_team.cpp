@@ -1,11 +1,11 @@
 #include "roster/manager_tab/reports/report_team.h"
 
 #include "platform/numbers/index_cast.h"
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/team_record.h"
 
 namespace bb {

@@ -1,6 +1,6 @@
 #include "roster/manager_tab/reports/todays_epc.h"
 
-#include "platform/prompt.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/grid/number_text.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/card_tabs/pitching_extras.h"
 

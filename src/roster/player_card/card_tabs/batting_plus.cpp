@@ -7,7 +7,7 @@
 #include "platform/grid/number_text.h"
 #include "program/era_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/card_tabs/card_norms.h"
 

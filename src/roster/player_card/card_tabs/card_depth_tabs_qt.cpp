@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "platform/grid/text_grid_model_qt.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/report_state.h"
 #include "program/working_set.h"

@@ -14,11 +14,11 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "roster/player_card/fielding_history.h"
 #include "roster/player_card/history_report.h"
 #include "roster/player_card_window_qt.h"

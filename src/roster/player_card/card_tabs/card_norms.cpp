@@ -5,8 +5,8 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "records/player_file_image.h"
-#include "records/player_record.h"
+#include "records/player/player_file_image.h"
+#include "records/player/player_record.h"
 #include "roster/player_card/card_common.h"
 
 namespace bb {

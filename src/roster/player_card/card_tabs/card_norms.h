@@ -2,7 +2,7 @@
 // replay averages by league, and which league a team's replay season is played in.
 #pragma once
 
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "store/league/league_replay_averages.h"
 
 namespace bb {

@@ -13,7 +13,7 @@
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
 #include "history/author_folder.h"
-#include "platform/colour_qt.h"
+#include "platform/desktop/colour_qt.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"

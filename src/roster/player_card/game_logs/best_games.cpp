@@ -5,7 +5,7 @@
 #include "platform/grid/number_text.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 #include "roster/player_card/card_common.h"
 #include "roster/player_card/card_tabs/pitching_extras.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/grid/text_grid.h"
 #include "program/game_log_filters.h"
-#include "records/box_score_record.h"
+#include "records/game/box_score_record.h"
 
 namespace bb {
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "platform/numbers/index_cast.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "records/team_record.h"
 #include "store/settings/settings.h"
 

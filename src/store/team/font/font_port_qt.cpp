@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QFontInfo>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace bb {
 

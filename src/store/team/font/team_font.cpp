@@ -1,6 +1,6 @@
 #include "store/team/font/team_font.h"
 
-#include "platform/trimmed.h"
+#include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 

@@ -5,15 +5,15 @@
 #include <optional>
 #include <cmath>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "records/ballpark_record.h"
-#include "records/player_record.h"
+#include "records/park/ballpark_record.h"
+#include "records/player/player_record.h"
 #include "store/team/salary_value.h"
 
 namespace bb {

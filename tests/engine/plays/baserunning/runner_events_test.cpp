@@ -9,11 +9,11 @@
 #include "program/report_state.h"
 #include "engine/grounder_support.h"
 #include "engine/plays/pitch_event_handlers.h"
-#include "engine/session/play_log.h"
-#include "platform/bytes.h"
+#include "engine/session/scoring/play_log.h"
+#include "platform/bytes/bytes.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb::test {
 namespace {

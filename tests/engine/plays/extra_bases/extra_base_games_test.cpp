@@ -11,8 +11,8 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/settings_record.h"
+#include "records/player/player_record.h"
+#include "records/settings/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -10,7 +10,7 @@
 #include "engine/plays/hits/hit_support.h"
 #include "program/program.h"
 #include "store/catalog/announcer_remarks.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 
 namespace bb::test {
 

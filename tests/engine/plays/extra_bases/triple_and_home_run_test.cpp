@@ -4,7 +4,7 @@
 #include "engine/plays/extra_bases/extra_base_support.h"
 #include "engine/plays/hit_handlers.h"
 #include "program/working_set.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/air_ball_steps.h"
 #include "engine/plays/hits/hit_support.h"
-#include "records/player_satellites.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

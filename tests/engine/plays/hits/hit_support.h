@@ -13,7 +13,7 @@
 #include "engine/session/game_inputs.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
-#include "records/ballpark_record.h"
+#include "records/park/ballpark_record.h"
 #include "records/team_record.h"
 
 namespace bb::test {

@@ -11,8 +11,8 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/session/game_state.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb::test {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/plays/hits/hit_support.h"
 #include "engine/plays/hits/single_steps.h"
 #include "program/working_set.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -14,7 +14,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/catalog/era_table.h"
-#include "records/settings_record.h"
+#include "records/settings/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/grounder_support.h"
 #include "engine/plays/pitch_event_handlers.h"
-#include "engine/session/play_log.h"
+#include "engine/session/scoring/play_log.h"
 
 namespace bb::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/runners/outfield/outfield_tools.h"
 #include "engine/runners/outfield/tag_up_throws.h"
 #include "engine/runners/runner_advancement.h"
-#include "engine/session/crediting.h"
+#include "engine/session/scoring/crediting.h"
 #include "program/program.h"
 
 namespace bb::test {

@@ -18,7 +18,7 @@
 #include "app/main_window.h"
 #include "league/setup/modal_script.h"
 #include "league/setup/teams/hub_steps.h"
-#include "platform/bytes.h"
+#include "platform/bytes/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"

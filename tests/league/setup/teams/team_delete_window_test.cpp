@@ -13,7 +13,7 @@
 #include "app/main_window.h"
 #include "league/setup/modal_script.h"
 #include "league/setup/teams/hub_steps.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "records/team_record.h"

@@ -10,16 +10,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "records/draft_log_record.h"
-#include "records/game_result_record.h"
+#include "records/game/game_result_record.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "records/team_sounds.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/numbers/index_cast.h"
-#include "platform/prompt.h"
-#include "platform/record_file.h"
-#include "platform/text_file.h"
+#include "platform/desktop/prompt.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -14,8 +14,8 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player_record.h"
-#include "records/player_satellites.h"
+#include "records/player/player_record.h"
+#include "records/player/player_satellites.h"
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "roster/daily_lineups.h"
