@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "program/era_state.h"
 #include "program/report_state.h"
-#include "records/player_record.h"
+#include "records/player/player_record.h"
 #include "support/encyclopedia_seasons.h"
 #include "support/test_program.h"
 
