@@ -158,14 +158,20 @@ int TeamPanelTable(PanelFrame& f, int statSet, const TeamPanelTableSpec& spec) {
       for (std::size_t c = 0; c < spec.columns.size(); ++c) columns[1 + c].texts.push_back(spec.columns[c].text(x));
     }
   }
+  // The title stands over the ordinal and the name, and shrinks with the name: the
+  // name keeps room for it.
+  const double titleWidth = W * spec.titleShare - 14;
+  FontSpec bold;
+  bold.bold = true;
+  columns[0].least =
+      columns[0].width + f.page().Measure().WidthTwips(spec.title, bold) + 2 * PanelFrame::kColumnOverlap - titleWidth;
   std::vector<double> widths = f.FitColumns(columns, 0);
   const double nameWidth = widths[0];
   widths.erase(widths.begin());
 
   f.CurrentLeft = kLeft;
   f.CurrentTop = p.page->PageTopMargin;
-  // The title stands over the ordinal and the name, and shrinks with the name.
-  f.Heading(spec.title, W * spec.titleShare - 14 + (nameWidth - columns[0].width), true);
+  f.Heading(spec.title, titleWidth + (nameWidth - columns[0].width), true);
   f.SetLeaderBorderStart();
   for (std::size_t c = 0; c < spec.columns.size(); ++c) f.ColumnHeading(columns[1 + c].texts[0], widths[c], TextAlign::Right);
   if (!widths.empty() && spec.widenLast) widths.back() += P * 0.004;

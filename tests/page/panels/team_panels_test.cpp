@@ -378,6 +378,18 @@ TEST_F(TeamPanelsTest, TableTextsOfARowStandApartAndInsideThePanel) {
     for (int i = 1; i <= 1 + c.columns + 3 * (c.columns + 2); ++i) labels.push_back(&L(i));
     EXPECT_EQ(test::RunTogetherTexts(page, labels, metrics.leaderWidth), std::vector<std::string>{}) << c.title;
   }
+  // Real statistics: no rows, so the name needs nothing of its own, yet it keeps the
+  // title whole over it.
+  program.p().page->PageStatSet = 1;
+  metrics.leaderWidth = metrics.newsWidth = 5000;
+  FontSpec bold;
+  bold.bold = true;
+  for (const PanelCase& c : kPanels) {
+    if (c.columns == 0) continue;
+    Paint(c.painter);
+    ASSERT_EQ(C(1), c.title);
+    EXPECT_GE(L(1).rect.width, page.Measure().WidthTwips(c.title, bold)) << c.title;
+  }
 }
 
 TEST_F(TeamPanelsTest, PitchingValuesEraWithoutOutsAndItsCap) {
