@@ -176,11 +176,51 @@ DisplayItem& PanelFrame::NextColumn(const std::string& caption, double width, Te
   const Place previous = places_[Clamp(LeaderLabelIndex)];
   ++LeaderLabelIndex;
   DisplayItem& item =
-      PlaceLabel(LeaderLabelIndex, {previous.left + previous.width - 7, previous.top, width, m_.labelHeight});
+      PlaceLabel(LeaderLabelIndex, {previous.left + previous.width - kColumnOverlap, previous.top, width, m_.labelHeight});
   item.caption = caption;
   item.align = align;
   CurrentTop = previous.top + previous.height;
   return item;
+}
+
+double PanelFrame::ColumnNeed(const TableColumn& column) const {
+  const TextMeasure& measure = page_.Measure();
+  const double blank = measure.WidthTwips(" ", FontSpec{});
+  double need = column.least;
+  for (const std::string& text : column.texts) {
+    // The blanks on the side a text is pushed to place it; those on the other side
+    // show nothing.
+    std::string placed = text;
+    if (column.align == TextAlign::Right) placed.erase(0, std::min(placed.size(), placed.find_first_not_of(' ')));
+    else placed = TrimRight(placed);
+    if (placed.empty()) continue;
+    // Both neighbours overlap the label by kColumnOverlap; a blank keeps the texts apart.
+    need = std::max(need, measure.WidthTwips(placed, FontSpec{}) + 2 * kColumnOverlap + blank);
+  }
+  return need;
+}
+
+std::vector<double> PanelFrame::FitColumns(const std::vector<TableColumn>& columns, std::size_t room) const {
+  std::vector<double> widths, needs;
+  double owed = 0;
+  for (const TableColumn& c : columns) {
+    needs.push_back(ColumnNeed(c));
+    widths.push_back(std::max(c.width, needs.back()));
+    owed += widths.back() - c.width;
+  }
+  // The name first, then the others from the last: the figures keep their places
+  // where they need nothing.
+  std::vector<std::size_t> givers;
+  if (room < columns.size()) givers.push_back(room);
+  for (std::size_t c = columns.size(); c-- > 0;)
+    if (c != room) givers.push_back(c);
+  for (std::size_t c : givers) {
+    if (owed <= 0) break;
+    const double give = std::min(owed, std::max(0.0, widths[c] - needs[c]));
+    widths[c] -= give;
+    owed -= give;
+  }
+  return widths;
 }
 
 void PanelFrame::Gap(double columnLeft) {

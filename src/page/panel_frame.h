@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "page/page_model.h"
 
@@ -81,9 +82,27 @@ class PanelFrame {
   // figure): it says so, rather than leaving the list an empty bar under its heading.
   DisplayItem& NobodyListed(double width);
   // The next label of the row: right of the one before it, overlapping it by 7.
+  static constexpr double kColumnOverlap = 7;
   DisplayItem& NextColumn(const std::string& caption, double width, TextAlign align);
   // Before a further block of the column that starts at `columnLeft`.
   void Gap(double columnLeft);
+
+  // A table's columns, as NextColumn lays them out side by side: what each shows
+  // (its heading and its rows' texts), its alignment and the width its share of the
+  // panel gives it.
+  struct TableColumn {
+    double width = 0;
+    TextAlign align = TextAlign::Right;
+    std::vector<std::string> texts;
+    double least = 0;  // the width it keeps at least, whatever its texts
+  };
+  // The widths that let every column hold its widest text in the page's font, with
+  // a blank to spare beside the labels it shares an edge with: a column too narrow
+  // for its texts is widened, and what it gains is taken first from column `room`
+  // (a name, which has room to spare), then from any other column wider than its
+  // texts need, so the table keeps its width while it can. Fixed shares of the
+  // panel fit the figures of one season and run into each other in another.
+  std::vector<double> FitColumns(const std::vector<TableColumn>& columns, std::size_t room) const;
 
   // Frames a block: START at the block's first label, STOP at its last.
   void SetLeaderBorderStart();
@@ -103,6 +122,7 @@ class PanelFrame {
   void StandardPlayerRow(const std::string& valueText);
 
  private:
+  double ColumnNeed(const TableColumn& column) const;
   static int Clamp(int index) { return index < 0 ? 0 : index > kPanelLabelLast ? kPanelLabelLast : index; }
   DisplayItem& PlaceLabel(int index, const Place& place);
   DisplayItem& Image(int index);

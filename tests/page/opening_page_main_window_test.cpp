@@ -19,6 +19,7 @@
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"
 #include "support/fixture_league.h"
+#include "support/readable_texts.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -98,6 +99,20 @@ TEST_F(OpeningPageMainWindowTest, ASeasonLeagueWithEachBottomViewAndTheSecondPag
     if (const DisplayItem* label = page.Model().Find(kPanelLabel, i)) teams = label->visible && label->caption == "Team Batting";
   EXPECT_TRUE(teams);
   Shot(*w, "main_window_snapshot.png");
+  // The pitching panel, measured with the screen's font: no two texts of a row run
+  // into each other and none leaves the panel.
+  const int pitching = page.PanelList()->findText(QStringLiteral("Pitching"));
+  ASSERT_GE(pitching, 0);
+  emit page.PanelList()->activated(pitching);
+  first = page.Model().Find(kPanelLabel, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->caption, "Pitching Leaders");
+  std::vector<const DisplayItem*> labels;
+  for (int i = 1; i <= kPanelLabelLast; ++i)
+    if (const DisplayItem* label = page.Model().Find(kPanelLabel, i)) labels.push_back(label);
+  EXPECT_EQ(test::RunTogetherTexts(page.Model(), labels, page.Model().LeaderPicture().rect.width),
+            std::vector<std::string>{});
+  Shot(*w, "main_window_pitching.png");
 }
 
 TEST_F(OpeningPageMainWindowTest, ABigLeaguesSecondStandingsPage) {

@@ -247,34 +247,26 @@ void PaintLeaderTable(PanelFrame& f, const LeaderTableSpec& spec, int statSet) {
   const double N = f.Metrics().newsWidth;
   const double W = f.Metrics().leaderWidth;
 
-  f.CurrentLeft = kTableLeft;
-  f.Heading(spec.caption, spec.headingShare * N - spec.headingLess, f.LeaderLabelIndex == 0);
-  f.SetLeaderBorderStart();
-  for (const LeaderTableColumn& c : spec.columns)
-    f.ColumnHeading(std::string(c.heading) + spec.headingTrailer, c.widthShare * W, TextAlign::Right);
-  f.LeaderRowNumber = 0;
-  f.LeaderImageIndex = spec.firstPicture ? 1 : f.LeaderImageIndex + 1;
-
-  auto& players = p.working->LeaguePlayerTable;
+  // The rows first, so that every column can be made as wide as its texts.
+  struct Row {
+    int r = 0;
+    int team = 0;
+    bool combined = false;
+  };
+  std::vector<Row> rows;
+  std::vector<PanelFrame::TableColumn> columns(2 + spec.columns.size());
+  columns[0] = {spec.nameShare * N, TextAlign::Left, {}, 0};
+  columns[1] = {spec.teamShare * N, TextAlign::Left, {}, 0};
+  for (std::size_t c = 0; c < spec.columns.size(); ++c)
+    columns[2 + c] = {spec.columns[c].widthShare * W, TextAlign::Right,
+                      {std::string(spec.columns[c].heading) + spec.headingTrailer}, 0};
   const auto& combos = p.reports->ComboTeamsText;
-  for (int row = 1; row < grid.Rows() && f.LeaderRowNumber < spec.rows; ++row) {
+  for (int row = 1; row < grid.Rows() && static_cast<int>(rows.size()) < spec.rows; ++row) {
     if (grid.Cell(row, page_col::kQualified) != "1") continue;
     const int r = GridNumber(grid, row, page_col::kPlayerId);
     if (!IsListedPlayer(p, r)) continue;
-    // The photo name is mended on the table's own record; a listed copy's on a copy.
-    const PlayerRecord& listed = ListedPlayer(p, r);
-    PlayerRecord shown = listed;
-    PlayerRecord& player = static_cast<std::size_t>(r) < players.size() && &listed == &players[static_cast<std::size_t>(r)]
-                               ? players[static_cast<std::size_t>(r)]
-                               : shown;
+    const PlayerRecord& player = ListedPlayer(p, r);
     if (!LeaderListShowsTeam(p, player.PlayerTeamNumber)) continue;
-    f.RosterIndex = r;
-    ++f.LeaderRowNumber;
-
-    f.RowStart(BareText(f.LeaderRowNumber), 0.03 * N, TextAlign::Right);
-    const int first = f.LeaderLabelIndex;
-    f.NextColumn(spec.namePrefix + Trim(player.FirstName) + " " + Trim(player.LastName), spec.nameShare * N,
-                 TextAlign::Left);
     const int team = player.PlayerTeamNumber;
     std::string teamText = " FA ";
     if (LeagueTeamNumber(team)) {
@@ -285,16 +277,58 @@ void PaintLeaderTable(PanelFrame& f, const LeaderTableSpec& spec, int statSet) {
     }
     const std::string combo = r < static_cast<int>(combos.size()) ? combos[static_cast<std::size_t>(r)] : std::string();
     if (!combo.empty()) teamText = combo + " ";
-    f.NextColumn(teamText, spec.teamShare * N, TextAlign::Left);
-    for (const LeaderTableColumn& c : spec.columns)
-      f.NextColumn(LeaderFigureText(player, statSet, c.figure) + c.trailer, c.widthShare * W, TextAlign::Right);
+    rows.push_back({r, team, !combo.empty()});
+    columns[0].texts.push_back(spec.namePrefix + Trim(player.FirstName) + " " + Trim(player.LastName));
+    columns[1].texts.push_back(teamText);
+    for (std::size_t c = 0; c < spec.columns.size(); ++c)
+      columns[2 + c].texts.push_back(LeaderFigureText(player, statSet, spec.columns[c].figure) + spec.columns[c].trailer);
+  }
+  // The heading spans the ordinal, name and team columns, and moves with their widths:
+  // the name keeps room for the caption.
+  const double ordinalWidth = 0.03 * N;
+  const double headingWidth = spec.headingShare * N - spec.headingLess;
+  FontSpec bold;
+  bold.bold = true;
+  columns[0].least =
+      columns[0].width + f.page().Measure().WidthTwips(spec.caption, bold) + 2 * PanelFrame::kColumnOverlap - headingWidth;
+  const std::vector<double> widths = f.FitColumns(columns, 0);
+  const double headingFitted = headingWidth + (widths[0] - columns[0].width) + (widths[1] - columns[1].width);
+
+  f.CurrentLeft = kTableLeft;
+  f.Heading(spec.caption, headingFitted, f.LeaderLabelIndex == 0);
+  f.SetLeaderBorderStart();
+  for (std::size_t c = 0; c < spec.columns.size(); ++c)
+    f.ColumnHeading(columns[2 + c].texts[0], widths[2 + c], TextAlign::Right);
+  f.LeaderRowNumber = 0;
+  f.LeaderImageIndex = spec.firstPicture ? 1 : f.LeaderImageIndex + 1;
+
+  auto& players = p.working->LeaguePlayerTable;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const int r = rows[k].r;
+    f.RosterIndex = r;
+    ++f.LeaderRowNumber;
+    f.RowStart(BareText(f.LeaderRowNumber), ordinalWidth, TextAlign::Right);
+    const int first = f.LeaderLabelIndex;
+    f.NextColumn(columns[0].texts[k], widths[0], TextAlign::Left);
+    f.NextColumn(columns[1].texts[k], widths[1], TextAlign::Left);
+    for (std::size_t c = 0; c < spec.columns.size(); ++c)
+      f.NextColumn(columns[2 + c].texts[k + 1], widths[2 + c], TextAlign::Right);
     const int last = f.LeaderLabelIndex;
 
+    const int team = rows[k].team;
     for (int i = first; i <= last; ++i) f.page().PanelTargets[i] = PanelTarget{PanelTargetKind::Player, r, {}};
-    if (combo.empty() && LeagueTeamNumber(team))
+    if (!rows[k].combined && LeagueTeamNumber(team))
       TeamRowColours(f, first, last, team,
                      p.settings->record.Get(setting::HighlightLeagueLeaders) == 1 && f.LeaderRowNumber == 1);
-    if (f.LeaderRowNumber == 1) TableLeaderPhoto(f, spec, player, first);
+    if (f.LeaderRowNumber == 1) {
+      // The photo name is mended on the table's own record; a listed copy's on a copy.
+      const PlayerRecord& listed = ListedPlayer(p, r);
+      PlayerRecord shown = listed;
+      PlayerRecord& player = static_cast<std::size_t>(r) < players.size() && &listed == &players[static_cast<std::size_t>(r)]
+                                 ? players[static_cast<std::size_t>(r)]
+                                 : shown;
+      TableLeaderPhoto(f, spec, player, first);
+    }
   }
   f.SetLeaderBorderStop();
 }

@@ -138,33 +138,56 @@ bool TeamQualifies(const Program& p, int team) {
 int TeamPanelTable(PanelFrame& f, int statSet, const TeamPanelTableSpec& spec) {
   Program& p = f.program();
   const double W = f.Metrics().newsWidth, P = f.Metrics().leaderWidth;
+  TextGrid& grid = p.page->TeamGrid;
+  // The rows first, so that every column can be made as wide as its texts; the
+  // team's name gives the room.
+  std::vector<int> teams;
+  std::vector<PanelFrame::TableColumn> columns(1 + spec.columns.size());
+  columns[0] = {W * 0.17, TextAlign::Left, {}, 0};
+  for (std::size_t c = 0; c < spec.columns.size(); ++c)
+    columns[1 + c] = {P * spec.columns[c].share, TextAlign::Right, {spec.columns[c].heading + " "}, 0};
+  if (statSet != 1) {
+    grid.SortGeneric(spec.keyColumn, spec.ascending);
+    for (int team : GridTeams(grid)) {
+      if (static_cast<int>(teams.size()) >= spec.rowCap) break;
+      if (!TeamQualifies(p, team)) continue;
+      teams.push_back(team);
+      const TeamRecord& r = Record(p, team);
+      const TeamPanelFigures x = TeamPanelFiguresOf(r, statSet);
+      columns[0].texts.push_back(" " + r.TeamCity);
+      for (std::size_t c = 0; c < spec.columns.size(); ++c) columns[1 + c].texts.push_back(spec.columns[c].text(x));
+    }
+  }
+  // The title stands over the ordinal and the name, and shrinks with the name: the
+  // name keeps room for it.
+  const double titleWidth = W * spec.titleShare - 14;
+  FontSpec bold;
+  bold.bold = true;
+  columns[0].least =
+      columns[0].width + f.page().Measure().WidthTwips(spec.title, bold) + 2 * PanelFrame::kColumnOverlap - titleWidth;
+  std::vector<double> widths = f.FitColumns(columns, 0);
+  const double nameWidth = widths[0];
+  widths.erase(widths.begin());
+
   f.CurrentLeft = kLeft;
   f.CurrentTop = p.page->PageTopMargin;
-  f.Heading(spec.title, W * spec.titleShare - 14, true);
+  f.Heading(spec.title, titleWidth + (nameWidth - columns[0].width), true);
   f.SetLeaderBorderStart();
-  std::vector<double> widths;
-  for (const TeamPanelColumn& c : spec.columns) {
-    f.ColumnHeading(c.heading + " ", P * c.share, TextAlign::Right);
-    widths.push_back(P * c.share);
-  }
+  for (std::size_t c = 0; c < spec.columns.size(); ++c) f.ColumnHeading(columns[1 + c].texts[0], widths[c], TextAlign::Right);
   if (!widths.empty() && spec.widenLast) widths.back() += P * 0.004;
   if (statSet == 1) {
     NoGamesPlayed(f, W * 0.19);
     return 0;
   }
-  TextGrid& grid = p.page->TeamGrid;
-  grid.SortGeneric(spec.keyColumn, spec.ascending);
   ++f.LeaderImageIndex;
   f.LeaderRowNumber = 0;
-  for (int team : GridTeams(grid)) {
-    if (!TeamQualifies(p, team)) continue;
+  for (std::size_t k = 0; k < teams.size(); ++k) {
+    const int team = teams[k];
     const int first = OrdinalAndPhoto(f, team, W * 0.03);
-    const TeamRecord& r = Record(p, team);
-    const TeamPanelFigures x = TeamPanelFiguresOf(r, statSet);
-    f.NextColumn(" " + r.TeamCity, W * 0.17, TextAlign::Left);
+    f.NextColumn(columns[0].texts[k], nameWidth, TextAlign::Left);
     const int name = f.LeaderLabelIndex;
     for (std::size_t c = 0; c < spec.columns.size(); ++c) {
-      f.NextColumn(spec.columns[c].text(x), widths[c], TextAlign::Right);
+      f.NextColumn(columns[1 + c].texts[k + 1], widths[c], TextAlign::Right);
       if (c == 0) {
         // The name reaches under the values and lies behind them.
         DisplayItem& label = f.Label(name);
@@ -173,7 +196,6 @@ int TeamPanelTable(PanelFrame& f, int statSet, const TeamPanelTableSpec& spec) {
       }
     }
     FinishTeamRow(f, first, team);
-    if (f.LeaderRowNumber >= spec.rowCap) break;
   }
   f.SetLeaderBorderStop();
   return f.LeaderRowNumber;

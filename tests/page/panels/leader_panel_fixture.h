@@ -20,6 +20,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "records/player/player_record.h"
+#include "support/proportional_measure.h"
 #include "support/test_program.h"
 
 namespace bb::test {
@@ -100,7 +101,8 @@ class LeaderPanelTest : public ::testing::Test {
 
   TestProgram program;
   TempDir photos;
-  OpeningPageModel page;
+  // Measured as the screen's font is: the tables fit their texts to it.
+  OpeningPageModel page{std::make_unique<ProportionalMeasure>()};
   PanelMetrics metrics;
 };
 

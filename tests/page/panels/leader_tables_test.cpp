@@ -23,6 +23,7 @@
 #include "records/player/player_record.h"
 #include "support/test_program.h"
 #include "page/panels/leader_panel_fixture.h"
+#include "support/readable_texts.h"
 
 namespace bb {
 namespace {
@@ -79,9 +80,14 @@ TEST_F(LeaderPanelTest, BattingTableLaysOutHeadingColumnsAndRows) {
   PanelFrame f = Table(LeadersPanelBattingTable());
   ASSERT_EQ(f.LeaderLabelIndex, 16 + 2 * 18);
   EXPECT_EQ(L(1).caption, "Batting Leaders");
-  EXPECT_EQ(L(1).rect, (TwipRect{141, 300, 2426, 232}));  // 0.305 * 8000 - 14
+  // The heading spans the ordinal, name and team (0.305 * 8000 - 14 as their shares
+  // stand; the name gives what the figures' headings need, "RBI " among them).
+  EXPECT_EQ(L(1).rect.left, 141);
+  EXPECT_EQ(L(1).rect.top, 300);
+  EXPECT_LE(L(1).rect.width, 2426);
+  EXPECT_NEAR(L(1).rect.Right(), L(19).rect.Right(), 1);
   EXPECT_EQ(L(2).caption, "Avg ");
-  EXPECT_EQ(L(2).rect.left, 141 + 2426 - 7);
+  EXPECT_NEAR(L(2).rect.left, L(1).rect.Right() - 7, 1);
   EXPECT_EQ(L(2).rect.width, 456);  // 0.057 * 8000
   EXPECT_EQ(L(16).caption, "OPS ");
   // Sorted by average: Adams first.
@@ -102,6 +108,50 @@ TEST_F(LeaderPanelTest, BattingTableLaysOutHeadingColumnsAndRows) {
   EXPECT_EQ(border.rect.left, 141);
   EXPECT_EQ(border.rect.Right(), L(52).rect.Right());
   EXPECT_EQ(border.rect.Bottom(), L(52).rect.Bottom());
+}
+
+// A season's wide figures (three-figure innings beside two-figure complete games, a
+// player combined across two clubs) in every table: no two texts of a row run into
+// each other and none leaves the panel. Fixed shares of the panel ran "12" and "114.1"
+// together as "12114.1" and pushed "Bal-CHU" under the first figure.
+TEST_F(LeaderPanelTest, EveryTableKeepsEachRowsTextsApartAndInsideThePanel) {
+  Program& p = program.p();
+  struct Workhorse {
+    int player, outs, completeGames, games, hits, strikeouts;
+  } pitchers[] = {{1, 343, 12, 24, 190, 185}, {2, 572, 19, 33, 247, 130}, {5, 630, 24, 40, 210, 99}};
+  for (const Workhorse& w : pitchers) {
+    PitchingTotalsLine& t = Player(w.player).PitchingTotals[0];
+    t.OutsPitched = static_cast<std::int16_t>(w.outs);
+    t.CompleteGames = static_cast<std::uint8_t>(w.completeGames);
+    t.GamesPitched = t.GamesStarted = static_cast<std::uint8_t>(w.games);
+    t.Wins = 19, t.Losses = 12, t.EarnedRuns = 41, t.WildPitches = 18;
+    StatLine& a = Pitch(Player(w.player), 1);
+    a.AtBats = 900, a.BaseHits = static_cast<std::int16_t>(w.hits), a.Strikeouts = static_cast<std::int16_t>(w.strikeouts);
+    a.BasesOnBalls = 28, a.HomeRuns = 7;
+    Row(Pitchers(), w.player, true, page_col::kEra, std::to_string(3 - w.player / 2));
+  }
+  p.reports->ComboTeamsText[1] = "Bal-CHU";
+  p.reports->ComboTeamsText[5] = "ALT-CHU";
+  for (int r : {2, 3, 5}) {
+    StatLine& b = Bat(Player(r), 1);
+    b.AtBats = 620, b.BaseHits = 210, b.Doubles = 41, b.Triples = 14, b.HomeRuns = 33, b.RunsBattedIn = 130;
+    b.BasesOnBalls = 101, b.Strikeouts = 145;
+    Player(r).BattingExtrasByKind[0].GamesPlayed = 154;
+    Player(r).BattingExtrasByKind[0].BatterRuns = 120;
+    Player(r).BattingExtrasByKind[0].StolenBases = 77;
+    Row(Batters(), r, true, page_col::kBattingAverage, ".339");
+  }
+  for (const LeaderTableSpec* spec : {&LeadersPanelBattingTable(), &LeadersPanelPitchingTable(), &BattingPanelTable(),
+                                      &PitchingPanelTable()}) {
+    const PanelFrame f = Table(*spec);
+    ASSERT_EQ(f.LeaderLabelIndex, 16 + 3 * 18) << spec->caption;
+    std::vector<const DisplayItem*> labels;
+    for (int i = 1; i <= f.LeaderLabelIndex; ++i) labels.push_back(&L(i));
+    EXPECT_EQ(test::RunTogetherTexts(page, labels, metrics.leaderWidth), std::vector<std::string>{})
+        << spec->caption << (spec->rows == 20 ? " (panel)" : " (leaders)");
+    // The name gave the room: the first figure's heading still stands over it.
+    EXPECT_EQ(L(2).rect.left, L(20).rect.left) << spec->caption;
+  }
 }
 
 TEST_F(LeaderPanelTest, TableTakesQualifiedPlayersOfShownLeaguesUpToItsRows) {

@@ -35,10 +35,13 @@ TEST_F(BattingPitchingPanelTest, BattingPanelTableAndItsTenRowBand) {
   Row(Batters(), 2, false, page_col::kHomeRuns, CountKey(9, 2));  // leads home runs, not in the table
   PanelFrame f = Paint(DisplaySnapShotBatting);
   EXPECT_EQ(L(1).caption, "Batting Leaders");
-  EXPECT_EQ(L(1).rect.width, 2306);  // 0.29 * 8000 - 14
+  // The heading spans the ordinal, name and team: 0.29 * 8000 - 14 as their shares
+  // stand, less what the name gives the figures' headings ("RBI " among them).
+  EXPECT_LE(L(1).rect.width, 2306);
+  EXPECT_NEAR(L(1).rect.Right(), L(19).rect.Right(), 1);
   EXPECT_EQ(L(17).caption, "1");
   EXPECT_EQ(L(18).caption, "   Al Adams");
-  EXPECT_EQ(L(18).rect.width, 1520);  // 0.19 * 8000
+  EXPECT_LE(L(18).rect.width, 1520);  // 0.19 * 8000
   EXPECT_EQ(L(19).rect.width, 560);   // 0.07 * 8000
   EXPECT_EQ(L(20).rect.left, L(2).rect.left);
   const int homeRuns = Index(f, "Home Runs");

@@ -23,6 +23,8 @@
 #include "records/team_record.h"
 #include "page/panels/count_down.h"
 #include "support/fixture_league.h"
+#include "support/proportional_measure.h"
+#include "support/readable_texts.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -111,7 +113,8 @@ class TeamPanelsTest : public ::testing::Test {
   }
 
   test::TestProgram program;
-  OpeningPageModel page;
+  // Measured as the screen's font is: the tables fit their texts to it.
+  OpeningPageModel page{std::make_unique<test::ProportionalMeasure>()};
   PanelMetrics metrics;
 };
 
@@ -343,6 +346,50 @@ TEST_F(TeamPanelsTest, BattingValuesBothTriosAndTheWidenedLastColumn) {
     }
   }
   EXPECT_EQ(trios.size(), 2u);
+}
+
+// A whole season's team figures (four-figure strikeouts beside two-figure shutouts,
+// long city names) in the three tables: no two texts of a row run into each other and
+// none leaves the panel. Fixed shares of the panel ran the headings "K" and "SHO" together.
+TEST_F(TeamPanelsTest, TableTextsOfARowStandApartAndInsideThePanel) {
+  const char* cities[] = {"", "San Francisco", "Philadelphia", "Los Angeles"};
+  for (int t : {1, 2, 3}) {
+    TeamRecord& r = Team(t, 162);
+    r.TeamCity = cities[t];
+    r.TeamCity.resize(15, ' ');
+    TeamStatLine& b = Batting(r);
+    b.AtBats = 5600, b.BaseHits = static_cast<std::int16_t>(1500 + t), b.Doubles = 300, b.Triples = 44;
+    b.HomeRuns = 210, b.RunsBattedIn = 810, b.BasesOnBalls = 620, b.Strikeouts = 1250;
+    r.TeamRunTotals[1].RunsScored = 850;
+    r.TeamRunTotals[1].StolenBases = 140;
+    TeamStatLine& a = Against(r);
+    a.AtBats = 5500, a.BaseHits = 1402, a.HomeRuns = 160, a.BasesOnBalls = 590, a.Strikeouts = 1385;
+    TeamPitchingTotals& pt = r.TeamPitchingTotals[1];
+    pt.OutsPitched = 4350, pt.EarnedRuns = static_cast<std::int16_t>(600 + t), pt.RunsAllowed = 700;
+    pt.CompleteGames = 44, pt.Shutouts = 21, pt.Saves = 48;
+    TeamFieldingTotals& ft = r.TeamFieldingTotals[1];
+    ft.Putouts = 4350, ft.Assists = 1800, ft.Errors = 120, ft.DoublePlays = 160, ft.GreatPlays = 95;
+  }
+  for (const PanelCase& c : kPanels) {
+    if (c.columns == 0) continue;
+    Paint(c.painter);
+    ASSERT_EQ(C(1), c.title);
+    std::vector<const DisplayItem*> labels;
+    for (int i = 1; i <= 1 + c.columns + 3 * (c.columns + 2); ++i) labels.push_back(&L(i));
+    EXPECT_EQ(test::RunTogetherTexts(page, labels, metrics.leaderWidth), std::vector<std::string>{}) << c.title;
+  }
+  // Real statistics: no rows, so the name needs nothing of its own, yet it keeps the
+  // title whole over it.
+  program.p().page->PageStatSet = 1;
+  metrics.leaderWidth = metrics.newsWidth = 5000;
+  FontSpec bold;
+  bold.bold = true;
+  for (const PanelCase& c : kPanels) {
+    if (c.columns == 0) continue;
+    Paint(c.painter);
+    ASSERT_EQ(C(1), c.title);
+    EXPECT_GE(L(1).rect.width, page.Measure().WidthTwips(c.title, bold)) << c.title;
+  }
 }
 
 TEST_F(TeamPanelsTest, PitchingValuesEraWithoutOutsAndItsCap) {
