@@ -33,7 +33,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$old/season_bench" "$games" keep "$work/old" >/dev/null
 "$new/season_bench" "$games" keep "$work/new" >/dev/null
-if ! diff -r -q "$work/old" "$work/new"; then
+# The writer's lock names the process that held the league, so it differs by run.
+if ! diff -r -q -x League-Writer.lock "$work/old" "$work/new"; then
   echo "DIFFERS: the league folder after $games games"
   status=1
 fi

@@ -68,13 +68,9 @@ QStringList Entries(const std::vector<std::string>& texts) {
   return out;
 }
 
-// The width a list needs to show its chosen entry whole; its drop-down opens as wide
-// as its widest entry.
-int ShownEntryWidth(QComboBox* list) {
+// The width a list needs to show its chosen entry whole.
+int ShownEntryWidth(const QComboBox* list) {
   const QFontMetrics metrics = list->fontMetrics();
-  int widest = 0;
-  for (int i = 0; i < list->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
-  list->view()->setMinimumWidth(widest + 2 * metrics.averageCharWidth());
   QStyleOptionComboBox option;
   option.initFrom(list);
   const QSize text(metrics.horizontalAdvance(list->currentText()), metrics.height());
@@ -189,6 +185,13 @@ void OpeningPageWidget::FillLists() {
   seasonList_->clear();
   if (const std::string season = SeasonListText(p_); !season.empty()) seasonList_->addItem(QString::fromStdString(season));
   playerModel_->Refresh();
+  // A drop-down opens as wide as its widest entry, whatever the list's own width.
+  for (QComboBox* list : {viewList_, panelList_, leagueList_}) {
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+    list->view()->setMinimumWidth(widest + 2 * metrics.averageCharWidth());
+  }
   filling_ = false;
 }
 

@@ -355,12 +355,10 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   // it; then, where the room between the "L" button and the list holds it, it is
   // centred there.
   double leadersCentre = W / 2;
-  const DisplayItem& leagueButton = *page.Find("LeagueCommand");
-  const DisplayItem& leagueListItem = *page.Find("OpeningLeagueList");
-  const int buttonRight = leagueButton.rect.left + leagueButton.rect.width;
-  if (leadersCentre + leaders.rect.width / 2.0 > leagueListItem.rect.left &&
-      leagueListItem.rect.left - buttonRight > leaders.rect.width)
-    leadersCentre = (buttonRight + leagueListItem.rect.left) / 2.0;
+  const int buttonRight = leagueCommand.rect.left + leagueCommand.rect.width;
+  if (leadersCentre + leaders.rect.width / 2.0 > leagueList.rect.left &&
+      leagueList.rect.left - buttonRight > leaders.rect.width)
+    leadersCentre = (buttonRight + leagueList.rect.left) / 2.0;
   leaders.rect.left = RoundTwips(leadersCentre - leaders.rect.width / 2.0);
   leaders.rect.top = RoundTwips(H - leaders.rect.height - 80);
   leaders.visible = true;
