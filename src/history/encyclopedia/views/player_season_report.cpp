@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/text/report_output.h"
+#include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/numbers/numbers.h"
 #include "platform/text/text_encoding.h"
