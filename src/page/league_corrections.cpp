@@ -308,7 +308,7 @@ bool SetSalaries2022(Program& p, PlayerExtraImage& extras) {
 bool RateSeason2020(Program& p, PlayerFileImage& image, PlayerExtraImage& extras) {
   LeagueRulesRecord& rules = p.rules->LeagueRules;
   const std::int64_t count = FileRecords(p, image);
-  if (!LeagueAverageRatingBuilt() || count >= 10001 || count == rules.Rating2020Count) return false;
+  if (count >= 10001 || count == rules.Rating2020Count) return false;
   for (std::int64_t n = 1; n <= count; ++n) {
     PlayerRecord& r = At(p, n);
     PlayerExtraRecord* extra = ExtraAt(p, n);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ratings/rating_frame.h"
 #include "platform/files/record_file.h"
+#include "program/era_state.h"
 #include "program/directory_state.h"
 #include "program/page_state.h"
 #include "program/program.h"
@@ -374,7 +376,7 @@ TEST_F(LeagueCorrections, A2018RegularIsRaisedOnceToHisRangeAndOthersAreLeftAlon
   EXPECT_EQ(File(), after);
 }
 
-TEST_F(LeagueCorrections, StepsOnEmptyTablesOrRoutinesNotBuiltChangeNoByteAndStoreNoGuard) {
+TEST_F(LeagueCorrections, TheSalaryStepWithoutItsTableChangesNoByteAndStoresNoGuard) {
   p.directory->TeamTable[1].TeamSeasonYear = 2022;
   PlayerRecord& r = Add(1);
   r.StatYear = 2022;
@@ -384,12 +386,65 @@ TEST_F(LeagueCorrections, StepsOnEmptyTablesOrRoutinesNotBuiltChangeNoByteAndSto
   const Bytes seconds = ReadWholeFile(p.LeagueFile(kPlayerExtraFileName));
   SetCorrectionTables(p, EmptyCorrectionTableSet());
   EXPECT_FALSE(SetSalaries2022(p, extras));
-  EXPECT_FALSE(RateSeason2020(p, image, extras));
   EXPECT_EQ(File(), players);
   EXPECT_EQ(ReadWholeFile(p.LeagueFile(kPlayerExtraFileName)), seconds);
   LoadLeagueRules(p);
   EXPECT_EQ(Rules().Salaries2022Marker, 0);
-  EXPECT_EQ(Rules().Rating2020Count, 0);
+}
+
+// The 2020 re-rating: only players of 2020 without the mark change, each gets the mark,
+// the league's count is stored, and a second preparation writes nothing.
+TEST_F(LeagueCorrections, The2020StepReratesThatSeasonsPlayersOnceWithTheirMarks) {
+  EraRecord& row = p.era->EraTable(1, 2020);
+  row.EraHits = 260;
+  row.EraDoubles = 45;
+  row.EraTriples = 8;
+  row.EraHomeRuns = 20;
+  row.EraWalks = 85;
+  row.EraStrikeouts = 150;
+  row.EraSeasonGames = 162;
+  auto hitter = [&](int year) {
+    PlayerRecord& r = Add(1);
+    r.StatYear = static_cast<std::int16_t>(year);
+    r.StatLeague = 1;
+    for (int split = 1; split <= 2; ++split) {
+      StatLine& s = RealBatting(r, split);
+      s.AtBats = 300;
+      s.BaseHits = 100;
+      s.HomeRuns = 25;
+      s.Doubles = 20;
+    }
+    r.CombinedBattingLine = CombinedLine(r.SplitBattingLines, kRealKind);
+    r.PowerRating = {1, 1};
+  };
+  hitter(2020);  // 1: re-rated
+  hitter(2019);  // 2: another season, kept
+  hitter(2020);  // 3: already marked, kept
+  PlayerFileImage image = Open();
+  OpenExtras();
+  PlayerExtraImage extras = ReadPlayerExtraImage(p);
+  p.working->LeaguePlayerExtraTable[3].Rating2020Marker = 111;
+  extras.Write(3, p.working->LeaguePlayerExtraTable[3]);
+  extras.Save();
+  extras = ReadPlayerExtraImage(p);
+  const PlayerRecord before2 = OnFile(2), before3 = OnFile(3);
+
+  EXPECT_TRUE(RateSeason2020(p, image, extras));
+  EXPECT_NE(OnFile(1).PowerRating, (std::array<std::uint8_t, 2>{1, 1}));
+  EXPECT_EQ(EncodePlayerRecord(OnFile(2)), EncodePlayerRecord(before2));
+  EXPECT_EQ(EncodePlayerRecord(OnFile(3)), EncodePlayerRecord(before3));
+  EXPECT_EQ(ExtraOnFile(1).Rating2020Marker, 111);
+  EXPECT_EQ(ExtraOnFile(2).Rating2020Marker, 0);
+  LoadLeagueRules(p);
+  EXPECT_EQ(Rules().Rating2020Count, 3);
+
+  const Bytes after = File();
+  const Bytes afterExtras = ReadWholeFile(p.LeagueFile(kPlayerExtraFileName));
+  PlayerFileImage again = Open2();
+  PlayerExtraImage againExtras = ReadPlayerExtraImage(p);
+  EXPECT_FALSE(RateSeason2020(p, again, againExtras));
+  EXPECT_EQ(File(), after);
+  EXPECT_EQ(ReadWholeFile(p.LeagueFile(kPlayerExtraFileName)), afterExtras);
 }
 
 // The salary pass: once per league of 2022 or 2023, while the table has rows; only

@@ -242,11 +242,8 @@ void EarlyRepairs(PlayerRecord& r) {
 
 }  // namespace
 
-void DefaultRoutine(Program& p, const DefaultRatingChoices& choices, RatingInputs& inputs,
-                    const RatingProgress& progress) {
-  PlayerList& players = p.working->LeaguePlayerTable;
-  ForEachRecord(players, EarlyRepairs);
-  RatingContext ctx = MakeRatingContext(p, inputs);
+void RateListWith(PlayerList& players, const RatingContext& ctx, const DefaultRatingChoices& choices,
+                  const RatingProgress& progress) {
   // The order matters where one rating feeds another: base running before bunting,
   // which reads it; the catcher arm before the passed-ball rate, whose rule wins; the
   // outfield arm before the range, which may raise it.
@@ -276,6 +273,13 @@ void DefaultRoutine(Program& p, const DefaultRatingChoices& choices, RatingInput
     if (step.chosen) step.generate(players, ctx);
     if (progress) progress(++done, total);
   }
+}
+
+void DefaultRoutine(Program& p, const DefaultRatingChoices& choices, RatingInputs& inputs,
+                    const RatingProgress& progress) {
+  PlayerList& players = p.working->LeaguePlayerTable;
+  ForEachRecord(players, EarlyRepairs);
+  RateListWith(players, MakeRatingContext(p, inputs), choices, progress);
   if (choices.Power) p.working->StatSet = 1;
 }
 

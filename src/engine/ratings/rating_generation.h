@@ -100,6 +100,10 @@ void RebuildPositionChanceAverages(Program& p, RatingInputs& inputs);
 // split and clutch lines and the earned runs); true when it was cleared.
 bool ClearDamagedStatistics(PlayerRecord& r);
 
+// The chosen generators, in their fixed order, over `players` (records 1..).
+void RateListWith(PlayerList& players, const RatingContext& ctx, const DefaultRatingChoices& choices,
+                  const RatingProgress& progress = {});
+
 // Early seasons move to 2001 and absurd sacrifice counts are cleared, then the chosen
 // generators run in their fixed order over LeaguePlayerTable.
 void DefaultRoutine(Program& p, const DefaultRatingChoices& choices, RatingInputs& inputs,
