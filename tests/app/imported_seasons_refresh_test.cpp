@@ -15,6 +15,7 @@
 #include "store/league/data_folders.h"
 #include "platform/files/record_file.h"
 #include "program/rules_state.h"
+#include "records/league_rules_record.h"
 #include "records/player/player_record.h"
 #include "records/player/player_satellites.h"
 #include "records/team_record.h"
@@ -54,6 +55,24 @@ PlayerFigures FiguresOf(Program& p) {
   return f;
 }
 
+// After a first opening each once-only step has its mark and each step that runs again
+// on a new record count holds the count it ran at. The 2022 salaries belong to that
+// season alone and stay unmarked.
+void ExpectEveryGuardStored(Program& p) {
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  const auto count = static_cast<std::int32_t>(PlayerRecordCount(p.LeagueFile(kPlayerFileName)));
+  ASSERT_LT(count, 5000);
+  EXPECT_EQ(rules.RoleRatingsMarker, 145);
+  EXPECT_EQ(rules.CombinedLinesMarker, 123);
+  EXPECT_EQ(rules.LeagueRuleOptions[8], 99);
+  EXPECT_EQ(rules.FreeAgentParksMarker, 99);
+  EXPECT_EQ(rules.Salaries2022Marker, 0);
+  EXPECT_EQ(rules.DoublePlayEstimateCount, count >= 1001 ? count : 0);
+  EXPECT_EQ(rules.DuplicateScanCount, count + 1);
+  EXPECT_EQ(rules.Rating2020Count, count);
+  EXPECT_EQ(rules.FreeAgentFieldingCount, count);
+}
+
 TEST(ImportedSeasons, TheOpenersLoadAndSaveOfEveryTeamAndThePagesPassesRepairOnceAndASecondRunChangesNoByte) {
   if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
   test::TestProgram t;
@@ -74,6 +93,7 @@ TEST(ImportedSeasons, TheOpenersLoadAndSaveOfEveryTeamAndThePagesPassesRepairOnc
     // earned runs, which the teams' loads then derive their ratings from.
     PrepareOpeningPage(p);
     const PlayerFigures opened = FiguresOf(p);
+    ExpectEveryGuardStored(p);
     EXPECT_EQ(RefreshTeamsOncePerSeason(p), season.teams);
     PrepareOpeningPage(p);
     const test::Folder first = test::Snapshot(season.folder);
