@@ -25,6 +25,7 @@
 #include "store/league/data_folders.h"
 #include "store/league/league_rules.h"
 #include "store/league/league_switch.h"
+#include "store/league/playoffs.h"
 #include "store/league/team_directory.h"
 #include "store/settings/settings.h"
 
@@ -55,7 +56,6 @@ class LeagueModel {
 
   ModelResult Run() {
     stagingText_ = NormaliseFolderText(stage_.Folder().string());
-    oldText_ = NormaliseFolderText(old_.string());
     CarryTeams();
     ReadNewData();
     MatchPlayers();
@@ -73,7 +73,13 @@ class LeagueModel {
   // The old league's directory, written into the new folder, and every team in use
   // one season on, its roster empty, its manager records as they were.
   void CarryTeams() {
-    p_.folders.ActiveLeagueFolder = oldText_;
+    // The directory's load repairs and saves the files it reads; it reads copies of
+    // the old league's, so that the original folder is only read.
+    StagedLeague copies(stage_.Target(), ".reading-");
+    copies.Begin();
+    for (const char* name : {kTeamFileName, kManagerFileName, kPlayoffFileName})
+      if (FileExists(InFolder(old_, name))) copies.CopyIn(InFolder(old_, name));
+    p_.folders.ActiveLeagueFolder = NormaliseFolderText(copies.Folder().string());
     LoadTeamDirectory(p_);
     p_.folders.ActiveLeagueFolder = stagingText_;
     SaveTeamDirectory(p_);
@@ -240,7 +246,7 @@ class LeagueModel {
   Program& p_;
   fs::path old_, source_;
   StagedLeague& stage_;
-  std::string stagingText_, oldText_;
+  std::string stagingText_;
   std::vector<int> teams_;
   std::vector<PlayerRecord> players_;  // by new-data record number (0 unused)
   std::vector<Bytes> extraBytes_;

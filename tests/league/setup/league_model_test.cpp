@@ -107,6 +107,11 @@ class LeagueModelRun : public ::testing::Test {
       WriteRecord(source / kPlayerExtraFileName, s, kPlayerExtraRecordLength, EncodePlayerExtraRecord(x));
     }
     target = old.parent_path().parent_path() / "Model1986";
+    // The old team file ends at its last team in use, as an older league's may: the
+    // directory's load pads it, and may do so in the new league alone.
+    Bytes teams = ReadWholeFile(old / kTeamFileName);
+    teams.resize(static_cast<std::size_t>(kHighTeam) * kTeamRecordLength);
+    WriteWholeFile(old / kTeamFileName, teams);
     oldBefore = test::Snapshot(old);
     sourceBefore = test::Snapshot(source);
   }
