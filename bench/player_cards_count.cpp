@@ -4,7 +4,8 @@
 // side:
 //   player_cards_bench [runs]
 // bench/count_instructions.sh <build> playercards runs it under callgrind. Nothing is
-// printed: the draw lists are made and counted.
+// printed: the draw lists are made and counted, after one card of each style has set
+// up the fonts.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -100,6 +101,14 @@ class NoPictures : public bb::PictureMeasurer {
   return items;
 }
 
+void WarmUpFaces(bb::Program& p, const bb::TextMeasurer& measure) {
+  const NoPictures pictures;
+  const bb::CardLayout layout(measure, p.settings->tables.PositionAbbreviations, p.settings->tables.PositionNames);
+  const bb::CardPlayer player = bb::CardPlayerOf(p, 1, 1, 1, 1, pictures, {318, 100});
+  layout.Draw(bb::CardGeometryOf(bb::CardStyle::Large, 12240, 15840), 1, player);
+  layout.Draw(bb::CardGeometryOf(bb::CardStyle::Small, 15840, 12240), 1, player);
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -113,6 +122,10 @@ int main(int argc, char** argv) {
   std::vector<bb::Bytes> records;
   for (int n = 1; n <= bench::kRoster; ++n) records.push_back(bb::EncodePlayerRecord(bench::RosterPlayer(n)));
   const bb::QtTextMeasurer measure;
+  // The font database is set up, and each face loaded, at the first measure: one card
+  // of each style before the counted runs leaves that out.
+  bench::DecodeRosterRecords(b.p, records);
+  bench::WarmUpFaces(b.p, measure);
   std::size_t items = 0;
   int decoded = 0;
   for (int run = 0; run < runs; ++run) {

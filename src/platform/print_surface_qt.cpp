@@ -23,6 +23,13 @@ QPageLayout::Orientation QtOrientation(PrintOrientation o) {
   return o == PrintOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// The font part of a measure's key: face, size and weight, then a separator no
+// record text holds.
+std::string FontKey(const PrintFont& f) {
+  return std::string(f.face == PrintFace::Mono ? "M" : "S") + std::to_string(f.points) + (f.bold ? "b" : "-") +
+         (f.italic ? "i" : "-") + '\x01';
+}
+
 }  // namespace
 
 QFont PrintQFont(const PrintFont& font) {
@@ -48,11 +55,19 @@ QtTextMeasurer::QtTextMeasurer() : device_(1, 1, QImage::Format_RGB32) {
 }
 
 double QtTextMeasurer::TextWidth(const PrintFont& font, const std::string& text) const {
-  return QFontMetricsF(PrintQFont(font), &device_).horizontalAdvance(PrintedText(text));
+  const std::string key = FontKey(font) + text;
+  if (auto found = widths_.find(key); found != widths_.end()) return found->second;
+  const double width = QFontMetricsF(PrintQFont(font), &device_).horizontalAdvance(PrintedText(text));
+  widths_.emplace(key, width);
+  return width;
 }
 
 double QtTextMeasurer::TextHeight(const PrintFont& font, const std::string&) const {
-  return QFontMetricsF(PrintQFont(font), &device_).height();
+  const std::string key = FontKey(font);
+  if (auto found = heights_.find(key); found != heights_.end()) return found->second;
+  const double height = QFontMetricsF(PrintQFont(font), &device_).height();
+  heights_.emplace(key, height);
+  return height;
 }
 
 std::unique_ptr<QtPrintSurface> QtPrintSurface::ForPrinter(const QString& printerName, NamedPictures pictures) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
@@ -26,7 +28,8 @@ QFont PrintQFont(const PrintFont& font);
 // no default; empty when there is none.
 QString PrinterForJobs();
 
-// Measures on a 1440-dpi device without printing anything.
+// Measures on a 1440-dpi device without printing anything. Widths are kept by font
+// and text: the labels, headers and rules of every card are the same texts.
 class QtTextMeasurer : public TextMeasurer {
  public:
   QtTextMeasurer();
@@ -35,6 +38,8 @@ class QtTextMeasurer : public TextMeasurer {
 
  private:
   QImage device_;
+  mutable std::unordered_map<std::string, double> widths_;
+  mutable std::unordered_map<std::string, double> heights_;
 };
 
 class QtPrintSurface : public PrintSurface {
