@@ -27,6 +27,12 @@
 # 10,000 player records (free_agent_pool_bench): one callgrind run, one read and
 # decode of the player file against the build, and their ratio.
 #
+#   bench/count_instructions.sh [build-dir] playercards [runs]
+#
+# counts the printed player cards of a 25-player roster laid out in both styles with
+# the Qt text measure (player_cards_bench): one callgrind run, one decode of those
+# players' records against the draw lists, each per run, and their ratio.
+#
 #   bench/count_instructions.sh [build-dir] database
 #   bench/count_instructions.sh [build-dir] databaselayouts
 #
@@ -229,6 +235,8 @@ case "${2:-}" in
     "player search" "search / read" ;;
   pitchersplits) count_pair pitcher_splits_bench 1 pass ReadAndDecodePlayerFile "player file read and decoded" \
     PitcherSplitPass "pitcher split pass" "pass / read" ;;
+  playercards) count_pair player_cards_bench "${3:-3}" run DecodeRosterRecords "roster records decoded" \
+    RosterDrawLists "both styles' draw lists" "draw lists / decode" ;;
   spreadsheet) count_pair spreadsheet_import_bench 1 import ParseSheet "sheet parsed" ImportSheet \
     "sheet imported" "import / parse" ;;
   careerslices) count_pair career_slices_bench 1 run ReadTheFourTables "four public tables read item by item" \

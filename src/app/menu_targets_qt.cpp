@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/main_window.h"
 #include "program/program.h"
@@ -17,6 +18,7 @@
 #include "game/start/game_preferences_dialog.h"
 #include "reports/box_search/box_search_window.h"
 #include "reports/report_viewer.h"
+#include "reports/player_cards/print_cards_window.h"
 #include "reports/leaders/leader_board_window.h"
 #include "reports/database/player_database_window.h"
 #include "reports/database/player_search_window.h"
@@ -245,6 +247,13 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::MoveMultiplePlayers, [](Program& p, QWidget* parent, MenuCommand) {
     if (auto* moves = parent != nullptr ? parent->findChild<RosterMovesControls*>() : nullptr)
       OpenMoveMultiplePlayersWindow(p, parent, moves->Handoff());
+  });
+  // The printed player cards list the players the roster window's grid shows.
+  targets.Register(MenuTarget::PlayerCards, [](Program& p, QWidget* parent, MenuCommand) {
+    std::vector<int> rows{0};
+    if (auto* moves = parent != nullptr ? parent->findChild<RosterMovesControls*>() : nullptr)
+      rows = moves->Handoff().ListPlayerIndex;
+    OpenPrintPlayerCardsWindow(p, parent, rows);
   });
   // League copies, models and folder deletion.
   targets.Register(MenuTarget::CopyDatabase, [](Program& p, QWidget* parent, MenuCommand) { OpenCopyDatabaseWindow(p, parent); });

@@ -186,7 +186,10 @@ void RosterMovesControls::WireWindowMenus(QMenuBar* bar) {
   if (QAction* cards = FindAction(bar, "Roster Tools", "Print Player Cards")) {
     cards->setObjectName("PrintPlayerCardsMenu");
     cards->setEnabled(true);
-    connect(cards, &QAction::triggered, this, [this] { PrintPlayerCards(p_, Opener()); });
+    connect(cards, &QAction::triggered, this, [this] {
+      HandOverRows();
+      PrintPlayerCards(p_, Opener());
+    });
   }
   if (QAction* team = FindAction(bar, "Modify Team", "Team Information")) {
     team->setObjectName("ModifyTeamMenu");
