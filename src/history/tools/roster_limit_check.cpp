@@ -79,6 +79,29 @@ std::string OverLimitLine(Program& p, int team, SeasonDay date, const RosterCoun
   return line;
 }
 
+// The active roster on the date the marks were made for: players of the team on the
+// active roster and not marked off for the day, and the pitchers among them by primary
+// position. The group count is asked for the primary positions only: outside a game
+// it takes every active player as available again, whatever his dates say, so the
+// day's marks are kept aside while it runs and counted here.
+RosterCount CountByDayMarks(Program& p, int team) {
+  WorkingSet& w = *p.working;
+  const auto marks = w.PlayerUnavailable[1];
+  const auto byDate = w.PlayerOutByDate[1];
+  RosterCount count = CountRosterByPositionGroup(p, 1);
+  w.PlayerUnavailable[1] = marks;
+  w.PlayerOutByDate[1] = byDate;
+  count.ActivePlayerCount = 0;
+  count.ActivePitcherCount = 0;
+  for (int place = 1; place <= kRosterPlaces; ++place) {
+    const PlayerRecord& r = w.PlayerTable[1][place];
+    if (r.PlayerTeamNumber != team || r.ActiveFlag != 0 || marks[static_cast<std::size_t>(place)] != 0) continue;
+    ++count.ActivePlayerCount;
+    if (count.PrimaryPosition[static_cast<std::size_t>(place)] == 1) ++count.ActivePitcherCount;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::vector<SeasonDay> RosterCheckDays() {
@@ -120,7 +143,7 @@ RosterLimitCheck CheckRosterLimits(Program& p) {
       c.DisplayDay = day.day;
       RosterScreenState screen;
       ResetDate(p, screen);
-      RosterCount count = CountRosterByPositionGroup(p, 1);
+      RosterCount count = CountByDayMarks(p, team);
       auto on = unplayedOn.find(AvailabilityDateKey(day.month, day.day));
       if (count.ActivePlayerCount == kRosterLimit + 1 && on != unplayedOn.end() && on->second == 2)
         count.ActivePlayerCount = kRosterLimit;

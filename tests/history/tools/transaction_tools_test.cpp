@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "history/tools/feed_transactions.h"
+#include "history/tools/league_passes.h"
 #include "history/tools/fishy_dates_report.h"
 #include "history/tools/old_season_transactions.h"
 #include "history/tools/roster_limit_check.h"
@@ -24,10 +26,15 @@
 #include "records/team_record.h"
 #include "roster/roster_window_model.h"
 #include "store/gameday/player_availability.h"
+#include "roster/daily_lineups.h"
 #include "store/league/league_records.h"
+#include "store/league/league_rules.h"
+#include "store/league/schedule.h"
+#include "platform/files/paths.h"
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "support/public_seasons.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 #include "support/written_files.h"
@@ -475,6 +482,255 @@ TEST_F(TransactionTools, MasterListMovesPlayersBetweenCitiesAndTheDisabledList) 
   test::WriteTextFile(folder / kMasterTransactionFile, text + "06/01/1985,Sam\n");
   EXPECT_FALSE(ImportOldSeasonTransactions(p, folder));
   EXPECT_TRUE(test::Snapshot(t.league()) == after);
+}
+
+// ---- The roster limit check.
+
+class RosterLimits : public TransactionTools {
+ protected:
+  void SetUp() override {
+    TransactionTools::SetUp();
+    // A 26th player for teams 1 and 3, whose window opens on June 12.
+    for (int team : {1, 3}) {
+      const int n = 100 + team;
+      PlayerRecord r = test::MakeFixturePlayer(n, team, "Newcomer", 0, false, 1985);
+      r.InactivePeriodsMarker = 99;
+      r.AvailableFromMonth = 6;
+      r.AvailableFromDay = 12;
+      r.AvailableToMonth = 12;
+      r.AvailableToDay = 31;
+      WritePlayerRecord(p, r);
+      TeamRecord t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+      t.RosterPlayerNumbers[26] = static_cast<std::int16_t>(n);
+      WriteTeamRecord(p, team, t);
+      p.directory->TeamTable[static_cast<std::size_t>(team)] = t;
+    }
+    // Jessup's window ends on August 15; the reliever Tolbert is off from August 1 to 5.
+    GiveDates(10, 1, 1, 8, 15);
+    PlayerRecord tolbert = Player(20);
+    tolbert.InactivePeriodsMarker = 99;
+    SetPeriodStart(tolbert, 0, {8, 1});
+    SetPeriodStop(tolbert, 0, {8, 5});
+    WritePlayerRecord(p, tolbert);
+    // Team 1 has a single game on May 5 and a doubleheader on June 20, teams 2 and 4
+    // one game each; team 3 has played all its games.
+    CalendarState& c = *p.calendar;
+    c.ScheduleTable.assign(1, BlankScheduleGame());
+    auto game = [&](int visitor, int home, int month, int day, char status) {
+      ScheduleGameRecord g = BlankScheduleGame();
+      g.GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
+      g.ScheduledMonth = static_cast<std::uint8_t>(month);
+      g.ScheduledDay = static_cast<std::uint8_t>(day);
+      g.ScheduledSeasonYear = 1985;
+      g.ScheduledGameStatus = status;
+      c.ScheduleTable.push_back(g);
+    };
+    game(1, 2, 5, 5, 'U');
+    game(1, 4, 6, 20, 'U');
+    game(4, 1, 6, 20, 'N');
+    game(3, 2, 4, 10, 'P');
+    c.ScheduledGameCount = static_cast<std::int32_t>(c.ScheduleTable.size()) - 1;
+    SaveSchedule(p);
+  }
+  // The lines of team 1's block (heading to the hyphens).
+  static std::vector<std::string> DatesListed(const RosterLimitCheck& check) {
+    std::vector<std::string> days;
+    for (const std::string& line : check.lines)
+      if (line.size() > 6 && line[3] == ' ' && line.find("----") != std::string::npos) days.push_back(line.substr(0, 6));
+    return days;
+  }
+};
+
+TEST_F(RosterLimits, TheRuleOffListsEveryDayOfTheWindowButTheDoubleheaderAndTheBreak) {
+  p.rules->LeagueRules.UseTransactionDates = 0;
+  const RosterLimitCheck check = CheckRosterLimits(p);
+  ASSERT_GE(check.lines.size(), 3u);
+  EXPECT_EQ(check.lines.front(), "Town1          ");
+  EXPECT_EQ(check.lines.back(), std::string(61, '-'));
+  EXPECT_EQ(check.teamsWithProblems, 1);  // team 3 has no unplayed game left
+  const std::vector<std::string> days = DatesListed(check);
+  ASSERT_EQ(days.size(), 145u);  // April 4 to August 31, without July 9 to 12 and June 20
+  EXPECT_EQ(days.front(), "Apr 4 ");
+  EXPECT_EQ(days.back(), "Aug 31");
+  for (const std::string& d : days) {
+    EXPECT_NE(d, "Jun 20");
+    EXPECT_NE(d, "Jul 10");
+  }
+  EXPECT_EQ(check.lines[1], "Apr 4  26 12     Jessup  Newcomer   ---- Tolbert  ");
+  // Available from the first day with the rule off: named near his window's start.
+  for (const std::string& line : check.lines) {
+    const bool near = line.find("*Newcomer*") != std::string::npos;
+    const std::string day = line.substr(0, 6);
+    EXPECT_EQ(near, day == "Jun 10" || day == "Jun 11" || day == "Jun 12" || day == "Jun 13" || day == "Jun 14") << line;
+  }
+  EXPECT_EQ(check.lines.size(), 147u);
+}
+
+TEST_F(RosterLimits, TheRuleOnCountsOnlyThePlayersTheirDatesAllowAndTheLineupIsLeftOut) {
+  p.rules->LeagueRules.UseTransactionDates = 1;
+  // Barlow starts on June 13: he is left out of the lists that day.
+  WorkingSet& w = *p.working;
+  w.TeamSlot = 1;
+  w.CurrentTeam = 1;
+  w.SlotTeamNumber[1] = 1;
+  LoadTeam(p);
+  *DailyLineupPlayerByte(p.directory->ManagerTable[1], p.directory->ManagerPlanTable[1], 6, 13, 1, 1) = 2;
+  SaveTeam(p);
+  GiveDates(2, 1, 1, 12, 29);
+  const RosterLimitCheck check = CheckRosterLimits(p);
+  const std::vector<std::string> days = DatesListed(check);
+  // June 12 to August 15, without the doubleheader, the break and Tolbert's days off.
+  ASSERT_EQ(days.size(), 55u);
+  EXPECT_EQ(days.front(), "Jun 12");
+  EXPECT_EQ(days.back(), "Aug 15");
+  EXPECT_EQ(check.lines[1], "Jun 12 26 12   *Newcomer*   Barlow  Jessup  Newcomer   ---- Tolbert  ");
+  EXPECT_EQ(check.lines[2], "Jun 13 26 12   *Newcomer*   Jessup  Newcomer   ---- Tolbert  ");
+  for (const std::string& line : check.lines) {
+    const std::string day = line.substr(0, 6);
+    // Only a date of the same month counts as near: July 31 is not near August 1.
+    if (day == "Aug 6 " || day == "Jul 31") {
+      EXPECT_EQ(line.find("*Tolbert*") != std::string::npos, day == "Aug 6 ") << line;
+    }
+    if (day == "Aug 13") {
+      EXPECT_NE(line.find("*Jessup*"), std::string::npos) << line;
+    }
+  }
+  // The button writes the report into the tools' output folder.
+  RunRosterLimitCheck(p);
+  const fs::path report = InFolder(ToolOutputFolder(LoadToolFolders(p)), kTransactionCorrectionsFile);
+  EXPECT_EQ(test::ReadTextFile(report).substr(0, 17), "Town1          \r\n");
+  EXPECT_TRUE(Shown(" 1 Teams With Problems!"));
+  EXPECT_EQ(ToolProgressOf(p).Latest("TransactionsCheckCommand"), "Town4          ");
+}
+
+// ---- The fishy dates report.
+
+TEST(FishyDatesRules, EachRuleInItsOrder) {
+  struct Case {
+    int games, pitched, from, to, periodStart;
+    bool listed;
+    const char* remark;
+  } cases[] = {
+      {12, 0, 1, 12, 0, true, ""},    // few games, the whole season
+      {16, 0, 1, 12, 0, false, ""},   // enough games
+      {0, 30, 1, 12, 0, true, ""},    // 30 games pitched count as 10
+      {8, 0, 5, 6, 0, true, ""},      // a short window and fewer than ten games
+      {8, 0, 5, 6, 6, false, ""},     // an inactive period clears it
+      {14, 0, 5, 8, 0, true, ""},     // three months and fewer than fifteen
+      {19, 0, 4, 8, 0, true, ""},     // four months and fewer than twenty
+      {19, 0, 3, 8, 0, false, ""},    // five months
+      {3, 0, 8, 12, 0, false, ""},    // from August: never, unless backwards
+      {150, 0, 7, 5, 0, true, "Start\\End dates wrong!"},
+      {2, 0, 9, 3, 6, true, "Start\\End dates wrong!"},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord r;
+    r.BattingExtrasByKind[kRealKind - 1].GamesPlayed = static_cast<std::int16_t>(c.games);
+    r.PitchingTotals[kRealKind - 1].GamesPitched = static_cast<std::uint8_t>(c.pitched);
+    r.AvailableFromMonth = static_cast<std::uint8_t>(c.from);
+    r.AvailableToMonth = static_cast<std::uint8_t>(c.to);
+    r.InactiveStartMonth[0] = static_cast<std::uint8_t>(c.periodStart);
+    const FishyDates f = JudgeDates(r);
+    SCOPED_TRACE(std::to_string(c.games) + " games " + std::to_string(c.from) + "-" + std::to_string(c.to));
+    EXPECT_EQ(f.listed, c.listed);
+    EXPECT_EQ(f.remark, c.remark);
+  }
+}
+
+// ---- Both reports over an imported public season.
+
+TEST(TransactionChecksOfAnImportedSeason, TheReportsFollowTheDatesGivenToItsPlayers) {
+  if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
+  test::TestProgram t;
+  auto prompter = std::make_unique<test::YesPrompter>();
+  t.SetPrompter(std::move(prompter));
+  Program& p = t.p();
+  const SeasonImportResult built = test::ImportPublicSeason(p, {"UnionAssociation", "Union Association", "UA", 4, 1884});
+  ASSERT_TRUE(built.ok) << built.problem;
+  LoadTeamDirectory(p);
+  LoadLeagueRules(p);
+  p.rules->LeagueRules.UseTransactionDates = 1;
+  const std::vector<int> teams = TeamsInUse(p);
+  ASSERT_GE(teams.size(), 2u);
+  // Team A: a regular's window runs backwards; team B: all but twenty players leave by
+  // the end of March, so it is never over the limit.
+  const int a = teams[0], b = teams[1];
+  std::int64_t regular = 0;
+  int most = 0, kept = 0;
+  for (std::int64_t n : p.directory->TeamTable[static_cast<std::size_t>(a)].RosterPlayerNumbers) {
+    if (n <= 0) continue;
+    const PlayerRecord r = ReadPlayerRecord(p, n);
+    if (r.PlayerTeamNumber == a && r.BattingExtrasByKind[kRealKind - 1].GamesPlayed > most) {
+      most = r.BattingExtrasByKind[kRealKind - 1].GamesPlayed;
+      regular = n;
+    }
+  }
+  ASSERT_GT(regular, 0) << "team " << a;
+  {
+    PlayerRecord r = ReadPlayerRecord(p, regular);
+    r.AvailableFromMonth = 7;
+    r.AvailableFromDay = 1;
+    r.AvailableToMonth = 5;
+    r.AvailableToDay = 31;
+    WritePlayerRecord(p, r);
+  }
+  for (std::int64_t n : p.directory->TeamTable[static_cast<std::size_t>(b)].RosterPlayerNumbers) {
+    if (n <= 0) continue;
+    PlayerRecord r = ReadPlayerRecord(p, n);
+    if (r.PlayerTeamNumber != b || ++kept <= 20) continue;
+    r.AvailableToMonth = 3;
+    r.AvailableToDay = 31;
+    WritePlayerRecord(p, r);
+  }
+  // Two of team A who played a handful of games: one over the whole season, one from
+  // August on.
+  std::vector<std::int64_t> few;
+  for (std::int64_t n : p.directory->TeamTable[static_cast<std::size_t>(a)].RosterPlayerNumbers) {
+    if (n <= 0 || few.size() == 2) continue;
+    PlayerRecord r = ReadPlayerRecord(p, n);
+    const int played = r.BattingExtrasByKind[kRealKind - 1].GamesPlayed + r.PitchingTotals[kRealKind - 1].GamesPitched;
+    if (r.PlayerTeamNumber != a || played == 0 || played >= 5) continue;
+    r.InactivePeriodsMarker = 99;
+    SetNeutralAvailabilityDates(r);
+    if (!few.empty()) r.AvailableFromMonth = 8;
+    WritePlayerRecord(p, r);
+    few.push_back(n);
+  }
+  ASSERT_EQ(few.size(), 2u);
+  const PlayerRecord reg = ReadPlayerRecord(p, regular);
+  const std::vector<std::string> fishy = FishyDatesLines(p);
+  ASSERT_GE(fishy.size(), 3u);
+  std::string cityA = p.directory->TeamTable[static_cast<std::size_t>(a)].TeamCity;
+  cityA.resize(15, ' ');
+  const std::string expected =
+      cityA + " " + Trim(reg.FirstName) + " " + Trim(reg.LastName) + "   Start\\End dates wrong!";
+  EXPECT_NE(std::find(fishy.begin(), fishy.end(), expected), fishy.end());
+  auto lineOf = [&](std::int64_t n) {
+    const PlayerRecord r = ReadPlayerRecord(p, n);
+    return cityA + " " + Trim(r.FirstName) + " " + Trim(r.LastName) + "   ";
+  };
+  EXPECT_NE(std::find(fishy.begin(), fishy.end(), lineOf(few[0])), fishy.end()) << lineOf(few[0]);
+  EXPECT_EQ(std::find(fishy.begin(), fishy.end(), lineOf(few[1])), fishy.end()) << lineOf(few[1]);
+
+  const RosterLimitCheck check = CheckRosterLimits(p);
+  std::string cityB = p.directory->TeamTable[static_cast<std::size_t>(b)].TeamCity;
+  cityB.resize(15, ' ');
+  EXPECT_EQ(std::find(check.lines.begin(), check.lines.end(), cityB), check.lines.end());
+  // Each team's block opens with its city and closes with the hyphens.
+  int open = 0, blocks = 0;
+  for (const std::string& line : check.lines) {
+    if (line == std::string(61, '-')) {
+      --open;
+    } else if (line.find(" ---- ") == std::string::npos) {
+      ++open;
+      ++blocks;
+      EXPECT_EQ(line.size(), 15u) << line;
+    }
+    EXPECT_GE(open, 0);
+    EXPECT_LE(open, 1);
+  }
+  EXPECT_EQ(open, 0);
+  EXPECT_EQ(blocks, check.teamsWithProblems);
 }
 
 }  // namespace
