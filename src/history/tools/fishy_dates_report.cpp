@@ -33,11 +33,11 @@ FishyDates JudgeDates(const PlayerRecord& r) {
   return f;
 }
 
-std::vector<std::string> FishyDatesLines(Program& p) {
+std::vector<std::string> FishyDatesLines(Program& p, Journal& j) {
   std::vector<std::string> lines{
       "Note: Look for players who played only a few games but are listed as available for the entire season.", ""};
   WorkingSet& w = *p.working;
-  CheckEveryTeamInUse(p, [&](int team) {
+  CheckEveryTeamInUse(p, j, [&](int team) {
     std::string city = p.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity;
     city.resize(15, ' ');
     for (int place = 1; place <= kRosterPlaces; ++place) {
@@ -51,14 +51,14 @@ std::vector<std::string> FishyDatesLines(Program& p) {
 }
 
 void RunFishyDatesReport(Program& p) {
-  const std::vector<std::string> lines = FishyDatesLines(p);
+  Journal j(p.folders.ActiveLeagueFolder);
+  const std::vector<std::string> lines = FishyDatesLines(p, j);
   Bytes bytes;
   for (const std::string& line : lines) {
     bytes.insert(bytes.end(), line.begin(), line.end());
     bytes.push_back('\r');
     bytes.push_back('\n');
   }
-  Journal j(p.folders.ActiveLeagueFolder);
   j.ReplaceFile(p.LeagueFile(kFishyDatesFile), bytes);
   j.Commit();
   ToolMessage(p, "Check Possible-Transaction-Issues.txt");

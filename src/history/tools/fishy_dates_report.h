@@ -11,6 +11,7 @@ namespace bb {
 
 struct Program;
 struct PlayerRecord;
+class Journal;
 
 inline constexpr const char* kFishyDatesFile = "Possible-Transaction-Issues.txt";
 
@@ -21,8 +22,9 @@ struct FishyDates {
 };
 FishyDates JudgeDates(const PlayerRecord& r);
 
-// The report's lines for the active league (teams loaded into slot 1; none saved).
-std::vector<std::string> FishyDatesLines(Program& p);
+// The report's lines for the active league (teams loaded into slot 1; none saved;
+// what the loads write back is queued into `j`).
+std::vector<std::string> FishyDatesLines(Program& p, Journal& j);
 
 // The button: the report written anew in the league folder (one commit), then "Check
 // Possible-Transaction-Issues.txt".

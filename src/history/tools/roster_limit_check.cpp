@@ -26,6 +26,7 @@
 #include "records/team_record.h"
 #include "roster/roster_screen_state.h"
 #include "roster/roster_window_model.h"
+#include "store/journal/journal.h"
 #include "store/league/schedule.h"
 
 namespace bb {
@@ -124,7 +125,8 @@ RosterLimitCheck CheckRosterLimits(Program& p) {
   w.TeamSlot = 1;
   const std::vector<SeasonDay> days = RosterCheckDays();
   const int games = std::min<int>(c.ScheduledGameCount, static_cast<int>(c.ScheduleTable.size()) - 1);
-  CheckEveryTeamInUse(p, [&](int team) {
+  Journal j(p.folders.ActiveLeagueFolder);
+  CheckEveryTeamInUse(p, j, [&](int team) {
     const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
     ToolProgressOf(p).Show(kCaption, Cp1252ToUtf8(t.TeamCity));
     // The team's unplayed games by date (month x 100 + day).
@@ -159,6 +161,7 @@ RosterLimitCheck CheckRosterLimits(Program& p) {
     }
     if (listed) check.lines.push_back(std::string(61, '-'));
   });
+  if (!j.Empty()) j.Commit();
   return check;
 }
 

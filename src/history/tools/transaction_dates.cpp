@@ -65,25 +65,21 @@ RaisedTransactionFlag::RaisedTransactionFlag(Program& p, std::string WorkingSet:
 
 RaisedTransactionFlag::~RaisedTransactionFlag() { (*p_.working).*flag_ = "N"; }
 
-void CheckEveryTeamInUse(Program& p, const std::function<void(int team)>& check) {
+void CheckEveryTeamInUse(Program& p, Journal& j, const std::function<void(int team)>& check) {
   WorkingSet& w = *p.working;
-  Journal j(p.folders.ActiveLeagueFolder);
-  {
-    KeepTeamFiles keep(p);
-    SetManagerWriteBackJournal(p, &j);
-    struct Release {
-      Program& p;
-      ~Release() { SetManagerWriteBackJournal(p, nullptr); }
-    } release{p};
-    for (int team : TeamsInUse(p)) {
-      w.TeamSlot = 1;
-      w.SlotTeamNumber[1] = team;
-      w.CurrentTeam = team;
-      LoadTeam(p);
-      check(team);
-    }
+  KeepTeamFiles keep(p);
+  SetManagerWriteBackJournal(p, &j);
+  struct Release {
+    Program& p;
+    ~Release() { SetManagerWriteBackJournal(p, nullptr); }
+  } release{p};
+  for (int team : TeamsInUse(p)) {
+    w.TeamSlot = 1;
+    w.SlotTeamNumber[1] = team;
+    w.CurrentTeam = team;
+    LoadTeam(p);
+    check(team);
   }
-  if (!j.Empty()) j.Commit();
 }
 
 std::string UpperText(const std::string& text) { return UpperCp1252(text); }

@@ -21,6 +21,7 @@ namespace bb {
 struct Program;
 struct PlayerRecord;
 struct WorkingSet;
+class Journal;
 
 // One transaction as a tool holds it while it works: whom it names (the tool's own
 // key), its date, what happened and the teams involved.
@@ -71,8 +72,8 @@ class RaisedTransactionFlag {
 };
 
 // Each team in use loaded into slot 1 and handed to `check`; nothing is saved, and
-// what the loads themselves write back reaches the league in one commit at the end.
-void CheckEveryTeamInUse(Program& p, const std::function<void(int team)>& check);
+// what the loads themselves write back is queued into `j` for the caller's commit.
+void CheckEveryTeamInUse(Program& p, Journal& j, const std::function<void(int team)>& check);
 
 // A text in capitals, as the tools compare codes and names (8-bit text).
 std::string UpperText(const std::string& text);

@@ -31,6 +31,7 @@
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
 #include "platform/files/paths.h"
+#include "store/journal/journal.h"
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
@@ -637,6 +638,38 @@ TEST(FishyDatesRules, EachRuleInItsOrder) {
   }
 }
 
+TEST_F(TransactionTools, TheFishyDatesButtonWritesItsReportIntoTheLeagueFolder) {
+  GiveDates(3, 7, 1, 5, 31);
+  PlayerRecord few = Player(12);  // Lomax, a bench player
+  few.BattingExtrasByKind[kRealKind - 1].GamesPlayed = 6;
+  few.AvailableFromMonth = 1;
+  few.AvailableFromDay = 1;
+  few.AvailableToMonth = 12;
+  few.AvailableToDay = 31;
+  WritePlayerRecord(p, few);
+  RunFishyDatesReport(p);
+  const std::string text = test::ReadTextFile(t.league() / kFishyDatesFile);
+  const std::string head =
+      "Note: Look for players who played only a few games but are listed as available for the entire season.\r\n"
+      "\r\n"
+      "Town1           Sam Castro   Start\\End dates wrong!\r\n"
+      "Town1           Sam Lomax   \r\n";
+  ASSERT_EQ(text.substr(0, head.size()), head);
+  // The rest are the fixture's starting pitchers, who pitched fewer than 45 games.
+  std::vector<std::string> starters;
+  for (std::int64_t n = 1; n <= 100; ++n) {
+    const PlayerRecord r = Player(n);
+    if (r.PitchingTotals[kRealKind - 1].GamesPitched == 0) continue;
+    const double u = r.PitchingTotals[kRealKind - 1].GamesPitched / 3.0 + r.BattingExtrasByKind[kRealKind - 1].GamesPlayed;
+    if (u < 15) starters.push_back("Town" + std::to_string((n - 1) / 25 + 1) + "           Sam " + Trim(r.LastName) + "   \r\n");
+  }
+  ASSERT_FALSE(starters.empty());
+  std::string rest;
+  for (const std::string& line : starters) rest += line;
+  EXPECT_EQ(text.substr(head.size()), rest);
+  EXPECT_TRUE(Shown("Check Possible-Transaction-Issues.txt"));
+}
+
 // ---- Both reports over an imported public season.
 
 TEST(TransactionChecksOfAnImportedSeason, TheReportsFollowTheDatesGivenToItsPlayers) {
@@ -698,7 +731,12 @@ TEST(TransactionChecksOfAnImportedSeason, TheReportsFollowTheDatesGivenToItsPlay
   }
   ASSERT_EQ(few.size(), 2u);
   const PlayerRecord reg = ReadPlayerRecord(p, regular);
-  const std::vector<std::string> fishy = FishyDatesLines(p);
+  std::vector<std::string> fishy;
+  {
+    Journal j(p.folders.ActiveLeagueFolder);
+    fishy = FishyDatesLines(p, j);
+    if (!j.Empty()) j.Commit();
+  }
   ASSERT_GE(fishy.size(), 3u);
   std::string cityA = p.directory->TeamTable[static_cast<std::size_t>(a)].TeamCity;
   cityA.resize(15, ' ');
