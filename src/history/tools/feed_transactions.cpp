@@ -127,6 +127,12 @@ bool ReadFeedTransactions(const std::vector<std::string>& lines, std::vector<Tra
   if (lines.empty()) return true;
   const std::size_t n = lines.size() - 1;
   for (std::size_t i = n; i-- > 0;) {
+    // An empty line names nobody and no team: it is passed over like any line of
+    // another club.
+    if (Trim(lines[i]).empty()) {
+      rows.emplace_back();
+      continue;
+    }
     const std::array<std::string, 8> f = FieldsOf(lines[i]);
     const std::string date = Trim(f[4]);
     if (!NumericText(f[5]) || date.size() < 6) {

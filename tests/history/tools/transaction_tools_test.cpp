@@ -303,6 +303,7 @@ TEST_F(FeedTransactions, EachCodeWorksInWorkingOrderAndTheLastLineIsNeverApplied
   text += line("Holt", "05-MAY", 17, az, co);
   text += line("Ibarra", "12-APR", 3, co, az);
   text += "1;Jessup;Sam;08-AUG-85;14;" + az + ";" + co + "\n";  // semicolons part fields too
+  text += "\n";                                                     // an empty line names nobody
   text += line("Lomax", "08-AUG", 14, "NOWHERE CLUB", co);
   text += line("Nobody", "08-AUG", 14, az, co);
   text += line("Merrow", "12-OCT", 14, az, co);  // after October 8
@@ -325,7 +326,7 @@ TEST_F(FeedTransactions, EachCodeWorksInWorkingOrderAndTheLastLineIsNeverApplied
   EXPECT_EQ(Dates(40), "1/1-12/31");
   EXPECT_EQ(Dates(101), "1/1-12/31");             // every player of the file starts neutral
   EXPECT_EQ(p.working->TransactionImportRunning, "N");
-  EXPECT_TRUE(Shown("Done With 18 Transactions!"));
+  EXPECT_TRUE(Shown("Done With 19 Transactions!"));
   EXPECT_FALSE(fs::exists(t.league() / "WorkingTrans_csv.txt"));
 }
 
