@@ -34,6 +34,12 @@
 #include "history/tools/schedules/retrosheet_schedule_import.h"
 #include "history/tools/schedules/schedule_original_asplayed.h"
 #include "history/tools/free_agent_maintenance.h"
+#include "history/tools/feed_transactions.h"
+#include "history/tools/fishy_dates_report.h"
+#include "history/tools/old_season_transactions.h"
+#include "history/tools/roster_limit_check.h"
+#include "history/tools/transactions_text.h"
+#include "history/tools/vendor_transactions.h"
 #include "history/tools/height_bats.h"
 #include "history/tools/history_files/history_folders.h"
 #include "history/tools/history_files/history_player_file.h"
@@ -128,7 +134,7 @@ const Control kControls[] = {
     {"SIS Baseball", "DayNightSkedFixCommand", "Day/Night Sked Fix", Kind::Tool, &RunDayNightSkedFix, false},
     {"SIS Baseball", "SISMainStatsCommand", "SIS Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!",
      Kind::Tool, &RunVendorSeasonImport, false},
-    {"SIS Baseball", "SISTransactionsCommand", "SIS Transactions"},
+    {"SIS Baseball", "SISTransactionsCommand", "SIS Transactions", Kind::Tool, &RunVendorTransactions, false},
     {"SIS Baseball", "SISDailyLineupsCommand", "SIS  Daily Lineups", Kind::Tool, &RunSisDailyLineups, false},
 
     {"Old Season Update Tools", "CreateFreeAgentsCommand", "Create FREE AGENTS", Kind::Tool, &RunCreateFreeAgentsOlder, false},
@@ -161,12 +167,13 @@ const Control kControls[] = {
      &RunSalaryHeightWeight, false},
     {"STATS Inc", "STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!",
      Kind::Tool, &RunStatsBuildSked, false},
-    {"STATS Inc", "StatsTransactionsCommand", "Stats Inc Transactions"},
+    {"STATS Inc", "StatsTransactionsCommand", "Stats Inc Transactions", Kind::Tool, &RunFeedTransactions, false},
     {"STATS Inc", "STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\"", Kind::Tool, &RunStatsDailyLineups,
      false},
     {"STATS Inc", "StatsIncConvertCommand", "StatsIncConvertCommand - \"quorvant_mlb.csv\"", Kind::Tool,
      &RunPlayerFeedConversion, false},
-    {"STATS Inc", "CheckDatesTestCommand", "Check For Guys With Fishy Dates"},
+    {"STATS Inc", "CheckDatesTestCommand", "Check For Guys With Fishy Dates", Kind::Tool, &RunFishyDatesReport,
+     false},
 
     {"History Collection", "HistoryPutPlayersBackInFolderByYearCommand", "6 - Put Players Back in folders by year",
      Kind::NoHandler},
@@ -210,17 +217,18 @@ const Control kControls[] = {
      Kind::Label},
 
     {kPicture, "SKEDBUILDER", "SKED BUILDER - Retrosheet", Kind::Tool, &SKEDBUILDER, false},
-    {kPicture, "TransactionsCheckCommand", "Transactions Check Command"},
+    {kPicture, "TransactionsCheckCommand", "Transactions Check Command", Kind::Tool, &RunRosterLimitCheck, false},
     {kPicture, "RatingsImportCommand", "Import Ratings From Previous Season", Kind::Tool,
      &RunImportRatingsFromPreviousSeason, false},
-    {kPicture, "TransactionsCommand", "Transactions.txt"},
+    {kPicture, "TransactionsCommand", "Transactions.txt", Kind::Tool, &RunTransactionsText, false},
     {kPicture, "CreateSHSFCommand", "Create SH and SF Stats - especially for projection"},
     {kPicture, "NewYearCommand", "New Year Command (Age + 1)", Kind::Tool, &RunNewYear, false},
     {kPicture, "RetrosheetCreateDayGameListCommand", "Retrosheet Create Day Game List", Kind::Tool,
      &RunRetrosheetCreateDayGameList, false},
     {kPicture, "LineupTextCommand", "Old Daily Lineups", Kind::Tool, &RunOldDailyLineups, false},
     {kPicture, "CreateLRLeagueBreakdownCommand", "Create L/R Breakdown For Entire League", Kind::LeagueSplits},
-    {kPicture, "TransactionImportCommand", "Old Season Transaction Import"},
+    {kPicture, "TransactionImportCommand", "Old Season Transaction Import", Kind::Tool, &RunOldSeasonTransactions,
+     false},
     {kPicture, "FieldingCommand", "Correct Old Season Range Ratings (change ACTIVE SEASON first", Kind::Tool,
      &RunCorrectOldSeasonRanges, false},
     {kPicture, "AltZMiscCheckTool", "Alt &Z Misc Check TOOL", Kind::AltZ},

@@ -13,6 +13,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "records/player/availability_dates.h"
 #include "records/player/player_record.h"
 #include "roster/roster_screen_state.h"
 #include "season/scheduled/shown_date.h"
@@ -41,23 +42,9 @@ const std::array<std::string, kRosterTabCount>& RosterTabCaptions() {
 }
 
 bool UnavailableOnDate(const PlayerRecord& r, int month, int day, const AvailabilityRules& rules) {
-  const int date = DateKey(month, day);
-  if (rules.UseTransactionDates) {
-    if (date < DateKey(r.AvailableFromMonth, r.AvailableFromDay)) return true;
-    if (date > DateKey(r.AvailableToMonth, r.AvailableToDay)) return true;
-  }
-  if (r.InjuredUntilMonth < 99 && date < DateKey(r.InjuredUntilMonth, r.InjuredUntilDay)) return true;
-  if (rules.UseTransactionDates && !rules.DontUseAdditionalTransactionDates) {
-    for (std::size_t k = 0; k < 5; ++k) {
-      const int sm = r.InactiveStartMonth[k], sd = r.InactiveStartDay[k];
-      const int em = r.InactiveStopMonth[k], ed = r.InactiveStopDay[k];
-      if (sm == 0 || sd == 0 || em == 0 || ed == 0) continue;
-      const int start = DateKey(sm, sd), stop = DateKey(em, ed);
-      if (start > stop) continue;
-      if (date >= start && date <= stop) return true;
-    }
-  }
-  return false;
+  if (rules.UseTransactionDates && OutsideAvailabilityWindow(r, month, day)) return true;
+  if (r.InjuredUntilMonth < 99 && DateKey(month, day) < DateKey(r.InjuredUntilMonth, r.InjuredUntilDay)) return true;
+  return rules.UseTransactionDates && !rules.DontUseAdditionalTransactionDates && InsideInactivePeriod(r, month, day);
 }
 
 void ResetDate(Program& p, RosterScreenState& s) {

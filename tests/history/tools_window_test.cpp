@@ -32,6 +32,7 @@
 #include "records/player/player_record.h"
 #include "records/team_record.h"
 #include "store/league/league_records.h"
+#include "support/one_game_schedule.h"
 #include "support/recording_report_presenter.h"
 #include "support/test_program.h"
 
@@ -74,7 +75,7 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
   EXPECT_EQ(era->text(), "Import Baseball Era Data");
   EXPECT_TRUE(era->isEnabled());
-  for (const char* name : {"TransactionsCommand", "SISTransactionsCommand"}) {
+  for (const char* name : {"CreateSHSFCommand"}) {
     EXPECT_FALSE(Button(w, name)->isEnabled()) << name;
   }
   for (const char* name : {"ExitCommand", "AltZMiscCheckTool", "ScheduleTestCommand", "ImpoirtPlayerSpreadsheetCommand",
@@ -276,6 +277,29 @@ TEST(ToolsWindow, TheMakeupScheduleEndsInTheScheduleWindowAndOldLineupsKeepTheir
   EXPECT_EQ(Button(w, "LineupTextCommand")->text(), "Building game number: 1");
   EXPECT_TRUE(t.prompts().Failures().empty());
   EXPECT_EQ(editors, 1);
+}
+
+TEST(ToolsWindow, TheTransactionsListAndTheCheckShowTheirProgressInTheirCaptions) {
+  test::TestProgram t;
+  test::WriteFixtureLeague(t.p(), 2);
+  LoadTeamDirectory(t.p());
+  test::LayOneGameSchedule(t.p());
+  const fs::path lists = t.root() / "lists";
+  fs::create_directories(lists);
+  ASSERT_TRUE(SetToolFolder(t.p(), ToolFolder::TransactionLists, lists));
+  const std::string text = "1985,7/1/1985,x,T1,\"Abbott, Sam\",a,b,D,\"T\"\r\n";
+  WriteWholeFile(lists / "Transactions.txt", Bytes(text.begin(), text.end()));
+  Calls calls;
+  ToolsWindow w(t.p(), Recording(calls));
+  t.prompts().ExpectMessage("No Transactions for Town2");
+  t.prompts().ExpectMessage(" 1 transactions Completed!");
+  Button(w, "TransactionsCommand")->click();
+  EXPECT_EQ(Button(w, "TransactionsCommand")->text(), "Registering transactions..");
+  EXPECT_EQ(ReadPlayerRecord(t.p(), 1).AvailableToMonth, 6);
+  t.prompts().ExpectMessage(" 0 Teams With Problems!");
+  Button(w, "TransactionsCheckCommand")->click();
+  EXPECT_EQ(Button(w, "TransactionsCheckCommand")->text(), "Town2          ");
+  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 TEST(ToolsWindow, ForwardingButtonsReachTheirWindowsAndRoutines) {

@@ -2,45 +2,15 @@
 
 #include "records/game/game_result_record.h"
 #include "records/manager_record.h"
+#include "records/player/availability_dates.h"
 #include "records/player/player_record.h"
 
 namespace bb {
 namespace {
 
-bool PeriodComplete(const PlayerRecord& r, int k) {
-  return r.InactiveStartMonth[k] != 0 && r.InactiveStartDay[k] != 0 && r.InactiveStopDay[k] != 0 &&
-         r.InactiveStopMonth[k] != 0;
-}
-
-void SetFullWindow(PlayerRecord& r) {
-  r.AvailableFromMonth = 1;
-  r.AvailableFromDay = 1;
-  r.AvailableToMonth = 12;
-  r.AvailableToDay = 31;
-}
-
 bool InjuredPastToday(const PlayerRecord& r, const TeamLoadContext& c) {
   return c.ScheduleMonth < r.InjuredUntilMonth ||
          (c.ScheduleMonth == r.InjuredUntilMonth && c.ScheduleDay < r.InjuredUntilDay);
-}
-
-bool OutsideWindow(const PlayerRecord& r, const TeamLoadContext& c) {
-  if (c.ScheduleMonth < r.AvailableFromMonth) return true;
-  if (c.ScheduleMonth == r.AvailableFromMonth && c.ScheduleDay < r.AvailableFromDay) return true;
-  if (c.ScheduleMonth > r.AvailableToMonth) return true;
-  if (c.ScheduleMonth == r.AvailableToMonth && c.ScheduleDay > r.AvailableToDay) return true;
-  return false;
-}
-
-bool InsideInactivePeriod(const PlayerRecord& r, const TeamLoadContext& c) {
-  const int today = c.ScheduleMonth * 100 + c.ScheduleDay;
-  for (int k = 0; k < 5; ++k) {
-    if (!PeriodComplete(r, k)) continue;
-    int start = r.InactiveStartMonth[k] * 100 + r.InactiveStartDay[k];
-    int stop = r.InactiveStopMonth[k] * 100 + r.InactiveStopDay[k];
-    if (start <= stop && start <= today && today <= stop) return true;
-  }
-  return false;
 }
 
 void RepairWindow(PlayerRecord& r) {
@@ -69,7 +39,7 @@ void RepairWindow(PlayerRecord& r) {
 // covers the year, a first period starting in January moves the window's start past
 // it, and periods without a start or with an impossible day are dropped.
 void NormaliseAvailabilityDates(PlayerRecord& r) {
-  if (r.AvailableFromMonth > 12 || r.AvailableFromMonth == 0) SetFullWindow(r);
+  if (r.AvailableFromMonth > 12 || r.AvailableFromMonth == 0) SetFullAvailabilityWindow(r);
   if (r.InactiveStartMonth[0] == 1) {
     int month = r.InactiveStopMonth[0];
     int day = r.InactiveStopDay[0] + 1;
@@ -127,7 +97,7 @@ void ClearInjury(PlayerRecord& r) {
 void ApplyFirstPassAvailability(PlayerRecord& r, const TeamLoadContext& c) {
   if (!c.TransactionImportRunning) {
     for (int k = 0; k < 5; ++k)
-      if (!PeriodComplete(r, k)) ClearInactivePeriod(r, k);
+      if (!InactivePeriodComplete(r, k)) ClearInactivePeriod(r, k);
   }
   if (r.InjuredUntilMonth < 99 && c.GameInProgress) {
     if (r.InjuredUntilMonth < c.ScheduleMonth ||
@@ -148,15 +118,15 @@ void DecideDayAvailability(PlayerRecord& r, const TeamLoadContext& c, DayFlags& 
   if (freeExhibition) {
     flags.PlayerUnavailable = 0;
     r.ActiveFlag = 0;
-    SetFullWindow(r);
+    SetFullAvailabilityWindow(r);
     for (int k = 0; k < 5; ++k) ClearInactivePeriod(r, k);
   }
   flags.PlayerOutByDate = 0;
   bool available = true;
   if (c.UseTransactionDates == 1) {
-    if (OutsideWindow(r, c)) available = false;
+    if (OutsideAvailabilityWindow(r, c.ScheduleMonth, c.ScheduleDay)) available = false;
     if (available && c.IgnoreAdditionalTransactionDates == 0 && !c.TransactionsRegistering &&
-        InsideInactivePeriod(r, c))
+        InsideInactivePeriod(r, c.ScheduleMonth, c.ScheduleDay))
       available = false;
     if (!available) flags.PlayerOutByDate = 1;
   }
