@@ -325,7 +325,8 @@ class ZTEncyclopedia : public QDialog {
         TextGrid heading;
         heading.Reset(1, 5);
         heading.Cell(0, 1) = kRecordGrids[g];
-        heading.columnWidths = {900, 3800, 900, 1100, 60};
+        heading.columnWidths = {800, 3200, 750, 800, 0};
+        heading.fixedForeColor = static_cast<std::uint32_t>(Rgb(255, 255, 255));
         models_.back()->Set(heading);
         ShowTextGridLayout(view, heading);
         row->addWidget(view);
