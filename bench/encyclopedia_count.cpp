@@ -7,7 +7,15 @@
 // bench/count_instructions.sh <build> careers and <build> clean run it under
 // callgrind. The encyclopedia is written fresh in a scratch data root, without an
 // extras file (the build then reads every season's extras as empty).
+//   encyclopedia_bench views
+// runs instead the encyclopedia window's season views over the same encyclopedia:
+// the Player-Stats list (Batting, Replay, no filter, so its row limit raises the
+// at-bat minimum and starts again) refreshed twice, the first time decoding the file
+// into the window's cache and the second from it, then the Player-Records book
+// (twenty a category) from the cache, beside one plain read and decode of the file
+// (bench/count_instructions.sh <build> views).
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -15,6 +23,8 @@
 #include "bench_program.h"
 #include "history/encyclopedia/career_build.h"
 #include "history/encyclopedia/maintenance.h"
+#include "history/encyclopedia/views/player_record_book.h"
+#include "history/encyclopedia/views/player_season_display.h"
 #include "platform/desktop/prompt.h"
 #include "program/settings_state.h"
 #include "records/player/player_record.h"
@@ -98,9 +108,34 @@ std::int64_t MakeEncyclopedia(const fs::path& file) {
 
 [[gnu::noinline]] void CleanRun(bb::Program& p, std::string& message) { message = bb::CleanEncyclopedia(p); }
 
+// The views read the seasons the window keeps; the first call decodes them into it.
+[[gnu::noinline]] void SeasonDisplayFirst(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
+  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, bb::CachedPlayerSeasons(p, e)).ResultRecords.ResultCount();
+}
+
+[[gnu::noinline]] void SeasonDisplayAgain(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
+  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, bb::CachedPlayerSeasons(p, e)).ResultRecords.ResultCount();
+}
+
+[[gnu::noinline]] void RecordBookFromCache(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
+  const bb::PlayerRecordBook book = bb::BuildPlayerRecordBook(p, bb::EncFilter{}, 20, 20, bb::CachedPlayerSeasons(p, e));
+  rows = book.grids[0].Rows() + book.grids[1].Rows() + book.grids[2].Rows();
+}
+
+int Views(bb::Program& p, const bb::Encyclopedia& e, std::int64_t written) {
+  const std::int64_t read = ReadAndDecodePlayerFile(e);
+  long long first = 0, again = 0, book = 0;
+  SeasonDisplayFirst(p, e, first);
+  SeasonDisplayAgain(p, e, again);
+  RecordBookFromCache(p, e, book);
+  std::printf("seasons %lld (read %lld), season list rows %lld then %lld, record book rows %lld\n",
+              static_cast<long long>(written), static_cast<long long>(read), first, again, book);
+  return read == written && first > 0 && first == again && book > 3 ? 0 : 1;
+}
+
 }  // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
   bench::BenchProgram b("encyclopedia");
   bb::Program& p = b.p;
   bench::fs::create_directories(p.folders.DataRootFolder);
@@ -111,6 +146,7 @@ int main() {
   p.SetPrompter(std::move(prompts));
   const bb::Encyclopedia e = *bb::CurrentEncyclopedia(p);
   const std::int64_t written = bench::MakeEncyclopedia(e.PlayerFile());
+  if (argc > 1 && std::strcmp(argv[1], "views") == 0) return bench::Views(p, e, written);
   const std::int64_t read = bench::ReadAndDecodePlayerFile(e);
   std::string built, cleaned;
   bench::CareerBuild(p, built);
