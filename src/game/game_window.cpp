@@ -42,7 +42,9 @@
 #include "game/dual/dual_monitor_window.h"
 #include "program/working_set.h"
 #include "roster/player_card_window.h"
+#include "game/cards/all_player_cards_window.h"
 #include "game/field_canvas_widget.h"
+#include "game/presentation/home_run_banner.h"
 #include "game/cards/game_leaders.h"
 #include "game/finish/game_done_window.h"
 #include "game/menus/game_menu_commands.h"
@@ -261,6 +263,10 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   plateTimer_ = new QTimer(this);
   plateTimer_->setInterval(1000);
   connect(plateTimer_, &QTimer::timeout, this, [this] { PlateMusicTick(); });
+  // The home-run banner flashes on its own clock, started by the play's script.
+  bannerTimer_ = new QTimer(this);
+  bannerTimer_->setInterval(kHomeRunBannerIntervalMs);
+  connect(bannerTimer_, &QTimer::timeout, this, [this] { BannerTick(); });
   pauseTimer_->start();
   plateTimer_->start();
 }
@@ -1020,11 +1026,23 @@ void AppendScript(PlayScript& into, PlayScript&& more) {
 
 }  // namespace
 
+void GameWindow::AttachScriptHooks() {
+  AttachMarkerSteps(p_, model_, card_, player_);
+  player_.bannerStep = [this](const ScriptStep& step) {
+    if (StartHomeRunBanner(p_, model_, banner_, step.text)) bannerTimer_->start();
+  };
+}
+
+void GameWindow::BannerTick() {
+  if (!HomeRunBannerTick(p_, model_, banner_)) bannerTimer_->stop();
+  canvas_->update();
+}
+
 void GameWindow::RunPendingPlay() {
   if (!pending_) return;
   model_.raceMarker.clear();
   player_ = ScriptPlayer{};
-  AttachMarkerSteps(p_, model_, card_, player_);
+  AttachScriptHooks();
   // The screen shows the situation before the play while the play is worked out and
   // its script played; what the play changes is drawn after its script.
   model_.hold = ScreenHold{};
@@ -1046,7 +1064,7 @@ void GameWindow::HoldForArrivedPlay(bool wholePlay) {
   if (wholePlay) {
     model_.raceMarker.clear();
     player_ = ScriptPlayer{};
-    AttachMarkerSteps(p_, model_, card_, player_);
+    AttachScriptHooks();
   }
   model_.hold = ScreenHold{};
   model_.hold.on = true;
@@ -1296,6 +1314,8 @@ GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
     window->InstallPersonWindows();
     // The "Chat" item of an internet game: the chat window, modeless.
     window->menuWindows["chat"] = [&p, window](int) { OpenInternetChatWindow(p, window); };
+    // The field picture's left press: the cards of the side at bat.
+    RegisterPlayerCardsWindow(p, *window);
   }
   window->show();
   window->raise();

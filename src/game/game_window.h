@@ -21,6 +21,7 @@
 #include "game/menus/game_menu_steps.h"
 #include "game/play_call.h"
 #include "game/screen/field_clicks.h"
+#include "game/presentation/home_run_banner.h"
 #include "game/presentation/play_script_player.h"
 #include "game/start/start_gate.h"
 
@@ -85,6 +86,10 @@ class GameWindow : public QMainWindow {
   GameControlState& Control() { return control_; }
   PlayCallController& Box() { return *box_; }
   QTimer* SpectatorTimer() const { return pauseTimer_; }
+  // The home-run banner's clock and one tick of it (tests step it by hand).
+  QTimer* BannerTimer() const { return bannerTimer_; }
+  void BannerTick();
+  const HomeRunBannerState& Banner() const { return banner_; }
   QTimer* PlateTimer() const { return plateTimer_; }
   // Opens the weather report (tests replace it).
   std::function<void()> showWeather;
@@ -246,6 +251,8 @@ class GameWindow : public QMainWindow {
   void GameMenuCommand(const std::string& name, int index);
   void OpenFromMenu(const GameMenuResult& r);
   void RunPendingPlay();
+  // A new script's hooks: the markers and the home-run banner.
+  void AttachScriptHooks();
   void PlayOnForTheComputer();
   // The script player: the steps up to the next wait, then the timer; at the end
   // the game's loop acts on the play box's answer.
@@ -297,6 +304,8 @@ class GameWindow : public QMainWindow {
   std::unique_ptr<PlayCallController> box_;
   QTimer* pauseTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;
+  QTimer* bannerTimer_ = nullptr;
+  HomeRunBannerState banner_;
   ForcedDetailsPanel* forcedDetails_ = nullptr;
   bool busyCursor_ = false;  // the hourglass is up while a card waits to close
   std::string lastPopup_;

@@ -135,37 +135,24 @@ QImage DrawWeather(int n) {
     g.drawEllipse(QPoint(56, 44 + dy), 22, 20);
     g.drawRoundedRect(18, 50 + dy, 62, 20, 10, 10);
   };
-  auto drops = [&g](QColor c, bool flakes) {
-    g.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
-    for (int x = 28; x <= 68; x += 14) {
-      if (flakes) g.drawPoint(x, 84), g.drawPoint(x + 5, 90);
-      else g.drawLine(x, 78, x - 5, 90);
+  // Rain (or snow) of growing strength under a dark cloud.
+  auto rain = [&g](int streaks, int width) {
+    g.setPen(QPen(QColor(40, 90, 220), width, Qt::SolidLine, Qt::RoundCap));
+    const int step = 52 / streaks;
+    for (int i = 0; i < streaks; ++i) {
+      const int x = 24 + i * step + step / 2;
+      g.drawLine(x, 72, x - 6, 90);
     }
   };
   switch (n) {
-    case 1: sun({48, 48}, 20); break;                                  // clear
-    case 2: sun({34, 34}, 15); cloud(QColor(225, 225, 230), 6); break;  // partly cloudy
-    case 3: cloud(QColor(170, 175, 185), 0); break;                     // cloudy
-    case 4: cloud(QColor(150, 155, 165), -8); drops(QColor(40, 90, 220), false); break;  // rain
-    case 5:                                                             // thunderstorm
-      cloud(QColor(95, 100, 110), -8);
-      g.setPen(Qt::NoPen);
-      g.setBrush(QColor(250, 220, 40));
-      g.drawPolygon(QPolygon({QPoint(50, 66), QPoint(40, 84), QPoint(50, 82), QPoint(44, 96), QPoint(60, 76),
-                              QPoint(50, 78), QPoint(56, 66)}));
-      break;
-    case 6: cloud(QColor(190, 195, 205), -8); drops(QColor(250, 250, 255), true); break;  // snow
-    case 7:                                                             // fog
-      g.setPen(QPen(QColor(170, 175, 185), 6, Qt::SolidLine, Qt::RoundCap));
-      for (int y = 30; y <= 70; y += 13) g.drawLine(16, y, 80, y);
-      break;
-    default:                                                            // night
-      g.setPen(Qt::NoPen);
-      g.setBrush(QColor(235, 230, 170));
-      g.drawEllipse(QPoint(48, 48), 24, 24);
-      g.setBrush(QColor(25, 30, 60));
-      g.drawEllipse(QPoint(60, 40), 20, 20);
-      break;
+    case 0: sun({48, 48}, 20); break;                                   // clear
+    case 1: sun({40, 38}, 18); cloud(QColor(235, 235, 240), 18); break; // threatening: a little cloud
+    case 2: sun({34, 32}, 15); cloud(QColor(215, 215, 222), 8); break;  // half cloud
+    case 3: sun({26, 26}, 11); cloud(QColor(170, 175, 185), 0); break;  // mostly cloud
+    case 4: cloud(QColor(120, 125, 135), 0); break;                     // overcast
+    case 5: cloud(QColor(150, 155, 165), -8); rain(3, 2); break;        // light rain or snow
+    case 6: cloud(QColor(120, 125, 135), -8); rain(4, 3); break;        // rain or snow
+    default: cloud(QColor(85, 90, 100), -8); rain(6, 4); break;         // heavy rain
   }
   return image;
 }
@@ -252,9 +239,10 @@ void PrepareGenericFigures() {
   for (GenericRole role : roles) {
     QImage right = DrawRole(role);
     cache[{GenericRoleName(role), false}] = right;
-    cache[{GenericRoleName(role), true}] = right.mirrored(true, false);
+    // The runner has one picture; every other role a right- and a left-handed one.
+    cache[{GenericRoleName(role), true}] = role == GenericRole::BaseRunner ? right : right.mirrored(true, false);
   }
-  for (int n = 1; n <= 8; ++n) {
+  for (int n = 0; n <= 7; ++n) {
     QImage icon = DrawWeather(n);
     cache[{WeatherIconName(n), false}] = icon;
     cache[{WeatherIconName(n), true}] = icon;

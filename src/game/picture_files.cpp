@@ -1,5 +1,6 @@
 #include "game/picture_files.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -71,7 +72,7 @@ bool TeamNumberUsable(int team, int last) { return team >= 1 && team <= last; }
 
 }  // namespace
 
-std::string WeatherIconName(int n) { return "weather-" + std::to_string(n < 1 ? 1 : n > 8 ? 8 : n); }
+std::string WeatherIconName(int n) { return "weather-" + std::to_string(std::clamp(n, 0, 7)); }
 
 PhotoChoice FindTeamLogo(Program& p, int teamSlot) {
   PhotoChoice choice;

@@ -25,7 +25,7 @@ inline constexpr PictureTestOptions kFielderPhotoTest{.acceptWmf = false};
 inline constexpr PictureTestOptions kTeamLogoTest{.minBytes = 50};
 inline constexpr PictureTestOptions kUniformTest{.acceptJpegFive = true, .checkUnderscore = false, .minBytes = 50};
 
-// The figure name of weather icon n (1..8).
+// The figure name of the weather icon of weather state n (0..7; outside, the nearest).
 std::string WeatherIconName(int n);
 
 // What a finder's control shows.

@@ -112,5 +112,31 @@ TEST(GenericPictureChoice, MostRealGamesTiesToTheLowerPositionLeftThrowersMirror
   for (const Case& c : cases) EXPECT_EQ(GenericPictureFor(c.games, c.throws), c.want);
 }
 
+TEST(GenericPictureTest, ByWhatTheCardShowsAndTheHands) {
+  struct Case {
+    GenericShownAs as;
+    int position;
+    char bats, throws;
+    GenericPictureChoice want;
+  } cases[] = {
+      {GenericShownAs::Batter, 6, 'L', 'R', {GenericRole::Batter, true}},
+      {GenericShownAs::Batter, 6, 'R', 'L', {GenericRole::Batter, false}},
+      {GenericShownAs::Batter, 2, 'S', 'L', {GenericRole::Batter, false}},     // a switch-hitter: right
+      {GenericShownAs::Pitcher, 1, 'L', 'L', {GenericRole::Pitcher, true}},
+      {GenericShownAs::Pitcher, 1, 'L', ' ', {GenericRole::Pitcher, false}},   // no hand: right
+      {GenericShownAs::Fielder, 1, 'R', 'R', {GenericRole::Pitcher, false}},
+      {GenericShownAs::Fielder, 2, 'R', 'R', {GenericRole::Catcher, false}},
+      {GenericShownAs::Fielder, 3, 'R', 'L', {GenericRole::FirstBaseman, true}},
+      {GenericShownAs::Fielder, 4, 'R', ' ', {GenericRole::Fielder, true}},     // no hand: left
+      {GenericShownAs::Fielder, 6, 'R', 'R', {GenericRole::Fielder, false}},
+      {GenericShownAs::Fielder, 7, 'R', 'S', {GenericRole::Outfielder, true}},
+      {GenericShownAs::Fielder, 9, 'L', 'R', {GenericRole::Outfielder, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.position) + c.bats + c.throws);
+    EXPECT_EQ(GenericPictureFor(c.as, c.position, c.bats, c.throws), c.want);
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -38,6 +38,14 @@ struct CardTables {
   }
 };
 
+// How a card writes a pitcher's career line: whether a replay season of more than
+// one game shows one even before the career totals hold any games, and whether an
+// ERA below 1 keeps its 0 before the point ("0.25" or ".25").
+struct CareerLineRules {
+  bool replayGamesQualify = false;
+  bool zeroBeforePoint = true;
+};
+
 // The player a card shows and the game around him.
 struct CardSubject {
   int slot = 0;
@@ -46,6 +54,7 @@ struct CardSubject {
   bool playoffGame = false;
   bool careerStats = false;             // the league shows career lines
   const CareerTotals* career = nullptr; // his career totals, when the league keeps them
+  CareerLineRules careerRules{};        // the pop-up card's unless set
 };
 
 }  // namespace bb

@@ -57,10 +57,10 @@ bool NotCountedYet(const CareerTotals& c, const PlayerRecord& r) { return !c.Cov
 
 }  // namespace
 
-std::string PitcherCareerLine(const CareerTotals& c, const PlayerRecord& r) {
-  if (c.CareerGamesPitched <= 0) return std::string();
-  const int add = NotCountedYet(c, r) ? 1 : 0;
+std::string PitcherCareerLine(const CareerTotals& c, const PlayerRecord& r, const CareerLineRules& rules) {
   const PitchingTotalsLine& replay = Totals(r, kReplayKind);
+  if (c.CareerGamesPitched <= 0 && !(rules.replayGamesQualify && replay.GamesPitched > 1)) return std::string();
+  const int add = NotCountedYet(c, r) ? 1 : 0;
   const int wins = add * replay.Wins + c.CareerWins;
   const int losses = add * replay.Losses + c.CareerLosses;
   const int saves = add * replay.Saves + c.CareerSaves;
@@ -70,7 +70,7 @@ std::string PitcherCareerLine(const CareerTotals& c, const PlayerRecord& r) {
     double value = 9.0 * (add * replay.EarnedRuns + c.CareerEarnedRuns) / (outs / 3.0);
     // Rounded to two places, then written as a plain number: 3.50 reads 3.5, 4.00 reads 4.
     era = ShortNumberText(std::atof(FormatNumber(value, "#0.00").c_str()));
-    if (!era.empty() && era[0] == '.') era = "0" + era;
+    if (rules.zeroBeforePoint && !era.empty() && era[0] == '.') era = "0" + era;
   }
   std::string line = "  Career  " + std::to_string(wins) + "-" + std::to_string(losses) + "  " + era + " ERA";
   if (saves > 0) line += "  " + std::to_string(saves) + " Sv";
@@ -126,7 +126,7 @@ CardTables PitcherCardTables(Program& p, const CardSubject& who) {
     }
     // Before his first pitch of the game his career line takes the game row.
     if (set == 3 && who.careerStats && who.career != nullptr && p.game->GamePitchCount[At(who.slot)][At(who.index)] == 0) {
-      std::string career = PitcherCareerLine(*who.career, *r);
+      std::string career = PitcherCareerLine(*who.career, *r, who.careerRules);
       if (!career.empty()) row = career;
     }
     t.Row(5 + set, row);
@@ -285,6 +285,21 @@ CardTables BatterCardTables(Program& p, const CardSubject& who, bool fielder) {
   row += CardColumn(FieldingAverage(f), 6);
   t.Row(18, row);
   return t;
+}
+
+CardTables CardTablesFor(Program& p, const std::string& kind, int slot, int index, int position,
+                         const CareerLineRules& careerRules) {
+  const PlayerRecord* r = GamePlayer(p, slot, index);
+  if (r == nullptr) return CardTables{};
+  CardSubject who;
+  who.slot = slot;
+  who.index = index;
+  who.positionNumber = kind == "PITCHER" ? 1 : position;
+  who.playoffGame = screen::PlayoffGame(p);
+  who.careerStats = screen::Rules(p).DisplayCareerStats != 0;
+  who.career = CareerTotalsOf(p, r->PlayerRecordNumber);
+  who.careerRules = careerRules;
+  return kind == "PITCHER" ? PitcherCardTables(p, who) : BatterCardTables(p, who, kind == "FIELDER");
 }
 
 }  // namespace bb

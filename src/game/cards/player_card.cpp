@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "engine/stats/batter_rates.h"
+#include "game/cards/card_rating.h"
 #include "game/cards/card_tables.h"
 #include "game/game_preferences.h"
 #include "game/picture_files.h"
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
+#include "game/screen/screen_layout.h"
 #include "game/screen/screen_tools.h"
 #include "platform/desktop/prompt.h"
 #include "platform/text/text_encoding.h"
@@ -40,10 +42,6 @@ void Front(DisplayItem& item, int z = 43) { item.z = z; }
 
 std::string Abbreviation(Program& p, int position) {
   const auto& t = p.settings->tables.PositionAbbreviations;
-  return position >= 0 && At(position) < t.size() ? Trim(t[At(position)]) : std::string();
-}
-std::string PositionName(Program& p, int position) {
-  const auto& t = p.settings->tables.PositionNames;
   return position >= 0 && At(position) < t.size() ? Trim(t[At(position)]) : std::string();
 }
 int RangeOf(Program& p, int slot, int index, int position) {
@@ -89,94 +87,6 @@ void ResetLines(GameScreenModel& m, double lineFont, int lineWidth, int lineHeig
     line.wordWrap = false;
     line.autoSize = false;
   }
-}
-
-// The situation box's text by role.
-struct Situation {
-  std::string text;
-  std::string abBadge;  // the right badge's caption; empty hides it
-  bool swapped = false; // the box in reversed colours (the batter due, a runner)
-};
-
-std::string MeanOfRecentSpeeds(Program& p, int slot) {
-  double sum = 0;
-  int n = 0;
-  for (int i = 1; i <= 5; ++i) {
-    int v = p.game->RecentPitchSpeeds[At(i)][At(slot)];
-    if (v > 0) {
-      sum += v;
-      ++n;
-    }
-  }
-  return n > 0 ? FormatNumber(sum / n, "##0.0") : std::string();
-}
-
-Situation SituationOf(Program& p, PlayerCardState& card, const PlayerRecord& r) {
-  Situation s;
-  const int slot = card.slot, index = card.index;
-  const GameState& g = *p.game;
-  RateStatContext ctx;
-  if (card.role == "BATTER") {
-    BatterRateTexts rates = CalcBatterRateStats(p, slot, index, 1, ctx);
-    bool onBase = !g.BasesOccupied.Empty();
-    int bunt = onBase && g.Outs != 2 ? r.BuntSacRating - 100 : r.BuntHitRating - 100;
-    s.text = Trim(rates.SplitAvgText[3] + " /" + rates.SplitObpText[3] + " /" + rates.SplitSlgText[3]) + "\rBunt-" +
-             std::to_string(bunt) + "\rHit/Run-" + std::to_string(r.HitAndRunRating);
-    s.abBadge = "AB";
-    int base = BaseOf(p, index);
-    if (base > 0) {
-      s.abBadge = BaseText(base);
-      const BattingExtraLine& x = r.BattingExtrasByKind[0];
-      int tries = x.StolenBases + x.CaughtStealing;
-      std::string pct = tries > 0 ? FormatNumber(100.0 * x.StolenBases / tries, "##0.0") : "0.0";
-      s.text = "Run " + std::to_string(r.BaseRunningRating) + "\rSB Jump " + screen::Str(r.StealJumpRating - 100) + "\rSB% " + pct;
-    }
-    s.swapped = base > 0 || BatterDue(p, slot) == index;
-    return s;
-  }
-  int pos = card.positionNumber;
-  std::string first = pos >= 1 && pos <= 9 ? std::to_string(RangeOf(p, slot, index, pos)) + "-" + PositionName(p, pos)
-                                           : PositionName(p, pos);
-  double pct = pos >= 1 && pos <= 9 ? p.working->FieldingPct[At(slot)][At(index)][At(pos)] : 0;
-  std::string second = FormatNumber(pct, "#.000");
-  if (pos == 2) second += "  Arm-" + std::to_string(r.CatcherArm) + "  PB-" + screen::Str(r.PassedBallRate);
-  if (pos >= 7 && pos <= 9) second += "  Arm-" + std::to_string(r.OutfieldArm);
-  if (pos == 4 || pos == 6) second += "  DP-" + std::to_string(r.DoublePlayPivot);
-  s.text = first + "\r" + second;
-  if (card.role == "PITCHER") {
-    s.text = "Pitches " + std::to_string(g.GamePitchCount[At(slot)][At(index)]);
-    if (screen::EstimatedPitchCountRule(p)) {
-      const int* epc = EstimatedPitchCountOf(p, slot, index);
-      s.text += "(" + std::to_string(epc != nullptr ? *epc : 0) + ")";
-    }
-    s.text += "\rFastball  " + std::to_string(r.FastballSpeed);
-    if (g.Runners.RunnerOnBase(1) > 0 || g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0)
-      s.text += "  Hold " + std::to_string(r.HoldRunnersRating);
-    std::string mean = MeanOfRecentSpeeds(p, slot);
-    if (!mean.empty()) s.text += "\r Last 5  " + mean;
-  } else if (pos >= 1 && pos <= 9) {
-    int errors = 0, great = 0;
-    const int poor = 0;
-    for (int q = 1; q <= 9; ++q) {
-      const FieldingLine& f = r.FieldingByPosition[At(18 + q - 1)];
-      errors += f.FieldingErrors;
-      great += f.GreatPlays;
-    }
-    // The players' extra records keep poor plays by season only: none is counted
-    // for this game.
-    if (errors + great + poor >= 1) {
-      std::string third;
-      if (errors >= 1) third += "E:" + std::to_string(errors) + "  ";
-      if (great >= 1) third += "Great:" + std::to_string(great) + "  ";
-      if (poor >= 1) third += "Poor:" + std::to_string(poor) + "  ";
-      s.text += "\r" + Trim(third);
-    } else {
-      BatterRateTexts rates = CalcBatterRateStats(p, slot, index, 1, ctx);
-      s.text += "\r" + Trim(rates.SplitAvgText[3] + " /" + rates.SplitObpText[3] + " /" + rates.SplitSlgText[3]);
-    }
-  }
-  if (BatterDue(p, slot) == index) s.abBadge = "AB";
-  return s;
 }
 
 // The card's photo (placed as the photo loader places it): a photo file of the
@@ -416,13 +326,13 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   Front(right, 44);
 
   // Situation text.
-  Situation sit = SituationOf(p, card, r);
+  CardRating sit = CardRatingOf(p, card.role, card.slot, card.index, card.positionNumber, PopupCardRatingRules());
   if (sit.swapped) {
     box.borderColor = n.backColor;
     box.backColor = n.foreColor;
   }
-  if (!sit.abBadge.empty()) {
-    m.SetCaption(right, sit.abBadge);
+  if (!sit.rightTag.empty()) {
+    m.SetCaption(right, sit.rightTag);
     right.visible = true;
   }
   DisplayItem& text = Part(m, "CardStatLabel", 2);
@@ -439,14 +349,7 @@ bool DisplayMouseOverPicture(Program& p, GameScreenModel& m, PlayerCardState& ca
   text.visible = true;
 
   // The tables.
-  CardSubject who;
-  who.slot = at.slot;
-  who.index = at.index;
-  who.positionNumber = card.role == "PITCHER" ? 1 : pos;
-  who.playoffGame = screen::PlayoffGame(p);
-  who.careerStats = screen::Rules(p).DisplayCareerStats != 0;
-  who.career = CareerTotalsOf(p, r.PlayerRecordNumber);
-  CardTables tables = card.role == "PITCHER" ? PitcherCardTables(p, who) : BatterCardTables(p, who, card.role == "FIELDER");
+  CardTables tables = CardTablesFor(p, card.role, at.slot, at.index, pos);
   int previousTop = 0, previousHeight = 0;
   for (int i = 5; i < kCardLines; ++i) {
     CardLineKind kind = tables.kind[At(i)];
@@ -574,7 +477,7 @@ bool HoverCard(Program& p, GameScreenModel& m, PlayerCardState& card, const Item
   CardRequest at = CardRequestForItem(p, m, id);
   if (at.slot == 0 || at.index == 0) {
     // The field, the scoreboard and the panels hide a card shown by hover.
-    bool over = id.name == "ParkImage" || id.name == "ScorePicture" || id.name == "ScoreGrid" || id.name.empty() ||
+    bool over = id.name == "ParkImage" || DrawnFieldItem(id.name) || id.name == "ScorePicture" || id.name == "ScoreGrid" || id.name.empty() ||
                 id.name.rfind("PBPLabel", 0) == 0 || id.name.rfind("TeamBox", 0) == 0 || id.name == "Command2";
     if (!over || !CardShown(m) || CardPinned(m)) return false;
     HideCard(m, card, false);

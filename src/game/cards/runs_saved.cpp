@@ -130,8 +130,9 @@ double FindPlayerRS(Program& p, int slot, int rosterIndex, int position) {
   const PlayerRecord* player = GamePlayer(p, slot, rosterIndex);
   const PlayerExtraRecord* extra = GamePlayerExtra(p, slot, rosterIndex);
   if (player == nullptr || extra == nullptr || ReplayOutsAt(*extra, position) <= 0) return 0;
-  FieldingRunTable table = LeagueFieldingRunTable(p);
-  return RunsSaved(table, *player, *extra, position);
+  // The league's totals as the program keeps them, not the files read again for
+  // every card.
+  return RunsSaved(LeagueFieldingTotals(p), *player, *extra, position);
 }
 
 }  // namespace bb

@@ -238,6 +238,11 @@ int PlayScriptSteps(GameScreenModel& m, ScriptPlayer& player, const std::functio
       continue;
     }
     if (step.kind == ScriptStepKind::Marker && step.code == kMilestoneMarker) continue;
+    if (step.kind == ScriptStepKind::Banner && player.bannerStep) {
+      const ScriptStep copy = step;
+      player.bannerStep(copy);
+      continue;
+    }
     if (MediaStep(step.kind)) {
       if (media) media(step);
       if (step.kind == ScriptStepKind::SpectatorPause) return step.ms;

@@ -32,6 +32,9 @@ struct ScriptPlayer {
   // hook carries them out and answers the milliseconds to wait (0 for none); it may
   // insert further steps at `next`. Without a hook a marker shows its word.
   std::function<int(const ScriptStep&)> programStep;
+  // The home-run banner's step: the owner of the banner's clock starts it. Without
+  // a hook the banner is shown once and stays up.
+  std::function<void(const ScriptStep&)> bannerStep;
   // 1 once the play's ball marker is placed: later markers of the play do nothing.
   int markerPlaced = 0;
   int frame = 0;       // the frames of the current Animate step drawn so far

@@ -70,7 +70,18 @@ class Painter {
   bool shown_;
 };
 
+constexpr const char* kDrawnFieldItems[] = {
+    "FieldStands", "FieldStandSection", "FieldWall",     "FieldGrass",      "FieldDirt",
+    "FieldInfieldGrass", "FieldMound",  "FieldSpot",     "FieldBaseLine",   "FieldFoulLine",
+    "FieldFence",  "FieldBase",         "FieldHomePlate", "FieldBatterBox", "FieldOnDeck"};
+
 }  // namespace
+
+bool DrawnFieldItem(const std::string& name) {
+  for (const char* item : kDrawnFieldItems)
+    if (name == item) return true;
+  return false;
+}
 
 void DrawParkField(Program& p, GameScreenModel& m, const TextMeasure&) {
   if (screen::Zoomed(p)) return;

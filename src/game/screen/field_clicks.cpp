@@ -11,6 +11,7 @@
 #include "game/game_screen_model.h"
 #include "game/menus/game_menu_commands.h"
 #include "game/screen/panel_tools.h"
+#include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
 #include "game/screen/screen_tools.h"
 #include "manager/person/field_changes.h"
@@ -285,7 +286,8 @@ ScreenClick LeftPress(Program& p, GameScreenModel& m, PlayerCardState& card, con
     if (Locked(m)) return Beep(p);
     return Card(card.slot, card.index, card.role == "PITCHER" ? 'P' : 'B');
   }
-  if (n == "ParkImage") {
+  // The park picture, or the field drawn in its place when the park has none.
+  if (n == "ParkImage" || DrawnFieldItem(n)) {
     if (Locked(m)) return Beep(p);
     ScreenClick c;
     c.action = ScreenAction::AllPlayerCards;
@@ -320,6 +322,8 @@ ScreenClick RightPress(Program& p, const ItemId& id) {
 }
 
 }  // namespace
+
+bool ControlLockRed(const GameScreenModel& m) { return Locked(m); }
 
 bool ScreenOpeningState(Program& p) {
   const GameState& g = *p.game;

@@ -44,6 +44,10 @@ struct ScreenClick {
   bool refreshAfter = false;  // the whole screen is drawn again once the window closes
 };
 
+// The control marker is red: the other side of an internet game decides, and a
+// press on the field or on a player's card only beeps.
+bool ControlLockRed(const GameScreenModel& m);
+
 // A press of `button` (1 left, 2 right) on the item `id`. Refusals are told here
 // through the program's prompt; the pop-up card's state is read for its name bar
 // and hidden where the press asks for it.

@@ -36,6 +36,9 @@ void LoadGameScreen(Program& p, GameScreenModel& m, const TextMeasure& measure);
 // The field drawn as shapes in the park picture's rectangle (grass, dirt, bases,
 // batter's boxes, fences, stands), shown while the park picture has no file.
 void DrawParkField(Program& p, GameScreenModel& m, const TextMeasure& measure);
+// An item of that drawn field: it stands for the park picture (a press on it is a
+// press on the field).
+bool DrawnFieldItem(const std::string& name);
 
 // The scale of the full-screen play-call box: 1 - 0.2 x (3 - PlayCallBoxSize) in the
 // full-screen display, 1 in the 3/4 display.

@@ -420,9 +420,8 @@ std::string WindLabelText(const std::string& windDirection, int windSpeed, const
 }
 
 int WeatherPictureIndex(Program& p) {
-  // The weather draw keeps no picture number; the picture follows the sky and rain.
-  const GameWeather& w = p.game->Weather;
-  return w.Precipitation == "Dome" ? 8 : w.Precipitation != "None" ? 3 : w.SkyText == "Cloudy" ? 2 : 1;
+  // The picture of the game's weather state (a dome's is the clear sky).
+  return std::clamp(p.game->Weather.PrecipitationLevel, 0, 7);
 }
 
 void DrawWeather(Program& p, GameScreenModel& m) {

@@ -113,4 +113,13 @@ GenericPictureChoice GenericPictureFor(const std::array<int, 10>& gamesAtPositio
   return {GenericRoleOfPosition(main), throws == 'L'};
 }
 
+GenericPictureChoice GenericPictureFor(GenericShownAs shownAs, int position, char bats, char throws) {
+  switch (shownAs) {
+    case GenericShownAs::Batter: return {GenericRole::Batter, bats == 'L'};
+    case GenericShownAs::Pitcher: return {GenericRole::Pitcher, throws == 'L'};
+    case GenericShownAs::Fielder: break;
+  }
+  return {GenericRoleOfPosition(position), throws != 'R'};
+}
+
 }  // namespace bb

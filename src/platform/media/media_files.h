@@ -69,4 +69,13 @@ GenericRole GenericRoleOfPosition(int position);
 // thrower (`throws` 'L') gets the mirrored picture.
 GenericPictureChoice GenericPictureFor(const std::array<int, 10>& gamesAtPosition, char throws);
 
+// What a player is shown as where his photo is missing.
+enum class GenericShownAs : std::uint8_t { Batter, Pitcher, Fielder };
+// The generic picture by what he is shown as and his hands: a batter by his batting
+// hand (the left-handed figure for 'L', the right-handed one for anything else, a
+// switch-hitter's too); a pitcher by his throwing hand ('L' left, anything else
+// right); a fielder by his position (GenericRoleOfPosition) and his throwing hand,
+// right-handed only for 'R', so a blank hand gets the left-handed figure.
+GenericPictureChoice GenericPictureFor(GenericShownAs shownAs, int position, char bats, char throws);
+
 }  // namespace bb

@@ -287,6 +287,11 @@ TEST(ScreenClicks, TeamHeadersFootersAndThePanels) {
   const ScreenClick all = t.Press("ParkImage", 0);
   EXPECT_EQ(all.action, ScreenAction::AllPlayerCards);
   EXPECT_EQ(all.side, 1);
+  // A park without a picture has its field drawn in the picture's place: the drawn
+  // field is the field picture; a fielder's photo on it is not.
+  EXPECT_EQ(t.Press("FieldGrass", 0).action, ScreenAction::AllPlayerCards);
+  EXPECT_EQ(t.Press("FieldFoulLine", 1).action, ScreenAction::AllPlayerCards);
+  EXPECT_NE(t.Press("FielderImage", 3).action, ScreenAction::AllPlayerCards);
   t.card.slot = 2;
   t.card.index = 3;
   t.card.role = "FIELDER";
