@@ -36,6 +36,14 @@ FolderPicker::FolderPicker(Program& p, const QString& title, QWidget* parent) : 
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tree_, 1);
   layout->addWidget(label_);
+  // The tree lists folders as they are read: the chosen one is shown once it is there.
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+    const QModelIndex at = model_->index(label_->text());
+    if (at.isValid() && tree_->currentIndex() != at) {
+      tree_->setCurrentIndex(at);
+      tree_->scrollTo(at);
+    }
+  });
   connect(tree_, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { Set(model_->filePath(index).toStdString()); });
   connect(choose_, &QPushButton::clicked, this, [this] {

@@ -268,8 +268,8 @@ class PlayerPhotosWindow : public QDialog {
       if (ResetToDefaultPhotoNames(p_, slot_, o)) ShowPlayerPhoto();
     });
     connect(ok, &QPushButton::clicked, this, [this] { hide(); });
-    // The close box is refused: only "Ok" leaves.
-    ExitsBy(*this, [] {}, [] { return false; });
+    // The close box and Escape do what "Ok" does, as in every window of the program.
+    ExitsBy(*this, *ok);
   }
 
   void Activate() {
