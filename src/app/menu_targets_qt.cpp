@@ -66,6 +66,9 @@
 #include "media/ballpark_editor_window.h"
 #include "media/park_import_window.h"
 #include "media/park_layout_window.h"
+#include "media/custom_sounds_window.h"
+#include "media/photos_window.h"
+#include "media/team_look_import_window.h"
 #include "program/catalog_state.h"
 #include "media/translation_editor_window.h"
 #include "manager/settings/manager_window.h"
@@ -162,6 +165,17 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::ImportParkLayouts,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenImportParkLayoutsWindow(p, parent); });
   targets.Register(MenuTarget::ParkLayouts, [](Program& p, QWidget* parent, MenuCommand) { OpenParkLayoutWindow(p, parent); });
+  // The photo windows.
+  targets.Register(MenuTarget::PlayerPhotos,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenPlayerPhotosWindow(p, parent); });
+  targets.Register(MenuTarget::ImportPhotoAssignments,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenImportPhotoAssignmentsWindow(p, parent); });
+  targets.Register(MenuTarget::CleanPhotos,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenCleanPhotosWindow(p, parent); });
+  targets.Register(MenuTarget::ImportTeamColors,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenImportTeamColorsWindow(p, parent); });
+  targets.Register(MenuTarget::CustomSounds,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenCustomSoundsWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
   targets.Register(MenuTarget::TeamInformation, [](Program& p, QWidget* parent, MenuCommand) {

@@ -210,6 +210,24 @@ struct ManagerLineupRecord {
   friend bool operator==(const ManagerLineupRecord&, const ManagerLineupRecord&) = default;
 };
 
+// The copy of the team's colours and logo that the second half of the manager record
+// carries (written by the manager export, read by the team-look import), under the
+// names the import uses: the same bytes as the export's copy fields, 9556..9592.
+inline std::uint8_t& PresentationCopyMarker(ManagerLineupRecord& l) { return l.ExportMarkerB; }
+inline std::uint8_t PresentationCopyMarker(const ManagerLineupRecord& l) { return l.ExportMarkerB; }
+inline std::int32_t& CopiedHomeForeColor(ManagerLineupRecord& l) { return l.CopyHomeForeColor; }
+inline std::int32_t CopiedHomeForeColor(const ManagerLineupRecord& l) { return l.CopyHomeForeColor; }
+inline std::int32_t& CopiedHomeBackColor(ManagerLineupRecord& l) { return l.CopyHomeBackColor; }
+inline std::int32_t CopiedHomeBackColor(const ManagerLineupRecord& l) { return l.CopyHomeBackColor; }
+inline std::int32_t& CopiedRoadForeColor(ManagerLineupRecord& l) { return l.CopyRoadForeColor; }
+inline std::int32_t CopiedRoadForeColor(const ManagerLineupRecord& l) { return l.CopyRoadForeColor; }
+inline std::int32_t& CopiedRoadBackColor(ManagerLineupRecord& l) { return l.CopyRoadBackColor; }
+inline std::int32_t CopiedRoadBackColor(const ManagerLineupRecord& l) { return l.CopyRoadBackColor; }
+inline std::string& CopiedLogoFile(ManagerLineupRecord& l) { return l.CopyTeamLogoFile; }
+inline const std::string& CopiedLogoFile(const ManagerLineupRecord& l) { return l.CopyTeamLogoFile; }
+// The value of PresentationCopyMarker when the copy is there.
+inline constexpr std::uint8_t kPresentationCopyPresent = 99;
+
 ManagerRecord DecodeManager(const Bytes& b);
 Bytes EncodeManager(const ManagerRecord& r);
 ManagerLineupRecord DecodeManagerLineup(const Bytes& b);

@@ -72,11 +72,13 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
                         MenuCommand::ScheduledGame, MenuCommand::Exhibition, MenuCommand::Schedule})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
   // Items that would lead nowhere: no window, no action, or a manual that is not shipped.
-  for (MenuCommand c : {MenuCommand::ImportTeamColors, MenuCommand::Chat, MenuCommand::ForwardPort, MenuCommand::Manual,
-                        MenuCommand::BoxScoreLayouts})
+  for (MenuCommand c : {MenuCommand::Chat, MenuCommand::ForwardPort, MenuCommand::Manual, MenuCommand::BoxScoreLayouts})
     EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
-  // The ballpark windows are built.
-  for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::ParkLayouts, MenuCommand::ImportParkInformation})
+  // The ballpark, photo, team-look and sound windows are built.
+  for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::ParkLayouts, MenuCommand::ImportParkInformation,
+                        MenuCommand::ImportTeamColors, MenuCommand::ImportPhotoAssignments,
+                        MenuCommand::ImportPastPhotoAssignments, MenuCommand::DeleteUnusedPictures,
+                        MenuCommand::CustomSounds})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
   // The manual's item comes on once its document is in the program folder.
   WriteWholeFile(t.p().ProgramFile(std::to_string(t.p().session.EditionYear) + " Varnix Baseball Manual.pdf"),

@@ -192,5 +192,31 @@ TEST(CatalogRecords, ManagerFieldsSitAtTheirOffsets) {
   EXPECT_EQ(c[9817], 0);
 }
 
+// The copied colours and logo sit where the manager export writes them and read back
+// through either name.
+TEST(ManagerLineupRecordTest, PresentationCopyFieldsSitAtTheirOffsets) {
+  ManagerLineupRecord l;
+  PresentationCopyMarker(l) = kPresentationCopyPresent;
+  CopiedHomeForeColor(l) = 0x112233;
+  CopiedHomeBackColor(l) = -2;
+  CopiedRoadForeColor(l) = 0x445566;
+  CopiedRoadBackColor(l) = 0x778899;
+  CopiedLogoFile(l) = "otters.gif";
+  l.AlternateNickname = "River Cats";
+  const Bytes c = EncodeManagerLineup(l);
+  EXPECT_EQ(c[9556], 99);
+  EXPECT_EQ(GetI32(c, 9557), 0x112233);
+  EXPECT_EQ(GetI32(c, 9561), -2);
+  EXPECT_EQ(GetI32(c, 9565), 0x445566);
+  EXPECT_EQ(GetI32(c, 9569), 0x778899);
+  EXPECT_EQ(GetText(c, 9573, 20), "otters.gif          ");
+  EXPECT_EQ(GetText(c, 9594, 20), "River Cats          ");
+  const ManagerLineupRecord back = DecodeManagerLineup(c);
+  EXPECT_EQ(PresentationCopyMarker(back), 99);
+  EXPECT_EQ(CopiedRoadBackColor(back), 0x778899);
+  EXPECT_EQ(TrimRight(CopiedLogoFile(back)), "otters.gif");
+  EXPECT_EQ(back.CopyHomeBackColor, -2);
+}
+
 }  // namespace
 }  // namespace bb

@@ -39,6 +39,7 @@
 #include "engine/narration/phrase_editor.h"
 #include "platform/desktop/colour_qt.h"
 #include "media/announcer.h"
+#include "media/custom_sounds_window.h"
 #include "platform/desktop/prompt.h"
 #include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
@@ -271,6 +272,15 @@ void GamePreferencesDialog::Build() {
   AddSlider(effects, "PlateMusicVolume", "Plate Music Volume", 100);
   AddSlider(effects, "RallySoundVolume", "Rally Sounds", 100);
   AddList(effects, "PlateMusicList", "Plate Music")->setToolTip("Set the duration of player walk-up music when assigned.");
+  auto* customSounds = new QPushButton("Custom Sounds", effects);
+  customSounds->setObjectName("CustomSoundsCommand");
+  customSounds->setAutoDefault(false);
+  Form(effects)->addRow(customSounds);
+  // The preferences are saved first, so the sound window starts from what is shown.
+  connect(customSounds, &QPushButton::clicked, this, [this] {
+    SaveSettings();
+    OpenCustomSoundsWindow(p_, this);
+  });
   QGroupBox* narrator = NewFrame(sound, "Narrator", 0);
   AddCheck(narrator, "NarratorOn", "Use Narrator");
   voiceList_ = new QComboBox(narrator);

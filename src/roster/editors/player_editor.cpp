@@ -17,10 +17,6 @@ std::string Upper(std::string s) {
   return s;
 }
 
-bool EndsWith(const std::string& s, const std::string& ending) {
-  return s.size() >= ending.size() && s.compare(s.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 }  // namespace
 
 void RepairPlayerForEditor(PlayerRecord& r) {
@@ -133,13 +129,6 @@ std::optional<std::int32_t> SalaryToStore(const std::string& salaryBox) {
   if (!(n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max()))
     return std::nullopt;
   return static_cast<std::int32_t>(n);
-}
-
-bool PhotoListed(const std::string& fileName) {
-  const std::string upper = Upper(fileName);
-  for (const char* ending : {".JPG", ".JPEG", ".BMP", ".GIF", ".WMF"})
-    if (upper.size() > std::string(ending).size() && EndsWith(upper, ending)) return true;
-  return false;
 }
 
 std::optional<std::string> PhotoToStore(const std::string& pendingPhoto) {

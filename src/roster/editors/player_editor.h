@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "media/photo_files.h"
+
 namespace bb {
 
 struct PlayerRecord;
@@ -63,8 +65,6 @@ std::optional<int> BoxNumberWithin(const std::string& box, int low, int high);
 // 32-bit field (refused with a message, nothing stored).
 std::optional<std::int32_t> SalaryToStore(const std::string& salaryBox);
 
-// Whether the photo list shows a file: jpg, jpeg, bmp, gif and wmf, in any letter case.
-bool PhotoListed(const std::string& fileName);
 // The photo file Save stores for the pending choice: only a bare file name (no folder
 // part, no "..") longer than five characters whose ending, in capitals, is ".BMP",
 // ".JPG", "JPEG" or ".WMF"; none leaves the stored photo as it is.

@@ -195,22 +195,6 @@ std::optional<std::string> SaveModifyPlayer(Program& p, const PlayerEditorLists&
   return std::nullopt;
 }
 
-std::vector<std::string> PlayerPhotoFiles(const fs::path& folder) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(ResolveCase(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code kind;
-    if (!it->is_regular_file(kind)) continue;
-    const std::string name = it->path().filename().string();
-    if (PhotoListed(name)) out.push_back(name);
-  }
-  std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
-    const std::string fa = FoldCase(a), fb = FoldCase(b);
-    return fa != fb ? fa < fb : a < b;
-  });
-  return out;
-}
-
 fs::path PlayerPhotoPath(const fs::path& folder, const std::string& name) {
   const std::string bare = Trim(name);
   if (!IsBareName(bare)) return {};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "media/photo_files.h"
 #include "roster/editors/player_editor_lists.h"
 
 namespace bb {
@@ -66,9 +67,6 @@ std::optional<std::string> SaveModifyPlayer(Program& p, const PlayerEditorLists&
 inline constexpr const char* kUniformRefused = "The uniform number must lie between 0 and 255.";
 inline constexpr const char* kSalaryRefused = "The salary must lie between -2147483648 and 2147483647.";
 
-// The photo list: the picture files of `folder` (see PhotoListed), sorted without
-// regard to letter case. The folder is read where it stands; nothing is made current.
-std::vector<std::string> PlayerPhotoFiles(const std::filesystem::path& folder);
 // The file a photo name stands for inside `folder`, found whatever its letter case;
 // empty for a name that is not a bare file name.
 std::filesystem::path PlayerPhotoPath(const std::filesystem::path& folder, const std::string& name);

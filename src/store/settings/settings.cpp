@@ -543,4 +543,19 @@ bool SaveSetupFile(Program& p) {
   }
 }
 
+bool SaveSoundSettingsFile(Program& p) {
+  Settings& s = *p.settings;
+  try {
+    EncodeSoundSettings(s.sounds);
+    Journal j(p.DataRoot());
+    j.WriteAt(SoundSettingsFilePath(p), 0, s.sounds.raw);
+    j.Commit();
+    return true;
+  } catch (const std::exception& e) {
+    ReportFolderProblemOnce(p, "settings-write:" + p.DataRoot().string(),
+                            "The sound settings cannot be saved in " + p.DataRoot().string() + " (" + e.what() + ").");
+    return false;
+  }
+}
+
 }  // namespace bb

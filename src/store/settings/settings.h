@@ -25,4 +25,9 @@ void LoadSetupFile(Program& p);
 // the person once per run) when the data root cannot be written.
 bool SaveSetupFile(Program& p);
 
+// Writes the sound settings record alone, at the start of its file (the custom sound
+// effects window's "Save"). False (after telling the person once per run) when the
+// data root cannot be written.
+bool SaveSoundSettingsFile(Program& p);
+
 }  // namespace bb

@@ -140,7 +140,7 @@ TEST_F(PlayerEditorWindows, ModifyPlayerInformationFromTheRosterWindow) {
       EXPECT_EQ(editor->windowTitle().toStdString(), "Modify " + name);
       EXPECT_TRUE(editor->ShowsPicture());
       EXPECT_TRUE(EditorFitsTheScreen(editor)) << editor->width() << "x" << editor->height();
-      EXPECT_FALSE(editor->findChild<QPushButton*>("PlateMusicCommand")->isEnabled());
+      EXPECT_TRUE(editor->findChild<QPushButton*>("PlateMusicCommand")->isEnabled());  // the plate-music window is there
       EXPECT_TRUE(editor->findChild<QPushButton*>("ModifyStatsCommand")->isEnabled());
       EXPECT_TRUE(editor->findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
       // The ranges of the eight other positions carry their abbreviations.
