@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -7,10 +8,12 @@
 
 #include "history/tools/projection_finish.h"
 #include "history/tools/projection_weighted_setup.h"
+#include "history/tools/whatif_projection_builder.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
 #include "records/player/player_record.h"
@@ -18,9 +21,11 @@
 #include "records/team_record.h"
 #include "roster/daily_lineups.h"
 #include "store/league/league_records.h"
+#include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "support/recording_report_presenter.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -307,6 +312,171 @@ TEST(ProjectionSetup, AStoppedRunLeavesTheLeagueWhollyBeforeOrAfter) {
   seasons.Put(1, r, 1);
   int steps = 0;
   test::CheckEveryStop(league.t.league(), [&] { ProjectionSetup(p, seasons.folders); }, &steps, 17, 3);
+  EXPECT_GT(steps, 3);
+}
+
+
+// Four source seasons, oldest first, each a player file the test writes.
+struct SourceSeasons {
+  std::array<fs::path, 4> folders;
+  int firstYear;
+  std::array<std::int16_t, 4> next{1, 1, 1, 1};
+  SourceSeasons(const fs::path& root, int first) : firstYear(first) {
+    for (int i = 0; i < 4; ++i) {
+      folders[static_cast<std::size_t>(i)] = root / ("ZT" + std::to_string(first + i));
+      fs::create_directories(folders[static_cast<std::size_t>(i)]);
+    }
+  }
+  // `r` as a record of `year`, on a league team unless it says otherwise.
+  void Put(int year, PlayerRecord r) {
+    const auto i = static_cast<std::size_t>(year - firstYear);
+    r.StatYear = static_cast<std::int16_t>(year);
+    r.PlayerRecordNumber = next[i]++;
+    WritePlayerRecordTo(folders[i] / kPlayerFileName, r);
+  }
+};
+
+PlayerRecord WithRightHandedHomeRuns(PlayerRecord r, int homeRuns) {
+  BlockLine(r.SplitBattingLines, 2, kRealKind).HomeRuns = static_cast<std::uint8_t>(homeRuns);
+  return r;
+}
+int RightHandedHomeRuns(const PlayerRecord& r) { return BlockLine(r.SplitBattingLines, 2, kRealKind).HomeRuns; }
+
+TEST(WhatIfBuilder, AProjectionLeagueWeighsTheLatestSeasonMostAndReportsWhoIsMissing) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  auto* shown = test::RecordReports(p);
+  SourceSeasons sources(league.t.root() / "sources", 2020);
+  // Found in 2023 and 2022: weights 1 and 0.4.
+  PlayerRecord two = WithRightHandedHomeRuns(league.Player(1), 100);
+  two.Durability = 80;
+  sources.Put(2023, two);
+  two = WithRightHandedHomeRuns(two, 50);
+  two.Durability = 40;
+  sources.Put(2022, two);
+  // Found only in 2021: that season's figures.
+  sources.Put(2021, WithRightHandedHomeRuns(league.Player(2), 33));
+  // Found in all four: 1, 0.4, 0.35 and 0.2625.
+  const PlayerRecord all = league.Player(3);
+  sources.Put(2023, WithRightHandedHomeRuns(all, 100));
+  for (int year : {2022, 2021, 2020}) sources.Put(year, WithRightHandedHomeRuns(all, 0));
+  // On the pool in the sources: never a match, so he is reported.
+  PlayerRecord pooled = WithRightHandedHomeRuns(league.Player(4), 40);
+  pooled.PlayerTeamNumber = 99;
+  sources.Put(2023, pooled);
+  // Two league players of one name and hands take the same records.
+  PlayerRecord twin = league.Player(30);
+  twin.FirstName = league.Player(1).FirstName;
+  twin.LastName = league.Player(1).LastName;
+  twin.Bats = league.Player(1).Bats;
+  twin.Throws = league.Player(1).Throws;
+  league.Put(twin);
+  LoadLeagueRules(p);
+  p.rules->LeagueRules.SeasonLength = 60;
+  p.rules->LeagueRules.UseDailyLineups = 1;
+  SaveLeagueRules(p);
+
+  const WhatIfBuildResult r = BuildWhatIfOrProjection(p, sources.folders, 2024, ProjectionSeasonCases{});
+  ASSERT_TRUE(r.built);
+
+  const PlayerRecord first = league.Player(1);
+  EXPECT_EQ(RightHandedHomeRuns(first), 86);  // (100 + 20) / 1.4
+  EXPECT_EQ(first.Durability, 69);            // (80 + 16) / 1.4
+  EXPECT_EQ(first.CombinedBattingLine.HomeRuns, BlockLine(first.SplitBattingLines, 1, kRealKind).HomeRuns + 86);
+  EXPECT_EQ(first.PitcherTypeMarker, 0);
+  EXPECT_EQ(RightHandedHomeRuns(league.Player(30)), 86);
+  EXPECT_EQ(RightHandedHomeRuns(league.Player(2)), 33);
+  EXPECT_EQ(RightHandedHomeRuns(league.Player(3)), 50);  // 100 / 2.0125
+  const PlayerRecord missing = league.Player(4);
+  EXPECT_EQ(RightHandedHomeRuns(missing), 0);
+  EXPECT_EQ(missing.CombinedBattingLine.AtBats, 0);
+  EXPECT_EQ(missing.FieldingRange[0], 0);
+  EXPECT_EQ(Trim(missing.LastName), Trim(league.Player(4).LastName));  // names and team kept
+  ASSERT_EQ(shown->presented.size(), 1u);
+  const auto lines = test::ReportTextLines(shown->presented[0].text);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Possible Missing Players or Name Changes!");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), Trim(missing.LastName) + "," + Trim(missing.FirstName)), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), Trim(first.LastName) + "," + Trim(first.FirstName)), lines.end());
+  LoadLeagueRules(p);
+  EXPECT_EQ(p.rules->LeagueRules.SeasonLength, 162);
+  EXPECT_EQ(p.rules->LeagueRules.UseDailyLineups, 0);
+  EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 0);
+}
+
+TEST(WhatIfBuilder, AWhatIfLeagueTiesWeightAndPlayingTimeToTheShortSeason) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  test::RecordReports(p);
+  // The league copied into a folder whose name ends with "WHAT-IF".
+  const fs::path whatIf = league.t.root() / "ZT2020-WHAT-IF";
+  fs::create_directories(whatIf);
+  for (const auto& e : fs::directory_iterator(league.t.league()))
+    if (e.is_regular_file()) fs::copy_file(e.path(), whatIf / e.path().filename());
+  p.folders.ActiveLeagueFolder = whatIf;
+  ASSERT_TRUE(IsWhatIfLeague(whatIf));
+  SourceSeasons sources(league.t.root() / "sources", 2017);
+  auto games = [](PlayerRecord r, int played, int homeRuns) {
+    r.BattingExtrasByKind[0].GamesPlayed = static_cast<std::int16_t>(played);
+    r.PitchingTotals[0].GamesPitched = 0;
+    return WithRightHandedHomeRuns(r, homeRuns);
+  };
+  // A regular: 2020 weighs 120 / 162, 2019 then 1 (the sum is below 1); playing time
+  // (0.3 x 112 + 0.7 x 60) / 112.
+  sources.Put(2020, games(league.Player(1), 60, 10));
+  sources.Put(2019, games(league.Player(1), 150, 40));
+  // Five games in 2020: the playing time also takes the factor 0.7.
+  sources.Put(2020, games(league.Player(2), 5, 0));
+  sources.Put(2019, games(league.Player(2), 100, 30));
+  // No games in 2020: that season weighs nothing.
+  sources.Put(2020, games(league.Player(3), 0, 90));
+  sources.Put(2019, games(league.Player(3), 100, 30));
+
+  ASSERT_TRUE(BuildWhatIfOrProjection(p, sources.folders, 2021, ProjectionSeasonCases{}).built);
+
+  EXPECT_EQ(RightHandedHomeRuns(league.Player(1)), 18);  // 27.23 x 0.675
+  EXPECT_EQ(RightHandedHomeRuns(league.Player(2)), 4);   // 17.23 x 0.2508
+  EXPECT_EQ(RightHandedHomeRuns(league.Player(3)), 30);
+  EXPECT_EQ(league.Player(1).BattingExtrasByKind[0].GamesPlayed, 75);  // 111.7 x 0.675
+}
+
+TEST(WhatIfBuilder, TheCasesFileReplacesTheRowsItNames) {
+  const ProjectionSeasonCases defaults = ParseProjectionSeasonCases("");
+  EXPECT_EQ(defaults.shortSeasonYear, 2020);
+  EXPECT_EQ(defaults.shortSeasonFolderSuffix, "-WHAT-IF");
+  const ProjectionSeasonCases c = ParseProjectionSeasonCases(
+      "# a comment\nShortSeason,1981,107,-SHORT\nNameCorrection,Ann Lee,Leigh\r\nReducedWeight,Bo Kay\n");
+  EXPECT_EQ(c.shortSeasonYear, 1981);
+  EXPECT_EQ(c.shortSeasonGames, 107);
+  EXPECT_EQ(c.reducedProjectionYear, 2020);
+  ASSERT_EQ(c.nameCorrections.size(), 1u);
+  EXPECT_EQ(c.nameCorrections[0].second, "Leigh");
+  ASSERT_EQ(c.reducedWeightNames.size(), 1u);
+  test::TestProgram t;
+  const auto folders = DefaultSourceSeasonFolders(t.p(), 2022, c);
+  EXPECT_EQ(folders[0].filename(), "ZT2018");
+  EXPECT_EQ(folders[3].filename(), "ZT2021");
+  EXPECT_EQ(DefaultSourceSeasonFolders(t.p(), 2021, defaults)[3].filename(), "ZT2020-WHAT-IF");
+}
+
+TEST(WhatIfBuilder, AStoppedBuildLeavesTheLeagueWhollyBeforeOrAfter) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  test::RecordReports(p);
+  SourceSeasons sources(league.t.root() / "sources", 2020);
+  sources.Put(2023, WithRightHandedHomeRuns(league.Player(1), 20));
+  auto build = [&] { BuildWhatIfOrProjection(p, sources.folders, 2024, ProjectionSeasonCases{}); };
+  // The report goes to the league's report file before the commit: the folder starts
+  // with the report a whole run writes, so that only the league files can differ.
+  const test::Folder before = test::Snapshot(league.t.league());
+  ASSERT_TRUE(test::RunStoppedAt(1 << 30, build));
+  const Bytes report = ReadWholeFile(league.t.league() / "VPC.txt");
+  ASSERT_FALSE(report.empty());
+  test::Restore(league.t.league(), before);
+  WriteWholeFile(league.t.league() / "VPC.txt", report);
+  int steps = 0;
+  test::CheckEveryStop(league.t.league(), build, &steps, 17, 3);
   EXPECT_GT(steps, 3);
 }
 
