@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "history/tools/projection_files.h"
 #include "history/tools/projection_finish.h"
 #include "history/tools/projection_weighted_setup.h"
+#include "history/tools/short_season_extrapolation.h"
 #include "history/tools/whatif_projection_builder.h"
 #include "platform/files/paths.h"
+#include "platform/numbers/numbers.h"
 #include "platform/files/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -25,6 +28,7 @@
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
+#include "support/public_seasons.h"
 #include "support/recording_report_presenter.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
@@ -478,6 +482,171 @@ TEST(WhatIfBuilder, AStoppedBuildLeavesTheLeagueWhollyBeforeOrAfter) {
   int steps = 0;
   test::CheckEveryStop(league.t.league(), build, &steps, 17, 3);
   EXPECT_GT(steps, 3);
+}
+
+
+TEST(ShortSeason, EachCountIsStretchedOnItsOwnAndTheCombinedLinesAreTheirSums) {
+  PlayerRecord r;
+  BlockLine(r.SplitBattingLines, 1, kRealKind).BaseHits = 1;
+  BlockLine(r.SplitBattingLines, 2, kRealKind).BaseHits = 1;
+  BlockLine(r.SplitBattingLines, 2, kRealKind).HomeRuns = 10;
+  BlockLine(r.SplitBattingLines, 2, kRealKind).Doubles = 100;
+  r.PitchingTotals[0].OutsPitched = 20000;
+  r.PassedBalls[0] = 4;
+  r.PassedBalls[1] = 4;  // replay figures are not stretched
+  EXPECT_EQ(StretchPlayer(r, 2.7), 2);  // the doubles and the outs stop at their limits
+  EXPECT_EQ(BlockLine(r.SplitBattingLines, 1, kRealKind).BaseHits, 3);
+  EXPECT_EQ(r.CombinedBattingLine.BaseHits, 6);  // 3 + 3, where 2 x 2.7 would give 5
+  EXPECT_EQ(BlockLine(r.SplitBattingLines, 2, kRealKind).HomeRuns, 27);
+  EXPECT_EQ(BlockLine(r.SplitBattingLines, 2, kRealKind).Doubles, 255);
+  EXPECT_EQ(r.PitchingTotals[0].OutsPitched, 32767);
+  EXPECT_EQ(r.PassedBalls[0], 11);
+  EXPECT_EQ(r.PassedBalls[1], 4);
+  PlayerRecord s;
+  BlockLine(s.SplitBattingLines, 2, kRealKind).HomeRuns = 10;
+  StretchPlayer(s, 162.0 / 58);
+  EXPECT_EQ(BlockLine(s.SplitBattingLines, 2, kRealKind).HomeRuns, 28);
+}
+
+TEST(ShortSeason, TeamsStretchTheirRecordsAndOneWithoutGamesIsLeftAndReported) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  auto* shown = test::RecordReports(p);
+  auto record = [&](int team, int wins, int losses) {
+    TeamRecord t = ReadTeamRecord(p, team);
+    t.RealWins = static_cast<std::int16_t>(wins);
+    t.RealLosses = static_cast<std::int16_t>(losses);
+    WriteTeamRecord(p, team, t);
+  };
+  record(1, 26, 34);
+  record(2, 0, 0);
+  PlayerRecord pooled = league.Player(40);
+  pooled.PlayerTeamNumber = 99;
+  BlockLine(pooled.SplitBattingLines, 2, kRealKind).HomeRuns = 10;
+  league.Put(pooled);
+  PlayerRecord regular = league.Player(1);
+  BlockLine(regular.SplitBattingLines, 2, kRealKind).HomeRuns = 10;
+  league.Put(regular);
+  const PlayerRecord idle = league.Player(30);
+  LoadTeamDirectory(p);
+  league.t.prompts().ExpectMessage("Create 162 Game Set?", PromptAnswer::Yes);
+  league.t.prompts().ExpectMessage("162 done!");
+
+  RunExtrapolateShortSeason(p);
+
+  EXPECT_TRUE(league.t.prompts().Failures().empty());
+  EXPECT_EQ(ReadTeamRecord(p, 1).RealWins, 70);  // Int(26 x 2.7 + 0.5)
+  EXPECT_EQ(ReadTeamRecord(p, 1).RealLosses, 92);
+  EXPECT_EQ(ReadTeamRecord(p, 2).RealWins + ReadTeamRecord(p, 2).RealLosses, 0);
+  EXPECT_EQ(RightHandedHomeRuns(league.Player(1)), 27);
+  EXPECT_EQ(RightHandedHomeRuns(league.Player(40)), 27);  // the pool at 2.7
+  // The players of the team without games keep their real batting and pitching lines
+  // (the team load derives their runs as it does for any team).
+  auto counts = [](PlayerRecord r) {
+    std::vector<long long> out;
+    for (int split = 1; split <= 2; ++split) {
+      const StatLine& b = BlockLine(r.SplitBattingLines, split, kRealKind);
+      const StatLine& q = BlockLine(r.SplitPitchingLines, split, kRealKind);
+      out.insert(out.end(), {b.AtBats, b.BaseHits, b.HomeRuns, b.Strikeouts, q.AtBats, q.BaseHits, q.Strikeouts});
+    }
+    out.push_back(r.PitchingTotals[0].OutsPitched);
+    out.push_back(r.BattingExtrasByKind[0].GamesPlayed);
+    return out;
+  };
+  EXPECT_EQ(counts(league.Player(30)), counts(idle));
+  ASSERT_EQ(shown->presented.size(), 1u);
+  const auto lines = test::ReportTextLines(shown->presented[0].text);
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "Town2 has no real games: the team and its players are left as they were"),
+            lines.end());
+  LoadLeagueRules(p);
+  EXPECT_EQ(p.rules->LeagueRules.SeasonLength, 162);
+  EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 0);
+}
+
+TEST(ShortSeason, AnImportedShortSeasonStopsItsCountsAtTheirLimitsAndRunsOnce) {
+  if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "no public data sets";
+  test::TestProgram t;
+  Program& p = t.p();
+  auto* shown = test::RecordReports(p);
+  // The Union Association of 1884, its clubs of a few weeks among them. None of its
+  // players' counts passes a byte when stretched, so its champion's season is cut
+  // short after five games (4-1): its regulars' counts then pass their fields.
+  const SeasonImportResult built = test::ImportPublicSeason(p, {"UnionAssociation", "Union Association", "UA", 4, 1884});
+  ASSERT_TRUE(built.ok) << built.problem;
+  LoadTeamDirectory(p);
+  int longest = 0;
+  for (int team = 1; team <= 80; ++team) {
+    const TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    if (r.TeamInUse == 1 && (!longest || r.RealWins > p.directory->TeamTable[static_cast<std::size_t>(longest)].RealWins))
+      longest = team;
+  }
+  ASSERT_GT(longest, 1);
+  TeamRecord cut = ReadTeamRecord(p, longest);
+  cut.RealWins = 4;
+  cut.RealLosses = 1;
+  WriteTeamRecord(p, longest, cut);
+  LoadTeamDirectory(p);
+  LoadLeagueRules(p);
+  const auto before = ReadPlayerFileTable(p.LeagueFile(kPlayerFileName));
+  std::vector<TeamRecord> teams(81);
+  int shortest = 0;
+  for (int team = 1; team <= 80; ++team) {
+    teams[static_cast<std::size_t>(team)] = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    const TeamRecord& r = teams[static_cast<std::size_t>(team)];
+    if (r.TeamInUse != 1 || r.RealWins + r.RealLosses == 0) continue;
+    if (!shortest || r.RealWins + r.RealLosses < teams[static_cast<std::size_t>(shortest)].RealWins +
+                                                     teams[static_cast<std::size_t>(shortest)].RealLosses)
+      shortest = team;
+  }
+  ASSERT_GT(shortest, 0);
+  t.prompts().ExpectMessage("Create 162 Game Set?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("162 done!");
+  RunExtrapolateShortSeason(p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+
+  const auto after = ReadPlayerFileTable(p.LeagueFile(kPlayerFileName));
+  ASSERT_EQ(after.count, before.count);
+  int limited = 0;
+  for (std::int64_t n = 1; n <= after.count; ++n) {
+    const PlayerRecord& was = before.records[static_cast<std::size_t>(n)];
+    const PlayerRecord& now = after.records[static_cast<std::size_t>(n)];
+    const int team = was.PlayerTeamNumber;
+    double factor = 2.7;
+    if (team >= 1 && team <= 80) {
+      const TeamRecord& r = teams[static_cast<std::size_t>(team)];
+      factor = 162.0 / (r.RealWins + r.RealLosses);
+    }
+    const auto expect = [&](long long v, long long top) { return std::min(IntFloor(v * factor + 0.5), top); };
+    for (int split = 1; split <= 2; ++split) {
+      const StatLine& a = BlockLine(was.SplitBattingLines, split, kRealKind);
+      const StatLine& b = BlockLine(now.SplitBattingLines, split, kRealKind);
+      EXPECT_EQ(b.AtBats, expect(a.AtBats, 32767)) << n;
+      EXPECT_EQ(b.Doubles, expect(a.Doubles, 255)) << n;
+      if (IntFloor(a.Doubles * factor + 0.5) > 255) ++limited;
+    }
+    EXPECT_EQ(now.BattingExtrasByKind[0].BatterRuns, expect(was.BattingExtrasByKind[0].BatterRuns, 255)) << n;
+    if (IntFloor(was.BattingExtrasByKind[0].BatterRuns * factor + 0.5) > 255) ++limited;
+    EXPECT_EQ(now.PitchingTotals[0].GamesPitched, expect(was.PitchingTotals[0].GamesPitched, 255)) << n;
+    EXPECT_EQ(now.CombinedBattingLine.AtBats, BlockLine(now.SplitBattingLines, 1, kRealKind).AtBats +
+                                                  BlockLine(now.SplitBattingLines, 2, kRealKind).AtBats);
+    EXPECT_EQ(now.BattingExtrasByKind[1].GamesPlayed, was.BattingExtrasByKind[1].GamesPlayed);
+  }
+  EXPECT_GT(limited, 0) << "the season should hold counts beyond a byte once stretched";
+  ASSERT_EQ(shown->presented.size(), 1u);
+  EXPECT_NE(shown->presented[0].text.find("counts kept at their field's limit"), std::string::npos);
+  LoadTeamDirectory(p);
+  const TeamRecord& stretched = p.directory->TeamTable[static_cast<std::size_t>(shortest)];
+  const TeamRecord& was = teams[static_cast<std::size_t>(shortest)];
+  EXPECT_EQ(stretched.RealWins, IntFloor(was.RealWins * 162.0 / (was.RealWins + was.RealLosses) + 0.5));
+  EXPECT_EQ(stretched.RealWins + stretched.RealLosses, 162);
+
+  // Team 1 now shows 162 games: a second run refuses and changes nothing.
+  const test::Folder done = test::Snapshot(p.folders.ActiveLeagueFolder);
+  t.prompts().ExpectMessage("already updated!");
+  RunExtrapolateShortSeason(p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  EXPECT_EQ(test::Snapshot(p.folders.ActiveLeagueFolder), done);
 }
 
 }  // namespace
