@@ -104,6 +104,9 @@ ProjectionSeasonCases ParseProjectionSeasonCases(const std::string& text) {
     } else if (key == "ReducedWeight") {
       if (fresh) c.reducedWeightNames.clear();
       c.reducedWeightNames.push_back(text2(1));
+    } else if (key == "InningsFill") {
+      if (fresh) c.inningsFillNames.clear();
+      c.inningsFillNames.push_back(text2(1));
     }
   }
   return c;

@@ -32,6 +32,9 @@ struct ProjectionSeasonCases {
   std::vector<std::pair<std::string, std::string>> nameCorrections;
   // Players of a what-if league whose short season weighs 0.2 and sets no playing time.
   std::vector<std::string> reducedWeightNames;
+  // Last names whose missing innings at the fielding positions the year correction
+  // of a projection league fills from his games there.
+  std::vector<std::string> inningsFillNames;
 };
 ProjectionSeasonCases ParseProjectionSeasonCases(const std::string& text);
 ProjectionSeasonCases LoadProjectionSeasonCases(const Program& p);

@@ -9,6 +9,8 @@
 #include "history/tools/projection_files.h"
 #include "history/tools/projection_finish.h"
 #include "history/tools/projection_weighted_setup.h"
+#include "history/tools/projection_year_steps.h"
+#include "history/tools/sacrifice_estimates.h"
 #include "history/tools/short_season_extrapolation.h"
 #include "history/tools/whatif_projection_builder.h"
 #include "platform/files/paths.h"
@@ -647,6 +649,151 @@ TEST(ShortSeason, AnImportedShortSeasonStopsItsCountsAtTheirLimitsAndRunsOnce) {
   RunExtrapolateShortSeason(p);
   EXPECT_TRUE(t.prompts().Failures().empty());
   EXPECT_EQ(test::Snapshot(p.folders.ActiveLeagueFolder), done);
+}
+
+
+TEST(SacrificeEstimates, FliesFollowTheHitsAndBuntsTheOutsLeft) {
+  struct Case {
+    int atBats, hits, doubles, homeRuns, gamesPitched;
+    int flies, bunts;
+  } cases[] = {
+      {400, 110, 20, 15, 0, 3, 1},  // 3.25; (290 - 150 - 100) x 0.025
+      {50, 8, 1, 0, 30, 0, 6},      // a pitcher batting: 37 x 0.15 = 5.55
+      {50, 8, 1, 0, 1, 0, 1},       // the same line of a non-pitcher: 0.925
+      {100, 40, 10, 10, 0, 2, 0},   // power leaves no room for bunts
+      {0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord r;
+    r.PitchingTotals[0].GamesPitched = static_cast<std::uint8_t>(c.gamesPitched);
+    for (StatBlock* block : {&r.SplitBattingLines, &r.SplitPitchingLines}) {
+      StatLine& line = BlockLine(*block, 2, kRealKind);
+      line.AtBats = static_cast<std::int16_t>(c.atBats);
+      line.BaseHits = static_cast<std::int16_t>(c.hits);
+      line.Doubles = static_cast<std::uint8_t>(c.doubles);
+      line.HomeRuns = static_cast<std::uint8_t>(c.homeRuns);
+      BlockLine(*block, 1, kRealKind).SacrificeHits = 9;  // replaced whatever it was
+    }
+    EstimateSacrifices(r);
+    SCOPED_TRACE(c.atBats);
+    EXPECT_EQ(BlockLine(r.SplitBattingLines, 2, kRealKind).SacrificeFlies, c.flies);
+    EXPECT_EQ(BlockLine(r.SplitBattingLines, 2, kRealKind).SacrificeHits, c.bunts);
+    EXPECT_EQ(BlockLine(r.SplitBattingLines, 1, kRealKind).SacrificeHits, 0);
+    EXPECT_EQ(BlockLine(r.SplitPitchingLines, 2, kRealKind).SacrificeFlies, c.flies);
+    EXPECT_EQ(r.CombinedBattingLine.SacrificeHits, c.bunts);
+    EXPECT_EQ(r.CombinedPitchingLine.SacrificeFlies, c.flies);
+  }
+  // Allowed bunts take 0.04 of the room: 40 x 0.04 = 1.6.
+  PlayerRecord q;
+  StatLine& allowed = BlockLine(q.SplitPitchingLines, 1, kRealKind);
+  allowed.AtBats = 400;
+  allowed.BaseHits = 110;
+  allowed.Doubles = 20;
+  allowed.HomeRuns = 15;
+  EstimateSacrifices(q);
+  EXPECT_EQ(allowed.SacrificeHits, 2);
+  EXPECT_EQ(q.CombinedPitchingLine.SacrificeHits, 2);
+}
+
+TEST(ProjectionYearSteps, AnImportedSeasonMovesOnAndThenTakesTheEditionYear) {
+  if (!test::PublicDataSetsPresent()) GTEST_SKIP() << "no public data sets";
+  test::TestProgram t;
+  Program& p = t.p();
+  const SeasonImportResult built = test::ImportPublicSeason(p, {"AmericanAssociation", "American Association", "AA", 3, 1882});
+  ASSERT_TRUE(built.ok) << built.problem;
+  LoadTeamDirectory(p);
+  const auto before = ReadPlayerFileTable(p.LeagueFile(kPlayerFileName));
+  std::vector<int> inUse;
+  for (int team = 1; team <= 80; ++team)
+    if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse == 1) inUse.push_back(team);
+  ASSERT_FALSE(inUse.empty());
+  PlayerRecord marked = before.records[1];
+  marked.DraftRound = 3;
+  marked.AvailableFromMonth = 6;
+  marked.OriginalTeamMarker = 0;
+  WritePlayerRecord(p, marked);
+
+  t.prompts().ExpectMessage("DONE!");
+  RunProjectionFirstStep(p);
+  LoadTeamDirectory(p);
+  for (int team : inUse) EXPECT_EQ(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamSeasonYear, 1883);
+  const auto stepped = ReadPlayerFileTable(p.LeagueFile(kPlayerFileName));
+  EXPECT_EQ(stepped.records[1].DraftRound, 0);
+  EXPECT_EQ(stepped.records[1].AvailableFromMonth, 1);
+  EXPECT_EQ(stepped.records[1].OriginalTeamMarker, 99);
+  for (std::int64_t n = 1; n <= before.count; ++n) {
+    EXPECT_EQ(stepped.records[static_cast<std::size_t>(n)].StatYear, 1882);
+    EXPECT_EQ(stepped.records[static_cast<std::size_t>(n)].CombinedBattingLine.AtBats,
+              before.records[static_cast<std::size_t>(n)].CombinedBattingLine.AtBats);
+  }
+
+  t.prompts().ExpectMessage("Correct Years? Projection Year= 2024", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Complete!");
+  RunCorrectPlayerYearAndLeague(p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  LoadTeamDirectory(p);
+  for (int team : inUse) EXPECT_EQ(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamSeasonYear, 2024);
+  const auto corrected = ReadPlayerFileTable(p.LeagueFile(kPlayerFileName));
+  for (std::int64_t n = 1; n <= corrected.count; ++n)
+    EXPECT_EQ(corrected.records[static_cast<std::size_t>(n)].StatYear, 2023) << n;
+
+  // The sacrifice estimates over the same season: the combined lines are the splits' sums.
+  t.prompts().ExpectMessage("Create SF and SH Stats?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("DONE!");
+  RunCreateSacrificeStats(p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  const auto estimated = ReadPlayerFileTable(p.LeagueFile(kPlayerFileName));
+  int flies = 0;
+  for (std::int64_t n = 1; n <= estimated.count; ++n) {
+    const PlayerRecord& r = estimated.records[static_cast<std::size_t>(n)];
+    PlayerRecord expected = corrected.records[static_cast<std::size_t>(n)];
+    EstimateSacrifices(expected);
+    EXPECT_EQ(r.CombinedBattingLine.SacrificeHits, BlockLine(r.SplitBattingLines, 1, kRealKind).SacrificeHits +
+                                                       BlockLine(r.SplitBattingLines, 2, kRealKind).SacrificeHits);
+    EXPECT_EQ(EncodePlayerRecord(r), EncodePlayerRecord(expected)) << n;
+    flies += r.CombinedBattingLine.SacrificeFlies;
+  }
+  EXPECT_GT(flies, 0);
+}
+
+TEST(ProjectionYearSteps, TheInningsFillIsForANamedPlayerOfAProjectionLeagueOnly) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  const fs::path plain = league.t.league();
+  const fs::path folder = league.t.root() / "ZT2020Projection";
+  fs::create_directories(folder);
+  for (const auto& e : fs::directory_iterator(plain))
+    if (e.is_regular_file()) fs::copy_file(e.path(), folder / e.path().filename());
+  p.folders.ActiveLeagueFolder = folder;
+  ASSERT_TRUE(IsProjectionLeague(folder));
+  EXPECT_FALSE(IsProjectionLeague(plain));
+  // Two free agents (no team load touches them), one of the listed name.
+  PlayerRecord r = ReadPlayerRecord(p, 2);
+  const std::string name = Trim(r.LastName);
+  r.PlayerRecordNumber = 51;
+  r.PlayerTeamNumber = 99;
+  r.RealInningsAtPosition.fill(0);
+  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 3))].GamesAtPosition = 12;
+  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 4))].GamesAtPosition = 20;
+  r.RealInningsAtPosition[3] = 50;  // second base keeps what it has
+  WritePlayerRecord(p, r);
+  PlayerRecord other = r;
+  other.PlayerRecordNumber = 52;
+  other.LastName = name + "x";
+  WritePlayerRecord(p, other);
+  const std::string row = "InningsFill," + name + "\n";
+  WriteWholeFile(p.ProgramFile(kProjectionSeasonCasesFile), Bytes(row.begin(), row.end()));
+  CorrectProjectionYears(p, 2020);
+  const PlayerRecord filled = ReadPlayerRecord(p, 51);
+  EXPECT_EQ(filled.StatYear, 2019);
+  EXPECT_EQ(filled.RealInningsAtPosition[2], 108);  // 9 x 12 at first base
+  EXPECT_EQ(filled.RealInningsAtPosition[3], 50);
+  EXPECT_EQ(ReadPlayerRecord(p, 52).RealInningsAtPosition[2], 0);
+  // After 2020 nothing is filled.
+  WritePlayerRecord(p, r);
+  CorrectProjectionYears(p, 2022);
+  EXPECT_EQ(ReadPlayerRecord(p, 51).StatYear, 2021);
+  EXPECT_EQ(ReadPlayerRecord(p, 51).RealInningsAtPosition[2], 0);
 }
 
 }  // namespace
