@@ -46,6 +46,7 @@
 #include "history/tools/projection_year_steps.h"
 #include "history/tools/sacrifice_estimates.h"
 #include "history/tools/short_season_extrapolation.h"
+#include "history/tools/spring_training_adjust.h"
 #include "history/tools/whatif_projection_builder.h"
 #include "history/tools/rating_tools.h"
 #include "history/tools/real_salaries.h"
@@ -207,7 +208,8 @@ const Control kControls[] = {
      false},
     {"Projection Tools", "ClearAllDailyLineupsCommand", "Clear All Daily, Set All Active", Kind::Tool,
      &RunClearAllDailyLineups, false},
-    {"Projection Tools", "SpringTrainingCommand", "Spring Training Adjustments, new teams, create guys, generate report"},
+    {"Projection Tools", "SpringTrainingCommand", "Spring Training Adjustments, new teams, create guys, generate report",
+     Kind::Tool, &RunSpringTrainingAdjustments, false},
     {"Projection Tools", "ImportProjectionScheduleFromRetrosheetCommand", "Import Projection Schedule From Retrosheet",
      Kind::NoHandler},
     {"Projection Tools", "ProjectionSetupCommand", "Projection Setup - 3 Year Weighted - SEE BELOW FOR NEW ONE",

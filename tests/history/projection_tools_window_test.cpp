@@ -53,7 +53,7 @@ TEST(ProjectionToolsWindow, TheWhatIfButtonAsksForItsSeasonsAndEndsInTheReport) 
   EXPECT_EQ(BlockLine(ReadPlayerRecord(p, 1).SplitBattingLines, 2, kRealKind).HomeRuns, 44);
   // The other projection buttons are wired too.
   for (const char* name : {"Projection1stCommand", "Command162GameExtrapolate", "ProjectionSetupCommand",
-                           "ProjectionCorrectPlayerAndYearCommand", "CreateSHSFCommand"}) {
+                           "ProjectionCorrectPlayerAndYearCommand", "CreateSHSFCommand", "SpringTrainingCommand"}) {
     auto* b = w.findChild<QPushButton*>(name);
     ASSERT_NE(b, nullptr) << name;
     EXPECT_TRUE(b->isEnabled()) << name;

@@ -32,6 +32,7 @@ std::string_view DefaultInputName(ToolFolder f) {
     case ToolFolder::SisVendor: return "Vendor 1";
     case ToolFolder::StatsVendor: return "Vendor 2";
     case ToolFolder::OldLineups: return "Old Daily Lineups";
+    case ToolFolder::ProjectionLists: return "Spring Training";
     default: return "";
   }
 }

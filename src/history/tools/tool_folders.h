@@ -29,6 +29,7 @@ enum class ToolFolder : std::size_t {
   SisVendor,         // the first vendor's season, lineup, transaction and salary files
   StatsVendor,       // the second vendor's feeds and salary files
   OldLineups,        // old daily lineup text files
+  ProjectionLists,   // the spring-training lists a projection is brought up to date with
   SeasonPackages,    // the season packages ("ZT<year>....zip") the catalog reads
   HistoryRoot,       // the history collections and the catalog are built under it
   ToolOutput,        // side files of the tools (written)
@@ -55,6 +56,7 @@ inline constexpr std::array<ToolFolderInfo, kToolFolderCount> kToolFolderInfo{{
     {ToolFolder::SisVendor, "SisVendor", "First vendor's files", false},
     {ToolFolder::StatsVendor, "StatsVendor", "Second vendor's files", false},
     {ToolFolder::OldLineups, "OldLineups", "Old daily lineups", false},
+    {ToolFolder::ProjectionLists, "ProjectionLists", "Spring-training lists", false},
     {ToolFolder::SeasonPackages, "SeasonPackages", "Season packages", false},
     {ToolFolder::HistoryRoot, "HistoryRoot", "History root", true},
     {ToolFolder::ToolOutput, "ToolOutput", "Tools output", true},

@@ -12,6 +12,7 @@
 #include "history/tools/projection_year_steps.h"
 #include "history/tools/sacrifice_estimates.h"
 #include "history/tools/short_season_extrapolation.h"
+#include "history/tools/spring_training_adjust.h"
 #include "history/tools/whatif_projection_builder.h"
 #include "platform/files/paths.h"
 #include "platform/numbers/numbers.h"
@@ -794,6 +795,153 @@ TEST(ProjectionYearSteps, TheInningsFillIsForANamedPlayerOfAProjectionLeagueOnly
   CorrectProjectionYears(p, 2022);
   EXPECT_EQ(ReadPlayerRecord(p, 51).StatYear, 2021);
   EXPECT_EQ(ReadPlayerRecord(p, 51).RealInningsAtPosition[2], 0);
+}
+
+
+TEST(SpringTraining, NamesCarryTheHandAndCodesTakeTheLeaguesSpelling) {
+  struct Case {
+    const char* field;
+    bool pitchers;
+    const char* name;
+    char hand;
+  } cases[] = {
+      {"Ann Lee*\\leean01", false, "Ann Lee", 'L'}, {"Bo Kay#\\kaybo01", false, "Bo Kay", 'S'},
+      {"Cy Dee\\deecy01", false, "Cy Dee", 'R'},    {"Di Eck#\\eckdi01", true, "Di Eck", 'R'},
+      {"Ed Fox#*", false, "Ed Fox", 'L'},           {"Name", false, "", 'R'},
+  };
+  for (const Case& c : cases) {
+    std::string name;
+    char hand = ' ';
+    ReadSpringName(c.field, c.pitchers, name, hand);
+    EXPECT_EQ(name, c.name) << c.field;
+    EXPECT_EQ(hand, c.hand) << c.field;
+  }
+  EXPECT_EQ(TranslateSpringCode("LAD"), "LAN");
+  EXPECT_EQ(TranslateSpringCode("AZ"), "ARI");
+  EXPECT_EQ(TranslateSpringCode("xNYY"), "NYA");  // the last three characters
+  EXPECT_EQ(TranslateSpringCode("T1"), "T1");
+}
+
+// The two lists of a season, row by row (the header first), as the site exports them.
+struct SpringLists {
+  fs::path folder;
+  std::vector<std::string> batters{"Rk,Name,Age,Tm,G,PA,R,AB"};
+  std::vector<std::string> pitchers{"Rk,Name,Age,Tm,W,L,ERA,G,GS,GF,IP"};
+  explicit SpringLists(fs::path f) : folder(std::move(f)) { fs::create_directories(folder); }
+  static std::string Row(int fields, const std::vector<std::pair<int, std::string>>& set) {
+    std::vector<std::string> items(static_cast<std::size_t>(fields), "0");
+    for (const auto& [n, text] : set) items[static_cast<std::size_t>(n - 1)] = text;
+    std::string row;
+    for (const std::string& item : items) row += (row.empty() ? "" : ",") + item;
+    return row;
+  }
+  void Batter(const std::string& name, int age, const std::string& team, int atBats) {
+    batters.push_back(Row(31, {{2, "\"" + name + "\\id01\""}, {3, std::to_string(age)}, {4, team}, {8, std::to_string(atBats)}}));
+  }
+  void Pitcher(const std::string& name, int age, const std::string& team, int first, int second) {
+    pitchers.push_back(Row(35, {{2, name + "\\id02"}, {3, std::to_string(age)}, {4, team}, {11, std::to_string(first)},
+                                {17, std::to_string(second)}}));
+  }
+  void Write(int year) const {
+    for (const auto& [name, rows] : {std::pair{SpringBattersFile(year), &batters}, std::pair{SpringPitchersFile(year), &pitchers}}) {
+      std::string text;
+      for (const std::string& row : *rows) text += row + "\r\n";
+      WriteWholeFile(folder / name, Bytes(text.begin(), text.end()));
+    }
+  }
+};
+
+TEST(SpringTraining, PlayersMoveNewOnesAreCreatedAndTheRestAreReported) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  SpringLists lists(league.t.root() / "lists");
+  const fs::path output = league.t.root() / "output";
+  const PlayerRecord mover = league.Player(1);
+  const PlayerRecord older = league.Player(2);
+  const PlayerRecord twoTeams = league.Player(15);
+  PlayerRecord pooled = league.Player(40);
+  pooled.PlayerTeamNumber = 99;
+  league.Put(pooled);
+  lists.Batter(FullName(mover), mover.Age, "T2", 40);        // moves to team 2
+  lists.Batter(FullName(pooled), pooled.Age, "T1", 20);      // not moved; a second one made
+  lists.Batter(FullName(older), older.Age + 4, "T1", 30);    // too far in age: another player
+  lists.Batter("Gus Short", 24, "T2", 14);                   // too few at-bats
+  lists.Batter("Hal Switch#", 22, "T1", 2);                  // the hand of a pitcher of his name
+  lists.Pitcher("Hal Switch*", 22, "T2", 3, 5);              // just enough work
+  lists.Pitcher("Ike Idle", 25, "T2", 2, 20);                // too little
+  lists.Pitcher(FullName(twoTeams), twoTeams.Age, "T1", 1, 1);
+  lists.Pitcher(FullName(twoTeams), twoTeams.Age, "T2", 1, 1);  // the later row wins
+  lists.Write(1985);
+
+  const SpringTrainingResult r = AdjustForSpringTraining(p, lists.folder, output);
+  ASSERT_TRUE(r.done);
+
+  EXPECT_EQ(league.Player(1).PlayerTeamNumber, 2);
+  EXPECT_EQ(league.Player(15).PlayerTeamNumber, 2);
+  EXPECT_EQ(league.Player(40).PlayerTeamNumber, 0);  // the finish empties the pool
+  EXPECT_EQ(league.Player(2).PlayerTeamNumber, 1);
+  ASSERT_EQ(r.created, (std::vector<std::string>{"Hal Switch", FullName(pooled), FullName(older)}));
+  const PlayerRecord hal = league.Player(51);
+  EXPECT_EQ(Trim(hal.FirstName), "Hal");
+  EXPECT_EQ(Trim(hal.LastName), "Switch");
+  EXPECT_EQ(Trim(hal.ShortName), "Switch");
+  EXPECT_EQ(hal.Throws, 'L');
+  EXPECT_EQ(hal.Bats, 'S');
+  EXPECT_EQ(hal.PlayerTeamNumber, 2);
+  EXPECT_EQ(hal.ListWithPitchers, 1);
+  EXPECT_EQ(hal.PlayerRecordNumber, 51);
+  EXPECT_EQ(hal.LayoutMarker, 251);
+  const PlayerRecord second = league.Player(52);
+  EXPECT_EQ(second.PlayerTeamNumber, 1);
+  EXPECT_EQ(second.ListWithBatters, 1);
+  EXPECT_EQ(second.Throws, second.Bats);
+  EXPECT_EQ(league.Player(53).Age, older.Age + 4);
+  EXPECT_EQ(PlayerRecordCount(p), 53);
+  // The rosters follow the players' teams in record order.
+  LoadTeamDirectory(p);
+  const auto& one = p.directory->TeamTable[1].RosterPlayerNumbers;
+  const auto& two = p.directory->TeamTable[2].RosterPlayerNumbers;
+  EXPECT_EQ(two[1], 1);
+  EXPECT_EQ(std::count(one.begin(), one.end(), 1), 0);
+  EXPECT_EQ(std::count(one.begin(), one.end(), 52), 1);
+  EXPECT_EQ(std::count(two.begin(), two.end(), 51), 1);
+  EXPECT_EQ(std::count(one.begin(), one.end(), 40), 0);
+  // The report: a player of no list, in the report's columns.
+  const PlayerRecord unlisted = league.Player(3);
+  const std::string expected = "Town1           " + Trim(unlisted.LastName) + "," + Trim(unlisted.FirstName);
+  const std::string line = expected + std::string(20 - (expected.size() - 16), ' ') + " No Spring Pitching";
+  EXPECT_NE(std::find(r.report.begin(), r.report.end(), line), r.report.end()) << line;
+  EXPECT_EQ(r.report[0], "Guys that may have been traded, released or other?");
+  EXPECT_EQ(r.reportFile, output / "Baseball-Projection-Report.txt");
+  EXPECT_TRUE(FileExists(r.reportFile));
+  EXPECT_FALSE(FolderExists(output / "Spring-Training-Work"));
+}
+
+TEST(SpringTraining, ATeamTheLeagueLacksStopsTheToolBeforeAnythingIsWritten) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  SpringLists lists(league.t.root() / "lists");
+  lists.Batter(FullName(league.Player(1)), 28, "T2", 40);
+  lists.Pitcher("Ned Nowhere", 30, "ZZZ", 9, 9);
+  lists.Write(1985);
+  const test::Folder before = test::Snapshot(league.t.league());
+  league.t.prompts().ExpectMessage(" 2 Ned Nowhere\\id02 PITCHER Missing Team: ZZZ");
+  EXPECT_FALSE(AdjustForSpringTraining(p, lists.folder, league.t.root() / "output").done);
+  EXPECT_TRUE(league.t.prompts().Failures().empty());
+  EXPECT_EQ(test::Snapshot(league.t.league()), before);
+}
+
+TEST(SpringTraining, AStoppedRunLeavesTheLeagueWhollyBeforeOrAfter) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  SpringLists lists(league.t.root() / "lists");
+  lists.Batter(FullName(league.Player(1)), 28, "T2", 40);
+  lists.Batter("Ann New", 21, "T1", 40);
+  lists.Write(1985);
+  int steps = 0;
+  test::CheckEveryStop(
+      league.t.league(), [&] { AdjustForSpringTraining(p, lists.folder, league.t.root() / "output"); }, &steps, 17, 2);
+  EXPECT_GT(steps, 3);
 }
 
 }  // namespace
