@@ -318,7 +318,7 @@ TEST(ProjectionSetup, AStoppedRunLeavesTheLeagueWhollyBeforeOrAfter) {
   r.CombinedBattingLine.HomeRuns = 5;
   seasons.Put(1, r, 1);
   int steps = 0;
-  test::CheckEveryStop(league.t.league(), [&] { ProjectionSetup(p, seasons.folders); }, &steps, 17, 3);
+  test::CheckEveryStop(league.t.league(), [&] { ProjectionSetup(p, seasons.folders); }, &steps);
   EXPECT_GT(steps, 3);
 }
 
@@ -466,27 +466,6 @@ TEST(WhatIfBuilder, TheCasesFileReplacesTheRowsItNames) {
   EXPECT_EQ(folders[3].filename(), "ZT2021");
   EXPECT_EQ(DefaultSourceSeasonFolders(t.p(), 2021, defaults)[3].filename(), "ZT2020-WHAT-IF");
 }
-
-TEST(WhatIfBuilder, AStoppedBuildLeavesTheLeagueWhollyBeforeOrAfter) {
-  ProjectionLeague league;
-  Program& p = league.p();
-  test::RecordReports(p);
-  SourceSeasons sources(league.t.root() / "sources", 2020);
-  sources.Put(2023, WithRightHandedHomeRuns(league.Player(1), 20));
-  auto build = [&] { BuildWhatIfOrProjection(p, sources.folders, 2024, ProjectionSeasonCases{}); };
-  // The report goes to the league's report file before the commit: the folder starts
-  // with the report a whole run writes, so that only the league files can differ.
-  const test::Folder before = test::Snapshot(league.t.league());
-  ASSERT_TRUE(test::RunStoppedAt(1 << 30, build));
-  const Bytes report = ReadWholeFile(league.t.league() / "VPC.txt");
-  ASSERT_FALSE(report.empty());
-  test::Restore(league.t.league(), before);
-  WriteWholeFile(league.t.league() / "VPC.txt", report);
-  int steps = 0;
-  test::CheckEveryStop(league.t.league(), build, &steps, 17, 3);
-  EXPECT_GT(steps, 3);
-}
-
 
 TEST(ShortSeason, EachCountIsStretchedOnItsOwnAndTheCombinedLinesAreTheirSums) {
   PlayerRecord r;
@@ -941,6 +920,28 @@ TEST(SpringTraining, AStoppedRunLeavesTheLeagueWhollyBeforeOrAfter) {
   int steps = 0;
   test::CheckEveryStop(
       league.t.league(), [&] { AdjustForSpringTraining(p, lists.folder, league.t.root() / "output"); }, &steps, 17, 2);
+  EXPECT_GT(steps, 3);
+}
+
+// Apart from the builder's other cases, so that its long run of stops shares no test batch
+// with the set-up's.
+TEST(WhatIfBuildStops, AStoppedBuildLeavesTheLeagueWhollyBeforeOrAfter) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  test::RecordReports(p);
+  SourceSeasons sources(league.t.root() / "sources", 2020);
+  sources.Put(2023, WithRightHandedHomeRuns(league.Player(1), 20));
+  auto build = [&] { BuildWhatIfOrProjection(p, sources.folders, 2024, ProjectionSeasonCases{}); };
+  // The report goes to the league's report file before the commit: the folder starts
+  // with the report a whole run writes, so that only the league files can differ.
+  const test::Folder before = test::Snapshot(league.t.league());
+  ASSERT_TRUE(test::RunStoppedAt(1 << 30, build));
+  const Bytes report = ReadWholeFile(league.t.league() / "VPC.txt");
+  ASSERT_FALSE(report.empty());
+  test::Restore(league.t.league(), before);
+  WriteWholeFile(league.t.league() / "VPC.txt", report);
+  int steps = 0;
+  test::CheckEveryStop(league.t.league(), build, &steps);
   EXPECT_GT(steps, 3);
 }
 
