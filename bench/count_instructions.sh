@@ -151,6 +151,12 @@
 # counts the classic decade pool of the 1880s (classic_decade_bench) over the catalog
 # built from the shipped season packages, beside one read and decode of the whole
 # catalog, and their ratio.
+#   bench/count_instructions.sh [build-dir] projection
+#
+# counts the three-year weighted projection set-up over a generated league of 1,500
+# players and three generated previous seasons of 1,500 each (projection_setup_bench):
+# one callgrind run, one read of the three previous player files against the set-up,
+# and their ratio.
 set -euo pipefail
 build=${1:-build-release}
 # One callgrind run of bench tool $1 with the arguments after it, into "$out"; then
@@ -271,6 +277,8 @@ case "${2:-}" in
     "Clean" "clean / read" ;;
   daygames) count_pair day_game_list_bench 1 build ReadTheScheduleFiles "schedules of 1935-2013 read item by item" \
     BuildTheList "day-game list built" "build / read" ;;
+  projection) count_pair projection_setup_bench 1 run ReadThePreviousSeasons "three previous player files read" \
+    ProjectionSetupRun "three-year weighted set-up" "set-up / read" ;;
   classicpool) count_pair classic_decade_bench 1 pool ReadTheCatalog "catalog read and decoded" ClassicDecadePool \
     "classic decade pool of the 1880s" "pool / read" ;;
 esac

@@ -112,6 +112,9 @@ configure_file("${CMAKE_SOURCE_DIR}/data/Schedule-Tool-Cases.txt"
 # The career-slice builder's name-keyed special cases.
 configure_file("${CMAKE_SOURCE_DIR}/data/Career-Slice-Special-Cases.txt"
   "${BB_PROGRAM_FOLDER}/Career-Slice-Special-Cases.txt" COPYONLY)
+# The what-if and projection builder's one-season cases.
+configure_file("${CMAKE_SOURCE_DIR}/data/Projection-Season-Cases.txt"
+  "${BB_PROGRAM_FOLDER}/Projection-Season-Cases.txt" COPYONLY)
 
 # The season packages: the fourteen historical seasons imported from the Lahman
 # tables and the Retrosheet schedules into a scratch data root of the build tree, each

@@ -48,6 +48,12 @@
 #include "history/tools/negro_leagues/negro_league_window.h"
 #include "history/tools/parks/park_factor_update.h"
 #include "history/tools/player_repairs.h"
+#include "history/tools/projection_weighted_setup.h"
+#include "history/tools/projection_year_steps.h"
+#include "history/tools/sacrifice_estimates.h"
+#include "history/tools/short_season_extrapolation.h"
+#include "history/tools/spring_training_adjust.h"
+#include "history/tools/whatif_projection_builder.h"
 #include "history/tools/rating_tools.h"
 #include "history/tools/real_salaries.h"
 #include "history/tools/salary_height_weight.h"
@@ -202,17 +208,22 @@ const Control kControls[] = {
 
     {"Projection Tools", "Import2022ProjectionCommand", "Import 2022 Projection", Kind::Tool,
      &RunImportProjectionSchedule, false},
-    {"Projection Tools", "Projection1stCommand", "PROJECTION 1st Step"},
-    {"Projection Tools", "CreateWhatIfCommanCommand", "Create What If Season or PROJECTION"},
-    {"Projection Tools", "Command162GameExtrapolate", "162 Game Extrapolate"},
+    {"Projection Tools", "Projection1stCommand", "PROJECTION 1st Step", Kind::Tool, &RunProjectionFirstStep, false},
+    {"Projection Tools", "CreateWhatIfCommanCommand", "Create What If Season or PROJECTION", Kind::Tool,
+     &RunCreateWhatIfOrProjection, false},
+    {"Projection Tools", "Command162GameExtrapolate", "162 Game Extrapolate", Kind::Tool, &RunExtrapolateShortSeason,
+     false},
     {"Projection Tools", "ClearAllDailyLineupsCommand", "Clear All Daily, Set All Active", Kind::Tool,
      &RunClearAllDailyLineups, false},
-    {"Projection Tools", "SpringTrainingCommand", "Spring Training Adjustments, new teams, create guys, generate report"},
+    {"Projection Tools", "SpringTrainingCommand", "Spring Training Adjustments, new teams, create guys, generate report",
+     Kind::Tool, &RunSpringTrainingAdjustments, false},
     {"Projection Tools", "ImportProjectionScheduleFromRetrosheetCommand", "Import Projection Schedule From Retrosheet",
      Kind::NoHandler},
-    {"Projection Tools", "ProjectionSetupCommand", "Projection Setup - 3 Year Weighted - SEE BELOW FOR NEW ONE"},
+    {"Projection Tools", "ProjectionSetupCommand", "Projection Setup - 3 Year Weighted - SEE BELOW FOR NEW ONE",
+     Kind::Tool, &RunProjectionSetup, false},
     {"Projection Tools", "ProjectionCorrectPlayerAndYearCommand",
-     "Correct player YEAR and LEAGUE (Player year should be one higher than team)"},
+     "Correct player YEAR and LEAGUE (Player year should be one higher than team)", Kind::Tool,
+     &RunCorrectPlayerYearAndLeague, false},
     {"Projection Tools", "Label1", "IMPORTANT! Delete partials after installing seasons including the new projection!",
      Kind::Label},
 
@@ -221,7 +232,8 @@ const Control kControls[] = {
     {kPicture, "RatingsImportCommand", "Import Ratings From Previous Season", Kind::Tool,
      &RunImportRatingsFromPreviousSeason, false},
     {kPicture, "TransactionsCommand", "Transactions.txt", Kind::Tool, &RunTransactionsText, false},
-    {kPicture, "CreateSHSFCommand", "Create SH and SF Stats - especially for projection"},
+    {kPicture, "CreateSHSFCommand", "Create SH and SF Stats - especially for projection", Kind::Tool,
+     &RunCreateSacrificeStats, false},
     {kPicture, "NewYearCommand", "New Year Command (Age + 1)", Kind::Tool, &RunNewYear, false},
     {kPicture, "RetrosheetCreateDayGameListCommand", "Retrosheet Create Day Game List", Kind::Tool,
      &RunRetrosheetCreateDayGameList, false},

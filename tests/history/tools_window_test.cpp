@@ -63,7 +63,7 @@ QPushButton* Button(QWidget& w, const char* name) {
 
 void UnlockAuthorTools(test::TestProgram& t) { t.p().session.AuthorToolsEnabled = true; }
 
-TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
+TEST(ToolsWindow, ShowsItsFramesWithEveryToolButtonEnabled) {
   test::TestProgram t;
   Calls calls;
   ToolsWindow w(t.p(), Recording(calls));
@@ -75,9 +75,8 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
   EXPECT_EQ(era->text(), "Import Baseball Era Data");
   EXPECT_TRUE(era->isEnabled());
-  for (const char* name : {"CreateSHSFCommand"}) {
-    EXPECT_FALSE(Button(w, name)->isEnabled()) << name;
-  }
+  // Every tool is built: no button waits for its tool.
+  for (QPushButton* b : w.findChildren<QPushButton*>()) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
   for (const char* name : {"ExitCommand", "AltZMiscCheckTool", "ScheduleTestCommand", "ImpoirtPlayerSpreadsheetCommand",
                            "CreateLRLeagueBreakdownCommand", "ImportStatHeadAgeCommand",
                            "HistoryPutPlayersBackInFolderByYearCommand", "FranchiseRosterAnalysisCommand",

@@ -33,6 +33,7 @@ std::string_view DefaultInputName(ToolFolder f) {
     case ToolFolder::StatsVendor: return "Vendor 2";
     case ToolFolder::OldLineups: return "Old Daily Lineups";
     case ToolFolder::TransactionLists: return "Transaction Lists";
+    case ToolFolder::ProjectionLists: return "Spring Training";
     default: return "";
   }
 }

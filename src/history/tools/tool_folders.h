@@ -30,6 +30,7 @@ enum class ToolFolder : std::size_t {
   StatsVendor,       // the second vendor's feeds and salary files
   OldLineups,        // old daily lineup text files
   TransactionLists,  // the text lists of a season's transactions and the old seasons' master list
+  ProjectionLists,   // the spring-training lists a projection is brought up to date with
   SeasonPackages,    // the season packages ("ZT<year>....zip") the catalog reads
   HistoryRoot,       // the history collections and the catalog are built under it
   ToolOutput,        // side files of the tools (written)
@@ -57,6 +58,7 @@ inline constexpr std::array<ToolFolderInfo, kToolFolderCount> kToolFolderInfo{{
     {ToolFolder::StatsVendor, "StatsVendor", "Second vendor's files", false},
     {ToolFolder::OldLineups, "OldLineups", "Old daily lineups", false},
     {ToolFolder::TransactionLists, "TransactionLists", "Transaction lists", false},
+    {ToolFolder::ProjectionLists, "ProjectionLists", "Spring-training lists", false},
     {ToolFolder::SeasonPackages, "SeasonPackages", "Season packages", false},
     {ToolFolder::HistoryRoot, "HistoryRoot", "History root", true},
     {ToolFolder::ToolOutput, "ToolOutput", "Tools output", true},
