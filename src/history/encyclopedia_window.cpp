@@ -25,9 +25,12 @@
 #include "history/encyclopedia/career_build.h"
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "history/encyclopedia/maintenance.h"
+#include "history/encyclopedia/views/career_display.h"
+#include "history/encyclopedia/views/career_leaders.h"
 #include "history/encyclopedia/views/player_record_book.h"
 #include "history/encyclopedia/views/player_season_display.h"
 #include "history/encyclopedia/views/player_season_report.h"
+#include "history/encyclopedia/views/team_record_lists.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/desktop/prompt.h"
 #include "platform/text/record_text_qt.h"
@@ -35,6 +38,7 @@
 #include "platform/widgets/kept_dialog_qt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "records/career/career_record.h"
 #include "records/settings/settings_record.h"
 #include "reports/csv_window.h"
 #include "store/encyclopedia/encyclopedia.h"
@@ -396,6 +400,13 @@ class ZTEncyclopedia : public QDialog {
         p_.Prompt().SetBusy(false);
         return;
       }
+      if (tabs_->currentIndex() == 3 || tabs_->currentIndex() == 4) {
+        p_.Prompt().SetBusy(true);
+        if (tabs_->currentIndex() == 3) ViewPrintTeamRecords(p_, {models_[5]->Grid(), models_[6]->Grid()});
+        else ViewPrintCareerRecords(p_, {models_[7]->Grid(), models_[8]->Grid()}, stats_->currentIndex());
+        p_.Prompt().SetBusy(false);
+        return;
+      }
       records_->setText(kNotBuilt);
       records_->show();
     });
@@ -548,7 +559,7 @@ class ZTEncyclopedia : public QDialog {
     // Careers list no team abbreviations.
     AbbreviationBoxes(tab <= 3 && f.SeasonCareerList == 0);
     records_->setText(kNotBuilt);
-    const bool built = (tab == 0 && f.SeasonCareerList == 0) || tab == 2;
+    const bool built = tab == 0 || tab >= 2;
     if (!built) {
       found_.Clear();
       found_.kind = tab == 1 ? FoundKind::TeamSeasons : f.SeasonCareerList == 1 ? FoundKind::Careers : FoundKind::PlayerSeasons;
@@ -565,7 +576,82 @@ class ZTEncyclopedia : public QDialog {
   // The display of a tab, where one is built.
   void Display(int tab) {
     if (tab == 0 && seasonCareer_->currentIndex() == 0) ShowPlayerSeasons();
+    if (tab == 0 && seasonCareer_->currentIndex() == 1) ShowCareers();
     if (tab == 2) ShowPlayerRecords();
+    if (tab == 3) ShowTeamRecords();
+    if (tab == 4) ShowCareerLeaders();
+  }
+  // The font's share of the grids' widths (Refresh's column scaling).
+  int WidthFactor(std::size_t view) const {
+    return std::max(1, static_cast<int>(std::lround(views_[view]->font().pointSizeF() / 9.0)));
+  }
+  void ShowGrid(std::size_t at, TextGrid grid) {
+    for (int& w : grid.columnWidths) w *= WidthFactor(at);
+    models_[at]->Set(grid);
+    ShowTextGridLayout(views_[at], grid);
+  }
+  // What a record book shows while it is built, and after.
+  void Building(bool on) {
+    if (on) {
+      records_->setText(" Building Record Book.. ");
+      records_->setStyleSheet("background-color: white;");
+      records_->show();
+      records_->repaint();
+    } else {
+      records_->clear();
+      records_->hide();
+    }
+    p_.Prompt().SetBusy(on);
+  }
+  void NotBuiltHidden(int tab) {
+    if (auto* note = findChild<QLabel*>(QString("NotBuiltLabel%1").arg(tab))) note->hide();
+  }
+  std::vector<CareerRecord> Careers() const {
+    const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
+    return e ? e->ReadCareers() : std::vector<CareerRecord>{};
+  }
+  void ShowTeamRecords() {
+    // The team record book is the replay's.
+    stats_->setCurrentIndex(1);
+    Building(true);
+    const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
+    const TeamRecordBook book =
+        BuildTeamRecordBook(Filter(), recordsMax_->currentIndex() + 1, e ? e->ReadTeams() : std::vector<TeamRecord>{});
+    minimums_[16]->setText(Q(book.filter.AvgText));
+    for (std::size_t g = 0; g < 2; ++g) ShowGrid(5 + g, book.grids[g]);
+    NotBuiltHidden(3);
+    Building(false);
+  }
+  void ShowCareerLeaders() {
+    Building(true);
+    const CareerLeaderBook book = BuildCareerLeaders(Filter(), recordsMax_->currentIndex() + 1, Careers());
+    minimums_[16]->setText(Q(book.filter.AvgText));
+    fldG_->setText(Q(book.filter.FldGText));
+    for (std::size_t g = 0; g < 2; ++g) {
+      // The values take a fifth of the grid's width, the names the rest.
+      TextGrid grid = book.grids[g];
+      grid.ScaleWidths(6000, std::max(600, views_[7 + g]->viewport()->width() * 15 - 60));
+      models_[7 + g]->Set(grid);
+      ShowTextGridLayout(views_[7 + g], grid);
+    }
+    NotBuiltHidden(4);
+    Building(false);
+  }
+  void ShowCareers() {
+    p_.Prompt().SetBusy(true);
+    const CareerDisplayResult d = CareerDisplay(p_, Filter(), found_, refreshDone_, Careers());
+    p_.Prompt().SetBusy(false);
+    if (!d.ran) return;
+    found_ = d.ResultRecords;
+    multiRow_ = d.Grid.Rows() - 1 > 1;
+    shownLayout_ = d.filter.ReportList;
+    minimums_[16]->setText(Q(d.filter.AvgText));
+    ShowGrid(0, d.Grid);
+    NotBuiltHidden(0);
+    records_->setText(Q(d.RecordsFoundLabel));
+    records_->setStyleSheet("background-color: white;");
+    records_->show();
+    csv_->setEnabled(true);
   }
   void ShowPlayerRecords() {
     static const std::vector<PlayerRecord> none;

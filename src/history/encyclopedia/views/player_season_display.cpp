@@ -33,61 +33,33 @@ std::string N(long long v) { return BareText(v); }
 std::string Fixed3(double v) { return FormatNumber(v, "#.000"); }
 std::string Upper(const std::string& s) { return UpperCp1252(Trim(s)); }
 
-// A built-in data layout's categories, by its name, from the settings (the built-in
-// layouts are written there again at every settings load).
-std::vector<int> LayoutCategories(const Program& p, const std::string& name) {
-  const SettingsRecord& r = p.settings->record;
-  std::vector<int> out;
-  for (int layout = 0; layout < kBuiltInDataLayoutCount; ++layout) {
-    if (Trim(r.Get(setting::DataLayoutNames, static_cast<std::size_t>(layout))) != name) continue;
-    for (int column = 1; column < setting::kDataLayoutColumns; ++column) out.push_back(ReportColumnLayout(r, layout, column));
-    break;
-  }
-  return out;
-}
-std::string Abbreviation(const Program& p, int category) {
-  const auto& t = p.settings->tables.StatCategoryAbbreviations;
-  return category >= 0 && static_cast<std::size_t>(category) < t.size() ? Trim(t[static_cast<std::size_t>(category)]) : "";
-}
-
 // The heading row of a layout and its nominal widths.
 void Headings(const Program& p, SeasonLayout layout, TextGrid& g) {
   const int columns = kColumns[static_cast<int>(layout)];
-  g.Reset(1, columns);
-  g.columnWidths.assign(static_cast<std::size_t>(columns), 0);
-  // Black heading cells with white text, as every grid of the window has them.
-  g.fixedForeColor = static_cast<std::uint32_t>(Rgb(255, 255, 255));
-  g.fixedBackColor = 0;
-  auto head = [&](int c, const std::string& text, int width) {
-    g.Cell(0, c) = text;
-    g.columnWidths[static_cast<std::size_t>(c)] = width;
-  };
+  ResetDisplayGrid(g, columns);
+  auto head = [&g](int c, const std::string& text, int width) { SetHeading(g, c, text, width); };
   head(0, kLayoutNames[static_cast<int>(layout)], 1920);
   head(1, "", 490);
   head(2, "", 510);
   head(3, "", 450);
   switch (layout) {
     case SeasonLayout::Batting: {
-      const std::vector<int> cats = LayoutCategories(p, "Expanded Batting");
+      const std::vector<int> cats = BuiltInLayoutCategories(p, "Expanded Batting");
       for (int c = 4; c <= 21; ++c) {
         const std::size_t i = static_cast<std::size_t>(c - 4);
-        const std::string name = i < cats.size() ? Abbreviation(p, cats[i]) : "";
+        const std::string name = i < cats.size() ? CategoryAbbreviation(p, cats[i]) : "";
         static const char* const wide[] = {"G", "AB", "H", "TB", "RBI", "K", "W", "BB", "R", "PA"};
         const bool isWide = std::any_of(std::begin(wide), std::end(wide), [&](const char* w) { return name == w; });
         head(c, (isWide ? "  " : " ") + RightIn(name, 4), isWide ? 540 : 470);
       }
       head(16, "Hb", 350);
-      for (int c = 21; c <= 23; ++c) head(c, "  " + Abbreviation(p, 15 + (c - 21)), 530);
+      for (int c = 21; c <= 23; ++c) head(c, "  " + CategoryAbbreviation(p, 15 + (c - 21)), 530);
       head(24, " OPS", 530);
       break;
     }
     case SeasonLayout::Pitching: {
-      // The categories of what the columns hold (G, GS, CG, IP, H, R, ER, HR, SH, SF,
-      // HP, BB, K, IB allowed, W, L, Pct, Sv, Sho). This program's built-in "Expanded
-      // Pitching" layout lists games finished and others among its first entries, so
-      // its headings would stand over the wrong columns.
-      constexpr int cats[] = {151, 152, 159, 154, 182, 163, 164, 185, 173, 174, 175, 188, 189, 180, 155, 156, 162, 157, 158};
-      for (int c = 4; c <= 22; ++c) head(c, " " + RightIn(Abbreviation(p, cats[c - 4]), 5), 500);
+      for (int c = 4; c <= 22; ++c)
+        head(c, " " + RightIn(CategoryAbbreviation(p, kPitchingColumnCategories[static_cast<std::size_t>(c - 4)]), 5), 500);
       g.Cell(0, 7) = "   " + g.Cell(0, 7);
       g.columnWidths[7] = 650;
       head(22, Trim(g.Cell(0, 22)), 450);
@@ -426,6 +398,35 @@ struct Display {
 std::string BoxText(double v) { return ShortNumberText(v); }
 
 }  // namespace
+
+void ResetDisplayGrid(TextGrid& g, int columns) {
+  g.Reset(1, columns);
+  g.columnWidths.assign(static_cast<std::size_t>(columns), 0);
+  // Black heading cells with white text, as every grid of the window has them.
+  g.fixedForeColor = static_cast<std::uint32_t>(Rgb(255, 255, 255));
+  g.fixedBackColor = 0;
+}
+
+void SetHeading(TextGrid& g, int column, const std::string& text, int width) {
+  g.Cell(0, column) = text;
+  g.columnWidths[static_cast<std::size_t>(column)] = width;
+}
+
+std::vector<int> BuiltInLayoutCategories(const Program& p, const std::string& name) {
+  const SettingsRecord& r = p.settings->record;
+  std::vector<int> out;
+  for (int layout = 0; layout < kBuiltInDataLayoutCount; ++layout) {
+    if (Trim(r.Get(setting::DataLayoutNames, static_cast<std::size_t>(layout))) != name) continue;
+    for (int column = 1; column < setting::kDataLayoutColumns; ++column) out.push_back(ReportColumnLayout(r, layout, column));
+    break;
+  }
+  return out;
+}
+
+std::string CategoryAbbreviation(const Program& p, int category) {
+  const auto& t = p.settings->tables.StatCategoryAbbreviations;
+  return category >= 0 && static_cast<std::size_t>(category) < t.size() ? Trim(t[static_cast<std::size_t>(category)]) : "";
+}
 
 bool PassesSeasonNamesTeamsYears(const EncFilter& f, const PlayerRecord& r) {
   auto prefix = [](const std::string& box, const std::string& name) {

@@ -5,6 +5,7 @@
 // the filter and the decoded seasons; nothing is written anywhere.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +48,22 @@ struct PlayerSeasonDisplay {
 // window shows now (taken into Combo Search when it is checked).
 PlayerSeasonDisplay SeasonDisplayPlayer(Program& p, const EncFilter& f, const FoundList& current, bool refreshDone,
                                         const std::vector<PlayerRecord>& seasons);
+
+// A display grid of one heading row and `columns` columns of width 0, its heading
+// cells black with white text; a heading and its column's nominal width (twips).
+void ResetDisplayGrid(TextGrid& g, int columns);
+void SetHeading(TextGrid& g, int column, const std::string& text, int width);
+// A built-in data layout's categories, by its name, from the settings (the built-in
+// layouts are written there again at every settings load); empty when none has it.
+std::vector<int> BuiltInLayoutCategories(const Program& p, const std::string& name);
+// A statistic category's abbreviation, trimmed (empty outside the table).
+std::string CategoryAbbreviation(const Program& p, int category);
+// The categories of what the pitching lists' columns hold, in column order: G, GS,
+// CG, IP, H, R, ER, HR, SH, SF, HP, BB, K, IB allowed, W, L, Pct, Sv, Sho. This
+// program's built-in "Expanded Pitching" layout lists games finished and others among
+// its first entries, so its headings would stand over the wrong columns.
+inline constexpr std::array<int, 19> kPitchingColumnCategories = {151, 152, 159, 154, 182, 163, 164, 185, 173, 174,
+                                                                  175, 188, 189, 180, 155, 156, 162, 157, 158};
 
 // The name prefixes, the team abbreviations and the years of the filter.
 bool PassesSeasonNamesTeamsYears(const EncFilter& f, const PlayerRecord& r);
