@@ -630,7 +630,10 @@ class ZTEncyclopedia : public QDialog {
     for (std::size_t g = 0; g < 2; ++g) {
       // The values take a fifth of the grid's width, the names the rest.
       TextGrid grid = book.grids[g];
-      grid.ScaleWidths(6000, std::max(600, views_[7 + g]->viewport()->width() * 15 - 60));
+      // The tab's page is laid out already; the grid beside it may not be yet. Room is
+      // left for the rows' scroll bar.
+      const int width = views_[7 + g]->parentWidget()->width() / 2 - 40;
+      grid.ScaleWidths(6000, std::max(600, width * 15));
       models_[7 + g]->Set(grid);
       ShowTextGridLayout(views_[7 + g], grid);
     }
