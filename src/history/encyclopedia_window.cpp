@@ -606,17 +606,18 @@ class ZTEncyclopedia : public QDialog {
   void NotBuiltHidden(int tab) {
     if (auto* note = findChild<QLabel*>(QString("NotBuiltLabel%1").arg(tab))) note->hide();
   }
-  std::vector<CareerRecord> Careers() const {
+  const std::vector<CareerRecord>& Careers() const {
+    static const std::vector<CareerRecord> none;
     const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
-    return e ? e->ReadCareers() : std::vector<CareerRecord>{};
+    return e ? CachedCareers(p_, *e) : none;
   }
   void ShowTeamRecords() {
     // The team record book is the replay's.
     stats_->setCurrentIndex(1);
     Building(true);
+    static const std::vector<TeamRecord> none;
     const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
-    const TeamRecordBook book =
-        BuildTeamRecordBook(Filter(), recordsMax_->currentIndex() + 1, e ? e->ReadTeams() : std::vector<TeamRecord>{});
+    const TeamRecordBook book = BuildTeamRecordBook(Filter(), recordsMax_->currentIndex() + 1, e ? CachedTeamSeasons(p_, *e) : none);
     minimums_[16]->setText(Q(book.filter.AvgText));
     for (std::size_t g = 0; g < 2; ++g) ShowGrid(5 + g, book.grids[g]);
     NotBuiltHidden(3);
