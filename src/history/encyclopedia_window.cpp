@@ -26,10 +26,13 @@
 #include "history/encyclopedia/career_build.h"
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "history/encyclopedia/maintenance.h"
+#include "history/encyclopedia/views/career_display.h"
+#include "history/encyclopedia/views/career_leaders.h"
 #include "history/encyclopedia/views/player_record_book.h"
 #include "history/encyclopedia/views/player_season_display.h"
 #include "history/encyclopedia/views/player_season_report.h"
 #include "history/encyclopedia/views/team_season_display.h"
+#include "history/encyclopedia/views/team_record_lists.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/desktop/prompt.h"
 #include "platform/text/record_text_qt.h"
@@ -37,6 +40,7 @@
 #include "platform/widgets/kept_dialog_qt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "records/career/career_record.h"
 #include "records/settings/settings_record.h"
 #include "reports/csv_window.h"
 #include "store/encyclopedia/encyclopedia.h"
@@ -419,6 +423,13 @@ class ZTEncyclopedia : public QDialog {
         p_.Prompt().SetBusy(false);
         return;
       }
+      if (tabs_->currentIndex() == 3 || tabs_->currentIndex() == 4) {
+        p_.Prompt().SetBusy(true);
+        if (tabs_->currentIndex() == 3) ViewPrintTeamRecords(p_, {models_[5]->Grid(), models_[6]->Grid()});
+        else ViewPrintCareerRecords(p_, {models_[7]->Grid(), models_[8]->Grid()}, stats_->currentIndex());
+        p_.Prompt().SetBusy(false);
+        return;
+      }
       records_->setText(kNotBuilt);
       records_->show();
     });
@@ -571,11 +582,6 @@ class ZTEncyclopedia : public QDialog {
     // Careers list no team abbreviations.
     AbbreviationBoxes(tab <= 3 && f.SeasonCareerList == 0);
     records_->setText(kNotBuilt);
-    const bool built = (tab == 0 && f.SeasonCareerList == 0) || tab == 1 || tab == 2;
-    if (!built) {
-      found_.Clear();
-      found_.kind = tab == 1 ? FoundKind::TeamSeasons : f.SeasonCareerList == 1 ? FoundKind::Careers : FoundKind::PlayerSeasons;
-    }
     Display(tab);
   }
   void TabClicked(int tab) {
@@ -589,7 +595,86 @@ class ZTEncyclopedia : public QDialog {
   void Display(int tab) {
     if (tab == 0 && seasonCareer_->currentIndex() == 0) ShowPlayerSeasons();
     if (tab == 1) ShowTeamSeasons();
+    if (tab == 0 && seasonCareer_->currentIndex() == 1) ShowCareers();
     if (tab == 2) ShowPlayerRecords();
+    if (tab == 3) ShowTeamRecords();
+    if (tab == 4) ShowCareerLeaders();
+  }
+  // The font's share of the grids' widths (Refresh's column scaling).
+  int WidthFactor(std::size_t view) const {
+    return std::max(1, static_cast<int>(std::lround(views_[view]->font().pointSizeF() / 9.0)));
+  }
+  void ShowGrid(std::size_t at, TextGrid grid) {
+    for (int& w : grid.columnWidths) w *= WidthFactor(at);
+    models_[at]->Set(grid);
+    ShowTextGridLayout(views_[at], grid);
+  }
+  // What a record book shows while it is built, and after.
+  void Building(bool on) {
+    if (on) {
+      records_->setText(" Building Record Book.. ");
+      records_->setStyleSheet("background-color: white;");
+      records_->show();
+      records_->repaint();
+    } else {
+      records_->clear();
+      records_->hide();
+    }
+    p_.Prompt().SetBusy(on);
+  }
+  void NotBuiltHidden(int tab) {
+    if (auto* note = findChild<QLabel*>(QString("NotBuiltLabel%1").arg(tab))) note->hide();
+  }
+  const std::vector<CareerRecord>& Careers() const {
+    static const std::vector<CareerRecord> none;
+    const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
+    return e ? CachedCareers(p_, *e) : none;
+  }
+  void ShowTeamRecords() {
+    // The team record book is the replay's.
+    stats_->setCurrentIndex(1);
+    Building(true);
+    static const std::vector<TeamRecord> none;
+    const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
+    const TeamRecordBook book = BuildTeamRecordBook(Filter(), recordsMax_->currentIndex() + 1, e ? CachedTeamSeasons(p_, *e) : none);
+    minimums_[16]->setText(Q(book.filter.AvgText));
+    for (std::size_t g = 0; g < 2; ++g) ShowGrid(5 + g, book.grids[g]);
+    NotBuiltHidden(3);
+    Building(false);
+  }
+  void ShowCareerLeaders() {
+    Building(true);
+    const CareerLeaderBook book = BuildCareerLeaders(Filter(), recordsMax_->currentIndex() + 1, Careers());
+    minimums_[16]->setText(Q(book.filter.AvgText));
+    fldG_->setText(Q(book.filter.FldGText));
+    for (std::size_t g = 0; g < 2; ++g) {
+      // The values take a fifth of the grid's width, the names the rest.
+      TextGrid grid = book.grids[g];
+      // The tab's page is laid out already; the grid beside it may not be yet. Room is
+      // left for the rows' scroll bar.
+      const int width = views_[7 + g]->parentWidget()->width() / 2 - 40;
+      grid.ScaleWidths(6000, std::max(600, width * 15));
+      models_[7 + g]->Set(grid);
+      ShowTextGridLayout(views_[7 + g], grid);
+    }
+    NotBuiltHidden(4);
+    Building(false);
+  }
+  void ShowCareers() {
+    p_.Prompt().SetBusy(true);
+    const CareerDisplayResult d = CareerDisplay(p_, Filter(), found_, refreshDone_, Careers());
+    p_.Prompt().SetBusy(false);
+    if (!d.ran) return;
+    found_ = d.ResultRecords;
+    multiRow_ = d.Grid.Rows() - 1 > 1;
+    shownLayout_ = d.filter.ReportList;
+    minimums_[16]->setText(Q(d.filter.AvgText));
+    ShowGrid(0, d.Grid);
+    NotBuiltHidden(0);
+    records_->setText(Q(d.RecordsFoundLabel));
+    records_->setStyleSheet("background-color: white;");
+    records_->show();
+    csv_->setEnabled(true);
   }
   void ShowPlayerRecords() {
     static const std::vector<PlayerRecord> none;

@@ -47,6 +47,8 @@ enum class ProgramCache {
   kLeagueFieldingTotals,  // the league's replay fielding by position (runs_saved.cpp)
   kEncyclopediaKeys,   // the history tab's name keys of the encyclopedia (encyclopedia_keys.cpp)
   kEncyclopediaSeasons,  // the encyclopedia's decoded player seasons (encyclopedia.cpp)
+  kEncyclopediaTeamSeasons,  // the encyclopedia's decoded team seasons (encyclopedia.cpp)
+  kEncyclopediaCareers,  // the encyclopedia's decoded careers (encyclopedia.cpp)
 
   kPlayoffGrids,       // the opening page's playoff grids and team totals (playoff_grids.cpp)
   kAllTimePanel,       // the opening page's all-time leader lists (all_time.cpp)

@@ -32,6 +32,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "records/settings/settings_record.h"
+#include "records/team_record.h"
 #include "store/encyclopedia/encyclopedia.h"
 #include "store/league/data_folders.h"
 #include "store/settings/settings.h"
@@ -285,6 +286,89 @@ TEST_F(EncyclopediaWindowTest, TeamStatsTabListsTheTeamSeasons) {
     ChildNamed<QPushButton>(&w, "Command2")->click();
     ASSERT_EQ(model->Grid().Rows(), 2);
     EXPECT_EQ(model->Grid().Cell(1, 1), "Chicago");
+  });
+}
+
+// The Team-Records tab builds the team record book over the replay team seasons;
+// "Career" on Player-Stats rebuilds the stale career file and lists the careers; the
+// Career-Leaders tab ranks them. View/Print writes each as the report.
+TEST_F(EncyclopediaWindowTest, TeamRecordsCareersAndCareerLeaders) {
+  Program& p = t.p();
+  BuildStatLabels(p);
+  BuildStatCategoryNames(p);
+  BuildReportCategoryNames(p);
+  Bytes teams;
+  for (const auto& [city, hits] : {std::pair<const char*, int>{"Boston", 1400}, {"Chicago", 1300}}) {
+    TeamRecord r;
+    r.TeamCity = city;
+    r.TeamAbbreviation = "BOS";
+    r.TeamSeasonYear = 1950;
+    r.TeamInUse = 1;
+    r.ReplayWins = r.ReplayLosses = 77;
+    r.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(2, kReplayKind))].AtBats = 5000;
+    r.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(2, kReplayKind))].BaseHits = static_cast<std::int16_t>(hits);
+    const Bytes b = EncodeTeamRecord(r);
+    teams.insert(teams.end(), b.begin(), b.end());
+  }
+  WriteWholeFile(CurrentEncyclopedia(p)->TeamFile(), teams);
+  Open([&p](QWidget& w) {
+    struct Closer {
+      QWidget& w;
+      ~Closer() { w.close(); }
+    } closer{w};
+    auto grid = [&w](const char* name) -> const TextGrid& {
+      return static_cast<TextGridModel*>(ChildNamed<QTableView>(&w, name)->model())->Grid();
+    };
+    auto* tabs = ChildNamed<QTabWidget>(&w, "EncTab");
+    ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(0);
+    ChildNamed<QComboBox>(&w, "MaxRecordList")->setCurrentIndex(1);  // two a list
+    tabs->setCurrentIndex(3);
+    const TextGrid& bat = grid("RecordGrid3");
+    ASSERT_GE(bat.Rows(), 4);
+    EXPECT_EQ(bat.Cell(0, 1), "Team Batting");
+    EXPECT_EQ(bat.Cell(1, 1), "Average " + std::string(99, '-'));
+    EXPECT_EQ(bat.Cell(2, 0), ".280");
+    EXPECT_EQ(bat.Cell(2, 1), "Boston");
+    EXPECT_EQ(bat.Cell(3, 1), "Chicago");
+    EXPECT_EQ(grid("RecordGrid4").Cell(0, 1), "Team Pitching");
+    EXPECT_EQ(ChildNamed<QComboBox>(&w, "Zlist")->currentIndex(), 1);  // the book is the replay's
+    EXPECT_TRUE(ChildNamed<QLabel>(&w, "NotBuiltLabel3")->isHidden());
+    EXPECT_TRUE(ChildNamed<QLabel>(&w, "RecordsFoundLabel")->isHidden());
+    ChildNamed<QPushButton>(&w, "Command3")->click();
+    std::vector<std::string> report = ReadLines(p.LeagueFile("VPC.txt"));
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[2].rfind("  .280 Boston", 0), 0u);
+    // Careers: Refresh builds the career file first, then lists the three careers.
+    tabs->setCurrentIndex(0);
+    auto* career = ChildNamed<QComboBox>(&w, "SeasonCareerList");
+    career->setCurrentIndex(1);
+    emit career->activated(1);
+    ChildNamed<QPushButton>(&w, "Command2")->click();
+    const TextGrid& careers = grid("Grid");
+    ASSERT_EQ(careers.Rows(), 4) << label(w);
+    EXPECT_EQ(careers.Cell(1, 0), "One,Al");
+    EXPECT_EQ(careers.Cell(1, 5), "75");
+    EXPECT_EQ(label(w), " 3 Records Found ");
+    EXPECT_TRUE(ChildNamed<QLabel>(&w, "NotBuiltLabel0")->isHidden());
+    ChildNamed<QPushButton>(&w, "Command3")->click();
+    report = ReadLines(p.LeagueFile("VPC.txt"));
+    ASSERT_GE(report.size(), 4u);
+    EXPECT_EQ(report[3].rfind("One,Al", 0), 0u);
+    // The career leaders over the file just built.
+    tabs->setCurrentIndex(4);
+    const TextGrid& leaders = grid("CareerLeaderGrid1");
+    ASSERT_GE(leaders.Rows(), 4);
+    EXPECT_EQ(leaders.Cell(0, 1), "Player Batting");
+    EXPECT_EQ(leaders.Cell(1, 1), "Hits " + std::string(99, '-'));
+    EXPECT_EQ(leaders.Cell(2, 0), "75");
+    EXPECT_EQ(leaders.Cell(2, 1), "Al One");
+    EXPECT_EQ(leaders.Cell(3, 1), "Bo Two");
+    EXPECT_TRUE(ChildNamed<QLabel>(&w, "NotBuiltLabel4")->isHidden());
+    ChildNamed<QPushButton>(&w, "Command3")->click();
+    report = ReadLines(p.LeagueFile("VPC.txt"));
+    ASSERT_GE(report.size(), 5u);
+    EXPECT_EQ(report[0], "Replay Stats");
+    EXPECT_EQ(report[4], "     75 Al One" + std::string(17, ' '));
   });
 }
 

@@ -47,19 +47,14 @@ std::vector<Record> ReadAll(const fs::path& file, std::size_t length, Decode dec
   return out;
 }
 
-// A file's records decoded once, with what tells whether the file changed since.
+// A whole file of records decoded once, with the length and time it had then.
 template <class Record>
-struct RecordsCache {
+struct DecodedFile {
   std::string path;
   std::uintmax_t size = 0;
   std::int64_t modified = -1;
   bool valid = false;
   std::vector<Record> records;
-};
-// The player and the team seasons of the current encyclopedia, kept in one slot.
-struct EncyclopediaRecordsCache {
-  RecordsCache<PlayerRecord> players;
-  RecordsCache<TeamRecord> teams;
 };
 
 std::int64_t ModifiedStamp(const fs::path& file) {
@@ -191,8 +186,13 @@ std::string EncyclopediaBusyRefusal(const Program& p) {
   return "A game is in progress. Finish or end it before changing the encyclopedia.";
 }
 
+namespace {
+
+// The records of `file` as `read` decodes them, kept in `slot` while the file keeps
+// its length and modification time.
 template <class Record, class Read>
-const std::vector<Record>& CachedRecords(RecordsCache<Record>& c, const fs::path& file, Read read) {
+const std::vector<Record>& CachedFile(Program& p, ProgramCache slot, const fs::path& file, Read read) {
+  DecodedFile<Record>& c = p.caches.Of<DecodedFile<Record>>(slot);
   const std::uintmax_t size = FileLength(file);
   const std::int64_t modified = ModifiedStamp(file);
   if (!c.valid || c.path != file.string() || c.size != size || c.modified != modified) {
@@ -205,18 +205,24 @@ const std::vector<Record>& CachedRecords(RecordsCache<Record>& c, const fs::path
   return c.records;
 }
 
+}  // namespace
+
 const std::vector<PlayerRecord>& CachedPlayerSeasons(Program& p, const Encyclopedia& e) {
-  auto& c = p.caches.Of<EncyclopediaRecordsCache>(ProgramCache::kEncyclopediaSeasons);
-  return CachedRecords(c.players, e.PlayerFile(), [&e] { return e.ReadPlayers(); });
+  return CachedFile<PlayerRecord>(p, ProgramCache::kEncyclopediaSeasons, e.PlayerFile(), [&e] { return e.ReadPlayers(); });
 }
 
 const std::vector<TeamRecord>& CachedTeamSeasons(Program& p, const Encyclopedia& e) {
-  auto& c = p.caches.Of<EncyclopediaRecordsCache>(ProgramCache::kEncyclopediaSeasons);
-  return CachedRecords(c.teams, e.TeamFile(), [&e] { return e.ReadTeams(); });
+  return CachedFile<TeamRecord>(p, ProgramCache::kEncyclopediaTeamSeasons, e.TeamFile(), [&e] { return e.ReadTeams(); });
+}
+
+const std::vector<CareerRecord>& CachedCareers(Program& p, const Encyclopedia& e) {
+  return CachedFile<CareerRecord>(p, ProgramCache::kEncyclopediaCareers, e.CareerFile(), [&e] { return e.ReadCareers(); });
 }
 
 void DropEncyclopediaCaches(Program& p) {
-  p.caches.Drop(ProgramCache::kEncyclopediaSeasons);
+  for (ProgramCache slot :
+       {ProgramCache::kEncyclopediaSeasons, ProgramCache::kEncyclopediaTeamSeasons, ProgramCache::kEncyclopediaCareers})
+    p.caches.Drop(slot);
   ClearEncyclopediaReportCache(p);
 }
 

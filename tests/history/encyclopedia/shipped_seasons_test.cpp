@@ -14,12 +14,17 @@
 
 #include "history/encyclopedia/encyclopedia_frame.h"
 #include "history/encyclopedia/season_add.h"
+#include "history/encyclopedia/views/career_display.h"
+#include "history/encyclopedia/views/career_leaders.h"
 #include "history/encyclopedia/views/player_season_display.h"
+#include "history/encyclopedia/views/team_record_lists.h"
 #include "history/lahman/season_import.h"
 #include "page/all_time.h"
 #include "page/page_model.h"
 #include "page/panel_frame.h"
 #include "platform/grid/text_grid.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/text_value.h"
 #include "platform/files/record_file.h"
 #include "program/page_state.h"
 #include "program/report_state.h"
@@ -65,6 +70,58 @@ void ReplayAsItHappened(const fs::path& folder) {
     out.insert(out.end(), b.begin(), b.end());
   }
   WriteWholeFile(file, out);
+  // The teams' replay figures summed from their players', as a replayed season posts
+  // them, so the team seasons count for the team record book.
+  const fs::path teamFile = folder / kTeamFileName;
+  Bytes teams = ReadWholeFile(teamFile);
+  std::map<int, TeamRecord> sums;
+  for (std::size_t at = 0; at + kPlayerRecordLength <= out.size(); at += kPlayerRecordLength) {
+    const PlayerRecord r = DecodePlayerRecord(Bytes(out.begin() + static_cast<std::ptrdiff_t>(at),
+                                                    out.begin() + static_cast<std::ptrdiff_t>(at + kPlayerRecordLength)));
+    const int team = r.LayoutMarker == kSeasonLayoutMark ? r.PlayerTeamNumber : r.LegacyTeamByte;
+    if (team < 1 || static_cast<std::size_t>(team) * kTeamRecordLength > teams.size()) continue;
+    TeamRecord& t = sums[team];
+    for (int split = 1; split <= 2; ++split) {
+      AddToTeamLine(t.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(split, kReplayKind))],
+                    BlockLine(r.SplitBattingLines, split, kReplayKind));
+      AddToTeamLine(t.TeamPitchingLines[static_cast<std::size_t>(TeamLineIndex(split, kReplayKind))],
+                    BlockLine(r.SplitPitchingLines, split, kReplayKind));
+    }
+    const PitchingTotalsLine& line = r.PitchingTotals[kReplayKind - 1];
+    TeamPitchingTotals& total = t.TeamPitchingTotals[kReplayKind - 1];
+    total.OutsPitched = static_cast<std::int16_t>(std::min(32767, total.OutsPitched + line.OutsPitched));
+    total.EarnedRuns = static_cast<std::int16_t>(std::min(32767, total.EarnedRuns + line.EarnedRuns));
+    total.Wins = static_cast<std::int16_t>(std::min(32767, total.Wins + line.Wins));
+  }
+  for (const auto& [team, sum] : sums) {
+    const auto from = teams.begin() + static_cast<std::ptrdiff_t>((team - 1) * static_cast<int>(kTeamRecordLength));
+    TeamRecord t = DecodeTeamRecord(Bytes(from, from + static_cast<std::ptrdiff_t>(kTeamRecordLength)));
+    t.TeamBattingLines = sum.TeamBattingLines;
+    t.TeamPitchingLines = sum.TeamPitchingLines;
+    t.TeamPitchingTotals[kReplayKind - 1] = sum.TeamPitchingTotals[kReplayKind - 1];
+    const Bytes b = EncodeTeamRecord(t);
+    std::copy(b.begin(), b.end(), from);
+  }
+  WriteWholeFile(teamFile, teams);
+}
+
+// The best `n` of `values` (highest first, or lowest first), as the record books
+// list them.
+std::vector<double> Best(std::vector<double> values, std::size_t n, bool lowest = false) {
+  if (lowest) std::sort(values.begin(), values.end());
+  else std::sort(values.rbegin(), values.rend());
+  if (values.size() > n) values.resize(n);
+  return values;
+}
+// The values a record book lists under `category` in `grid`.
+std::vector<double> Listed(const TextGrid& grid, const std::string& category) {
+  std::vector<double> out;
+  for (int row = 1; row < grid.Rows(); ++row) {
+    if (grid.Cell(row, 1).rfind(category + " -", 0) != 0 && grid.Cell(row, 1).rfind(category + "(", 0) != 0) continue;
+    for (int e = row + 1; e < grid.Rows() && !grid.Cell(e, 0).empty(); ++e) out.push_back(TextValue(grid.Cell(e, 0)));
+    break;
+  }
+  return out;
 }
 
 long long Number(const TextGrid& g, int row, int column) { return std::stoll("0" + Trim(g.Cell(row, column))); }
@@ -223,6 +280,60 @@ TEST(ShippedSeasons, AddedToANewEncyclopediaTheyShowOnTheCardAndTheAllTimePanel)
     EXPECT_FALSE(d.ResultLimitReached);
     EXPECT_EQ(d.Grid.Cell(1, 2), "1882");
     EXPECT_EQ(d.Grid.Cell(d.Grid.Rows() - 1, 2), "1915");
+  }
+
+  // The team record book over the fourteen's team seasons against a literal scan of
+  // the team file: the hits, the home runs and the pitchers' wins (highest first) and
+  // the ERA of the seasons with more innings than games (lowest first).
+  {
+    std::vector<double> hits, homers, wins, eras;
+    for (const TeamRecord& r : e.ReadTeams()) {
+      if (Trim(r.TeamCity).empty() || r.TeamSeasonYear < 1880 || r.TeamInUse == 0 ||
+          r.EncyclopediaTeamMarker == kTeamPlayoffMark)
+        continue;
+      const TeamStatLine& left = r.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(1, kReplayKind))];
+      const TeamStatLine& right = r.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(2, kReplayKind))];
+      hits.push_back(left.BaseHits + right.BaseHits);
+      homers.push_back(left.HomeRuns + right.HomeRuns);
+      const TeamPitchingTotals& pt = r.TeamPitchingTotals[kReplayKind - 1];
+      wins.push_back(pt.Wins);
+      if (pt.OutsPitched > 0 && pt.OutsPitched / 3.0 > r.ReplayWins + r.ReplayLosses && pt.EarnedRuns > 0)
+        eras.push_back(TextValue(FormatNumber(27.0 * pt.EarnedRuns / pt.OutsPitched, "##0.00")));
+    }
+    ASSERT_GT(hits.size(), 20u);
+    const TeamRecordBook book = BuildTeamRecordBook({}, 5, e.ReadTeams());
+    EXPECT_EQ(Listed(book.grids[0], "Hits"), Best(hits, 5));
+    EXPECT_EQ(Listed(book.grids[0], "Home Runs"), Best(homers, 5));
+    EXPECT_EQ(Listed(book.grids[1], "Wins"), Best(wins, 5));
+    EXPECT_EQ(Listed(book.grids[1], "ERA"), Best(eras, 5, true));
+    EXPECT_FALSE(Listed(book.grids[1], "ERA").empty());
+  }
+
+  // The careers: the batting list counts every regular career that batted, and the
+  // career leaders' hits and averages are the literal best, the averages at the
+  // length this file's size asks.
+  {
+    const std::vector<CareerRecord> all = e.ReadCareers();
+    std::int64_t batted = 0;
+    std::vector<double> hits, averages;
+    const CareerLeaderMinimums minimums = CareerLeaderMinimumsFor(static_cast<std::int64_t>(all.size()));
+    for (const CareerRecord& c : all) {
+      const long long pa = static_cast<long long>(c.CareerAtBats) + c.CareerWalks + c.CareerHitByPitch +
+                           c.CareerSacrificeHits + c.CareerSacrificeFlies;
+      if (Trim(c.CareerLastName).empty() || pa == 0) continue;
+      if (c.CareerPlayoffMarker != kPlayoffSeasonMark) ++batted;
+      hits.push_back(c.CareerHits);
+      if (c.CareerAtBats >= minimums.rate)
+        averages.push_back(TextValue(FormatNumber(static_cast<double>(c.CareerHits) / c.CareerAtBats, "#.000")));
+    }
+    const CareerDisplayResult list = CareerDisplay(p, {}, {}, true, all);
+    EXPECT_GT(batted, 500);
+    EXPECT_EQ(list.ResultRecords.ResultCount(), batted);
+    EXPECT_FALSE(list.ResultLimitReached);
+    const CareerLeaderBook leaders = BuildCareerLeaders({}, 5, all);
+    EXPECT_EQ(Listed(leaders.grids[0], "Hits"), Best(hits, 5));
+    EXPECT_EQ(Listed(leaders.grids[0], "Average"), Best(averages, 5));
+    EXPECT_FALSE(averages.empty());
   }
 
   // The all-time panel: its home-run and hit leaders are the career file's, by value.

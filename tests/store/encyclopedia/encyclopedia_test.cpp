@@ -226,6 +226,39 @@ TEST_F(EncyclopediaFiles, TheDecodedCopyIsKeptUntilAChangeOrAnotherFile) {
   EXPECT_TRUE(CachedPlayerSeasons(p(), other).empty());
 }
 
+// The team seasons and the careers are kept the same way, each by its own file: a
+// committed change drops them, and a file rewritten from outside is read again.
+TEST_F(EncyclopediaFiles, TheTeamSeasonsAndCareersAreKeptByTheirFiles) {
+  const Encyclopedia e(p().folders.DataRootFolder, "Kept");
+  TeamRecord t;
+  t.TeamCity = "Boston";
+  WriteRecord(e.TeamFile(), 1, kTeamRecordLength, EncodeTeamRecord(t));
+  CareerRecord c;
+  c.CareerLastName = "Long";
+  EncyclopediaChange careers(e);
+  careers.ReplaceCareers({c});
+  careers.Commit(p());
+  const std::vector<TeamRecord>* teams = &CachedTeamSeasons(p(), e);
+  ASSERT_EQ(teams->size(), 1u);
+  EXPECT_EQ(&CachedTeamSeasons(p(), e), teams);
+  ASSERT_EQ(CachedCareers(p(), e).size(), 1u);
+  EXPECT_EQ(Trim(CachedCareers(p(), e)[0].CareerLastName), "Long");
+  // The careers rebuilt through a change, the team file grown from outside.
+  c.CareerLastName = "Short";
+  EncyclopediaChange rebuild(e);
+  rebuild.ReplaceCareers({c, c});
+  rebuild.Commit(p());
+  ASSERT_EQ(CachedCareers(p(), e).size(), 2u);
+  EXPECT_EQ(Trim(CachedCareers(p(), e)[1].CareerLastName), "Short");
+  t.TeamCity = "Chicago";
+  WriteRecord(e.TeamFile(), 2, kTeamRecordLength, EncodeTeamRecord(t));
+  ASSERT_EQ(CachedTeamSeasons(p(), e).size(), 2u);
+  EXPECT_EQ(Trim(CachedTeamSeasons(p(), e)[1].TeamCity), "Chicago");
+  // Each file is its own: the player seasons of this encyclopedia are none.
+  EXPECT_TRUE(CachedPlayerSeasons(p(), e).empty());
+  EXPECT_TRUE(CachedCareers(p(), Encyclopedia(p().folders.DataRootFolder, "Other")).empty());
+}
+
 TEST_F(EncyclopediaFiles, EmptyingKeepsTheExtrasAndCountsAppendsFromNothing) {
   const Encyclopedia e(p().folders.DataRootFolder, "Reset");
   WriteWholeFile(e.PlayerFile(), Bytes(3 * kPlayerRecordLength, 1));

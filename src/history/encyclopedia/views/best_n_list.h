@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/grid/number_text.h"
+#include "platform/numbers/numbers.h"
+#include "platform/text/text_value.h"
+
 namespace bb {
 
 struct BestEntry {
@@ -17,6 +21,19 @@ struct BestEntry {
   std::string name, team;
   int year = 0;
 };
+
+// A category's value as a record book offers it: the text shown and the number that
+// text reads as (so a rate competes as it is shown, cut or rounded by its mask).
+struct BestValue {
+  std::string text;
+  double number = 0;
+};
+inline BestValue WholeValue(long long v) { return {BareText(v), static_cast<double>(v)}; }
+inline BestValue MaskedValue(double v, const char* mask) {
+  std::string t = FormatNumber(v, mask);
+  const double n = TextValue(t);
+  return {std::move(t), n};
+}
 
 class BestNList {
  public:
@@ -33,6 +50,12 @@ class BestNList {
   bool LowestFirst() const { return lowestFirst_; }
   const std::vector<BestEntry>& Entries() const { return entries_; }
 
+  // `who` with value `v`; true when it took a place.
+  bool Offer(const BestValue& v, BestEntry who) {
+    who.valueText = v.text;
+    who.value = v.number;
+    return Offer(std::move(who));
+  }
   // True when the entry took a place. Only values above 0 take part.
   bool Offer(BestEntry e) {
     if (entries_.empty() || e.value <= 0) return false;

@@ -24,6 +24,14 @@ struct RecordCategory {
 };
 // The 152 categories in slot order.
 const std::vector<RecordCategory>& PlayerRecordCategories();
+// Its 71 batting and pitching categories (slots 1..200), the categories of the team
+// and career books.
+inline std::vector<RecordCategory> BattingPitchingRecordCategories() {
+  std::vector<RecordCategory> out;
+  for (const RecordCategory& c : PlayerRecordCategories())
+    if (c.slot <= 200) out.push_back(c);
+  return out;
+}
 
 struct PlayerRecordBook {
   // One list per category, in the order of PlayerRecordCategories().
