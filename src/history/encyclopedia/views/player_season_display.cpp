@@ -36,15 +36,8 @@ std::string Upper(const std::string& s) { return UpperCp1252(Trim(s)); }
 // The heading row of a layout and its nominal widths.
 void Headings(const Program& p, SeasonLayout layout, TextGrid& g) {
   const int columns = kColumns[static_cast<int>(layout)];
-  g.Reset(1, columns);
-  g.columnWidths.assign(static_cast<std::size_t>(columns), 0);
-  // Black heading cells with white text, as every grid of the window has them.
-  g.fixedForeColor = static_cast<std::uint32_t>(Rgb(255, 255, 255));
-  g.fixedBackColor = 0;
-  auto head = [&](int c, const std::string& text, int width) {
-    g.Cell(0, c) = text;
-    g.columnWidths[static_cast<std::size_t>(c)] = width;
-  };
+  ResetDisplayGrid(g, columns);
+  auto head = [&g](int c, const std::string& text, int width) { SetHeading(g, c, text, width); };
   // The year and the figures stand at the right; the name, the team, the position and
   // the ratings' texts at the left.
   if (layout == SeasonLayout::Batting || layout == SeasonLayout::Pitching || layout == SeasonLayout::Fielding) {
@@ -414,6 +407,19 @@ struct Display {
 std::string BoxText(double v) { return ShortNumberText(v); }
 
 }  // namespace
+
+void ResetDisplayGrid(TextGrid& g, int columns) {
+  g.Reset(1, columns);
+  g.columnWidths.assign(static_cast<std::size_t>(columns), 0);
+  // Black heading cells with white text, as every grid of the window has them.
+  g.fixedForeColor = static_cast<std::uint32_t>(Rgb(255, 255, 255));
+  g.fixedBackColor = 0;
+}
+
+void SetHeading(TextGrid& g, int column, const std::string& text, int width) {
+  g.Cell(0, column) = text;
+  g.columnWidths[static_cast<std::size_t>(column)] = width;
+}
 
 std::vector<int> BuiltInLayoutCategories(const Program& p, const std::string& name) {
   const SettingsRecord& r = p.settings->record;

@@ -36,6 +36,11 @@ struct PlayerSeasonDisplay : EncListDisplay {
 PlayerSeasonDisplay SeasonDisplayPlayer(Program& p, const EncFilter& f, const FoundList& current, bool refreshDone,
                                         const std::vector<PlayerRecord>& seasons);
 
+// A display grid of one heading row and `columns` columns of width 0, its heading
+// cells black with white text; a heading and its column's nominal width (twips).
+void ResetDisplayGrid(TextGrid& g, int columns);
+void SetHeading(TextGrid& g, int column, const std::string& text, int width);
+
 // The name prefixes, the team abbreviations and the years of the filter.
 bool PassesSeasonNamesTeamsYears(const EncFilter& f, const PlayerRecord& r);
 // Its parts: a name box as the prefix of `name` (upper-cased, trimmed; an empty box
