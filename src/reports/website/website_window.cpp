@@ -1,6 +1,5 @@
 #include "reports/website/website_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -86,12 +85,12 @@ WebsiteOptions ZTCREATEWEBSITE::Choices() const {
 
 void ZTCREATEWEBSITE::Build() {
   build_->setEnabled(false);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  p_.Prompt().SetBusy(true);
   const WebsiteResult r = BuildWebsite(p_, Choices(), [this](const std::string& page) {
     progress_->setText(QString::fromStdString("Writing " + page));
     progress_->repaint();
   });
-  QApplication::restoreOverrideCursor();
+  p_.Prompt().SetBusy(false);
   build_->setEnabled(true);
   progress_->setText(QString::fromStdString(r.finished ? std::string(kWebsiteFinishedText) : "Stopped."));
   p_.Prompt().Message(r.message, r.finished ? r.message : "Create Website", PromptButtons::Ok,
