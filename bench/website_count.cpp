@@ -2,9 +2,10 @@
 // played games name, and the whole site built once with every page chosen and "All
 // Games", in functions of their own so that a profiler counts them apart
 // (bench/website_count.sh runs it under callgrind):
-//   bb_website_count DIR
+//   bb_website_count DIR [SITE]
 // DIR is a league folder a season left (season_bench keep DIR); it is copied, never
-// changed. Prints the pages written and the bytes of the box files read.
+// changed. Prints the pages written and the bytes of the box files read; with SITE the
+// built folder is copied there, for a look in a browser.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -42,7 +43,7 @@ __attribute__((noinline)) bb::WebsiteResult BuildSite(bb::Program& p) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: bb_website_count DIR (a league folder of season_bench keep DIR)\n");
+    std::fprintf(stderr, "usage: bb_website_count DIR [SITE] (DIR a league folder of season_bench keep DIR)\n");
     return 2;
   }
   bench::BenchProgram b;
@@ -52,5 +53,11 @@ int main(int argc, char** argv) {
   const bb::WebsiteResult r = bench::BuildSite(b.p);
   std::printf("box files read: %zu bytes\n", bytes);
   std::printf("site: %s, %zu pages\n", r.message.c_str(), r.pagesWritten.size());
+  if (argc > 2) {
+    std::error_code ec;
+    std::filesystem::remove_all(argv[2], ec);
+    std::filesystem::copy(b.p.LeagueFile(bb::kWebsiteFolderName), argv[2], std::filesystem::copy_options::recursive, ec);
+    if (ec) std::fprintf(stderr, "cannot copy the site to %s: %s\n", argv[2], ec.message().c_str());
+  }
   return r.finished ? 0 : 1;
 }

@@ -9,7 +9,6 @@
 #include "game/text/box_report.h"
 #include "game/text/report_output.h"
 #include "game/text/report_text.h"
-#include "engine/session/game_state.h"
 #include "platform/bytes/bytes.h"
 #include "platform/files/paths.h"
 #include "platform/grid/exchange_sort.h"
@@ -55,7 +54,8 @@ struct Build {
   const WebsiteProgress& progress;
   std::filesystem::path folder;
   std::vector<std::string> written;
-  std::vector<TeamRecord> teams;  // read for the build, by team number
+  WebStandingsInput league;       // team and manager records read for the build
+  std::vector<TeamRecord> teams;  // the same team records, by team number
   std::string title, footer;
 
   void Write(const std::string& name, const std::vector<std::string>& lines) {
@@ -214,7 +214,7 @@ void UpcomingGames(Build& b, std::vector<std::string>& page) {
 
 void EntryPage(Build& b) {
   b.p.reports->ReportKind = "STANDINGS";
-  const std::vector<std::string> standings = ThroughReportFile(b.p, BuildWebStandings(ReadWebStandingsInput(b.p)));
+  const std::vector<std::string> standings = ThroughReportFile(b.p, BuildWebStandings(b.league));
   const std::string title = HtmlEscaped(b.title);
   std::vector<std::string> page =
       WebHeadLines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, "    " + title, title, true, false);
@@ -365,8 +365,8 @@ std::string ScoreLine(const Build& b, const GameResultRecord& r) {
   return city(1) + SignedText(r.FinalRuns[1]) + " " + city(2) + SignedText(r.FinalRuns[2]);
 }
 
-// One set read at a time into the game's box-score set, its page written before the
-// next is read.
+// One set's text read at a time, its page written before the next is read; nothing
+// else of the game is decoded.
 void BoxPages(Build& b) {
   if (b.o.gameList <= 0) return;
   Program& p = b.p;
@@ -379,11 +379,11 @@ void BoxPages(Build& b) {
     const GameResultRecord& r = c.GameResultTable[U(n)];
     const std::string name = Trim(r.BoxScoreName);
     if (!IsWebBoxName(name)) continue;
-    if (ReadBoxScore(p, BoxSetFileName(name), r.BoxFormatCode) != BoxReadResult::Read) continue;
+    const std::optional<BoxTextRecord> text = ReadBoxScoreText(p, BoxSetFileName(name), r.BoxFormatCode);
+    if (!text) continue;
     const std::string heading = HtmlEscaped(ScoreLine(b, r));
     std::vector<std::string> page = WebHeadLines({1, 2, 8, 4, 10, 11, 12, 13, 14}, "", heading, false, true);
-    const BoxTextRecord& text = p.game->BoxSet.BoxTextTable;
-    for (std::size_t line = 0; line < 80; ++line) page.push_back(HtmlEscaped(LeftIn(text.BoxLines[line], 150)));
+    for (std::size_t line = 0; line < 80; ++line) page.push_back(HtmlEscaped(LeftIn(text->BoxLines[line], 150)));
     b.Close(page);
     b.Write("box" + std::to_string(n) + ".htm", page);
   }
@@ -427,7 +427,7 @@ WebsiteResult BuildWebsite(Program& p, const WebsiteOptions& options, const Webs
     result.message = kWebsiteRefusedText;
     return result;
   }
-  Build b{p, options, progress, {}, {}, {}, {}, {}};
+  Build b{p, options, progress, {}, {}, {}, {}, {}, {}};
   const bool shownBefore = p.session.WebSiteBuilderShown;
   // The team reports sort their grids by name while the builder is up.
   p.session.WebSiteBuilderShown = true;
@@ -439,7 +439,8 @@ WebsiteResult BuildWebsite(Program& p, const WebsiteOptions& options, const Webs
     LoadSchedule(p);
     b.title = p.rules->LeagueTitle;
     b.footer = p.settings->FooterNotice;
-    b.teams = ReadWebStandingsInput(p).teams;
+    b.league = ReadWebStandingsInput(p);
+    b.teams = b.league.teams;
     EntryPage(b);
     if (options.records) RecordsPage(b);
     if (options.pitchingLeaders) LeaderPage(b, false);

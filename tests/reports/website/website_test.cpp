@@ -165,11 +165,12 @@ TEST_F(WebsiteTest, BoxScorePagesCountTheRangeAndRefuseOtherNames) {
   for (int i = 1; i <= 90; ++i) box.push_back("Box line " + std::to_string(i));
   box[2] = "Smith <3> & Co";
   const int good = L.Played(1, 2, 5, 3, "Town1 5, Town2 3", box);
+  // Only the box text of each set is read: the game's own set stays as it was.
+  p().game->BoxSet.BoxTextTable.BoxLines[0] = "sentinel";
   WebsiteOptions o;
   o.gameList = 6;
   ASSERT_TRUE(L.Build(o).finished);
-  // The newest set was read first; a read of "BOXa" after it would have replaced it.
-  EXPECT_EQ(TrimRight(p().game->BoxSet.BoxTextTable.BoxLines[0]), "Box line 1");
+  EXPECT_EQ(p().game->BoxSet.BoxTextTable.BoxLines[0], "sentinel");
   EXPECT_EQ(L.SiteFiles(), (std::set<std::string>{"index.htm", "box" + std::to_string(good) + ".htm"}));
   const std::vector<std::string> lines = L.PageLines("box" + std::to_string(good) + ".htm");
   ASSERT_EQ(lines.size(), 9u + 80u + 8u);
@@ -198,6 +199,23 @@ TEST_F(WebsiteTest, BoxScorePagesCountTheRangeAndRefuseOtherNames) {
   EXPECT_NE(last10.find("box" + std::to_string(good) + ".htm>Town1 5, Town2 3</A>"), std::string::npos);
   EXPECT_EQ(last10.find("Not played"), std::string::npos);
   EXPECT_EQ(last10.find("Lower"), std::string::npos);
+
+  // A set of the older, shorter layout gets no page; one whose header says no text
+  // follows gets a page of blank lines.
+  const int older = L.Played(2, 1, 0, 1, "Older", {"x"});
+  WriteWholeFile(L.t.league() / ("BOX" + std::to_string(older) + ".BOX"), Bytes(20000, ' '));
+  const int bare = L.Played(2, 1, 0, 2, "Bare", {"x"});
+  {
+    BoxScoreSet set;
+    set.BoxTextTable.BoxLines[0] = "not shown";
+    WriteWholeFile(L.t.league() / ("BOX" + std::to_string(bare) + ".BOX"), EncodeBoxSet(set));
+  }
+  o.gameList = 1;
+  ASSERT_TRUE(L.Build(o).finished);
+  EXPECT_FALSE(L.SiteFiles().count("box" + std::to_string(older) + ".htm"));
+  const std::vector<std::string> blank = L.PageLines("box" + std::to_string(bare) + ".htm");
+  ASSERT_EQ(blank.size(), 9u + 80u + 8u);
+  EXPECT_EQ(blank[9], std::string(150, ' '));
 }
 
 TEST_F(WebsiteTest, DataTextIsEscapedAndNamesStayAsTheyAre) {
@@ -281,6 +299,12 @@ TEST_F(WebsiteTest, TeamPagesHoldTheTeamReportTexts) {
   EXPECT_NE(L.Page("teampage3.htm").find("<TITLE>Town3</TITLE></HEAD>"), std::string::npos);
   // The team-report choice is stored, the working set untouched.
   EXPECT_EQ(p().settings->record.Get(setting::TeamReportStatSet), 2);
+}
+
+TEST(WebBoxNameTest, OnlyBoxAndDigitsAreAccepted) {
+  for (const char* good : {"BOX1", "BOX2430", "BOX007"}) EXPECT_TRUE(IsWebBoxName(good)) << good;
+  for (const char* bad : {"", "BOX", "box12", "BOX12.BOX", "BOX1 ", "../BOX9", "BOX9/..", "BOXa", "XBOX1", "BOX-1"})
+    EXPECT_FALSE(IsWebBoxName(bad)) << bad;
 }
 
 TEST(WebTeamGridTextTest, WidthsByHeaderHiddenColumnsAndShortValues) {
