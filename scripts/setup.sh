@@ -14,7 +14,6 @@ packages=(
   imagemagick xdotool openbox
   poppler-utils
   flite lame
-  # The league web site's test opens the built pages in a real browser, headless.
   chromium
   fonts-liberation2 fonts-liberation
   imagemagick xdotool
