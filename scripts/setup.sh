@@ -14,6 +14,7 @@ packages=(
   imagemagick xdotool openbox
   poppler-utils
   flite lame
+  chromium
   fonts-liberation2 fonts-liberation
   imagemagick xdotool
 )

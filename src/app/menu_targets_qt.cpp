@@ -33,6 +33,7 @@
 #include "reports/league/team_vs_team_window.h"
 #include "reports/matchup/matchup_window.h"
 #include "reports/league/all_star_league_window.h"
+#include "reports/website/website_window.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/stat_check.h"
@@ -226,6 +227,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
+  targets.Register(MenuTarget::CreateWebsite,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenCreateWebsiteWindow(p, parent); });
   targets.Register(MenuTarget::Schedule, [](Program& p, QWidget* parent, MenuCommand) { OpenScheduleEditor(p, parent); });
   // The report commands of the Reports menu and the command bar; the windows some of
   // them lead to are opened from the main window's targets (or the registry's).

@@ -851,6 +851,18 @@ BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, int boxForma
   return ReadBoxScoreBytes(p, ReadWholeFile(path), headerOnly);
 }
 
+std::optional<BoxTextRecord> ReadBoxScoreText(Program& p, const std::string& fileName, int boxFormatCode) {
+  if (!IsBareName(fileName)) return std::nullopt;
+  const auto path = p.LeagueFile(fileName);
+  if (!FileExists(path) || FileLength(path) < kBoxRecordLength) return std::nullopt;
+  if (BoxFormatOfRead(p, boxFormatCode) != kBoxFormatYear) return std::nullopt;
+  const Bytes records = ReadRecords(path, 1, 2, kBoxRecordLength);
+  const auto second = records.begin() + static_cast<std::ptrdiff_t>(kBoxRecordLength);
+  if (DecodeBoxHeader(Bytes(records.begin(), second)).ExtendedRecordsFlag != 1) return BoxTextRecord{};
+  std::optional<BoxTextRecord> text = DecodeBoxText(Bytes(second, records.end()));
+  return text ? std::move(text) : BoxTextRecord{};
+}
+
 bool ReadBoxScoreHeader(Program& p, const std::string& fileName, BoxScoreHeaderRecord& header) {
   if (!IsBareName(fileName)) return false;
   const auto path = p.LeagueFile(fileName);

@@ -15,6 +15,7 @@ namespace bb {
 struct Program;
 struct BoxScoreSet;
 struct BoxScoreHeaderRecord;
+struct BoxTextRecord;
 
 // Fills the game's set (GameState::BoxSet) from the game state, in place. Also
 // takes the side effects the write has on the game: CurrentScheduleGame becomes 0
@@ -63,6 +64,12 @@ int BoxFormatOfRead(Program& p, int boxFormatCode);
 // needs of each. False, and `header` unchanged, for a name that is not bare, a
 // missing file or one shorter than a record (an older layout).
 bool ReadBoxScoreHeader(Program& p, const std::string& fileName, BoxScoreHeaderRecord& header);
+// Only the box's text record of the set `fileName` of the league folder, for a reader
+// that prints the box and nothing else of the game (the league web site): the name,
+// file and layout rules of ReadBoxScore, records 1 and 2 read, the text decoded, no
+// game value touched. An empty record for a set whose header says no text follows;
+// nullopt where ReadBoxScore would read nothing.
+std::optional<BoxTextRecord> ReadBoxScoreText(Program& p, const std::string& fileName, int boxFormatCode);
 // The same from a set's bytes (fuzzing, sets held in memory).
 BoxReadResult ReadBoxScoreBytes(Program& p, const Bytes& file, bool headerOnly = false);
 

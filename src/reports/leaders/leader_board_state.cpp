@@ -44,6 +44,12 @@ void WriteLeaderBoardChoices(SettingsRecord& r, const LeaderBoardChoices& c) {
   r.Set(setting::LeaderBoardTab, static_cast<std::uint8_t>(c.tab));
 }
 
+void ReadyLeaderChoicesForPages(SettingsRecord& r) {
+  r.Set(setting::LeaderBoardStatSet, static_cast<std::uint8_t>(2));
+  if (r.Get(setting::LeaderBatListChoice) == 0) r.Set(setting::LeaderBatListChoice, static_cast<std::int16_t>(1));
+  if (r.Get(setting::LeaderPitchListChoice) == 0) r.Set(setting::LeaderPitchListChoice, static_cast<std::int16_t>(1));
+}
+
 std::vector<std::string> LeaderStatSetList() { return {"Real Stats", "Replay Stats"}; }
 
 std::vector<std::string> LeaderPrimaryPositionList() {

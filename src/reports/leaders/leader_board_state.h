@@ -35,6 +35,9 @@ struct LeaderBoardChoices {
 };
 LeaderBoardChoices ReadLeaderBoardChoices(const SettingsRecord& r);
 void WriteLeaderBoardChoices(SettingsRecord& r, const LeaderBoardChoices& c);
+// What the league web site stores before it drives the boards for its pages: the
+// replay statistics, and batting and pitching size choices of at least entry 1.
+void ReadyLeaderChoicesForPages(SettingsRecord& r);
 
 // The lists' entries.
 std::vector<std::string> LeaderStatSetList();         // "Real Stats", "Replay Stats"

@@ -376,6 +376,21 @@ void ExitTeamReports(Program& p, TeamReportsState& s) {
   SaveSetupFile(p);
 }
 
+void DisplayTeamForPrint(Program& p, TeamReportsState& s, int team) {
+  WorkingSet& w = *p.working;
+  const int current = w.CurrentTeam, slot = w.TeamSlot, slotTeam = w.SlotTeamNumber[1];
+  // The salary values are worked out in slot 1's value table: it is put back too.
+  const auto values = w.PlayerValueTable[1];
+  ReadTeamReportFiles(p, s);
+  GatherPlayers(p, s, team);
+  w.CurrentTeam = team;
+  DisplayTeam(p, s);
+  w.CurrentTeam = current;
+  w.TeamSlot = slot;
+  w.SlotTeamNumber[1] = slotTeam;
+  w.PlayerValueTable[1] = values;
+}
+
 void DisplayTeam(Program& p, TeamReportsState& s) {
   const int team = p.working->CurrentTeam;
   if (s.TeamReportsLoading == 1 || team < 1 || team > 240 || !IsTeamNumber(team)) return;

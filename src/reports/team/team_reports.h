@@ -130,6 +130,11 @@ void ExitTeamReports(Program& p, TeamReportsState& s);
 // Reads the player files once for the window's session.
 void ReadTeamReportFiles(Program& p, TeamReportsState& s);
 void DisplayTeam(Program& p, TeamReportsState& s);
+// A team shown for a reader that only prints its grids (the league web site): its
+// players gathered from the session's files, the page and both grids filled in the
+// views of BattingIndex and PitchingIndex. No working slot is filled; CurrentTeam,
+// TeamSlot and slot 1's team number are as before afterwards.
+void DisplayTeamForPrint(Program& p, TeamReportsState& s, int team);
 void DisplayReport(Program& p, TeamReportsState& s);
 void DisplayBattingReport(Program& p, TeamReportsState& s);
 void DisplayPitchingReport(Program& p, TeamReportsState& s);
