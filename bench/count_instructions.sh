@@ -123,11 +123,13 @@
 #
 #   bench/count_instructions.sh [build-dir] careers
 #   bench/count_instructions.sh [build-dir] clean
+#   bench/count_instructions.sh [build-dir] seasons
 #
-# count the encyclopedia's career build (BuildCareerEnc) and its Clean over a
-# generated encyclopedia of 100,000 seasons and 20,000 careers (encyclopedia_bench):
-# one callgrind run each, one read and decode of the player file against the build
-# or the Clean, and their ratio.
+# count the encyclopedia's career build (BuildCareerEnc), its Clean and the
+# Player-Stats season list refreshed twice (the first decoding the file into the
+# cache, the second from the cache) over a generated encyclopedia of 100,000 seasons
+# and 20,000 careers (encyclopedia_bench): one callgrind run each, one read and decode
+# of the player file against the build, the Clean or each refresh, and their ratios.
 #   bench/count_instructions.sh [build-dir] spreadsheet
 #
 # counts the player spreadsheet import of a 5,000-row sheet into a generated league of
@@ -243,6 +245,8 @@ case "${2:-}" in
     "career build" "build / read" ;;
   clean) count_pair encyclopedia_bench 1 clean ReadAndDecodePlayerFile "player file read and decoded" CleanRun \
     "Clean" "clean / read" ;;
+  seasons) count_against encyclopedia_bench ReadAndDecodePlayerFile "player file read and decoded" FirstRefresh \
+    "first refresh (file decoded into the cache)" CachedRefresh "second refresh (from the cache)" ;;
   daygames) count_pair day_game_list_bench 1 build ReadTheScheduleFiles "schedules of 1935-2013 read item by item" \
     BuildTheList "day-game list built" "build / read" ;;
   classicpool) count_pair classic_decade_bench 1 pool ReadTheCatalog "catalog read and decoded" ClassicDecadePool \

@@ -1,11 +1,14 @@
-// The career build and Clean over a generated encyclopedia of 100,000 player seasons
-// of 20,000 careers (five seasons each on a club of 80; one person in eight with a
-// second person of his name born ten years later; one season in forty stored twice,
-// the copy with fewer at-bats), beside one plain read and decode of the player file,
-// so a profiler can set them side by side:
+// The career build, Clean and the Player-Stats season list over a generated
+// encyclopedia of 100,000 player seasons of 20,000 careers (five seasons each on a
+// club of 80; one person in eight with a second person of his name born ten years
+// later; one season in forty stored twice, the copy with fewer at-bats), beside one
+// plain read and decode of the player file, so a profiler can set them side by side:
 //   encyclopedia_bench
-// bench/count_instructions.sh <build> careers and <build> clean run it under
-// callgrind. The encyclopedia is written fresh in a scratch data root, without an
+// The season list is refreshed twice with the window's filter left as it opens
+// (Batting, Replay): the first refresh decodes the file into the cache, the second
+// reads the cache; both reach the row limit and restart with raised at-bats.
+// bench/count_instructions.sh <build> careers, <build> clean and <build> seasons run
+// it under callgrind. The encyclopedia is written fresh in a scratch data root, without an
 // extras file (the build then reads every season's extras as empty).
 #include <cstdio>
 #include <fstream>
@@ -15,11 +18,13 @@
 #include "bench_program.h"
 #include "history/encyclopedia/career_build.h"
 #include "history/encyclopedia/maintenance.h"
+#include "history/encyclopedia/views/player_season_display.h"
 #include "platform/desktop/prompt.h"
 #include "program/settings_state.h"
 #include "records/player/player_record.h"
 #include "records/settings/settings_record.h"
 #include "store/encyclopedia/encyclopedia.h"
+#include "store/settings/text_tables.h"
 
 namespace bench {
 
@@ -92,6 +97,24 @@ std::int64_t MakeEncyclopedia(const fs::path& file) {
   return static_cast<std::int64_t>(e.ReadPlayers().size());
 }
 
+// One Refresh of the Player-Stats list as the window does it: the cached seasons (read
+// and decoded when the file is new to the cache), then the display over them. The
+// rows shown and the at-bats minimum the row limit raised come back through the
+// arguments.
+[[gnu::noinline]] void RefreshSeasons(bb::Program& p, const bb::Encyclopedia& e, int& rows, std::string& minimum) {
+  bb::EncFilter f;
+  f.Zlist = 1;
+  const bb::PlayerSeasonDisplay d = bb::SeasonDisplayPlayer(p, f, {}, true, bb::CachedPlayerSeasons(p, e));
+  rows = d.Grid.Rows() - 1;
+  minimum = d.filter.ABText;
+}
+[[gnu::noinline]] void FirstRefresh(bb::Program& p, const bb::Encyclopedia& e, int& rows, std::string& minimum) {
+  RefreshSeasons(p, e, rows, minimum);
+}
+[[gnu::noinline]] void CachedRefresh(bb::Program& p, const bb::Encyclopedia& e, int& rows, std::string& minimum) {
+  RefreshSeasons(p, e, rows, minimum);
+}
+
 // The messages come back through the argument: a function returning a string carries
 // an ABI tag in its name, which the counting script would not find.
 [[gnu::noinline]] void CareerBuild(bb::Program& p, std::string& message) { message = bb::BuildCareerEnc(p); }
@@ -112,6 +135,14 @@ int main() {
   const bb::Encyclopedia e = *bb::CurrentEncyclopedia(p);
   const std::int64_t written = bench::MakeEncyclopedia(e.PlayerFile());
   const std::int64_t read = bench::ReadAndDecodePlayerFile(e);
+  bb::BuildStatCategoryNames(p);
+  bb::BuildReportCategoryNames(p);
+  int firstRows = 0, againRows = 0;
+  std::string firstMinimum, againMinimum;
+  bench::FirstRefresh(p, e, firstRows, firstMinimum);
+  bench::CachedRefresh(p, e, againRows, againMinimum);
+  std::printf("season list: %d rows (AB minimum %s), again from the cache %d rows (AB minimum %s)\n", firstRows,
+              firstMinimum.c_str(), againRows, againMinimum.c_str());
   std::string built, cleaned;
   bench::CareerBuild(p, built);
   const std::int64_t careers = e.CareerCount();
@@ -120,5 +151,7 @@ int main() {
   std::printf("seasons %lld (read %lld), careers %lld (%s), after Clean %lld seasons (%s)\n",
               static_cast<long long>(written), static_cast<long long>(read), static_cast<long long>(careers),
               built.c_str(), static_cast<long long>(left), cleaned.c_str());
-  return read == written && careers > 0 && left < written ? 0 : 1;
+  const bool listed = firstRows > 0 && firstRows < bb::kSeasonDisplayRowLimit && againRows == firstRows &&
+                      againMinimum == firstMinimum;
+  return read == written && listed && careers > 0 && left < written ? 0 : 1;
 }

@@ -28,6 +28,7 @@
 #include "history/encyclopedia/views/player_record_book.h"
 #include "history/encyclopedia/views/player_season_display.h"
 #include "history/encyclopedia/views/player_season_report.h"
+#include "platform/grid/aligned_grid_model_qt.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/desktop/prompt.h"
 #include "platform/text/record_text_qt.h"
@@ -347,6 +348,13 @@ class ZTEncyclopedia : public QDialog {
   QTableView* NewGrid(const char* name) {
     TextGridModel* model = nullptr;
     QTableView* view = NewReportGridView(this, model, name);
+    if (std::string(name) == "Grid") {
+      // The season list's columns sit as its display says.
+      TextGridModel* plain = model;
+      model = new AlignedTextGridModel(view);
+      view->setModel(model);
+      delete plain;
+    }
     models_.push_back(model);
     views_.push_back(view);
     if (std::string(name) == "Grid" || std::string(name) == "TeamGrid")
@@ -594,7 +602,9 @@ class ZTEncyclopedia : public QDialog {
     static const std::vector<PlayerRecord> none;
     const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
     EncFilter f = Filter();
+    p_.Prompt().SetBusy(true);
     const PlayerSeasonDisplay d = SeasonDisplayPlayer(p_, f, found_, refreshDone_, e ? CachedPlayerSeasons(p_, *e) : none);
+    p_.Prompt().SetBusy(false);
     if (!d.ran) return;
     found_ = d.ResultRecords;
     multiRow_ = d.MultiRowResult;
@@ -610,6 +620,7 @@ class ZTEncyclopedia : public QDialog {
     const int factor = std::max(1, static_cast<int>(std::lround(views_[0]->font().pointSizeF() / 9.0)));
     for (int& w : g.columnWidths) w *= factor;
     models_[0]->Set(g);
+    static_cast<AlignedTextGridModel*>(models_[0])->SetAlignments(d.alignments);
     ShowTextGridLayout(views_[0], g);
     if (auto* note = findChild<QLabel*>("NotBuiltLabel0")) note->hide();
     records_->setText(Q(d.RecordsFoundLabel));

@@ -165,7 +165,7 @@ TEST_F(EncyclopediaWindowTest, TheSeasonsListItsClicksAndTheTabsControls) {
 TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
   Program& p = t.p();
   BuildStatCategoryNames(p);
-  Open([&p](QWidget& w) {
+  Open([this, &p](QWidget& w) {
     // Closed whatever the checks found, so a failed one cannot leave it open.
     struct Closer {
       QWidget& w;
@@ -174,9 +174,21 @@ TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
     auto* grid = ChildNamed<QTableView>(&w, "Grid");
     auto* model = static_cast<TextGridModel*>(grid->model());
     ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(1);  // the seasons' figures are replay figures
+    const int busyBefore = prompts->BusyTimes();
     ChildNamed<QPushButton>(&w, "Command2")->click();
+    // The busy pointer was up during the display and is down after it.
+    EXPECT_GT(prompts->BusyTimes(), busyBefore);
+    EXPECT_FALSE(prompts->Busy());
     const TextGrid& g = model->Grid();
     ASSERT_EQ(g.Rows(), 5) << label(w);  // heading, three seasons, TOT
+    // The view draws the numbers at the right, the name and the position at the left.
+    auto side = [model](int row, int column) {
+      return model->data(model->index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(side(1, 0), Qt::AlignLeft);
+    EXPECT_EQ(side(1, 2), Qt::AlignRight);
+    EXPECT_EQ(side(1, 3), Qt::AlignLeft);
+    EXPECT_EQ(side(1, 6), Qt::AlignRight);
     EXPECT_EQ(g.Cell(1, 0), "One,Al");
     EXPECT_EQ(g.Cell(3, 2), "1952");
     EXPECT_EQ(g.Cell(4, 2), "TOT");

@@ -510,6 +510,10 @@ PlayerSeasonDisplay SeasonDisplayPlayer(Program& p, const EncFilter& given, cons
     else f.ABText = BoxText(TextValue(f.ABText) + 50);
   }
   out.ResultRecords.kind = FoundKind::PlayerSeasons;
+  // Numbers at the right of their cells, names and other texts at the left, and the
+  // position column at the left whatever it holds.
+  out.alignments.assign(static_cast<std::size_t>(out.Grid.Columns()), ColumnAlignment::General);
+  out.alignments[3] = ColumnAlignment::Left;
   out.Grid.SortGeneric(2, true);
   out.MultiRowResult = out.Grid.Rows() - 1 > 1;
   d.Totals();

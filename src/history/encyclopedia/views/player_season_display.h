@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "history/encyclopedia/encyclopedia_frame.h"
+#include "platform/grid/column_alignment.h"
 #include "platform/grid/text_grid.h"
 
 namespace bb {
@@ -29,6 +30,8 @@ struct PlayerSeasonDisplay {
   // changes then.
   bool ran = false;
   TextGrid Grid;
+  // [column] where the grid's texts sit.
+  std::vector<ColumnAlignment> alignments;
   // The record number (1-based) behind each row, in the order the rows were added,
   // and the list kept for the next Combo Search.
   FoundList ResultRecords;
