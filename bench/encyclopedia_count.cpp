@@ -4,9 +4,12 @@
 // later; one season in forty stored twice, the copy with fewer at-bats), beside one
 // plain read and decode of the player file, so a profiler can set them side by side:
 //   encyclopedia_bench
-// The season list is refreshed twice with the window's filter left as it opens
-// (Batting, Replay): the first refresh decodes the file into the cache, the second
-// reads the cache; both reach the row limit and restart with raised at-bats.
+// The season list is refreshed twice in the Pitching layout over the replay lines,
+// the filter otherwise as the window opens: the first refresh decodes the file into
+// the cache, the second reads the cache. The 25,000 pitching seasons reach the row
+// limit, so each refresh restarts with the innings minimum raised until fewer than
+// 10,000 rows are left (the batting layout, whose generated at-bats all lie close
+// together, would raise its minimum past every season and show none).
 // bench/count_instructions.sh <build> careers, <build> clean and <build> seasons run
 // it under callgrind. The encyclopedia is written fresh in a scratch data root, without an
 // extras file (the build then reads every season's extras as empty).
@@ -99,14 +102,15 @@ std::int64_t MakeEncyclopedia(const fs::path& file) {
 
 // One Refresh of the Player-Stats list as the window does it: the cached seasons (read
 // and decoded when the file is new to the cache), then the display over them. The
-// rows shown and the at-bats minimum the row limit raised come back through the
+// rows shown and the innings minimum the row limit raised come back through the
 // arguments.
 [[gnu::noinline]] void RefreshSeasons(bb::Program& p, const bb::Encyclopedia& e, int& rows, std::string& minimum) {
   bb::EncFilter f;
+  f.ReportList = static_cast<int>(bb::SeasonLayout::Pitching);
   f.Zlist = 1;
   const bb::PlayerSeasonDisplay d = bb::SeasonDisplayPlayer(p, f, {}, true, bb::CachedPlayerSeasons(p, e));
   rows = d.Grid.Rows() - 1;
-  minimum = d.filter.ABText;
+  minimum = d.filter.IPText;
 }
 [[gnu::noinline]] void FirstRefresh(bb::Program& p, const bb::Encyclopedia& e, int& rows, std::string& minimum) {
   RefreshSeasons(p, e, rows, minimum);
@@ -141,7 +145,7 @@ int main() {
   std::string firstMinimum, againMinimum;
   bench::FirstRefresh(p, e, firstRows, firstMinimum);
   bench::CachedRefresh(p, e, againRows, againMinimum);
-  std::printf("season list: %d rows (AB minimum %s), again from the cache %d rows (AB minimum %s)\n", firstRows,
+  std::printf("season list: %d rows (IP minimum %s), again from the cache %d rows (IP minimum %s)\n", firstRows,
               firstMinimum.c_str(), againRows, againMinimum.c_str());
   std::string built, cleaned;
   bench::CareerBuild(p, built);
