@@ -123,13 +123,18 @@
 #
 #   bench/count_instructions.sh [build-dir] careers
 #   bench/count_instructions.sh [build-dir] clean
-#   bench/count_instructions.sh [build-dir] seasons
 #
-# count the encyclopedia's career build (BuildCareerEnc), its Clean and the
-# Player-Stats season list refreshed twice (the first decoding the file into the
-# cache, the second from the cache) over a generated encyclopedia of 100,000 seasons
-# and 20,000 careers (encyclopedia_bench): one callgrind run each, one read and decode
-# of the player file against the build, the Clean or each refresh, and their ratios.
+# count the encyclopedia's career build (BuildCareerEnc) and its Clean over a
+# generated encyclopedia of 100,000 seasons and 20,000 careers (encyclopedia_bench):
+# one callgrind run each, one read and decode of the player file against the build
+# or the Clean, and their ratio.
+#   bench/count_instructions.sh [build-dir] views
+#
+# counts the encyclopedia window's season views over the same generated encyclopedia
+# (encyclopedia_bench views): one callgrind run, one read and decode of the player
+# file, the Player-Stats list refreshed twice (the first decoding the file into the
+# window's cache, the second from it) and the Player-Records book from the cache, each
+# with its ratio to the read.
 #   bench/count_instructions.sh [build-dir] spreadsheet
 #
 # counts the player spreadsheet import of a 5,000-row sheet into a generated league of
@@ -243,10 +248,19 @@ case "${2:-}" in
     "season import" "import / read" ;;
   careers) count_pair encyclopedia_bench 1 build ReadAndDecodePlayerFile "player file read and decoded" CareerBuild \
     "career build" "build / read" ;;
+  views)
+    callgrind_run encyclopedia_bench views
+    a=$(inclusive ReadAndDecodePlayerFile)
+    printf '%s\n' "$(cat "$out/run.txt")"
+    printf 'player file read and decoded instructions %.3f M\n' "$(echo "$a / 1000000" | bc -l)"
+    for pair in "SeasonDisplayFirst:season list, first refresh (decodes into the cache)" \
+      "SeasonDisplayAgain:season list, second refresh (from the cache)" "RecordBookFromCache:record book (from the cache)"; do
+      b=$(inclusive "${pair%%:*}")
+      printf '%s instructions %.3f M, %.3f of the read\n' "${pair#*:}" "$(echo "$b / 1000000" | bc -l)" "$(echo "$b / $a" | bc -l)"
+    done
+    exit 0 ;;
   clean) count_pair encyclopedia_bench 1 clean ReadAndDecodePlayerFile "player file read and decoded" CleanRun \
     "Clean" "clean / read" ;;
-  seasons) count_against encyclopedia_bench ReadAndDecodePlayerFile "player file read and decoded" FirstRefresh \
-    "first refresh (file decoded into the cache)" CachedRefresh "second refresh (from the cache)" ;;
   daygames) count_pair day_game_list_bench 1 build ReadTheScheduleFiles "schedules of 1935-2013 read item by item" \
     BuildTheList "day-game list built" "build / read" ;;
   classicpool) count_pair classic_decade_bench 1 pool ReadTheCatalog "catalog read and decoded" ClassicDecadePool \

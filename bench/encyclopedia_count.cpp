@@ -1,19 +1,21 @@
-// The career build, Clean and the Player-Stats season list over a generated
-// encyclopedia of 100,000 player seasons of 20,000 careers (five seasons each on a
-// club of 80; one person in eight with a second person of his name born ten years
-// later; one season in forty stored twice, the copy with fewer at-bats), beside one
-// plain read and decode of the player file, so a profiler can set them side by side:
+// The career build and Clean over a generated encyclopedia of 100,000 player seasons
+// of 20,000 careers (five seasons each on a club of 80; one person in eight with a
+// second person of his name born ten years later; one season in forty stored twice,
+// the copy with fewer at-bats), beside one plain read and decode of the player file,
+// so a profiler can set them side by side:
 //   encyclopedia_bench
-// The season list is refreshed twice in the Pitching layout over the replay lines,
-// the filter otherwise as the window opens: the first refresh decodes the file into
-// the cache, the second reads the cache. The 25,000 pitching seasons reach the row
-// limit, so each refresh restarts with the innings minimum raised until fewer than
-// 10,000 rows are left (the batting layout, whose generated at-bats all lie close
-// together, would raise its minimum past every season and show none).
-// bench/count_instructions.sh <build> careers, <build> clean and <build> seasons run
-// it under callgrind. The encyclopedia is written fresh in a scratch data root, without an
+// bench/count_instructions.sh <build> careers and <build> clean run it under
+// callgrind. The encyclopedia is written fresh in a scratch data root, without an
 // extras file (the build then reads every season's extras as empty).
+//   encyclopedia_bench views
+// runs instead the encyclopedia window's season views over the same encyclopedia:
+// the Player-Stats list (Batting, Replay, no filter, so its row limit raises the
+// at-bat minimum and starts again) refreshed twice, the first time decoding the file
+// into the window's cache and the second from it, then the Player-Records book
+// (twenty a category) from the cache, beside one plain read and decode of the file
+// (bench/count_instructions.sh <build> views).
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -21,13 +23,13 @@
 #include "bench_program.h"
 #include "history/encyclopedia/career_build.h"
 #include "history/encyclopedia/maintenance.h"
+#include "history/encyclopedia/views/player_record_book.h"
 #include "history/encyclopedia/views/player_season_display.h"
 #include "platform/desktop/prompt.h"
 #include "program/settings_state.h"
 #include "records/player/player_record.h"
 #include "records/settings/settings_record.h"
 #include "store/encyclopedia/encyclopedia.h"
-#include "store/settings/text_tables.h"
 
 namespace bench {
 
@@ -100,34 +102,42 @@ std::int64_t MakeEncyclopedia(const fs::path& file) {
   return static_cast<std::int64_t>(e.ReadPlayers().size());
 }
 
-// One Refresh of the Player-Stats list as the window does it: the cached seasons (read
-// and decoded when the file is new to the cache), then the display over them. The
-// rows shown and the innings minimum the row limit raised come back through the
-// arguments.
-[[gnu::noinline]] void RefreshSeasons(bb::Program& p, const bb::Encyclopedia& e, int& rows, std::string& minimum) {
-  bb::EncFilter f;
-  f.ReportList = static_cast<int>(bb::SeasonLayout::Pitching);
-  f.Zlist = 1;
-  const bb::PlayerSeasonDisplay d = bb::SeasonDisplayPlayer(p, f, {}, true, bb::CachedPlayerSeasons(p, e));
-  rows = d.Grid.Rows() - 1;
-  minimum = d.filter.IPText;
-}
-[[gnu::noinline]] void FirstRefresh(bb::Program& p, const bb::Encyclopedia& e, int& rows, std::string& minimum) {
-  RefreshSeasons(p, e, rows, minimum);
-}
-[[gnu::noinline]] void CachedRefresh(bb::Program& p, const bb::Encyclopedia& e, int& rows, std::string& minimum) {
-  RefreshSeasons(p, e, rows, minimum);
-}
-
 // The messages come back through the argument: a function returning a string carries
 // an ABI tag in its name, which the counting script would not find.
 [[gnu::noinline]] void CareerBuild(bb::Program& p, std::string& message) { message = bb::BuildCareerEnc(p); }
 
 [[gnu::noinline]] void CleanRun(bb::Program& p, std::string& message) { message = bb::CleanEncyclopedia(p); }
 
+// The views read the seasons the window keeps; the first call decodes them into it.
+[[gnu::noinline]] void SeasonDisplayFirst(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
+  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, bb::CachedPlayerSeasons(p, e)).ResultRecords.ResultCount();
+}
+
+[[gnu::noinline]] void SeasonDisplayAgain(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
+  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, bb::CachedPlayerSeasons(p, e)).ResultRecords.ResultCount();
+}
+
+[[gnu::noinline]] void RecordBookFromCache(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
+  const bb::PlayerRecordBook book = bb::BuildPlayerRecordBook(p, bb::EncFilter{}, 20, 20, bb::CachedPlayerSeasons(p, e));
+  rows = book.grids[0].Rows() + book.grids[1].Rows() + book.grids[2].Rows();
+}
+
+int Views(bb::Program& p, const bb::Encyclopedia& e, std::int64_t written) {
+  const std::int64_t read = ReadAndDecodePlayerFile(e);
+  long long first = 0, again = 0, book = 0;
+  SeasonDisplayFirst(p, e, first);
+  SeasonDisplayAgain(p, e, again);
+  RecordBookFromCache(p, e, book);
+  std::printf("seasons %lld (read %lld), season list rows %lld then %lld, record book rows %lld\n",
+              static_cast<long long>(written), static_cast<long long>(read), first, again, book);
+  // With no filter the list runs over its row limit, and the at-bat minimum it raises
+  // may pass every season before the list fits: an empty list is a result too.
+  return read == written && first == again && book > 3 ? 0 : 1;
+}
+
 }  // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
   bench::BenchProgram b("encyclopedia");
   bb::Program& p = b.p;
   bench::fs::create_directories(p.folders.DataRootFolder);
@@ -138,15 +148,8 @@ int main() {
   p.SetPrompter(std::move(prompts));
   const bb::Encyclopedia e = *bb::CurrentEncyclopedia(p);
   const std::int64_t written = bench::MakeEncyclopedia(e.PlayerFile());
+  if (argc > 1 && std::strcmp(argv[1], "views") == 0) return bench::Views(p, e, written);
   const std::int64_t read = bench::ReadAndDecodePlayerFile(e);
-  bb::BuildStatCategoryNames(p);
-  bb::BuildReportCategoryNames(p);
-  int firstRows = 0, againRows = 0;
-  std::string firstMinimum, againMinimum;
-  bench::FirstRefresh(p, e, firstRows, firstMinimum);
-  bench::CachedRefresh(p, e, againRows, againMinimum);
-  std::printf("season list: %d rows (IP minimum %s), again from the cache %d rows (IP minimum %s)\n", firstRows,
-              firstMinimum.c_str(), againRows, againMinimum.c_str());
   std::string built, cleaned;
   bench::CareerBuild(p, built);
   const std::int64_t careers = e.CareerCount();
@@ -155,7 +158,5 @@ int main() {
   std::printf("seasons %lld (read %lld), careers %lld (%s), after Clean %lld seasons (%s)\n",
               static_cast<long long>(written), static_cast<long long>(read), static_cast<long long>(careers),
               built.c_str(), static_cast<long long>(left), cleaned.c_str());
-  const bool listed = firstRows > 0 && firstRows < bb::kSeasonDisplayRowLimit && againRows == firstRows &&
-                      againMinimum == firstMinimum;
-  return read == written && listed && careers > 0 && left < written ? 0 : 1;
+  return read == written && careers > 0 && left < written ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
@@ -28,7 +29,7 @@
 #include "history/encyclopedia/views/player_record_book.h"
 #include "history/encyclopedia/views/player_season_display.h"
 #include "history/encyclopedia/views/player_season_report.h"
-#include "platform/grid/aligned_grid_model_qt.h"
+#include "history/encyclopedia/views/team_season_display.h"
 #include "platform/grid/text_grid_model_qt.h"
 #include "platform/desktop/prompt.h"
 #include "platform/text/record_text_qt.h"
@@ -79,6 +80,19 @@ class ZTEncyclopedia : public QDialog {
   void showEvent(QShowEvent* event) override {
     QDialog::showEvent(event);
     if (!event->spontaneous()) Activate();
+  }
+  // A grid's widths are fitted to the room its view shows. A display fills its grid
+  // before the view has taken up the new rows: the vertical scroll bar that a long
+  // list brings comes only afterwards and narrows the room, which would cut the last
+  // column. So a grid is fitted again whenever its view's room changes width (also
+  // when the window is resized).
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize)
+      for (std::size_t k = 0; k < views_.size(); ++k)
+        if (views_[k]->viewport() == watched && static_cast<QResizeEvent*>(event)->oldSize().width() !=
+                                                    static_cast<QResizeEvent*>(event)->size().width())
+          ShowTextGridLayout(views_[k], models_[k]->Grid());
+    return QDialog::eventFilter(watched, event);
   }
 
  private:
@@ -326,7 +340,8 @@ class ZTEncyclopedia : public QDialog {
         TextGrid heading;
         heading.Reset(1, 5);
         heading.Cell(0, 1) = kRecordGrids[g];
-        heading.columnWidths = {900, 3800, 900, 1100, 60};
+        heading.columnWidths = {800, 3200, 750, 800, 0};
+        heading.fixedForeColor = static_cast<std::uint32_t>(Rgb(255, 255, 255));
         models_.back()->Set(heading);
         ShowTextGridLayout(view, heading);
         row->addWidget(view);
@@ -348,15 +363,9 @@ class ZTEncyclopedia : public QDialog {
   QTableView* NewGrid(const char* name) {
     TextGridModel* model = nullptr;
     QTableView* view = NewReportGridView(this, model, name);
-    if (std::string(name) == "Grid") {
-      // The season list's columns sit as its display says.
-      TextGridModel* plain = model;
-      model = new AlignedTextGridModel(view);
-      view->setModel(model);
-      delete plain;
-    }
     models_.push_back(model);
     views_.push_back(view);
+    view->viewport()->installEventFilter(this);
     if (std::string(name) == "Grid" || std::string(name) == "TeamGrid")
       connect(view, &QTableView::clicked, this, [this, model, view](const QModelIndex& i) {
         TextGrid g = model->Grid();
@@ -395,6 +404,12 @@ class ZTEncyclopedia : public QDialog {
         p_.Prompt().SetBusy(true);
         ViewPrintPlayerStats(p_, models_[0]->Grid(),
                              {stats_->currentIndex(), shownLayout_, seasonCareer_->currentIndex(), multiRow_});
+        p_.Prompt().SetBusy(false);
+        return;
+      }
+      if (tabs_->currentIndex() == 1 && shownTeamView_ >= 0) {
+        p_.Prompt().SetBusy(true);
+        ViewPrintTeamStats(p_, models_[1]->Grid(), {shownTeamView_, seasonCareer_->currentIndex(), multiRow_});
         p_.Prompt().SetBusy(false);
         return;
       }
@@ -556,7 +571,7 @@ class ZTEncyclopedia : public QDialog {
     // Careers list no team abbreviations.
     AbbreviationBoxes(tab <= 3 && f.SeasonCareerList == 0);
     records_->setText(kNotBuilt);
-    const bool built = (tab == 0 && f.SeasonCareerList == 0) || tab == 2;
+    const bool built = (tab == 0 && f.SeasonCareerList == 0) || tab == 1 || tab == 2;
     if (!built) {
       found_.Clear();
       found_.kind = tab == 1 ? FoundKind::TeamSeasons : f.SeasonCareerList == 1 ? FoundKind::Careers : FoundKind::PlayerSeasons;
@@ -573,6 +588,7 @@ class ZTEncyclopedia : public QDialog {
   // The display of a tab, where one is built.
   void Display(int tab) {
     if (tab == 0 && seasonCareer_->currentIndex() == 0) ShowPlayerSeasons();
+    if (tab == 1) ShowTeamSeasons();
     if (tab == 2) ShowPlayerRecords();
   }
   void ShowPlayerRecords() {
@@ -602,9 +618,7 @@ class ZTEncyclopedia : public QDialog {
     static const std::vector<PlayerRecord> none;
     const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
     EncFilter f = Filter();
-    p_.Prompt().SetBusy(true);
     const PlayerSeasonDisplay d = SeasonDisplayPlayer(p_, f, found_, refreshDone_, e ? CachedPlayerSeasons(p_, *e) : none);
-    p_.Prompt().SetBusy(false);
     if (!d.ran) return;
     found_ = d.ResultRecords;
     multiRow_ = d.MultiRowResult;
@@ -620,13 +634,40 @@ class ZTEncyclopedia : public QDialog {
     const int factor = std::max(1, static_cast<int>(std::lround(views_[0]->font().pointSizeF() / 9.0)));
     for (int& w : g.columnWidths) w *= factor;
     models_[0]->Set(g);
-    static_cast<AlignedTextGridModel*>(models_[0])->SetAlignments(d.alignments);
     ShowTextGridLayout(views_[0], g);
     if (auto* note = findChild<QLabel*>("NotBuiltLabel0")) note->hide();
     records_->setText(Q(d.RecordsFoundLabel));
     records_->setStyleSheet(d.labelRed ? "background-color: red;" : "background-color: white;");
     records_->show();
     csv_->setEnabled(true);
+  }
+  void ShowTeamSeasons() {
+    static const std::vector<TeamRecord> none;
+    const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
+    p_.Prompt().SetBusy(true);
+    const TeamSeasonDisplay d = SeasonDisplayTeam(p_, Filter(), found_, refreshDone_, e ? CachedTeamSeasons(p_, *e) : none);
+    p_.Prompt().SetBusy(false);
+    if (!d.ran) return;
+    found_ = d.ResultRecords;
+    multiRow_ = d.MultiRowResult;
+    shownTeamView_ = d.filter.ReportList;
+    // The boxes the display rewrote.
+    stats_->setCurrentIndex(d.filter.Zlist);
+    report_->setCurrentIndex(d.filter.ReportList);
+    minimums_[16]->setText(Q(d.filter.AvgText));
+    TextGrid g = d.Grid;
+    // The widths are the list's at a grid 16,667 twips wide, then follow the grid's font.
+    // The grid fills its tab's page, which is laid out only once it shows, so the tabs'
+    // width stands for its own.
+    const double share = tabs_->width() * 15 * 0.00006;
+    const int factor = std::max(1, static_cast<int>(std::lround(views_[1]->font().pointSizeF() / 9.0)));
+    for (int& w : g.columnWidths) w = static_cast<int>(std::lround(w * share)) * factor;
+    models_[1]->Set(g);
+    ShowTextGridLayout(views_[1], g);
+    if (auto* note = findChild<QLabel*>("NotBuiltLabel1")) note->hide();
+    records_->setText(Q(d.RecordsFoundLabel));
+    records_->setStyleSheet("background-color: white;");
+    records_->show();
   }
   void SeasonClicked(int index) {
     EncFilter f = Filter();
@@ -669,6 +710,8 @@ class ZTEncyclopedia : public QDialog {
   // What the Player-Stats grid shows: its layout (-1 before the first display) and
   // whether it holds more than one row.
   int shownLayout_ = -1;
+  // The view the Team-Stats grid shows (-1 before its first display).
+  int shownTeamView_ = -1;
   bool multiRow_ = false;
 };
 

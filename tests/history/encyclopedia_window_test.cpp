@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +59,12 @@ void WhenNamedShown(const QString& name, std::function<void(QWidget&)> steps, in
     steps(*w);
   });
 }
+
+// Closes the window when the steps end, however they end.
+struct CloseAtEnd {
+  QWidget& w;
+  ~CloseAtEnd() { w.close(); }
+};
 
 std::string label(QWidget& w) { return w.findChild<QLabel*>("RecordsFoundLabel")->text().toStdString(); }
 
@@ -167,10 +175,7 @@ TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
   BuildStatCategoryNames(p);
   Open([this, &p](QWidget& w) {
     // Closed whatever the checks found, so a failed one cannot leave it open.
-    struct Closer {
-      QWidget& w;
-      ~Closer() { w.close(); }
-    } closer{w};
+    const CloseAtEnd closer{w};
     auto* grid = ChildNamed<QTableView>(&w, "Grid");
     auto* model = static_cast<TextGridModel*>(grid->model());
     ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(1);  // the seasons' figures are replay figures
@@ -181,14 +186,12 @@ TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
     EXPECT_FALSE(prompts->Busy());
     const TextGrid& g = model->Grid();
     ASSERT_EQ(g.Rows(), 5) << label(w);  // heading, three seasons, TOT
-    // The view draws the numbers at the right, the name and the position at the left.
-    auto side = [model](int row, int column) {
-      return model->data(model->index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+    // The year stands at the right, the position (column 3) at the left.
+    auto right = [model](int row, int column) {
+      return (model->data(model->index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight) != 0;
     };
-    EXPECT_EQ(side(1, 0), Qt::AlignLeft);
-    EXPECT_EQ(side(1, 2), Qt::AlignRight);
-    EXPECT_EQ(side(1, 3), Qt::AlignLeft);
-    EXPECT_EQ(side(1, 6), Qt::AlignRight);
+    EXPECT_TRUE(right(1, 2));
+    EXPECT_FALSE(right(1, 3));
     EXPECT_EQ(g.Cell(1, 0), "One,Al");
     EXPECT_EQ(g.Cell(3, 2), "1952");
     EXPECT_EQ(g.Cell(4, 2), "TOT");
@@ -222,15 +225,22 @@ TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
 TEST_F(EncyclopediaWindowTest, PlayerRecordsTabShowsTheRecordBook) {
   Program& p = t.p();
   Open([&p](QWidget& w) {
-    struct Closer {
-      QWidget& w;
-      ~Closer() { w.close(); }
-    } closer{w};
+    const CloseAtEnd closer{w};
     ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(1);
     ChildNamed<QComboBox>(&w, "MaxRecordList")->setCurrentIndex(1);  // two a list
     ChildNamed<QTabWidget>(&w, "EncTab")->setCurrentIndex(2);
-    auto* batting = static_cast<TextGridModel*>(ChildNamed<QTableView>(&w, "RecordGrid0")->model());
+    QTableView* view = ChildNamed<QTableView>(&w, "RecordGrid0");
+    auto* batting = static_cast<TextGridModel*>(view->model());
     const TextGrid& g = batting->Grid();
+    // The heading reads white on black, and once the page is laid out the columns fit
+    // the grid's width (they were fitted while the page had not shown yet).
+    QApplication::processEvents();
+    const QModelIndex heading = batting->index(0, 1);
+    EXPECT_EQ(batting->data(heading, Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));
+    EXPECT_EQ(batting->data(heading, Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 0));
+    // The year column ends inside the view (the fitting fills the room to the pixel).
+    EXPECT_LE(view->horizontalScrollBar()->maximum(), 1);
+    EXPECT_GE(view->columnWidth(3), view->fontMetrics().horizontalAdvance("1950"));
     ASSERT_GE(g.Rows(), 4);
     EXPECT_EQ(g.Cell(0, 1), "Player Batting");
     EXPECT_EQ(g.Cell(1, 1), "Hits " + std::string(99, '-'));
@@ -244,6 +254,47 @@ TEST_F(EncyclopediaWindowTest, PlayerRecordsTabShowsTheRecordBook) {
     ASSERT_GE(report.size(), 4u);
     EXPECT_EQ(report[0], "Replay Records");
     EXPECT_EQ(report[4].rfind("    75 Al One", 0), 0u);
+  });
+}
+
+// The Team-Stats tab lists the team seasons (the replay's, "Real" switched), the
+// figures at the right; View/Print writes the list.
+TEST_F(EncyclopediaWindowTest, TeamStatsTabListsTheTeamSeasons) {
+  Program& p = t.p();
+  TeamRecord boston = test::TeamSeasonRecord("Boston", "BOS", 1950, 90, 64);
+  boston.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(2, 2))].AtBats = 5400;
+  boston.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(2, 2))].BaseHits = 1500;
+  TeamRecord chicago = test::TeamSeasonRecord("Chicago", "CHI", 1951, 70, 84);
+  chicago.TeamBattingLines[static_cast<std::size_t>(TeamLineIndex(1, 2))].AtBats = 5000;
+  test::WriteTeamSeasons(*CurrentEncyclopedia(p), {chicago, boston, test::TeamSeasonRecord("Idle", "IDL", 1950, 0, 0)});
+  Open([&p](QWidget& w) {
+    const CloseAtEnd closer{w};
+    ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(0);
+    ChildNamed<QComboBox>(&w, "ReportList")->setCurrentIndex(0);
+    ChildNamed<QTabWidget>(&w, "EncTab")->setCurrentIndex(1);
+    QTableView* view = ChildNamed<QTableView>(&w, "TeamGrid");
+    auto* model = static_cast<TextGridModel*>(view->model());
+    const TextGrid& g = model->Grid();
+    ASSERT_EQ(g.Rows(), 4);  // heading, two seasons, TOT
+    EXPECT_EQ(g.Cell(0, 1), "Batting");
+    EXPECT_EQ(g.Cell(1, 1), "Boston");
+    EXPECT_EQ(g.Cell(2, 1), "Chicago");
+    EXPECT_EQ(g.Cell(3, 2), "TOT");
+    EXPECT_EQ(label(w), " 2 Records Found ");
+    EXPECT_EQ(ChildNamed<QComboBox>(&w, "Zlist")->currentIndex(), 1);
+    EXPECT_TRUE(ChildNamed<QLabel>(&w, "NotBuiltLabel1")->isHidden());
+    EXPECT_EQ(model->data(model->index(1, 6), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_FALSE(model->data(model->index(1, 1), Qt::TextAlignmentRole).isValid());
+    ChildNamed<QPushButton>(&w, "Command3")->click();
+    const std::vector<std::string> report = ReadLines(p.LeagueFile("VPC.txt"));
+    ASSERT_GE(report.size(), 4u);
+    EXPECT_EQ(report[0].rfind("     Batting", 0), 0u);
+    EXPECT_EQ(report[1].rfind("1950 Boston", 0), 0u);
+    // A filter narrows the list on Refresh.
+    ChildNamed<QLineEdit>(&w, "FirstText")->setText("chi");
+    ChildNamed<QPushButton>(&w, "Command2")->click();
+    ASSERT_EQ(model->Grid().Rows(), 2);
+    EXPECT_EQ(model->Grid().Cell(1, 1), "Chicago");
   });
 }
 

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/grid/aligned_grid_model_qt.h"
 #include "platform/grid/text_grid.h"
 #include "platform/grid/text_grid_model_qt.h"
 
@@ -104,47 +103,6 @@ TEST(TextGridLayout, AValueWiderThanItsColumnTakesRoomFromTheOthers) {
   const int noteShown = view.viewport()->width() - edge.widths[0] - edge.widths[1];
   EXPECT_GE(noteShown, (view.viewport()->width() - 130) / 2);
   EXPECT_LE(edge.total, 730);
-}
-
-// A column's alignment as the model tells the view: a general column puts plain
-// numbers at the right and other texts at the left; a grid that sets none leaves the
-// view's own (no alignment given).
-TEST(TextGridLayout, TheModelTellsEachCellItsColumnsAlignment) {
-  TextGrid grid;
-  grid.Reset(2, 6);
-  grid.Cell(0, 0) = "  AB";
-  grid.Cell(1, 0) = "502";
-  grid.Cell(1, 1) = "Browning,Pete";
-  grid.Cell(1, 2) = "  SS";
-  grid.Cell(1, 3) = "12";
-  grid.Cell(1, 4) = "x";
-  grid.Cell(1, 5) = " .378";
-  AlignedTextGridModel model;
-  model.Set(grid);
-  model.SetAlignments({ColumnAlignment::General, ColumnAlignment::General, ColumnAlignment::Left,
-                       ColumnAlignment::Centre, ColumnAlignment::Right});
-  auto side = [&model](int row, int column) {
-    const QVariant v = model.data(model.index(row, column), Qt::TextAlignmentRole);
-    return v.isValid() ? static_cast<int>(v.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask) : -1;
-  };
-  const struct {
-    int row, column, side;
-  } cases[] = {
-      {0, 0, Qt::AlignLeft},     // a heading text in a general column
-      {1, 0, Qt::AlignRight},    // a number in a general column
-      {1, 1, Qt::AlignLeft},     // a name in a general column
-      {1, 2, Qt::AlignLeft},     // left whatever it holds
-      {1, 3, Qt::AlignHCenter},  // centred
-      {1, 4, Qt::AlignRight},    // right whatever it holds
-      {1, 5, -1},                // past the alignments given: the view's own
-  };
-  for (const auto& c : cases) EXPECT_EQ(side(c.row, c.column), c.side) << c.row << "," << c.column;
-  EXPECT_TRUE(model.data(model.index(1, 0), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignVCenter);
-  // The other roles are the plain model's.
-  EXPECT_EQ(model.data(model.index(1, 1), Qt::DisplayRole).toString().toStdString(), "Browning,Pete");
-  // With a heading row the view's rows start below it, and the alignments follow.
-  model.SetHeadingRow(true);
-  EXPECT_EQ(side(0, 0), Qt::AlignRight);
 }
 
 }  // namespace

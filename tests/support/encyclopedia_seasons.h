@@ -85,6 +85,31 @@ inline void WriteSeasons(const Encyclopedia& e, const std::vector<PlayerRecord>&
   WriteWholeFile(e.ExtrasFile(), extras);
 }
 
+// A team season as an encyclopedia keeps it: city, abbreviation, year and replay
+// won-lost (in use; a playoff copy carries the playoff marker).
+inline TeamRecord TeamSeasonRecord(const std::string& city, const std::string& abbreviation, int year, int wins,
+                                   int losses, bool playoff = false) {
+  TeamRecord r;
+  r.TeamCity = city;
+  r.TeamAbbreviation = abbreviation;
+  r.TeamSeasonYear = static_cast<std::int16_t>(year);
+  r.TeamInUse = 1;
+  r.ReplayWins = static_cast<std::int16_t>(wins);
+  r.ReplayLosses = static_cast<std::int16_t>(losses);
+  r.EncyclopediaTeamMarker = playoff ? kTeamPlayoffMark : std::uint8_t{0};
+  return r;
+}
+
+// The team seasons written as the encyclopedia's team-season file.
+inline void WriteTeamSeasons(const Encyclopedia& e, const std::vector<TeamRecord>& teams) {
+  Bytes all;
+  for (const TeamRecord& t : teams) {
+    const Bytes b = EncodeTeamRecord(t);
+    all.insert(all.end(), b.begin(), b.end());
+  }
+  WriteWholeFile(e.TeamFile(), all);
+}
+
 // A season folder written through the codecs: teams, managers' playoff results,
 // players with extras and playoff records, and the one-division option.
 struct SeasonFolderWriter {

@@ -69,6 +69,23 @@ struct EncFilter {
       LOSSText, SAVEText, CGtext, AvgText, ERAText, FldGText, FldEText;
   int PositionList = 0;
 };
+// What a list display of the window (player seasons, team seasons) gives back.
+struct EncListDisplay {
+  // False when Combo Search is checked before the window's first Refresh: nothing
+  // changes then.
+  bool ran = false;
+  TextGrid Grid;
+  // The record number (1-based) behind each row, in the order the rows were added,
+  // and the list kept for the next Combo Search.
+  FoundList ResultRecords;
+  std::vector<std::int64_t> PreviousResultRecords;
+  bool ResultLimitReached = false;
+  bool MultiRowResult = false;
+  std::string RecordsFoundLabel;
+  // The filter with the boxes the display rewrote.
+  EncFilter filter;
+};
+
 // The filter as the settings keep it (names, abbreviations, years, the three lists).
 EncFilter LoadEncFilter(const Program& p);
 // Stores the kept part of `f` in the settings and saves them.

@@ -166,6 +166,11 @@ void TextGrid::Reset(int rows, int columns) {
   hiddenColumns.clear();
   cellColours.clear();
   sortKeyColumns.clear();
+  rightAlignedColumns.clear();
+}
+
+bool TextGrid::ColumnRightAligned(int column) const {
+  return column >= 0 && U(column) < rightAlignedColumns.size() && rightAlignedColumns[U(column)] != 0;
 }
 
 int TextGrid::AddRow() {

@@ -38,9 +38,12 @@ struct TextGrid {
   // itself), so a shown column of formatted amounts can sort by a hidden column of
   // plain digits.
   std::vector<int> sortKeyColumns;
+  // [column] 1 = the column's cells below the fixed rows stand at the right (a column
+  // of figures); 0 or missing: at the left.
+  std::vector<std::uint8_t> rightAlignedColumns;
 
-  // `rows` empty rows of `columns` cells; hidden marks, colours and sort keys are
-  // cleared.
+  // `rows` empty rows of `columns` cells; hidden marks, colours, sort keys and
+  // alignments are cleared.
   void Reset(int rows, int columns);
   // A new empty row at the end; its index.
   int AddRow();
@@ -60,6 +63,7 @@ struct TextGrid {
   void SetColours(int row, int column, CellColours colours);
   // Sorts by `column` compare the texts of `keyColumn` instead.
   void SetSortKey(int column, int keyColumn);
+  bool ColumnRightAligned(int column) const;
   int SortKeyOf(int column) const;
 
   // The rows from `firstRow` on ordered by `column`: texts that read as numbers

@@ -183,6 +183,10 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
     const auto c = static_cast<std::size_t>(column);
     return c < cells.size() ? QString::fromStdString(Cp1252ToUtf8(cells[c])) : QString();
   }
+  if (role == Qt::TextAlignmentRole) {
+    if (row < grid_.fixedRows || !grid_.ColumnRightAligned(column)) return {};
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+  }
   if (role != Qt::BackgroundRole && role != Qt::ForegroundRole) return {};
   const bool back = role == Qt::BackgroundRole;
   const CellColours own = grid_.Colours(row, column);

@@ -47,12 +47,19 @@ std::vector<Record> ReadAll(const fs::path& file, std::size_t length, Decode dec
   return out;
 }
 
-struct SeasonCache {
+// A file's records decoded once, with what tells whether the file changed since.
+template <class Record>
+struct RecordsCache {
   std::string path;
   std::uintmax_t size = 0;
   std::int64_t modified = -1;
   bool valid = false;
-  std::vector<PlayerRecord> seasons;
+  std::vector<Record> records;
+};
+// The player and the team seasons of the current encyclopedia, kept in one slot.
+struct EncyclopediaRecordsCache {
+  RecordsCache<PlayerRecord> players;
+  RecordsCache<TeamRecord> teams;
 };
 
 std::int64_t ModifiedStamp(const fs::path& file) {
@@ -184,19 +191,28 @@ std::string EncyclopediaBusyRefusal(const Program& p) {
   return "A game is in progress. Finish or end it before changing the encyclopedia.";
 }
 
-const std::vector<PlayerRecord>& CachedPlayerSeasons(Program& p, const Encyclopedia& e) {
-  SeasonCache& c = p.caches.Of<SeasonCache>(ProgramCache::kEncyclopediaSeasons);
-  const fs::path file = e.PlayerFile();
+template <class Record, class Read>
+const std::vector<Record>& CachedRecords(RecordsCache<Record>& c, const fs::path& file, Read read) {
   const std::uintmax_t size = FileLength(file);
   const std::int64_t modified = ModifiedStamp(file);
   if (!c.valid || c.path != file.string() || c.size != size || c.modified != modified) {
-    c.seasons = e.ReadPlayers();
+    c.records = read();
     c.path = file.string();
     c.size = size;
     c.modified = modified;
     c.valid = true;
   }
-  return c.seasons;
+  return c.records;
+}
+
+const std::vector<PlayerRecord>& CachedPlayerSeasons(Program& p, const Encyclopedia& e) {
+  auto& c = p.caches.Of<EncyclopediaRecordsCache>(ProgramCache::kEncyclopediaSeasons);
+  return CachedRecords(c.players, e.PlayerFile(), [&e] { return e.ReadPlayers(); });
+}
+
+const std::vector<TeamRecord>& CachedTeamSeasons(Program& p, const Encyclopedia& e) {
+  auto& c = p.caches.Of<EncyclopediaRecordsCache>(ProgramCache::kEncyclopediaSeasons);
+  return CachedRecords(c.teams, e.TeamFile(), [&e] { return e.ReadTeams(); });
 }
 
 void DropEncyclopediaCaches(Program& p) {

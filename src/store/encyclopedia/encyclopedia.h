@@ -108,6 +108,8 @@ std::string EncyclopediaBusyRefusal(const Program& p);
 // The player seasons decoded once and kept while the file stays as it was (its
 // length and modification time) and no change of this program was committed.
 const std::vector<PlayerRecord>& CachedPlayerSeasons(Program& p, const Encyclopedia& e);
+// The team seasons, kept the same way (in the same cache slot).
+const std::vector<TeamRecord>& CachedTeamSeasons(Program& p, const Encyclopedia& e);
 
 // A change of an encyclopedia's files, committed in one journal of its folder.
 class EncyclopediaChange {

@@ -135,9 +135,6 @@ TEST_F(PlayerSeasons, TheBattingRowTheTotalsAndTheLabel) {
   EXPECT_EQ(g.Cell(0, 0), "Batting");
   EXPECT_EQ(g.fixedForeColor, 0xFFFFFFu);
   EXPECT_EQ(g.fixedBackColor, 0u);
-  // The position column sits at the left; the others lay out as numbers or texts.
-  for (int c = 0; c < g.Columns(); ++c)
-    EXPECT_EQ(d.alignments.at(static_cast<std::size_t>(c)), c == 3 ? ColumnAlignment::Left : ColumnAlignment::General) << c;
   EXPECT_EQ(g.Cell(0, 4), "     G");
   EXPECT_EQ(g.Cell(0, 5), "    PA");
   EXPECT_EQ(g.Cell(0, 8), "   2B");

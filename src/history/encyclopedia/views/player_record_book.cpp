@@ -209,7 +209,10 @@ struct Builder {
     for (int g = 0; g < 3; ++g) {
       TextGrid& grid = book.grids[static_cast<std::size_t>(g)];
       grid.Reset(1, 5);
-      grid.columnWidths = {900, 3800, 900, 1100, 60};
+      // Three grids side by side in the window's width: value, name, team, year.
+      grid.columnWidths = {800, 3200, 750, 800, 0};
+      grid.fixedForeColor = static_cast<std::uint32_t>(Rgb(255, 255, 255));
+      grid.fixedBackColor = 0;
       grid.hiddenColumns.assign(5, 0);
       grid.hiddenColumns[4] = 1;
       grid.Cell(0, 1) = kGridHeadings[g];

@@ -33,23 +33,6 @@ std::string N(long long v) { return BareText(v); }
 std::string Fixed3(double v) { return FormatNumber(v, "#.000"); }
 std::string Upper(const std::string& s) { return UpperCp1252(Trim(s)); }
 
-// A built-in data layout's categories, by its name, from the settings (the built-in
-// layouts are written there again at every settings load).
-std::vector<int> LayoutCategories(const Program& p, const std::string& name) {
-  const SettingsRecord& r = p.settings->record;
-  std::vector<int> out;
-  for (int layout = 0; layout < kBuiltInDataLayoutCount; ++layout) {
-    if (Trim(r.Get(setting::DataLayoutNames, static_cast<std::size_t>(layout))) != name) continue;
-    for (int column = 1; column < setting::kDataLayoutColumns; ++column) out.push_back(ReportColumnLayout(r, layout, column));
-    break;
-  }
-  return out;
-}
-std::string Abbreviation(const Program& p, int category) {
-  const auto& t = p.settings->tables.StatCategoryAbbreviations;
-  return category >= 0 && static_cast<std::size_t>(category) < t.size() ? Trim(t[static_cast<std::size_t>(category)]) : "";
-}
-
 // The heading row of a layout and its nominal widths.
 void Headings(const Program& p, SeasonLayout layout, TextGrid& g) {
   const int columns = kColumns[static_cast<int>(layout)];
@@ -62,32 +45,37 @@ void Headings(const Program& p, SeasonLayout layout, TextGrid& g) {
     g.Cell(0, c) = text;
     g.columnWidths[static_cast<std::size_t>(c)] = width;
   };
+  // The year and the figures stand at the right; the name, the team, the position and
+  // the ratings' texts at the left.
+  if (layout == SeasonLayout::Batting || layout == SeasonLayout::Pitching || layout == SeasonLayout::Fielding) {
+    g.rightAlignedColumns.assign(static_cast<std::size_t>(columns), 1);
+    for (int c : {0, 1, 3}) g.rightAlignedColumns[static_cast<std::size_t>(c)] = 0;
+  } else {
+    g.rightAlignedColumns.assign(static_cast<std::size_t>(columns), 0);
+    g.rightAlignedColumns[2] = 1;
+  }
   head(0, kLayoutNames[static_cast<int>(layout)], 1920);
   head(1, "", 490);
   head(2, "", 510);
   head(3, "", 450);
   switch (layout) {
     case SeasonLayout::Batting: {
-      const std::vector<int> cats = LayoutCategories(p, "Expanded Batting");
+      const std::vector<int> cats = BuiltInLayoutCategories(p, "Expanded Batting");
       for (int c = 4; c <= 21; ++c) {
         const std::size_t i = static_cast<std::size_t>(c - 4);
-        const std::string name = i < cats.size() ? Abbreviation(p, cats[i]) : "";
+        const std::string name = i < cats.size() ? CategoryAbbreviation(p, cats[i]) : "";
         static const char* const wide[] = {"G", "AB", "H", "TB", "RBI", "K", "W", "BB", "R", "PA"};
         const bool isWide = std::any_of(std::begin(wide), std::end(wide), [&](const char* w) { return name == w; });
         head(c, (isWide ? "  " : " ") + RightIn(name, 4), isWide ? 540 : 470);
       }
       head(16, "Hb", 350);
-      for (int c = 21; c <= 23; ++c) head(c, "  " + Abbreviation(p, 15 + (c - 21)), 530);
+      for (int c = 21; c <= 23; ++c) head(c, "  " + CategoryAbbreviation(p, 15 + (c - 21)), 530);
       head(24, " OPS", 530);
       break;
     }
     case SeasonLayout::Pitching: {
-      // The categories of what the columns hold (G, GS, CG, IP, H, R, ER, HR, SH, SF,
-      // HP, BB, K, IB allowed, W, L, Pct, Sv, Sho). This program's built-in "Expanded
-      // Pitching" layout lists games finished and others among its first entries, so
-      // its headings would stand over the wrong columns.
-      constexpr int cats[] = {151, 152, 159, 154, 182, 163, 164, 185, 173, 174, 175, 188, 189, 180, 155, 156, 162, 157, 158};
-      for (int c = 4; c <= 22; ++c) head(c, " " + RightIn(Abbreviation(p, cats[c - 4]), 5), 500);
+      const int* cats = kPitchingColumnCategories;
+      for (int c = 4; c <= 22; ++c) head(c, " " + RightIn(CategoryAbbreviation(p, cats[c - 4]), 5), 500);
       g.Cell(0, 7) = "   " + g.Cell(0, 7);
       g.columnWidths[7] = 650;
       head(22, Trim(g.Cell(0, 22)), 450);
@@ -427,22 +415,46 @@ std::string BoxText(double v) { return ShortNumberText(v); }
 
 }  // namespace
 
-bool PassesSeasonNamesTeamsYears(const EncFilter& f, const PlayerRecord& r) {
-  auto prefix = [](const std::string& box, const std::string& name) {
-    const std::string want = Upper(box);
-    return want.empty() || Upper(name).compare(0, want.size(), want) == 0;
-  };
-  if (!prefix(f.LastText, r.LastName) || !prefix(f.FirstText, r.FirstName)) return false;
-  bool anyAbbrev = false, abbrevMatch = false;
+std::vector<int> BuiltInLayoutCategories(const Program& p, const std::string& name) {
+  const SettingsRecord& r = p.settings->record;
+  std::vector<int> out;
+  for (int layout = 0; layout < kBuiltInDataLayoutCount; ++layout) {
+    if (Trim(r.Get(setting::DataLayoutNames, static_cast<std::size_t>(layout))) != name) continue;
+    for (int column = 1; column < setting::kDataLayoutColumns; ++column) out.push_back(ReportColumnLayout(r, layout, column));
+    break;
+  }
+  return out;
+}
+
+std::string CategoryAbbreviation(const Program& p, int category) {
+  const auto& t = p.settings->tables.StatCategoryAbbreviations;
+  return category >= 0 && static_cast<std::size_t>(category) < t.size() ? Trim(t[static_cast<std::size_t>(category)]) : "";
+}
+
+bool NameBoxPasses(const std::string& box, const std::string& name) {
+  const std::string want = Upper(box);
+  return want.empty() || Upper(name).compare(0, want.size(), want) == 0;
+}
+
+bool AbbreviationBoxesPass(const EncFilter& f, const std::string& abbreviation) {
+  bool anyAbbrev = false;
   for (const std::string& a : f.AbbrevText) {
     if (Trim(a).empty()) continue;
     anyAbbrev = true;
-    if (Upper(a) == Upper(r.SeasonTeamAbbreviation)) abbrevMatch = true;
+    if (Upper(a) == Upper(abbreviation)) return true;
   }
-  if (anyAbbrev && !abbrevMatch) return false;
-  if (!Trim(f.FirstYearText).empty() && TextValue(f.FirstYearText) > r.StatYear) return false;
-  if (!Trim(f.LastYearText).empty() && TextValue(f.LastYearText) < r.StatYear) return false;
+  return !anyAbbrev;
+}
+
+bool YearBoxesPass(const EncFilter& f, int year) {
+  if (!Trim(f.FirstYearText).empty() && TextValue(f.FirstYearText) > year) return false;
+  if (!Trim(f.LastYearText).empty() && TextValue(f.LastYearText) < year) return false;
   return true;
+}
+
+bool PassesSeasonNamesTeamsYears(const EncFilter& f, const PlayerRecord& r) {
+  return NameBoxPasses(f.LastText, r.LastName) && NameBoxPasses(f.FirstText, r.FirstName) &&
+         AbbreviationBoxesPass(f, r.SeasonTeamAbbreviation) && YearBoxesPass(f, r.StatYear);
 }
 
 int ComputedClutchRating(const PlayerRecord& r) {
@@ -510,10 +522,6 @@ PlayerSeasonDisplay SeasonDisplayPlayer(Program& p, const EncFilter& given, cons
     else f.ABText = BoxText(TextValue(f.ABText) + 50);
   }
   out.ResultRecords.kind = FoundKind::PlayerSeasons;
-  // Numbers at the right of their cells, names and other texts at the left, and the
-  // position column at the left whatever it holds.
-  out.alignments.assign(static_cast<std::size_t>(out.Grid.Columns()), ColumnAlignment::General);
-  out.alignments[3] = ColumnAlignment::Left;
   out.Grid.SortGeneric(2, true);
   out.MultiRowResult = out.Grid.Rows() - 1 > 1;
   d.Totals();
