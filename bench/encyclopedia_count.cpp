@@ -130,7 +130,9 @@ int Views(bb::Program& p, const bb::Encyclopedia& e, std::int64_t written) {
   RecordBookFromCache(p, e, book);
   std::printf("seasons %lld (read %lld), season list rows %lld then %lld, record book rows %lld\n",
               static_cast<long long>(written), static_cast<long long>(read), first, again, book);
-  return read == written && first > 0 && first == again && book > 3 ? 0 : 1;
+  // With no filter the list runs over its row limit, and the at-bat minimum it raises
+  // may pass every season before the list fits: an empty list is a result too.
+  return read == written && first == again && book > 3 ? 0 : 1;
 }
 
 }  // namespace bench

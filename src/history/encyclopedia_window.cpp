@@ -703,7 +703,9 @@ class ZTEncyclopedia : public QDialog {
     static const std::vector<PlayerRecord> none;
     const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
     EncFilter f = Filter();
+    p_.Prompt().SetBusy(true);
     const PlayerSeasonDisplay d = SeasonDisplayPlayer(p_, f, found_, refreshDone_, e ? CachedPlayerSeasons(p_, *e) : none);
+    p_.Prompt().SetBusy(false);
     if (!d.ran) return;
     found_ = d.ResultRecords;
     multiRow_ = d.MultiRowResult;

@@ -174,15 +174,25 @@ TEST_F(EncyclopediaWindowTest, TheSeasonsListItsClicksAndTheTabsControls) {
 TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
   Program& p = t.p();
   BuildStatCategoryNames(p);
-  Open([&p](QWidget& w) {
+  Open([this, &p](QWidget& w) {
     // Closed whatever the checks found, so a failed one cannot leave it open.
     const CloseAtEnd closer{w};
     auto* grid = ChildNamed<QTableView>(&w, "Grid");
     auto* model = static_cast<TextGridModel*>(grid->model());
     ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(1);  // the seasons' figures are replay figures
+    const int busyBefore = prompts->BusyTimes();
     ChildNamed<QPushButton>(&w, "Command2")->click();
+    // The busy pointer was up during the display and is down after it.
+    EXPECT_GT(prompts->BusyTimes(), busyBefore);
+    EXPECT_FALSE(prompts->Busy());
     const TextGrid& g = model->Grid();
     ASSERT_EQ(g.Rows(), 5) << label(w);  // heading, three seasons, TOT
+    // The year stands at the right, the position (column 3) at the left.
+    auto right = [model](int row, int column) {
+      return (model->data(model->index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight) != 0;
+    };
+    EXPECT_TRUE(right(1, 2));
+    EXPECT_FALSE(right(1, 3));
     EXPECT_EQ(g.Cell(1, 0), "One,Al");
     EXPECT_EQ(g.Cell(3, 2), "1952");
     EXPECT_EQ(g.Cell(4, 2), "TOT");

@@ -1,5 +1,6 @@
 #include "history/encyclopedia/views/player_record_book.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,61 @@ TEST_F(PlayerRecords, ReportLines) {
   EXPECT_EQ(lines.back(), "     3 Al Longname-Beyond-Twen NYY 1950");
   EXPECT_EQ(PlayerRecordReportLines(b.grids, 0)[0], "Real Records");
   EXPECT_EQ(PlayerRecordReportLines(b.grids, 2)[0], "Playoff Records");
+}
+
+// The report file, every line of it, against lines built here from the grids' cells
+// at the report's columns: from positions 1, 42 and 84 the value right-aligned in 6,
+// a blank, the name padded or cut to 23, a blank, the abbreviation padded or cut to 3,
+// a blank, the year padded or cut to 4; a grid without the row leaves its place blank.
+TEST_F(PlayerRecords, TheReportFileLineByLine) {
+  PlayerRecord a = Batter("Fielder-With-A-Long-Name", 480, 151, 40, 12);
+  a.SeasonTeamAbbreviation = "BOSTON";
+  for (const int position : {6, 4}) {
+    FieldingLine& l = a.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))];
+    l.GamesAtPosition = static_cast<std::uint8_t>(position == 6 ? 120 : 20);
+    l.Putouts = 200;
+    l.Assists = 300;
+    l.FieldingErrors = 15;
+  }
+  PlayerRecord b = Batter("Second", 300, 80, 10, 3, 1951);
+  b.SeasonTeamAbbreviation = "NY";
+  const PlayerRecordBook book = Book({}, {a, b, Pitcher("Arm", 600, 70), Pitcher("Other", 30, 2)}, 2, 2);
+  ViewPrintPlayerRecords(t.p(), book.grids, 1);
+  const std::vector<std::string> file = ReadLines(t.p().LeagueFile("VPC.txt"));
+  auto fit = [](std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+  };
+  std::vector<std::string> expected = {"Replay Records", ""};
+  int rows = 0;
+  for (const TextGrid& g : book.grids) rows = std::max(rows, g.Rows());
+  for (int row = 0; row < rows; ++row) {
+    std::string line;
+    for (int g = 0; g < 3; ++g) {
+      const TextGrid& grid = book.grids[static_cast<std::size_t>(g)];
+      if (row >= grid.Rows()) continue;
+      const std::string value = grid.Cell(row, 0);
+      At(line, 1 + (g == 0 ? 0 : g == 1 ? 41 : 83),
+         std::string(value.size() < 6 ? 6 - value.size() : 0, ' ') + value + " " + fit(grid.Cell(row, 1), 23) + " " +
+             fit(grid.Cell(row, 2), 3) + " " + fit(grid.Cell(row, 3), 4));
+    }
+    line.erase(line.find_last_not_of(' ') == std::string::npos ? 0 : line.find_last_not_of(' ') + 1);
+    expected.push_back(line);
+  }
+  // All three grids hold rows, and fielding (two positions of one season) is the
+  // shortest of them.
+  ASSERT_GT(book.grids[2].Rows(), 3);
+  ASSERT_GT(book.grids[0].Rows(), book.grids[2].Rows());
+  ASSERT_EQ(file.size(), expected.size());
+  for (std::size_t i = 0; i < file.size(); ++i) EXPECT_EQ(file[i], expected[i]) << "line " << i + 1;
+  // Two lines written out whole: the headings and the first entries.
+  std::string heading;
+  At(heading, 1, "       Player Batting");
+  At(heading, 42, "       Player Pitching");
+  At(heading, 84, "       Player Fielding");
+  EXPECT_EQ(file[2], heading);
+  // Average first: .315 from 151 hits in 480 at-bats, the name cut to 23 characters.
+  EXPECT_EQ(file[4].substr(0, 41), "  .315 Al Fielder-With-A-Long- BOS 1950  ");
 }
 
 TEST_F(PlayerRecords, ViewPrintWritesTheReportFile) {

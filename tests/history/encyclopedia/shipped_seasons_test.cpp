@@ -4,6 +4,8 @@
 // player card's History tab and the opening page's all-time panel, each against the
 // encyclopedia's own records field by field. Skipped without the public data sets.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,6 +18,7 @@
 #include "history/encyclopedia/season_add.h"
 #include "history/encyclopedia/views/career_display.h"
 #include "history/encyclopedia/views/career_leaders.h"
+#include "history/encyclopedia/views/player_record_book.h"
 #include "history/encyclopedia/views/player_season_display.h"
 #include "history/encyclopedia/views/team_record_lists.h"
 #include "history/lahman/season_import.h"
@@ -26,6 +29,7 @@
 #include "platform/numbers/numbers.h"
 #include "platform/text/text_value.h"
 #include "platform/files/record_file.h"
+#include "program/era_state.h"
 #include "program/page_state.h"
 #include "program/report_state.h"
 #include "program/rules_state.h"
@@ -35,6 +39,7 @@
 #include "roster/player_card/encyclopedia_keys.h"
 #include "roster/player_card/history_builder.h"
 #include "store/encyclopedia/encyclopedia.h"
+#include "store/gameday/game_day_inputs.h"
 #include "store/league/career_totals.h"
 #include "store/league/league_records.h"
 #include "store/league/league_switch.h"
@@ -260,26 +265,137 @@ TEST(ShippedSeasons, AddedToANewEncyclopediaTheyShowOnTheCardAndTheAllTimePanel)
   EXPECT_EQ(h.AddCurrentSeasonToCareer, 0);
   EXPECT_EQ(RowColumns(g, g.Rows() - 1), sum);
 
-  // The Player-Stats list over the fourteen: every replayed batting season and every
-  // pitching season, as a literal scan counts them.
+  // The Player-Stats list over the fourteen in each of its six layouts: every replayed
+  // batting season, pitching season, fielding line and season, as a literal scan
+  // counts them.
   BuildStatCategoryNames(p);
-  for (const int layout : {0, 1}) {
+  BuildReportCategoryNames(p);
+  auto counted = [](const PlayerRecord& r) {
+    return !IsPlayoffSeason(r) && !Trim(r.LastName).empty() && r.PlayerTeamNumber != 0 && r.PlayerTeamNumber != 99;
+  };
+  auto fieldedAt = [](const PlayerRecord& r, int position) {
+    return static_cast<int>(r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))].GamesAtPosition);
+  };
+  for (const int layout : {0, 1, 2, 3, 4, 5}) {
     EncFilter f;
     f.ReportList = layout;
     std::int64_t expected = 0;
     for (const PlayerRecord& r : seasons) {
-      const bool batted = CombinedLine(r.SplitBattingLines, kReplayKind).AtBats > 0;
+      if (!counted(r)) continue;
+      const bool batted = BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats + BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats > 0;
       const bool pitched = r.PitchingTotals[kReplayKind - 1].GamesPitched > 0;
-      if (!IsPlayoffSeason(r) && !Trim(r.LastName).empty() && r.PlayerTeamNumber != 0 && r.PlayerTeamNumber != 99 &&
-          (layout == 0 ? batted : pitched))
-        ++expected;
+      int positions = 0;
+      for (int position = 1; position <= 9; ++position) positions += fieldedAt(r, position) > 0 ? 1 : 0;
+      expected += layout == 0 ? batted : layout == 1 ? pitched : layout == 2 ? positions : 1;
     }
     const PlayerSeasonDisplay d = SeasonDisplayPlayer(p, f, {}, true, CachedPlayerSeasons(p, e));
     EXPECT_GT(expected, 500) << layout;
+    EXPECT_LT(expected, kSeasonDisplayRowLimit) << layout;
     EXPECT_EQ(d.ResultRecords.ResultCount(), expected) << layout;
-    EXPECT_FALSE(d.ResultLimitReached);
-    EXPECT_EQ(d.Grid.Cell(1, 2), "1882");
-    EXPECT_EQ(d.Grid.Cell(d.Grid.Rows() - 1, 2), "1915");
+    EXPECT_FALSE(d.ResultLimitReached) << layout;
+    EXPECT_EQ(d.Grid.Cell(1, 2), "1882") << layout;
+    EXPECT_EQ(d.Grid.Cell(d.Grid.Rows() - 1, 2), "1915") << layout;
+  }
+
+  // The record book over the fourteen (twenty places a category), against a literal
+  // scan: each category's values are the best twenty of the seasons that take part,
+  // and each place holds a season of that value.
+  {
+    EncFilter f;
+    const PlayerRecordBook book = BuildPlayerRecordBook(p, f, 20, 20, CachedPlayerSeasons(p, e));
+    const std::vector<RecordCategory>& cats = PlayerRecordCategories();
+    struct Candidate {
+      double value;
+      std::string name;
+      int year;
+    };
+    struct ScanCase {
+      int slot;
+      // The season's value in the category, or a negative number when it takes no part.
+      std::function<double(const PlayerRecord&)> value;
+    };
+    struct Batting {
+      long long ab = 0, h = 0, hr = 0, bb = 0, hbp = 0, sh = 0, sf = 0;
+    };
+    auto bat = [](const PlayerRecord& r) {
+      Batting s;
+      for (int split = 1; split <= 2; ++split) {
+        const StatLine& l = BlockLine(r.SplitBattingLines, split, kReplayKind);
+        s.ab += l.AtBats;
+        s.h += l.BaseHits;
+        s.hr += l.HomeRuns;
+        s.bb += l.BasesOnBalls;
+        s.hbp += l.HitByPitch;
+        s.sh += l.SacrificeHits;
+        s.sf += l.SacrificeFlies;
+      }
+      return s;
+    };
+    auto plateAppearances = [&bat](const PlayerRecord& r) {
+      const Batting s = bat(r);
+      return s.ab + s.bb + s.hbp + s.sh + s.sf;
+    };
+    const auto& pitching = [](const PlayerRecord& r) -> const PitchingTotalsLine& { return r.PitchingTotals[kReplayKind - 1]; };
+    std::vector<ScanCase> cases = {
+        {4, [&](const PlayerRecord& r) { return plateAppearances(r) > 0 ? static_cast<double>(bat(r).hr) : -1.0; }},
+        {5, [&](const PlayerRecord& r) { return plateAppearances(r) > 0 ? static_cast<double>(bat(r).h) : -1.0; }},
+        {11, [&](const PlayerRecord& r) {
+           return plateAppearances(r) > 0 ? static_cast<double>(r.BattingExtrasByKind[kReplayKind - 1].StolenBases) : -1.0;
+         }},
+        // Qualified by 3.1 plate appearances a game of the league-season.
+        {1, [&](const PlayerRecord& r) {
+           const Batting s = bat(r);
+           if (!EraRecordTable::Contains(r.StatLeague, r.StatYear) || s.ab == 0) return -1.0;
+           if (static_cast<double>(plateAppearances(r)) < 3.1 * EraSeasonGamesOf(p.era->EraTable, r.StatLeague, r.StatYear))
+             return -1.0;
+           return std::floor(1000.0 * static_cast<double>(s.h) / static_cast<double>(s.ab) + 0.5) / 1000.0;
+         }},
+        {105, [&](const PlayerRecord& r) { return pitching(r).GamesPitched > 0 ? static_cast<double>(pitching(r).Wins) : -1.0; }},
+        {107, [&](const PlayerRecord& r) { return pitching(r).GamesPitched > 0 ? static_cast<double>(pitching(r).Saves) : -1.0; }},
+        {109, [&](const PlayerRecord& r) {
+           if (pitching(r).GamesPitched == 0) return -1.0;
+           return static_cast<double>(BlockLine(r.SplitPitchingLines, 1, kReplayKind).Strikeouts) +
+                  static_cast<double>(BlockLine(r.SplitPitchingLines, 2, kReplayKind).Strikeouts);
+         }},
+    };
+    // Errors and putouts at each position.
+    for (int position = 1; position <= 9; ++position) {
+      const auto line = [position](const PlayerRecord& r) -> const FieldingLine& {
+        return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))];
+      };
+      cases.push_back({201 + (position - 1) * 9 + 1, [line](const PlayerRecord& r) {
+                         return line(r).GamesAtPosition > 0 ? static_cast<double>(line(r).Putouts) : -1.0;
+                       }});
+      cases.push_back({201 + (position - 1) * 9 + 3, [line](const PlayerRecord& r) {
+                         return line(r).GamesAtPosition > 0 ? static_cast<double>(line(r).FieldingErrors) : -1.0;
+                       }});
+    }
+    for (const ScanCase& c : cases) {
+      std::vector<Candidate> all;
+      for (const PlayerRecord& r : seasons) {
+        if (!counted(r) || r.PlayerTeamNumber > 240) continue;
+        const double v = c.value(r);
+        if (v > 0) all.push_back({v, Trim(r.FirstName) + " " + Trim(r.LastName), r.StatYear});
+      }
+      std::vector<double> best;
+      for (const Candidate& x : all) best.push_back(x.value);
+      std::sort(best.rbegin(), best.rend());
+      if (best.size() > 20) best.resize(20);
+      const auto at = std::find_if(cats.begin(), cats.end(), [&c](const RecordCategory& k) { return k.slot == c.slot; });
+      ASSERT_NE(at, cats.end()) << c.slot;
+      const BestNList& list = book.lists[static_cast<std::size_t>(at - cats.begin())];
+      std::vector<double> shown;
+      for (const BestEntry& entry : list.Entries()) {
+        if (!entry.filled) continue;
+        shown.push_back(entry.value);
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&entry](const Candidate& x) {
+          return std::abs(x.value - entry.value) < 1e-9 && x.name == entry.name && x.year == entry.year;
+        })) << at->name << ": " << entry.name << " " << entry.year;
+      }
+      EXPECT_GE(best.size(), 5u) << at->name;
+      ASSERT_EQ(shown.size(), best.size()) << at->name;
+      for (std::size_t i = 0; i < best.size(); ++i) EXPECT_NEAR(shown[i], best[i], 1e-9) << at->name << " " << i;
+    }
   }
 
   // The team record book over the fourteen's team seasons against a literal scan of
