@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_program.h"
 #include "history/encyclopedia/career_build.h"
@@ -108,13 +109,21 @@ std::int64_t MakeEncyclopedia(const fs::path& file) {
 
 [[gnu::noinline]] void CleanRun(bb::Program& p, std::string& message) { message = bb::CleanEncyclopedia(p); }
 
-// The views read the seasons the window keeps; the first call decodes them into it.
-[[gnu::noinline]] void SeasonDisplayFirst(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
-  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, bb::CachedPlayerSeasons(p, e)).ResultRecords.ResultCount();
+// The views read the seasons the window keeps; the first call decodes them into it and
+// tells where they are kept, the second tells whether it found them there. (Two calls of
+// one body would be folded into one function by the optimiser, and counted as one.)
+[[gnu::noinline]] void SeasonDisplayFirst(bb::Program& p, const bb::Encyclopedia& e, long long& rows,
+                                          const void*& kept) {
+  const std::vector<bb::PlayerRecord>& seasons = bb::CachedPlayerSeasons(p, e);
+  kept = &seasons;
+  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, seasons).ResultRecords.ResultCount();
 }
 
-[[gnu::noinline]] void SeasonDisplayAgain(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
-  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, bb::CachedPlayerSeasons(p, e)).ResultRecords.ResultCount();
+[[gnu::noinline]] void SeasonDisplayAgain(bb::Program& p, const bb::Encyclopedia& e, long long& rows, const void* kept,
+                                          bool& same) {
+  const std::vector<bb::PlayerRecord>& seasons = bb::CachedPlayerSeasons(p, e);
+  same = kept == &seasons;
+  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, seasons).ResultRecords.ResultCount();
 }
 
 [[gnu::noinline]] void RecordBookFromCache(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
@@ -125,14 +134,16 @@ std::int64_t MakeEncyclopedia(const fs::path& file) {
 int Views(bb::Program& p, const bb::Encyclopedia& e, std::int64_t written) {
   const std::int64_t read = ReadAndDecodePlayerFile(e);
   long long first = 0, again = 0, book = 0;
-  SeasonDisplayFirst(p, e, first);
-  SeasonDisplayAgain(p, e, again);
+  const void* kept = nullptr;
+  bool same = false;
+  SeasonDisplayFirst(p, e, first, kept);
+  SeasonDisplayAgain(p, e, again, kept, same);
   RecordBookFromCache(p, e, book);
   std::printf("seasons %lld (read %lld), season list rows %lld then %lld, record book rows %lld\n",
               static_cast<long long>(written), static_cast<long long>(read), first, again, book);
   // With no filter the list runs over its row limit, and the at-bat minimum it raises
   // may pass every season before the list fits: an empty list is a result too.
-  return read == written && first == again && book > 3 ? 0 : 1;
+  return read == written && first == again && same && book > 3 ? 0 : 1;
 }
 
 }  // namespace bench
