@@ -8,8 +8,7 @@
 set(BB_LAYERS platform records program store engine manager media game season roster history reports league page app)
 
 # The layer a source file belongs to: "windows", a name of BB_LAYERS, or empty for
-# the program's main(). A stand-in belongs to the layer of the header it implements, which
-# it includes first.
+# the program's main().
 function(bb_source_layer file out)
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/src" "${file}")
   get_filename_component(stem "${file}" NAME_WE)
@@ -18,19 +17,6 @@ function(bb_source_layer file out)
     set(layer "")
   elseif(stem MATCHES "_(window|dialog|widget|view|qt)$")
     set(layer windows)
-  elseif(top STREQUAL "stand_ins")
-    file(STRINGS "${file}" includes REGEX "^#include \"[a-z_]+/")
-    set(layer "")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" folder "${line}")
-      if(folder IN_LIST BB_LAYERS)
-        set(layer ${folder})
-        break()
-      endif()
-    endforeach()
-    if(NOT layer)
-      message(FATAL_ERROR "${rel}: a stand-in includes the header it implements first")
-    endif()
   else()
     set(layer ${top})
   endif()

@@ -67,19 +67,12 @@ struct Layers {
   }
 
   // The layer of a file under src/, as the build assigns it; nullopt for a folder that
-  // is no layer. A stand-in takes the layer of the header it implements, its first include.
+  // is no layer.
   std::optional<std::string> Of(const fs::path& file) const {
     const fs::path rel = fs::relative(file, src);
     const std::string top = rel.begin()->string();
     if (rel == fs::path("app/main.cpp")) return "main";
     if (IsWindowFile(file)) return "windows";
-    if (top == "stand_ins") {
-      for (const std::string& inc : ProjectIncludes(file)) {
-        const std::string folder = inc.substr(0, inc.find('/'));
-        if (!inc.empty() && Rank(folder) >= 0) return folder;
-      }
-      return std::nullopt;
-    }
     if (Rank(top) >= 0) return top;
     return std::nullopt;
   }
@@ -115,12 +108,7 @@ TEST(LayerOrder, EverySourceFileBelongsToALayer) {
   Layers layers{LayerOrder()};
   std::vector<std::string> strays;
   for (const fs::path& f : SourceFiles(layers.src)) {
-    // Headers of the stand-ins' own folder are no layer's; only stand-in sources are.
-    if (fs::relative(f, layers.src).begin()->string() == "stand_ins" && f.extension() == ".h" && !IsWindowFile(f)) {
-      strays.push_back(fs::relative(f, layers.src).string() + " (a header among the stand-ins)");
-    } else if (!layers.Of(f)) {
-      strays.push_back(fs::relative(f, layers.src).string());
-    }
+    if (!layers.Of(f)) strays.push_back(fs::relative(f, layers.src).string());
   }
   EXPECT_TRUE(strays.empty()) << "files outside every layer:\n  " << [&] {
     std::string all;
@@ -148,7 +136,7 @@ TEST(LayerOrder, NoIncludePointsUp) {
       const int toRank = to ? layers.Rank(*to) : layers.Rank("windows");
       if (toRank > layers.Rank(*from)) {
         arrows.push_back(fs::relative(f, layers.src).string() + ":" + std::to_string(i + 1) + " (" + *from +
-                         ") includes " + includes[i] + " (" + (to ? *to : std::string("stand-in header")) + ")");
+                         ") includes " + includes[i] + " (" + (to ? *to : std::string("no layer")) + ")");
       }
     }
   }
