@@ -9,6 +9,7 @@
 #include "game/game_window.h"
 #include "game/player_card_request.h"
 #include "game/screen/field_clicks.h"
+#include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "roster/player_card_window.h"

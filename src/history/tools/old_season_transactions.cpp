@@ -9,6 +9,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/files/paths.h"
+#include "platform/files/record_file.h"
 #include "platform/grid/number_text.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
