@@ -13,8 +13,6 @@ namespace bb {
 struct Program;
 class Journal;
 
-// True: the builder exists (a caller may store the mark that says it ran).
-bool FreeAgentCreationBuilt();
 
 // What a build did, for the tools' report.
 struct FreeAgentPoolResult {

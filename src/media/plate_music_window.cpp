@@ -149,8 +149,6 @@ class PlateMusicWindow : public QDialog {
 
 }  // namespace
 
-bool PlateMusicWindowBuilt() { return true; }
-
 void OpenPlateMusicWindow(Program& p, QWidget* parent) {
   const int slot = p.working->TeamSlot, index = p.working->RosterIndex;
   if (slot < 1 || slot > kSlotCount || index < 1 || index > kRosterPlaces) return;

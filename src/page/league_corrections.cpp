@@ -259,7 +259,6 @@ bool CorrectFreeAgentParks(Program& p, PlayerFileImage& image) {
 }
 
 bool EstimateMissingPitcherSplits(Program& p, PlayerFileImage& image) {
-  if (!PitcherSplitEstimatesBuilt()) return false;
   const std::int64_t count = FileRecords(p, image);
   bool any = false;
   for (std::int64_t n = 1; n <= count; ++n) {

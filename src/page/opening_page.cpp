@@ -49,9 +49,6 @@ void BuildFreeAgentPoolOnce(Program& p, int workingSet, int showTeamYears) {
   if (p.directory->TeamTable[1].TeamSeasonYear >= 2001 || PlayerRecordCount(p) >= kSmallLeaguePlayers ||
       workingSet != 1 || showTeamYears == 1 || rules.FreeAgentPoolMarker == kFreeAgentPoolDone)
     return;
-  // Until the rebuild exists the league keeps no mark of it, so the pool is still
-  // built once it does.
-  if (!FreeAgentCreationBuilt()) return;
   rules.FreeAgentPoolMarker = kFreeAgentPoolDone;
   Journal j(p.folders.ActiveLeagueFolder);
   QueueLeagueRules(p, j);

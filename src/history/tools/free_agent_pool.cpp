@@ -357,8 +357,6 @@ class PoolBuild {
 
 }  // namespace
 
-bool FreeAgentCreationBuilt() { return true; }
-
 FreeAgentPoolResult QueueFreeAgentPool(Program& p, Journal& j) {
   FreeAgentPoolResult result;
   LeaguePlayerPass pass = LeaguePlayerPass::Read(p, LeaguePlayerPass::Extras::Paired);

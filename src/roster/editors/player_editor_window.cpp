@@ -278,7 +278,6 @@ ZTModifyPlayer::ZTModifyPlayer(Program& p, QWidget* parent, PlayerEditorOpeners 
   plateMusic_ = new QPushButton("Plate Music", this);
   plateMusic_->setObjectName("PlateMusicCommand");
   modifyStats_->setEnabled(static_cast<bool>(openers_.statisticsEditor));
-  plateMusic_->setEnabled(PlateMusicWindowBuilt());
 
   auto* left = new QVBoxLayout;
   left->addWidget(general);
@@ -474,7 +473,6 @@ void ZTModifyPlayer::ModifyStatsClicked() {
 }
 
 void ZTModifyPlayer::PlateMusicClicked() {
-  if (!PlateMusicWindowBuilt()) return;
   OpenPlateMusicWindow(p_, this);
   Activate();
 }

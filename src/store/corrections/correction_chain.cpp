@@ -80,8 +80,6 @@ void RunCorrectionChain(CorrectionRun& run) {
   if (RosterAvailability2012Applies(run)) ApplyRosterAvailability2012(run);
 }
 
-bool StatCorrectionsBuilt() { return true; }
-
 void ApplyHistoricalStatCorrections(Program& p, int slot, int rosterIndex) {
   if (!ValidPlace(slot, rosterIndex)) return;
   CorrectionRun run = MakeCorrectionRun(p, slot, rosterIndex, p.working->CurrentTeam);

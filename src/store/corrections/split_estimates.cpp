@@ -131,9 +131,6 @@ void PitchingAtBats(PlayerRecord& r) {
 
 }  // namespace
 
-bool BatterSplitEstimatesBuilt() { return true; }
-bool PitcherSplitEstimatesBuilt() { return true; }
-
 void EstimateBatterSplits(Program& p, int slot, int rosterIndex) {
   if (slot < 1 || slot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces) return;
   PlayerRecord& r = p.working->PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(rosterIndex)];

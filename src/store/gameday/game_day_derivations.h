@@ -10,13 +10,3 @@
 #include "store/gameday/pitch_repertoire.h"
 #include "store/gameday/pitcher_rest.h"
 #include "store/gameday/pitcher_roles.h"
-
-namespace bb {
-
-struct Program;
-
-// False while only the stand-ins exist: the loader then leaves the stamps that say
-// these routines ran unwritten.
-bool GameDayDerivationsBuilt();
-
-}  // namespace bb

@@ -9,11 +9,6 @@ struct Program;
 struct PlayerRecord;
 struct PlayerExtraRecord;
 
-// True: the correction chain is built, and the loader stamps the players it ran over.
-bool StatCorrectionsBuilt();
-// True: the split estimate below is built, and the loader sets the team's mark that
-// says it estimated its early players' splits.
-bool BatterSplitEstimatesBuilt();
 
 // The real lines against left- and right-handers of the player at (slot, rosterIndex)
 // divided again from his own totals (and his at-bats against, and implausible
@@ -50,8 +45,6 @@ void ApplyRosterAvailability2012(Program& p, int slot, int rosterIndex);
 // their sum (its runs batted in and his totals kept). No command applies it.
 void ApplyPitcherSplits1975(Program& p, int slot, int rosterIndex);
 
-// True: the estimate below is built, and the opening page runs its pass.
-bool PitcherSplitEstimatesBuilt();
 // True only while the salary table has rows, so that a league's once-only mark is
 // not spent on a table with nothing to set.
 bool RealSalaries2022Built(Program& p);

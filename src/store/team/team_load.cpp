@@ -599,16 +599,15 @@ class TeamLoader {
   void RepertoireChecks(int k) {
     PlayerRecord& r = players_[k];
     if (r.SpecialtyPitch > 150 || r.SpecialtyPitch < 100) SetPitchRepertoire(p_, slot_, k);
-    const bool built = GameDayDerivationsBuilt();
     if (r.StatYear > 2005) {
       if (r.FastballSpeed > 110 || (r.FastballSpeed < 76 && r.PitchingTotals[0].GamesPitched > 0) ||
           r.VelocityMarker != 55) {
         SetPitcherVelocity(p_, slot_, k);
-        if (built) r.VelocityMarker = 55;
+        r.VelocityMarker = 55;
       }
     } else if (r.VelocityMarker != 111) {
       SetPitcherVelocity(p_, slot_, k);
-      if (built) r.VelocityMarker = 111;
+      r.VelocityMarker = 111;
     }
   }
 
@@ -650,7 +649,7 @@ class TeamLoader {
     if (m.EarlySeasonCorrectionMarker != 22) {
       for (int k = 1; k <= kRosterPlaces; ++k)
         if (OfTeam(k) && players_[k].StatYear < 1921) EstimateBatterSplits(p_, slot_, k);
-      if (BatterSplitEstimatesBuilt()) m.EarlySeasonCorrectionMarker = 22;
+      m.EarlySeasonCorrectionMarker = 22;
     }
     int place = 1;
     const std::function<void()> estimate = [&] { EstimateBatterSplits(p_, slot_, place); };
@@ -662,7 +661,7 @@ class TeamLoader {
       for (int k = 1; k <= kRosterPlaces; ++k) {
         if (!OfTeam(k)) continue;
         ApplyHistoricalStatCorrections(p_, slot_, k);
-        if (StatCorrectionsBuilt() && ExtrasLoaded()) extras_[k].CorrectionsStamp = 99;
+        if (ExtrasLoaded()) extras_[k].CorrectionsStamp = 99;
       }
     }
     ApplyHomeParkAndCityRepairs(t, team_, players_, parkName_);
