@@ -166,8 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 void FuzzMakeSeeds(const fs::path& folder) {
   auto p = fuzz::ProgramOver(World().Template());
+  // Named by their pick, not as the tables are: they are small made-up tables, not the public ones.
   for (std::size_t k = 0; k < kFiles.size(); ++k)
-    fuzz::WriteFile(folder / kFiles[k], fuzz::SeedOf(k, ReadWholeFile(FileOf(*p, k))));
+    fuzz::WriteFile(folder / ("table-" + std::to_string(k)), fuzz::SeedOf(k, ReadWholeFile(FileOf(*p, k))));
 }
 
 void FuzzPrepareWorld() { World(); }
