@@ -11,7 +11,7 @@
 
 #include "bench_program.h"
 #include "history/tools/league_passes.h"
-#include "history/tools/projection_weighted_setup.h"
+#include "history/tools/projections/projection_weighted_setup.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "records/player/player_record.h"

@@ -1,4 +1,4 @@
-#include "media/photos.h"
+#include "media/photos/photos.h"
 
 #include <filesystem>
 #include <fstream>

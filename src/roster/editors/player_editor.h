@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "media/photo_files.h"
+#include "media/photos/photo_files.h"
 
 namespace bb {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "media/photo_files.h"
+#include "media/photos/photo_files.h"
 #include "roster/editors/player_editor_lists.h"
 
 namespace bb {

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "history/tools/feed_transactions.h"
+#include "history/tools/transactions/feed_transactions.h"
 #include "history/tools/league_passes.h"
-#include "history/tools/fishy_dates_report.h"
-#include "history/tools/old_season_transactions.h"
-#include "history/tools/roster_limit_check.h"
+#include "history/tools/transactions/fishy_dates_report.h"
+#include "history/tools/transactions/old_season_transactions.h"
+#include "history/tools/transactions/roster_limit_check.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/transaction_dates.h"
-#include "history/tools/transactions_text.h"
-#include "history/tools/vendor_transactions.h"
+#include "history/tools/transactions/transaction_dates.h"
+#include "history/tools/transactions/transactions_text.h"
+#include "history/tools/transactions/vendor_transactions.h"
 #include "platform/bytes/bytes.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"

@@ -1,4 +1,4 @@
-#include "history/tools/transaction_dates.h"
+#include "history/tools/transactions/transaction_dates.h"
 
 #include <cstdint>
 

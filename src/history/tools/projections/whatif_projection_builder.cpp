@@ -1,4 +1,4 @@
-#include "history/tools/whatif_projection_builder.h"
+#include "history/tools/projections/whatif_projection_builder.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "history/tools/projection_weighted_setup.h"
+#include "history/tools/projections/projection_weighted_setup.h"
 
 #include <cstdlib>
 #include <optional>
@@ -6,7 +6,7 @@
 
 #include "history/tools/daily_lineup_tools.h"
 #include "history/tools/projection_files.h"
-#include "history/tools/projection_finish.h"
+#include "history/tools/projections/projection_finish.h"
 #include "history/tools/tool_runtime.h"
 #include "platform/desktop/prompt.h"
 #include "platform/files/paths.h"

@@ -1,4 +1,4 @@
-#include "history/tools/transactions_text.h"
+#include "history/tools/transactions/transactions_text.h"
 
 #include <array>
 #include <string_view>

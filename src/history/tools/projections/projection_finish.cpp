@@ -1,4 +1,4 @@
-#include "history/tools/projection_finish.h"
+#include "history/tools/projections/projection_finish.h"
 
 #include <algorithm>
 #include <cmath>

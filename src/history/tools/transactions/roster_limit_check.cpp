@@ -1,4 +1,4 @@
-#include "history/tools/roster_limit_check.h"
+#include "history/tools/transactions/roster_limit_check.h"
 
 #include <array>
 #include <algorithm>
@@ -7,7 +7,7 @@
 
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/transaction_dates.h"
+#include "history/tools/transactions/transaction_dates.h"
 #include "manager/gm/roster_count.h"
 #include "platform/bytes/bytes.h"
 #include "platform/files/paths.h"

@@ -1,4 +1,4 @@
-#include "history/tools/spring_training_adjust.h"
+#include "history/tools/projections/spring_training_adjust.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "history/tools/league_passes.h"
-#include "history/tools/projection_finish.h"
+#include "history/tools/projections/projection_finish.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
 #include "manager/default_manager.h"

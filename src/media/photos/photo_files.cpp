@@ -1,4 +1,4 @@
-#include "media/photo_files.h"
+#include "media/photos/photo_files.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "media/team_look_import.h"
+#include "media/team_looks/team_look_import.h"
 
 #include <system_error>
 

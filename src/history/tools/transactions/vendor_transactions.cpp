@@ -1,4 +1,4 @@
-#include "history/tools/vendor_transactions.h"
+#include "history/tools/transactions/vendor_transactions.h"
 
 #include <array>
 #include <optional>
@@ -9,7 +9,7 @@
 #include "history/tools/league_passes.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/transaction_dates.h"
+#include "history/tools/transactions/transaction_dates.h"
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/files/paths.h"

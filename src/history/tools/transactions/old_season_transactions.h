@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "history/tools/transaction_dates.h"
+#include "history/tools/transactions/transaction_dates.h"
 
 namespace bb {
 

@@ -1,9 +1,9 @@
-#include "media/photos.h"
+#include "media/photos/photos.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "media/photo_files.h"
+#include "media/photos/photo_files.h"
 #include "platform/bytes/bytes.h"
 #include "platform/desktop/prompt.h"
 #include "platform/files/paths.h"

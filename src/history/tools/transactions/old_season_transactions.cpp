@@ -1,4 +1,4 @@
-#include "history/tools/old_season_transactions.h"
+#include "history/tools/transactions/old_season_transactions.h"
 
 #include <algorithm>
 #include <optional>

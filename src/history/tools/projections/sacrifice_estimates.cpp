@@ -1,4 +1,4 @@
-#include "history/tools/sacrifice_estimates.h"
+#include "history/tools/projections/sacrifice_estimates.h"
 
 #include <algorithm>
 

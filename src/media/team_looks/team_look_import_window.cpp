@@ -1,9 +1,9 @@
-#include "media/team_look_import_window.h"
+#include "media/team_looks/team_look_import_window.h"
 
 #include <filesystem>
 
 #include "media/folder_picker_qt.h"
-#include "media/team_look_import.h"
+#include "media/team_looks/team_look_import.h"
 
 namespace bb {
 

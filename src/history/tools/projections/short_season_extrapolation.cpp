@@ -1,4 +1,4 @@
-#include "history/tools/short_season_extrapolation.h"
+#include "history/tools/projections/short_season_extrapolation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "history/tools/projection_year_steps.h"
+#include "history/tools/projections/projection_year_steps.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "history/tools/projection_files.h"
 #include "history/tools/tool_folders.h"
 #include "history/tools/tool_runtime.h"
-#include "history/tools/whatif_projection_builder.h"
+#include "history/tools/projections/whatif_projection_builder.h"
 #include "platform/bytes/bytes.h"
 #include "platform/grid/number_text.h"
 #include "platform/numbers/numbers.h"

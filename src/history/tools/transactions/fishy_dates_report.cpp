@@ -1,7 +1,7 @@
-#include "history/tools/fishy_dates_report.h"
+#include "history/tools/transactions/fishy_dates_report.h"
 
 #include "history/tools/tool_runtime.h"
-#include "history/tools/transaction_dates.h"
+#include "history/tools/transactions/transaction_dates.h"
 #include "platform/bytes/bytes.h"
 #include "platform/files/paths.h"
 #include "program/directory_state.h"

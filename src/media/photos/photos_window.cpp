@@ -1,4 +1,4 @@
-#include "media/photos_window.h"
+#include "media/photos/photos_window.h"
 
 #include <QAbstractListModel>
 #include <QCheckBox>
@@ -24,7 +24,7 @@
 
 #include "game/wmf_image_qt.h"
 #include "media/folder_picker_qt.h"
-#include "media/photos.h"
+#include "media/photos/photos.h"
 #include "platform/bytes/bytes.h"
 #include "platform/desktop/colour_qt.h"
 #include "platform/desktop/prompt.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "history/tools/transaction_dates.h"
+#include "history/tools/transactions/transaction_dates.h"
 
 namespace bb {
 

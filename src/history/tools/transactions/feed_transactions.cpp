@@ -1,4 +1,4 @@
-#include "history/tools/feed_transactions.h"
+#include "history/tools/transactions/feed_transactions.h"
 
 #include <algorithm>
 #include <array>
