@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/numbers/numbers.h"
+#include "platform/text/trimmed.h"
 #include "records/career/career_record.h"
 #include "records/player/player_record.h"
 #include "store/settings/text_tables.h"
@@ -307,6 +308,73 @@ TEST_F(PlayerSeasons, TheClutchRating) {
   EXPECT_EQ(ComputedClutchRating(clean), 0);
   clean.PitchingTotals[0].Saves = 25;
   EXPECT_EQ(ComputedClutchRating(clean), 5);
+}
+
+// In every layout the cells that are figures stand at the right and the words (the
+// name, the team, the position, the ratings' types and role marks) at the left: each
+// cell of a season with every rating set is checked against its column's alignment.
+TEST_F(PlayerSeasons, FiguresStandAtTheRightInEveryLayout) {
+  PlayerRecord r = Pitcher("Rated", 90, 10);
+  Bat(r, 1).AtBats = 40;
+  Bat(r, 2).BaseHits = 12;
+  Field(r, 1).GamesAtPosition = 5;
+  r.GroundBallTendency = 101;
+  r.BatterType = 1;
+  r.BaseRunningRating = 7;
+  r.StealJumpRating = 95;
+  r.BuntSacRating = 104;
+  r.BuntHitRating = 102;
+  r.HitAndRunRating = 6;
+  r.PowerRating = {120, 130};
+  r.PitcherType = 103;
+  r.SpecialtyPitch = 102;
+  r.FastballSpeed = 94;
+  r.HoldRunnersRating = 3;
+  r.ClutchPitchingRating = 4;
+  r.StarterRating = 2;
+  r.ReliefRating = 1;
+  r.CloserRating = 0;
+  r.FieldingRange = {4, 3, 2, 5, 1, 6, 2, 3, 4};
+  r.OutfieldArm = 2;
+  r.CatcherArm = 3;
+  r.PassedBallRate = 4;
+  r.DoublePlayPivot = 5;
+  // A figure: an optional minus, digits and at most one point, or a stored clutch
+  // followed by the computed one in parentheses.
+  auto isFigure = [](const std::string& text) {
+    std::string s = text;
+    while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    if (s.size() > 2 && s.back() == ')' && s.find('(') != std::string::npos) s = s.substr(0, s.find('('));
+    if (!s.empty() && s.front() == '-') s.erase(s.begin());
+    if (s.empty() || s == ".") return false;
+    int points = 0;
+    for (char c : s) {
+      if (c == '.') ++points;
+      else if (c < '0' || c > '9') return false;
+    }
+    return points <= 1;
+  };
+  for (int layout = 0; layout <= 5; ++layout) {
+    SCOPED_TRACE("layout " + std::to_string(layout));
+    EncFilter f;
+    f.ReportList = layout;
+    const PlayerSeasonDisplay d = Show(f, {r});
+    ASSERT_GE(d.Grid.Rows(), 2);
+    int figures = 0, words = 0;
+    for (int c = 0; c < d.Grid.Columns(); ++c) {
+      const std::string& cell = d.Grid.Cell(1, c);
+      if (Trim(cell).empty()) continue;
+      SCOPED_TRACE("column " + std::to_string(c) + " \"" + cell + "\"");
+      const bool figure = isFigure(cell);
+      (figure ? figures : words) += 1;
+      EXPECT_EQ(d.Grid.ColumnRightAligned(c), figure);
+    }
+    // Every layout shows both kinds: the name and the team, the year and its own figures
+    // (the pitching ratings have the fewest: the fastball, the hold and the clutch).
+    EXPECT_GE(figures, 4);
+    EXPECT_GE(words, 2);
+  }
 }
 
 }  // namespace

@@ -39,14 +39,12 @@ void Headings(const Program& p, SeasonLayout layout, TextGrid& g) {
   ResetDisplayGrid(g, columns);
   auto head = [&g](int c, const std::string& text, int width) { SetHeading(g, c, text, width); };
   // The year and the figures stand at the right; the name, the team, the position and
-  // the ratings' texts at the left.
-  if (layout == SeasonLayout::Batting || layout == SeasonLayout::Pitching || layout == SeasonLayout::Fielding) {
-    g.rightAlignedColumns.assign(static_cast<std::size_t>(columns), 1);
-    for (int c : {0, 1, 3}) g.rightAlignedColumns[static_cast<std::size_t>(c)] = 0;
-  } else {
-    g.rightAlignedColumns.assign(static_cast<std::size_t>(columns), 0);
-    g.rightAlignedColumns[2] = 1;
-  }
+  // the ratings' words (the types, the specialty pitch, the role marks) at the left.
+  g.rightAlignedColumns.assign(static_cast<std::size_t>(columns), 1);
+  std::vector<int> leftColumns = {0, 1, 3};
+  if (layout == SeasonLayout::OffensiveRatings) leftColumns.push_back(4);
+  if (layout == SeasonLayout::PitchingRatings) leftColumns.insert(leftColumns.end(), {4, 5, 9, 10, 11});
+  for (int c : leftColumns) g.rightAlignedColumns[static_cast<std::size_t>(c)] = 0;
   head(0, kLayoutNames[static_cast<int>(layout)], 1920);
   head(1, "", 490);
   head(2, "", 510);
