@@ -56,7 +56,8 @@ const char* const kRecordGrids[] = {"Player Batting", "Player Pitching", "Player
 const char* const kPositions[] = {"All", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 // What a tab's display shows until the displays of the seasons, record books and
 // career leaders are there.
-constexpr const char* kNotBuilt = "This display is not built yet.";
+// View/Print before the tab has shown anything.
+constexpr const char* kNothingShown = " Press Refresh To Search The Encyclopedia. ";
 
 class ZTEncyclopedia : public QDialog {
  public:
@@ -327,9 +328,6 @@ class ZTEncyclopedia : public QDialog {
       auto* w = new QWidget(tabs_);
       auto* l = new QVBoxLayout(w);
       l->setContentsMargins(2, 2, 2, 2);
-      auto* note = new QLabel(kNotBuilt, w);
-      note->setObjectName(QString("NotBuiltLabel%1").arg(tab));
-      l->addWidget(note);
       tabs_->addTab(w, kTabs[tab]);
       return l;
     };
@@ -430,7 +428,9 @@ class ZTEncyclopedia : public QDialog {
         p_.Prompt().SetBusy(false);
         return;
       }
-      records_->setText(kNotBuilt);
+      // Nothing shown yet on this tab: nothing to print.
+      records_->setText(kNothingShown);
+      records_->setStyleSheet("background-color: white;");
       records_->show();
     });
     connect(csv_, &QPushButton::clicked, this, [this] {
@@ -581,7 +581,6 @@ class ZTEncyclopedia : public QDialog {
     if ((tab == 1 || tab == 3) && !(f.ReportList <= 3 || f.ReportList == 6)) report_->setCurrentIndex(3);
     // Careers list no team abbreviations.
     AbbreviationBoxes(tab <= 3 && f.SeasonCareerList == 0);
-    records_->setText(kNotBuilt);
     Display(tab);
   }
   void TabClicked(int tab) {
@@ -622,9 +621,6 @@ class ZTEncyclopedia : public QDialog {
     }
     p_.Prompt().SetBusy(on);
   }
-  void NotBuiltHidden(int tab) {
-    if (auto* note = findChild<QLabel*>(QString("NotBuiltLabel%1").arg(tab))) note->hide();
-  }
   const std::vector<CareerRecord>& Careers() const {
     static const std::vector<CareerRecord> none;
     const std::optional<Encyclopedia> e = CurrentEncyclopedia(p_);
@@ -639,7 +635,6 @@ class ZTEncyclopedia : public QDialog {
     const TeamRecordBook book = BuildTeamRecordBook(Filter(), recordsMax_->currentIndex() + 1, e ? CachedTeamSeasons(p_, *e) : none);
     minimums_[16]->setText(Q(book.filter.AvgText));
     for (std::size_t g = 0; g < 2; ++g) ShowGrid(5 + g, book.grids[g]);
-    NotBuiltHidden(3);
     Building(false);
   }
   void ShowCareerLeaders() {
@@ -657,7 +652,6 @@ class ZTEncyclopedia : public QDialog {
       models_[7 + g]->Set(grid);
       ShowTextGridLayout(views_[7 + g], grid);
     }
-    NotBuiltHidden(4);
     Building(false);
   }
   void ShowCareers() {
@@ -670,7 +664,6 @@ class ZTEncyclopedia : public QDialog {
     shownLayout_ = d.filter.ReportList;
     minimums_[16]->setText(Q(d.filter.AvgText));
     ShowGrid(0, d.Grid);
-    NotBuiltHidden(0);
     records_->setText(Q(d.RecordsFoundLabel));
     records_->setStyleSheet("background-color: white;");
     records_->show();
@@ -694,7 +687,6 @@ class ZTEncyclopedia : public QDialog {
       models_[2 + g]->Set(grid);
       ShowTextGridLayout(views_[2 + g], grid);
     }
-    if (auto* note = findChild<QLabel*>("NotBuiltLabel2")) note->hide();
     p_.Prompt().SetBusy(false);
     records_->clear();
     records_->hide();
@@ -722,7 +714,6 @@ class ZTEncyclopedia : public QDialog {
     for (int& w : g.columnWidths) w *= factor;
     models_[0]->Set(g);
     ShowTextGridLayout(views_[0], g);
-    if (auto* note = findChild<QLabel*>("NotBuiltLabel0")) note->hide();
     records_->setText(Q(d.RecordsFoundLabel));
     records_->setStyleSheet(d.labelRed ? "background-color: red;" : "background-color: white;");
     records_->show();
@@ -751,7 +742,6 @@ class ZTEncyclopedia : public QDialog {
     for (int& w : g.columnWidths) w = static_cast<int>(std::lround(w * share)) * factor;
     models_[1]->Set(g);
     ShowTextGridLayout(views_[1], g);
-    if (auto* note = findChild<QLabel*>("NotBuiltLabel1")) note->hide();
     records_->setText(Q(d.RecordsFoundLabel));
     records_->setStyleSheet("background-color: white;");
     records_->show();

@@ -221,6 +221,48 @@ TEST_F(EncyclopediaWindowTest, RefreshListsThePlayerSeasons) {
   });
 }
 
+// Before a tab has shown anything its grid is empty and no text tells of unfinished
+// work; View/Print then tells the person to search first and writes no report.
+TEST_F(EncyclopediaWindowTest, BeforeAnySearchTheGridsAreEmpty) {
+  Program& p = t.p();
+  Open([&p](QWidget& w) {
+    const CloseAtEnd closer{w};
+    auto noUnfinishedText = [&w] {
+      for (const QLabel* l : w.findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains("not built", Qt::CaseInsensitive)) << l->objectName().toStdString();
+    };
+    auto rows = [&w](const char* grid) {
+      return static_cast<TextGridModel*>(ChildNamed<QTableView>(&w, grid)->model())->Grid().Rows();
+    };
+    noUnfinishedText();
+    EXPECT_EQ(rows("Grid"), 0);
+    auto* records = ChildNamed<QLabel>(&w, "RecordsFoundLabel");
+    EXPECT_TRUE(records->isHidden());
+    ChildNamed<QPushButton>(&w, "Command3")->click();
+    EXPECT_FALSE(records->isHidden());
+    EXPECT_EQ(records->text().toStdString(), " Press Refresh To Search The Encyclopedia. ");
+    EXPECT_FALSE(FileExists(p.LeagueFile("VPC.txt")));
+    // With Combo Search checked before the first Refresh, the Team-Stats tab shows
+    // nothing either, and says the same on View/Print.
+    ChildNamed<QCheckBox>(&w, "ComboSearchCheck")->setChecked(true);
+    records->clear();
+    ChildNamed<QTabWidget>(&w, "EncTab")->setCurrentIndex(1);
+    EXPECT_EQ(rows("TeamGrid"), 0);
+    ChildNamed<QPushButton>(&w, "Command3")->click();
+    EXPECT_EQ(records->text().toStdString(), " Press Refresh To Search The Encyclopedia. ");
+    EXPECT_FALSE(FileExists(p.LeagueFile("VPC.txt")));
+    noUnfinishedText();
+    // Refresh then lists the seasons and tells how many it found.
+    ChildNamed<QCheckBox>(&w, "ComboSearchCheck")->setChecked(false);
+    ChildNamed<QComboBox>(&w, "Zlist")->setCurrentIndex(1);  // the seasons' figures are replay figures
+    ChildNamed<QTabWidget>(&w, "EncTab")->setCurrentIndex(0);
+    ChildNamed<QPushButton>(&w, "Command2")->click();
+    EXPECT_GT(rows("Grid"), 1);
+    EXPECT_NE(records->text().toStdString().find("Records Found"), std::string::npos);
+    noUnfinishedText();
+  });
+}
+
 // The Player-Records tab builds its record book when clicked; View/Print writes the
 // three grids as the report.
 TEST_F(EncyclopediaWindowTest, PlayerRecordsTabShowsTheRecordBook) {
@@ -283,7 +325,6 @@ TEST_F(EncyclopediaWindowTest, TeamStatsTabListsTheTeamSeasons) {
     EXPECT_EQ(g.Cell(3, 2), "TOT");
     EXPECT_EQ(label(w), " 2 Records Found ");
     EXPECT_EQ(ChildNamed<QComboBox>(&w, "Zlist")->currentIndex(), 1);
-    EXPECT_TRUE(ChildNamed<QLabel>(&w, "NotBuiltLabel1")->isHidden());
     EXPECT_EQ(model->data(model->index(1, 6), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
     EXPECT_FALSE(model->data(model->index(1, 1), Qt::TextAlignmentRole).isValid());
     ChildNamed<QPushButton>(&w, "Command3")->click();
@@ -342,7 +383,6 @@ TEST_F(EncyclopediaWindowTest, TeamRecordsCareersAndCareerLeaders) {
     EXPECT_EQ(bat.Cell(3, 1), "Chicago");
     EXPECT_EQ(grid("RecordGrid4").Cell(0, 1), "Team Pitching");
     EXPECT_EQ(ChildNamed<QComboBox>(&w, "Zlist")->currentIndex(), 1);  // the book is the replay's
-    EXPECT_TRUE(ChildNamed<QLabel>(&w, "NotBuiltLabel3")->isHidden());
     EXPECT_TRUE(ChildNamed<QLabel>(&w, "RecordsFoundLabel")->isHidden());
     ChildNamed<QPushButton>(&w, "Command3")->click();
     std::vector<std::string> report = ReadLines(p.LeagueFile("VPC.txt"));
@@ -359,7 +399,6 @@ TEST_F(EncyclopediaWindowTest, TeamRecordsCareersAndCareerLeaders) {
     EXPECT_EQ(careers.Cell(1, 0), "One,Al");
     EXPECT_EQ(careers.Cell(1, 5), "75");
     EXPECT_EQ(label(w), " 3 Records Found ");
-    EXPECT_TRUE(ChildNamed<QLabel>(&w, "NotBuiltLabel0")->isHidden());
     ChildNamed<QPushButton>(&w, "Command3")->click();
     report = ReadLines(p.LeagueFile("VPC.txt"));
     ASSERT_GE(report.size(), 4u);
@@ -373,7 +412,6 @@ TEST_F(EncyclopediaWindowTest, TeamRecordsCareersAndCareerLeaders) {
     EXPECT_EQ(leaders.Cell(2, 0), "75");
     EXPECT_EQ(leaders.Cell(2, 1), "Al One");
     EXPECT_EQ(leaders.Cell(3, 1), "Bo Two");
-    EXPECT_TRUE(ChildNamed<QLabel>(&w, "NotBuiltLabel4")->isHidden());
     ChildNamed<QPushButton>(&w, "Command3")->click();
     report = ReadLines(p.LeagueFile("VPC.txt"));
     ASSERT_GE(report.size(), 5u);
