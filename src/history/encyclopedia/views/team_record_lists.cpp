@@ -4,9 +4,9 @@
 
 #include "game/text/report_output.h"
 #include "history/encyclopedia/split_sum.h"
+#include "history/encyclopedia/views/team_season_display.h"
 #include "platform/grid/number_text.h"
 #include "platform/numbers/numbers.h"
-#include "platform/text/text_encoding.h"
 #include "platform/text/text_value.h"
 #include "platform/text/trimmed.h"
 #include "store/encyclopedia/encyclopedia.h"
@@ -18,8 +18,6 @@ constexpr const char* kGridHeadings[] = {"Team Batting", "Team Pitching"};
 
 bool LowestFirst(int slot) { return slot == 101 || (slot >= 123 && slot <= 125); }
 double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
-std::string Upper(const std::string& s) { return UpperCp1252(Trim(s)); }
-
 
 // What a team season's lines give: its batting of the replay kind, the batting
 // against its pitchers, and the figures derived from them.
@@ -157,46 +155,6 @@ struct Builder {
 };
 
 }  // namespace
-
-bool PassesTeamSeasonFilter(const EncFilter& f, const TeamRecord& r, bool pitchingWins) {
-  const std::string name = Upper(f.FirstText);
-  if (!name.empty() && Upper(r.TeamCity).compare(0, name.size(), name) != 0) return false;
-  bool anyAbbrev = false, abbrevMatch = false;
-  for (const std::string& a : f.AbbrevText) {
-    if (Trim(a).empty()) continue;
-    anyAbbrev = true;
-    if (Upper(a) == Upper(r.TeamAbbreviation)) abbrevMatch = true;
-  }
-  if (anyAbbrev && !abbrevMatch) return false;
-  if (!Trim(f.FirstYearText).empty() && TextValue(f.FirstYearText) > r.TeamSeasonYear) return false;
-  if (!Trim(f.LastYearText).empty() && r.TeamSeasonYear > TextValue(f.LastYearText)) return false;
-  const TeamFigures x(r);
-  const double avg = TextValue(f.AvgText);
-  if (avg > 0 && (x.bat.ab < 1 || avg > Ratio(static_cast<double>(x.bat.h), static_cast<double>(x.bat.ab)))) return false;
-  const double era = TextValue(f.ERAText);
-  if (era > 0 && (x.pitching->OutsPitched < 1 || 9.0 * x.pitching->EarnedRuns / x.Innings() > era)) return false;
-  const std::pair<const std::string*, double> minimums[] = {
-      {&f.HRText, static_cast<double>(x.bat.hr)},
-      {&f.Htext, static_cast<double>(x.bat.h)},
-      {&f.DText, static_cast<double>(x.bat.d)},
-      {&f.TText, static_cast<double>(x.bat.t)},
-      {&f.RBItext, static_cast<double>(x.bat.rbi)},
-      {&f.SBtext, static_cast<double>(x.runs->StolenBases)},
-      {&f.Rtext, static_cast<double>(x.runs->RunsScored)},
-      {&f.ABText, static_cast<double>(x.bat.ab)},
-      {&f.WINText, static_cast<double>(pitchingWins ? x.pitching->Wins : r.ReplayWins)},
-      {&f.SAVEText, static_cast<double>(x.pitching->Saves)},
-      {&f.BBtext, static_cast<double>(x.against.bb)},
-      {&f.KText, static_cast<double>(x.against.k)},
-      {&f.CGtext, static_cast<double>(x.pitching->CompleteGames)},
-      {&f.LOSSText, static_cast<double>(x.pitching->Losses)},
-      {&f.IPText, x.Innings()}};
-  for (const auto& [box, figure] : minimums) {
-    const double need = TextValue(*box);
-    if (need > 0 && need > figure) return false;
-  }
-  return true;
-}
 
 TeamRecordBook BuildTeamRecordBook(const EncFilter& given, int recordsMax, const std::vector<TeamRecord>& teams) {
   TeamRecordBook book;

@@ -33,12 +33,6 @@ struct TeamRecordBook {
 // TeamRecords over `teams` (record n at n - 1); `recordsMax` (1..20) entries a list.
 TeamRecordBook BuildTeamRecordBook(const EncFilter& f, int recordsMax, const std::vector<TeamRecord>& teams);
 
-// The team-season filter of the Team-Stats and Team-Records tabs past the entry
-// tests: the team name prefix, the abbreviations, the years, the average, the
-// maximum ERA and the minimums. `f.AvgText` must already hold a rate. The wins box
-// is compared with the replay wins, or with the pitchers' wins when `pitchingWins`.
-bool PassesTeamSeasonFilter(const EncFilter& f, const TeamRecord& r, bool pitchingWins);
-
 // The two grids side by side as report lines: RecordGrid 3 from print column 1,
 // RecordGrid 4 from print column 42.
 std::vector<std::string> TeamRecordReportLines(const std::array<TextGrid, 2>& grids);

@@ -137,29 +137,8 @@ struct Display {
     if (Trim(r.TeamCity).empty() || r.TeamSeasonYear <= 1879) return false;
     if ((r.EncyclopediaTeamMarker == kTeamPlayoffMark) != playoffs) return false;
     if (r.ReplayWins + r.ReplayLosses == 0) return false;
-    const Figures x(r);
-    if (view == TeamStatsView::Batting && x.bat.ab == 0) return false;
-    if (!NameBoxPasses(f.FirstText, r.TeamCity) || !AbbreviationBoxesPass(f, r.TeamAbbreviation) ||
-        !YearBoxesPass(f, r.TeamSeasonYear))
-      return false;
-    const double avg = TextValue(f.AvgText);
-    if (avg > 0 && (x.bat.ab < 1 || avg > x.Avg())) return false;
-    const double era = TextValue(f.ERAText);
-    if (era > 0 && (x.outs < 1 || x.EraValue() > era)) return false;
-    const std::pair<const std::string*, double> minimums[] = {
-        {&f.HRText, static_cast<double>(x.bat.hr)},   {&f.Htext, static_cast<double>(x.bat.h)},
-        {&f.DText, static_cast<double>(x.bat.d)},     {&f.TText, static_cast<double>(x.bat.t)},
-        {&f.RBItext, static_cast<double>(x.bat.rbi)}, {&f.SBtext, static_cast<double>(x.runs.StolenBases)},
-        {&f.Rtext, static_cast<double>(x.runs.RunsScored)}, {&f.ABText, static_cast<double>(x.bat.ab)},
-        {&f.WINText, static_cast<double>(r.ReplayWins)},    {&f.SAVEText, static_cast<double>(x.pt.Saves)},
-        {&f.BBtext, static_cast<double>(x.pit.bb)},   {&f.KText, static_cast<double>(x.pit.k)},
-        {&f.CGtext, static_cast<double>(x.pt.CompleteGames)}, {&f.LOSSText, static_cast<double>(x.pt.Losses)},
-        {&f.IPText, x.outs / 3.0}};
-    for (const auto& [box, value] : minimums) {
-      const double v = TextValue(*box);
-      if (v > 0 && v > value) return false;
-    }
-    return true;
+    if (view == TeamStatsView::Batting && Figures(r).bat.ab == 0) return false;
+    return PassesTeamSeasonFilter(f, r, false);
   }
 
   void AddRow(std::int64_t record, const TeamRecord& r) {
@@ -273,6 +252,32 @@ std::string CutPitchRateText(double v, bool percentage) {
 }
 
 }  // namespace
+
+bool PassesTeamSeasonFilter(const EncFilter& f, const TeamRecord& r, bool pitchingWins) {
+  if (!NameBoxPasses(f.FirstText, r.TeamCity) || !AbbreviationBoxesPass(f, r.TeamAbbreviation) ||
+      !YearBoxesPass(f, r.TeamSeasonYear))
+    return false;
+  const Figures x(r);
+  const double avg = TextValue(f.AvgText);
+  if (avg > 0 && (x.bat.ab < 1 || avg > x.Avg())) return false;
+  const double era = TextValue(f.ERAText);
+  if (era > 0 && (x.outs < 1 || x.EraValue() > era)) return false;
+  const std::pair<const std::string*, double> minimums[] = {
+      {&f.HRText, static_cast<double>(x.bat.hr)},   {&f.Htext, static_cast<double>(x.bat.h)},
+      {&f.DText, static_cast<double>(x.bat.d)},     {&f.TText, static_cast<double>(x.bat.t)},
+      {&f.RBItext, static_cast<double>(x.bat.rbi)}, {&f.SBtext, static_cast<double>(x.runs.StolenBases)},
+      {&f.Rtext, static_cast<double>(x.runs.RunsScored)}, {&f.ABText, static_cast<double>(x.bat.ab)},
+      {&f.WINText, static_cast<double>(pitchingWins ? x.pt.Wins : r.ReplayWins)},
+      {&f.SAVEText, static_cast<double>(x.pt.Saves)},
+      {&f.BBtext, static_cast<double>(x.pit.bb)},   {&f.KText, static_cast<double>(x.pit.k)},
+      {&f.CGtext, static_cast<double>(x.pt.CompleteGames)}, {&f.LOSSText, static_cast<double>(x.pt.Losses)},
+      {&f.IPText, x.outs / 3.0}};
+  for (const auto& [box, value] : minimums) {
+    const double v = TextValue(*box);
+    if (v > 0 && v > value) return false;
+  }
+  return true;
+}
 
 TeamSeasonDisplay SeasonDisplayTeam(const Program& p, const EncFilter& given, const FoundList& current, bool refreshDone,
                                     const std::vector<TeamRecord>& teams) {

@@ -36,6 +36,12 @@ using TeamSeasonDisplay = EncListDisplay;
 TeamSeasonDisplay SeasonDisplayTeam(const Program& p, const EncFilter& f, const FoundList& current, bool refreshDone,
                                     const std::vector<TeamRecord>& teams);
 
+// The team-season filter past the entry tests, shared by the team list and the team
+// record book: the team name prefix, the abbreviations, the years, the average, the
+// maximum ERA and the minimums. `f.AvgText` must already hold a rate. The wins box is
+// compared with the replay wins, or with the pitchers' wins when `pitchingWins`.
+bool PassesTeamSeasonFilter(const EncFilter& f, const TeamRecord& r, bool pitchingWins);
+
 struct TeamStatsReportInputs {
   int ReportList = 0;        // the view the grid was made in
   int SeasonCareerList = 0;  // 1: the second entry of the list is chosen
