@@ -21,6 +21,7 @@
 #include "history/encyclopedia/views/player_record_book.h"
 #include "history/encyclopedia/views/player_season_display.h"
 #include "history/encyclopedia/views/team_record_lists.h"
+#include "history/encyclopedia/views/team_season_display.h"
 #include "history/lahman/season_import.h"
 #include "page/all_time.h"
 #include "page/page_model.h"
@@ -97,6 +98,13 @@ void ReplayAsItHappened(const fs::path& folder) {
     total.OutsPitched = static_cast<std::int16_t>(std::min(32767, total.OutsPitched + line.OutsPitched));
     total.EarnedRuns = static_cast<std::int16_t>(std::min(32767, total.EarnedRuns + line.EarnedRuns));
     total.Wins = static_cast<std::int16_t>(std::min(32767, total.Wins + line.Wins));
+    total.Losses = static_cast<std::int16_t>(std::min(32767, total.Losses + line.Losses));
+    TeamFieldingTotals& fielding = t.TeamFieldingTotals[kReplayKind - 1];
+    for (int position = 1; position <= 9; ++position) {
+      const FieldingLine& at = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))];
+      fielding.Putouts = static_cast<std::int16_t>(std::min(32767, fielding.Putouts + at.Putouts));
+      fielding.Errors = static_cast<std::int16_t>(std::min(32767, fielding.Errors + at.FieldingErrors));
+    }
   }
   for (const auto& [team, sum] : sums) {
     const auto from = teams.begin() + static_cast<std::ptrdiff_t>((team - 1) * static_cast<int>(kTeamRecordLength));
@@ -104,6 +112,10 @@ void ReplayAsItHappened(const fs::path& folder) {
     t.TeamBattingLines = sum.TeamBattingLines;
     t.TeamPitchingLines = sum.TeamPitchingLines;
     t.TeamPitchingTotals[kReplayKind - 1] = sum.TeamPitchingTotals[kReplayKind - 1];
+    t.TeamFieldingTotals[kReplayKind - 1] = sum.TeamFieldingTotals[kReplayKind - 1];
+    // The season's record: its pitchers' decisions.
+    t.ReplayWins = sum.TeamPitchingTotals[kReplayKind - 1].Wins;
+    t.ReplayLosses = sum.TeamPitchingTotals[kReplayKind - 1].Losses;
     const Bytes b = EncodeTeamRecord(t);
     std::copy(b.begin(), b.end(), from);
   }
@@ -423,6 +435,81 @@ TEST(ShippedSeasons, AddedToANewEncyclopediaTheyShowOnTheCardAndTheAllTimePanel)
     EXPECT_EQ(Listed(book.grids[1], "Wins"), Best(wins, 5));
     EXPECT_EQ(Listed(book.grids[1], "ERA"), Best(eras, 5, true));
     EXPECT_FALSE(Listed(book.grids[1], "ERA").empty());
+  }
+
+  // The Team-Stats list over the fourteen's team seasons in each of its four views,
+  // against a literal scan of the team file: the same seasons, each row with the
+  // season's own figures, sorted by season.
+  {
+    const std::vector<TeamRecord> teams = e.ReadTeams();
+    auto line = [](const std::array<TeamStatLine, 4>& lines, int split) -> const TeamStatLine& {
+      return lines[static_cast<std::size_t>(TeamLineIndex(split, kReplayKind))];
+    };
+    for (const int view : {0, 1, 2, 6}) {
+      std::vector<std::string> expected;
+      for (const TeamRecord& r : teams) {
+        if (Trim(r.TeamCity).empty() || r.TeamSeasonYear < 1880 || r.EncyclopediaTeamMarker == kTeamPlayoffMark ||
+            r.ReplayWins + r.ReplayLosses == 0)
+          continue;
+        const TeamStatLine &bl = line(r.TeamBattingLines, 1), &br = line(r.TeamBattingLines, 2);
+        const TeamStatLine &pl = line(r.TeamPitchingLines, 1), &pr = line(r.TeamPitchingLines, 2);
+        const long long ab = bl.AtBats + br.AtBats, h = bl.BaseHits + br.BaseHits, hr = bl.HomeRuns + br.HomeRuns;
+        if (view == 0 && ab == 0) continue;
+        const TeamPitchingTotals& pt = r.TeamPitchingTotals[kReplayKind - 1];
+        const TeamFieldingTotals& ft = r.TeamFieldingTotals[kReplayKind - 1];
+        std::string row = std::to_string(r.TeamSeasonYear) + "|" + Trim(r.TeamCity) + "|" + Trim(r.TeamAbbreviation);
+        auto add = [&row](long long v) { row += "|" + std::to_string(v); };
+        add(r.ReplayWins + r.ReplayLosses);
+        if (view == 0) {
+          add(ab);
+          add(h);
+          add(hr);
+          row += "|" + FormatNumber(static_cast<double>(h) / static_cast<double>(ab), "#.000");
+        } else if (view == 1) {
+          row += "|" + std::to_string(pt.OutsPitched / 3) + "." + std::to_string(pt.OutsPitched % 3);
+          add(pt.EarnedRuns);
+          add(pl.Strikeouts + pr.Strikeouts);
+          add(r.ReplayWins);
+          add(r.ReplayLosses);
+        } else if (view == 2) {
+          add(ft.Putouts);
+          add(ft.Errors);
+        } else {
+          add(r.ReplayWins);
+          add(r.ReplayLosses);
+          add(hr);
+        }
+        expected.push_back(row);
+      }
+      EncFilter f;
+      f.ReportList = view;
+      const TeamSeasonDisplay d = SeasonDisplayTeam(p, f, {}, true, CachedTeamSeasons(p, e));
+      // The display's rows in the same terms: G, then the view's figures by column.
+      const std::vector<int> columns = view == 0   ? std::vector<int>{6, 7, 10, 21}
+                                       : view == 1 ? std::vector<int>{7, 10, 16, 18, 19}
+                                       : view == 2 ? std::vector<int>{5, 8}
+                                                   : std::vector<int>{4, 5, 12};
+      std::vector<std::string> shown;
+      for (int row = 1; row < d.Grid.Rows(); ++row) {
+        std::string text = d.Grid.Cell(row, 0) + "|" + d.Grid.Cell(row, 1) + "|" + d.Grid.Cell(row, 2);
+        // The team view has no games column: W + L stand for it.
+        text += "|" + (view == 6 ? std::to_string(Number(d.Grid, row, 4) + Number(d.Grid, row, 5)) : d.Grid.Cell(row, 4));
+        for (int c : columns) text += "|" + d.Grid.Cell(row, c);
+        shown.push_back(text);
+      }
+      EXPECT_GT(expected.size(), 50u) << view;
+      EXPECT_EQ(d.ResultRecords.ResultCount(), static_cast<std::int64_t>(expected.size())) << view;
+      EXPECT_FALSE(d.ResultLimitReached) << view;
+      ASSERT_EQ(d.Grid.Rows(), static_cast<int>(expected.size()) + 1) << view;  // more than 48 rows: no totals row
+      EXPECT_EQ(d.Grid.Cell(1, 0), "1882") << view;
+      EXPECT_EQ(d.Grid.Cell(d.Grid.Rows() - 1, 0), "1915") << view;
+      EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
+        return std::stoi(a.substr(0, 4)) < std::stoi(b.substr(0, 4));
+      })) << view;
+      std::sort(expected.begin(), expected.end());
+      std::sort(shown.begin(), shown.end());
+      EXPECT_EQ(shown, expected) << view;
+    }
   }
 
   // The careers: the batting list counts every regular career that batted, and the
