@@ -138,7 +138,8 @@
 #
 # counts the encyclopedia window's season views over the same generated encyclopedia
 # (encyclopedia_bench views): one callgrind run, one read and decode of the player
-# file, the Player-Stats list refreshed twice (the first decoding the file into the
+# file, the Player-Stats list (Batting, from a 30 at-bat minimum the restarts raise
+# until the list fits) refreshed twice (the first decoding the file into the
 # window's cache, the second from it) and the Player-Records book from the cache, each
 # with its ratio to the read.
 #   bench/count_instructions.sh [build-dir] spreadsheet

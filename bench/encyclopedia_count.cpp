@@ -9,8 +9,9 @@
 // extras file (the build then reads every season's extras as empty).
 //   encyclopedia_bench views
 // runs instead the encyclopedia window's season views over the same encyclopedia:
-// the Player-Stats list (Batting, Replay, no filter, so its row limit raises the
-// at-bat minimum and starts again) refreshed twice, the first time decoding the file
+// the Player-Stats list (Batting, Replay, 30 at-bats at least, so its row limit
+// raises the at-bat minimum by 50 and starts again until the list fits, at 430, with
+// the seasons of 144 games or more) refreshed twice, the first time decoding the file
 // into the window's cache and the second from it, then the Player-Records book
 // (twenty a category) from the cache, beside one plain read and decode of the file
 // (bench/count_instructions.sh <build> views).
@@ -109,21 +110,31 @@ std::int64_t MakeEncyclopedia(const fs::path& file) {
 
 [[gnu::noinline]] void CleanRun(bb::Program& p, std::string& message) { message = bb::CleanEncyclopedia(p); }
 
+// The Batting list's filter: a minimum the restarts can raise to one that some
+// seasons reach (from no minimum they raise it past every generated season).
+bb::EncFilter BattingFilter() {
+  bb::EncFilter f;
+  f.ABText = "30";
+  return f;
+}
+
 // The views read the seasons the window keeps; the first call decodes them into it and
 // tells where they are kept, the second tells whether it found them there. (Two calls of
 // one body would be folded into one function by the optimiser, and counted as one.)
 [[gnu::noinline]] void SeasonDisplayFirst(bb::Program& p, const bb::Encyclopedia& e, long long& rows,
-                                          const void*& kept) {
+                                          const void*& kept, std::string& minimum) {
   const std::vector<bb::PlayerRecord>& seasons = bb::CachedPlayerSeasons(p, e);
   kept = &seasons;
-  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, seasons).ResultRecords.ResultCount();
+  const bb::PlayerSeasonDisplay d = bb::SeasonDisplayPlayer(p, BattingFilter(), {}, true, seasons);
+  rows = d.ResultRecords.ResultCount();
+  minimum = d.filter.ABText;
 }
 
 [[gnu::noinline]] void SeasonDisplayAgain(bb::Program& p, const bb::Encyclopedia& e, long long& rows, const void* kept,
                                           bool& same) {
   const std::vector<bb::PlayerRecord>& seasons = bb::CachedPlayerSeasons(p, e);
   same = kept == &seasons;
-  rows = bb::SeasonDisplayPlayer(p, bb::EncFilter{}, {}, true, seasons).ResultRecords.ResultCount();
+  rows = bb::SeasonDisplayPlayer(p, BattingFilter(), {}, true, seasons).ResultRecords.ResultCount();
 }
 
 [[gnu::noinline]] void RecordBookFromCache(bb::Program& p, const bb::Encyclopedia& e, long long& rows) {
@@ -136,14 +147,13 @@ int Views(bb::Program& p, const bb::Encyclopedia& e, std::int64_t written) {
   long long first = 0, again = 0, book = 0;
   const void* kept = nullptr;
   bool same = false;
-  SeasonDisplayFirst(p, e, first, kept);
+  std::string minimum;
+  SeasonDisplayFirst(p, e, first, kept, minimum);
   SeasonDisplayAgain(p, e, again, kept, same);
   RecordBookFromCache(p, e, book);
-  std::printf("seasons %lld (read %lld), season list rows %lld then %lld, record book rows %lld\n",
-              static_cast<long long>(written), static_cast<long long>(read), first, again, book);
-  // With no filter the list runs over its row limit, and the at-bat minimum it raises
-  // may pass every season before the list fits: an empty list is a result too.
-  return read == written && first == again && same && book > 3 ? 0 : 1;
+  std::printf("seasons %lld (read %lld), season list rows %lld (at-bat minimum %s) then %lld, record book rows %lld\n",
+              static_cast<long long>(written), static_cast<long long>(read), first, minimum.c_str(), again, book);
+  return read == written && first > 0 && first < bb::kSeasonDisplayRowLimit && first == again && same && book > 3 ? 0 : 1;
 }
 
 }  // namespace bench
