@@ -83,6 +83,28 @@ void GenerateFieldingRangeRatings(Program& p, RatingInputs& inputs) {
   RunOverLeague(p, GenerateFieldingRangeRatings, inputs);
 }
 
+void GenerateStyleRatings(Program& p) {
+  GenerateBuntingRatings(p);
+  GeneratePitcherGroundFlyRatings(p);
+  GenerateBatterGroundFlyRatings(p);
+  GenerateClutchPitchingRatings(p);
+  GenerateDoublePlayPivotRatings(p);
+  GenerateBattingTypeRatings(p);
+  GenerateDurabilityRatings(p);
+  GeneratePowerRatings(p);
+  GenerateHitAndRunRatings(p);
+  GenerateStealJumpRatings(p);
+}
+
+void GenerateSeasonRatingsBeforeRange(Program& p) {
+  GeneratePitcherHoldRatings(p);
+  GenerateBaseRunningRatings(p);
+  GenerateOutfieldArmRatings(p);
+  GenerateCatcherArmRatings(p);
+  GeneratePassedBallRatings(p);
+  GenerateStyleRatings(p);
+}
+
 void RatePlayerBunting(Program& p, int recordNumber) {
   auto& table = p.working->LeaguePlayerTable;
   if (recordNumber < 1 || static_cast<std::size_t>(recordNumber) >= table.size()) return;

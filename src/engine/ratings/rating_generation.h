@@ -50,6 +50,17 @@ void GeneratePassedBallRatings(Program& p);
 void GenerateDoublePlayPivotRatings(Program& p);
 void GenerateFieldingRangeRatings(Program& p, RatingInputs& inputs);
 
+// The batting and pitching styles a season's lines decide, over LeaguePlayerTable, in
+// the order where one feeds another (bunting reads base running, rated before it):
+// bunting, both ground-fly tendencies, clutch pitching, the pivot, the batting type,
+// durability, power, hit-and-run and the steal jump.
+void GenerateStyleRatings(Program& p);
+
+// A historical season's ratings without the fielding range: the pitcher's hold, base
+// running, the outfield and catcher arms and the passed-ball rate (the arm before the
+// rate, whose rule wins), then the styles above.
+void GenerateSeasonRatingsBeforeRange(Program& p);
+
 // Both bunting ratings of LeaguePlayerTable[recordNumber].
 void RatePlayerBunting(Program& p, int recordNumber);
 

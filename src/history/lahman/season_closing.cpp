@@ -35,21 +35,7 @@ void RateEveryPlayer(Program& p) {
   const PlayerList& players = p.working->LeaguePlayerTable;
   for (std::size_t n = 1; n < players.size(); ++n) sums.Add(players[n], true);
   sums.StoreAverages(inputs.PositionChanceAverage);
-  GeneratePitcherHoldRatings(p);
-  GenerateBaseRunningRatings(p);
-  GenerateOutfieldArmRatings(p);
-  GenerateCatcherArmRatings(p);
-  GeneratePassedBallRatings(p);
-  GenerateBuntingRatings(p);
-  GeneratePitcherGroundFlyRatings(p);
-  GenerateBatterGroundFlyRatings(p);
-  GenerateClutchPitchingRatings(p);
-  GenerateDoublePlayPivotRatings(p);
-  GenerateBattingTypeRatings(p);
-  GenerateDurabilityRatings(p);
-  GeneratePowerRatings(p);
-  GenerateHitAndRunRatings(p);
-  GenerateStealJumpRatings(p);
+  GenerateSeasonRatingsBeforeRange(p);
   GenerateFieldingRangeRatings(p, inputs);
 }
 

@@ -5,6 +5,9 @@
 
 #include "engine/ratings/rating_generation.h"
 #include "game/text/report_output.h"
+#include "platform/bytes/bytes.h"
+#include "platform/files/csv_items.h"
+#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/report_state.h"
 
@@ -89,6 +92,26 @@ bool PresentToolReport(Program& p, const std::vector<std::string>& lines) {
   p.reports->ReportKind = "DATA";
   PresentReport(p);
   return true;
+}
+
+std::vector<std::vector<std::string>> ToolCaseRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string bare = Trim(line);
+    if (bare.empty() || bare[0] == '#') continue;
+    CsvItemReader in(line);
+    std::vector<std::string> items;
+    std::string item;
+    while (in.Next(item)) items.push_back(Utf8ToCp1252(item));
+    if (!items.empty()) rows.push_back(std::move(items));
+  }
+  return rows;
 }
 
 }  // namespace bb

@@ -106,6 +106,13 @@ RatingInputs& SeasonBuilderRatingInputs(Program& p);
 // False when the file could not be written (the person was told).
 bool PresentToolReport(Program& p, const std::vector<std::string>& lines);
 
+// ---- Case files.
+
+// The rows of a tool's case file: one row of items a line, each item read as the
+// item-stream reader reads it and brought to 8-bit text; blank lines and lines whose
+// first non-blank character is '#' are notes and give no row.
+std::vector<std::vector<std::string>> ToolCaseRows(const std::string& text);
+
 // Numbers go into messages, captions and report lines as SignedText
 // (platform/grid/number_text.h) writes them: " 1925", "-3".
 

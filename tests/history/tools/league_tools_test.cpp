@@ -130,6 +130,26 @@ TEST(ToolRuntime, ProgressKeepsTheLatestTextAndOneToolRunsAtATime) {
   EXPECT_TRUE(there.Started());
 }
 
+TEST(ToolRuntime, CaseRowsSkipNotesAndBlankLinesAndReadQuotedItemsAsEightBitText) {
+  // A case file as an author keeps it: notes, blank lines, DOS line ends, quoted
+  // items with commas, UTF-8 names, and no line end after the last row.
+  const std::string text =
+      "# cases for the tools\r\n"
+      "\r\n"
+      "   # an indented note\n"
+      "ShortSeason,1918\r\n"
+      "   \t \n"
+      "Name,\"Gonz\xC3\xA1lez, Luis\",3\n"
+      "Last";
+  const std::vector<std::vector<std::string>> rows = ToolCaseRows(text);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"ShortSeason", "1918"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"Name", "Gonz\xE1lez, Luis", "3"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"Last"}));
+  EXPECT_TRUE(ToolCaseRows("").empty());
+  EXPECT_TRUE(ToolCaseRows("#only a note").empty());
+}
+
 class LeagueTools : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -145,16 +145,7 @@ void RateSlice(Program& p, const CareerSliceInputs& in, std::size_t person, cons
   GenerateOutfieldArmRatings(p);
   GenerateCatcherArmRatings(p);
   GeneratePassedBallRatings(p);
-  GenerateBuntingRatings(p);
-  GeneratePitcherGroundFlyRatings(p);
-  GenerateBatterGroundFlyRatings(p);
-  GenerateClutchPitchingRatings(p);
-  GenerateDoublePlayPivotRatings(p);
-  GenerateBattingTypeRatings(p);
-  GenerateDurabilityRatings(p);
-  GeneratePowerRatings(p);
-  GenerateHitAndRunRatings(p);
-  GenerateStealJumpRatings(p);
+  GenerateStyleRatings(p);
   GenerateFieldingRangeRatings(p, ratingInputs);
   PlayerRecord& rated = w.LeaguePlayerTable[1];
   rated.UsageLimitAtBats = rated.CombinedBattingLine.AtBats;

@@ -292,21 +292,7 @@ class PlayerBuild {
   }
 
   void Ratings() {
-    GeneratePitcherHoldRatings(p_);
-    GenerateBaseRunningRatings(p_);
-    GenerateOutfieldArmRatings(p_);
-    GenerateCatcherArmRatings(p_);
-    GeneratePassedBallRatings(p_);
-    GenerateBuntingRatings(p_);
-    GeneratePitcherGroundFlyRatings(p_);
-    GenerateBatterGroundFlyRatings(p_);
-    GenerateClutchPitchingRatings(p_);
-    GenerateDoublePlayPivotRatings(p_);
-    GenerateBattingTypeRatings(p_);
-    GenerateDurabilityRatings(p_);
-    GeneratePowerRatings(p_);
-    GenerateHitAndRunRatings(p_);
-    GenerateStealJumpRatings(p_);
+    GenerateSeasonRatingsBeforeRange(p_);
   }
 
   void FinalPass() {

@@ -90,16 +90,7 @@ void SplitRealLines(const StatLine& combined, const SplitShares& shares, StatBlo
 void RateTable(Program& p) {
   GeneratePitcherHoldRatings(p);
   GenerateBaseRunningRatings(p);
-  GenerateBuntingRatings(p);
-  GeneratePitcherGroundFlyRatings(p);
-  GenerateBatterGroundFlyRatings(p);
-  GenerateClutchPitchingRatings(p);
-  GenerateDoublePlayPivotRatings(p);
-  GenerateBattingTypeRatings(p);
-  GenerateDurabilityRatings(p);
-  GeneratePowerRatings(p);
-  GenerateHitAndRunRatings(p);
-  GenerateStealJumpRatings(p);
+  GenerateStyleRatings(p);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/files/record_file.h"
 #include "platform/grid/number_text.h"
 #include "platform/numbers/numbers.h"
-#include "platform/text/text_encoding.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
@@ -73,19 +72,7 @@ std::string FullNameOf(const PlayerRecord& r) { return Trim(r.FirstName) + " " +
 ProjectionSeasonCases ParseProjectionSeasonCases(const std::string& text) {
   ProjectionSeasonCases c;
   std::vector<std::string> seen;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
-    CsvItemReader in(line);
-    std::vector<std::string> items;
-    std::string item;
-    while (in.Next(item)) items.push_back(Utf8ToCp1252(item));
-    if (items.empty()) continue;
+  for (const std::vector<std::string>& items : ToolCaseRows(text)) {
     const std::string& key = items[0];
     auto text2 = [&](std::size_t i) { return i < items.size() ? Trim(items[i]) : std::string(); };
     auto number = [&](std::size_t i) { return LeadingNumber(text2(i)); };

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <optional>
 
+#include "history/tools/tool_runtime.h"
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
-#include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -139,19 +139,7 @@ ScheduleToolCases ParseScheduleToolCases(const std::string& text) {
     seen.push_back(key);
     return true;
   };
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
-    CsvItemReader in(line);
-    std::vector<std::string> items;
-    std::string item;
-    while (in.Next(item)) items.push_back(Utf8ToCp1252(item));
-    if (items.empty()) continue;
+  for (const std::vector<std::string>& items : ToolCaseRows(text)) {
     const std::string& key = items[0];
     auto number = [&](std::size_t i) { return i < items.size() ? static_cast<int>(LeadingNumber(items[i])) : 0; };
     auto text2 = [&](std::size_t i) { return i < items.size() ? items[i] : std::string(); };
