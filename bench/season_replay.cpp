@@ -1177,7 +1177,11 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
   for (const SeasonsBias& b : BiasesOverSeasons(rows))
     std::fprintf(out, "| %s | %d of %d | %d of %d | %+.1f %% | %s |\n", b.name.c_str(), b.above, b.seasons, b.below,
                  b.seasons, b.meanPercent, b.biased ? "biased" : "");
-  std::fprintf(out, "\nRules beyond the game's own that steer a replay toward its real season: none.\n");
+  std::fprintf(out, "\nRules beyond the game's own that steer a replay toward its real season: the league's outfield"
+                    " throws, a calibration factor (the real season's outfield assists per at-bat over the replay's,"
+                    " squared and held to 0.5..2) that multiplies the out chance of every outfield throw at a runner"
+                    " within the safe chance the base coach shows, the computer's sends weighing that chance against"
+                    " it.\n");
   return std::fclose(out) == 0;
 }
 

@@ -28,6 +28,7 @@ struct KindSums {
   // [split 1..2][hand 1..2]: at-bats, hits, walks, strikeouts, doubles, triples, homers, hit batsmen.
   double ab[3][3]{}, h[3][3]{}, bb[3][3]{}, k[3][3]{}, d[3][3]{}, t[3][3]{}, hr[3][3]{}, hbp[3][3]{};
   std::array<double, 10> chances{}, errors{}, games{}, doublePlays{};
+  double outfieldAssists = 0;  // at positions 7..9
 };
 
 int LeagueOfTeam(int team) {
@@ -118,6 +119,7 @@ void AddPlayer(const TallyRow& r, KindSums (&sums)[kKinds + 1]) {
       s.errors[i] += w * f.FieldingErrors;
       s.games[i] += w * f.GamesAtPosition;
       s.doublePlays[i] += w * f.DoublePlaysTurned;
+      if (pos >= 7) s.outfieldAssists += w * f.Assists;
     }
   }
 }
@@ -203,6 +205,12 @@ void SetFactors(const KindSums& a, const KindSums& b, CalibrationFactors& f) {
   for (std::size_t pos = 7; pos <= 9; ++pos)
     if (a.chances[pos] > 100 && b.chances[pos] > 50)
       f.OutfieldPutoutFactors[pos] = Factor(Rate(a.chances[pos], a.atBats), Rate(b.chances[pos], b.atBats), 2, 0.6, 1.4);
+  // The outfielders' throws that retired a runner: how often the league's did in its
+  // real season against the replay's so far. Few replay assists are enough to tell,
+  // so that a season short of them is corrected from its first weeks.
+  if (a.outfieldAssists > 50 && b.outfieldAssists > 10)
+    f.OutfieldAssistFactor =
+        Factor(Rate(a.outfieldAssists, a.atBats), Rate(b.outfieldAssists, b.atBats), 2, 0.5, 2.0);
   if (a.gidp > 20 && b.gidp > 20) f.DoublePlayFactor = Factor(Rate(a.gidp, a.atBats), Rate(b.gidp, b.atBats), 4, 0.7, 1.3);
   ReplayFactors(a, b, f.Replay);
   for (std::size_t pos = 1; pos <= 9; ++pos) {
@@ -266,6 +274,7 @@ void CalibrateLeagueFactors(Program& p, int calibrationLeague) {
   f.StealSuccessFactor = g.StealSuccessFactor;
   f.SacrificeHitFactor = g.SacrificeHitFactor;
   f.FlyBallFactor = g.FlyBallFactor;
+  f.OutfieldAssistFactor = g.OutfieldAssistFactor;
   CalibrateFromPlayerFile(p, p.LeagueFile(kPlayerFileName), calibrationLeague, f);
   g.ReplayFactors = f.Replay;
   g.PositionErrorFactor = f.PositionErrorFactor;
@@ -276,6 +285,7 @@ void CalibrateLeagueFactors(Program& p, int calibrationLeague) {
   g.StealSuccessFactor = f.StealSuccessFactor;
   g.SacrificeHitFactor = f.SacrificeHitFactor;
   g.FlyBallFactor = f.FlyBallFactor;
+  g.OutfieldAssistFactor = f.OutfieldAssistFactor;
 }
 
 }  // namespace bb

@@ -39,6 +39,7 @@ struct CalibrationFactors {
   std::array<double, 10> PositionErrorFactor, PositionDoublePlayFactor, OutfieldPutoutFactors;
   double DoublePlayFactor = 1, StealAttemptFactor = 1, StealSuccessFactor = 1;
   double SacrificeHitFactor = 1, FlyBallFactor = 1;
+  double OutfieldAssistFactor = 1;
   CalibrationFactors();
 };
 

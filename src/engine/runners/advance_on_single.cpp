@@ -270,7 +270,8 @@ bool DecideLeadSend(Program& p, const SingleFacts& f, int a, int s) {
     if (s >= 95 + lo && c == 1 && f.inning <= f.regulation - 1 && std::abs(f.batting - f.fielding) <= 3) return true;
   }
   if (AdvanceOfferHolds(p, a)) return false;
-  bool send = DecideQuestion(p, CoachQuestion::Send, a, a + 1, [&] { return ComputerSendsLead(p, f, a, s); }, true);
+  bool send = DecideQuestion(p, CoachQuestion::Send, a, a + 1,
+                             [&] { return ComputerSendsLead(p, f, a, ChanceAgainstLeagueThrows(Game(p), s)); }, true);
   return Mishap(p, f, a, s, send);
 }
 
@@ -389,7 +390,9 @@ void NoThrow(Program& p, int a) {
 
 bool TrailingRunnerGoes(Program& p, const SingleFacts& f, int u, int s) {
   GameState& g = Game(p);
-  int su = g.play.runners.SafeChance[At(u)];
+  // The holds before any question and the computer's rules weigh the chance against
+  // the league's throws; the question shows the chance itself.
+  const int su = ChanceAgainstLeagueThrows(g, g.play.runners.SafeChance[At(u)]);
   if (g.BattingSide == 2 && f.inning >= f.regulation && f.batting == f.fielding) return false;
   {
     int b = R(p, 15), c = R(p, 100);
@@ -466,6 +469,7 @@ void Throw(Program& p, const SingleFacts& f, int a, int s) {
     su += Speed(p, u) * 4 - 20;
     bool hitAndRun = Driver(p).HitAndRunOn, runAndHit = Driver(p).RunAndHitOn;
     if ((u > 1 && hitAndRun) || runAndHit) su -= 25;
+    if (r.BallFielder > 6) su = LeagueOutfieldThrowChance(g, su);
     r.SafeChance[At(u)] = su;
   }
   PickThrowFromPhrase(p);
@@ -544,6 +548,9 @@ void AdvanceOnSingle(Program& p) {
   if (g.Runners.RunnerOnBase(2) != 0 && a != 2) r.TrailingRunnerSlot = 2;
   else if (g.Runners.RunnerOnBase(1) != 0 && a > 1) r.TrailingRunnerSlot = 1;
   ShapeChances(p, f);
+  if (r.BallFielder > 6) {
+    for (int k = 1; k <= 3; ++k) r.SafeChance[At(k)] = LeagueOutfieldThrowChance(g, r.SafeChance[At(k)]);
+  }
 
   int s = r.SafeChance[At(a)];
   r.RunnerName = RunnerLastName(p, a);

@@ -6,6 +6,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/game_options.h"
 #include "engine/session/game_state.h"
+#include "platform/numbers/numbers.h"
 #include "program/random_draws.h"
 #include "program/program.h"
 #include "program/rules_state.h"
@@ -27,6 +28,19 @@ const char* BaseWords(int targetBase) {
 }
 
 }  // namespace
+
+int LeagueOutfieldThrowChance(const GameState& g, int safeChance) {
+  double f = g.OutfieldAssistFactor;
+  if (f == 1 || f <= 0 || safeChance >= 100) return safeChance;
+  int c = static_cast<int>(RoundHalfEven(100 - (100 - safeChance) * f));
+  return c < 1 ? 1 : c;
+}
+
+int ChanceAgainstLeagueThrows(const GameState& g, int safeChance) {
+  double f = g.OutfieldAssistFactor;
+  if (f == 1 || f <= 0 || safeChance >= 100) return safeChance;
+  return static_cast<int>(RoundHalfEven(100 - (100 - safeChance) / f));
+}
 
 bool PersonDecides(Program& p, CoachQuestion kind, bool computerForSide) {
   GameState& g = Game(p);

@@ -8,6 +8,7 @@
 namespace bb {
 
 struct Program;
+struct GameState;
 
 enum class CoachQuestion : unsigned char { Send, Throw, Cut };
 
@@ -54,6 +55,19 @@ bool AskBaseCoachDecision(Program& p, CoachQuestion kind, int slot, int targetBa
 // batting side, the throw and the cut to the fielding side); the answer goes to
 // BaseCoachChoice. Only after PersonDecides said so.
 bool AskBaseCoachQuestion(Program& p, CoachQuestion kind, const std::string& question, int runner);
+
+// The league's outfield throws. In a league replaying a real season with its real
+// rosters the league calibration measures how much likelier the season's outfielders
+// threw a runner out than the replay's have (OutfieldAssistFactor; 1 in any other
+// league). The out chance of a throw from the outfield is that much larger: this is
+// the safe chance the base coach shows a person and the race is rolled from. A
+// certain advance (100 or more) stays certain; the chance is at least 1.
+int LeagueOutfieldThrowChance(const GameState& g, int safeChance);
+// A computer base coach weighs a runner's chance against the league's throws: the
+// risk he takes is the one he would take against the game's own throws, so that the
+// runners of a league whose throws beat them more often still run as often, and more
+// of them are out. The chance the league's factor turned `safeChance` from.
+int ChanceAgainstLeagueThrows(const GameState& g, int safeChance);
 
 // The answer of whoever decides: the person when PersonDecides, else `computer`.
 template <class ComputerRule>

@@ -111,6 +111,7 @@ void ResetFieldingFactors(GameState& g) {
   g.PositionErrorFactor.fill(1.0);
   g.OutfieldPutoutFactors.fill(1.0);
   g.SacrificeHitFactor = g.FlyBallFactor = g.StealAttemptFactor = g.StealSuccessFactor = g.DoublePlayFactor = 1;
+  g.OutfieldAssistFactor = 1;
 }
 
 // Day or night and the start time on the league's clock.

@@ -641,6 +641,9 @@ struct GameCore {
   std::array<std::array<double, 5>, 7> ReplayFactors{};
   double SacrificeHitFactor = 1, FlyBallFactor = 1, StealAttemptFactor = 1, StealSuccessFactor = 1,
          DoublePlayFactor = 1;
+  // How much likelier the league's outfield throws beat a runner than the game's own
+  // do (the out chance of every outfield throw is multiplied by it).
+  double OutfieldAssistFactor = 1;
 
   // ---- Notes, logs and ticker.
   int GameNoteCount = 0;

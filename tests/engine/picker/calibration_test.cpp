@@ -95,6 +95,27 @@ TEST(Calibration, ErrorFactorAndSwitchHittersInBothKinds) {
   EXPECT_DOUBLE_EQ(f.DoublePlayFactor, 1);
 }
 
+// Twenty-four centre fielders of 100 at-bats in both seasons with the outfield assists
+// of each case: real over replay per at-bat, squared and held to 0.5..2; a league with
+// too few real (50) or replay (10) assists keeps the factor at 1.
+TEST(Calibration, OutfieldAssistFactorComparesTheOutfieldersThrowsPerAtBat) {
+  struct Case {
+    int real, replay;
+    double want;
+  } cases[] = {{3, 3, 1}, {6, 5, 1.44}, {4, 1, 2.0}, {3, 12, 0.5}, {2, 1, 1}, {3, 0, 1}};
+  for (const Case& c : cases) {
+    League l;
+    for (int i = 0; i < 24; ++i) {
+      PlayerRecord r = Batter('R', 100, 25, 100, 25);
+      r.FieldingByPosition[FieldingIndex(kRealKind, 8)].Assists = static_cast<std::int16_t>(c.real);
+      r.FieldingByPosition[FieldingIndex(kReplayKind, 8)].Assists = static_cast<std::int16_t>(c.replay);
+      r.FieldingByPosition[FieldingIndex(kReplayKind, 6)].Assists = 9;  // an infielder's throws do not count
+      l.Add(r);
+    }
+    EXPECT_NEAR(l.Run().OutfieldAssistFactor, c.want, 1e-12) << c.real << " " << c.replay;
+  }
+}
+
 TEST(Calibration, OnlyTheLeaguesTeamsInUseCount) {
   League l;
   for (int i = 0; i < 24; ++i) l.Add(Batter('R', 100, 25, 100, 25));

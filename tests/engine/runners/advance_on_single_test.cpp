@@ -3,6 +3,7 @@
 // without a throw and the runner it tells reaching third, the runner judged by the
 // safe chance shown whatever the thrower's season, and the walk-off.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -317,6 +318,21 @@ TEST_F(Single, TheComputersThrowDoesNotReadTheOutfieldersSeasons) {
     EXPECT_GT(sent, 20) << replayAssists;
     EXPECT_GT(unthrown, 0) << replayAssists;
   }
+}
+
+// In a league whose real outfielders threw out twice the game's own share of runners
+// (the calibration's factor 2), the lead runner's out chance is twice the one the
+// same play gives in any other league, and the computer, weighing that chance against
+// the league's throws, sends the same runners: more of them are out.
+TEST_F(Single, TheLeaguesThrowsDoubleTheOutChanceAndTheComputerStillSendsHisRunners) {
+  // The automatic send (95 and up) and the mishaps read the chance itself.
+  ExpectTheLeaguesThrowsDoubleTheOutChance(g, [&](int seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    g.RunsBySide[1] = g.RunsBySide[2] = 0;
+    LoadedSingle(seed % 3);
+    AdvanceOnSingle(p);
+    return std::pair<int, bool>(g.play.runners.SafeChance[3], g.play.BaseCoachChoice == "Y");
+  }, 95);
 }
 
 TEST_F(Single, AWalkOffRunStopsEveryFurtherAdvance) {

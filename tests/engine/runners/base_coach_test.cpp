@@ -1,9 +1,14 @@
 // Who answers a base-coach question, the question's text, the advance offer's hold,
-// and a person's answers reaching the single's resolver.
+// and a person's answers reaching the single's resolver, judged by the chance shown.
+#include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/conversions/forced_result.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/runner_support.h"
 
@@ -129,6 +134,52 @@ TEST_F(PersonSends, TheSafeChanceRidesOnTheQuestionWhenTheLeagueShowsIt) {
   AdvanceOnSingle(p);
   ASSERT_EQ(coach.asked.size(), 1u);
   EXPECT_EQ(coach.asked[0].Question, "Send Ingram home? Safe chance " + std::to_string(g.play.runners.SafeChance[3]) + "%.");
+}
+
+// A person who sends every runner he is asked about, keeping the questions.
+class SendingCoach : public BaseCoach {
+ public:
+  bool Answer(const BaseCoachAsk& ask) override {
+    questions.push_back(ask.Question);
+    return true;
+  }
+  std::vector<std::string> questions;
+};
+
+// In a league whose real outfielders threw out twice the game's own share of runners,
+// the person is shown the chance the league's throws leave his runner, and that chance
+// judges him: of the runners sent home and thrown at, about the shown share is out.
+TEST_F(PersonSends, TheChanceShownUnderTheLeaguesThrowsJudgesTheRunner) {
+  p.rules->LeagueRules.ShowBaseRunnerSuccess = 1;
+  p.directory->ManagerTable[2].ManagerTendencies[11] = 6;
+  auto owned = std::make_unique<SendingCoach>();
+  SendingCoach& coach = *owned;
+  p.SetBaseCoach(std::move(owned));
+  int thrown = 0, outs = 0;
+  double expected = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    p.rng.ClearQueue();
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    SingleWith("3", 0);
+    StartedOn(2, 9);
+    BatterOnFirst();
+    AppendBatterNotation(p, "S ,23");
+    g.RunsBySide[1] = g.RunsBySide[2] = 0;
+    g.OutfieldAssistFactor = 2;
+    g.play.runners.ForcedThrowError = ForcedThrow::NoError;
+    coach.questions.clear();
+    AdvanceOnSingle(p);
+    const int shown = g.play.runners.SafeChance[3];
+    if (coach.questions.empty()) continue;  // a certain or automatic send
+    EXPECT_EQ(coach.questions[0], "Send Ingram home? Safe chance " + std::to_string(shown) + "%.");
+    if (!g.play.runners.ThrowAtLeadRunner) continue;
+    ++thrown;
+    expected += (100 - shown) / 100.0;
+    outs += g.play.RunnerSafe == "Y" ? 0 : 1;
+  }
+  ASSERT_GT(thrown, 100);
+  EXPECT_GT(expected, 20);
+  EXPECT_NEAR(outs, expected, 4 * std::sqrt(expected) + 0.05 * expected);
 }
 
 TEST_F(PersonSends, TheHoldComesBeforeAnyQuestion) {

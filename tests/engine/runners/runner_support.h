@@ -3,6 +3,7 @@
 // from a script and fails the test on a question it was not given.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/grounder_support.h"
 #include "engine/runners/base_coach.h"
+#include "engine/session/game_state.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "records/manager_record.h"
@@ -98,5 +100,34 @@ class RunnerGame : public GrounderGame {
     return false;
   }
 };
+
+// The same play, seed by seed, in a league of the game's own throws and in one whose
+// real outfielders threw out twice the game's share of runners (the calibration's
+// factor 2). `play` sets the play up for its seed, resolves it and returns the lead
+// runner's safe chance and whether he was sent. Under the league's throws the chance
+// is 100 less twice the out chance (at least 1, a certain advance staying certain),
+// and where the computer decided on a chance below `computerBelow` it sent the same
+// runners in all but one play in twenty.
+template <class Play>
+void ExpectTheLeaguesThrowsDoubleTheOutChance(GameState& g, Play play, int computerBelow) {
+  int doubled = 0, compared = 0, differed = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    g.OutfieldAssistFactor = 1;
+    auto [own, sentOwn] = play(seed);
+    g.OutfieldAssistFactor = 2;
+    auto [league, sentLeague] = play(seed);
+    const int lengthened = 100 - 2 * (100 - own);
+    EXPECT_EQ(league, own >= 100 ? own : std::max(1, lengthened)) << "seed " << seed;
+    doubled += league < own ? 1 : 0;
+    if (own < computerBelow && lengthened > 1) {
+      ++compared;
+      differed += sentOwn != sentLeague ? 1 : 0;
+    }
+  }
+  g.OutfieldAssistFactor = 1;
+  EXPECT_GT(doubled, 100);
+  EXPECT_GT(compared, 50);
+  EXPECT_LE(differed, compared / 20);
+}
 
 }  // namespace bb::test

@@ -122,7 +122,7 @@ bool Mishaps(Program& p, const DoubleFacts& f, int sc, bool send) {
 bool DecideSend(Program& p, const DoubleFacts& f, int sc) {
   if (sc >= 90 + R(p, 10)) return true;
   if (AdvanceOfferHolds(p, 3)) return false;
-  bool send = DecideQuestion(p, CoachQuestion::Send, 3, 4, [&] { return ComputerSends(p, f, sc); });
+  bool send = DecideQuestion(p, CoachQuestion::Send, 3, 4, [&] { return ComputerSends(p, f, ChanceAgainstLeagueThrows(Game(p), sc)); });
   return Mishaps(p, f, sc, send);
 }
 
@@ -362,7 +362,7 @@ void SendRunnerHomeOnDouble(Program& p) {
   f.ri = g.RegulationInnings;
   f.moving = RunnersMovingOnPitch(p);
 
-  int sc = RunnerChance(p, f);
+  int sc = LeagueOutfieldThrowChance(g, RunnerChance(p, f));
   r.SafeChance[3] = sc;
   r.RunnerName = RunnerLastName(p, 3);
   if (sc >= 100) {
@@ -403,6 +403,7 @@ void SendRunnerHomeOnDouble(Program& p) {
   s2 -= R(p, 10);
   s2 += 5 * RunnerSpeed(p, 2) - 25;
   if (f.moving) s2 -= 25;
+  s2 = LeagueOutfieldThrowChance(g, s2);
   r.SafeChance[2] = s2;
   r.TrailingRunnerMayGo = !HomeBatsTiedLate(g);
   bool batterGoes = false;
@@ -410,7 +411,7 @@ void SendRunnerHomeOnDouble(Program& p) {
     r.RunnerName = g.BatterName;
     g.play.BaseCoachChoice = "N";
     batterGoes = DecideQuestion(p, CoachQuestion::Send, 2, 3, [&] {
-      bool y = s2 > 80 - 5 * f.t1 + R(p, 10);
+      bool y = ChanceAgainstLeagueThrows(g, s2) > 80 - 5 * f.t1 + R(p, 10);
       return f.t1 == 0 ? false : y;
     });
   }

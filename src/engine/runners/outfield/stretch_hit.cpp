@@ -103,7 +103,7 @@ bool ComputerSends(Program& p, Stretch m, int sc, bool autoSend) {
 bool DecideTry(Program& p, Stretch m, int sc) {
   GameState& g = Game(p);
   bool autoSend = AutoSend(p, m, sc);
-  if (autoSend || !PersonDecides(p, CoachQuestion::Send)) return ComputerSends(p, m, sc, autoSend);
+  if (autoSend || !PersonDecides(p, CoachQuestion::Send)) return ComputerSends(p, m, ChanceAgainstLeagueThrows(g, sc), autoSend);
   static const char* const kTries[] = {"", "Try for a double with ", "Try for a triple with ", "Try for a Home Run with "};
   std::string question = kTries[SlotOf(m)] + g.BatterName + "?";
   if (p.rules->LeagueRules.ShowBaseRunnerSuccess != 0) question += " Safe chance" + NumberText(sc) + "%.";
@@ -353,7 +353,7 @@ void ResolveStretch(Program& p, Stretch m) {
   r.BallFielder = OutfielderWithBall(r.BallFielder, g.BallLocation);
   int s = SlotOf(m);
   if (g.Runners.RunnerOnBase(s) != g.BatterIndex || g.BatterIndex == 0) return;
-  int sc = BatterChance(p, m, OutfieldArmAt(p, r.BallFielder));
+  int sc = LeagueOutfieldThrowChance(g, BatterChance(p, m, OutfieldArmAt(p, r.BallFielder)));
   r.SafeChance[At(s)] = sc;
   bool go = DecideTry(p, m, sc);
   g.play.BaseCoachChoice = go ? "Y" : "N";

@@ -255,7 +255,7 @@ bool SendLead(Program& p, const TagFacts& f, int a) {
     if (c < bar) return false;
   }
   for (int b = 1; b <= 3; ++b) r.SafeChance[At(b)] = std::min(r.SafeChance[At(b)], 100);
-  bool send = DecideQuestion(p, CoachQuestion::Send, a, a + 1, [&] { return ComputerSendsLead(p, f, a, c); });
+  bool send = DecideQuestion(p, CoachQuestion::Send, a, a + 1, [&] { return ComputerSendsLead(p, f, a, ChanceAgainstLeagueThrows(g, c)); });
   r.TagUpRunThrough = 0;
   if (!send && a == 3 && R(p, 20) == 1 && f.inning <= f.ri - 1) {
     int lo = R(p, 30), hi = R(p, 30);
@@ -429,17 +429,20 @@ void ThrowWithTrailer(Program& p, const TagFacts& f, int a) {
   if (t == 1 && r.BallFielder == 8) ct = Round(ct * 0.5);
   ct += 4 * RunnerSpeed(p, t) - 20;
   if (f.moving) ct -= 25;
+  if (r.BallFielder > 6) ct = LeagueOutfieldThrowChance(g, ct);
   r.SafeChance[At(t)] = ct;
+  // The hold before any question and the computer weigh it against the league's throws.
+  const int risk = ChanceAgainstLeagueThrows(g, ct);
   r.RunnerName = RunnerLastName(p, t);
   int c = r.SafeChance[At(a)];
   bool byRule = true;
   bool send = false;
   if (HomeBatsTiedLate(g)) {
   } else if (f.inning >= f.ri && BattingLead(g) == -1) {
-  } else if (f.inning <= f.ri - 1 && ct < R(p, 15) + 30 && R(p, 10) <= 9) {
+  } else if (f.inning <= f.ri - 1 && risk < R(p, 15) + 30 && R(p, 10) <= 9) {
   } else {
     byRule = false;
-    send = DecideQuestion(p, CoachQuestion::Send, t, t + 1, [&] { return ComputerSendsTrailer(p, f, ct); });
+    send = DecideQuestion(p, CoachQuestion::Send, t, t + 1, [&] { return ComputerSendsTrailer(p, f, risk); });
   }
   r.TrailingRunnerSent = false;
   if (!send) {
@@ -509,6 +512,9 @@ void ResolveTagUps(Program& p) {
   sc = {};
   BaseChances(p, sc);
   AdjustChances(p, f, sc);
+  if (r.BallFielder > 6) {
+    for (int b = 1; b <= 3; ++b) sc[At(b)] = LeagueOutfieldThrowChance(g, sc[At(b)]);
+  }
 
   for (int b = 3; b >= 1 && r.AdvancingRunnerSlot == 0; --b) {
     if (g.Runners.RunnerOnBase(b) != 0) r.AdvancingRunnerSlot = b;

@@ -3,6 +3,7 @@
 // runner judged by his safe chance whatever the thrower's season and the fielding
 // manager who never throws.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,21 @@ TEST_F(DoubleHome, ARunnerSafeAt99In100IsSafeWhateverTheThrowersSeason) {
     }
     EXPECT_LT(outs, 6) << replayAssists;
   }
+}
+
+// In a league whose real outfielders threw out twice the game's own share of runners,
+// the runner sent home on a double has twice the out chance the same double gives
+// elsewhere, and the computer, weighing it against the league's throws, sends the same
+// runners.
+TEST_F(DoubleHome, TheLeaguesThrowsDoubleTheOutChanceAtThePlate) {
+  // The automatic send (90 and up) and the mishaps read the chance itself.
+  ExpectTheLeaguesThrowsDoubleTheOutChance(g, [&](int seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    g.RunsBySide = {};
+    Double(seed % 2);
+    SendRunnerHomeOnDouble(p);
+    return std::pair<int, bool>(g.play.runners.SafeChance[3], g.play.BaseCoachChoice == "Y");
+  }, 90);
 }
 
 TEST_F(DoubleHome, AFieldingManagerWhoNeverThrowsLetsTheRunScore) {

@@ -1,8 +1,9 @@
 // Tag-ups on a caught fly and what follows them: the hard fly with a runner on
 // third, the throw that draws an appeal, the sacrifice rules by season, the cut-off,
-// the tagging runner judged by his safe chance whatever the thrower's season, and the
-// outfielder who lost track of the outs.
+// the tagging runner judged by his safe chance whatever the thrower's season, the
+// league's throws in that chance, and the outfielder who lost track of the outs.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,19 @@ TEST_F(TagUps, ALoneRunnerOnThirdSentWithAChanceBelowCertainAlwaysDrawsAThrow) {
     ++thrown;
   }
   EXPECT_GT(thrown, 0);
+}
+
+// In a league whose real outfielders threw out twice the game's own share of runners,
+// the tagging runner's out chance is twice the one the same fly gives elsewhere, and
+// the computer, weighing it against the league's throws, sends the same runners.
+TEST_F(TagUps, TheLeaguesThrowsDoubleTheTaggingRunnersOutChance) {
+  ExpectTheLeaguesThrowsDoubleTheOutChance(g, [&](int seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    g.RunsBySide = {};
+    FlyOut("M", "3", seed % 2);
+    ResolveTagUps(p);
+    return std::pair<int, bool>(g.play.runners.SafeChance[3], g.play.BaseCoachChoice == "Y");
+  }, 90);
 }
 
 TEST_F(TagUps, AHeldRunnerStaysAndNobodyElseMoves) {
