@@ -3,6 +3,7 @@
 // and may take the next base, be thrown out trying, or stay.
 #include <string>
 
+#include "engine/conversions/season_errors.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
@@ -55,7 +56,7 @@ bool ThrowGetsAway(Program& p) {
   const FieldingLine& real = c->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 2))];
   if (real.GamesAtPosition <= Draw(p, 3)) return true;
   double rate = static_cast<double>(real.FieldingErrors) / (real.Putouts + real.Assists + 1);
-  return rate > 0.15 * UniformDraw(p);
+  return rate * SeasonErrorFactor(g, 2) > 0.15 * UniformDraw(p);
 }
 
 void PickedOff(Program& p, int B, bool dove, const std::string& runner, const std::string& catcher) {

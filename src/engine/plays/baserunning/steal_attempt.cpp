@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/conversions/season_errors.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
@@ -307,6 +308,9 @@ bool DrawThrowingError(Program& p, int base) {
       }
     }
   }
+  // A season whose catchers threw away more than the replay's so far: the league's
+  // factor at catcher leans this throw's chance its way.
+  E *= SeasonErrorFactor(g, 2);
   if (Draw(p, 3) == 1 && E < 10) E = 10;
   if (RunnersOnBase(g) > 1 || g.driver.NoThrowOn == 1) E = 0;
   if (g.play.ForcedEntryUsed.ThrowError) E = 10000;

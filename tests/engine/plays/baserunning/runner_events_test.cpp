@@ -334,6 +334,37 @@ TEST_F(RunnerEventTest, ACatcherPickoffThrowThatGetsAwayWithTheRunnerTakingABase
   EXPECT_EQ(p.reports->CatcherPickoffCount, 0);
 }
 
+// A catcher of a real season (10 errors in 109 chances, a rate of .1 against the
+// throw's draw of .15 x .8 = .12): his snap throw to first stays in hand, unless the
+// league replays a real season with its real rosters and its factor at catcher (1.3)
+// says its catchers threw away more than the replay's so far; then it gets away and
+// the runner who takes second is on a catcher's throwing error, the batter still up.
+TEST_F(RunnerEventTest, TheLeaguesErrorFactorAtCatcherLeansHisPickoffThrowOnlyInARealSeason) {
+  for (int realRosters : {0, 1}) {
+    RunnerEventGame f;
+    f.g.RealSeasonRosters = realRosters;
+    f.g.GameEra = 0;
+    f.g.PositionErrorFactor.fill(1.0);
+    f.g.PositionErrorFactor[2] = 1.3;
+    f.Play("CATCHERPICKOFF", "1");
+    f.g.play.CatcherPickoffBase = 1;
+    f.Player(1, 7).BaseRunningRating = 0;
+    FieldingLine& real = f.Player(2, 2).FieldingByPosition[FieldingIndex(kRealKind, 2)];
+    real.GamesAtPosition = 100;
+    real.Putouts = 80;
+    real.Assists = 19;
+    real.FieldingErrors = 10;
+    f.script.Calm(4).Int(100, 100).Int(2, 2).Int(1, 10).Int(100, 100).Int(3, 3).U(0.8);
+    f.script.Int(10, 10).Int(7, 7).Int(10, 10).Int(3, 3).Int(10, 10).Calm(20);
+    ResolveCatcherPickoff(f.p);
+    const bool away = realRosters == 1;
+    EXPECT_EQ(f.Runner(away ? 2 : 1), 7) << realRosters;
+    EXPECT_EQ(f.g.ErrorsBySide[2], away ? 1 : 0) << realRosters;
+    EXPECT_EQ(f.HomeFielding(2).FieldingErrors, away ? 1 : 0) << realRosters;
+    EXPECT_EQ(f.g.Outs, 0) << realRosters;
+  }
+}
+
 // ---- The pitcher's pickoff.
 
 TEST_F(RunnerEventTest, APickoffThrownAwayMovesEveryRunnerAndChargesThePitcher) {

@@ -208,6 +208,54 @@ TEST_F(StealTest, TheCatchersOwnRecordCorrectsHisBoundedThrowingErrorChance) {
   }
 }
 
+// A season whose catchers threw the ball away more often than the replay's so far:
+// the league's factor at catcher leans the bounded and corrected chance (1700 for a
+// catcher whose replay errors run below his real ones) by its 1.3, to 2210, but only
+// when the league replays a real season with its real rosters, every man in his own
+// season. Anywhere else the factor is not read.
+TEST_F(StealTest, TheLeaguesErrorFactorAtCatcherLeansAStealThrowOnlyInARealSeason) {
+  struct Case {
+    const char* name;
+    int realRosters, gameEra;
+    int errorDraw;  // RandomInt(10000) against the chance
+    bool thrownAway;
+  };
+  const Case cases[] = {
+      {"a real season: 2210 errs", 1, 0, 2210, true},
+      {"a real season: 2211 does not", 1, 0, 2211, false},
+      {"rosters not the real season's: 1701 does not", 0, 0, 1701, false},
+      {"rosters not the real season's: 1700 errs", 0, 0, 1700, true},
+      {"players normalised to one season: 1701 does not", 1, 1, 1701, false},
+  };
+  for (const Case& c : cases) {
+    StealGame f;
+    f.g.RealSeasonRosters = c.realRosters;
+    f.g.GameEra = c.gameEra;
+    f.g.PositionErrorFactor.fill(1.0);
+    f.g.PositionErrorFactor[2] = 1.3;
+    FieldingLine& real = f.Player(2, 2).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 2))];
+    real.GamesAtPosition = 100;
+    real.Putouts = 500;
+    real.Assists = 100;
+    real.FieldingErrors = 30;
+    FieldingLine& replay = f.Player(2, 2).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 2))];
+    replay.GamesAtPosition = 20;
+    replay.Putouts = 80;
+    replay.Assists = 19;
+    replay.FieldingErrors = 1;
+    f.Steal("1", "1");
+    f.OpeningDraws(100);
+    f.script.Int(100, 100).Int(1, 10);
+    f.script.Int(1, 10);
+    f.script.U(0.5).U(0.5).Int(3, 3).Int(c.errorDraw, 10000).Calm(60);
+    ResolveStealAttempt(f.p);
+    EXPECT_EQ(f.HomeFielding(2).FieldingErrors, c.thrownAway ? 1 : 0) << c.name;
+    EXPECT_EQ(f.g.ErrorsBySide[2], c.thrownAway ? 1 : 0) << c.name;
+    // The runner the call put out is safe on the throw away: the error costs a base.
+    EXPECT_EQ(f.g.Outs, c.thrownAway ? 0 : 1) << c.name;
+  }
+}
+
 TEST_F(StealTest, ARunnerThrownOutAtSecondOnAThrowToTheShortstopIsCS26) {
   Steal("1", "1");
   g.PitcherSplit = 1;

@@ -1,0 +1,22 @@
+// The league's error factor by position where the game's error draws are not given
+// it by their own rule: the throws that let runners move up with the batter still at
+// the plate or out (steal and pickoff throws) and the pop-ups dropped in foul ground.
+// The factor compares the real season's errors at a position with the replay's so
+// far; it is read only when the league replays a real season with its real rosters,
+// every player in his own season. Elsewhere it is 1, and so is a factor the league's
+// calibration has not set.
+#pragma once
+
+#include "engine/session/game_state.h"
+
+namespace bb {
+
+inline bool RealSeasonErrorsApply(const GameState& g) { return g.RealSeasonRosters == 1 && g.GameEra == 0; }
+
+inline double SeasonErrorFactor(const GameState& g, int position) {
+  if (!RealSeasonErrorsApply(g) || position < 1 || position > 9) return 1.0;
+  const double f = g.PositionErrorFactor[static_cast<std::size_t>(position)];
+  return f > 0 ? f : 1.0;
+}
+
+}  // namespace bb
