@@ -1177,7 +1177,12 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
   for (const SeasonsBias& b : BiasesOverSeasons(rows))
     std::fprintf(out, "| %s | %d of %d | %d of %d | %+.1f %% | %s |\n", b.name.c_str(), b.above, b.seasons, b.below,
                  b.seasons, b.meanPercent, b.biased ? "biased" : "");
-  std::fprintf(out, "\nRules beyond the game's own that steer a replay toward its real season: none.\n");
+  std::fprintf(out, "\nRules beyond the game's own that steer a replay toward its real season: a starter of a season"
+                    " before 1906 who finished his real starts (complete-game ratio above 0.35) is not taken out by the"
+                    " hard pitch, hit and run limits nor by the judgement's run and stamina pulls while he has 24 pitches"
+                    " or fewer past his count, in a league that replays a real season with its real rosters; the default"
+                    " card of a pitcher of a season before 1901 on his real club, of more than two innings a game, has"
+                    " no starter's run limit, as his default pinch-hit lists are \"Never\".\n");
   return std::fclose(out) == 0;
 }
 
