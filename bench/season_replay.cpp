@@ -1179,13 +1179,18 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                  b.seasons, b.meanPercent, b.biased ? "biased" : "");
   std::fprintf(out,
                "\nRules beyond the game's own that steer a replay toward its real season, each only where the league"
-               " replays a real season with its real rosters: two. The league's outfield throws: a calibration factor"
+               " replays a real season with its real rosters: three. The league's outfield throws: a calibration factor"
                " (the real season's outfield assists per at-bat over the replay's, squared and held to 0.5..2) that"
                " multiplies the out chance of every outfield throw at a runner within the safe chance the base coach"
                " shows, the computer's sends weighing that chance against it. The catcher's throws: the league's error"
                " factor at catcher (the real season's errors there against the replay's so far, 0.7..1.3) also leans"
                " the catcher's steal and pickoff throws (measured alone over the 14 seasons on 6 seeds: E/G -8.7 %% to"
-               " -7.9 %% of real, closer in 11 seasons; R/G +4.3 %% to +4.8 %%).\n");
+               " -7.9 %% of real, closer in 11 seasons; R/G +4.3 %% to +4.8 %%). The old-time finisher: a starter of a"
+               " season before 1906 who finished his real starts (complete-game ratio above 0.35) is not taken out by"
+               " the hard pitch, hit and run limits nor by the judgement's run and stamina pulls while he has 24 pitches"
+               " or fewer past his count; the default card of a pitcher of a season before 1901 on his real club, of"
+               " more than two innings a game, has no starter's run limit, as his default pinch-hit lists are"
+               " \"Never\".\n");
   return std::fclose(out) == 0;
 }
 

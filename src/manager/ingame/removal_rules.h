@@ -50,6 +50,11 @@ struct RemovalContext {
   bool Visitors() const { return side == 1; }
 };
 
+// A starter of a season before relief was a role who finished his real starts, in a
+// replay of that season: the limits and pulls that yield to the old-time keep rule
+// leave him in (see the definition).
+bool OldTimeFinisher(const RemovalContext& c);
+
 // Fills the context for the side's pitcher from the game and the last ranking.
 void FillRemovalContext(Program& p, int side, RemovalContext& c);
 

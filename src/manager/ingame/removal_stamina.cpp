@@ -187,8 +187,9 @@ RemovalOutcome StaminaRules(RemovalContext& c) {
   StarterBeingHit(c);
   if (c.rec->OneBatterMax && c.BF >= 1 && (c.A > 1 || c.I <= c.N)) return R::Pull;
   if (c.I >= c.N && c.margin - c.B > 4 && c.L >= -4) return R::Keep;
-  if (c.ER >= 8 + c.K(3)) return R::Pull;
-  if (c.L < -15 && c.PC > 20) return R::Pull;
+  // The old-time keep below would leave such a starter in; these pulls come first.
+  if (c.ER >= 8 + c.K(3) && !OldTimeFinisher(c)) return R::Pull;
+  if (c.L < -15 && c.PC > 20 && !OldTimeFinisher(c)) return R::Pull;
   if (R out = FacedNobody(c); out != R::None) return out;
   if (c.I >= c.N - 3 && c.starter && c.own >= c.oppRuns && c.oppH == 0) return R::Keep;
   RankAgain(c);

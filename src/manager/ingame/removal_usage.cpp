@@ -32,15 +32,6 @@ R OpenerRule(const RemovalContext& c) {
   }
 }
 
-// Until relief became a role (seasons to 1905, as the later keep rule for such
-// starters has it), a starter who finished his starts in life stayed in through a bad
-// day: the hard limits on pitches, hits and runs below do not pull him while he has
-// pitches left by that rule's measure (at least -24) and the surest form of its
-// complete-game test holds. His card's own run limit still applies.
-bool OldTimeFinisher(const RemovalContext& c) {
-  return c.starter && c.Y < 1906 && c.C > 0.35 && c.L >= -24;
-}
-
 R PitchCountAndHits(const RemovalContext& c) {
   if (c.H <= 0) return R::None;
   if (OldTimeFinisher(c)) return R::None;
@@ -78,6 +69,16 @@ int StarterListFor(int lead) {
 }
 
 }  // namespace
+
+// Until relief became a role (seasons to 1905, as the later keep rule for such
+// starters has it), a starter who finished his starts in life stayed in through a bad
+// day: in a league that replays a real season with its real rosters, the hard limits
+// on pitches, hits and runs and the judgement's own run and stamina pulls do not take
+// him out while he has pitches left by that rule's measure (at least -24) and the
+// surest form of its complete-game test holds. His card's own run limit still applies.
+bool OldTimeFinisher(const RemovalContext& c) {
+  return c.starter && c.Y < 1906 && c.C > 0.35 && c.L >= -24 && c.p->game->RealSeasonRosters == 1;
+}
 
 bool PastDontPitchInning(int limit, int scaledInning) { return limit >= 1 && limit <= 9 && scaledInning > limit; }
 

@@ -7,9 +7,11 @@
 #include "engine/stats/rate_text.h"
 #include "manager/default_manager.h"
 #include "manager/profiles/profile_tools.h"
+#include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/player/player_satellites.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -63,6 +65,14 @@ void ResetRules(PlayerRecord& r) {
   r.BattingSpotRule.fill(0);
   for (int k = 0; k < 3; ++k) r.PullForPinchHitterInning[static_cast<std::size_t>(k)] = 0;
   r.StarterDontPitchPast.fill(0);
+}
+
+// A player on the club whose season his statistics are: its season and its park.
+bool OnHisRealClub(Program& p, const PlayerRecord& r) {
+  const int team = r.PlayerTeamNumber;
+  if (team < 1 || team > kTeamNumberCapacity) return false;
+  const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+  return t.TeamSeasonYear == r.StatYear && r.StatParkNumber != 0 && r.StatParkNumber == t.TeamHomeParkNumber;
 }
 
 void StarterRules(PlayerRecord& r, PlayerExtraRecord& x, const UsageFigures& f) {
@@ -203,6 +213,10 @@ void PitcherRules(Program& p, int slot, int idx, PlayerRecord& r, const UsageFig
     r.PullForCloser = 0;
   if (f.gs == f.g) r.PullRelieverSetting = 0;
   if (f.gs == 0) r.PullStarterSetting = 0;
+  // The period's starters pitched through a bad day, as their pinch-hit lists below
+  // say: on his real club of his real season such a pitcher's card carries no run
+  // limit.
+  if (f.ipPerGame > 2 && f.year < 1901 && OnHisRealClub(p, r)) r.PullStarterSetting = 0;
   PinchHitInnings(r, f);
   if (f.g == 0) r.PullWhenTired = 0;
   if (f.g > 3) r.DontPullForLateInningDefense = 0;

@@ -68,6 +68,9 @@ void Score(RemovalContext& c, int own, int opp) {
   c.margin = c.lead < 0 ? -c.lead : c.lead;
 }
 
+// The league replays a real season with its real rosters.
+void RealSeason(RemovalContext& c) { c.p->game->RealSeasonRosters = 1; }
+
 const RuleCase kCases[] = {
     // Usage settings and limits.
     {"reliever, one batter maximum, faced one", UsageAndLimitRules,
@@ -93,21 +96,38 @@ const RuleCase kCases[] = {
      [](RemovalContext& c, PlayerRecord&) { c.PC = 101; c.EPC = 80; }, R::PullForced},
     {"101 pitches against 80 without a hit", UsageAndLimitRules,
      [](RemovalContext& c, PlayerRecord&) { c.PC = 101; c.EPC = 80; c.H = 0; }, R::None},
-    // Before 1906 a starter who finished his starts is not pulled by the hard limits
-    // while he has pitches left by the old-time rule's measure; his card still counts.
+    // Before 1906, in a replay of a real season with its real rosters, a starter who
+    // finished his starts is not pulled by the hard limits while he has pitches left
+    // by the old-time rule's measure; his card still counts.
     {"1885 finisher with 8 earned runs", UsageAndLimitRules,
-     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.9; c.ER = 8; }, R::None},
+     [](RemovalContext& c, PlayerRecord&) { RealSeason(c); c.Y = 1885; c.C = 0.9; c.ER = 8; }, R::None},
     {"1885 finisher, 150 pitches against 110", UsageAndLimitRules,
-     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.9; c.PC = 150; c.EPC = 110; c.L = -20; }, R::None},
+     [](RemovalContext& c, PlayerRecord&) {
+       RealSeason(c);
+       c.Y = 1885;
+       c.C = 0.9;
+       c.PC = 150;
+       c.EPC = 110;
+       c.L = -20;
+     },
+     R::None},
+    {"1885 finisher with 8 earned runs, not a real season's replay", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.9; c.ER = 8; }, R::Pull},
     {"1885 finisher spent, 8 earned runs", UsageAndLimitRules,
-     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.9; c.ER = 8; c.L = -25; }, R::Pull},
+     [](RemovalContext& c, PlayerRecord&) { RealSeason(c); c.Y = 1885; c.C = 0.9; c.ER = 8; c.L = -25; }, R::Pull},
     {"1885 finisher past his card's run limit", UsageAndLimitRules,
-     [](RemovalContext& c, PlayerRecord& r) { c.Y = 1885; c.C = 0.9; c.ER = 9; r.PullStarterSetting = 9; },
+     [](RemovalContext& c, PlayerRecord& r) {
+       RealSeason(c);
+       c.Y = 1885;
+       c.C = 0.9;
+       c.ER = 9;
+       r.PullStarterSetting = 9;
+     },
      R::PullForced},
     {"1885 starter who seldom finished, 8 earned runs", UsageAndLimitRules,
-     [](RemovalContext& c, PlayerRecord&) { c.Y = 1885; c.C = 0.3; c.ER = 8; }, R::Pull},
+     [](RemovalContext& c, PlayerRecord&) { RealSeason(c); c.Y = 1885; c.C = 0.3; c.ER = 8; }, R::Pull},
     {"1906 finisher with 8 earned runs", UsageAndLimitRules,
-     [](RemovalContext& c, PlayerRecord&) { c.Y = 1906; c.C = 0.9; c.ER = 8; }, R::Pull},
+     [](RemovalContext& c, PlayerRecord&) { RealSeason(c); c.Y = 1906; c.C = 0.9; c.ER = 8; }, R::Pull},
     {"big inning, no complete-game habit", UsageAndLimitRules,
      [](RemovalContext& c, PlayerRecord&) {
        c.ER = 5;
@@ -206,6 +226,55 @@ TEST(RemovalRules, TableOfCases) {
     r.DontPitchPastInning = 0;
     rc.setup(c, r);
     EXPECT_EQ(static_cast<int>(rc.list(c)), static_cast<int>(rc.expected));
+  }
+}
+
+// The judgement's own run and stamina pulls (eight earned runs and more, more than
+// fifteen pitches past the count) before the old-time keep rule: a starter of 1885
+// who finished his starts, in a replay of his season, stays through them while he
+// has pitches left by that rule's measure; spent, or outside such a replay, he comes
+// out.
+TEST(RemovalRules, TheOldTimeFinisherOfARealSeasonStaysThroughTheRunAndStaminaPulls) {
+  struct Case {
+    const char* name;
+    int er, pitchesLeft;
+    bool realSeason;
+    bool pulled;
+  };
+  const Case cases[] = {
+      {"eleven earned runs", 11, 10, true, false},
+      {"twenty pitches past his count", 0, -20, true, false},
+      {"eleven earned runs, not a real season's replay", 11, 10, false, true},
+      {"twenty pitches past his count, not a real season's replay", 0, -20, false, true},
+      {"spent: thirty pitches past his count", 0, -30, true, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    test::SetUpReliefGame(p);
+    RankRelieversByRole(p, kHome);
+    RemovalContext c;
+    FillRemovalContext(p, kHome, c);
+    Plain(c);
+    PlayerRecord& r = test::HomePlayer(p, c.P);
+    r.PullWhenTired = 0;
+    r.OneBatterMax = 0;
+    PitchingTotalsLine& real = r.PitchingTotals[kRealKind - 1];
+    real.GamesStarted = 40;
+    real.CompleteGames = 38;
+    p.game->RealSeasonRosters = k.realSeason ? 1 : 0;
+    c.Y = 1885;
+    c.C = 0.9;
+    c.ER = k.er;
+    c.L = k.pitchesLeft;
+    c.PC = c.EPC - k.pitchesLeft;
+    const R out = StaminaRules(c);
+    if (k.pulled) {
+      EXPECT_EQ(static_cast<int>(out), static_cast<int>(R::Pull));
+    } else {
+      EXPECT_NE(static_cast<int>(out), static_cast<int>(R::Pull));
+    }
   }
 }
 

@@ -71,6 +71,35 @@ TEST(DefaultPlayerSettings, PitchersByTheirRealSeason) {
   }
 }
 
+// The starter's run limit of a pitcher on the club whose season his statistics are
+// (its season and its park): before 1901 a pitcher of more than two innings a game
+// gets none, as his pinch-hit lists are "Never"; elsewhere the limit follows his
+// complete-game rate.
+TEST(DefaultPlayerSettings, AStarterBefore1901OnHisRealClubHasNoRunLimit) {
+  struct Case {
+    const char* name;
+    int year, statYear, park, g, gs, outs, cg, pullStarter;
+  };
+  const Case cases[] = {
+      {"an 1886 ace on his real club", 1886, 1886, 12, 60, 58, 1560, 55, 0},
+      {"the same ace on another club's park", 1886, 1886, 13, 60, 58, 1560, 55, 9},
+      {"the same ace in a club of another season", 1887, 1886, 12, 60, 58, 1560, 55, 9},
+      {"an 1886 change pitcher of 1.4 innings a game", 1886, 1886, 12, 20, 2, 90, 0, 7},
+      {"a 1914 ace on his real club", 1914, 1914, 12, 40, 38, 900, 33, 9},
+  };
+  for (const Case& c : cases) {
+    ProfileTeam t;
+    t.SetSeason(c.year);
+    t.p().directory->TeamTable[1].TeamHomeParkNumber = 12;
+    PlayerRecord& r = t.Player(kPitcher);
+    r.StatYear = static_cast<std::int16_t>(c.statYear);
+    r.StatParkNumber = static_cast<std::int16_t>(c.park);
+    t.SetPitching(kPitcher, c.g, c.gs, 0, c.outs, 100, c.cg);
+    SetDefaultPlayerManagerSettings(t.p(), 1, kPitcher);
+    EXPECT_EQ(r.PullStarterSetting, c.pullStarter) << c.name;
+  }
+}
+
 TEST(DefaultPlayerSettings, OpenersSince2018) {
   struct Case {
     int year, outs, opener;
