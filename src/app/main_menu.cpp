@@ -600,12 +600,14 @@ MenuCommand BarCommand(int label) {
   return commands[label];
 }
 
-bool MenuItemLeadsSomewhere(const Program& p, MenuCommand c, const std::function<bool(MenuTarget)>& has) {
+bool MenuItemLeadsSomewhere(MenuCommand c, const std::function<bool(MenuTarget)>& has) {
   switch (c) {
     case C::BoxScoreLayouts:
     case C::ForwardPort: return false;
-    case C::Manual: return FileLength(p.ProgramFile(ManualName(p))) >= kMinimumDocumentBytes;
-    case C::AboutMods: return FileLength(p.ProgramFile(kModsDocument)) >= kMinimumDocumentBytes;
+    // No manual or mods document ships: without one in the program folder the item
+    // says where it looked, rather than standing disabled without a word.
+    case C::Manual:
+    case C::AboutMods: return true;
     case C::PlayerReport1:
     case C::PlayerReport2:
     case C::PlayerReport3:

@@ -155,10 +155,10 @@ struct MenuOutcome {
 
 // Whether an item leads anywhere yet, with `has` telling which targets exist: its own
 // target, and for the items that go on to a further window (the player database, the
-// encyclopedia, the leader boards) that one too; a shipped document that is not in the
-// program folder, or an item with no action at all, leads nowhere. The window shows
-// such an item disabled.
-bool MenuItemLeadsSomewhere(const Program& p, MenuCommand command, const std::function<bool(MenuTarget)>& has);
+// encyclopedia, the leader boards) that one too; an item with no action at all leads
+// nowhere. The window shows such an item disabled. A document's item always leads
+// somewhere: to the document, or to the message saying where it was looked for.
+bool MenuItemLeadsSomewhere(MenuCommand command, const std::function<bool(MenuTarget)>& has);
 
 // Runs a command's checks and preparation.
 MenuOutcome RunMenuCommand(Program& p, MenuCommand command);

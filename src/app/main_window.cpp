@@ -362,7 +362,7 @@ void MainWindow::ApplyMenus() {
 void MainWindow::RefreshMenus() { ApplyMenus(); }
 
 bool MainWindow::Leads(MenuCommand command) const {
-  return MenuItemLeadsSomewhere(p_, command, [this](MenuTarget t) { return targets_.Has(t); });
+  return MenuItemLeadsSomewhere(command, [this](MenuTarget t) { return targets_.Has(t); });
 }
 
 void MainWindow::CloseMenusDuringGame() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/about_window.h"
 #include "app/main_window.h"
 #include "program/program.h"
 #include "program/working_set.h"
@@ -275,6 +276,7 @@ MenuTargets DefaultMenuTargets() {
   // League copies, models and folder deletion.
   targets.Register(MenuTarget::CopyDatabase, [](Program& p, QWidget* parent, MenuCommand) { OpenCopyDatabaseWindow(p, parent); });
   targets.Register(MenuTarget::ModelLeague, [](Program& p, QWidget* parent, MenuCommand) { OpenModelLeagueWindow(p, parent); });
+  targets.Register(MenuTarget::About, [](Program& p, QWidget* parent, MenuCommand) { OpenAboutWindow(p, parent); });
   targets.Register(MenuTarget::DeleteLeagueFolders,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDeleteLeagueFoldersWindow(p, parent); });
   // The league rules.

@@ -202,7 +202,7 @@ MenuModel BuildGameMenus(Program& p) {
                           Menu("ScoreboardSubMenu", "Scoreboard", Scoreboard(r)),
                           Menu("MiscSubMenu", "Misc", Miscellaneous(r)),
                           Item("BallParkLayout", "Park Layout"),
-                          Item("OpeningPlayBallMessageMenu", "Opening Play Ball Message")}));
+                          Enabled(Item("OpeningPlayBallMessageMenu", "Opening Play Ball Message"))}));
   m.menus.push_back(Menu("LineupDisplayMenu", "Lineup Display", LineupDisplay(r)));
   auto iconSizes = Array("ChalkboardIconSizeSubMenu", 0,
                          {"Small Icons", "Playing Field Label", "Player Photo", "Player Photo + Name"});

@@ -240,6 +240,13 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
     if (onItemHover) onItemHover(id);
   };
   BuildControls();
+  // "Visitor Bullpen" and "Home Bullpen": the quick bullpen a click on the pitcher opens.
+  menuWindows["bullpen"] = [this](int side) {
+    ScreenClick click;
+    click.action = ScreenAction::QuickBullpen;
+    click.side = side;
+    OpenScreenClick(click);
+  };
   RebuildMenus();
   LoadGameScreen(p_, model_, model_.Measure());
   canvas_->onResize = [this] { ArrangeScreen(); };
@@ -957,6 +964,9 @@ void GameWindow::OpenFromMenu(const GameMenuResult& r) {
     const std::vector<std::string> lines = SaveScoresheetText(p_);
     WriteReportLines(p_.LeagueFile(kReportFileName), lines);
     PrintIntoBoxPicture(model_, lines, BoxPicturePlacement::ScoreSheet);
+  } else if (r.open == "pregame-frame") {
+    if (ShowPregameFrameAgain(model_)) ShowModel();
+    else p_.Prompt().Beep();
   } else if (r.open == "reset-display") {
     ArrangeScreen();
     RefreshGameScreen(p_);

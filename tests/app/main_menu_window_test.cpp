@@ -71,16 +71,22 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
                         MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame,
                         MenuCommand::ScheduledGame, MenuCommand::Exhibition, MenuCommand::Schedule})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
-  // Items that would lead nowhere: no window, no action, or a manual that is not shipped.
-  for (MenuCommand c : {MenuCommand::Chat, MenuCommand::ForwardPort, MenuCommand::Manual, MenuCommand::BoxScoreLayouts})
+  // Items that would lead nowhere: no link to chat over, or no action at all.
+  for (MenuCommand c : {MenuCommand::Chat, MenuCommand::ForwardPort, MenuCommand::BoxScoreLayouts})
     EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  // The documents that do not ship are looked for, and the person is told where.
+  for (MenuCommand c : {MenuCommand::Manual, MenuCommand::AboutMods, MenuCommand::AboutProgram})
+    EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  t.prompts().ExpectMessage("Unable to locate '" + std::to_string(t.p().session.EditionYear) +
+                            " Varnix Baseball Manual.pdf' in ");
+  w->Action(MenuCommand::Manual)->trigger();
   // The ballpark, photo, team-look and sound windows are built.
   for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::ParkLayouts, MenuCommand::ImportParkInformation,
                         MenuCommand::ImportTeamColors, MenuCommand::ImportPhotoAssignments,
                         MenuCommand::ImportPastPhotoAssignments, MenuCommand::DeleteUnusedPictures,
                         MenuCommand::CustomSounds})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
-  // The manual's item comes on once its document is in the program folder.
+  // The manual's item stays on once its document is in the program folder.
   WriteWholeFile(t.p().ProgramFile(std::to_string(t.p().session.EditionYear) + " Varnix Baseball Manual.pdf"),
                  Bytes(200, '%'));
   w->RefreshMenus();
@@ -217,6 +223,29 @@ TEST_F(MainMenuWindowTest, PagesOpenThroughTheDesktopAndFailuresAreTold) {
   EXPECT_EQ(opened.back(), QUrl::fromLocalFile(QString::fromStdString(t.p().ProgramFile("Varnix PC Mods.pdf").string()))
                                .toString()
                                .toStdString());
+}
+
+// Help > "About" opens the about window over the main window: the edition, the folders
+// in use and the public data's credit, left with its button.
+TEST_F(MainMenuWindowTest, HelpAboutShowsTheEditionTheFoldersAndTheDataCredit) {
+  auto w = Open();
+  ASSERT_TRUE(w->Action(MenuCommand::AboutProgram)->isEnabled());
+  t.p().session.EditionYear = 2031;
+  std::string shown;
+  QTimer::singleShot(0, [&shown] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* about = qobject_cast<QDialog*>(top);
+      if (about == nullptr || about->objectName() != "ZTabout" || !about->isVisible()) continue;
+      for (QLabel* label : about->findChildren<QLabel*>()) shown += label->text().toStdString() + "\n";
+      about->accept();
+    }
+  });
+  w->Action(MenuCommand::AboutProgram)->trigger();
+  EXPECT_NE(shown.find("Varnix! PC Baseball, 2031 Edition"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Program folder: " + t.p().folders.ProgramFolder.string()), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Active league: " + t.p().folders.ActiveLeagueFolder.string()), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Lahman Baseball Database"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Retrosheet"), std::string::npos) << shown;
 }
 
 TEST_F(MainMenuWindowTest, ThePlayLabelOpensTheScheduledGamesOnceTheyExist) {

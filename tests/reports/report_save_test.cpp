@@ -299,10 +299,11 @@ TEST(EmailReportToMembers, TheReportFileGoesToTheMailProgramAndAFailureIsToldOnc
   EXPECT_EQ(EmailReportToMembers(p, mailer), ReportMailOutcome::Failed);
   EXPECT_FALSE(t.prompts().Busy());
 
-  // Nobody asked for the reports: nothing sent, nothing said.
+  // Nobody asked for the reports: nothing sent, and the person is told where to set it.
   AddMember(p, 1, "Pat Jones", "pat@example.org", 0);
   SaveAddressBook(p);
   mailer.refuse = false;
+  t.prompts().ExpectMessage("No member of the league's address book is set to receive reports");
   EXPECT_EQ(EmailReportToMembers(p, mailer), ReportMailOutcome::NoRecipients);
   EXPECT_EQ(mailer.sent.size(), 1u);
   EXPECT_TRUE(t.prompts().Failures().empty());

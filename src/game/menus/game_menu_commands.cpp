@@ -416,6 +416,7 @@ GameMenuResult RunGameMenuItem(Program& p, const std::string& name, int index, c
   if (name == "CHATMENU") return Open("chat");
   if (name == "VIEWREPLAY") return Open("replay");
   if (name == "ResetDisplay") return Open("reset-display");
+  if (name == "OpeningPlayBallMessageMenu") return Open("pregame-frame");
   if (name == "EditNarratorTranslationsMenu") return Open("translations");
   if (name == "QuickMenuBatterPitcherAnalysis" || name == "BatterVsPitcherMcthupAnalysisMENU") return Open("matchup");
   if (name == "VisitorBullpenMenu" || name == "HomeBullpenMenu") {

@@ -598,4 +598,12 @@ void HidePregameFrame(GameScreenModel& m) {
   m.Touch();
 }
 
+bool ShowPregameFrameAgain(GameScreenModel& m) {
+  const DisplayItem* command = m.Find("PregameCommand");
+  if (command == nullptr || command->caption.empty()) return false;
+  m.Item("PregameFrame", 0, ItemKind::Shape).visible = true;
+  m.Touch();
+  return true;
+}
+
 }  // namespace bb

@@ -45,5 +45,9 @@ void ShowPregamePitcher(Program& p, GameScreenModel& m, int side, const PictureS
 PregameIntro BuildPregameIntro(Program& p, GameScreenModel& m, const PictureSizer& sizer);
 // The pre-game frame's "Play Ball!": the frame is hidden.
 void HidePregameFrame(GameScreenModel& m);
+// Display > "Opening Play Ball Message": the introduction's frame shown again (its
+// "Play Ball!" only hides it once play has begun). False when this game's screen
+// never had the frame (a resumed game begins without one).
+bool ShowPregameFrameAgain(GameScreenModel& m);
 
 }  // namespace bb

@@ -13,6 +13,9 @@ namespace bb {
 namespace {
 
 constexpr const char* kMailFailed = "The report could not be handed to the mail program.";
+constexpr const char* kNoRecipients =
+    "No member of the league's address book is set to receive reports, so nothing was sent. Organize > "
+    "\"League Address Book\" sets who receives them.";
 
 void Tell(Program& p, const std::string& text) {
   p.Prompt().Message(text, "Email League Members", PromptButtons::Ok, PromptIcon::Warning);
@@ -53,7 +56,12 @@ ReportMailOutcome EmailReportToMembers(Program& p, Mailer& mailer) {
   const std::vector<std::string> lines = ReadReportForPage(file);
   LoadAddressBook(p);
   const std::vector<std::string> to = ReportMailRecipients(*p.rules);
-  if (to.empty()) return ReportMailOutcome::NoRecipients;
+  if (to.empty()) {
+    // Nothing is sent; the person is told why rather than left with a menu item that
+    // seems to do nothing.
+    Tell(p, kNoRecipients);
+    return ReportMailOutcome::NoRecipients;
+  }
   p.Prompt().SetBusy(true);
   std::string error;
   const bool handed = mailer.Send(ReportMailMessage(to, lines), error);

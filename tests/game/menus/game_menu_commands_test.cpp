@@ -309,8 +309,10 @@ TEST_F(MenuFixture, ItemsOfWindowsNotRegisteredStayDisabled) {
                            "VIEWREPLAY"})
     EXPECT_FALSE(m.Find(name)->enabled) << name;
   for (const char* name : {"BOXSCOREMENU", "SCORESHEETMENU", "PlayByPlayMenu", "SAVEHIGHLIGHTMENU",
-                           "OPTIONSETUP", "QuickScreenSizeMenu", "SoundEffectsMenu", "StandingsGame"})
+                           "OPTIONSETUP", "QuickScreenSizeMenu", "SoundEffectsMenu", "StandingsGame",
+                           "OpeningPlayBallMessageMenu"})
     EXPECT_TRUE(m.Find(name)->enabled) << name;
+  EXPECT_EQ(Run("OpeningPlayBallMessageMenu").open, "pregame-frame");
   EXPECT_TRUE(m.Find("DisplayMiscMenu", 13)->enabled);
   GameMenuWindows all{true, true, true, true, true, true, true, true, true, true};
   m = BuildGameMenus(p);

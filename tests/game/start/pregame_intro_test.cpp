@@ -210,6 +210,16 @@ TEST_F(PregameIntroTest, TheFrameShowsTheIntroduction) {
   EXPECT_TRUE(m.Find("PlayBallWeatherImage")->visible);
   HidePregameFrame(m);
   EXPECT_FALSE(m.Find("PregameFrame")->visible);
+  // Display > "Opening Play Ball Message" shows it again.
+  EXPECT_TRUE(ShowPregameFrameAgain(m));
+  EXPECT_TRUE(m.Find("PregameFrame")->visible);
+  EXPECT_EQ(m.Find("PregameText")->caption, intro.text);
+}
+
+TEST_F(PregameIntroTest, AScreenThatNeverHadTheFrameDoesNotShowAnEmptyOne) {
+  GameScreenModel m;
+  EXPECT_FALSE(ShowPregameFrameAgain(m));
+  EXPECT_TRUE(m.Find("PregameFrame") == nullptr || !m.Find("PregameFrame")->visible);
 }
 
 }  // namespace
