@@ -241,7 +241,19 @@ void FuzzWorld::Restore(const std::string& key) {
   known_[key] = t->second;
 }
 
+namespace {
+
+// The world the last input used, for PutBackAfterInput.
+FuzzWorld* lastUsed = nullptr;
+
+}  // namespace
+
 Program& FuzzWorld::Fresh() {
+  lastUsed = this;
+  if (putBack_) {
+    putBack_ = false;
+    return *program_;
+  }
   TakeChanges();
   // Folders before what is in them: a removed folder is made again before its files.
   std::vector<std::string> keys(dirty_.begin(), dirty_.end());
@@ -251,7 +263,19 @@ Program& FuzzWorld::Fresh() {
   return *program_;
 }
 
-Program& FuzzWorld::Again() {
+void FuzzWorld::PutBackAfterInput() {
+  if (lastUsed == nullptr) return;
+  FuzzWorld& world = *lastUsed;
+  world.putBack_ = false;
+  world.Fresh();
+  world.putBack_ = true;
+}
+
+Program& FuzzWorld::Again(bool settle) {
+  if (!settle && settle_) {
+    ResetProgram(true);
+    return *program_;
+  }
   ResetProgram(false);
   // The files may differ from the template's now: settled again over them.
   if (settle_) settle_(*program_);
@@ -312,9 +336,9 @@ void RunLoadCheck(FuzzWorld& world, const LoadCheck& check) {
   // A load that changed nothing found the files settled: a load on a fresh Program
   // reads the same bytes from the same state again, and the loads after it are spared.
   if (!check.loadsAgain || !changed) return;
-  for (int load = 2; load <= check.settleLoads; ++load) check.load(world.Again());
+  for (int load = 2; load <= check.settleLoads; ++load) check.load(world.Again(check.settleAgain));
   world.TakeChanges();
-  check.load(world.Again());
+  check.load(world.Again(check.settleAgain));
   auto changes = world.TakeChanges();
   if (!changes.empty())
     Fail("a load after the files settled changed " + changes.front().key + " (" + changes.front().what + ")");

@@ -61,9 +61,18 @@ class FuzzWorld {
   // Puts the working folder back as the template has it and the Program's state
   // back as a new Program has it, and returns that Program.
   Program& Fresh();
+  // Puts the world an input used last back at once (the fuzzing engine and the
+  // replay call it after every input); that world's next Fresh then has nothing
+  // left to do. libFuzzer counts the allocations and frees of each run, and runs
+  // again under the leak checker every input that freed less than it allocated
+  // (turning the checker off for good after a thousand of them): a world put back
+  // only when the next input begins makes every input that grows the state look
+  // like a leak, and costs each of them a second run.
+  static void PutBackAfterInput();
   // The Program's state made new again, the files left as they stand (for the
-  // second load).
-  Program& Again();
+  // second load); with `settle` false, the settled state as it was, for loads that
+  // change none of the files the settle step reads.
+  Program& Again(bool settle = true);
   // The entries that changed since the last call (or since Fresh), by their bytes:
   // a file written again with the same bytes is no change.
   std::vector<FolderChange> TakeChanges();
@@ -90,6 +99,8 @@ class FuzzWorld {
   std::unique_ptr<Program> program_;
   std::unique_ptr<StateReset> reset_;
   std::unique_ptr<StateReset> settledReset_;
+  // Put back since the last input: the next Fresh has nothing to do.
+  bool putBack_ = false;
 };
 
 // The tables the small league of most targets keeps in memory, as its loads would
@@ -114,6 +125,10 @@ struct LoadCheck {
   // False for work that adds to the files each time it runs (an import): it is run
   // once, and no second run is asked to change nothing.
   bool loadsAgain = true;
+  // False where neither the input nor the loads can change a file the world's settle
+  // step reads: the second load then starts from the settled state, as the first
+  // did, instead of settling again over files that are as they were.
+  bool settleAgain = true;
 };
 void RunLoadCheck(FuzzWorld& world, const LoadCheck& check);
 

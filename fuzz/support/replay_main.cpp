@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/fuzz_targets.h"
+#include "support/fuzz_world.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::fprintf(stderr, "replaying %s (%zu bytes)\n", file.c_str(), bytes.size());
     target->run(bytes.data(), bytes.size());
+    // As the fuzzing engine does: each input starts from the world as the last one
+    // put it back.
+    bb::fuzz::FuzzWorld::PutBackAfterInput();
   }
   std::fprintf(stderr, "replayed %zu inputs\n", inputs.size());
   // Nothing to replay means a seed folder went missing: say so rather than pass.

@@ -50,6 +50,11 @@ void Common(Bytes& out, std::uint32_t crc, std::uint32_t size, std::size_t nameL
 
 Bytes StoredZip(const std::vector<StoredEntry>& entries) {
   Bytes out, central;
+  // Every entry's bytes and two headers: a package of a league's files is megabytes,
+  // grown once rather than by doubling.
+  std::size_t whole = 22;
+  for (const StoredEntry& e : entries) whole += e.bytes.size() + 2 * e.name.size() + 76;
+  out.reserve(whole);
   for (const StoredEntry& e : entries) {
     const std::uint32_t crc = Crc32(e.bytes);
     const auto size = static_cast<std::uint32_t>(e.bytes.size());

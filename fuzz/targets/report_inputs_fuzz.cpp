@@ -123,15 +123,18 @@ fuzz::FuzzWorld& World() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::PickedFile input = fuzz::PickFile(data, size, kFiles);
-  fuzz::RunLoadCheck(World(), {
-                                  [&](Program& p) { fuzz::WriteFile(FileOf(p, input.pick), input.bytes); },
-                                  ReadAll,
-                                  // The reports go to the report file; the league's own
-                                  // readers may record what they learn in the settings.
-                                  [](Program& p) -> std::vector<fs::path> {
-                                    return {p.LeagueFile(kReportFileName), SettingsFilePath(p), SoundSettingsFilePath(p)};
-                                  },
-                              });
+  fuzz::LoadCheck check;
+  check.write = [&](Program& p) { fuzz::WriteFile(FileOf(p, input.pick), input.bytes); };
+  check.load = ReadAll;
+  // The reports go to the report file; the league's own readers may record what they
+  // learn in the settings.
+  check.allowed = [](Program& p) -> std::vector<fs::path> {
+    return {p.LeagueFile(kReportFileName), SettingsFilePath(p), SoundSettingsFilePath(p)};
+  };
+  // The league's rules and teams are none of the files an input writes or a showing
+  // may change (the check above fails any other change).
+  check.settleAgain = false;
+  fuzz::RunLoadCheck(World(), check);
   return 0;
 }
 

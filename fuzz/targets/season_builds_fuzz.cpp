@@ -18,6 +18,7 @@
 #include "records/team_record.h"
 #include "store/catalog/era_table.h"
 #include "store/league/data_folders.h"
+#include "store/league/league_switch.h"
 #include "store/settings/settings.h"
 #include "support/fuzz_world.h"
 
@@ -101,6 +102,11 @@ void Write(const fs::path& file, const std::string& text) {
 // with none; three batters, a pitcher without a batting row, their fielding, and a
 // few scheduled games (one against a club of another league, left out).
 void Prepare(Program& p) {
+  // The active league opened as the program's start-up opens it, twice so that its
+  // files hold what its loads settle on: a build given up reads that league back,
+  // and a person's program has opened it before any build.
+  ReloadLeague(p);
+  ReloadLeague(p);
   auto team = [](const std::string& id, int wins, const std::string& name, const std::string& park) {
     return Record(48, {{1, "1882"}, {2, "AA"}, {3, id}, {9, std::to_string(wins)}, {10, "30"}, {41, name},
                        {42, park}, {48, id.substr(0, 2) + "R"}});

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/setup/season_install.h"
@@ -100,6 +101,13 @@ const std::vector<fuzz::StoredEntry>& Files() {
   return files;
 }
 
+// The league's files as packed for an input: Files() with, only while an input is
+// packed, the picked file changed.
+std::vector<fuzz::StoredEntry>& PackedFiles() {
+  static std::vector<fuzz::StoredEntry> files = Files();
+  return files;
+}
+
 // What an input's first byte picks: the whole package, or one league file that the
 // input replaces whole or is laid over from its start (the rest of the file kept,
 // so an input far shorter than a large file still leaves its records in place);
@@ -143,15 +151,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (choice.wholePackage) {
     fuzz::WriteFile(Packages(p) / kPackage, input);
   } else {
-    std::vector<fuzz::StoredEntry> files = Files();
-    Bytes& file = files[choice.file].bytes;
+    // The league's files with the picked one changed: the others are not copied for
+    // each input (they are megabytes), the picked one is put back after packing.
+    std::vector<fuzz::StoredEntry>& files = PackedFiles();
+    Bytes file = files[choice.file].bytes;
     if (choice.overlay) {
       if (input.size() > file.size()) file.resize(input.size(), 0);
       std::copy(input.begin(), input.end(), file.begin());
     } else {
       file = input;
     }
-    fuzz::WriteFile(Packages(p) / kPackage, fuzz::StoredZip(files));
+    std::swap(files[choice.file].bytes, file);
+    const Bytes package = fuzz::StoredZip(files);
+    std::swap(files[choice.file].bytes, file);
+    fuzz::WriteFile(Packages(p) / kPackage, package);
   }
   world.TakeChanges();
   const fs::path before = p.folders.ActiveLeagueFolder;
@@ -221,5 +234,5 @@ void FuzzMakeSeeds(const fs::path& folder) {
 
 void FuzzPrepareWorld() {
   World();
-  Files();
+  PackedFiles();
 }

@@ -59,21 +59,49 @@ double RoundTo3(double x) { return static_cast<double>(RoundHalfEven(x * 1000.0)
 
 std::filesystem::path EraFile(const Program& p) { return p.ProgramFile(kEraFileName); }
 
+// One record's bytes into `out`, a buffer kept from record to record: the table is
+// read and compared whole at every league load, and a buffer for each of its 4,500
+// records cost more than their fields.
+void EncodeInto(const EraRecord& record, Bytes& out) {
+  out.assign(record.raw.begin(), record.raw.end());
+  out.resize(kEraRecordLength, 0);
+  ByteEncoder enc(out);
+  MapEraRecord(enc, record);
+}
+
 Bytes EncodeWholeTable(const EraRecordTable& table) {
   Bytes out;
   out.reserve(static_cast<std::size_t>(kEraRecordCount) * kEraRecordLength);
+  Bytes rec;
   for (int year = kEraFirstYear; year <= kEraLastYear; ++year) {
     for (int league = 1; league <= kEraLeagueCount; ++league) {
-      Bytes rec = EncodeEraRecord(table(league, year));
+      EncodeInto(table(league, year), rec);
       out.insert(out.end(), rec.begin(), rec.end());
     }
   }
   return out;
 }
 
+// Whether `file` is what EncodeWholeTable would make of the table, found record by
+// record without making the whole of it.
+bool FileHoldsTable(const EraRecordTable& table, const Bytes& file) {
+  if (file.size() != static_cast<std::size_t>(kEraRecordCount) * kEraRecordLength) return false;
+  Bytes rec;
+  auto at = file.begin();
+  for (int year = kEraFirstYear; year <= kEraLastYear; ++year) {
+    for (int league = 1; league <= kEraLeagueCount; ++league) {
+      EncodeInto(table(league, year), rec);
+      if (!std::equal(rec.begin(), rec.end(), at)) return false;
+      at += static_cast<std::ptrdiff_t>(kEraRecordLength);
+    }
+  }
+  return true;
+}
+
 // Every record the file reaches replaces its cell; a record cut short by the
 // end of the file keeps the cell's own bytes where the file has none.
 void ReadCells(EraRecordTable& table, const Bytes& file) {
+  Bytes rec;
   for (int year = kEraFirstYear; year <= kEraLastYear; ++year) {
     for (int league = 1; league <= kEraLeagueCount; ++league) {
       std::size_t start = static_cast<std::size_t>(EraRecordNumber(league, year) - 1) * kEraRecordLength;
@@ -81,7 +109,8 @@ void ReadCells(EraRecordTable& table, const Bytes& file) {
       EraRecord& cell = table(league, year);
       std::size_t n = std::min(kEraRecordLength, file.size() - start);
       const auto from = file.begin() + static_cast<std::ptrdiff_t>(start);
-      Bytes rec = n == kEraRecordLength ? Bytes(from, from + static_cast<std::ptrdiff_t>(n)) : EncodeEraRecord(cell);
+      if (n == kEraRecordLength) rec.assign(from, from + static_cast<std::ptrdiff_t>(n));
+      else EncodeInto(cell, rec);
       std::copy_n(from, n, rec.begin());
       DecodeEraRecord(rec, cell);
       ZeroUnusable(cell);
@@ -228,10 +257,8 @@ void DecodeEraRecord(const Bytes& bytes, EraRecord& record) {
 }
 
 Bytes EncodeEraRecord(const EraRecord& record) {
-  Bytes out = record.raw;
-  out.resize(kEraRecordLength, 0);
-  ByteEncoder enc(out);
-  MapEraRecord(enc, record);
+  Bytes out;
+  EncodeInto(record, out);
   return out;
 }
 
@@ -245,10 +272,9 @@ void LoadEraTable(Program& p) {
     for (int league = 1; league <= kEraLeagueCount; ++league) RepairSeasonCell(t, league, year);
   }
   RepairLeague5(t);
-  Bytes content = EncodeWholeTable(t);
-  if (content == file) return;  // nothing to repair: the file already says all of it
+  if (FileHoldsTable(t, file)) return;  // nothing to repair: the file already says all of it
   try {
-    WriteTable(p, content);
+    WriteTable(p, EncodeWholeTable(t));
   } catch (const std::exception&) {
     // The table in memory is complete; the next load tries the write again.
   }
