@@ -341,6 +341,7 @@ TEST_F(PostingFixture, RankedTablesEncodedAtTheDatesCommitAreThoseOfAGameByGameC
     EXPECT_FALSE(written.empty()) << name;
     EXPECT_TRUE(written == ReadWholeFile(gameByGame.p().LeagueFile(name))) << name;
   }
+  ASSERT_NE(AllTimeRecordsFolder(together.p()), AllTimeRecordsFolder(gameByGame.p()));
   const Bytes allTime = ReadWholeFile(InFolder(AllTimeRecordsFolder(together.p()), kRecordBookFileName));
   EXPECT_FALSE(allTime.empty());
   EXPECT_TRUE(allTime == ReadWholeFile(InFolder(AllTimeRecordsFolder(gameByGame.p()), kRecordBookFileName)));
