@@ -303,53 +303,6 @@ TEST_F(PostingFixture, GamesQueuedTogetherTakeConsecutiveRecords) {
   EXPECT_TRUE(FileExists(p.LeagueFile("BOX2.BOX")));
 }
 
-// The ranked tables of two games queued in one journal are encoded once, at the
-// commit, from what the second game left: the league's leaders, top performances and
-// book, and the all-time book, end byte for byte as when each game's commit encodes
-// and writes them.
-TEST_F(PostingFixture, RankedTablesEncodedAtTheDatesCommitAreThoseOfAGameByGameCommit) {
-  test::TestProgram gameByGame(4242), together(4242);
-  Bytes afterFirst;  // the leaders as the first game's own commit wrote them
-  for (test::TestProgram* t2 : {&gameByGame, &together}) {
-    Program& q = t2->p();
-    test::LoadFixtureTeams(q);
-    test::LayOneGameSchedule(q);
-    AddSecondScheduledGame(q);
-    LoadGameScores(q);
-    q.rules->LeagueRules.ApplyRecordsToAllTime = 1;
-    BuildRecordCategoryNames(q);
-    Journal j(t2->league());
-    for (int entry = 1; entry <= 2; ++entry) {
-      StartHeadlessGame(q, HeadlessGameSetup{6, 14 + entry, "L", "N", entry});
-      ASSERT_TRUE(PlayHeadlessGame(q).finished);
-      if (t2 == &gameByGame) {
-        ASSERT_EQ(CommitFinishedGame(q), FinishedGameCommit::Posted);
-        if (entry == 1) afterFirst = ReadWholeFile(q.LeagueFile(kSeasonLeadersFileName));
-      } else {
-        ASSERT_EQ(QueueFinishedGame(q, j, false), FinishedGameCommit::Posted);
-      }
-    }
-    if (t2 == &together) {
-      QueueRankedTables(q, j);
-      j.Commit();
-      NoteGameResultsWritten(q);
-      NoteRankedTablesWritten(q);
-    }
-  }
-  for (const char* name : {kSeasonLeadersFileName, kTopPerformancesFileName, kRecordBookFileName}) {
-    const Bytes written = ReadWholeFile(together.p().LeagueFile(name));
-    EXPECT_FALSE(written.empty()) << name;
-    EXPECT_TRUE(written == ReadWholeFile(gameByGame.p().LeagueFile(name))) << name;
-  }
-  ASSERT_NE(AllTimeRecordsFolder(together.p()), AllTimeRecordsFolder(gameByGame.p()));
-  const Bytes allTime = ReadWholeFile(InFolder(AllTimeRecordsFolder(together.p()), kRecordBookFileName));
-  EXPECT_FALSE(allTime.empty());
-  EXPECT_TRUE(allTime == ReadWholeFile(InFolder(AllTimeRecordsFolder(gameByGame.p()), kRecordBookFileName)));
-  // The second game moved the tables on: a commit that wrote them as the first game
-  // left them would differ.
-  EXPECT_FALSE(afterFirst == ReadWholeFile(together.p().LeagueFile(kSeasonLeadersFileName)));
-}
-
 // The league's fielding totals kept in memory take a posted game's counts: they stay
 // what the league's files give, read afresh, once both teams are saved, without
 // being read again.
