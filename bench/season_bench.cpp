@@ -8,7 +8,8 @@
 // from those of the set-up and the posting. The seconds leave out the time these
 // reports take (printed apart). The last lines add the processor seconds, the bytes
 // written per game (as handed to the file system and as the disk wrote them) and the
-// syncs per commit, which are the syncs per date unless "each" is asked for.
+// syncs per commit, which are the syncs per date unless "each" is asked for, and the
+// commits' waits for them (syncs made side by side waited for once).
 //
 // The league plays under its default rules (films of every game kept) with every
 // step of posting; "alltime" on the command line also applies its records to the
@@ -279,7 +280,7 @@ int main(int argc, char** argv) {
   std::printf("films %s  all-time book %s\n", rules.SaveComputerGameFilms == 1 ? "on" : "off", allTime ? "on" : "off");
   std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
   const WrittenBytes writtenStart = BytesWritten();
-  const long long syncsStart = JournalSyncs();
+  const long long syncsStart = JournalSyncs(), waitsStart = JournalSyncWaits();
   const double threadCpuStart = CpuSeconds(RUSAGE_THREAD);
   const double stealStart = HostStealSeconds();
   SeasonClock clock;
@@ -290,7 +291,7 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(Clock::now() - clock.seasonStart).count() - clock.reportSeconds;
   const double stealEnd = HostStealSeconds();
   const WrittenBytes writtenEnd = BytesWritten();
-  const long long syncs = JournalSyncs() - syncsStart;
+  const long long syncs = JournalSyncs() - syncsStart, waits = JournalSyncWaits() - waitsStart;
   // The games posted: those the played-games file holds.
   const int posted = p.calendar->GameResultCount;
   std::printf("games %d  posted %d  commits %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", clock.played, posted,
@@ -310,6 +311,9 @@ int main(int argc, char** argv) {
               static_cast<double>(writtenEnd.handed - writtenStart.handed) / games,
               static_cast<double>(writtenEnd.toDisk - writtenStart.toDisk) / games, syncs,
               out.commits > 0 ? static_cast<double>(syncs) / out.commits : 0.0);
+  // The commits' waits for the disk: syncs made side by side are waited for once.
+  std::printf("waits for syncs %lld, per commit %.2f\n", waits,
+              out.commits > 0 ? static_cast<double>(waits) / out.commits : 0.0);
   if (stealStart >= 0 && stealEnd >= 0)
     std::printf("taken by the host: %.2f processor-seconds over all processors\n", stealEnd - stealStart);
   if (!keep.empty()) {

@@ -16,7 +16,9 @@
 // With `markdown FILE` the seasons' main figures are written as a table as well.
 // The seasons and seeds are played side by side, each in a program of its own on a
 // thread of its own (`threads N`, one a processor the process may use unless told),
-// and reported in their order: the figures are those of one at a time.
+// and reported in their order: the figures are those of one at a time. With
+// `against N` the same jobs are played on N threads first (one, for the speed-up the
+// threads give), and the walls of the two runs are compared.
 #include "season_replay.h"
 #include "page_preparation.h"
 
@@ -1200,6 +1202,9 @@ struct Options {
   std::string csv;
   std::string markdown;
   int threads = 0;  // 0: one a processor the process may use
+  // With `against N`, the same seasons and seeds are played first on N threads (one
+  // for the speed-up by wall), their figures left out, and the two walls compared.
+  int against = 0;
 };
 
 bool MatchesSeason(const LahmanSeason& s, std::string word) {
@@ -1237,6 +1242,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (a == "threads") {
       o.threads = std::atoi(v.c_str());
       if (o.threads < 1) return false;
+    } else if (a == "against") {
+      o.against = std::atoi(v.c_str());
+      if (o.against < 1) return false;
     } else {
       return false;
     }
@@ -1333,13 +1341,44 @@ void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, con
   job.run.peakMegabytes = PeakMegabytes();
 }
 
+// The wall seconds of the seasons and seeds of `jobs` played on `threads` threads,
+// each job in a program of its own as the measured run plays it and thrown away once
+// played; empty when one fails (told on the error stream).
+std::optional<double> WallOfJobs(const std::vector<ReplayJob>& jobs, int threads, const Options& o,
+                                 const SeasonImportFolders& folders) {
+  std::vector<ReplayJob> again(jobs.size());
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    again[i].season = jobs[i].season;
+    again[i].seed = jobs[i].seed;
+  }
+  const Clock::time_point start = Clock::now();
+  JobRunner runner(again.size(), threads, [&](std::size_t n) {
+    try {
+      PlayJob(again[n], n, o.seasons[again[n].season], folders);
+    } catch (const std::exception& e) {
+      again[n].failure = e.what();
+    }
+  });
+  for (std::size_t n = 0; n < again.size(); ++n) {
+    runner.Await(n);
+    if (!again[n].failure.empty()) {
+      std::fprintf(stderr, "the run on %d thread%s, job %zu: %s\n", threads, threads == 1 ? "" : "s", n,
+                   again[n].failure.c_str());
+      return std::nullopt;
+    }
+    again[n].program.reset();  // its folder goes, as the measured run's do once read
+    runner.Reported(n);
+  }
+  return Seconds(start);
+}
+
 }  // namespace
 
 int RunSeasonReplay(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr, "usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>]... [csv <file>]"
-                 " [markdown <file>] [threads <n>]\n");
+                 " [markdown <file>] [threads <n>] [against <n>]\n");
     return 1;
   }
   BenchProgram league("replay", o.seeds.front());
@@ -1398,6 +1437,17 @@ int RunSeasonReplay(int argc, char** argv) {
     }
   const int threads = std::max(1, std::min<int>(o.threads > 0 ? o.threads : ProcessorsAllowed(),
                                                 static_cast<int>(jobs.size())));
+  // The run the speed-up is measured against, in the same window: the same jobs on
+  // `against` threads first.
+  std::optional<double> againstWall;
+  const int againstThreads = std::min<int>(o.against, static_cast<int>(jobs.size()));
+  if (o.against > 0) {
+    std::printf("the same seasons and seeds played first on %d thread%s, for the wall time alone\n", againstThreads,
+                againstThreads == 1 ? "" : "s");
+    std::fflush(stdout);
+    againstWall = WallOfJobs(jobs, againstThreads, o, folders);
+    if (!againstWall) return 1;
+  }
   std::printf("seasons and seeds played side by side on %d thread%s\n", threads, threads == 1 ? "" : "s");
   const Clock::time_point playStart = Clock::now();
   const ProcessUse useStart = ProcessUseNow();
@@ -1473,10 +1523,17 @@ int RunSeasonReplay(int argc, char** argv) {
               " peak memory %.0f MB\n",
               allGames, allSeconds, allSeconds > 0 ? allGames / allSeconds : 0.0, allPlaySeconds,
               allPlaySeconds > 0 ? allGames / allPlaySeconds : 0.0, PeakMegabytes());
-  // The seasons' own seconds add up over the threads; the wall clock's are those of
-  // the whole run, side by side.
-  std::printf("side by side on %d thread%s: %.1f s of wall time, %.2f times the seasons' own seconds\n", threads,
-              threads == 1 ? "" : "s", wallSeconds, wallSeconds > 0 ? allSeconds / wallSeconds : 0.0);
+  // The seasons' own seconds add up over the threads, each as long as it took inside
+  // this run: side by side they take longer than alone, so their sum over the wall is
+  // no speed-up. That is the wall of the same jobs on fewer threads over this one's.
+  std::printf("side by side on %d thread%s: %.1f s of wall time; the seasons' own seconds add up to %.2f times it\n",
+              threads, threads == 1 ? "" : "s", wallSeconds, wallSeconds > 0 ? allSeconds / wallSeconds : 0.0);
+  if (againstWall)
+    std::printf("speed-up by wall: %.1f s on %d thread%s, %.1f s on %d: %.2f times faster\n", *againstWall,
+                againstThreads, againstThreads == 1 ? "" : "s", wallSeconds, threads,
+                wallSeconds > 0 ? *againstWall / wallSeconds : 0.0);
+  else
+    std::printf("speed-up by wall: not measured (add `against 1` to play the same seasons on one thread first)\n");
   // Processor seconds that grow with the threads for the same jobs are threads in
   // each other's way (locks, shared caches); waits that grow are hand-offs.
   std::printf("processor seconds %.1f (%.2f processors busy); threads gave up the processor %lld times waiting,"

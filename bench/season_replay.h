@@ -7,6 +7,9 @@
 namespace bench {
 
 // Usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>] [csv <file>] [threads <n>]
+//                            [against <n>]
+// With `against N` the same seasons and seeds are played on N threads first, and the
+// speed-up by wall (that run's wall time over the measured run's) is printed.
 // Returns the program's exit code: 0, 1 for a bad command line or missing data,
 // 2 when an identity of a replayed season does not hold.
 int RunSeasonReplay(int argc, char** argv);

@@ -484,8 +484,6 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
   if (p.session.GameKind == "E") return FinishedGameCommit::Exhibition;
   const ScheduleGameRecord* entry = ScheduleEntry(p);
   if (g.GamePosted == "Y" || (entry && entry->ScheduledGameStatus == 'P')) return FinishedGameCommit::Refused;
-  // The posting changes the ranked tables: an encoding of them still on the crew goes.
-  DropRankedTablesEncoding(p);
   WorkingSet& w = *p.working;
   {
     // The crew's work of the game's posting spans both saves.

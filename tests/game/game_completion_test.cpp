@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +23,6 @@
 #include "game/saved_game_names.h"
 #include "game/saved_games.h"
 #include "platform/desktop/computer_date.h"
-#include "platform/threads/work_crew.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
 #include "program/calendar_state.h"
@@ -304,61 +301,6 @@ TEST_F(PostingFixture, GamesQueuedTogetherTakeConsecutiveRecords) {
   EXPECT_EQ(c.GameResultTable[2].ScheduleIndexOfGame, 2);
   EXPECT_TRUE(FileExists(p.LeagueFile("BOX1.BOX")));
   EXPECT_TRUE(FileExists(p.LeagueFile("BOX2.BOX")));
-}
-
-// A date's games queued in one journal, the ranked tables encoded on the work crew
-// after each posting (as a run posting by date does) or only at the commit: the
-// commit writes the same tables either way, also when the tables are changed after
-// the crew's encoding (which must then not be what is written).
-TEST_F(PostingFixture, RankedTablesEncodedAheadCommitAsEncodedAtTheCommit) {
-  for (const bool changedAfter : {false, true}) {
-    SCOPED_TRACE(changedAfter ? "changed after the encoding" : "unchanged");
-    test::TestProgram ahead(4242), atCommit(4242);
-    for (test::TestProgram* t2 : {&ahead, &atCommit}) {
-      Program& q = t2->p();
-      test::LoadFixtureTeams(q);
-      test::LayOneGameSchedule(q);
-      AddSecondScheduledGame(q);
-      LoadGameScores(q);
-      q.rules->LeagueRules.ApplyRecordsToAllTime = 0;
-      BuildRecordCategoryNames(q);
-      Journal j(t2->league());
-      for (int entry = 1; entry <= 2; ++entry) {
-        StartHeadlessGame(q, HeadlessGameSetup{6, 14 + entry, "L", "N", entry});
-        ASSERT_TRUE(PlayHeadlessGame(q).finished);
-        ASSERT_EQ(QueueFinishedGame(q, j, false), FinishedGameCommit::Posted);
-        if (t2 != &ahead) continue;
-        const long long crewRuns = CrewTasksRun();
-        EncodeRankedTablesAhead(q);
-        // The changes below come after the crew's encoding has run, when the crew
-        // takes it (else the encoding would be made at the commit, after them).
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (changedAfter && CrewTasksRun() == crewRuns && std::chrono::steady_clock::now() < until)
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      if (changedAfter) {
-        SeasonLeadersInMemory(q).LeaderValue[5] = 777;
-        TopPerformancesInMemory(q).TopValue[7] = 99;
-        KeptRecordBook& book = RecordBookInMemory(q, false);
-        book.table.At(kSeasonHalf, 3).RecordValues[0] = 4321;
-        RecordBookChanged(book, kSeasonHalf, 3);
-      }
-      QueueRankedTables(q, j);
-      j.Commit();
-      NoteGameResultsWritten(q);
-    }
-    for (const char* name : {kSeasonLeadersFileName, kTopPerformancesFileName, kRecordBookFileName}) {
-      const Bytes written = ReadWholeFile(ahead.p().LeagueFile(name));
-      EXPECT_FALSE(written.empty()) << name;
-      EXPECT_TRUE(written == ReadWholeFile(atCommit.p().LeagueFile(name))) << name;
-    }
-    const SeasonLeadersRecord leaders = DecodeSeasonLeaders(ReadWholeFile(ahead.p().LeagueFile(kSeasonLeadersFileName)));
-    EXPECT_EQ(leaders.LeaderValue[5] == 777, changedAfter);
-    Bytes record;
-    ReadRecord(ahead.p().LeagueFile(kRecordBookFileName), RecordBookRecordNumber(3, kSeasonHalf), kRecordBookRecordLength,
-               record);
-    EXPECT_EQ(DecodeRecordBookRecord(record).RecordValues[0] == 4321, changedAfter);
-  }
 }
 
 // The league's fielding totals kept in memory take a posted game's counts: they stay

@@ -4,9 +4,6 @@
 #include <cstring>
 #include <string_view>
 #include <type_traits>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/driver/code_lists.h"
 #include "engine/picker/base_rates.h"
@@ -67,21 +64,11 @@ void CopyPadded(std::string_view text, std::array<char, N>& out) {
   for (std::size_t i = 0; i < N; ++i) out[i] = i < text.size() ? text[i] : '\0';
 }
 
-// A bit for each position 1..9 whose range is 0, made up without a branch for each
-// position: the key is made before every pitch. Where the processor has the vector
-// registers, positions 1..4 and 5..8 are each told by one compare.
+// A bit for each position 1..9 whose range is 0: a test and a shift a position, no
+// branch (the key is made before every pitch).
 std::uint16_t UnratedFieldersOf(const std::array<int, 10>& range) {
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(range.data() + 1));
-  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(range.data() + 5));
-  const auto lowBits = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, zero))));
-  const auto highBits = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, zero))));
-  const std::uint32_t unrated = lowBits << 1 | highBits << 5 | static_cast<std::uint32_t>(range[9] == 0) << 9;
-#else
   std::uint32_t unrated = 0;
   for (std::size_t pos = 1; pos <= 9; ++pos) unrated |= static_cast<std::uint32_t>(range[pos] == 0) << pos;
-#endif
   return static_cast<std::uint16_t>(unrated);
 }
 

@@ -131,38 +131,17 @@ void SetStartTime(Program& p, GameState& g, int visitor, int home) {
   // The entries past the table read as empty, and an empty entry has no teams.
   const auto& table = p.calendar->ScheduleTable;
   const int count = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
-  // Second games are few, so that is asked first. The walk reads one byte of each
-  // entry, some 370 bytes apart: a memory line apiece, which the set-up of the game
-  // has long pushed out of the caches, and the processor's own look-ahead stops at
-  // every page's end. So the line of an entry well ahead is asked for at each step.
-  constexpr int kAhead = 48;
+  // Second games are few, so that is asked first.
   if (count < 1) return;
   const ScheduleGameRecord* const first = &table[1];
   const ScheduleGameRecord* const end = first + count;
   const ScheduleGameRecord* const self =
       g.CurrentScheduleGame <= count ? &table[static_cast<std::size_t>(g.CurrentScheduleGame)] : end;
-  auto secondGameOfTheseTeams = [&](const ScheduleGameRecord* other) {
-    return other != self && other->ScheduledMonth == g.ScheduleMonth && other->ScheduledDay == g.ScheduleDay &&
-           other->GameTeamNumbers[1] == visitor && other->GameTeamNumbers[2] == home;
-  };
-  // Nearly every entry fails the first test, so the walk is four entries to a turn:
-  // a prefetch and one byte's test each, with the loop's own count and test shared.
-  const ScheduleGameRecord* other = first;
-  if (count >= kAhead + 4) {
-    for (const ScheduleGameRecord* const stop = end - kAhead - 3; other < stop; other += 4) {
-      __builtin_prefetch(&other[kAhead].GameNumberOfDay);
-      __builtin_prefetch(&other[kAhead + 1].GameNumberOfDay);
-      __builtin_prefetch(&other[kAhead + 2].GameNumberOfDay);
-      __builtin_prefetch(&other[kAhead + 3].GameNumberOfDay);
-      if ((other[0].GameNumberOfDay == 2) | (other[1].GameNumberOfDay == 2) | (other[2].GameNumberOfDay == 2) |
-          (other[3].GameNumberOfDay == 2)) {
-        for (int i = 0; i < 4; ++i)
-          if (other[i].GameNumberOfDay == 2 && secondGameOfTheseTeams(other + i)) g.GameStartTime -= 100;
-      }
-    }
-  }
-  for (; other < end; ++other) {
-    if (other->GameNumberOfDay == 2 && secondGameOfTheseTeams(other)) g.GameStartTime -= 100;
+  for (const ScheduleGameRecord* other = first; other < end; ++other) {
+    if (other->GameNumberOfDay != 2 || other == self) continue;
+    if (other->ScheduledMonth == g.ScheduleMonth && other->ScheduledDay == g.ScheduleDay &&
+        other->GameTeamNumbers[1] == visitor && other->GameTeamNumbers[2] == home)
+      g.GameStartTime -= 100;
   }
 }
 

@@ -10,9 +10,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -541,18 +538,7 @@ struct ListBounds {
 
 // Each count of `most` raised to the candidate's where his is higher.
 void RaiseCounts(CountTable& most, const CountTable& counts) {
-#if defined(__SSE2__)
-  static_assert(kCountKeys % 8 == 0);
-  for (std::size_t i = 0; i < most.size(); i += 8) {
-    __m128i a, b;
-    std::memcpy(&a, &most[i], 16);
-    std::memcpy(&b, &counts[i], 16);
-    a = _mm_max_epi16(a, b);
-    std::memcpy(&most[i], &a, 16);
-  }
-#else
   for (std::size_t i = 0; i < most.size(); ++i) most[i] = std::max(most[i], counts[i]);
-#endif
 }
 
 ListBounds BoundsOf(const std::vector<PlayerCandidate>& players) {

@@ -477,7 +477,6 @@ bool PlayQuickScheduledGame(Program& p, int game) {
 DayCommit::DayCommit(Program& p) : p_(p) {}
 
 DayCommit::~DayCommit() {
-  DropRankedTablesEncoding(p_);
   SetManagerWriteBackJournal(p_, nullptr);
   SetDateJournal(p_, nullptr);
   // A run ended by an exception still leaves its last date's files synced when it can.
@@ -505,11 +504,9 @@ void DayCommit::BeforeGame(Program& p, int game) {
 
 bool DayCommit::Queue(Program& p) {
   if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
-  // The ranked tables go out once, with the date's last game (Flush).
+  // The ranked tables are encoded and go out once, as the date's last game left
+  // them, with the date's commit (CommitQueued).
   const bool queued = QueueFinishedGame(p, *journal_, false) == FinishedGameCommit::Posted;
-  // The tables as this game left them are encoded on the work crew while the next
-  // game plays; the next posting or the date's commit takes them.
-  if (queued) EncodeRankedTablesAhead(p);
   // The game's writes start on their way into the date's journal file while the
   // next game plays.
   journal_->WriteAhead();

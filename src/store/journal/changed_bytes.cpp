@@ -1,30 +1,13 @@
 #include "store/journal/changed_bytes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "store/journal/journal.h"
 
 namespace bb {
 namespace {
 
-#if defined(__SSE2__)
-// Bit k set where byte k of the 32 at `a` and `b` differs: the place of a
-// difference is read off the bits at once, with no walk over words and bytes.
-inline std::uint32_t DifferingBits32(const std::uint8_t* a, const std::uint8_t* b) {
-  const __m128i lowA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-  const __m128i lowB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-  const __m128i highA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16));
-  const __m128i highB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16));
-  const auto low = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(lowA, lowB)));
-  const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(highA, highB)));
-  return ~(low | (high << 16));
-}
-#else
 // Whether the 32 bytes at `a` and `b` agree, read as four words.
 inline bool Same32(const std::uint8_t* a, const std::uint8_t* b) {
   std::uint64_t x[4], y[4];
@@ -32,7 +15,6 @@ inline bool Same32(const std::uint8_t* a, const std::uint8_t* b) {
   std::memcpy(y, b, 32);
   return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
 }
-#endif
 
 // The first place from `i` on where the two differ (`count` when none), a block
 // at a time while they agree.
@@ -42,17 +24,6 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
   constexpr std::size_t kLargeBlock = 1024, kBlock = 128;
   while (i + kLargeBlock <= count && std::memcmp(a + i, b + i, kLargeBlock) == 0) i += kLargeBlock;
   while (i + kBlock <= count && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
-#if defined(__SSE2__)
-  for (; i + 32 <= count; i += 32)
-    if (const std::uint32_t d = DifferingBits32(a + i, b + i)) return i + static_cast<std::size_t>(std::countr_zero(d));
-  // The last few bytes are read as the 32 that end the stretch, the bits before
-  // `i` dropped.
-  if (i < count && count >= 32) {
-    const std::size_t w = count - 32;
-    const std::uint32_t d = DifferingBits32(a + w, b + w) >> (i - w);
-    return d != 0 ? i + static_cast<std::size_t>(std::countr_zero(d)) : count;
-  }
-#else
   while (i + 32 <= count && Same32(a + i, b + i)) i += 32;
   while (i + 8 <= count) {
     std::uint64_t x, y;
@@ -61,7 +32,6 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
     if (x != y) break;
     i += 8;
   }
-#endif
   while (i < count && a[i] == b[i]) ++i;
   return i;
 }
@@ -70,22 +40,11 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // The last place in [from, to) where the two differ (kNone when none). A run's
 // window mostly holds its last difference near its far end or none at all: the
-// whole window is compared once, then the end is walked back 32 bytes at a time
-// while they agree, then byte by byte.
+// whole window is compared once, then the end is walked back while they agree,
+// 32 bytes at a time, then 8, then byte by byte.
 std::size_t LastDifferenceBelow(const std::uint8_t* a, const std::uint8_t* b, std::size_t from, std::size_t to) {
   if (std::memcmp(a + from, b + from, to - from) == 0) return kNone;
   std::size_t k = to;
-#if defined(__SSE2__)
-  for (; k >= from + 32; k -= 32)
-    if (const std::uint32_t d = DifferingBits32(a + k - 32, b + k - 32))
-      return k - 32 + static_cast<std::size_t>(31 - std::countl_zero(d));
-  // The first few bytes are read as the 32 that start the window: those from `k`
-  // on were found to agree already.
-  if (k > from && to >= from + 32) {
-    const std::uint32_t d = DifferingBits32(a + from, b + from);
-    return d != 0 ? from + static_cast<std::size_t>(31 - std::countl_zero(d)) : kNone;
-  }
-#else
   while (k >= from + 32 && Same32(a + k - 32, b + k - 32)) k -= 32;
   while (k >= from + 8) {
     std::uint64_t x, y;
@@ -94,7 +53,6 @@ std::size_t LastDifferenceBelow(const std::uint8_t* a, const std::uint8_t* b, st
     if (x != y) break;
     k -= 8;
   }
-#endif
   while (k > from) {
     if (a[k - 1] != b[k - 1]) return k - 1;
     --k;

@@ -733,14 +733,6 @@ void RemoveFile(const fs::path& file) {
   RemoveNoted(file);
 }
 
-// Makes `files` durable, and with `withFolder` the entries of `folder` too. Each
-// file is synced on its own, never the whole file system: a sync of the file
-// system waits for every other program's writes on the disk as well.
-void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool withFolder) {
-  for (const auto& file : files) SyncFile(file);
-  if (withFolder) SyncFolder(folder);
-}
-
 // Issues the write-back hints on a thread of their own. Starting a file's write-back
 // submits its pages to the disk and waits for the submission, a fifth of a
 // millisecond a file on a busy disk, and a date's commit starts dozens of files; the
@@ -1185,6 +1177,53 @@ class EntriesRelease final : public FileWriters::Task {
   std::vector<Journal::Entry> entries_;
   bool keepStorage_;
 };
+
+// One file's or folder's sync on a writer thread (see SyncTogether).
+class SyncWrite final : public FileWriters::Task {
+ public:
+  SyncWrite(fs::path path, bool folder) : path_(std::move(path)), folder_(folder) {}
+  void Run() override {
+    if (folder_)
+      SyncFolder(path_);
+    else
+      SyncFile(path_);
+  }
+
+ private:
+  fs::path path_;
+  bool folder_;
+};
+
+std::atomic<long long> syncWaits{0};
+
+// Makes `files`, then the entries of `folders`, durable, and returns once all are.
+// The syncs go to the writer threads side by side (the waiting thread takes its
+// share): the file system then commits them together, and the saving thread waits
+// on the disk once for the lot instead of once a file. Each file is still synced on
+// its own, never the whole file system: a sync of the file system waits for every
+// other program's writes on the disk as well. Nothing relies on any of them
+// before all are done, so their order does not matter; under a step hook they run in
+// turn here, files first, as the hook counts them. Throws std::runtime_error when a
+// file cannot be synced (after every other sync of the lot is done).
+void SyncTogether(const std::vector<fs::path>& files, const std::vector<fs::path>& folders) {
+  if (files.empty() && folders.empty()) return;
+  ++syncWaits;
+  if (!FileWriters::Threaded() || files.size() + folders.size() == 1) {
+    for (const auto& file : files) SyncFile(file);
+    for (const auto& folder : folders) SyncFolder(folder);
+    return;
+  }
+  FileWriters& writers = FileWriters::Get();
+  PendingWrites batch;
+  try {
+    for (const auto& file : files) writers.Hand(batch, std::make_unique<SyncWrite>(file, false));
+    for (const auto& folder : folders) writers.Hand(batch, std::make_unique<SyncWrite>(folder, true));
+  } catch (...) {
+    writers.Settle(batch);
+    throw;
+  }
+  writers.Await(batch);
+}
 
 // The journal file written ahead goes by a new file's temporary name: a replay that
 // finds it without a committed journal naming it removes it.
@@ -1680,11 +1719,12 @@ AppliedFiles ApplyEntries(const Places& places, std::vector<Journal::Entry>& ent
 // then deletes it.
 void SyncAndRemove(const fs::path& folder, const AppliedFiles& written, bool sync) {
   if (sync) {
-    SyncFiles(folder, std::vector<fs::path>(written.files.begin(), written.files.end()), true);
-    for (const auto& outside : written.folders) SyncFolder(outside);
+    std::vector<fs::path> folders{folder};
+    folders.insert(folders.end(), written.folders.begin(), written.folders.end());
+    SyncTogether(std::vector<fs::path>(written.files.begin(), written.files.end()), folders);
   }
   RemoveFile(folder / kJournalFileName);
-  if (sync) SyncFolder(folder);
+  if (sync) SyncTogether({}, {folder});
 }
 
 void Apply(const Places& places, std::vector<Journal::Entry>& entries) {
@@ -2125,9 +2165,12 @@ void Journal::Commit(bool settleLater) {
         if (earlier) files.insert(files.end(), earlier->files.begin(), earlier->files.end());
         files.push_back(temp);
         // The earlier journal's renames too, when its files are synced one by one.
-        SyncFiles(folder_, files, earlier.has_value());
-        if (earlier)
-          for (const auto& outside : earlier->folders) SyncFolder(outside);
+        std::vector<fs::path> folders;
+        if (earlier) {
+          folders.push_back(folder_);
+          folders.insert(folders.end(), earlier->folders.begin(), earlier->folders.end());
+        }
+        SyncTogether(files, folders);
       }
     } catch (...) {
       DropNewFiles();  // waits for the writes ahead as well, before their file closes
@@ -2149,7 +2192,7 @@ void Journal::Commit(bool settleLater) {
   ReleaseReplaced(replaced);
   newFiles_.clear();
   newFilesSynced_.clear();
-  if (sync) SyncFolder(folder_);
+  if (sync) SyncTogether({}, {folder_});
   AppliedFiles written = ApplyEntries(Places{folder_, outside_}, entries_);
   if (settleLater && sync)
     LeaveUnsettled(folder_, std::move(written));
@@ -2224,5 +2267,7 @@ void SyncFolderFiles(const fs::path& folder) {
 void SetJournalStepHook(JournalStepHook hook) { stepHook.store(hook); }
 
 long long JournalSyncs() { return syncsMade.load(); }
+
+long long JournalSyncWaits() { return syncWaits.load(); }
 
 }  // namespace bb

@@ -232,6 +232,9 @@ bool ReplayJournal(const std::filesystem::path& folder, const std::vector<Outsid
 // How many syncs (of a file or a folder) commits and replays
 // have made since the program started (a measure for benchmarks).
 long long JournalSyncs();
+// How many times commits and replays have waited for syncs: a lot of syncs made side
+// by side counts once.
+long long JournalSyncWaits();
 
 // Steps of a commit or a replay (each write, sync, rename and delete) call this
 // hook, numbered from 1, when one is set; tests stop a process at a chosen step.

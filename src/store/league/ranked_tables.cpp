@@ -1,14 +1,11 @@
 #include "store/league/ranked_tables.h"
 
 #include <algorithm>
-#include <exception>
-#include <memory>
 #include <utility>
 
 #include "platform/bytes/bytes.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
-#include "platform/threads/work_crew.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/journal/changed_bytes.h"
@@ -64,55 +61,17 @@ void LoadBook(KeptRecordBook& book, const std::filesystem::path& file) {
   book.kept = {true, file, StampOfFile(file)};
 }
 
-// The book's changed records, each with its index, encoded.
-using EncodedRecords = std::vector<std::pair<std::size_t, Bytes>>;
-
-EncodedRecords EncodeChangedRecords(const KeptRecordBook& book) {
-  EncodedRecords out;
-  if (!book.kept.loaded) return out;
+// The book's changed records encoded, each once, when a commit takes them: a date's
+// games change the same categories over and over, and only what they left goes out.
+void QueueBook(KeptRecordBook& book, Journal& j) {
+  if (!book.kept.loaded) return;
   const auto& records = book.table.Records();
-  for (std::size_t i = 0; i < records.size(); ++i)
-    if (book.changed[i]) out.emplace_back(i, EncodeRecordBookRecord(records[i]));
-  return out;
-}
-
-void QueueEncodedRecords(KeptRecordBook& book, Journal& j, EncodedRecords&& records) {
-  for (auto& [i, bytes] : records) {
-    j.WriteRecord(book.kept.file, static_cast<std::int64_t>(i + 1), kRecordBookRecordLength, std::move(bytes));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!book.changed[i]) continue;
+    j.WriteRecord(book.kept.file, static_cast<std::int64_t>(i + 1), kRecordBookRecordLength,
+                  EncodeRecordBookRecord(records[i]));
     book.changed[i] = false;
   }
-}
-
-void QueueBook(KeptRecordBook& book, Journal& j) { QueueEncodedRecords(book, j, EncodeChangedRecords(book)); }
-
-// The league's tables encoded by the work crew as they stood after a posting, while
-// the next game is set up and played: a date's commit then only queues the bytes.
-// The task reads the leaders, the top performances and the league's book with its
-// changed marks; nothing writes them but a posting (and a commit's queuing), and
-// each of those lets the encoding go first: any access through the accessors below
-// waits for it, a queuing takes it, and its bytes are used only by the commit of the
-// tables it was made from.
-struct EncodedAhead {
-  const RankedTables* tables = nullptr;
-  Bytes leaders;
-  Bytes top;
-  EncodedRecords book;
-  // Declared last so that it is waited for before the bytes go.
-  CrewTask task;
-};
-// One a program (ProgramCache::kRankedTablesAhead): only the thread that posts its
-// games starts and takes it.
-std::unique_ptr<EncodedAhead>& EncodingAhead(Program& p) {
-  return p.caches.Of<std::unique_ptr<EncodedAhead>>(ProgramCache::kRankedTablesAhead);
-}
-
-// The encoding, done, when it was made from `t`; nothing when none was started.
-std::unique_ptr<EncodedAhead> TakeEncodedAhead(Program& p, const RankedTables& t) {
-  std::unique_ptr<EncodedAhead> ahead = std::move(EncodingAhead(p));
-  if (!ahead) return ahead;
-  ahead->task.Wait();
-  if (ahead->tables != &t) ahead.reset();
-  return ahead;
 }
 
 bool InJournalFolder(const KeptFile& k, const Journal& j) {
@@ -153,7 +112,6 @@ void QueueAllTimeBook(Program& p, Journal& j) {
 }  // namespace
 
 SeasonLeadersRecord& SeasonLeadersInMemory(Program& p) {
-  DropRankedTablesEncoding(p);
   RankedTables& t = Tables(p);
   const auto file = p.LeagueFile(kSeasonLeadersFileName);
   if (!Unchanged(t.leadersKept, file)) {
@@ -168,7 +126,6 @@ SeasonLeadersRecord& SeasonLeadersInMemory(Program& p) {
 }
 
 TopPerformancesRecord& TopPerformancesInMemory(Program& p) {
-  DropRankedTablesEncoding(p);
   RankedTables& t = Tables(p);
   const auto file = p.LeagueFile(kTopPerformancesFileName);
   if (!Unchanged(t.topKept, file)) {
@@ -180,7 +137,6 @@ TopPerformancesRecord& TopPerformancesInMemory(Program& p) {
 }
 
 KeptRecordBook& RecordBookInMemory(Program& p, bool allTime) {
-  DropRankedTablesEncoding(p);
   RankedTables& t = Tables(p);
   KeptRecordBook& book = allTime ? t.allTimeBook : t.leagueBook;
   // The league's book is named as the league's other files are: within a scope that
@@ -202,47 +158,15 @@ void RecordBookChanged(KeptRecordBook& book, int half, int category) {
   book.changed[static_cast<std::size_t>(RecordBookRecordNumber(category, half) - 1)] = true;
 }
 
-void EncodeRankedTablesAhead(Program& p) {
-  DropRankedTablesEncoding(p);
-  const RankedTables& t = Tables(p);
-  auto ahead = std::make_unique<EncodedAhead>();
-  ahead->tables = &t;
-  EncodedAhead& a = *ahead;
-  a.task.Start([&a, &t] {
-    a.leaders = EncodeSeasonLeaders(t.leaders);
-    a.top = EncodeTopPerformances(t.top);
-    a.book = EncodeChangedRecords(t.leagueBook);
-  });
-  EncodingAhead(p) = std::move(ahead);
-}
-
-void DropRankedTablesEncoding(Program& p) {
-  std::unique_ptr<EncodedAhead>& kept = EncodingAhead(p);
-  if (!kept) return;
-  const std::unique_ptr<EncodedAhead> ahead = std::move(kept);
-  try {
-    ahead->task.Wait();
-  } catch (...) {
-    // Nothing uses its bytes.
-  }
-}
-
 void QueueRankedTables(Program& p, Journal& j) {
   RankedTables& t = Tables(p);
-  const std::unique_ptr<EncodedAhead> ahead = TakeEncodedAhead(p, t);
-  if (InJournalFolder(t.leadersKept, j))
-    QueueChangedBytes(j, t.leadersKept.file, ahead ? std::move(ahead->leaders) : EncodeSeasonLeaders(t.leaders), t.leadersWritten);
-  if (InJournalFolder(t.topKept, j))
-    QueueChangedBytes(j, t.topKept.file, ahead ? std::move(ahead->top) : EncodeTopPerformances(t.top), t.topWritten);
-  if (InJournalFolder(t.leagueBook.kept, j)) {
-    if (ahead) QueueEncodedRecords(t.leagueBook, j, std::move(ahead->book));
-    else QueueBook(t.leagueBook, j);
-  }
+  if (InJournalFolder(t.leadersKept, j)) QueueChangedBytes(j, t.leadersKept.file, EncodeSeasonLeaders(t.leaders), t.leadersWritten);
+  if (InJournalFolder(t.topKept, j)) QueueChangedBytes(j, t.topKept.file, EncodeTopPerformances(t.top), t.topWritten);
+  if (InJournalFolder(t.leagueBook.kept, j)) QueueBook(t.leagueBook, j);
   QueueAllTimeBook(p, j);
 }
 
 bool WriteTopPerformancesIfChanged(Program& p) {
-  DropRankedTablesEncoding(p);
   RankedTables& t = Tables(p);
   if (!t.topKept.loaded || !FileExists(t.topKept.file)) return false;
   Bytes now = EncodeTopPerformances(t.top);
@@ -273,7 +197,6 @@ void NoteRankedTablesWritten(Program& p) {
 }
 
 void ForgetRankedTables(Program& p) {
-  DropRankedTablesEncoding(p);
   p.rules->Ranked = RankedTables{};
 }
 

@@ -28,17 +28,10 @@ void RecordBookChanged(KeptRecordBook& book, int half, int category);
 bool WriteTopPerformancesIfChanged(Program& p);
 
 // Adds the changed bytes of the leaders and top tables and the changed records of
-// the league's book to `j`, and the all-time book's changed records too (a file
+// the league's book to `j`, encoded now from the tables as they stand (once a commit,
+// however many games of a date changed them), and the all-time book's changed records too (a file
 // outside the league folder that `j` may then write: see ReplayLeagueJournal).
 void QueueRankedTables(Program& p, Journal& j);
-// Encodes the league's leaders, top performances and book's changed records on the
-// work crew, as they stand now, for the next QueueRankedTables of these tables: the
-// time between one posting and the next commit is then not spent on them here.
-// Reaching the tables through the accessors above first waits for the encoding (and
-// drops it: the bytes might no longer be the tables').
-void EncodeRankedTablesAhead(Program& p);
-// Waits for an encoding handed to the crew and drops it.
-void DropRankedTablesEncoding(Program& p);
 // After the commit: the files' stamps are taken again; all-time records changed but
 // not carried by it (a book read from another data drive) are committed in the
 // book's own folder.

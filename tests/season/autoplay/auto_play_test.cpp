@@ -17,6 +17,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/desktop/computer_date.h"
 #include "platform/desktop/prompt.h"
+#include "platform/files/paths.h"
 #include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
@@ -27,6 +28,7 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
+#include "store/league/record_book.h"
 #include "records/park/ballpark_record.h"
 #include "records/game/game_result_record.h"
 #include "records/player/player_satellites.h"
@@ -570,11 +572,14 @@ TEST(AutoPlayKeptFiles, ARunLeavesTheFilesOfGameByGamePlay) {
   FixComputerDate(CivilDate{2024, 6, 1});
   using Files = std::map<std::string, Bytes>;
   enum class Way { GameByGame, Run, RunByDate };
-  auto play = [](Way way) {
+  // With the league's records applied to the all-time book too, the book (outside the
+  // league folder) is compared as one more file.
+  static constexpr const char* kAllTimeBook = "(all-time book)";
+  auto play = [](Way way, bool allTime) {
     test::TestProgram t{77};
     Program& p = t.p();
     test::WriteFixtureLeague(p, kTeams);
-    p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+    p.rules->LeagueRules.ApplyRecordsToAllTime = allTime ? 1 : 0;
     p.rules->LeagueRules.SaveComputerGameFilms = 0;
     p.rules->LeagueRules.SeasonLength = 4;
     SetSchedule(p, {{1, 2, 5, 1, "CC", 1}, {3, 4, 5, 1, "CC", 2}, {1, 3, 5, 2, "CC", 1}, {2, 4, 5, 2, "CC", 1},
@@ -593,21 +598,29 @@ TEST(AutoPlayKeptFiles, ARunLeavesTheFilesOfGameByGamePlay) {
     Files files;
     for (const auto& entry : fs::directory_iterator(p.folders.ActiveLeagueFolder))
       if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadWholeFile(entry.path());
+    if (allTime) files[kAllTimeBook] = ReadWholeFile(InFolder(AllTimeRecordsFolder(p), kRecordBookFileName));
     return files;
   };
-  const Files reference = play(Way::GameByGame);
-  EXPECT_EQ(reference.count("BOX7.BOX"), 1U);
-  for (Way way : {Way::Run, Way::RunByDate}) {
-    SCOPED_TRACE(way == Way::Run ? "a commit per game" : "a commit per date");
-    const Files files = play(way);
-    std::vector<std::string> names, referenceNames;
-    for (const auto& [name, bytes] : files) names.push_back(name);
-    for (const auto& [name, bytes] : reference) referenceNames.push_back(name);
-    EXPECT_EQ(names, referenceNames);
-    for (const auto& [name, bytes] : reference) {
-      auto it = files.find(name);
-      if (it != files.end()) {
-        EXPECT_TRUE(it->second == bytes) << name;
+  for (const bool allTime : {false, true}) {
+    SCOPED_TRACE(allTime ? "the all-time book too" : "the league's book alone");
+    const Files reference = play(Way::GameByGame, allTime);
+    EXPECT_EQ(reference.count("BOX7.BOX"), 1U);
+    if (allTime) {
+      ASSERT_EQ(reference.count(kAllTimeBook), 1U);
+      EXPECT_FALSE(reference.at(kAllTimeBook).empty());
+    }
+    for (Way way : {Way::Run, Way::RunByDate}) {
+      SCOPED_TRACE(way == Way::Run ? "a commit per game" : "a commit per date");
+      const Files files = play(way, allTime);
+      std::vector<std::string> names, referenceNames;
+      for (const auto& [name, bytes] : files) names.push_back(name);
+      for (const auto& [name, bytes] : reference) referenceNames.push_back(name);
+      EXPECT_EQ(names, referenceNames);
+      for (const auto& [name, bytes] : reference) {
+        auto it = files.find(name);
+        if (it != files.end()) {
+          EXPECT_TRUE(it->second == bytes) << name;
+        }
       }
     }
   }
