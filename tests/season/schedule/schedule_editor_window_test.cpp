@@ -177,6 +177,8 @@ TEST_F(ScheduleEditorWindowTest, CalendarTickerToolsAndSaving) {
   const Bytes report = ReadWholeFile(t.league() / "VPC.txt");
   EXPECT_EQ(std::string(report.begin(), report.end()).rfind("League Schedule", 0), 0u);
 
+  ASSERT_TRUE(w.Tool("Txt File"));
+  EXPECT_FALSE(w.Tool("Txt File")->isEnabled()) << "an item without an action is not offered";
   ASSERT_TRUE(w.Tool("Set All Managers Human"));
   w.Tool("Set All Managers Human")->trigger();
   for (int g = 1; g <= 3; ++g) EXPECT_EQ(p.calendar->ScheduleTable[static_cast<std::size_t>(g)].SideManagerKinds[1], 'H');
