@@ -43,8 +43,13 @@ list_one() {
   done
   # A kept crash of a fixed fault runs clean; one that still fails stops the listing,
   # so a target's list is only written from a run that went through every input.
-  (cd "$out" && nice -n 19 "$build/fuzz/fuzz_$t" -runs=0 -print_coverage=1 -timeout=60 -rss_limit_mb=4096 \
-    "${folders[@]}" >"$out/$t.log" 2>&1) || { echo "$t: the run over the kept inputs failed (see $out/$t.log)"; return 0; }
+  (cd "$out" && exec nice -n 19 "$build/fuzz/fuzz_$t" -runs=0 -print_coverage=1 -timeout=60 -rss_limit_mb=4096 \
+    "${folders[@]}" >"$out/$t.log" 2>&1) &
+  local pid=$! status=0
+  wait "$pid" || status=$?
+  # libFuzzer leaves by _exit, so the target's world never removes itself.
+  rm -rf "${TMPDIR:-/tmp}/bbfuzz-$t-$pid"
+  [ $status -eq 0 ] || { echo "$t: the run over the kept inputs failed (see $out/$t.log)"; return 0; }
   # "COVERED_FUNC: hits: N edges: a/b Function /path/file.cpp:line"
   awk -v root="$here/" '
     /^COVERED_FUNC:/ {

@@ -86,6 +86,8 @@ run_one() {
     sleep 2
   done
   wait "$pid" || status=$?
+  # libFuzzer leaves by _exit, so the target's world never removes itself.
+  rm -rf "${TMPDIR:-/tmp}/bbfuzz-$t-$pid"
   # 72 is libFuzzer's exit code for a run stopped from outside.
   [ $status -eq 72 ] && status=0
   echo "$used" >"$log.cpu"
