@@ -200,6 +200,16 @@ bool ReadLahmanStats(const fs::path& file, std::size_t items, bool fielding, con
   });
 }
 
+bool ReadLahmanAppearances(const fs::path& file, const LahmanYears& years, std::vector<LahmanAppearanceRow>& rows,
+                           std::string* problem) {
+  rows.clear();
+  return ReadRows(file, kLahmanAppearancesItems, problem, [&](std::vector<std::string>& r) {
+    const int year = WholeNumber(r[0]);
+    if (!years.empty() && !years.count(year)) return;
+    rows.push_back({year, std::move(r[1]), std::move(r[3]), WholeNumber(r[14]), WholeNumber(r[15]), WholeNumber(r[16])});
+  });
+}
+
 bool ReadLahmanPlayerTables(const fs::path& folder, const LahmanYears& years, LahmanTables& tables,
                             std::string* problem) {
   if (!ReadLahmanPeople(InFolder(folder, kLahmanPeopleFile), tables.people, problem)) return false;
@@ -211,6 +221,9 @@ bool ReadLahmanPlayerTables(const fs::path& folder, const LahmanYears& years, La
   if (!ReadLahmanStats(InFolder(folder, kLahmanFieldingFile), kLahmanFieldingItems, true, years, tables.fielding,
                        problem))
     return false;
+  tables.appearances.clear();
+  const fs::path appearances = ResolveCase(InFolder(folder, kLahmanAppearancesFile));
+  if (FileExists(appearances) && !ReadLahmanAppearances(appearances, years, tables.appearances, problem)) return false;
   tables.Index();
   return true;
 }
@@ -220,6 +233,7 @@ void LahmanTables::Index() {
   battingByTeam_.clear();
   pitchingByTeam_.clear();
   fieldingByPlayer_.clear();
+  appearancesByPlayer_.clear();
   for (std::size_t i = 0; i < people.size(); ++i) peopleById_[people[i].playerId] = i;
   for (std::size_t i = 0; i < batting.size(); ++i) battingByTeam_[Key(batting[i].year, batting[i].teamId)].push_back(i);
   for (std::size_t i = 0; i < pitching.size(); ++i)
@@ -227,6 +241,10 @@ void LahmanTables::Index() {
   for (std::size_t i = 0; i < fielding.size(); ++i) {
     const LahmanStatRow& f = fielding[i];
     fieldingByPlayer_[Key(f.year, f.teamId, f.playerId)].push_back(i);
+  }
+  for (std::size_t i = 0; i < appearances.size(); ++i) {
+    const LahmanAppearanceRow& a = appearances[i];
+    appearancesByPlayer_[Key(a.year, a.teamId, a.playerId)].push_back(i);
   }
 }
 
@@ -246,6 +264,12 @@ const std::vector<std::size_t>& LahmanTables::PitchingOf(int year, std::string_v
 const std::vector<std::size_t>& LahmanTables::FieldingOf(int year, std::string_view teamId,
                                                          std::string_view playerId) const {
   return Find(fieldingByPlayer_, Key(year, teamId, playerId));
+}
+
+const LahmanAppearanceRow* LahmanTables::AppearancesOf(int year, std::string_view teamId,
+                                                       std::string_view playerId) const {
+  const std::vector<std::size_t>& rows = Find(appearancesByPlayer_, Key(year, teamId, playerId));
+  return rows.empty() ? nullptr : &appearances[rows.back()];
 }
 
 }  // namespace bb

@@ -1,5 +1,6 @@
-// The five tables of the public Lahman database that the season import reads
-// (teams, people, batting, pitching, fielding), checked and indexed.
+// The tables of the public Lahman database that the season import reads (teams,
+// people, batting, pitching, fielding and, where the folder holds it, appearances),
+// checked and indexed.
 //
 // Each file is a stream of comma-separated items with a fixed number of items per
 // record and a header record first. The reader insists that every line holds exactly
@@ -30,6 +31,7 @@ inline constexpr std::size_t kLahmanPeopleItems = 24;
 inline constexpr std::size_t kLahmanBattingItems = 22;
 inline constexpr std::size_t kLahmanPitchingItems = 30;
 inline constexpr std::size_t kLahmanFieldingItems = 18;
+inline constexpr std::size_t kLahmanAppearancesItems = 21;
 
 inline constexpr std::size_t kLahmanHallOfFameItems = 9;
 inline constexpr std::size_t kLahmanAwardsItems = 6;
@@ -41,6 +43,7 @@ inline constexpr const char* kLahmanPeopleFile = "people.csv";
 inline constexpr const char* kLahmanBattingFile = "batting.csv";
 inline constexpr const char* kLahmanPitchingFile = "pitching.csv";
 inline constexpr const char* kLahmanFieldingFile = "fielding.csv";
+inline constexpr const char* kLahmanAppearancesFile = "appearances.csv";
 
 // A team season: the columns the import uses, text as the file holds it (UTF-8).
 struct LahmanTeamRow {
@@ -103,11 +106,21 @@ struct LahmanStatRow {
   std::int32_t operator[](std::size_t column) const { return column < n.size() ? n[column] : 0; }
 };
 
+// A player's games for one team season by position: the fielding table of the early
+// seasons has the outfield only as a whole, the appearances table has each field.
+struct LahmanAppearanceRow {
+  int year = 0;          // column 1
+  std::string teamId;    // column 2
+  std::string playerId;  // column 4
+  int leftField = 0, centreField = 0, rightField = 0;  // columns 15, 16 and 17
+};
+
 class LahmanTables {
  public:
   std::vector<LahmanTeamRow> teams;
   std::vector<LahmanPersonRow> people;
   std::vector<LahmanStatRow> batting, pitching, fielding;
+  std::vector<LahmanAppearanceRow> appearances;  // empty when the folder has no such table
 
   // Builds the indexes over the rows as they stand.
   void Index();
@@ -119,11 +132,13 @@ class LahmanTables {
   const std::vector<std::size_t>& PitchingOf(int year, std::string_view teamId) const;
   // Row numbers of one player's fielding for one team season, in file order.
   const std::vector<std::size_t>& FieldingOf(int year, std::string_view teamId, std::string_view playerId) const;
+  // One player's appearances for one team season, or nullptr.
+  const LahmanAppearanceRow* AppearancesOf(int year, std::string_view teamId, std::string_view playerId) const;
 
  private:
   using RowIndex = std::unordered_map<std::string, std::vector<std::size_t>>;
   std::unordered_map<std::string, std::size_t> peopleById_;
-  RowIndex battingByTeam_, pitchingByTeam_, fieldingByPlayer_;
+  RowIndex battingByTeam_, pitchingByTeam_, fieldingByPlayer_, appearancesByPlayer_;
 };
 
 // Which seasons to keep of the batting, pitching and fielding files (all when empty);
@@ -146,8 +161,12 @@ bool CountLahmanRecords(const std::filesystem::path& file, std::size_t items, st
                         std::string* problem);
 bool ReadLahmanStats(const std::filesystem::path& file, std::size_t items, bool fielding, const LahmanYears& years,
                      std::vector<LahmanStatRow>& rows, std::string* problem);
+bool ReadLahmanAppearances(const std::filesystem::path& file, const LahmanYears& years,
+                           std::vector<LahmanAppearanceRow>& rows, std::string* problem);
 
-// The four other tables of `folder` (teams are read first, on their own), indexed.
+// The other tables of `folder` (teams are read first, on their own), indexed. The
+// appearances table is read when the folder holds one; a table of another layout
+// stops the read as any other does.
 bool ReadLahmanPlayerTables(const std::filesystem::path& folder, const LahmanYears& years, LahmanTables& tables,
                             std::string* problem);
 

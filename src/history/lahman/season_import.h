@@ -11,13 +11,25 @@
 // day the log shows him playing for his club: his starts on the mound (every log names
 // the starting pitchers) and, where the log holds lineups (1914 and 1915), his days in
 // the starting nine. In a season without lineups a pitcher is dated by his starts only
-// when they make up at least half his games for the club. A man the log does not date
-// but the batting table (the pitching table for a pitcher without a batting row) gives
-// several stints in the season is estimated: the season's span, from the league's first
-// to its last logged game, is shared among his stints in their order by his games in
-// each, and each share is kept within its club's first and last logged games. A man of
-// one stint the log does not date keeps the whole season. Such a season plays with the
-// league's transaction dates on.
+// when they make up at least half his games for the club. Inside the window, a run of
+// the club's games without him is a time away (an inactive period) when his own rate
+// of playing would explain it less than once a season: with s the share of the club's
+// games from his first to his last that he played and n their number, a run of r games
+// is a time away when n x (1 - s)^r is below 1; the period runs from the club's first
+// to its last game of the run, and the five longest are kept.
+// A man the log does not date but the batting table (the pitching table for a pitcher
+// without a batting row) gives several stints in the season is estimated: the season's
+// span, from the league's first to its last logged game, is shared among his stints in
+// their order by his games in each, and his window with a club runs from the start of
+// his first stint with it to the end of his last, kept within the club's first and
+// last logged games. A man who left a club and came back (two stints with it, another
+// between) is one player of the club, his rows added together, and the time of the
+// stints between is an inactive period. A man of one stint the log does not date keeps
+// the whole season. Such a season plays with the league's transaction dates on.
+//
+// An outfielder whose fielding row has the outfield only as a whole has his games in
+// each field from the appearances table, where the folder holds it, and his putouts,
+// assists, errors and double plays shared by them.
 //
 // Every input is read and checked before anything is written. Each season is built
 // in a fresh folder beside its final place and moved there when it is complete, so

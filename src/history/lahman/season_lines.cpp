@@ -98,25 +98,37 @@ std::int16_t PitcherAtBatsAgainst(const StatLine& c, const PitchingTotalsLine& t
   return ClampToInt16(RoundHalfEven(totals.OutsPitched / 3.0 * 2.77 + c.BaseHits));
 }
 
-void SplitOutfieldPlay(PlayerRecord& r, const OutfieldTotals& of) {
+void SplitOutfieldPlay(PlayerRecord& r, const OutfieldTotals& of, const GamesByField& fields) {
   if (RealGamesAt(r, 7) != 0 || RealGamesAt(r, 8) != 0 || RealGamesAt(r, 9) != 0 || of.games <= 0) return;
   FieldingLine& lf = RealFielding(r, 7);
   FieldingLine& cf = RealFielding(r, 8);
   FieldingLine& rf = RealFielding(r, 9);
-  // A third to each corner, the rest to centre field.
-  auto spread = [](int total, auto& left, auto& centre, auto& right) {
-    long long corner = RoundHalfEven(total * 0.33);
-    long long middle = IntFloor(0.5 + total - 2.0 * corner);
+  const double byField = fields.left + fields.centre + fields.right;
+  // The corners' shares; centre field takes what they leave, so the three add up to
+  // the whole.
+  const double leftShare = byField > 0 ? fields.left / byField : 0.33;
+  const double rightShare = byField > 0 ? fields.right / byField : 0.33;
+  auto spread = [&](int total, auto& left, auto& centre, auto& right) {
+    long long l = RoundHalfEven(total * leftShare), z = RoundHalfEven(total * rightShare);
+    long long middle = std::max(0LL, IntFloor(0.5 + total - static_cast<double>(l + z)));
     using Field = std::remove_reference_t<decltype(left)>;
     if constexpr (sizeof(Field) == 1) {
-      left = right = ClampToByte(corner);
+      left = ClampToByte(l);
+      right = ClampToByte(z);
       centre = ClampToByte(middle);
     } else {
-      left = right = ClampToInt16(corner);
+      left = ClampToInt16(l);
+      right = ClampToInt16(z);
       centre = ClampToInt16(middle);
     }
   };
-  spread(of.games, lf.GamesAtPosition, cf.GamesAtPosition, rf.GamesAtPosition);
+  if (byField > 0) {
+    lf.GamesAtPosition = ClampToByte(fields.left);
+    cf.GamesAtPosition = ClampToByte(fields.centre);
+    rf.GamesAtPosition = ClampToByte(fields.right);
+  } else {
+    spread(of.games, lf.GamesAtPosition, cf.GamesAtPosition, rf.GamesAtPosition);
+  }
   spread(of.putouts, lf.Putouts, cf.Putouts, rf.Putouts);
   spread(of.assists, lf.Assists, cf.Assists, rf.Assists);
   spread(of.errors, lf.FieldingErrors, cf.FieldingErrors, rf.FieldingErrors);

@@ -40,9 +40,15 @@ std::int16_t PitcherAtBatsAgainst(const StatLine& combined, const PitchingTotals
 struct OutfieldTotals {
   int games = 0, putouts = 0, assists = 0, errors = 0, doublePlays = 0;
 };
-// Spreads the totals over left, centre and right field (a third each to the corners,
-// the rest to centre) when the player has no games by field and some in the outfield.
-void SplitOutfieldPlay(PlayerRecord& r, const OutfieldTotals& totals);
+// A player's games in left, centre and right field where another table knows them.
+struct GamesByField {
+  int left = 0, centre = 0, right = 0;
+};
+// Spreads the totals over left, centre and right field when the player has no games by
+// field and some in the outfield. With his games by field, each field gets those games
+// and a share of the putouts, assists, errors and double plays by them; without, a
+// third of everything goes to each corner and the rest to centre.
+void SplitOutfieldPlay(PlayerRecord& r, const OutfieldTotals& totals, const GamesByField& fields = {});
 
 // A batter without strikeouts gets at-bats x rate / 1000, rounded half to even, on
 // his combined line and his real line against left-handers (by its own at-bats); the

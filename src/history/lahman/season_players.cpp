@@ -116,29 +116,43 @@ class TeamPass {
     r.Throws = person.throws.empty() ? ' ' : person.throws[0];
   }
 
+  // A man back with the club after a stint elsewhere (another stint of his for the
+  // same club) is one player: his rows' counts are added together, and his time away
+  // becomes an inactive period (SetAvailabilityWindows).
+  int PlaceOfReturningMan(const LahmanStatRow& row) const {
+    for (int k = roster_; k >= 1; --k) {
+      const auto& own = stints_[static_cast<std::size_t>(k)];
+      if (ids_[static_cast<std::size_t>(k)] == row.playerId && !own.empty() &&
+          std::find(own.begin(), own.end(), row[3]) == own.end())
+        return k;
+    }
+    return 0;
+  }
+
   void AddBatter(const LahmanStatRow& row) {
-    const int k = AddPlayer(row.playerId);
-    stints_[static_cast<std::size_t>(k)] = row[3];
+    int k = PlaceOfReturningMan(row);
+    if (k == 0) k = AddPlayer(row.playerId);
+    stints_[static_cast<std::size_t>(k)].push_back(row[3]);
     PlayerRecord& r = Player(k);
     BattingExtraLine& x = r.BattingExtrasByKind[kRealKind - 1];
     StatLine& c = r.CombinedBattingLine;
-    x.GamesPlayed = Word(row[6]);
-    c.AtBats = Word(row[7]);
-    x.BatterRuns = Byte(row[8]);
-    c.BaseHits = Word(row[9]);
-    c.Doubles = Byte(row[10]);
-    c.Triples = Byte(row[11]);
-    c.HomeRuns = Byte(row[12]);
-    c.RunsBattedIn = Word(row[13]);
-    x.StolenBases = Byte(row[14]);
-    x.CaughtStealing = Byte(row[15]);
-    c.BasesOnBalls = Word(row[16]);
-    c.Strikeouts = Word(row[17]);
-    c.IntentionalWalks = Byte(row[18]);
-    c.HitByPitch = Byte(row[19]);
-    c.SacrificeHits = Byte(row[20]);
-    c.SacrificeFlies = Byte(row[21]);
-    x.GroundedIntoDoublePlays = Byte(row[22]);
+    x.GamesPlayed = Word(x.GamesPlayed + row[6]);
+    c.AtBats = Word(c.AtBats + row[7]);
+    x.BatterRuns = Byte(x.BatterRuns + row[8]);
+    c.BaseHits = Word(c.BaseHits + row[9]);
+    c.Doubles = Byte(c.Doubles + row[10]);
+    c.Triples = Byte(c.Triples + row[11]);
+    c.HomeRuns = Byte(c.HomeRuns + row[12]);
+    c.RunsBattedIn = Word(c.RunsBattedIn + row[13]);
+    x.StolenBases = Byte(x.StolenBases + row[14]);
+    x.CaughtStealing = Byte(x.CaughtStealing + row[15]);
+    c.BasesOnBalls = Word(c.BasesOnBalls + row[16]);
+    c.Strikeouts = Word(c.Strikeouts + row[17]);
+    c.IntentionalWalks = Byte(c.IntentionalWalks + row[18]);
+    c.HitByPitch = Byte(c.HitByPitch + row[19]);
+    c.SacrificeHits = Byte(c.SacrificeHits + row[20]);
+    c.SacrificeFlies = Byte(c.SacrificeFlies + row[21]);
+    x.GroundedIntoDoublePlays = Byte(x.GroundedIntoDoublePlays + row[22]);
     SplitSeasonLine(c, BatterSplitShares(r.Bats, c.AtBats, x.GamesPlayed), RealBatting(r, 1), RealBatting(r, 2));
   }
 
@@ -149,36 +163,39 @@ class TeamPass {
     return AddPlayer(playerId);
   }
 
+  // A pitcher's rows for the club (a returning man has one for each of his stints
+  // with it) are added together on his place.
   void AddPitcher(const LahmanStatRow& row) {
     const int k = PlaceOfPitcher(row.playerId);
-    if (stints_[static_cast<std::size_t>(k)] == 0) stints_[static_cast<std::size_t>(k)] = row[3];
+    auto& own = stints_[static_cast<std::size_t>(k)];
+    if (std::find(own.begin(), own.end(), row[3]) == own.end()) own.push_back(row[3]);
     PlayerRecord& r = Player(k);
     PitchingTotalsLine& t = r.PitchingTotals[kRealKind - 1];
     StatLine& c = r.CombinedPitchingLine;
-    t.Wins = Byte(row[6]);
-    t.Losses = Byte(row[7]);
-    t.GamesPitched = Byte(row[8]);
-    t.GamesStarted = Byte(row[9]);
-    t.CompleteGames = Byte(row[10]);
-    t.Shutouts = Byte(row[11]);
-    t.Saves = Byte(row[12]);
-    t.OutsPitched = Word(row[13]);
-    c.BaseHits = Word(row[14]);
+    t.Wins = Byte(t.Wins + row[6]);
+    t.Losses = Byte(t.Losses + row[7]);
+    t.GamesPitched = Byte(t.GamesPitched + row[8]);
+    t.GamesStarted = Byte(t.GamesStarted + row[9]);
+    t.CompleteGames = Byte(t.CompleteGames + row[10]);
+    t.Shutouts = Byte(t.Shutouts + row[11]);
+    t.Saves = Byte(t.Saves + row[12]);
+    t.OutsPitched = Word(t.OutsPitched + row[13]);
+    c.BaseHits = Word(c.BaseHits + row[14]);
     EstimateLongHitsAllowed(c);
-    t.EarnedRuns = Word(row[15]);
-    c.HomeRuns = Byte(row[16]);
-    c.BasesOnBalls = Word(row[17]);
-    c.Strikeouts = Word(row[18]);
-    c.IntentionalWalks = Byte(row[21]);
-    t.WildPitches = Byte(row[22]);
-    c.HitByPitch = Byte(row[23]);
-    t.Balks = Byte(row[24]);
-    t.BattersFaced = Word(row[25]);
-    t.GamesFinished = Byte(row[26]);
-    t.PitcherRunsAllowed = Word(row[27]);
-    c.SacrificeHits = Byte(row[28]);
-    c.SacrificeFlies = Byte(row[29]);
-    t.PitcherGidpInduced = Byte(row[30]);
+    t.EarnedRuns = Word(t.EarnedRuns + row[15]);
+    c.HomeRuns = Byte(c.HomeRuns + row[16]);
+    c.BasesOnBalls = Word(c.BasesOnBalls + row[17]);
+    c.Strikeouts = Word(c.Strikeouts + row[18]);
+    c.IntentionalWalks = Byte(c.IntentionalWalks + row[21]);
+    t.WildPitches = Byte(t.WildPitches + row[22]);
+    c.HitByPitch = Byte(c.HitByPitch + row[23]);
+    t.Balks = Byte(t.Balks + row[24]);
+    t.BattersFaced = Word(t.BattersFaced + row[25]);
+    t.GamesFinished = Byte(t.GamesFinished + row[26]);
+    t.PitcherRunsAllowed = Word(t.PitcherRunsAllowed + row[27]);
+    c.SacrificeHits = Byte(c.SacrificeHits + row[28]);
+    c.SacrificeFlies = Byte(c.SacrificeFlies + row[29]);
+    t.PitcherGidpInduced = Byte(t.PitcherGidpInduced + row[30]);
     r.ListWithPitchers = 1;
     c.AtBats = PitcherAtBatsAgainst(c, t);
     SplitSeasonLine(c, PitcherSplitShares(r.Throws), RealPitching(r, 1), RealPitching(r, 2));
@@ -195,28 +212,38 @@ class TeamPass {
   }
 
   // Fielding by position from the player's rows for the team; a later row of the
-  // same position replaces an earlier one. Outfield play recorded only as a whole
-  // is spread over the three fields.
+  // same position and stint replaces an earlier one, the rows of his stints with the
+  // club add up. Outfield play recorded only as a whole is spread over the three
+  // fields by his games in each, where the appearances table has them.
   void SetFielding(int k) {
     PlayerRecord& r = Player(k);
     OutfieldTotals outfield;
+    std::map<int, LahmanStatRow> byPosition;  // his last row of each position and stint
     for (std::size_t i : b_.tables.FieldingOf(b_.season.year, teamId_, ids_[static_cast<std::size_t>(k)])) {
       const LahmanStatRow& row = b_.tables.fielding[i];
       const int pos = PositionOfCode(row.position);
-      if (pos == 0) continue;
+      if (pos != 0) byPosition[pos * 1000 + row[3]] = row;
+    }
+    for (int pos = 1; pos <= 9; ++pos) RealFielding(r, pos) = FieldingLine{};
+    for (const auto& [key, row] : byPosition) {
+      const int pos = key / 1000;
       if (pos == 10) {
-        outfield = {row[7], row[10], row[11], row[12], row[13]};
+        outfield = {outfield.games + row[7], outfield.putouts + row[10], outfield.assists + row[11],
+                    outfield.errors + row[12], outfield.doublePlays + row[13]};
         continue;
       }
       FieldingLine& f = RealFielding(r, pos);
-      f.GamesAtPosition = Byte(row[7]);
-      f.Putouts = Word(row[10]);
-      f.Assists = Word(row[11]);
-      f.FieldingErrors = Byte(row[12]);
-      f.DoublePlaysTurned = Byte(row[13]);
-      if (pos == 2) r.PassedBalls[kRealKind - 1] = Byte(row[14]);
+      f.GamesAtPosition = Byte(f.GamesAtPosition + row[7]);
+      f.Putouts = Word(f.Putouts + row[10]);
+      f.Assists = Word(f.Assists + row[11]);
+      f.FieldingErrors = Byte(f.FieldingErrors + row[12]);
+      f.DoublePlaysTurned = Byte(f.DoublePlaysTurned + row[13]);
+      if (pos == 2) r.PassedBalls[kRealKind - 1] = Byte(r.PassedBalls[kRealKind - 1] + row[14]);
     }
-    SplitOutfieldPlay(r, outfield);
+    GamesByField fields;
+    if (const LahmanAppearanceRow* a = b_.tables.AppearancesOf(b_.season.year, teamId_, ids_[static_cast<std::size_t>(k)]))
+      fields = {a->leftField, a->centreField, a->rightField};
+    SplitOutfieldPlay(r, outfield, fields);
   }
 
   // The club's code in the game log: the Teams table's id, or its Retrosheet code.
@@ -241,50 +268,109 @@ class TeamPass {
     return month * 100 + (day - DayOfYear(month * 100 + 1) + 1);
   }
 
-  // The window of a man the log does not date but the tables give several stints in
-  // the season: the season's span from the league's first to its last logged game,
-  // shared among his stints in their order by his games in each, this stint's share
-  // kept within the club's own first and last logged games. False for a man of one stint.
-  bool EstimatedWindow(int k, int seasonFirst, int seasonLast, int clubFirst, int clubLast, int& from, int& to) const {
-    const std::string& id = ids_[static_cast<std::size_t>(k)];
-    const int stint = stints_[static_cast<std::size_t>(k)];
+  // Days of the year, first and last.
+  struct Span {
+    int from = 0, to = 0;
+  };
+
+  // The share of the season of each of a man's stints (all his clubs): the season's
+  // span from the league's first to its last logged game, shared among his stints in
+  // their order by his games in each. Empty for a man of one stint.
+  std::map<int, Span> StintSpans(const std::string& id, int seasonFirst, int seasonLast) const {
     std::map<int, double> games;  // by stint
     for (const LahmanStatRow& row : b_.tables.batting)
       if (row.year == b_.season.year && row.playerId == id) games[row[3]] += row[6];
     if (games.empty())
       for (const LahmanStatRow& row : b_.tables.pitching)
         if (row.year == b_.season.year && row.playerId == id) games[row[3]] += row[8];
-    double before = 0, through = 0, total = 0;
-    for (const auto& [s, g] : games) {
-      total += g;
-      if (s < stint) before += g;
-      if (s <= stint) through += g;
-    }
-    if (games.size() < 2 || total <= 0 || games.count(stint) == 0) return false;
+    double total = 0;
+    for (const auto& entry : games) total += entry.second;
+    std::map<int, Span> spans;
+    if (games.size() < 2 || total <= 0) return spans;
     const int first = DayOfYear(seasonFirst), span = DayOfYear(seasonLast) - first;
-    int a = first + static_cast<int>(std::lround(span * before / total));
-    int z = first + static_cast<int>(std::lround(span * through / total));
-    a = std::max(a, DayOfYear(clubFirst));
-    z = std::min(z, DayOfYear(clubLast));
-    if (a > z) return false;
-    from = DateOfDay(a);
-    to = DateOfDay(z);
+    double before = 0;
+    for (const auto& [stint, g] : games) {
+      spans[stint] = {first + static_cast<int>(std::lround(span * before / total)),
+                      first + static_cast<int>(std::lround(span * (before + g) / total))};
+      before += g;
+    }
+    return spans;
+  }
+
+  // The window of a man the log does not date but the tables give several stints in
+  // the season: from the start of his first stint with the club to the end of his last,
+  // kept within the club's own first and last logged games, and the time between two
+  // of his stints with the club, when he was with another, as inactive periods. False
+  // for a man of one stint.
+  bool EstimatedWindow(int k, int seasonFirst, int seasonLast, int clubFirst, int clubLast, Span& window,
+                       std::vector<Span>& away) const {
+    std::vector<int> own = stints_[static_cast<std::size_t>(k)];
+    std::sort(own.begin(), own.end());
+    const std::map<int, Span> spans = StintSpans(ids_[static_cast<std::size_t>(k)], seasonFirst, seasonLast);
+    if (own.empty() || spans.count(own.front()) == 0 || spans.count(own.back()) == 0) return false;
+    window = {std::max(spans.at(own.front()).from, DayOfYear(clubFirst)),
+              std::min(spans.at(own.back()).to, DayOfYear(clubLast))};
+    if (window.from > window.to) return false;
+    for (std::size_t i = 0; i + 1 < own.size(); ++i) {
+      if (own[i + 1] == own[i] + 1 || spans.count(own[i]) == 0 || spans.count(own[i + 1]) == 0) continue;
+      const Span gone{spans.at(own[i]).to + 1, spans.at(own[i + 1]).from - 1};
+      if (gone.from <= gone.to) away.push_back(gone);
+    }
     return true;
   }
 
-  // The dates each man played for the club as the season's game log shows them: the
+  // The runs of the club's games without a man that his own rate of playing explains
+  // only once in a season of such runs or less: with s the share of the club's games
+  // from his first to his last that he played, n their number, a run of r games
+  // without him is a time away when n x (1 - s)^r is below 1. The days from the
+  // club's first to its last game of the run.
+  static std::vector<Span> AbsencesOf(const std::vector<int>& clubDays, const std::vector<std::size_t>& his) {
+    std::vector<Span> away;
+    if (his.size() < 2) return away;
+    const double n = static_cast<double>(his.back() - his.front() + 1);
+    const double missed = 1.0 - static_cast<double>(his.size()) / n;
+    for (std::size_t i = 0; i + 1 < his.size(); ++i) {
+      const std::size_t run = his[i + 1] - his[i] - 1;
+      if (run == 0 || n * std::pow(missed, static_cast<double>(run)) >= 1.0) continue;
+      away.push_back({clubDays[his[i] + 1], clubDays[his[i + 1] - 1]});
+    }
+    return away;
+  }
+
+  // The five longest times away become the record's inactive periods; the marker tells
+  // a load of the team that they are the season's own.
+  void SetInactivePeriods(PlayerRecord& r, std::vector<Span> away) const {
+    std::stable_sort(away.begin(), away.end(),
+                     [](const Span& x, const Span& y) { return x.to - x.from > y.to - y.from; });
+    if (away.size() > r.InactiveStartMonth.size()) away.resize(r.InactiveStartMonth.size());
+    std::sort(away.begin(), away.end(), [](const Span& x, const Span& y) { return x.from < y.from; });
+    for (std::size_t i = 0; i < r.InactiveStartMonth.size(); ++i) {
+      const int from = i < away.size() ? DateOfDay(away[i].from) : 0, to = i < away.size() ? DateOfDay(away[i].to) : 0;
+      r.InactiveStartMonth[i] = Byte(from / 100);
+      r.InactiveStartDay[i] = Byte(from % 100);
+      r.InactiveStopMonth[i] = Byte(to / 100);
+      r.InactiveStopDay[i] = Byte(to % 100);
+    }
+    r.InactivePeriodsMarker = 99;
+  }
+
+  // The days each man played for the club as the season's game log shows them: the
   // days he started on the mound (every log names the starting pitchers) and, where
   // the log holds the lineups, the days he was in the starting nine. His window runs
-  // from the first to the last. Without lineups a man is dated by his starts on the
-  // mound only when they make up at least half his games for the club: the log says
-  // nothing of the rest. A man the log does not date but the tables give several
-  // stints is dated by the estimate above; the rest keep the whole season.
+  // from the first to the last, and the runs of games without him that his rate of
+  // playing does not explain (AbsencesOf) are his times away. Without lineups a man
+  // is dated by his starts on the mound only when they make up at least half his
+  // games for the club: the log says nothing of the rest. A man the log does not date
+  // but the tables give several stints is dated by the estimate above; the rest keep
+  // the whole season.
   void SetAvailabilityWindows() {
     if (b_.logged.empty()) return;
     struct Dates {
-      int first = 9999, last = 0, starts = 0;
+      std::vector<std::size_t> games;  // his games among the club's, in order
+      int starts = 0;
     };
     std::map<std::string, Dates> byId;
+    std::vector<int> clubDays;  // the day of the year of each of the club's games, in order
     bool lineups = false;
     int seasonFirst = 9999, seasonLast = 0, clubFirst = 9999, clubLast = 0;
     for (const RetrosheetLoggedGame& g : b_.logged) {
@@ -293,26 +379,23 @@ class TeamPass {
         seasonFirst = std::min(seasonFirst, day);
         seasonLast = std::max(seasonLast, day);
       }
-      if (IsThisClub(g.game.visitor) || IsThisClub(g.game.home)) {
-        clubFirst = std::min(clubFirst, day);
-        clubLast = std::max(clubLast, day);
-      }
-      for (int side = 0; side < 2; ++side) {
-        if (!IsThisClub(side == 0 ? g.game.visitor : g.game.home)) continue;
-        const auto s = static_cast<std::size_t>(side);
-        const int date = g.game.month * 100 + g.game.day;
-        std::vector<std::string> played(g.starters[s].begin(), g.starters[s].end());
-        if (!played.front().empty()) lineups = true;
-        played.push_back(g.startingPitcher[s]);
-        std::sort(played.begin(), played.end());
-        played.erase(std::unique(played.begin(), played.end()), played.end());
-        for (const std::string& id : played) {
-          if (id.empty()) continue;
-          Dates& d = byId[id];
-          d.first = std::min(d.first, date);
-          d.last = std::max(d.last, date);
-          if (id == g.startingPitcher[s]) ++d.starts;
-        }
+      const bool visitor = IsThisClub(g.game.visitor);
+      if (!visitor && !IsThisClub(g.game.home)) continue;
+      clubFirst = std::min(clubFirst, day);
+      clubLast = std::max(clubLast, day);
+      const std::size_t game = clubDays.size();
+      clubDays.push_back(DayOfYear(day));
+      const auto s = static_cast<std::size_t>(visitor ? 0 : 1);
+      std::vector<std::string> played(g.starters[s].begin(), g.starters[s].end());
+      if (!played.front().empty()) lineups = true;
+      played.push_back(g.startingPitcher[s]);
+      std::sort(played.begin(), played.end());
+      played.erase(std::unique(played.begin(), played.end()), played.end());
+      for (const std::string& id : played) {
+        if (id.empty()) continue;
+        Dates& d = byId[id];
+        d.games.push_back(game);
+        if (id == g.startingPitcher[s]) ++d.starts;
       }
     }
     for (int k = 1; k <= roster_; ++k) {
@@ -322,18 +405,22 @@ class TeamPass {
       const auto it = person == nullptr || person->retroId.empty() ? byId.end() : byId.find(person->retroId);
       const int games = std::max<int>(r.BattingExtrasByKind[kRealKind - 1].GamesPlayed,
                                       r.PitchingTotals[kRealKind - 1].GamesPitched);
-      int from = 0, to = 0;
+      Span window;
+      std::vector<Span> away;
       if (it != byId.end() && (lineups || 2 * it->second.starts >= games)) {
-        from = it->second.first;
-        to = it->second.last;
+        const std::vector<std::size_t>& his = it->second.games;
+        window = {clubDays[his.front()], clubDays[his.back()]};
+        away = AbsencesOf(clubDays, his);
       } else if (clubLast == 0 || seasonLast == 0 ||
-                 !EstimatedWindow(k, seasonFirst, seasonLast, clubFirst, clubLast, from, to)) {
+                 !EstimatedWindow(k, seasonFirst, seasonLast, clubFirst, clubLast, window, away)) {
         continue;
       }
+      const int from = DateOfDay(window.from), to = DateOfDay(window.to);
       r.AvailableFromMonth = Byte(from / 100);
       r.AvailableFromDay = Byte(from % 100);
       r.AvailableToMonth = Byte(to / 100);
       r.AvailableToDay = Byte(to % 100);
+      SetInactivePeriods(r, away);
     }
   }
 
@@ -347,7 +434,8 @@ class TeamPass {
   int roster_ = 0;
   // The Lahman player id of each roster place while the team is built.
   std::array<std::string, kRosterPlaces + 1> ids_{};
-  std::array<int, kRosterPlaces + 1> stints_{};  // the table row's stint of each place
+  // The table rows' stints of each place: more than one for a man back with the club.
+  std::array<std::vector<int>, kRosterPlaces + 1> stints_{};
 };
 
 }  // namespace

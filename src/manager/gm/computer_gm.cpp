@@ -312,6 +312,8 @@ void GeneralManager::CheckLimits() {
 void GeneralManager::Reshuffle() {
   int n = std::max(20, 100 - TeamGames());
   for (const int r : Team()) {
+    // A man out by his dates today is left as he is: the day does not have him.
+    if (w_.PlayerOutByDate[m_.slot][r] != 0) continue;
     PlayerRecord& rec = Player(r);
     const bool always = rec.AlwaysActiveIfAvailable == 1;
     // Nobody injured is brought up, however high he stands or whatever his rule.

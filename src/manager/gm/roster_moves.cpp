@@ -76,7 +76,7 @@ const RosterMoves::Reserve* ReserveOf(Program& p, RosterMoves& m, int team) {
   for (int i = 0; i < m.facts->players; ++i) {
     const int r = m.facts->player[static_cast<std::size_t>(i)].place;
     const PlayerRecord& rec = w.PlayerTable[m.slot][r];
-    if (rec.ActiveFlag == 1 && rec.PlayerTeamNumber == team && HealthyPlayer(rec))
+    if (rec.ActiveFlag == 1 && rec.PlayerTeamNumber == team && HealthyPlayer(rec) && w.PlayerOutByDate[m.slot][r] == 0)
       list.place[static_cast<std::size_t>(list.players++)] = static_cast<std::uint8_t>(r);
   }
   list.valid = true;
@@ -101,7 +101,9 @@ class Mover {
   // Visits the team's healthy players that `take` admits and keeps the best score.
   // Every move activates only inactive players and deactivates only active ones
   // (each `take` asks that first), so the others are passed over before they are
-  // described.
+  // described. A man out by his dates today (outside his window or in an inactive
+  // period) is no candidate of any move: brought up, he would play on a day his
+  // season did not have him.
   template <class Take, class Score>
   void Choose(bool activate, const Take& take, const Score& score) {
     WorkingSet& w = *p_.working;
@@ -113,7 +115,9 @@ class Mover {
     bool any = false;
     auto visit = [&](int r) {
       const PlayerRecord& rec = w.PlayerTable[slot][r];
-      if (rec.ActiveFlag != moving || rec.PlayerTeamNumber != team || !HealthyPlayer(rec)) return;
+      if (rec.ActiveFlag != moving || rec.PlayerTeamNumber != team || !HealthyPlayer(rec) ||
+          w.PlayerOutByDate[slot][r] != 0)
+        return;
       Player pl = Describe(rec, r);
       if (!take(pl)) return;
       double s = score(pl);

@@ -24,12 +24,19 @@ struct DepthFigures {
   double fieldGames = 0;  // games at positions 1..9
   double dhFigure = 0;
   double ops[3]{};        // against left-handers (1) and right-handers (2)
+  // No position holds more than half his games in the field: he filled in all over.
+  bool utility = false;
 };
 
 DepthFigures FiguresOf(Program& p, int slot, int r, const PlayerRecord& rec) {
   DepthFigures f;
   f.gamesPlayed = RealGamesPlayedOf(rec);
-  for (int pos = 1; pos <= 9; ++pos) f.fieldGames += RealGamesAt(rec, pos);
+  int most = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    f.fieldGames += RealGamesAt(rec, pos);
+    most = std::max(most, RealGamesAt(rec, pos));
+  }
+  f.utility = f.fieldGames > 0 && 2 * most <= f.fieldGames;
   f.dhFigure = 3.0 * std::max(0.0, f.gamesPlayed - f.fieldGames) + 0.05 * f.gamesPlayed;
   p.working->StatSet = 1;
   std::array<double, 3> ops = CalcBatterOps(p, slot, r, 1);
@@ -56,21 +63,27 @@ double DepthWeight(Program& p, int slot, int r, const PlayerRecord& rec, const D
   const bool quality = QualityUsage(p);
   const int gp = pos <= 9 ? RealGamesAt(rec, pos) : 0;
   const int played = f.gamesPlayed;
+  int& expected = ExpectedSeasonGames(p, slot, r);
+  if (expected < 30) expected = 30;
+  // The game counts below are those of a 162-game season: a season of his own shorter
+  // than that (a short schedule, or a part of it) is measured on the same scale as his
+  // weight is.
+  const double toFull = 162.0 / expected;
+  const double gpFull = gp * toFull, playedFull = played * toFull;
   double v = 0, fieldGames = f.fieldGames;
   if (pos <= 9) {
     v = gp;
     // A player of 120 games or more counts them all at the position he mostly played,
     // not at one he filled in at: a third baseman's 42 games at short do not make him
-    // the 98-game shortstop's equal there.
-    if (!quality && gp > 29 && played > 119 && 2 * gp > fieldGames) v = played;
+    // the 98-game shortstop's equal there. A man who filled in all over counts them at
+    // each of his positions: wherever he stands, he is an everyday player.
+    if (!quality && gpFull > 29 && playedFull > 119 && (2 * gp > fieldGames || f.utility)) v = played;
     if (quality && gp > 9) v = 162;
   } else {
     v = f.dhFigure;
     fieldGames = f.dhFigure;
   }
-  int& expected = ExpectedSeasonGames(p, slot, r);
-  if (expected < 30) expected = 30;
-  if (!quality) v = v * 162 / expected;
+  if (!quality) v = v * toFull;
   v *= (f.ops[hand] + 0.1) * 0.9 + (f.ops[3 - hand] + 0.1) * 0.1;
   const int range = RangeAt(rec, pos);
   if (pos <= 9 && range != 0) {
@@ -83,7 +96,7 @@ double DepthWeight(Program& p, int slot, int r, const PlayerRecord& rec, const D
     fieldGames = std::max(fieldGames, 1.0);
     double share = gp / fieldGames;
     double k = ShareFactor(share);
-    if (gp > 39 && played > 129) k = 1;
+    if (gpFull > 39 && playedFull > 129) k = 1;
     v *= quality && share >= 0.1 ? (k + 1) / 2 : k;
     if (share < 0.1 && range < 2) v *= 0.5;
   }
@@ -94,10 +107,10 @@ double DepthWeight(Program& p, int slot, int r, const PlayerRecord& rec, const D
                               : (atBats > 79 ? 1 : atBats > 39 ? 0.75 : 0.5);
     v *= sample;
     if (pos <= 9) {
-      if (gp >= 121) v *= 1.3;
-      else if (gp >= 101) v *= 1.2;
-      else if (gp >= 81) v *= 1.1;
-      else if (gp >= 40 && played >= 120) v *= 1.2;
+      if (gpFull >= 121) v *= 1.3;
+      else if (gpFull >= 101) v *= 1.2;
+      else if (gpFull >= 81) v *= 1.1;
+      else if (gpFull >= 40 && playedFull >= 120) v *= 1.2;
     }
   }
   if ((hand == 1 && rec.NeverHitVsLefty) || (hand == 2 && rec.NeverHitVsRighty)) v *= 0.01;

@@ -64,6 +64,9 @@ TEST(ImportedClubsGameWindow, ShowsTheHomeParkAndBothClubsReadably) {
   ASSERT_GT(home, 0);
   const int visitors = home == 1 ? 2 : 1;
   WorkingSet& w = *p.working;
+  // Loaded for the game's day (June 12), as a scheduled game loads them.
+  p.game->ScheduleMonth = 6;
+  p.game->ScheduleDay = 12;
   for (int slot = 1; slot <= 2; ++slot) {
     w.TeamSlot = slot;
     w.CurrentTeam = slot == 1 ? visitors : home;

@@ -2,10 +2,12 @@
 // built into a temporary data root, built again over themselves, and each is opened
 // and played. Skipped when the public data sets are not beside the checkout.
 #include "support/test_paths.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/paths.h"
 #include "program/calendar_state.h"
+#include "records/schedule_record.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -185,7 +188,7 @@ TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
     EXPECT_EQ(f.scheduledGames, kExpected[i].games);
     facts.push_back(f);
   }
-  EXPECT_EQ(players, 2848);
+  EXPECT_EQ(players, 2839);  // a man back with a club after a stint elsewhere is one player of it
   ExpectClubsAsTheTablesName(p, first.seasons);
   // The last season is the active league and heads the recent list.
   ASSERT_FALSE(p.settings->RecentLeagueFolders.empty());
@@ -224,7 +227,34 @@ TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
     WorkingSet& w = *p.working;
     for (int n = 0; n < perSeason; ++n) {
       // Visitors and home team around the season's clubs: 1 at 2, 3 at 4, ...
-      const int visitors = 1 + (2 * n) % s.teams, home = 1 + (2 * n + 1) % s.teams;
+      const int visitors = 1 + (2 * n) % s.teams;
+      int home = 1 + (2 * n + 1) % s.teams;
+      // On a day both clubs play (the first one): the players come and go on their
+      // dates, and a club that folded and the one that took its place share none, so
+      // the home club is the next one that shares a day with the visitors.
+      const CalendarState& cal = *p.calendar;
+      auto daysOf = [&](int club) {
+        std::set<int> days;
+        for (int i = 1; i <= cal.ScheduledGameCount && i < static_cast<int>(cal.ScheduleTable.size()); ++i) {
+          const ScheduleGameRecord& g = cal.ScheduleTable[static_cast<std::size_t>(i)];
+          if (g.GameTeamNumbers[1] == club || g.GameTeamNumbers[2] == club)
+            days.insert(g.ScheduledMonth * 100 + g.ScheduledDay);
+        }
+        return days;
+      };
+      const std::set<int> visitorDays = daysOf(visitors);
+      HeadlessGameSetup day;
+      for (int tries = 0; tries < s.teams; ++tries, home = home % s.teams + 1) {
+        if (home == visitors) continue;
+        const std::set<int> homeDays = daysOf(home);
+        auto shared = std::find_if(visitorDays.begin(), visitorDays.end(), [&](int d) { return homeDays.count(d) > 0; });
+        if (shared == visitorDays.end()) continue;
+        day.month = *shared / 100;
+        day.day = *shared % 100;
+        break;
+      }
+      p.game->ScheduleMonth = day.month;
+      p.game->ScheduleDay = day.day;
       for (int slot = 1; slot <= 2; ++slot) {
         w.TeamSlot = slot;
         w.CurrentTeam = slot == 1 ? visitors : home;
@@ -232,7 +262,7 @@ TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
         LoadTeam(p);
       }
       const std::string at = s.folderName + " game " + std::to_string(n + 1);
-      StartHeadlessGame(p);
+      StartHeadlessGame(p, day);
       checks.GameStarted(p, at);
       HeadlessGameResult r;
       bool more = true;

@@ -436,6 +436,24 @@ TEST_F(SeasonImport, UnknownHandsGetTheirOwnSharesAndShortSeasonsTheirOutfield) 
   // The averages count him, so his centre-field range is measured against the league's
   // chances there (his own) instead of the stand-in average that leaves him at the floor.
   EXPECT_GT(outer.FieldingRange[7], 3);
+
+  // With the appearances table his games are those it gives each field (45 in left and
+  // 15 in right of his 60), and his 120 putouts follow them.
+  Write(folders.lahman / "Appearances.csv",
+        Header(21) + Record(21, {{1, "1882"}, {2, "AAA"}, {3, "AA"}, {4, "outer01"}, {15, "45"}, {16, "0"}, {17, "15"}}) +
+            Record(21, {{1, "1883"}, {2, "AAA"}, {3, "AA"}, {4, "outer01"}, {15, "0"}, {16, "60"}, {17, "0"}}));
+  ASSERT_TRUE(Import(ExistingSeasons::Replace).ok);
+  const PlayerRecord fields = LoadTeamPlayers(1)["Fieldsworth-Lon"].at(0);
+  EXPECT_EQ(RealFielding(fields, 7).GamesAtPosition, 45);
+  EXPECT_EQ(RealFielding(fields, 8).GamesAtPosition, 0);
+  EXPECT_EQ(RealFielding(fields, 9).GamesAtPosition, 15);
+  EXPECT_EQ(RealFielding(fields, 7).Putouts, 90);
+  EXPECT_EQ(RealFielding(fields, 9).Putouts, 30);
+  // An appearances table of another layout stops the import before anything is written.
+  Write(folders.lahman / "Appearances.csv", "yearID,teamID\n1882,AAA\n");
+  SeasonImportResult refused = Import(ExistingSeasons::Replace);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.problem.find("Appearances"), std::string::npos) << refused.problem;
 }
 
 TEST_F(SeasonImport, TheScheduleKeepsTheSeasonsGamesAndTheirNumbers) {
@@ -560,9 +578,12 @@ TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
 // A season scheduled from its game log dates its players by it and turns the league's
 // transaction dates on: a man runs from the first to the last day the log shows him
 // playing for the club (starting on the mound, or in the starting nine where the log
-// holds lineups); a pitcher of a club without lineups is dated only when his logged
-// starts make up half his games; a man the log does not date with two stints shares the
-// season between his clubs by his games; the rest keep the whole season.
+// holds lineups), and a run of the club's games without him that his rate of playing
+// does not explain is a time away; a pitcher of a club without lineups is dated only
+// when his logged starts make up half his games; a man the log does not date with two
+// stints shares the season between his clubs by his games, and one who came back to a
+// club is one player of it, away while he was with the other; the rest keep the whole
+// season.
 TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
   auto person = [](const std::string& id, const std::string& first, const std::string& last, const std::string& retro) {
     return Record(24, {{1, id}, {2, "1858"}, {14, first}, {15, last}, {19, "R"}, {20, "R"}, {23, retro}});
@@ -570,17 +591,26 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
   tables.people = Header(24) + person("smith01", "John", "Smith", "smitj001") + person("jones01", "Bill", "Jones", "jonew001") +
                   person("lefty01", "Lefty", "Unknown", "leftu001") + person("outer01", "Otto", "Fieldsworth", "") +
                   person("brown01", "Jose", "Brown", "browj001") + person("pitch01", "Pete", "Hurler", "hurlp001") +
-                  person("mover01", "Tom", "Mover", "");
-  // Mover: 30 games for Alpha, then 90 for Beta.
-  auto stint = [](const std::string& team, const std::string& number, const std::string& games) {
-    return Record(22, {{1, "mover01"}, {2, "1882"}, {3, number}, {4, team}, {5, "AA"}, {6, games}, {7, "100"}});
+                  person("mover01", "Tom", "Mover", "") + person("back01", "Ben", "Back", "") +
+                  person("gaper01", "Gus", "Gaps", "gapsg001");
+  // Mover: 30 games for Alpha, then 90 for Beta. Back: 30 for Alpha, 30 for Beta, 60
+  // for Alpha again.
+  auto stint = [](const std::string& id, const std::string& team, const std::string& number, const std::string& games,
+                  const std::string& hits = "0") {
+    return Record(22, {{1, id}, {2, "1882"}, {3, number}, {4, team}, {5, "AA"}, {6, games}, {7, "100"}, {9, hits}});
   };
-  tables.batting += stint("AAA", "1", "30") + stint("BBB", "2", "90");
+  tables.batting += stint("mover01", "AAA", "1", "30") + stint("mover01", "BBB", "2", "90") +
+                    stint("back01", "AAA", "1", "30", "20") + stint("back01", "BBB", "2", "30", "25") +
+                    stint("back01", "AAA", "3", "60", "30") + stint("gaper01", "AAA", "1", "40");
+  tables.fielding += Record(18, {{1, "back01"}, {2, "1882"}, {3, "1"}, {4, "AAA"}, {5, "AA"}, {6, "2B"}, {7, "25"}}) +
+                     Record(18, {{1, "back01"}, {2, "1882"}, {3, "3"}, {4, "AAA"}, {5, "AA"}, {6, "2B"}, {7, "50"}});
   std::string log;
   for (int day = 1; day <= 12; ++day) {
     const std::string date = "188206" + std::string(day < 10 ? "0" : "") + std::to_string(day);
     // Alpha's nine are in the log; Beta's are not, and Lefty starts one game of its twenty.
-    log += LoggedGame(date, "0", "AAA", "BBB", "AA", "D", {"jonew001"},
+    // Gaps sits June 4 (one game, as a man who plays seven of twelve does) and June 6..9.
+    const bool gaps = day <= 3 || day == 5 || day >= 10;
+    log += LoggedGame(date, "0", "AAA", "BBB", "AA", "D", {"jonew001", gaps ? "gapsg001" : "nobody02"},
                       {"hurlp001", day == 5 ? "leftu001" : "nobody01"});
   }
   fs::create_directories(folders.schedules.parent_path() / "gamelogs");
@@ -596,21 +626,40 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
     const char* who;
     std::map<std::string, std::vector<PlayerRecord>>* team;
     int fromMonth, fromDay, toMonth, toDay;
-  } cases[] = {{"Hurler", &alpha, 6, 1, 6, 12},   // twelve starts of twenty games
-               {"Jones", &alpha, 6, 1, 6, 12},    // in the starting nine
-               {"Fieldsworth", &alpha, 1, 1, 12, 31},  // the log does not know him
-               {"Unknown", &beta, 1, 1, 12, 31},  // one start of twenty, no lineups
+    int awayFromDay, awayToDay;  // the June days of his one time away, 0 for none
+  } cases[] = {{"Hurler", &alpha, 6, 1, 6, 12, 0, 0},   // twelve starts of twenty games
+               {"Jones", &alpha, 6, 1, 6, 12, 0, 0},    // in the starting nine
+               {"Gaps", &alpha, 6, 1, 6, 12, 6, 9},     // four games in a row away
+               {"Fieldsworth", &alpha, 1, 1, 12, 31, 0, 0},  // the log does not know him
+               {"Unknown", &beta, 1, 1, 12, 31, 0, 0},  // one start of twenty, no lineups
                // June 1..12: a quarter of the eleven days (3) with Alpha, the rest with Beta.
-               {"Mover", &alpha, 6, 1, 6, 4},
-               {"Mover", &beta, 6, 4, 6, 12}};
+               {"Mover", &alpha, 6, 1, 6, 4, 0, 0},
+               {"Mover", &beta, 6, 4, 6, 12, 0, 0},
+               // A quarter of the days with Alpha (to June 4), a quarter with Beta (to June 7),
+               // half with Alpha again: away between.
+               {"Back", &alpha, 6, 1, 6, 12, 5, 6},
+               {"Back", &beta, 6, 4, 6, 7, 0, 0}};
   for (const Case& c : cases) {
-    ASSERT_FALSE((*c.team)[c.who].empty()) << c.who;
+    ASSERT_EQ((*c.team)[c.who].size(), 1u) << c.who;
     const PlayerRecord& pr = (*c.team)[c.who].front();
     EXPECT_EQ(pr.AvailableFromMonth, c.fromMonth) << c.who;
     EXPECT_EQ(pr.AvailableFromDay, c.fromDay) << c.who;
     EXPECT_EQ(pr.AvailableToMonth, c.toMonth) << c.who;
     EXPECT_EQ(pr.AvailableToDay, c.toDay) << c.who;
+    EXPECT_EQ(pr.InactiveStartMonth[0], c.awayFromDay == 0 ? 0 : 6) << c.who;
+    EXPECT_EQ(pr.InactiveStartDay[0], c.awayFromDay) << c.who;
+    EXPECT_EQ(pr.InactiveStopMonth[0], c.awayToDay == 0 ? 0 : 6) << c.who;
+    EXPECT_EQ(pr.InactiveStopDay[0], c.awayToDay) << c.who;
+    EXPECT_EQ(pr.InactiveStartMonth[1], 0) << c.who;
   }
+  // The man who came back is one player of Alpha with both stints' lines and fielding.
+  const PlayerRecord& back = alpha["Back"].front();
+  EXPECT_EQ(back.BattingExtrasByKind[0].GamesPlayed, 90);
+  EXPECT_EQ(back.CombinedBattingLine.AtBats, 200);
+  EXPECT_EQ(back.CombinedBattingLine.BaseHits, 50);
+  EXPECT_EQ(RealBatting(back, 1).AtBats + RealBatting(back, 2).AtBats, 200);
+  EXPECT_EQ(RealFielding(back, 4).GamesAtPosition, 75);
+  EXPECT_EQ(beta["Back"].front().CombinedBattingLine.BaseHits, 25);
   // Without the log the season keeps the transaction dates off.
   fs::remove(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt");
   ASSERT_TRUE(Import(ExistingSeasons::Replace).ok);

@@ -131,6 +131,18 @@ TEST(SeasonLines, UndividedOutfieldPlayIsSpreadOverTheThreeFields) {
   EXPECT_EQ(RealFielding(r, 7).Putouts + RealFielding(r, 8).Putouts + RealFielding(r, 9).Putouts, 250);
   EXPECT_EQ(RealFielding(r, 8).Assists, 5);  // 15 x 0.33 = 4.95 -> 5 each corner, 5 left
 
+  // The games in each field known: they are his games there, and the counts follow them.
+  PlayerRecord known;
+  SplitOutfieldPlay(known, {100, 250, 15, 9, 3}, {70, 0, 35});
+  EXPECT_EQ(RealFielding(known, 7).GamesAtPosition, 70);
+  EXPECT_EQ(RealFielding(known, 8).GamesAtPosition, 0);
+  EXPECT_EQ(RealFielding(known, 9).GamesAtPosition, 35);
+  EXPECT_EQ(RealFielding(known, 7).Putouts, 167);  // 250 x 2/3 = 166.7
+  EXPECT_EQ(RealFielding(known, 9).Putouts, 83);
+  EXPECT_EQ(RealFielding(known, 8).Putouts, 0);
+  EXPECT_EQ(RealFielding(known, 7).Assists + RealFielding(known, 9).Assists, 15);
+  EXPECT_EQ(RealFielding(known, 7).FieldingErrors + RealFielding(known, 9).FieldingErrors, 9);
+
   // Games by field already recorded: the totals are not used.
   PlayerRecord byField;
   RealFielding(byField, 8).GamesAtPosition = 12;

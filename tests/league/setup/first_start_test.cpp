@@ -83,6 +83,10 @@ TEST(FirstStart, AShippedSeasonIsInstalledAndAScheduledGameOfItIsPlayed) {
   const ScheduleGameRecord entry = c.ScheduleTable[1];
   ASSERT_NE(entry.ScheduledGameStatus, 'P');
   WorkingSet& w = *p.working;
+  // The teams are loaded for the game's day, as a scheduled game loads them: the
+  // players come and go on their dates.
+  p.game->ScheduleMonth = entry.ScheduledMonth;
+  p.game->ScheduleDay = entry.ScheduledDay;
   for (int slot = 1; slot <= 2; ++slot) {
     w.TeamSlot = slot;
     w.CurrentTeam = entry.GameTeamNumbers[static_cast<std::size_t>(slot)];

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
@@ -18,6 +20,7 @@
 #include "records/manager_record.h"
 #include "records/player/player_record.h"
 #include "records/team_record.h"
+#include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -711,6 +714,112 @@ TEST_F(ComputerGmTest, APlayerBroughtUpByHisRuleIsFitToPlay) {
     RunComputerRosterMoves(q, kSlot, true);
     EXPECT_EQ(bench.ActiveFlag, c.activeFlag) << c.what;
   }
+}
+
+// A season whose players come and go on their dates: the general manager works with
+// the men the day allows. Twenty places for a team of 25: two men join on August 1;
+// on July 15 six of the active men are gone (their windows closed on June 30), which
+// leaves the roster more than five short, and the men who sat come up; a man out by
+// his dates is neither counted nor brought up, and a catcher stays on.
+TEST_F(ComputerGmTest, MenWhoseWindowsCloseLeaveTheirPlacesToTheMenOfTheDay) {
+  test::WriteFixtureLeague(p(), 2);
+  p().rules->LeagueRules.UseTransactionDates = 1;
+  WorkingSet& w = *p().working;
+  w.TeamSlot = kSlot;
+  w.CurrentTeam = w.SlotTeamNumber[kSlot] = 1;
+  LoadTeam(p());
+  int catchers = 0;
+  std::vector<int> joining;
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+    PlayerRecord& rec = Player(p(), r);
+    rec.InactivePeriodsMarker = 99;
+    const bool catcher = rec.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 2))].GamesAtPosition > 0;
+    catchers += catcher;
+    if (!catcher && joining.size() < 2 && rec.PitchingTotals[kRealKind - 1].GamesPitched == 0) {
+      rec.AvailableFromMonth = 8;
+      rec.AvailableFromDay = 1;
+      rec.AvailableToMonth = 12;
+      rec.AvailableToDay = 31;
+      joining.push_back(r);
+    }
+  }
+  ASSERT_GE(catchers, 2);
+  ASSERT_EQ(joining.size(), 2u);
+  SaveTeam(p());
+  auto playDay = [&](int month, int day) {
+    BeforeFirstPitch();
+    p().game->ScheduleMonth = month;
+    p().game->ScheduleDay = day;
+    w.TeamSlot = kSlot;
+    w.CurrentTeam = w.SlotTeamNumber[kSlot] = 1;
+    LoadTeam(p());
+    p().calendar->ActiveRosterLimit = 20;
+    p().calendar->ActivePitcherLimit = 101;
+    ComputerGmRun run = RunComputerRosterMoves(p(), kSlot);
+    RosterCount c = CountRosterByPositionGroup(p(), kSlot);
+    EXPECT_EQ(run.ActivePlayerCount, c.ActivePlayerCount);
+    EXPECT_GE(c.ActiveCatcherCount, 1) << month << "/" << day;
+    int outByDate = 0, available = 0;
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+      const bool out = w.PlayerOutByDate[kSlot][r] == 1;
+      outByDate += out;
+      available += !out;
+      // Nobody out by his dates plays today.
+      if (out) {
+        EXPECT_EQ(w.PlayerUnavailable[kSlot][r], 1) << r << " on " << month << "/" << day;
+      }
+    }
+    SaveTeam(p());
+    return std::array<int, 3>{c.ActivePlayerCount, outByDate, available};
+  };
+
+  // June 15: 23 men of the day for 20 places.
+  auto june = playDay(6, 15);
+  EXPECT_EQ(june[1], 2);
+  EXPECT_EQ(june[0], 20);
+  std::vector<int> leaving, sat;
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+    const PlayerRecord& rec = Player(p(), r);
+    if (std::find(joining.begin(), joining.end(), r) != joining.end()) continue;
+    const bool catcher = rec.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 2))].GamesAtPosition > 0;
+    if (rec.ActiveFlag == 1) sat.push_back(r);
+    else if (!catcher && leaving.size() < 6) leaving.push_back(r);
+  }
+  ASSERT_EQ(sat.size(), 3u);
+  ASSERT_EQ(leaving.size(), 6u);
+  for (int r : leaving) {
+    Player(p(), r).AvailableToMonth = 6;
+    Player(p(), r).AvailableToDay = 30;
+  }
+  SaveTeam(p());
+
+  // July 15: fourteen of the twenty are left, more than five short: the men who sat
+  // come up (a pitcher only while the staff is short of the pitchers wanted), and the
+  // men gone or not yet come stay out.
+  auto july = playDay(7, 15);
+  EXPECT_EQ(july[1], 8);
+  EXPECT_EQ(july[2], 17);
+  EXPECT_GT(july[0], 14);
+  EXPECT_LE(july[0], 17);
+  const RosterCount c = CountRosterByPositionGroup(p(), kSlot);
+  int satPitchers = 0;
+  for (int r : sat) {
+    if (c.PrimaryPosition[static_cast<std::size_t>(r)] == 1) {
+      ++satPitchers;
+      continue;
+    }
+    EXPECT_EQ(w.PlayerUnavailable[kSlot][r], 0) << r;
+  }
+  EXPECT_LT(satPitchers, 3);
+  for (int r : leaving) EXPECT_EQ(w.PlayerUnavailable[kSlot][r], 1) << r;
+  for (int r : joining) EXPECT_EQ(w.PlayerUnavailable[kSlot][r], 1) << r;
+
+  // August 15: the two who joined are on, within the twenty places.
+  auto august = playDay(8, 15);
+  EXPECT_EQ(august[1], 6);
+  EXPECT_EQ(august[0], july[0] + 2);
+  EXPECT_LE(august[0], 20);
+  for (int r : joining) EXPECT_EQ(w.PlayerUnavailable[kSlot][r], 0) << r;
 }
 
 TEST_F(ComputerGmTest, ASlotWithoutATeamIsLeftAlone) {

@@ -27,6 +27,14 @@ void Shape(ProfileTeam& t, int catcherGames, int gamesPlayed) {
   r.FieldingRange.fill(5);
 }
 
+void UtilityMan(ProfileTeam& t) {
+  t.SetGamesAt(kPlayer, 5, 27);
+  t.SetGamesAt(kPlayer, 3, 24);
+  t.SetGamesAt(kPlayer, 6, 10);
+  t.SetGamesAt(kPlayer, 4, 7);
+  t.p().working->PlayerSeasonGames[1][kPlayer] = 140;
+}
+
 struct DepthCase {
   const char* name;
   int catcherGames, gamesPlayed;
@@ -57,6 +65,15 @@ TEST(DefaultDepthChart, WeightsOfACase) {
       {"and at catcher his games played, times 1.1", 100, 140, 2, 2, 154,
        [](ProfileTeam& t) { t.SetGamesAt(kPlayer, 5, 40); }},
       {"no games at a position: nothing", 130, 140, 2, 3, 0, nullptr},
+      // A utility man of a 140-game season (105 games: 36 caught, 27 at third, 24 at
+      // first, 10 at short, 7 at second): no position holds half his games, so his games
+      // played count wherever he played 30 or more on a 162-game scale.
+      {"a utility man behind the plate: his games played, scaled, times 1.2", 36, 105, 2, 2, 105 * 162.0 / 140 * 1.2,
+       UtilityMan},
+      {"and at third: 27 games, 31 on the full scale", 36, 105, 2, 5, 105 * 162.0 / 140, UtilityMan},
+      {"but at first his own 24 games: 28 on the full scale", 36, 105, 2, 3, 24 * 162.0 / 140, UtilityMan},
+      {"a whole 80-game season behind the plate weighs as a whole 162-game one", 80, 80, 2, 2, 162 * 1.3,
+       [](ProfileTeam& t) { t.p().working->PlayerSeasonGames[1][kPlayer] = 80; }},
       {"a pure designated hitter: 457.5 held to 255", 0, 150, 1, 10, 255, nullptr},
       {"a pure designated hitter has no place in the field", 0, 150, 1, 7, 0, nullptr},
       {"a regular's designated-hitter figure: 3 x 10 + 7", 130, 140, 2, 10, 37, nullptr},
@@ -73,8 +90,9 @@ TEST(DefaultDepthChart, SeasonGamesAreRaisedToThirty) {
   ProfileTeam t;
   Shape(t, 20, 25);
   t.p().working->PlayerSeasonGames[1][kPlayer] = 12;
-  // 20 games over a 30-game season count as 108 of 162.
-  EXPECT_NEAR(DepthChartWeight(t.p(), 1, kPlayer, 2, 2), 108, 1e-6);
+  // 25 games played over a 30-game season count as 135 of 162, and his 20 caught as
+  // 108: a regular's, times 1.2.
+  EXPECT_NEAR(DepthChartWeight(t.p(), 1, kPlayer, 2, 2), 162, 1e-6);
   EXPECT_EQ(t.p().working->PlayerSeasonGames[1][kPlayer], 30);
 }
 
