@@ -62,11 +62,7 @@ void QueueEveryTeamInUse(Program& p, Journal& j, const std::function<void(int te
 void QueueEveryTeamOf(Program& p, Journal& j, const std::vector<int>& teams, const std::function<void(int team)>& work) {
   WorkingSet& w = *p.working;
   KeepTeamFiles keep(p);
-  SetManagerWriteBackJournal(p, &j);
-  struct Release {
-    Program& p;
-    ~Release() { SetManagerWriteBackJournal(p, nullptr); }
-  } release{p};
+  ManagerWriteBackTo writeBack(p, j);
   for (int team : teams) {
     w.TeamSlot = 1;
     w.CurrentTeam = team;

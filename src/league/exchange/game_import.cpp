@@ -204,11 +204,7 @@ void PostGame(Program& p, Journal& j, const Bytes& set, int entry, bool playoff,
   // figures a game credits while it is played, from the box lines.
   // The loads' own write-backs of the manager records go into the game's commit, so
   // that a stop before it leaves no part of the game behind.
-  SetManagerWriteBackJournal(p, &j);
-  struct Unset {
-    Program& p;
-    ~Unset() { SetManagerWriteBackJournal(p, nullptr); }
-  } unset{p};
+  ManagerWriteBackTo writeBack(p, j);
   // A player traded since the game keeps his old team's share: his former-player
   // record plays the game for it again. A synchronisation left that record as it
   // stood, holding the game already: then the game counts only for his old team.

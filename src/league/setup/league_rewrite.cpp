@@ -35,11 +35,7 @@ void QueueChangedImage(Journal& j, const std::filesystem::path& file, const Byte
 void RewriteTeamsInUse(Program& p, Journal& j, const std::function<void(int team)>& change) {
   WorkingSet& w = *p.working;
   KeepTeamFiles keep(p);
-  SetManagerWriteBackJournal(p, &j);
-  struct Release {
-    Program& p;
-    ~Release() { SetManagerWriteBackJournal(p, nullptr); }
-  } release{p};
+  ManagerWriteBackTo writeBack(p, j);
   for (int team : AllTeamNumbers()) {
     if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
     w.TeamSlot = 1;

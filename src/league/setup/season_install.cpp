@@ -330,8 +330,8 @@ std::vector<int> RefreshTeamsInUse(Program& p, const TeamRefreshWatch* watch) {
   // The files are read once for all the loads, and every load's repairs join the one commit.
   KeepTeamFiles keep(p);
   Journal j(p.folders.ActiveLeagueFolder);
-  SetManagerWriteBackJournal(p, &j);
-  try {
+  {
+    ManagerWriteBackTo writeBack(p, j);
     for (int team : teams) {
       w.TeamSlot = 1;
       w.CurrentTeam = team;
@@ -344,12 +344,8 @@ std::vector<int> RefreshTeamsInUse(Program& p, const TeamRefreshWatch* watch) {
       if (SaveTeamInto(p, c, j) && watch && watch->saved) watch->saved(team);
       w.RemovedFromRoster[1].clear();
     }
-    SetManagerWriteBackJournal(p, nullptr);
-    j.Commit();
-  } catch (...) {
-    SetManagerWriteBackJournal(p, nullptr);
-    throw;
   }
+  j.Commit();
   return teams;
 }
 

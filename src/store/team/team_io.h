@@ -66,6 +66,19 @@ void QueueManagerRecords(Program& p, Journal& j, int team);
 // their own; a team's records queued there go out whole from then on.
 void SetManagerWriteBackJournal(Program& p, Journal* j);
 
+// The write-backs sent to `j` for the scope's life and cleared however it ends, so that
+// a throw out of a pass over the teams leaves no journal behind that has gone away.
+class ManagerWriteBackTo {
+ public:
+  ManagerWriteBackTo(Program& p, Journal& j) : p_(p) { SetManagerWriteBackJournal(p, &j); }
+  ~ManagerWriteBackTo() { SetManagerWriteBackJournal(p_, nullptr); }
+  ManagerWriteBackTo(const ManagerWriteBackTo&) = delete;
+  ManagerWriteBackTo& operator=(const ManagerWriteBackTo&) = delete;
+
+ private:
+  Program& p_;
+};
+
 // The steps, in the order LoadTeam runs them.
 void LoadTeamRecordIntoTable(Program& p);
 void LoadTeamSoundsIntoTable(Program& p);

@@ -68,11 +68,7 @@ RaisedTransactionFlag::~RaisedTransactionFlag() { (*p_.working).*flag_ = "N"; }
 void CheckEveryTeamInUse(Program& p, Journal& j, const std::function<void(int team)>& check) {
   WorkingSet& w = *p.working;
   KeepTeamFiles keep(p);
-  SetManagerWriteBackJournal(p, &j);
-  struct Release {
-    Program& p;
-    ~Release() { SetManagerWriteBackJournal(p, nullptr); }
-  } release{p};
+  ManagerWriteBackTo writeBack(p, j);
   for (int team : TeamsInUse(p)) {
     w.TeamSlot = 1;
     w.SlotTeamNumber[1] = team;
