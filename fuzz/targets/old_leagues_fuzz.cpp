@@ -217,9 +217,9 @@ void Prepare(Program& p) {
 
   Bytes catalog;
   for (const PlayerRecord& r : {CatalogSeason("Ted", "Hitter", 1941, "BOS", 140), CatalogSeason("Ted", "Hitter", 1946, "BOS", 150),
-                                CatalogSeason("Joe", "Clipper", 1941, "NYY", 139), CatalogSeason("Joe", "Clipper", 1949, "NYA", 76),
-                                CatalogSeason("Dom", "Mover", 1942, "NYY", 80), CatalogSeason("Dom", "Mover", 1948, "BOS", 80),
-                                CatalogSeason("Al", "Away", 1949, "XXX", 20)}) {
+                                CatalogSeason("Joe", "Clipper", 1941, "NYA", 139), CatalogSeason("Joe", "Clipper", 1949, "NYA", 76),
+                                CatalogSeason("Dom", "Mover", 1942, "NYA", 80), CatalogSeason("Dom", "Mover", 1948, "BOS", 80),
+                                CatalogSeason("Al", "Away", 1939, "XXX", 20)}) {  // before the decade
     const Bytes b = EncodePlayerRecord(r);
     catalog.insert(catalog.end(), b.begin(), b.end());
   }
