@@ -15,6 +15,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -127,8 +128,8 @@ LineupSiteResult ImportLineupSiteDailys(Program& p, const std::filesystem::path&
     }
     Record rec;
     const std::string date(r.Text(2));
-    rec.month = date.size() >= 6 ? static_cast<int>(LeadingNumber(date.substr(4, 2))) : 0;
-    rec.day = date.size() >= 8 ? static_cast<int>(LeadingNumber(date.substr(6, 2))) : 0;
+    rec.month = date.size() >= 6 ? CutToInt(LeadingNumber(date.substr(4, 2))) : 0;
+    rec.day = date.size() >= 8 ? CutToInt(LeadingNumber(date.substr(6, 2))) : 0;
     for (int s = 0; s < 2; ++s) {
       Side& side = rec.sides[s];
       side.code = UpperTrimmed(r.Text(static_cast<std::size_t>(3 + s)));

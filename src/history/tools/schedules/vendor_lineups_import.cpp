@@ -14,6 +14,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -39,7 +40,7 @@ struct Row {
 };
 
 int Digits(const std::string& s, std::size_t from, std::size_t n) {
-  return from < s.size() ? static_cast<int>(LeadingNumber(std::string_view(s).substr(from, n))) : 0;
+  return from < s.size() ? CutToInt(LeadingNumber(std::string_view(s).substr(from, n))) : 0;
 }
 
 }  // namespace
