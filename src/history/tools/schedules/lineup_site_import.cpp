@@ -121,7 +121,7 @@ LineupSiteResult ImportLineupSiteDailys(Program& p, const std::filesystem::path&
   std::vector<Record> records;
   CsvRecord r;
   while (in->ReadRecord(kItems, r, CsvItemReader::ItemRead::Unconditional)) {
-    if (static_cast<int>(r.Number(1)) != year) continue;
+    if (CutToInt(r.Number(1)) != year) continue;
     if (records.size() == kMostRecords) {
       ToolStops(p, kTool, name + " holds more than 2500 games of the season. Nothing was changed.");
       return result;
@@ -146,7 +146,7 @@ LineupSiteResult ImportLineupSiteDailys(Program& p, const std::filesystem::path&
       const std::size_t first = 9 + static_cast<std::size_t>(s) * 27;
       for (std::size_t slot = 1; slot <= 9; ++slot) {
         side.names[slot] = corrected(Utf8ToCp1252(r.Text(first + (slot - 1) * 3 + 1)));
-        side.positions[slot] = static_cast<int>(r.Number(first + (slot - 1) * 3 + 2));
+        side.positions[slot] = CutToInt(r.Number(first + (slot - 1) * 3 + 2));
       }
     }
     records.push_back(std::move(rec));

@@ -133,7 +133,7 @@ OldLineupsResult ImportOldDailyLineups(Program& p, const std::filesystem::path& 
     g.month = CutToInt(LeadingNumber(date));
     const std::size_t slash = date.find('/');
     g.day = slash == std::string::npos ? 0 : CutToInt(LeadingNumber(std::string_view(date).substr(slash + 1)));
-    g.game = std::max(1, static_cast<int>(r.Number(2)));
+    g.game = std::max(1, CutToInt(r.Number(2)));
     for (int s = 0; s < 2; ++s) {
       std::string team = Utf8ToCp1252(r.Text(static_cast<std::size_t>(3 + s)));
       const int league = OldLineupLeague(team);

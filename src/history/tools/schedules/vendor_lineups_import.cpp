@@ -96,8 +96,8 @@ SisLineupsResult ImportSisDailyLineups(Program& p, const std::filesystem::path& 
     row.visitor = numbers[0];
     row.home = numbers[1];
     row.player = Utf8ToCp1252(Trim(std::string(r.Text(3))));
-    row.position = r.Text(5) == "11" ? 10 : static_cast<int>(r.Number(5));
-    row.slot = r.Text(6) == "0" ? 10 : static_cast<int>(r.Number(6));
+    row.position = r.Text(5) == "11" ? 10 : CutToInt(r.Number(5));
+    row.slot = r.Text(6) == "0" ? 10 : CutToInt(r.Number(6));
     rows.push_back(std::move(row));
   }
   if (in->CutShort()) {
