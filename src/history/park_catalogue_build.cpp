@@ -14,6 +14,7 @@
 #include "platform/files/csv_items.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
@@ -83,7 +84,7 @@ std::vector<std::string> SplitAliases(std::string_view text) {
 int YearOf(std::string_view date) {
   std::size_t slash = date.rfind('/');
   if (slash == std::string_view::npos) return 0;
-  return static_cast<int>(LeadingNumber(date.substr(slash + 1)));
+  return CutToInt(LeadingNumber(date.substr(slash + 1)));
 }
 
 std::uint8_t FactorByte(double percent) {
@@ -152,7 +153,7 @@ std::map<std::pair<std::string, int>, double> TeamParkFactors(const Table& teams
     std::string name = ComparableName(teams.Text(row, "park"));
     auto key = name.empty() ? keyOfName.end() : keyOfName.find(name);
     double factor = LeadingNumber(teams.Text(row, "BPF"));
-    int year = static_cast<int>(LeadingNumber(teams.Text(row, "yearID")));
+    int year = CutToInt(LeadingNumber(teams.Text(row, "yearID")));
     if (key == keyOfName.end() || factor <= 0 || year < kFirstFactorYear || year > kLastFactorYear) continue;
     auto& [sum, count] = sums[{key->second, year}];
     sum += factor;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 
 namespace bb {
@@ -55,6 +56,17 @@ TEST(Numbers, RoundingSaturatesOutsideTheIntegerRange) {
     EXPECT_EQ(RoundHalfEven(c.x), c.rounded) << c.x;
     EXPECT_EQ(IntFloor(c.x), c.floored) << c.x;
   }
+}
+
+TEST(Numbers, CutToIntCutsTowardZeroAndHoldsToTheRange) {
+  struct Case {
+    double x;
+    int cut;
+  } cases[] = {{7.9, 7},          {-7.9, -7},          {0.0, 0},
+               {2147483646.5, 2147483646}, {2147483647.0, 2147483647}, {1e11, 2147483647},
+               {-2147483648.0, -2147483647 - 1}, {-1e11, -2147483647 - 1}, {std::numeric_limits<double>::infinity(), 2147483647},
+               {-std::numeric_limits<double>::infinity(), -2147483647 - 1}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const Case& c : cases) EXPECT_EQ(CutToInt(c.x), c.cut) << c.x;
 }
 
 TEST(Numbers, CalendarHasNoLeapYears) {

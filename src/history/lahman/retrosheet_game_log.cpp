@@ -1,6 +1,7 @@
 #include "history/lahman/retrosheet_game_log.h"
 
 #include "platform/files/paths.h"
+#include "platform/numbers/cut_to_int.h"
 
 namespace bb {
 namespace {
@@ -49,7 +50,7 @@ bool ReadRetrosheetGameLog(const std::filesystem::path& named, std::vector<Retro
     g.game.day = DateItemPart(items[kDate], 6, 2);
     // The games of a doubleheader of three clubs ("A", "B") are the day's first and second.
     const std::string& ofDay = items[kGameOfDay];
-    g.game.gameNumber = ofDay == "A" ? 1 : ofDay == "B" ? 2 : static_cast<int>(LeadingNumber(ofDay));
+    g.game.gameNumber = ofDay == "A" ? 1 : ofDay == "B" ? 2 : CutToInt(LeadingNumber(ofDay));
     g.game.visitor = items[kVisitor];
     g.game.visitorLeague = items[kVisitorLeague];
     g.game.home = items[kHome];

@@ -1,6 +1,7 @@
 #include "history/lahman/retrosheet_schedule.h"
 
 #include "platform/files/paths.h"
+#include "platform/numbers/cut_to_int.h"
 
 namespace bb {
 namespace {
@@ -20,7 +21,7 @@ std::optional<CsvItemReader> OpenRetrosheetFile(const std::filesystem::path& nam
 
 int DateItemPart(const std::string& text, std::size_t from, std::size_t length) {
   if (from >= text.size()) return 0;
-  return static_cast<int>(LeadingNumber(std::string_view(text).substr(from, length)));
+  return CutToInt(LeadingNumber(std::string_view(text).substr(from, length)));
 }
 
 bool ReadRetrosheetSchedule(const std::filesystem::path& named, std::vector<RetrosheetGame>& games,
@@ -43,7 +44,7 @@ bool ReadRetrosheetSchedule(const std::filesystem::path& named, std::vector<Retr
     RetrosheetGame g;
     g.month = DateItemPart(items[0], 4, 2);
     g.day = DateItemPart(items[0], 6, 2);
-    g.gameNumber = static_cast<int>(LeadingNumber(items[1]));
+    g.gameNumber = CutToInt(LeadingNumber(items[1]));
     g.visitor = items[3];
     g.visitorLeague = items[4];
     g.home = items[6];

@@ -13,6 +13,7 @@
 #include "history/lahman/season_steps.h"
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
 #include "records/park/ballpark_record.h"
@@ -177,8 +178,8 @@ std::vector<ClubCityRow> ReadClubCities(const std::filesystem::path& folder) {
     if (!items) continue;
     CsvRecord r;
     while (items->ReadRecord(6, r)) {
-      ClubCityRow row{std::string(r.Text(1)), std::string(r.Text(3)), static_cast<int>(r.Number(5)),
-                      static_cast<int>(r.Number(6))};
+      ClubCityRow row{std::string(r.Text(1)), std::string(r.Text(3)), CutToInt(r.Number(5)),
+                      CutToInt(r.Number(6))};
       // The heading line names the columns; its years read as none.
       if (!row.code.empty() && !row.city.empty() && row.firstYear > 0) out.push_back(std::move(row));
     }

@@ -1108,5 +1108,24 @@ TEST_F(ScheduleTools, ProjectionScheduleReadsDatesStartsAndDoubleheaders) {
   EXPECT_TRUE(Snapshot() == before);
 }
 
+TEST_F(ScheduleTools, ProjectionScheduleWithADateNoCalendarHasStopsWithTheLeagueAsItWas) {
+  League({{1, "LAA"}, {2, "BOS"}}, 2024);
+  City(1, "Los Angeles (A)");
+  City(2, "Boston");
+  const fs::path dir = Folder(ToolFolder::Schedules);
+  // The first a month of more digits than an int holds (its cut to an int was
+  // undefined), then months and days outside the calendar and a date without a day.
+  for (const std::string date : {"99999999999/7/2024", "13/1/2024", "0/5/2024", "4/0/2024", "4/32/2024", "4-7-2024"}) {
+    SCOPED_TRACE(date);
+    WriteText(dir / "ZT2024Schedule-Projection.csv",
+              Lines({"Home,Away,Date,Time,Tv,Kind", "Angels,Red Sox,4/7/2024,1:10 PM,x,", "Red Sox,Angels," + date + ",7:05 PM,x,"}));
+    const test::Folder before = Snapshot();
+    t.prompts().ExpectMessage("has the date \"" + date + "\", not month/day/year");
+    EXPECT_FALSE(ImportProjectionSchedule(p, dir).done);
+    NoFailures();
+    EXPECT_TRUE(Snapshot() == before);
+  }
+}
+
 }  // namespace
 }  // namespace bb

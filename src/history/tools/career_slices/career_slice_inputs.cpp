@@ -11,6 +11,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/numbers/numbers.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
@@ -288,9 +289,9 @@ bool SpreadOutfieldRows(const fs::path& lahman, CareerSliceInputs& in, std::stri
     return player + '|' + std::to_string(year) + '|' + team;
   };
   const bool read = ReadLahmanRows(InFolder(lahman, "Appearances.csv"), 21, problem, [&](std::vector<std::string>& r) {
-    Fields f{static_cast<int>(LeadingNumber(r[14])), static_cast<int>(LeadingNumber(r[15])),
-             static_cast<int>(LeadingNumber(r[16]))};
-    Fields& at = byKey[key(r[3], static_cast<int>(LeadingNumber(r[0])), r[1])];
+    Fields f{CutToInt(LeadingNumber(r[14])), CutToInt(LeadingNumber(r[15])),
+             CutToInt(LeadingNumber(r[16]))};
+    Fields& at = byKey[key(r[3], CutToInt(LeadingNumber(r[0])), r[1])];
     at.lf += f.lf;
     at.cf += f.cf;
     at.rf += f.rf;

@@ -12,6 +12,7 @@
 #include "platform/grid/number_text.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -252,7 +253,7 @@ void FinishClassicLeague(Program& p, int lastYear, ClassicDecadeRun& run) {
 
 bool CreateClassicDecade(Program& p, const std::string& yearText, ClassicDecadeRun& run) {
   run = ClassicDecadeRun{};
-  const int year = static_cast<int>(LeadingNumber(yearText));
+  const int year = CutToInt(LeadingNumber(yearText));
   LoadTeamDirectory(p);
   if (year != p.directory->TeamTable[1].TeamSeasonYear) {
     const std::string text = "Year Must Be" + Trim(yearText) + "!";

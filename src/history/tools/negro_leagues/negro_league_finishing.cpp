@@ -9,6 +9,7 @@
 #include "platform/grid/number_text.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -43,11 +44,11 @@ std::vector<int> TeamNumbersInUse(const Program& p) {
 void DateOf(const std::string& text, int& month, int& day) {
   const std::string t = Trim(text);
   if (t.size() >= 2 && t[1] == '/') {
-    month = static_cast<int>(LeadingNumber(t.substr(0, 1)));
-    day = static_cast<int>(LeadingNumber(t.size() > 2 ? t.substr(2, 2) : std::string()));
+    month = CutToInt(LeadingNumber(t.substr(0, 1)));
+    day = CutToInt(LeadingNumber(t.size() > 2 ? t.substr(2, 2) : std::string()));
   } else {
-    month = static_cast<int>(LeadingNumber(t.substr(0, 2)));
-    day = static_cast<int>(LeadingNumber(t.size() > 3 ? t.substr(3, 2) : std::string()));
+    month = CutToInt(LeadingNumber(t.substr(0, 2)));
+    day = CutToInt(LeadingNumber(t.size() > 3 ? t.substr(3, 2) : std::string()));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/numbers/numbers.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
@@ -88,15 +89,15 @@ NegroLeagueYears LoadNegroLeagueYears(const Program& p) {
     if (comma == std::string::npos) continue;
     const std::string key = Trim(line.substr(0, comma));
     const std::string value = line.substr(comma + 1);
-    if (key == "FirstYear") years.FirstYear = static_cast<int>(LeadingNumber(value));
-    if (key == "LastYear") years.LastYear = static_cast<int>(LeadingNumber(value));
+    if (key == "FirstYear") years.FirstYear = CutToInt(LeadingNumber(value));
+    if (key == "LastYear") years.LastYear = CutToInt(LeadingNumber(value));
     if (key == "BuiltYears") {
       years.BuiltYears.clear();
       std::size_t at = 0;
       while (at < value.size()) {
         const std::size_t next = value.find(' ', at);
         const std::string word = Trim(value.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        if (!word.empty()) years.BuiltYears.push_back(static_cast<int>(LeadingNumber(word)));
+        if (!word.empty()) years.BuiltYears.push_back(CutToInt(LeadingNumber(word)));
         if (next == std::string::npos) break;
         at = next + 1;
       }

@@ -28,8 +28,6 @@ constexpr const char* kParkTool = "Seamheads Park Tool";
 constexpr std::size_t kUpdateItems = 12;
 constexpr std::size_t kConfigItems = 26;
 constexpr std::size_t kMostUpdateRecords = 4000;
-constexpr int kLowestFactor = 25;
-constexpr int kHighestFactor = 250;
 
 struct FactorRecord {
   std::string parkId;
@@ -58,7 +56,9 @@ constexpr NamedPark kCurrentNames[] = {
 
 std::uint8_t Factor(const CsvRecord& rec, std::size_t item) {
   const long long v = RoundHalfEven(rec.Number(item));
-  return static_cast<std::uint8_t>(v < kLowestFactor ? kLowestFactor : v > kHighestFactor ? kHighestFactor : v);
+  return static_cast<std::uint8_t>(v < kLowestParkFactor    ? kLowestParkFactor
+                                   : v > kHighestParkFactor ? kHighestParkFactor
+                                                            : v);
 }
 
 bool ReadFactorRecords(const std::filesystem::path& file, int season, std::vector<FactorRecord>& out,

@@ -28,6 +28,9 @@ struct ParkFactorRun {
 };
 
 inline constexpr const char* kParkConfigFile = "Seam-ParkConfig.csv";
+// The bounds every factor the update writes is held to.
+inline constexpr int kLowestParkFactor = 25;
+inline constexpr int kHighestParkFactor = 250;
 std::string ParkUpdateFileName(int season);
 
 // The update of `season` from `folder` into the catalogue files. False (with

@@ -6,6 +6,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/files/paths.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
@@ -24,7 +25,7 @@ struct ParkIdTable {
 
 int SeasonOfDate(std::string_view date) {
   const std::string trimmed = Trim(std::string(date));
-  const int season = static_cast<int>(LeadingNumber(trimmed.substr(0, 4)));
+  const int season = CutToInt(LeadingNumber(trimmed.substr(0, 4)));
   return season < kFirstSeason ? kFirstSeason : season;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/files/record_file.h"
 #include "platform/files/text_file.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -75,7 +76,7 @@ ListRead ReadList(const fs::path& file, bool pitchers) {
     SpringRow row;
     row.nameField = field(2);
     ReadSpringName(row.nameField, pitchers, row.fullName, row.hand);
-    row.age = static_cast<int>(LeadingNumber(field(3)));
+    row.age = CutToInt(LeadingNumber(field(3)));
     row.code = TranslateSpringCode(field(4));
     if (pitchers) {
       row.firstWork = LeadingNumber(field(11));

@@ -13,6 +13,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -46,7 +47,7 @@ DayNightResult Commit(Program& p) {
 }  // namespace
 
 bool EarlyStart(const std::string& startTime) {
-  const int hour = static_cast<int>(LeadingNumber(std::string_view(startTime).substr(0, 2)));
+  const int hour = CutToInt(LeadingNumber(std::string_view(startTime).substr(0, 2)));
   return hour == 11 || hour == 12 || (hour >= 1 && hour <= 4);
 }
 
@@ -89,7 +90,7 @@ DayNightResult FixDayNightFromAsPlayed(Program& p, const std::filesystem::path& 
   for (const auto& row : rows) {
     if (!EarlyStart(row[3])) continue;
     const std::string month = row[2].size() >= 7 ? row[2].substr(4, 3) : std::string();
-    const int day = row[2].size() >= 9 ? static_cast<int>(LeadingNumber(std::string_view(row[2]).substr(8))) : 0;
+    const int day = row[2].size() >= 9 ? CutToInt(LeadingNumber(std::string_view(row[2]).substr(8))) : 0;
     bool found = false;
     for (int i = 1; i <= c.ScheduledGameCount; ++i) {
       ScheduleGameRecord& g = c.ScheduleTable[static_cast<std::size_t>(i)];

@@ -11,6 +11,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -48,11 +49,11 @@ bool ReadFeed(Program& p, const char* tool, std::vector<FeedRecord>& out) {
     f.team = FeedCityName(Utf8ToCp1252(r.Text(1)));
     f.side = r.Text(2);
     f.opponent = FeedCityName(Utf8ToCp1252(r.Text(3)));
-    f.month = static_cast<int>(r.Number(4));
-    f.day = static_cast<int>(r.Number(5));
-    f.year = static_cast<int>(r.Number(6));
-    f.hour = static_cast<int>(r.Number(7));
-    f.game = static_cast<int>(r.Number(9));
+    f.month = CutToInt(r.Number(4));
+    f.day = CutToInt(r.Number(5));
+    f.year = CutToInt(r.Number(6));
+    f.hour = CutToInt(r.Number(7));
+    f.game = CutToInt(r.Number(9));
     for (std::size_t e = 0; e < 10; ++e) {
       f.first[e] = Utf8ToCp1252(Trim(std::string(r.Text(10 + e * 3))));
       f.last[e] = Utf8ToCp1252(Trim(std::string(r.Text(11 + e * 3))));

@@ -15,6 +15,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -120,15 +121,15 @@ LineupSiteResult ImportLineupSiteDailys(Program& p, const std::filesystem::path&
   std::vector<Record> records;
   CsvRecord r;
   while (in->ReadRecord(kItems, r, CsvItemReader::ItemRead::Unconditional)) {
-    if (static_cast<int>(r.Number(1)) != year) continue;
+    if (CutToInt(r.Number(1)) != year) continue;
     if (records.size() == kMostRecords) {
       ToolStops(p, kTool, name + " holds more than 2500 games of the season. Nothing was changed.");
       return result;
     }
     Record rec;
     const std::string date(r.Text(2));
-    rec.month = date.size() >= 6 ? static_cast<int>(LeadingNumber(date.substr(4, 2))) : 0;
-    rec.day = date.size() >= 8 ? static_cast<int>(LeadingNumber(date.substr(6, 2))) : 0;
+    rec.month = date.size() >= 6 ? CutToInt(LeadingNumber(date.substr(4, 2))) : 0;
+    rec.day = date.size() >= 8 ? CutToInt(LeadingNumber(date.substr(6, 2))) : 0;
     for (int s = 0; s < 2; ++s) {
       Side& side = rec.sides[s];
       side.code = UpperTrimmed(r.Text(static_cast<std::size_t>(3 + s)));
@@ -145,7 +146,7 @@ LineupSiteResult ImportLineupSiteDailys(Program& p, const std::filesystem::path&
       const std::size_t first = 9 + static_cast<std::size_t>(s) * 27;
       for (std::size_t slot = 1; slot <= 9; ++slot) {
         side.names[slot] = corrected(Utf8ToCp1252(r.Text(first + (slot - 1) * 3 + 1)));
-        side.positions[slot] = static_cast<int>(r.Number(first + (slot - 1) * 3 + 2));
+        side.positions[slot] = CutToInt(r.Number(first + (slot - 1) * 3 + 2));
       }
     }
     records.push_back(std::move(rec));

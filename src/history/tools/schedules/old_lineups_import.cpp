@@ -13,6 +13,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -129,10 +130,10 @@ OldLineupsResult ImportOldDailyLineups(Program& p, const std::filesystem::path& 
   while (in->ReadRecord(kItems, r, CsvItemReader::ItemRead::Unconditional)) {
     OldGame g;
     const std::string date(r.Text(1));
-    g.month = static_cast<int>(LeadingNumber(date));
+    g.month = CutToInt(LeadingNumber(date));
     const std::size_t slash = date.find('/');
-    g.day = slash == std::string::npos ? 0 : static_cast<int>(LeadingNumber(std::string_view(date).substr(slash + 1)));
-    g.game = std::max(1, static_cast<int>(r.Number(2)));
+    g.day = slash == std::string::npos ? 0 : CutToInt(LeadingNumber(std::string_view(date).substr(slash + 1)));
+    g.game = std::max(1, CutToInt(r.Number(2)));
     for (int s = 0; s < 2; ++s) {
       std::string team = Utf8ToCp1252(r.Text(static_cast<std::size_t>(3 + s)));
       const int league = OldLineupLeague(team);

@@ -10,6 +10,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -69,11 +70,17 @@ ProjectionScheduleResult ImportProjectionSchedule(Program& p, const std::filesys
     const int count = r.Text(6) == "DH" ? 2 : 1;
     // month/day/year, either with one or two digits.
     const std::string date(r.Text(3));
-    const int month = static_cast<int>(LeadingNumber(date));
+    const int month = CutToInt(LeadingNumber(date));
     const std::size_t slash = date.find('/');
-    const int day = slash == std::string::npos ? 0 : static_cast<int>(LeadingNumber(std::string_view(date).substr(slash + 1)));
+    const int day = slash == std::string::npos ? 0 : CutToInt(LeadingNumber(std::string_view(date).substr(slash + 1)));
+    // A date no calendar has would go into the schedule as it stands and the league's
+    // days would be looked up by it.
+    if (month < 1 || month > 12 || day < 1 || day > 31) {
+      ToolStops(p, kTool, name + " has the date \"" + date + "\", not month/day/year. The schedule was not changed.");
+      return {};
+    }
     const std::string time(r.Text(4));
-    const int first = time.empty() ? 0 : static_cast<int>(LeadingNumber(time.substr(0, 1)));
+    const int first = time.empty() ? 0 : CutToInt(LeadingNumber(time.substr(0, 1)));
     const char flag = first >= 1 && first <= 4 ? 'D' : 'N';
     for (int k = 0; k < count; ++k) games.push_back(NewToolGame(sides[1], sides[0], month, day, count, flag, year));
   }

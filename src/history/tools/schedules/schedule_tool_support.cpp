@@ -9,6 +9,7 @@
 #include "platform/files/csv_items.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
+#include "platform/numbers/cut_to_int.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -141,7 +142,7 @@ ScheduleToolCases ParseScheduleToolCases(const std::string& text) {
   };
   for (const std::vector<std::string>& items : ToolCaseRows(text)) {
     const std::string& key = items[0];
-    auto number = [&](std::size_t i) { return i < items.size() ? static_cast<int>(LeadingNumber(items[i])) : 0; };
+    auto number = [&](std::size_t i) { return i < items.size() ? CutToInt(LeadingNumber(items[i])) : 0; };
     auto text2 = [&](std::size_t i) { return i < items.size() ? items[i] : std::string(); };
     const bool fresh = first(key);
     if (key == "FederalLeagueYear") {

@@ -14,6 +14,7 @@
 #include "platform/bytes/bytes.h"
 #include "platform/files/csv_items.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -39,7 +40,7 @@ struct Row {
 };
 
 int Digits(const std::string& s, std::size_t from, std::size_t n) {
-  return from < s.size() ? static_cast<int>(LeadingNumber(std::string_view(s).substr(from, n))) : 0;
+  return from < s.size() ? CutToInt(LeadingNumber(std::string_view(s).substr(from, n))) : 0;
 }
 
 }  // namespace
@@ -95,8 +96,8 @@ SisLineupsResult ImportSisDailyLineups(Program& p, const std::filesystem::path& 
     row.visitor = numbers[0];
     row.home = numbers[1];
     row.player = Utf8ToCp1252(Trim(std::string(r.Text(3))));
-    row.position = r.Text(5) == "11" ? 10 : static_cast<int>(r.Number(5));
-    row.slot = r.Text(6) == "0" ? 10 : static_cast<int>(r.Number(6));
+    row.position = r.Text(5) == "11" ? 10 : CutToInt(r.Number(5));
+    row.slot = r.Text(6) == "0" ? 10 : CutToInt(r.Number(6));
     rows.push_back(std::move(row));
   }
   if (in->CutShort()) {

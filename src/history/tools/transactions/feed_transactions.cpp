@@ -12,6 +12,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
@@ -143,11 +144,11 @@ bool ReadFeedTransactions(const std::vector<std::string>& lines, std::vector<Tra
     }
     TransactionRow t;
     t.player = Trim(f[3]) + Trim(f[2]);
-    t.date.day = static_cast<int>(LeadingNumber(date.substr(0, 2)));
+    t.date.day = CutToInt(LeadingNumber(date.substr(0, 2)));
     const std::string month = date.substr(3, 3);
     for (std::size_t m = 0; m < kMonthCodes.size(); ++m)
       if (month == kMonthCodes[m]) t.date.month = static_cast<int>(m) + 1;
-    t.code = static_cast<int>(LeadingNumber(f[5]));
+    t.code = CutToInt(LeadingNumber(f[5]));
     t.kind = Trim(f[5]);
     t.team1 = f[6];
     t.team2 = f[7];

@@ -11,6 +11,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -69,10 +70,10 @@ bool ReadOldSeasonMoves(const std::string& text, int seasonYear, std::vector<Tra
   while (reader.ReadRecord(5, item, CsvItemReader::ItemRead::Unconditional)) {
     const std::string date(item.Text(1));
     const std::string year = date.size() >= 4 ? date.substr(date.size() - 4) : date;
-    if (static_cast<int>(LeadingNumber(year)) != seasonYear) continue;
+    if (CutToInt(LeadingNumber(year)) != seasonYear) continue;
     TransactionRow m;
-    m.date = {static_cast<int>(LeadingNumber(Left(date, 2))),
-              static_cast<int>(LeadingNumber(date.size() > 3 ? date.substr(3, 2) : std::string()))};
+    m.date = {CutToInt(LeadingNumber(Left(date, 2))),
+              CutToInt(LeadingNumber(date.size() > 3 ? date.substr(3, 2) : std::string()))};
     const std::string first = Utf8ToCp1252(item.Text(2)), last = Utf8ToCp1252(item.Text(3));
     m.player = UpperText(last) + UpperText(Left(first, 3));
     m.team1 = Utf8ToCp1252(item.Text(4));

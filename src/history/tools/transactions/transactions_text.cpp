@@ -12,6 +12,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -167,12 +168,12 @@ bool ReadTransactionsText(const std::string& text, int seasonYear, std::vector<T
       }
     }
     const std::string rest = in.RestOfLine();
-    if (static_cast<int>(LeadingNumber(item[1])) != seasonYear) continue;
+    if (CutToInt(LeadingNumber(item[1])) != seasonYear) continue;
     TransactionRow t;
     const std::string& date = item[2];
     const std::size_t slash = date.find('/');
-    t.date.month = static_cast<int>(LeadingNumber(date.substr(0, slash)));
-    if (slash != std::string::npos) t.date.day = static_cast<int>(LeadingNumber(date.substr(slash + 1)));
+    t.date.month = CutToInt(LeadingNumber(date.substr(0, slash)));
+    if (slash != std::string::npos) t.date.day = CutToInt(LeadingNumber(date.substr(slash + 1)));
     t.team1 = LeagueCode(item[4]);
     t.player = UpperText(Utf8ToCp1252(item[5]));
     t.kind = item[8];

@@ -14,6 +14,7 @@
 #include "platform/files/csv_items.h"
 #include "platform/files/paths.h"
 #include "platform/grid/number_text.h"
+#include "platform/numbers/cut_to_int.h"
 #include "platform/text/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -69,8 +70,8 @@ bool PrepareRows(std::vector<VendorRow>& rows, std::string& problem) {
       problem = "Row " + std::to_string(k + 1) + " has a start date without a day. Nothing was changed.";
       return false;
     }
-    r.date = {static_cast<int>(LeadingNumber(r.item[14].substr(0, slash))),
-              static_cast<int>(LeadingNumber(r.item[14].substr(slash + 1)))};
+    r.date = {CutToInt(LeadingNumber(r.item[14].substr(0, slash))),
+              CutToInt(LeadingNumber(r.item[14].substr(slash + 1)))};
     if (r.item[14] == r.item[15]) r.date = DayAfter(r.date, kCalendarMonthLengths);
   }
   for (std::size_t k = 1; k < rows.size(); ++k) {
