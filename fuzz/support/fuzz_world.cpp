@@ -283,9 +283,12 @@ Program& FuzzWorld::Again(bool settle) {
 }
 
 void FuzzWorld::ResetProgram(bool settled) {
-  Program& p = *program_;
-  if (settled && settle_) settledReset_->Put(p, *settled_);
-  else reset_->Put(p, *pristine_);
+  if (settled && settle_) PutProgramBack(*program_, *settledReset_, *settled_);
+  else PutProgramBack(*program_, *reset_, *pristine_);
+}
+
+void PutProgramBack(Program& p, const StateReset& reset, const Program& pristine) {
+  reset.Put(p, pristine);
   // A lock a load took is let go, as a new Program holds none; what the routines
   // kept between calls goes, as a new Program keeps nothing (a kept result checked
   // only by its file's length and time would otherwise outlive an input: every

@@ -103,6 +103,13 @@ class FuzzWorld {
   bool putBack_ = false;
 };
 
+// Puts the state of `p` back as `pristine` holds it, through `reset` (made from
+// `pristine`), and lets go of what a new Program does not hold: the league lock,
+// what the routines kept between calls and the ports. A target whose state lives in
+// a Program of its own calls it after each input, so that what one input grew is
+// not taken by the fuzzing engine for a leak of the next.
+void PutProgramBack(Program& p, const StateReset& reset, const Program& pristine);
+
 // The tables the small league of most targets keeps in memory, as its loads would
 // leave them beside a program folder without catalogues: the era table's 1990 row
 // and a park table blank but for the two home parks.

@@ -53,6 +53,33 @@ State LiteCopy(const State& full, Tables... tables) {
   return lite;
 }
 
+// Every field of an era record, by a binding that stops compiling when the record
+// gains or loses one, so that no field is left out of the comparison.
+auto EraFields(const EraRecord& r) {
+  const auto& [name, games, hits, doubles, triples, homeRuns, walks, strikeouts, hitByPitch, sacrificeHits,
+               sacrificeFlies, stolenBases, doublePlays, errors, runsPerGame, earnedRunAverage, battingAverage,
+               onBase, slugging, raw] = r;
+  return std::tie(name, games, hits, doubles, triples, homeRuns, walks, strikeouts, hitByPitch, sacrificeHits,
+                  sacrificeFlies, stolenBases, doublePlays, errors, runsPerGame, earnedRunAverage, battingAverage,
+                  onBase, slugging, raw);
+}
+
+// The era table (4,500 records of two buffers each) put back record by record: a
+// load leaves most of it as the pristine state holds it, and comparing a record
+// costs less than copying its buffers. A number that is not a number never equals
+// itself, so such a record is copied every time, which is right all the same.
+void RestoreEra(EraState& now, const EraState& was) {
+  auto& [table, dataFolder] = now;
+  const auto& [wasTable, wasDataFolder] = was;
+  for (int year = kEraFirstYear; year <= kEraLastYear; ++year)
+    for (int league = 1; league <= kEraLeagueCount; ++league) {
+      EraRecord& r = table(league, year);
+      const EraRecord& w = wasTable(league, year);
+      if (EraFields(r) != EraFields(w)) r = w;
+    }
+  dataFolder = wasDataFolder;
+}
+
 // The large tables of records, of a state and of its pristine copy alike.
 constexpr auto kTeamSounds = [](auto& w) -> auto& { return w.TeamSoundTable; };
 constexpr auto kRecordBook = [](auto& r) -> auto& { return r.RecordBookTable.Records(); };
@@ -85,7 +112,7 @@ void StateReset::Put(Program& p, const Program& q) const {
   p.session = q.session;
   *p.settings = *q.settings;
   RestoreState(*p.rules, *q.rules, lite_->rules, kRecordBook, kLeagueBook, kAllTimeBook);
-  *p.era = *q.era;
+  RestoreEra(*p.era, *q.era);
   *p.calendar = *q.calendar;
   RestoreState(*p.directory, *q.directory, lite_->directory, kTeams, kManagers, kManagerPlans, kPlayoffTeams);
   *p.catalog = *q.catalog;

@@ -19,6 +19,7 @@
 #include "program/working_set.h"
 #include "records/park/ballpark_record.h"
 #include "support/fuzz_world.h"
+#include "support/state_reset.h"
 #include "support/net_messages.h"
 
 namespace {
@@ -74,16 +75,23 @@ void Arrange(Program& p, bool host) {
   g.CurrentBattingPlace = {0, 1, 1};
 }
 
+// The Program the inputs use, put back after each input as `pristine` holds it:
+// each input starts from the same state, and nothing one input leaves in it looks
+// like a leak of the next.
 struct World {
   fs::path root = fs::temp_directory_path() / "bb_fuzz_net_in_play";
   std::unique_ptr<Program> program;
+  std::unique_ptr<Program> pristine;
+  std::unique_ptr<fuzz::StateReset> reset;
   fuzz::FolderSnapshot league;
   World() {
     fs::create_directories(root);
     program = fuzz::ProgramOver(root);
-    Arrange(*program, false);
+    pristine = fuzz::ProgramOver(root);
+    reset = std::make_unique<fuzz::StateReset>(*pristine);
     league = fuzz::TakeSnapshot(program->folders.ActiveLeagueFolder);
   }
+  void PutBack() { fuzz::PutProgramBack(*program, *reset, *pristine); }
 };
 
 World& TheWorld() {
@@ -122,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   r.receive(p, message);
   CheckRanges(p);
   if (fuzz::TakeSnapshot(p.folders.ActiveLeagueFolder) != world.league) fuzz::Fail("the league folder was written");
+  world.PutBack();
   return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "program/working_set.h"
 #include "records/park/ballpark_record.h"
 #include "support/fuzz_world.h"
+#include "support/state_reset.h"
 #include "support/net_messages.h"
 
 namespace {
@@ -59,18 +60,26 @@ void Arrange(Program& p) {
   p.game->NetLocalSide = 2;
 }
 
+// The Program the inputs use, put back after each input as `pristine` holds it:
+// each input starts from the same state, and nothing one input leaves in it looks
+// like a leak of the next.
 struct World {
   fs::path root = fs::temp_directory_path() / ("bb_fuzz_net_records-" + std::to_string(::getpid()));
   std::unique_ptr<Program> program;
+  std::unique_ptr<Program> pristine;
+  std::unique_ptr<fuzz::StateReset> reset;
   fuzz::FolderSnapshot league;
   World() {
     fs::create_directories(root);
     program = fuzz::ProgramOver(root);
-    Arrange(*program);
+    pristine = fuzz::ProgramOver(root);
+    reset = std::make_unique<fuzz::StateReset>(*pristine);
     league = fuzz::TakeSnapshot(program->folders.ActiveLeagueFolder);
   }
+  void PutBack() { fuzz::PutProgramBack(*program, *reset, *pristine); }
   ~World() {
     program.reset();
+    pristine.reset();
     std::error_code ec;
     fs::remove_all(root, ec);
   }
@@ -136,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (now.count(entry.first) == 0) changed += " " + entry.first + " (gone)";
     fuzz::Fail("the client's league folder was written:" + changed);
   }
+  world.PutBack();
   return 0;
 }
 
