@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -374,24 +376,38 @@ TEST_F(AutoPlayLeague, ASeasonPlaysToItsEndADateAtATime) { PlaySeason(true, 3); 
 
 // A run keeps the team files in memory from game to game; what is written between
 // two of its games by other means is what the next game's set-up loads: a player
-// edited through the program, and two players traded for each other (both teams'
-// rosters and the players' teams).
+// edited through the program, a player changed on disk by another hand, and two
+// players traded for each other (both teams' rosters and the players' teams).
 TEST_F(AutoPlayLeague, WritesBetweenTwoGamesOfARunReachTheNextSetUp) {
   Start(Season());
   // Team 1 plays the first and the third game chosen (games 1 and 3), team 3 the
   // second and the third (games 2 and 3).
   struct OutsideWrites : AutoPlayObserver {
-    std::int16_t edited = 0, fromOne = 0, fromThree = 0;
+    std::int16_t edited = 0, outside = 0, fromOne = 0, fromThree = 0;
     int checked = 0;
     bool GameEnded(Program& p, int game) override {
       if (game != 1) return true;
       TeamRecord one = ReadTeamRecord(p, 1), three = ReadTeamRecord(p, 3);
       edited = one.RosterPlayerNumbers[3];
+      outside = one.RosterPlayerNumbers[4];
       fromOne = one.RosterPlayerNumbers[2];
       fromThree = three.RosterPlayerNumbers[2];
       PlayerRecord e = ReadPlayerRecord(p, edited);
       e.LastName = "Zedit";
       WritePlayerRecord(p, e);
+      // Not through the program: the bytes of the record on disk.
+      PlayerRecord o = ReadPlayerRecord(p, outside);
+      o.FirstName = "Outsider";
+      const Bytes bytes = EncodePlayerRecord(o);
+      const fs::path file = p.LeagueFile(kPlayerFileName);
+      {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(outside - 1) * static_cast<std::streamoff>(kPlayerRecordLength));
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      }
+      // File times move in coarse ticks: the change is dated a second on, as a
+      // change made a tick after the program's last write would be.
+      fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
       PlayerRecord a = ReadPlayerRecord(p, fromOne), b = ReadPlayerRecord(p, fromThree);
       a.PlayerTeamNumber = 3;
       b.PlayerTeamNumber = 1;
@@ -418,6 +434,8 @@ TEST_F(AutoPlayLeague, WritesBetweenTwoGamesOfARunReachTheNextSetUp) {
       const auto& players = w.PlayerTable[1];
       EXPECT_EQ(Trim(players[3].LastName), "Zedit");
       EXPECT_EQ(players[3].PlayerRecordNumber, edited);
+      EXPECT_EQ(Trim(players[4].FirstName), "Outsider");
+      EXPECT_EQ(players[4].PlayerRecordNumber, outside);
       ExpectTraded(p, 1, 1, fromThree, fromOne);
       ExpectTraded(p, 2, 3, fromOne, fromThree);
       ++checked;
@@ -447,6 +465,7 @@ TEST_F(AutoPlayLeague, WritesBetweenTwoGamesOfARunReachTheNextSetUp) {
   EXPECT_EQ(ReadPlayerRecord(p, writes.fromOne).PlayerTeamNumber, 3);
   EXPECT_EQ(ReadPlayerRecord(p, writes.fromThree).PlayerTeamNumber, 1);
   EXPECT_EQ(Trim(ReadPlayerRecord(p, writes.edited).LastName), "Zedit");
+  EXPECT_EQ(Trim(ReadPlayerRecord(p, writes.outside).FirstName), "Outsider");
 }
 
 // After the season the seeded bracket plays by date to a champion: each game posted
