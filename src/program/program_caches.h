@@ -20,7 +20,6 @@ enum class ProgramCache {
   kTeamLoad,           // the program folder's missing tables, the next team's dates (team_load.cpp)
   kPlayedDates,        // the latest teams' played dates (game_day_inputs.cpp)
   kPitcherRest,        // the pitchers' last estimated counts (pitcher_rest.cpp)
-  kRankedTablesAhead,  // the ranked tables' encoding on the crew (ranked_tables.cpp)
 
   // ---- The engine.
   kDateJournal,        // the run's journal of a date's games (date_journal.cpp)

@@ -94,6 +94,16 @@ TEST(FileBytesCache, KeptBytesFollowEveryWriteAndRereadOnlyForChangesFromOutside
       {"a record past the end (a gap of zeros)", [](const fs::path& f) { WriteRecord(f, 9, 10, Filled(10, 9)); }, false, false},
       {"the whole file replaced", [](const fs::path& f) { WriteWholeFile(f, Filled(35, 4)); }, false, true},
       {"written by another hand", [](const fs::path& f) { WriteBehindTheCachesBack(f, "outside, longer than before....."); }, true, true},
+      // The program's own write and another hand's next to it: the other hand's is
+      // never taken for the program's.
+      {"written by another hand right after a record write", [](const fs::path& f) {
+         WriteRecord(f, 1, 10, Filled(10, 6));
+         WriteBehindTheCachesBack(f, "outside again, a different length");
+       }, true, true},
+      {"written by another hand just before a record write", [](const fs::path& f) {
+         WriteBehindTheCachesBack(f, "outside once more, another length!!");
+         WriteRecord(f, 1, 10, Filled(10, 2));
+       }, true, true},
       {"cut shorter", [](const fs::path& f) { TruncateFile(f, 12); }, true, true},
       {"deleted", [](const fs::path& f) { RemoveNoted(f); }, true, true},
       {"made again by a record write", [](const fs::path& f) { WriteRecord(f, 3, 10, Filled(10, 3)); }, false, false},

@@ -77,6 +77,15 @@ std::uint64_t statesNumbered = 0;  // the last number given to a kept file's sta
 
 void NewState(KeptFile& k) { k.state = ++statesNumbered; }
 
+// The kept copy goes: the file is read again at its next use.
+void Drop(KeptFile& k) {
+  k.read = false;
+  k.restamp = false;
+  k.bytes.clear();
+  k.state = 0;
+  TellDropped(k);
+}
+
 int stampScopes = 0;
 std::uint64_t roundsOpened = 0;
 std::atomic<std::uint64_t> openRound{0};
@@ -218,9 +227,23 @@ const Bytes* KeptFileBytesIfCurrent(const fs::path& file) {
     k.stamp = now;
     k.restamp = false;
   }
-  if (!(now == k.stamp)) return nullptr;
+  if (!(now == k.stamp)) {
+    // Changed by another hand since the cache last saw it: the copy no longer
+    // mirrors the disk, and the program's writes told next must not be laid over it
+    // and then taken for the whole file.
+    Drop(k);
+    return nullptr;
+  }
   k.checkedRound = StampCheckRound();
   return &k.bytes;
+}
+
+void NoteWritesMade(const fs::path& file) {
+  const Hold hold(cacheMutex);
+  const auto [name, found] = Lookup(file);
+  if (!found || !found->read || !found->restamp) return;
+  found->stamp = StampNow(*name);
+  found->restamp = false;
 }
 
 void NoteBytesWritten(const fs::path& file, std::uint64_t offset, const std::uint8_t* data, std::size_t count) {
@@ -264,11 +287,7 @@ void NoteFileChanged(const fs::path& file) {
   ForgetLook(file);
   KeptFile* k = Find(file);
   if (!k) return;
-  k->read = false;
-  k->restamp = false;
-  k->bytes.clear();
-  k->state = 0;
-  TellDropped(*k);
+  Drop(*k);
 }
 
 void WatchKeptFile(const fs::path& file, KeptBytesWatcher* watcher) {

@@ -43,8 +43,11 @@ const Bytes* KeptFileBytes(const std::filesystem::path& file);
 const Bytes* KeptFileBytes(const std::filesystem::path& file, std::uint64_t& state);
 
 // The kept bytes of `file` when they were read already and still match the disk
-// (its stamp as the cache last saw it); nullptr otherwise. Never reads the file, and
-// always looks at the disk, within a stamp check scope too.
+// (its stamp as the cache last saw it); nullptr otherwise, and a copy the disk no
+// longer matches is dropped (read again at its next use). Never reads the file, and
+// always looks at the disk, within a stamp check scope too. The program's writers
+// look here before they write, so that a change by another hand is not taken for
+// theirs.
 const Bytes* KeptFileBytesIfCurrent(const std::filesystem::path& file);
 
 // The program's own changes, told after they reached the disk. Each does nothing
@@ -61,6 +64,11 @@ struct BytesWritten {
 void NoteBytesWritten(const std::filesystem::path& file, const BytesWritten* writes, std::size_t count);
 
 void NoteFileReplaced(const std::filesystem::path& file, const Bytes& content);
+// Every write told above has reached `file`: the disk's stamp now is that of the
+// program's own writes. Until this is told, the next look takes the disk's stamp as
+// theirs; a writer that tells it closes the gap in which another hand's change
+// would be taken so.
+void NoteWritesMade(const std::filesystem::path& file);
 // A kept file renamed over, cut or deleted: read again on its next use.
 void NoteFileChanged(const std::filesystem::path& file);
 

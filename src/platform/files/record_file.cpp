@@ -134,6 +134,9 @@ void WriteRecord(const fs::path& file, std::int64_t n, std::size_t recordLength,
   BeforeWrite();
   if (n < 1) throw std::runtime_error("record number below 1 for " + file.string());
   if (buf.size() < recordLength) throw std::runtime_error("record buffer shorter than the record");
+  // A kept copy of the file that another hand's change has left behind goes now,
+  // before this write is told to it.
+  KeptFileBytesIfCurrent(file);
   int opened = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
   if (opened < 0 && errno == ENOENT) {
     FolderTime before = FolderTimeOfFile(file);
@@ -158,6 +161,7 @@ void WriteRecord(const fs::path& file, std::int64_t n, std::size_t recordLength,
     done += static_cast<std::size_t>(wrote);
   }
   NoteBytesWritten(file, offset, buf.data(), recordLength);
+  NoteWritesMade(file);
 }
 
 namespace {

@@ -1711,6 +1711,9 @@ AppliedFiles ApplyEntries(const Places& places, std::vector<Journal::Entry>& ent
     throw;
   }
   open.Close();
+  // The disk's stamps of the files written are now those of these writes: a change
+  // by another hand after this point is seen as one.
+  for (const fs::path& file : written) NoteWritesMade(file);
   applied.folders = std::move(open.outsideFoldersGrown);
   return applied;
 }

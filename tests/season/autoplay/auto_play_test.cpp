@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -371,6 +373,100 @@ void AutoPlayLeague::PlaySeason(bool byDate, int commits) {
 // Game by game, and the posting's grouping: a commit per date.
 TEST_F(AutoPlayLeague, ASeasonPlaysToItsEnd) { PlaySeason(false, 6); }
 TEST_F(AutoPlayLeague, ASeasonPlaysToItsEndADateAtATime) { PlaySeason(true, 3); }
+
+// A run keeps the team files in memory from game to game; what is written between
+// two of its games by other means is what the next game's set-up loads: a player
+// edited through the program, a player changed on disk by another hand, and two
+// players traded for each other (both teams' rosters and the players' teams).
+TEST_F(AutoPlayLeague, WritesBetweenTwoGamesOfARunReachTheNextSetUp) {
+  Start(Season());
+  // Team 1 plays the first and the third game chosen (games 1 and 3), team 3 the
+  // second and the third (games 2 and 3).
+  struct OutsideWrites : AutoPlayObserver {
+    std::int16_t edited = 0, outside = 0, fromOne = 0, fromThree = 0;
+    int checked = 0;
+    bool GameEnded(Program& p, int game) override {
+      if (game != 1) return true;
+      TeamRecord one = ReadTeamRecord(p, 1), three = ReadTeamRecord(p, 3);
+      edited = one.RosterPlayerNumbers[3];
+      outside = one.RosterPlayerNumbers[4];
+      fromOne = one.RosterPlayerNumbers[2];
+      fromThree = three.RosterPlayerNumbers[2];
+      PlayerRecord e = ReadPlayerRecord(p, edited);
+      e.LastName = "Zedit";
+      WritePlayerRecord(p, e);
+      // Not through the program: the bytes of the record on disk.
+      PlayerRecord o = ReadPlayerRecord(p, outside);
+      o.FirstName = "Outsider";
+      const Bytes bytes = EncodePlayerRecord(o);
+      const fs::path file = p.LeagueFile(kPlayerFileName);
+      {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(outside - 1) * static_cast<std::streamoff>(kPlayerRecordLength));
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      }
+      // File times move in coarse ticks: the change is dated a second on, as a
+      // change made a tick after the program's last write would be.
+      fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
+      PlayerRecord a = ReadPlayerRecord(p, fromOne), b = ReadPlayerRecord(p, fromThree);
+      a.PlayerTeamNumber = 3;
+      b.PlayerTeamNumber = 1;
+      WritePlayerRecord(p, a);
+      WritePlayerRecord(p, b);
+      one.RosterPlayerNumbers[2] = fromThree;
+      three.RosterPlayerNumbers[2] = fromOne;
+      WriteTeamRecord(p, 1, one);
+      WriteTeamRecord(p, 3, three);
+      return true;
+    }
+    void GameReady(Program& p, int game) override {
+      if (game == 2) {
+        const WorkingSet& w = *p.working;
+        const int slot = w.SlotTeamNumber[1] == 3 ? 1 : 2;
+        ASSERT_EQ(w.SlotTeamNumber[static_cast<std::size_t>(slot)], 3);
+        ExpectTraded(p, slot, 3, fromOne, fromThree);
+        ++checked;
+      }
+      if (game != 3) return;
+      const WorkingSet& w = *p.working;
+      ASSERT_EQ(w.SlotTeamNumber[1], 1);
+      ASSERT_EQ(w.SlotTeamNumber[2], 3);
+      const auto& players = w.PlayerTable[1];
+      EXPECT_EQ(Trim(players[3].LastName), "Zedit");
+      EXPECT_EQ(players[3].PlayerRecordNumber, edited);
+      EXPECT_EQ(Trim(players[4].FirstName), "Outsider");
+      EXPECT_EQ(players[4].PlayerRecordNumber, outside);
+      ExpectTraded(p, 1, 1, fromThree, fromOne);
+      ExpectTraded(p, 2, 3, fromOne, fromThree);
+      ++checked;
+    }
+    // The slot holding `team` has `joined` at place 2, of its team, and not `left`.
+    static void ExpectTraded(Program& p, int slot, int team, std::int16_t joined, std::int16_t left) {
+      const WorkingSet& w = *p.working;
+      const auto s = static_cast<std::size_t>(slot);
+      EXPECT_EQ(p.directory->TeamTable[static_cast<std::size_t>(team)].RosterPlayerNumbers[2], joined);
+      EXPECT_EQ(w.PlayerTable[s][2].PlayerRecordNumber, joined);
+      EXPECT_EQ(w.PlayerTable[s][2].PlayerTeamNumber, team);
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        const PlayerRecord& r = w.PlayerTable[s][static_cast<std::size_t>(k)];
+        if (r.PlayerTeamNumber == team) {
+          EXPECT_NE(r.PlayerRecordNumber, left) << k;
+        }
+      }
+    }
+  } writes;
+  AutoPlayRun run;
+  run.SuppressEndMessage = 1;
+  MarkScheduledGames(p, MarkRange::Season, 0, 5, 1);
+  EXPECT_EQ(RunMarkedGames(p, run, &writes).gamesPlayed, 6);
+  EXPECT_EQ(writes.checked, 2);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  // The traded players' games went to their new teams' files.
+  EXPECT_EQ(ReadPlayerRecord(p, writes.fromOne).PlayerTeamNumber, 3);
+  EXPECT_EQ(ReadPlayerRecord(p, writes.fromThree).PlayerTeamNumber, 1);
+  EXPECT_EQ(Trim(ReadPlayerRecord(p, writes.edited).LastName), "Zedit");
+  EXPECT_EQ(Trim(ReadPlayerRecord(p, writes.outside).FirstName), "Outsider");
+}
 
 // After the season the seeded bracket plays by date to a champion: each game posted
 // once, the series' wins those of the played games, the bracket on disk as in memory.
