@@ -469,6 +469,19 @@ MenuOutcome OpenPort(Program& p) {
   return o;
 }
 
+// The program leaves the router alone; the person is told what to forward.
+MenuOutcome ForwardPort(Program& p) {
+  p.Prompt().Message(ForwardPortAdvice(), "Forward Port 1452", PromptButtons::Ok, PromptIcon::Information);
+  return {};
+}
+
+// The layouts have no window of their own: the game preferences hold them.
+MenuOutcome BoxScoreLayouts(Program& p) {
+  p.Prompt().Message(BoxScoreLayoutsAdvice(), "Box Score And Report Layouts", PromptButtons::Ok,
+                     PromptIcon::Information);
+  return {};
+}
+
 MenuOutcome Chat(Program& p) {
   if (!InInternetGame(p)) return Beeped(p);
   return MenuOutcome::Open(T::InternetChat);
@@ -574,6 +587,20 @@ std::string OpenPortAdvice() {
          "If this computer is behind a router, forward TCP port " + port + " to it as well.";
 }
 
+std::string ForwardPortAdvice() {
+  std::string port = std::to_string(kInternetPort);
+  return "This program does not change your router's settings.\r\r"
+         "To host internet games from behind a router, forward TCP port " + port +
+         " in the router's settings to this computer, and allow the port in this computer's firewall "
+         "(Internet > \"Open Windows Port " + port + "\" tells how). A computer that only joins games needs neither.";
+}
+
+std::string BoxScoreLayoutsAdvice() {
+  return "Box score and report layouts are set in Setup > \"Game Preferences\", on its \"Box and Reports\" tab: "
+         "what a box score shows (\"Box Display Components\", \"Box Score Extras\"), its batting and pitching lines, "
+         "its style and printouts, and how reports are shown (\"Report Style\").";
+}
+
 std::optional<MenuCommand> StartUpScreenCommand(const Program& p) {
   return StartUpScreenCommand(static_cast<int>(p.settings->record.Get(setting::StartUpScreen)));
 }
@@ -602,8 +629,6 @@ MenuCommand BarCommand(int label) {
 
 bool MenuItemLeadsSomewhere(MenuCommand c, const std::function<bool(MenuTarget)>& has) {
   switch (c) {
-    case C::BoxScoreLayouts:
-    case C::ForwardPort: return false;
     // No manual or mods document ships: without one in the program folder the item
     // says where it looked, rather than standing disabled without a word.
     case C::Manual:
@@ -670,7 +695,7 @@ MenuOutcome RunMenuCommand(Program& p, MenuCommand c) {
     case C::FindIpAddress: return FindIpAddress();
     case C::Disconnect: return Disconnect(p);
     case C::OpenPort: return OpenPort(p);
-    case C::ForwardPort: return {};
+    case C::ForwardPort: return ForwardPort(p);
     case C::FreeVirtualNetwork: return WebPage(kSiteVirtualNetwork);
     case C::InternetPlayTips: return WebPage(kSiteInternetTips);
     case C::Chat: return Chat(p);
@@ -682,7 +707,7 @@ MenuOutcome RunMenuCommand(Program& p, MenuCommand c) {
     case C::SetupInstallSeason: return Rebuilt(MenuOutcome::Open(T::InstallSeason));
     case C::GamePreferences:
     case C::BarSetup: return GamePreferences(p);
-    case C::BoxScoreLayouts: return {};
+    case C::BoxScoreLayouts: return BoxScoreLayouts(p);
 
     case C::ImportGames:
       p.session.BusyFlag = 1;

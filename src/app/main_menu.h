@@ -202,5 +202,9 @@ int LowestActiveTeam(const Program& p, int first, int last);
 
 // The text that tells how to let internet opponents reach this computer.
 std::string OpenPortAdvice();
+// What Internet > "Forward Port 1452" tells: the router is left to the person.
+std::string ForwardPortAdvice();
+// What Setup > "Box Score And Report Layouts" tells: where the layouts are set.
+std::string BoxScoreLayoutsAdvice();
 
 }  // namespace bb

@@ -250,7 +250,10 @@ TEST_F(MenuCommandTest, DisconnectAndThePortAdviceChangeNoFirewall) {
   EXPECT_EQ(o.kind, Kind::Nothing);
   EXPECT_TRUE(o.rebuildOpeningPage);
   EXPECT_NE(OpenPortAdvice().find("port 1452"), std::string::npos);
+  // Forwarding is left to the person, who is told which port and where.
+  t.prompts().ExpectMessage("forward TCP port 1452");
   EXPECT_EQ(Run(C::ForwardPort).kind, Kind::Nothing);
+  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 TEST_F(MenuCommandTest, PagesAreFixedAddressesAndDocumentsComeFromTheProgramFolder) {
@@ -309,7 +312,10 @@ TEST_F(MenuCommandTest, ItemsSetTheModesOfTheWindowsTheyOpen) {
   ExpectOpens(C::BarSeason, MenuTarget::ActiveSeason);
   EXPECT_EQ(t.p().session.BusyFlag, 0);
   ExpectOpens(C::PlayerSearch, MenuTarget::PlayerSearch);
+  // The layouts are the game preferences' own: the item says where.
+  t.prompts().ExpectMessage("\"Game Preferences\", on its \"Box and Reports\" tab");
   EXPECT_EQ(Run(C::BoxScoreLayouts).kind, Kind::Nothing);
+  EXPECT_TRUE(t.prompts().Failures().empty());
   EXPECT_EQ(Run(C::Exit).kind, Kind::Exit);
 }
 

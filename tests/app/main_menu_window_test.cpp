@@ -68,12 +68,12 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
   }
   // Items the main window does itself are enabled; those whose window is not built are not.
   for (MenuCommand c : {MenuCommand::CleanLeagueFolder, MenuCommand::ReinstallLogos, MenuCommand::SavePhotoAssignments,
-                        MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame,
-                        MenuCommand::ScheduledGame, MenuCommand::Exhibition, MenuCommand::Schedule})
+                        MenuCommand::OpenPort, MenuCommand::ForwardPort, MenuCommand::BoxScoreLayouts,
+                        MenuCommand::Exit, MenuCommand::PlayoffGame, MenuCommand::ScheduledGame,
+                        MenuCommand::Exhibition, MenuCommand::Schedule})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
-  // Items that would lead nowhere: no link to chat over, or no action at all.
-  for (MenuCommand c : {MenuCommand::Chat, MenuCommand::ForwardPort, MenuCommand::BoxScoreLayouts})
-    EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  // Without a link there is nothing to chat over.
+  EXPECT_FALSE(w->Action(MenuCommand::Chat)->isEnabled());
   // The documents that do not ship are looked for, and the person is told where.
   for (MenuCommand c : {MenuCommand::Manual, MenuCommand::AboutMods, MenuCommand::AboutProgram})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
@@ -298,6 +298,22 @@ TEST_F(MainMenuWindowTest, ThePortItemAdvisesInsteadOfChangingTheFirewall) {
     w->Menu("Utilities")->grab().save(QString::fromUtf8(dir) + "/utilities_menu.png");
     w->Menu("Utilities")->hide();
   }
+}
+
+// The two items with no window of their own say what the program does instead.
+TEST_F(MainMenuWindowTest, ForwardPortAndTheLayoutsItemTellWhatToDoInstead) {
+  auto w = Open();
+  const std::size_t before = t.prompts().Shown().size();
+  t.prompts().ExpectMessage("forward TCP port 1452 in the router's settings");
+  w->Action(MenuCommand::ForwardPort)->trigger();
+  t.prompts().ExpectMessage("Box score and report layouts are set in Setup > \"Game Preferences\"");
+  w->Action(MenuCommand::BoxScoreLayouts)->trigger();
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  // One message each, under the item's own name.
+  const std::vector<std::string>& shown = t.prompts().Shown();
+  ASSERT_EQ(shown.size(), before + 2);
+  EXPECT_EQ(shown[before].rfind("Forward Port 1452: ", 0), 0u) << shown[before];
+  EXPECT_EQ(shown[before + 1].rfind("Box Score And Report Layouts: ", 0), 0u) << shown[before + 1];
 }
 
 TEST_F(MainMenuWindowTest, ScheduleOpensTheScheduleEditor) {

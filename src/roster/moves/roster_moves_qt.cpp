@@ -127,11 +127,7 @@ void RosterMovesControls::BuildPlayerMenu(QMenuBar* bar) {
   connect(modify, &QAction::triggered, this, [this] { ApplyLink(ModifyPlayerInformation(p_, s_, Opener())); });
   QMenu* stats = playerMenu_->addMenu("Edit Player Statistics");
   stats->setObjectName("EditPlayerStatisticsMenu");
-  for (int set : {1, 2}) {
-    QAction* a = stats->addAction(set == 1 ? "Real" : "Replay");
-    a->setObjectName(set == 1 ? "EditRealStatsMenu" : "EditReplayStatsMenu");
-    connect(a, &QAction::triggered, this, [this, set] { ApplyLink(EditPlayerStatistics(p_, s_, set, Opener())); });
-  }
+  AddStatSetItems(stats, "EditRealStatsMenu", "EditReplayStatsMenu");
   Connect(playerMenu_, "Active/Inactive", "QUICKMANAGEMENT", [this] { return ToggleActive(p_, s_); });
   // The manager tab's and the game's own entries.
   for (auto [caption, name] : {std::pair{"Edit Today's Epc", "EditTodaysEPC"}, {"Pinch Hit", "PINCHHITMENU"},
@@ -142,8 +138,27 @@ void RosterMovesControls::BuildPlayerMenu(QMenuBar* bar) {
   }
 }
 
+void RosterMovesControls::AddStatSetItems(QMenu* menu, const char* realName, const char* replayName) {
+  for (int set : {1, 2}) {
+    QAction* a = menu->addAction(set == 1 ? "Real" : "Replay");
+    a->setObjectName(set == 1 ? realName : replayName);
+    connect(a, &QAction::triggered, this, [this, set] { ApplyLink(EditPlayerStatistics(p_, s_, set, Opener())); });
+  }
+}
+
 void RosterMovesControls::WireWindowMenus(QMenuBar* bar) {
   auto open = [this](RosterMoveWindow k) { OpenWindow(k); };
+  // The Edit menu's "Edit Player Statistics" is the player menu's command: the same
+  // two sets, the same check of the picked player.
+  if (QAction* placeholder = FindAction(bar, "Edit", "Edit Player Statistics")) {
+    QMenu* edit = FindMenu(bar, "Edit");
+    auto* stats = new QMenu("Edit Player Statistics", edit);
+    stats->setObjectName("EditMenuPlayerStatistics");
+    AddStatSetItems(stats, "EditMenuRealStats", "EditMenuReplayStats");
+    edit->insertMenu(placeholder, stats);
+    edit->removeAction(placeholder);
+    delete placeholder;
+  }
   if (QMenu* players = FindMenu(bar, "Players")) {
     Connect(players, "Create Player", "CreatePlayer2010",
             [this, open] { return CreatePlayer(p_, s_, tabs_->currentIndex(), open); });
@@ -242,8 +257,9 @@ void RosterMovesControls::SetCommandStates() {
   set("RELEASEALLPLAYERS", CommandEnabled(RosterCommand::ReleaseAllPlayers, in));
   set("DeleteReleaseMultiplePlayersMenu", CommandEnabled(RosterCommand::MoveMultiplePlayers, in));
   set("PlayerUsageAvailabilityMenu", CommandEnabled(RosterCommand::UsageAndAvailability, in));
-  if (QMenu* stats = playerMenu_->findChild<QMenu*>("EditPlayerStatisticsMenu"))
-    if (auto on = CommandEnabled(RosterCommand::EditPlayerStatistics, in)) stats->menuAction()->setEnabled(*on);
+  for (const char* menu : {"EditPlayerStatisticsMenu", "EditMenuPlayerStatistics"})
+    if (QMenu* stats = window_->findChild<QMenu*>(menu))
+      if (auto on = CommandEnabled(RosterCommand::EditPlayerStatistics, in)) stats->menuAction()->setEnabled(*on);
   for (const char* name : {"CreatePlayer2010", "DraftPlayer2010", "ImportPlayer2010", "COPYPLAYER2"}) set(name, !inGame);
 }
 

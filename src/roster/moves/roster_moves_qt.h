@@ -75,6 +75,8 @@ class RosterMovesControls : public QObject {
  private:
   void BuildPlayerMenu(QMenuBar* bar);
   void WireWindowMenus(QMenuBar* bar);
+  // The "Real" and "Replay" items of an "Edit Player Statistics" menu.
+  void AddStatSetItems(QMenu* menu, const char* realName, const char* replayName);
   void BuildDragPanel();
   void BuildNoteFrame();
   void ShowPanelFor(int index);

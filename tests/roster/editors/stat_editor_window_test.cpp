@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QMenu>
 #include <QTimer>
 
 #include <functional>
@@ -225,6 +226,37 @@ TEST_F(StatEditorWindows, ThePlayerEditorOpensTheRealStatistics) {
     });
     roster.findChild<QAction*>("ModifyPlayerMenu")->trigger();
     EXPECT_TRUE(modifying);
+  });
+  EXPECT_TRUE(ran);
+}
+
+// The window's own Edit menu holds the same command: both sets, the same refusal
+// without a highlighted player, enabled outside a game.
+TEST_F(StatEditorWindows, TheEditMenuOpensEitherSetOfTheHighlightedPlayer) {
+  MainWindow main(t.p());
+  ShowMainWithRosterHints(main);
+  const bool ran = test::OnClubOneRoster(main, [&](RosterWindow& roster) {
+    auto* menu = roster.findChild<QMenu*>("EditMenuPlayerStatistics");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "Edit Player Statistics");
+    EXPECT_TRUE(menu->menuAction()->isEnabled());
+    t.prompts().ExpectMessage("You must highlight a player to edit!");
+    roster.findChild<QAction*>("EditMenuReplayStats")->trigger();
+    EXPECT_TRUE(t.prompts().Failures().empty());
+    Pick(roster);
+    for (const char* item : {"EditMenuReplayStats", "EditMenuRealStats"}) {
+      bool edited = false;
+      QString shown;
+      WhenActive<ZtPlayerStatEditor>("ZtPlayerStatEditor", edited, [&](ZtPlayerStatEditor& ed) {
+        shown = test::ChildNamed<QLabel>(&ed, "StatTypeLabel")->text();
+        ed.reject();
+      });
+      roster.findChild<QAction*>(item)->trigger();
+      EXPECT_TRUE(edited) << item;
+      const bool replay = std::string(item) == "EditMenuReplayStats";
+      EXPECT_EQ(t.p().working->StatSet, replay ? 2 : 1) << item;
+      EXPECT_TRUE(shown.startsWith(replay ? "  Replay Statistics" : "  Real Statistics")) << shown.toStdString();
+    }
   });
   EXPECT_TRUE(ran);
 }
