@@ -66,6 +66,7 @@
 #include "records/team_record.h"
 #include "reports/report_viewer_window.h"
 #include "roster/roster_window.h"
+#include "support/lineup_entry_person.h"
 #include "season/scheduled/scheduled_games_window.h"
 #include "store/league/data_folders.h"
 #include "support/close_box.h"
@@ -512,7 +513,9 @@ struct GameSteps {
   std::string package;      // the season installation's package
   int autoPlayed = 0;
   bool handedToScreen = false;
+  const Program* program = nullptr;
   bool operator()(QWidget& w) {
+    if (program != nullptr && test::SetLineupAtEntry(*program, &w)) return true;
     if (auto* s = qobject_cast<ScheduledGamesWindow*>(&w)) {
       for (int k = 0; k < s->TileCount(); ++k) {
         QFrame* tile = s->Tile(k);
@@ -577,6 +580,7 @@ struct GameSteps {
 // standings asked for before the first pitch. Run it many times with --gtest_repeat.
 TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
   GameSteps steps;
+  steps.program = &p;
   person.special = [&steps](QWidget& w) { return steps(w); };
   person.way = Way::Escape;
   // Two games the computer plays from the scheduled games.
@@ -735,6 +739,7 @@ TEST_F(NewUserWalk, EveryEnabledMenuItemLeadsSomewhereAndItsWindowsCanBeLeft) {
 // moves a check mark or plays on, and the screen stays with the game on it.
 TEST_F(NewUserWalk, EveryItemOfTheGameScreensMenusLeadsSomewhere) {
   GameSteps steps;
+  steps.program = &p;
   person.special = [&steps](QWidget& w) { return steps(w); };
   person.way = Way::Escape;
   screenStays = true;
