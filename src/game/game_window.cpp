@@ -399,14 +399,26 @@ GateResult GameWindow::Activate() {
       gate_.PreferencesVisible = false;
       AfterPreferencesClosed(p_);
       break;
-    case GateStep::OpenLineupEntry:
-      // Until the lineup entry exists the computer sets the person's lineup too.
-      SetBothComputerLineups(p_);
-      BeginGameUnderway(p_);
-      p_.Prompt().Message("The lineup entry is not available yet: the computer has set the lineups of both teams.",
-                          "Varnix! PC Baseball");
-      QTimer::singleShot(0, this, [this] { Activate(); });
+    case GateStep::OpenLineupEntry: {
+      // The person sets the side's lineup on the roster screen; leaving it checks both
+      // lineups (the computer's side gets its own there) and declares the game under way.
+      gate_.RosterVisible = true;
+      if (showLineupEntry) showLineupEntry(r.lineupSlot);
+      else if (auto found = menuWindows.find("roster"); found != menuWindows.end()) found->second(r.lineupSlot);
+      gate_.RosterVisible = false;
+      const GateStep after = LineupEntryClosed(p_);
+      // "Quit Game" there ended the game: the screen goes with it.
+      if (QuitFromRoster()) return r;
+      if (after == GateStep::HideWindow) {
+        hide();
+        return r;
+      }
+      // The game goes on with the next activation; the window's own comes only when
+      // the window manager gives it the focus back.
+      if (after == GateStep::PlayCallReady && (!gateOnActivation || !isActiveWindow()))
+        QTimer::singleShot(0, this, [this] { Activate(); });
       break;
+    }
     case GateStep::HideWindow: hide(); break;
     default: break;
   }

@@ -181,6 +181,10 @@ class GameWindow : public QMainWindow {
   void SetMedia(std::unique_ptr<MediaPort> media);
   // Opens the game preferences modally (tests replace it).
   std::function<void()> showPreferences;
+  // Opens the lineup entry for the side in the working slot modally before the first
+  // pitch (tests replace it); when it is not set, the side's roster screen from
+  // `menuWindows` ("roster").
+  std::function<void(int side)> showLineupEntry;
   // The windows the play box's keys and buttons lead to that belong to other parts
   // of the game screen; each is set by whoever provides that window, and one not
   // set does nothing. The roster screen of a side (the short-rest refusal, modal);

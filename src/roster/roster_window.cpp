@@ -392,6 +392,7 @@ void RosterWindow::Activate() {
   SetRosterLimitForDate(p_);
   if (!inGame) p_.game->LineupSpotCode[1].fill(0), p_.game->LineupSpotCode[2].fill(0);
   screen_.GameQuitFlag = "N";
+  p_.session.QuitGameFromRoster = "N";
   LoadSetupFile(p_);
   w.StatSet = 1;
   SetCommandStates();

@@ -66,6 +66,7 @@
 #include "records/team_record.h"
 #include "reports/report_viewer_window.h"
 #include "roster/roster_window.h"
+#include "support/lineup_entry_person.h"
 #include "season/scheduled/scheduled_games_window.h"
 #include "store/league/data_folders.h"
 #include "support/close_box.h"
@@ -87,8 +88,11 @@ class WalkPrompter : public ScriptedPrompter {
     switch (buttons) {
       case PromptButtons::YesNo:
       case PromptButtons::YesNoCancel:
-        // Leaving a window is said yes to ("Exit Manager Screen?", "Exit without saving?").
-        return yes || title.rfind("Exit", 0) == 0 ? PromptAnswer::Yes : PromptAnswer::No;
+        // Leaving a window is said yes to ("Exit Manager Screen?", "Exit without saving?"),
+        // and so are the lineup entry's questions before a game (over a roster limit, a
+        // fielder out of position, the pitcher batting with a designated hitter).
+        return yes || title.rfind("Exit", 0) == 0 || EntryQuestion(text, title) ? PromptAnswer::Yes
+                                                                                 : PromptAnswer::No;
       case PromptButtons::OkCancel:
       case PromptButtons::RetryCancel: return yes ? PromptAnswer::Ok : PromptAnswer::Cancel;
       case PromptButtons::Ok: break;
@@ -105,6 +109,12 @@ class WalkPrompter : public ScriptedPrompter {
   }
   std::vector<std::string> shown;
   bool yes = false;
+
+ private:
+  static bool EntryQuestion(const std::string& text, const std::string& title) {
+    return title == "Over Roster Limit!" || title == "Over Pitcher Limit!" || title == "Player Out Of Position!" ||
+           text.find("even though the DH option is available") != std::string::npos;
+  }
 };
 
 enum class Way { Exit, Escape, CloseBox };
@@ -481,6 +491,8 @@ int PlayOn(Program& p, GameWindow& window, int plays) {
   while (p.session.GameOver != "Y" && (plays == 0 || played < plays) && played < 3000 && idle < 500) {
     if (!window.PlayPending()) {
       if (window.Model().playCall.PlayList.empty()) {
+        // The activation waits in the lineup entry it opens before the first pitch.
+        if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
         window.Activate();
         QApplication::processEvents();
         ++idle;
@@ -512,7 +524,9 @@ struct GameSteps {
   std::string package;      // the season installation's package
   int autoPlayed = 0;
   bool handedToScreen = false;
+  const Program* program = nullptr;
   bool operator()(QWidget& w) {
+    if (program != nullptr && test::SetLineupAtEntry(*program, &w)) return true;
     if (auto* s = qobject_cast<ScheduledGamesWindow*>(&w)) {
       for (int k = 0; k < s->TileCount(); ++k) {
         QFrame* tile = s->Tile(k);
@@ -577,6 +591,7 @@ struct GameSteps {
 // standings asked for before the first pitch. Run it many times with --gtest_repeat.
 TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
   GameSteps steps;
+  steps.program = &p;
   person.special = [&steps](QWidget& w) { return steps(w); };
   person.way = Way::Escape;
   // Two games the computer plays from the scheduled games.
@@ -624,6 +639,7 @@ TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
   screen = Screen();
   ASSERT_NE(screen, nullptr);
   for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
+    if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
     screen->Activate();
     Settle(50);
   }
@@ -735,6 +751,7 @@ TEST_F(NewUserWalk, EveryEnabledMenuItemLeadsSomewhereAndItsWindowsCanBeLeft) {
 // moves a check mark or plays on, and the screen stays with the game on it.
 TEST_F(NewUserWalk, EveryItemOfTheGameScreensMenusLeadsSomewhere) {
   GameSteps steps;
+  steps.program = &p;
   person.special = [&steps](QWidget& w) { return steps(w); };
   person.way = Way::Escape;
   screenStays = true;
@@ -742,6 +759,7 @@ TEST_F(NewUserWalk, EveryItemOfTheGameScreensMenusLeadsSomewhere) {
   GameWindow* screen = Screen();
   ASSERT_NE(screen, nullptr);
   for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
+    if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
     screen->Activate();
     Settle(50);
   }

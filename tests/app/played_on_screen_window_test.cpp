@@ -60,6 +60,7 @@
 #include "store/league/playoffs.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
+#include "support/lineup_entry_person.h"
 #include "support/test_paths.h"
 #include "support/public_seasons.h"
 #include "support/test_program.h"
@@ -120,6 +121,7 @@ struct Person {
   bool playoffPlayEnabled = false;
   std::vector<std::string> questions;  // the other windows answered, by object name
   std::string tag;
+  const Program* program = nullptr;
   // Each window that comes up is acted on once, when it is the one in front.
   QPointer<QWidget> last;
   void Act() {
@@ -166,6 +168,9 @@ struct Person {
       ++gamesDone;
       if (auto* exit = done->findChild<QPushButton*>("Command1")) exit->click();
       else done->close();
+    } else if (program != nullptr && test::IsLineupEntry(*program, modal)) {
+      Shot(*modal, tag + "lineup_entry");
+      test::SetLineupAtEntry(*program, modal);
     } else if (auto* question = qobject_cast<QDialog*>(modal)) {
       // Any other question of the game (the base coach's, a reliever's): its
       // default answer.
@@ -255,6 +260,7 @@ TEST(PlayedOnScreen, AnImportedSeasonsGamesArePlayedPitchByPitchByPlateAppearanc
   QApplication::processEvents();
   Shot(main, "main_window");
   Person person;
+  person.program = &p;
   QTimer acting;
   QObject::connect(&acting, &QTimer::timeout, [&person] { person.Act(); });
   acting.start(20);

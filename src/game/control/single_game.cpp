@@ -132,6 +132,7 @@ SingleGameView ActivateSingleGame(Program& p) {
   g.PlayoffGameFlag = "N";
   g.ZoomMode = 0;
   s.GameUnderway = "N";
+  s.QuitGameFromRoster = "N";
   return v;
 }
 

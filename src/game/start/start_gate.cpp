@@ -141,6 +141,8 @@ GateResult ActivateGameScreen(Program& p, StartGateState& s, MediaPort& media) {
   if (joining) return r;
 
   if (session.GameSetupConfirmed != "Y") {
+    // A new game: a quit from the roster screen of the last one is behind it.
+    session.QuitGameFromRoster = "N";
     if (!s.PreferencesVisible) r.step = GateStep::OpenPreferences;
     return r;
   }
@@ -180,6 +182,19 @@ bool AfterPreferencesClosed(Program& p) {
   if (p.session.GameUnderway != "Y") return false;
   RefreshGameScreen(p);
   return true;
+}
+
+GateStep LineupEntryClosed(Program& p) {
+  SessionState& session = p.session;
+  if (session.QuitGameFromRoster == "Y") {
+    p.working->TeamSlot = 2;
+    session.BusyFlag = 0;
+    session.QuitGameFromRoster = "N";
+    return GateStep::HideWindow;
+  }
+  if (session.GameUnderway != "Y") return GateStep::Stopped;
+  BeginGameUnderway(p);
+  return GateStep::PlayCallReady;
 }
 
 }  // namespace bb

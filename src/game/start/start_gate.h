@@ -57,5 +57,12 @@ GateResult ActivateGameScreen(Program& p, StartGateState& s, MediaPort& media);
 // The preferences window opened by the gate closed: the screen is redrawn when the
 // game is under way. Returns true when it was.
 bool AfterPreferencesClosed(Program& p);
+// The lineup entry opened by the gate closed. The person quit the game there:
+// HideWindow (the home slot is the working one, the window no longer busy, and the
+// quit is taken so that it does not end the next game too). Both lineups passed
+// the entry's checks (the game is under way): the game's weather is drawn when it
+// has none and PlayCallReady says the next activation prepares the first call.
+// Otherwise Stopped: the next activation opens the entry again.
+GateStep LineupEntryClosed(Program& p);
 
 }  // namespace bb

@@ -352,7 +352,9 @@ RosterLeaveResult ExitRoster(Program& p, RosterScreenState& s, RosterLeaveState&
     if (!dh) g.SideUsesDh[side] = "N";
   }
   if (GameSeenStarted(p)) leave.GameStartedFlag = "Y";
-  if (InternetHost(p) && leave.GameStartedFlag != "Y") {
+  // The host waits for the opponent's lineup; once its "OK" came, leaving checks both
+  // lineups and starts the game (GAMEREADY to the opponent).
+  if (InternetHost(p) && leave.GameStartedFlag != "Y" && g.OpponentReady != "Y") {
     p.session.GameUnderway = "N";
     Refuse(p, "...Waiting for opponents final starting lineup!", "...Waiting for opponents final starting lineup!");
     return stay;

@@ -225,6 +225,7 @@ QuitGameResult QuitGameFromRoster(Program& p) {
   s.GameOver = "Y";
   s.GameUnderway = "N";
   s.GameSetupConfirmed = "N";
+  s.QuitGameFromRoster = "Y";
   g.BaseCoachShown = 0;
   g.PlayoffGameFlag = "N";
   p.working->SlotTeamNumber.fill(0);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/session/game_state.h"
@@ -12,9 +15,14 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "roster/leave/roster_leave.h"
+#include "roster/manager_tab/ingame_subs.h"
+#include "roster/manager_tab/saved_lineups.h"
+#include "roster/roster_screen_state.h"
 #include "support/fixture_league.h"
 #include "support/recording_media_port.h"
 #include "support/test_program.h"
+#include "support/yes_prompter.h"
 
 namespace bb {
 namespace {
@@ -182,6 +190,138 @@ TEST_F(StartGateTest, TheLineupEntryOpensForTheVisitorsUnlessTheComputerManagesT
   p.session.QuitGameFromRoster = "Y";
   EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::HideWindow);
   EXPECT_EQ(p.working->TeamSlot, 2);
+}
+
+// The person at the lineup entry: "Computer Lineup" on the card of a side, then the
+// lineup arranged by hand (the first and last batters change places), as the roster
+// screen's card does it; leaving goes through the roster screen's exit.
+class LineupEntryTest : public StartGateTest {
+ protected:
+  LineupEntryTest() {
+    auto yes = std::make_unique<test::YesPrompter>();
+    prompts = yes.get();
+    t.SetPrompter(std::move(yes));
+  }
+  std::array<int, 11> ArrangeByHand(int side) {
+    p.working->TeamSlot = side;
+    p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(side)];
+    ComputerLineup(p, side);
+    auto& order = g.BattingOrder[static_cast<std::size_t>(side)];
+    auto& codes = g.BattingOrderPosition[static_cast<std::size_t>(side)];
+    std::swap(order[1], order[9]);
+    std::swap(codes[1], codes[9]);
+    return order;
+  }
+  RosterLeaveResult Leave(int slot) {
+    p.working->TeamSlot = slot;
+    p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
+    return ExitRoster(p, screen, leave, true);
+  }
+  bool Shown(const std::string& text) const {
+    for (const std::string& m : prompts->shown)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
+  static bool LineupComplete(const GameState& g, int side) {
+    for (int n = 1; n <= 9; ++n) {
+      if (g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(n)] == 0) return false;
+      if (g.PlayerAtPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(n)] == 0) return false;
+    }
+    return true;
+  }
+  test::YesPrompter* prompts = nullptr;
+  RosterScreenState screen;
+  RosterLeaveState leave;
+};
+
+TEST_F(LineupEntryTest, ThePersonsLineupStartsTheGameAndTheComputerSideGetsTheManagersOwn) {
+  NewGame("H", "C");
+  p.session.GameSetupConfirmed = "Y";
+  p.game->Weather.Temperature = -1;
+  GateResult r = ActivateGameScreen(p, s, media);
+  ASSERT_EQ(r.step, GateStep::OpenLineupEntry);
+  ASSERT_EQ(r.lineupSlot, 1);
+  const int homeStarter = g.PlayerAtPosition[2][1];
+  ASSERT_NE(homeStarter, 0);
+
+  // Left at once: refused, the entry stays up and closing it opens it again.
+  s.RosterVisible = true;
+  EXPECT_FALSE(Leave(1).hide);
+  EXPECT_TRUE(Shown("Both teams must select a starting pitcher!"));
+  EXPECT_FALSE(RosterCloseRequested(p, screen, leave, true)) << "the close box only beeps during a game";
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::Stopped) << "an activation while the entry is up";
+  s.RosterVisible = false;
+  EXPECT_EQ(LineupEntryClosed(p), GateStep::Stopped);
+  EXPECT_EQ(p.session.GameUnderway, "N");
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::OpenLineupEntry);
+
+  // The person's lineup passes; the home side's comes from its manager as the entry is left.
+  const std::array<int, 11> mine = ArrangeByHand(1);
+  ASSERT_TRUE(LineupComplete(g, 1));
+  ASSERT_FALSE(LineupComplete(g, 2));
+  EXPECT_TRUE(Leave(1).hide);
+  EXPECT_EQ(p.session.GameUnderway, "Y");
+  EXPECT_EQ(LineupEntryClosed(p), GateStep::PlayCallReady);
+  EXPECT_GE(g.Weather.Temperature, 0) << "the game's weather is drawn before its first pitch";
+  r = ActivateGameScreen(p, s, media);
+  EXPECT_EQ(r.step, GateStep::PlayCallReady);
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(g.BattingOrder[1][static_cast<std::size_t>(n)], mine[static_cast<std::size_t>(n)]) << n;
+  EXPECT_TRUE(LineupComplete(g, 2));
+  EXPECT_EQ(g.PlayerAtPosition[2][1], homeStarter) << "the manager's starter stays";
+  // The lineup is the game's: each of its batters has his box-score entry.
+  for (int n = 1; n <= 9; ++n) EXPECT_NE(g.LineupSpotCode[1][static_cast<std::size_t>(mine[static_cast<std::size_t>(n)])], 0) << n;
+}
+
+TEST_F(LineupEntryTest, BothSidesHumanSetBothLineupsBeforeTheGameGoesOn) {
+  NewGame("H", "H");
+  p.session.GameSetupConfirmed = "Y";
+  ASSERT_EQ(ActivateGameScreen(p, s, media).lineupSlot, 1);
+  // "Computer Lineup" for the visitors: the home starter is not known yet, so only
+  // their starter; the home team has nobody.
+  p.working->TeamSlot = 1;
+  p.working->CurrentTeam = p.working->SlotTeamNumber[1];
+  ComputerLineup(p, 1);
+  ASSERT_NE(g.PlayerAtPosition[1][1], 0);
+  EXPECT_FALSE(Leave(1).hide) << "the home side has no lineup yet";
+  EXPECT_TRUE(Shown("Both teams must select a starting pitcher!"));
+  // The person takes the home team ("View Opponent") and sets its lineup, then the
+  // visitors' again.
+  const std::array<int, 11> home = ArrangeByHand(2);
+  ASSERT_TRUE(LineupComplete(g, 2));
+  EXPECT_FALSE(Leave(2).hide) << "the visitors have only their starter";
+  EXPECT_TRUE(Shown("Both teams must have all lineup positions filled to start a game!"));
+  const std::array<int, 11> visitors = ArrangeByHand(1);
+  ASSERT_TRUE(LineupComplete(g, 1));
+  EXPECT_TRUE(Leave(1).hide);
+  EXPECT_EQ(LineupEntryClosed(p), GateStep::PlayCallReady);
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::PlayCallReady);
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(g.BattingOrder[1][static_cast<std::size_t>(n)], visitors[static_cast<std::size_t>(n)]) << n;
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(g.BattingOrder[2][static_cast<std::size_t>(n)], home[static_cast<std::size_t>(n)]) << n;
+}
+
+TEST_F(LineupEntryTest, QuittingFromTheEntryHidesTheScreenOnceAndNotTheNextGames) {
+  NewGame("C", "H");
+  p.session.GameSetupConfirmed = "Y";
+  ASSERT_EQ(ActivateGameScreen(p, s, media).lineupSlot, 2);
+  ASSERT_TRUE(QuitGameFromRoster(p).quit);
+  EXPECT_EQ(p.session.QuitGameFromRoster, "Y");
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  p.working->TeamSlot = 1;
+  EXPECT_EQ(LineupEntryClosed(p), GateStep::HideWindow);
+  EXPECT_EQ(p.working->TeamSlot, 2);
+  EXPECT_EQ(p.session.BusyFlag, 0);
+  // The next game opens its own lineup entry.
+  NewGame("H", "C");
+  p.session.GameSetupConfirmed = "Y";
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::OpenLineupEntry);
+  // A quit from a roster screen opened in the middle of the last game is behind a new
+  // game's preferences too.
+  p.session.QuitGameFromRoster = "Y";
+  NewGame("H", "C");
+  p.session.GameSetupConfirmed = "N";
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::OpenPreferences);
+  p.session.GameSetupConfirmed = "Y";
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::OpenLineupEntry);
 }
 
 TEST_F(StartGateTest, TheRightClickTipShowsOncePerEdition) {

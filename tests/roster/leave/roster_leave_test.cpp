@@ -396,6 +396,17 @@ TEST_F(RosterLeaveTest, InternetHandOver) {
   t.prompts().ExpectMessage("...Waiting for opponents final starting lineup!");
   EXPECT_FALSE(Exit().hide);
   EXPECT_EQ(p().session.GameUnderway, "N");
+  // The opponent's "OK" came before the first pitch: the host's lineups are checked,
+  // the game is ready and under way, and the window goes.
+  RosterLeaveState ready;
+  g().OpponentReady = "Y";
+  EXPECT_TRUE(ExitRoster(p(), screen, ready, true).hide);
+  EXPECT_EQ(sent, (std::vector<std::string>{"LINEUP", "GAMEREADY"}));
+  EXPECT_EQ(p().session.GameUnderway, "Y");
+  EXPECT_EQ(ready.GameStartedFlag, "N");
+  g().OpponentReady = "N";
+  sent.clear();
+  p().session.GameUnderway = "N";
   // Once a pitch has been thrown the host's lineups are checked and the game is ready.
   g().Balls = 1;
   EXPECT_TRUE(Exit().hide);

@@ -28,6 +28,7 @@
 #include "program/working_set.h"
 #include "season/playoffs/playoff_bracket_display.h"
 #include "store/league/game_results.h"
+#include "support/lineup_entry_person.h"
 #include "support/fixture_league.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -223,6 +224,9 @@ TEST(PlayoffsWindowPlay, PlayOpensTheSeriesNextGameOnTheGameScreenAndItsEndCount
       w->PlayButton(15)->click();
     } else if (auto* d = qobject_cast<GamePreferencesDialog*>(modal)) {
       d->Confirm();
+    } else {
+      // Both sides a person's: both lineups at the roster screen the game opens.
+      test::SetLineupAtEntry(p, modal);
     }
   });
   answer.start(10);

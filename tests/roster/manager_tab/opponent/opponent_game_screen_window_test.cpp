@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -50,6 +52,7 @@
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
+#include "support/lineup_entry_person.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -90,11 +93,18 @@ GameWindow* ShownGameWindow() {
 struct Person {
   QPointer<QWidget> last;
   std::vector<std::string> others;
+  const Program* program = nullptr;
+  // The roster screen the game opens for the lineup before the first pitch; when not
+  // set, "Computer Lineup" and "&Ok".
+  std::function<void(RosterWindow&)> atLineupEntry;
   void Act() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible() || modal == last) return;
     last = modal;
-    if (auto* games = qobject_cast<ScheduledGamesWindow*>(modal)) {
+    if (program != nullptr && test::IsLineupEntry(*program, modal)) {
+      if (atLineupEntry) atLineupEntry(*qobject_cast<RosterWindow*>(modal));
+      else test::SetLineupAtEntry(*program, modal);
+    } else if (auto* games = qobject_cast<ScheduledGamesWindow*>(modal)) {
       QFrame* tile = games->Tile(0);
       if (tile == nullptr) return;
       for (QPushButton* b : tile->findChildren<QPushButton*>())
@@ -144,6 +154,7 @@ TEST_F(OpponentOverTheGameScreen, TheVisitorsRosterShowsTheHomeLineupAndSwitches
   main.Activate();
   QApplication::processEvents();
   Person person;
+  person.program = &p;
   QTimer acting;
   QObject::connect(&acting, &QTimer::timeout, [&person] { person.Act(); });
   acting.start(20);
@@ -254,6 +265,77 @@ TEST_F(OpponentOverTheGameScreen, TheVisitorsRosterShowsTheHomeLineupAndSwitches
   EXPECT_TRUE(person.others.empty());
   for (const std::string& s : prompts->shown) std::cout << "  shown: " << s.substr(0, 120) << "\n";
   for (const std::string& s : prompts->shown) EXPECT_EQ(s.find("rror"), std::string::npos) << s;
+  delete game;
+}
+
+// The game's start: before the first pitch the game screen opens the visitors'
+// roster screen over itself for their lineup; leaving it without one is refused and
+// it stays; with the lineup set there the game goes on with that lineup, the home
+// side's set by its computer manager.
+TEST_F(OpponentOverTheGameScreen, TheGamesStartOpensTheVisitorsRosterAndPlaysWithTheLineupSetThere) {
+  MainWindow main(p);
+  main.show();
+  main.Activate();
+  QApplication::processEvents();
+  Person person;
+  person.program = &p;
+  std::array<int, 11> set{};
+  int entries = 0;
+  GameWindow* over = nullptr;
+  person.atLineupEntry = [&](RosterWindow& roster) {
+    ++entries;
+    for (QWidget* w = roster.parentWidget(); w != nullptr; w = w->parentWidget())
+      if (auto* game = qobject_cast<GameWindow*>(w)) over = game;
+    EXPECT_EQ(p.working->TeamSlot, 1);
+    EXPECT_EQ(p.working->CurrentTeam, p.working->SlotTeamNumber[1]);
+    EXPECT_TRUE(roster.OkButton()->isVisible());
+    Grab(&roster, "lineup_entry_at_game_start.png");
+    // "&Ok" with no lineup yet: refused, the window stays.
+    roster.OkClicked();
+    EXPECT_TRUE(roster.isVisible());
+    EXPECT_EQ(p.session.GameUnderway, "N");
+    auto* computer = roster.findChild<QPushButton*>("COMPUTERCommand");
+    ASSERT_NE(computer, nullptr);
+    ASSERT_TRUE(computer->isEnabled());
+    computer->click();
+    set = p.game->BattingOrder[1];
+    Grab(&roster, "lineup_entry_lineup_set.png");
+    roster.OkClicked();
+    EXPECT_FALSE(roster.isVisible());
+  };
+  QTimer acting;
+  QObject::connect(&acting, &QTimer::timeout, [&person] { person.Act(); });
+  acting.start(20);
+
+  main.Action(MenuCommand::ScheduledGame)->trigger();
+  GameWindow* game = ShownGameWindow();
+  ASSERT_NE(game, nullptr);
+  game->SetMedia(std::make_unique<SilentMediaPort>());
+  for (int i = 0; i < 20 && game->Model().playCall.PlayList.empty(); ++i) {
+    game->Activate();
+    QApplication::processEvents();
+  }
+  acting.stop();
+  ASSERT_FALSE(game->Model().playCall.PlayList.empty());
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(over, game);
+  EXPECT_EQ(p.session.GameUnderway, "Y");
+  const GameState& g = *p.game;
+  for (int place = 1; place <= 9; ++place) {
+    SCOPED_TRACE(place);
+    EXPECT_NE(set[static_cast<std::size_t>(place)], 0);
+    EXPECT_EQ(g.BattingOrder[1][static_cast<std::size_t>(place)], set[static_cast<std::size_t>(place)]);
+    EXPECT_NE(g.BattingOrder[2][static_cast<std::size_t>(place)], 0) << "the home manager's lineup";
+    EXPECT_NE(g.PlayerAtPosition[2][static_cast<std::size_t>(place)], 0);
+  }
+  bool refused = false;
+  for (const std::string& s : prompts->shown) {
+    EXPECT_EQ(s.find("not available"), std::string::npos) << s;
+    if (s.find("Your lineup is not complete!") != std::string::npos) refused = true;
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(person.others.empty());
+  Grab(game, "game_after_lineup_entry.png");
   delete game;
 }
 
