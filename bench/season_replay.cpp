@@ -84,6 +84,9 @@ constexpr std::uint64_t kSeeds[] = {20261214, 1882, 1915};
 constexpr int kFreshSeeds = 3;
 // A regular bats 300 times in the real season; a starter starts 10 real games.
 constexpr int kRegularPlateAppearances = 300;
+// Men of this many real plate appearances or more are listed when they bat half as
+// often again as in life.
+constexpr int kOverusedPlateAppearances = 150;
 constexpr int kStarterStarts = 10;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -889,8 +892,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   // games replayed, as the rates are.
   std::vector<double> replayOps, realOps, replayInnings, realInnings;
   double replayStarts = 0, realStarts = 0, realIp = 0, replayIp = 0;
-  std::size_t regulars = 0, regularsSat = 0;
-  std::string whoSat;
+  std::size_t regulars = 0, regularsSat = 0, overused = 0;
+  std::string whoSat, whoOverused;
   std::array<double, 3> realUse{}, replayUse{};
   auto plateAppearances = [](const LeagueCounts& c) { return c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies; };
   for (const auto& [number, f] : s.players) {
@@ -909,6 +912,15 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
                   Fixed(plateAppearances(f.replayBatting) / seeds, 0) + " PA per replay, " + Fixed(realPa, 0) +
                   " real\n";
       }
+    }
+    // A man of a part of the season who bats half as often again as he did: the lineup
+    // chose him over the men who shared his place.
+    if (realPa >= kOverusedPlateAppearances && plateAppearances(f.replayBatting) / seeds >= 1.5 * realPa * share) {
+      ++overused;
+      const auto club = s.clubs.find(f.team);
+      whoOverused += "      " + f.name + " (" + (club == s.clubs.end() ? std::string("?") : club->second.id) + "): " +
+                     Fixed(plateAppearances(f.replayBatting) / seeds, 0) + " PA per replay, " + Fixed(realPa, 0) +
+                     " real\n";
     }
     for (std::size_t k = 0; k < 3; ++k) {
       realUse[k] += f.realUse[k] * share;
@@ -934,6 +946,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
               kRegularPlateAppearances, regulars, regularsSat, realOps.size(), opsCorrelation, mean(replayOps),
               mean(realOps), opsCorrelation < kRegularsOpsCorrelation ? "   MISS: below 0.9" : "");
   std::printf("%s", whoSat.c_str());
+  std::printf("  batted half as often again as in life (%d+ real PA): %zu players\n%s", kOverusedPlateAppearances, overused,
+              whoOverused.c_str());
   const double inningsCorrelation = Correlation(replayInnings, realInnings);
   const double inningsPercent = realIp > 0 ? 100.0 * replayIp / realIp : 0.0;
   const bool inningsMiss = std::fabs(inningsPercent - 100) > kStarterInningsBand;

@@ -26,6 +26,10 @@
 // between) is one player of the club, his rows added together, and the time of the
 // stints between is an inactive period. A man of one stint the log does not date keeps
 // the whole season. Such a season plays with the league's transaction dates on.
+// A season whose log holds no lineups dates nobody but its starting pitchers and men
+// of several stints: it plays with multi-game injuries, whose outlook keeps each man
+// near the games his durability (his real games against the season's) says he missed;
+// a season whose log holds the lineups plays without them, its men's dates saying it.
 //
 // An outfielder whose fielding row has the outfield only as a whole has his games in
 // each field from the appearances table, where the folder holds it, and his putouts,

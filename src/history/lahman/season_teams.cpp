@@ -233,6 +233,16 @@ void SaveLeagueFiles(Program& p, SeasonBuild& b) {
   // A season scheduled from its game log dates its players by it: they come and go on
   // the days they played.
   p.rules->LeagueRules.UseTransactionDates = b.logged.empty() ? 0 : 1;
+  // Where the log holds the lineups, a man's games missed are in his dates. Where it
+  // dates nobody but the starting pitchers, nothing says when a regular of part of the
+  // season sat: he is on call all season, and the chart's first choice at his place
+  // plays nearly every day. Such a season plays with multi-game injuries, which keep
+  // each man near the games his durability (his real games against the season's)
+  // says he missed.
+  const bool lineups = std::any_of(b.logged.begin(), b.logged.end(), [](const RetrosheetLoggedGame& g) {
+    return !g.starters[0].front().empty() || !g.starters[1].front().empty();
+  });
+  p.rules->LeagueRules.MultiGameInjuries = lineups ? 'N' : 'Y';
   SaveLeagueRules(p);
   LoadAddressBook(p);
   RequireSeasonFolder(p, b);

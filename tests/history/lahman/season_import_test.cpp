@@ -550,6 +550,10 @@ TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
   EXPECT_EQ(r.seasons.at(0).games, 6);
   Program& p = t.p();
   ReloadLeague(p);
+  // A log of the starting pitchers alone dates no regular: the season plays with
+  // multi-game injuries.
+  EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 1);
+  EXPECT_EQ(p.rules->LeagueRules.MultiGameInjuries, 'Y');
   const CalendarState& c = *p.calendar;
   ASSERT_EQ(c.ScheduledGameCount, 6);
   EXPECT_EQ(p.directory->TeamTable[3].TeamHomeParkNumber, 30);
@@ -620,6 +624,8 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
   Program& p = t.p();
   ReloadLeague(p);
   EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 1);
+  // The log's lineups date the starters: their games missed are in their dates.
+  EXPECT_EQ(p.rules->LeagueRules.MultiGameInjuries, 'N');
   auto alpha = LoadTeamPlayers(1);
   auto beta = LoadTeamPlayers(2);
   struct Case {
@@ -665,6 +671,7 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
   ASSERT_TRUE(Import(ExistingSeasons::Replace).ok);
   ReloadLeague(p);
   EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 0);
+  EXPECT_EQ(p.rules->LeagueRules.MultiGameInjuries, 'Y');
 }
 
 TEST_F(SeasonImport, TheSeasonRowAndMissingStrikeouts) {

@@ -414,9 +414,8 @@ const char* const kNoPackages = "the season packages were not built (the public 
 TEST_F(PostingPaths, AMonthOfAShippedSeasonPostsAlikeAlongEveryPath) {
   if (!InstallShippedSeason(ta) || !InstallShippedSeason(tb)) GTEST_SKIP() << kNoPackages;
   const auto [month, day] = DaysAfterOpening(a, 30);
-  const int games = PlayThrough(a, month, day);
+  int games = PlayThrough(a, month, day);
   ASSERT_GT(games, 40);
-  const test::LeagueImage played = ImageOf(a);
 
   const auto replay = [](const PlayerRecord& r) { return r.PitchingTotals[kReplayKind - 1]; };
   const LeagueFigure figures[] = {
@@ -437,6 +436,19 @@ TEST_F(PostingPaths, AMonthOfAShippedSeasonPostsAlikeAlongEveryPath) {
          return n;
        }},
   };
+  // A month of an old season can pass without a shutout: the season plays on a week at a
+  // time (four at most) until every figure has happened, so that each check means something.
+  test::LeagueImage played = ImageOf(a);
+  const auto everyFigureHappened = [&] {
+    for (const LeagueFigure& f : figures)
+      if (LeagueTotal(played, f) == 0) return false;
+    return true;
+  };
+  for (int week = 1; week <= 4 && !everyFigureHappened(); ++week) {
+    const auto [later, on] = DaysAfterOpening(a, 30 + 7 * week);
+    games += PlayThrough(a, later, on);
+    played = ImageOf(a);
+  }
   const fs::path file = ta.root() / "month.ZTX";
   ASSERT_EQ(Export(a, 1, games, file), games);
   ASSERT_EQ(Import(b, file), games);
