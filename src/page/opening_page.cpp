@@ -94,6 +94,7 @@ void SetLeagueFacts(Program& p) {
   d.RealParksSeason = facts.RealParksSeason;
   d.LeagueFlyBallShare = facts.FlyBallShare;
   d.LeagueCatcherFlyShare = facts.CatcherFlyShare;
+  d.LeagueRunningRating = facts.RunningRating;
   if (d.ShortSeasonScale != facts.Season2020Scale) {
     // The season-length factors the directory's load works out depend on the scale.
     d.ShortSeasonScale = facts.Season2020Scale;

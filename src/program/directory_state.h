@@ -56,6 +56,9 @@ struct DirectoryState {
   // the fly-ball share; 0 when it has too few). The result picker gives the catcher
   // that share of the balls in play for outs.
   double LeagueCatcherFlyShare = 0;
+  // The mean base-running rating of the league's batters at their real at-bats (read
+  // with the fly-ball share; 0 when they have too few).
+  double LeagueRunningRating = 0;
   // League 1 or 2 by team number 1..240, again at number + 100; 701 holds 1 and 702 holds 2.
   std::array<int, 703> TeamLeagueOfNumber{};
   // Teams in use per division 1..12, and divisions with teams per league 1..2.

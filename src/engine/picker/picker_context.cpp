@@ -376,6 +376,7 @@ void GatherAdjustmentMatchupInto(Program& p, AdjustmentContext& c, const BaseRat
   c.FullCall = g.ChancesOnly != "Y";
   c.GameInProgress = p.session.GameInProgress == "Y";
   c.MatchupAnalysisCall = k.MatchupAnalysisCall == 1;
+  c.LeagueSpeedScale = LeagueSpeedScaleOf(g.RealSeasonRosters == 1, p.directory->LeagueRunningRating);
   c.LhPitcherBoostRule = rules.DraftLeftHandedPitcherBoost == 1;
   c.ActiveTeamCount = g.ActiveTeamCount;
   int fieldingTeam = SlotTeamNumberOf(p, fs);

@@ -209,6 +209,10 @@ constexpr int kDefenceWeights[10] = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
 
 int DefenceWeight(int position) { return position >= 1 && position <= 9 ? kDefenceWeights[position] : 0; }
 
+double LeagueSpeedScaleOf(bool realSeasonReplay, double leagueRunningRating) {
+  return realSeasonReplay && leagueRunningRating > 0 ? 5 / leagueRunningRating : 1;
+}
+
 double RealSeasonDefenceOf(const std::vector<DefenderSeason>& players) {
   double s1 = 0, s2 = 0;
   for (const DefenderSeason& d : players) {
@@ -524,7 +528,7 @@ void BuntRatings(const AdjustmentContext& c, OutcomeRates& r) {
 
 void Speed(const AdjustmentContext& c, OutcomeRates& r) {
   if (!c.FullCall) return;
-  int speed = c.Batter->BaseRunningRating;
+  const double speed = c.Batter->BaseRunningRating * c.LeagueSpeedScale;
   double singles = r.HitRate - r.DoubleRate - r.TripleRate - r.HomeRunRate;
   r.DoubleRate = std::max(r.DoubleRate - 0.0066 * speed * singles, 0.0);
   r.TripleRate = std::max(r.TripleRate - 0.00495 * speed * r.DoubleRate, 0.0);

@@ -76,6 +76,10 @@ struct AdjustmentContext {
   bool AllowReplayReviews = false, HrReviewsOnly = false;
   EraNorms League1BatterSeason;  // league 1 in the batter's season
   bool PitcherBatting = false;   // the place at bat holds the pitcher's position
+  // Where the league replays a real season with its real rosters, the speed step reads
+  // the batter's running rating against his league's runners: the rating times this
+  // scale (5 over the league's mean rating); 1 elsewhere.
+  double LeagueSpeedScale = 1;
 };
 
 struct AdjustmentResult {
@@ -93,6 +97,10 @@ struct DefenderSeason {
   bool PlayingHurt = false;
 };
 double RealSeasonDefenceOf(const std::vector<DefenderSeason>& players);
+// The speed step's scale: 5 (a runner of his league's usual speed) over the league's
+// mean running rating where the league replays a real season with its real rosters
+// and that mean is known; 1 otherwise.
+double LeagueSpeedScaleOf(bool realSeasonReplay, double leagueRunningRating);
 double FieldDefenceOf(const std::array<int, 10>& rangeAtPosition);
 
 // Steps up to the defence; the league's usage penalties come next.

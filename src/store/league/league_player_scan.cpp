@@ -23,6 +23,10 @@ double FlyBallShareOf(double outfieldPutouts, double infieldAssists) {
   return outfieldPutouts / (outfieldPutouts + infieldAssists);
 }
 
+double RunningRatingOf(double ratingTimesAtBats, double atBats) {
+  return atBats > 1000 ? ratingTimesAtBats / atBats : 0;
+}
+
 double CatcherFlyShareOf(double catcherPutouts, double strikeouts, double allPutouts) {
   const double others = allPutouts - strikeouts;
   if (catcherPutouts <= 500 || others <= 500) return 0;
@@ -54,6 +58,11 @@ class FactsScan {
       const bool otherSeason =
           r.StatYear != 1999 && (r.StatYear - referenceYear_ > 3 || referenceYear_ - r.StatYear > 3);
       if (otherSeason || r.StatParkNumber != homePark) facts_.RealParksSeason = 0;
+      const double atBats = r.CombinedBattingLine.AtBats;
+      if (atBats > 0) {
+        runningAtBats_ += r.BaseRunningRating * atBats;
+        atBats_ += atBats;
+      }
     }
     if (!scaleFound_ && r.StatYear == 2020 && team >= 1 && team <= 80 && r.BattingExtrasByKind[0].GamesPlayed >= 75) {
       facts_.Season2020Scale = 2.7;
@@ -63,6 +72,7 @@ class FactsScan {
   LeaguePlayerFacts Finish() {
     facts_.FlyBallShare = FlyBallShareOf(outfieldPutouts_, infieldAssists_);
     facts_.CatcherFlyShare = CatcherFlyShareOf(catcherPutouts_, strikeouts_, allPutouts_);
+    facts_.RunningRating = RunningRatingOf(runningAtBats_, atBats_);
     return facts_;
   }
 
@@ -74,6 +84,7 @@ class FactsScan {
   bool scaleFound_ = false;
   double outfieldPutouts_ = 0, infieldAssists_ = 0;
   double catcherPutouts_ = 0, allPutouts_ = 0, strikeouts_ = 0;
+  double runningAtBats_ = 0, atBats_ = 0;  // league teams' batters
 };
 
 }  // namespace

@@ -27,7 +27,14 @@ struct LeaguePlayerFacts {
   // less the real strikeouts, over all real putouts less the strikeouts; 0 when the
   // catchers' putouts or the other outs are 500 or fewer.
   double CatcherFlyShare = 0;
+  // The base-running rating of the league's batters at their real at-bats: the mean
+  // rating of the players of league teams weighted by their real at-bats; 0 when they
+  // have 1000 at-bats or fewer.
+  double RunningRating = 0;
 };
+
+// That mean from the two sums (0 unless the at-bats exceed 1000).
+double RunningRatingOf(double ratingTimesAtBats, double atBats);
 
 // That share from the two totals (0 unless both exceed 500).
 double FlyBallShareOf(double outfieldPutouts, double infieldAssists);

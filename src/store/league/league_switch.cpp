@@ -27,6 +27,7 @@ void ReloadLeague(Program& p) {
   p.directory->RealParksSeason = facts.RealParksSeason;
   p.directory->LeagueFlyBallShare = facts.FlyBallShare;
   p.directory->LeagueCatcherFlyShare = facts.CatcherFlyShare;
+  p.directory->LeagueRunningRating = facts.RunningRating;
   if (p.directory->ShortSeasonScale != facts.Season2020Scale) {
     // The season-length factors the directory's load works out depend on the scale.
     p.directory->ShortSeasonScale = facts.Season2020Scale;

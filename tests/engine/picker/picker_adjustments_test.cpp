@@ -233,5 +233,43 @@ TEST(RateAdjustments, HandsPickTheirRowByTheirLetters) {
   }
 }
 
+// The speed step takes a fast runner's extra bases out of his doubles and triples.
+// Where the league replays a real season its rating is read against the league's
+// runners: a rating of 8 in a league whose batters run at 8 is taken as a 5, a
+// runner of his league's usual speed.
+TEST(RateAdjustments, SpeedStepReadsTheRatingAgainstTheLeaguesRunners) {
+  auto after = [](int running, double scale) {
+    Neutral n;
+    n.c.FullCall = true;
+    n.batter.BaseRunningRating = static_cast<std::uint8_t>(running);
+    n.c.LeagueSpeedScale = scale;
+    OutcomeRates x = n.r;
+    ApplyAdjustmentsAfterUsageBeforeDrift(n.c, AfterUsageDraws{}, x);
+    return x;
+  };
+  const OutcomeRates usual = after(5, 1), fast = after(8, 1), fastInFastLeague = after(8, LeagueSpeedScaleOf(true, 8));
+  EXPECT_LT(fast.DoubleRate, usual.DoubleRate);
+  EXPECT_LT(fast.TripleRate, usual.TripleRate);
+  EXPECT_NEAR(fastInFastLeague.DoubleRate, usual.DoubleRate, 1e-9);
+  EXPECT_NEAR(fastInFastLeague.TripleRate, usual.TripleRate, 1e-9);
+  // Hits and the other chances do not move; only the kind of hit does.
+  EXPECT_EQ(fast.HitRate, usual.HitRate);
+  EXPECT_EQ(fast.HomeRunRate, usual.HomeRunRate);
+  EXPECT_EQ(fast.WalkRate, usual.WalkRate);
+  // A rating of 8 takes 0.0066 x 8 of the singles out of the doubles.
+  const OutcomeRates still = after(0, 1);
+  const double singles = still.HitRate - still.DoubleRate - still.TripleRate - still.HomeRunRate;
+  EXPECT_NEAR(fast.DoubleRate, still.DoubleRate - 0.0066 * 8 * singles, 1e-9);
+}
+
+// The scale is 5 over the league's mean rating only in a real season's replay with
+// that mean known.
+TEST(RateAdjustments, LeagueSpeedScale) {
+  EXPECT_DOUBLE_EQ(LeagueSpeedScaleOf(true, 8), 0.625);
+  EXPECT_DOUBLE_EQ(LeagueSpeedScaleOf(true, 4), 1.25);
+  EXPECT_DOUBLE_EQ(LeagueSpeedScaleOf(false, 8), 1);
+  EXPECT_DOUBLE_EQ(LeagueSpeedScaleOf(true, 0), 1);
+}
+
 }  // namespace
 }  // namespace bb

@@ -34,6 +34,24 @@ TEST(PickerContext, TheChicagoFieldingSideIsJudgedByItsOwnTeam) {
   }
 }
 
+// The speed step reads a runner against his league's runners only where the league
+// replays a real season with its real rosters and its mean running rating is known.
+TEST(PickerContext, TheSpeedScaleIsTheRealSeasonLeaguesOwn) {
+  struct Case {
+    int realSeasonRosters;
+    double leagueRunning;
+    double scale;
+  };
+  for (const Case c : {Case{1, 8, 0.625}, Case{0, 8, 1}, Case{1, 0, 1}, Case{1, 4, 1.25}}) {
+    test::GameFixture game(12345, 1, 2);
+    Program& p = game.p;
+    p.game->RealSeasonRosters = c.realSeasonRosters;
+    p.directory->LeagueRunningRating = c.leagueRunning;
+    EXPECT_DOUBLE_EQ(GatherAdjustmentContext(p).LeagueSpeedScale, c.scale)
+        << c.realSeasonRosters << " " << c.leagueRunning;
+  }
+}
+
 // The league keeps each usage table as one run of 602 levels, the regular season's
 // 301 first; the picker reads them as two rows, level for level, each table apart.
 TEST(PickerContext, UsageRulesReadTheLeagueTablesRowByRow) {

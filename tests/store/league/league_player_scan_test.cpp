@@ -21,6 +21,8 @@ struct Player {
   int replayRightPutouts = 0;
   // Real putouts behind the plate and real strikeouts pitched; replay catcher putouts.
   int catcherPutouts = 0, strikeouts = 0, replayCatcherPutouts = 0;
+  // Real at-bats and the base-running rating.
+  int atBats = 0, running = 0;
 };
 
 LeaguePlayerFacts Scan(const std::vector<Player>& players) {
@@ -48,6 +50,8 @@ LeaguePlayerFacts Scan(const std::vector<Player>& players) {
     line(kRealKind, 2).Putouts = static_cast<std::int16_t>(pl.catcherPutouts);
     line(kReplayKind, 2).Putouts = static_cast<std::int16_t>(pl.replayCatcherPutouts);
     r.CombinedPitchingLine.Strikeouts = static_cast<std::int16_t>(pl.strikeouts);
+    r.CombinedBattingLine.AtBats = static_cast<std::int16_t>(pl.atBats);
+    r.BaseRunningRating = static_cast<std::uint8_t>(pl.running);
     Bytes b = EncodePlayerRecord(r);
     file.insert(file.end(), b.begin(), b.end());
   }
@@ -117,6 +121,23 @@ TEST(LeaguePlayerScan, CatcherFlyShareIsTheCatchersOutsBeyondStrikeoutsOverAllOu
       {"assists are not outs", {{1, 1884, 7, 0, 1000, 0, 900, 0, 900, 0, 800, 600}}, 200.0 / 1200.0},
       {"replay putouts do not count", {{1, 1884, 7, 0, 1000, 0, 0, 0, 0, 900, 800, 600, 900}}, 200.0 / 1200.0},
   }, &LeaguePlayerFacts::CatcherFlyShare);
+}
+
+// The league's running rating is its batters' mean at their real at-bats: a regular
+// counts for more than a man of a few at-bats, and only players of league teams count.
+TEST(LeaguePlayerScan, RunningRatingIsTheBattersMeanAtTheirRealAtBats) {
+  auto batter = [](int team, int atBats, int running) {
+    Player pl{team, 1887, team == 2 ? 8 : team == 201 ? 9 : team == 1 ? 7 : 1};
+    pl.atBats = atBats;
+    pl.running = running;
+    return pl;
+  };
+  ExpectShares({
+      {"weighted by at-bats", {batter(1, 600, 9), batter(2, 200, 5), batter(201, 400, 6)}, (5400.0 + 1000 + 2400) / 1200},
+      {"a free agent does not count", {batter(1, 1100, 8), batter(99, 500, 1)}, 8},
+      {"1000 at-bats are too few", {batter(1, 600, 9), batter(2, 400, 5)}, 0},
+      {"no at-bats at all", {batter(1, 0, 9)}, 0},
+  }, &LeaguePlayerFacts::RunningRating);
 }
 
 }  // namespace
