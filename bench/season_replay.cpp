@@ -1195,7 +1195,7 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                  b.seasons, b.meanPercent, b.biased ? "biased" : "");
   std::fprintf(out,
                "\nRules beyond the game's own that steer a replay toward its real season, each only where the league"
-               " replays a real season with its real rosters: three. The league's outfield throws: a calibration factor"
+               " replays a real season with its real rosters: four. The league's outfield throws: a calibration factor"
                " (the real season's outfield assists per at-bat over the replay's, squared and held to 0.5..2) that"
                " multiplies the out chance of every outfield throw at a runner within the safe chance the base coach"
                " shows, the computer's sends weighing that chance against it. The catcher's throws: the league's error"
@@ -1208,7 +1208,12 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                " more than two innings a game, has no starter's run limit, as his default pinch-hit lists are"
                " \"Never\" (measured together over the fourteen seasons on the three fixed seeds: relief appearances"
                " +87 %% above real on average before, +34 %% after; complete games -4.5 %%, then -0.7 %%; runs"
-               " +4.4 %%, then +4.8 %%).\n");
+               " +4.4 %%, then +4.8 %%). The speed step: the take-out of a fast runner's doubles and triples (for the"
+               " extra bases the play handlers give him) reads his running rating against his league's, 5 times his"
+               " rating over the mean rating of the league's batters at their real at-bats (the 1880s leagues run at"
+               " 7.8-8.6, the Federal League at 5.4; the handlers stretch 3-14 singles into doubles a season) (measured"
+               " alone over the fourteen seasons on 6 seeds: 2B/1000AB -6.4 %% to -0.6 %% of real, below in 12 seasons"
+               " to 11; 3B +5.3 %% to +6.5 %%; R/G +2.8 %% to +3.3 %%).\n");
   return std::fclose(out) == 0;
 }
 
