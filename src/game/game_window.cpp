@@ -417,6 +417,7 @@ void GameWindow::InstallPersonWindows() {
 
 GameWindow::~GameWindow() {
   ShowBusyPointer(false);
+  for (const QPointer<QWidget>& retired : retiredMenus_) delete retired.data();
   if (personWindowsInstalled) RemovePersonWindows(p_);
   // The engine shows nothing once the window is gone.
   p_.SetView(std::make_unique<GameView>());
@@ -479,13 +480,20 @@ void GameWindow::RebuildMenus() {
   // screen has been drawn for the game, the game's own state is applied as well.
   menus_ = BuildGameMenus(p_);
   if (!model_.menus.menus.empty()) ApplyGameToMenus(p_, menus_);
-  // The bar's own commands go with it, so a rebuilt bar holds each item once.
+  // A rebuild mostly runs inside the triggered signal of an item of the menus it replaces,
+  // and that menu goes on handling its mouse release after the signal: the old menus and
+  // the bar's own commands leave the bar now (so a rebuilt bar holds each item once, each
+  // connected once) and are freed when the event is over, or with the window.
+  auto* retired = new QWidget;
+  retired->hide();
   for (QAction* old : menuBar()->actions()) {
-    if (old->menu() == nullptr) delete old;
+    if (old->menu() == nullptr) old->setParent(retired);
   }
   menuBar()->clear();
-  // The old menus go with their actions, so each item is connected once.
-  for (QMenu* old : menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
+  for (QMenu* old : menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) old->setParent(retired);
+  retired->deleteLater();
+  std::erase_if(retiredMenus_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  retiredMenus_.emplace_back(retired);
   GameMenuWindows registered;
   auto has = [this](const char* name) { return menuWindows.count(name) != 0; };
   registered.roster = has("roster");

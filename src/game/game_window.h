@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -284,6 +285,8 @@ class GameWindow : public QMainWindow {
   Program& p_;
   GameScreenModel model_;
   ZTDualMonitor* dual_ = nullptr;
+  // The menus a rebuild took off the bar, freed once the event that rebuilt them is over.
+  std::vector<QPointer<QWidget>> retiredMenus_;
   bool replayHidStats_ = false;
   int dualRefreshesSeen_ = 0;
   GameWindowView* view_ = nullptr;  // owned by the Program while the window lives

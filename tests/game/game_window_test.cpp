@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -408,6 +409,26 @@ TEST_F(GameWindowPlayTest, MenuItemsOpenTheirRegisteredWindowsAndWriteTheirRepor
   tp.prompts().ExpectMessage("Highlight saved!");
   window.findChild<QAction*>("SAVEHIGHLIGHTMENU")->trigger();
   EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+// A menu's item runs inside the menu's own mouse handling, which goes on after the item's
+// signal; the rebuild the item makes must leave that menu alive until the event is over.
+TEST_F(GameWindowPlayTest, AMenuRebuiltByItsOwnItemLivesUntilTheEventIsOver) {
+  GameWindow window(p);
+  QAction* item = window.findChild<QAction*>("DisplayMiscMenu(2)");
+  ASSERT_NE(item, nullptr);
+  QPointer<QObject> menu = item->parent();
+  ASSERT_NE(qobject_cast<QMenu*>(menu.data()), nullptr);
+  item->trigger();
+  // The bar holds the rebuilt menu and only it.
+  QAction* rebuilt = window.findChild<QAction*>("DisplayMiscMenu(2)");
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt, item);
+  EXPECT_EQ(window.findChildren<QAction*>("DisplayMiscMenu(2)").size(), 1);
+  EXPECT_FALSE(menu.isNull());
+  // Freed once the event loop has its turn.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(menu.isNull());
 }
 
 // Records what each media player was last told to play.
