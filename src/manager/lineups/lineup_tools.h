@@ -106,6 +106,11 @@ inline int PlaceHeld(const GameState& g, int side, int r, int upTo = 10) {
     if (g.BattingOrder[side][place] == r) return place;
   return 0;
 }
+// A player of the side who may still come into the game (not used in it, not held
+// out of it, in no batting place or position): whom the lineup builder's last
+// choice for an empty position takes. The second asks it of every roster place.
+bool FreshToComeIn(Program& p, int side, int r);
+bool AnyoneFreshToComeIn(Program& p, int side);
 // A statistics text (" .345", "1.000", " 6.3", "100.") read back exactly as
 // ParseStatText reads it, without its copies for the usual shapes.
 double StatFigure(const std::string& text);

@@ -66,6 +66,19 @@ void FillOpenFieldingPositions(Program& p, int side) {
       break;
     }
   }
+  // A place emptied below is refilled from the bench. With nobody left to come in it
+  // would stay empty, the side would have no batter there and the game could not go
+  // on: the man keeps his place and plays an open position he has no rating at.
+  if (!AnyoneFreshToComeIn(p, side)) {
+    for (int place = 1; place <= 9; ++place) {
+      if (g.BattingOrder[side][place] < 1 || !Unplaced(g.BattingOrderPosition[side][place])) continue;
+      for (int pos = 2; pos <= 9; ++pos) {
+        if (g.PlayerAtPosition[side][pos] != 0) continue;
+        TakePosition(g, side, place, pos);
+        break;
+      }
+    }
+  }
   for (int place = 1; place <= 9; ++place) {
     if (Unplaced(g.BattingOrderPosition[side][place])) g.BattingOrder[side][place] = 0;
   }

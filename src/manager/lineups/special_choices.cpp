@@ -149,18 +149,27 @@ int ChooseDesignatedHitter(Program& p, BuildFrame& f) {
   return best;
 }
 
-int ChooseFallback(Program& p, const BuildFrame& f, int e) {
+bool FreshToComeIn(Program& p, int side, int r) {
+  if (!TeamPlayer(p, side, r)) return false;
   const GameState& g = *p.game;
-  const WorkingSet& w = *p.working;
-  int side = f.side;
+  const PlayerRecord& rec = SidePlayer(p, side, r);
+  if (p.working->PlayerUnavailable[side][r] == 1 || g.LineupSpotCode[side][r] != 0 || g.GamePitchCount[side][r] != 0)
+    return false;
+  if (GameGamesPlayed(rec) != 0 || rec.PlayerRecordNumber < 1) return false;
+  return PlaceHeld(g, side, r) == 0 && PositionHeld(g, side, r) == 0;
+}
+
+bool AnyoneFreshToComeIn(Program& p, int side) {
+  for (int r = 1; r <= kRosterPlaces; ++r)
+    if (FreshToComeIn(p, side, r)) return true;
+  return false;
+}
+
+int ChooseFallback(Program& p, const BuildFrame& f, int e) {
   int best = 0;
   double bestScore = 0;
   for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!TeamPlayer(p, side, r)) continue;
-    const PlayerRecord& rec = SidePlayer(p, side, r);
-    if (w.PlayerUnavailable[side][r] == 1 || g.LineupSpotCode[side][r] != 0 || g.GamePitchCount[side][r] != 0) continue;
-    if (GameGamesPlayed(rec) != 0 || rec.PlayerRecordNumber < 1) continue;
-    if (PlaceHeld(g, side, r) != 0 || PositionHeld(g, side, r) != 0) continue;
+    if (!FreshToComeIn(p, f.side, r)) continue;
     double score = ScoreFallback(p, f, r, e);
     if (score >= bestScore) {
       bestScore = score;

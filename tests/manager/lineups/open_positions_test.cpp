@@ -28,6 +28,13 @@ void FieldVisitors(Program& p) {
   p.session.GameUnderway = "Y";
 }
 
+// A game set up for play with the visitors fielded as above.
+GameState& VisitorsInTheField(Program& p) {
+  SetUpGame(p);
+  FieldVisitors(p);
+  return *p.game;
+}
+
 // A bench player pinch-hit in `place` for the fielder at `pos`, who left the game.
 int PinchHitFor(Program& p, int place, int pos, int bench) {
   GameState& g = *p.game;
@@ -123,6 +130,46 @@ TEST(FillOpenFieldingPositions, LateDefenceReplacementCandidateIsNotPlaced) {
   FillOpenFieldingPositions(p, 1);
   EXPECT_EQ(g.PlayerAtPosition[1][6], 0);
   EXPECT_EQ(g.BattingOrder[1][5], 0);
+}
+
+// The right fielder (place 8) went to the mound after a pinch hitter with no rating
+// anywhere batted for the pitcher (place 9): right field is open. With somebody left
+// to come in the pinch hitter's place is emptied for him; with nobody left the pinch
+// hitter stays and plays right field, or the side would have no batter there.
+TEST(FillOpenFieldingPositions, WithNobodyLeftToComeInThePinchHitterStaysInTheField) {
+  for (const bool oneLeft : {true, false}) {
+    SCOPED_TRACE(oneLeft ? "one player left" : "nobody left");
+    test::TestProgram t;
+    Program& p = t.p();
+    GameState& g = VisitorsInTheField(p);
+    g.Inning = 8;
+    const int ph = PinchHitFor(p, 9, 1, test::kFirstBenchPlace);
+    test::Player(p, 1, ph).FieldingRange.fill(0);
+    test::Player(p, 1, ph).FieldingByPosition.fill({});
+    test::Player(p, 1, ph).DepthChartChoice.fill(0);
+    const int rightFielder = g.BattingOrder[1][8];
+    g.PlayerAtPosition[1][9] = 0;
+    g.PlayerAtPosition[1][1] = rightFielder;
+    g.BattingOrderPosition[1][8] = 1;
+    // Everybody else has played today: the relievers pitched, the bench batted.
+    const int fresh = test::kFirstBenchPlace + 1;
+    for (int r = 1; r <= kRosterPlaces; ++r) {
+      const bool inLineup = std::find(g.BattingOrder[1].begin() + 1, g.BattingOrder[1].begin() + 10, r) !=
+                            g.BattingOrder[1].begin() + 10;
+      if (inLineup || (oneLeft && r == fresh) || g.LineupSpotCode[1][r] != 0) continue;
+      if (r < test::kFirstStarterPlace) g.LineupSpotCode[1][r] = 1;
+      else g.GamePitchCount[1][r] = 20;
+    }
+    FillOpenFieldingPositions(p, 1);
+    if (oneLeft) {
+      EXPECT_EQ(g.BattingOrder[1][9], 0);
+      EXPECT_EQ(g.PlayerAtPosition[1][9], 0);
+    } else {
+      EXPECT_EQ(g.BattingOrder[1][9], ph);
+      EXPECT_EQ(g.BattingOrderPosition[1][9], 9);
+      EXPECT_EQ(g.PlayerAtPosition[1][9], ph);
+    }
+  }
 }
 
 TEST(FillOpenFieldingPositions, NothingUnplacedChangesNothing) {
