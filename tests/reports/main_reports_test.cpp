@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,46 @@ TEST_F(MainReportsTest, TopPlayerSalariesSplitPitchersFromBattersAndMarkFreeAgen
   EXPECT_EQ(lines[3], first + cell(1, name(14), 26, "T1 ", "7,000,000"));
   EXPECT_EQ(lines[4], cell(2, name(1), 46, "T1 ", "3,000,000") + " ");
   EXPECT_EQ(lines[5], Blanks(61));
+}
+
+// Under the computed-value rule every player is valued by his record number: the
+// amounts listed for a club's players add up to the payroll the team report finds by
+// loading the club, and nobody is listed at a value he does not have.
+TEST_F(MainReportsTest, TopPlayerSalariesUnderTheValueRuleAddUpToTheTeamPayrolls) {
+  test::WriteFixtureLeagueOf(p, {1, 2});
+  p.rules->LeagueRules.SalaryValueRule = 0;
+  const auto lines = Run(LeagueReport::TopPlayerSalaries);
+  ASSERT_EQ(lines.size(), 53u);
+  auto money = [](std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ',' || c == ' '; }), s.end());
+    return s.empty() ? 0LL : std::stoll(s);
+  };
+  std::map<std::string, long long> byTeam;
+  int listed = 0;
+  for (std::size_t i = 3; i < lines.size(); ++i) {
+    std::string line = lines[i];
+    line.resize(101, ' ');
+    const std::string batter = line.substr(0, 61), pitcher = line.substr(61);
+    if (batter.find_first_not_of(' ') != std::string::npos) {
+      byTeam[batter.substr(45, 3)] += money(batter.substr(48, 12));
+      ++listed;
+    }
+    if (pitcher.find_first_not_of(' ') != std::string::npos) {
+      byTeam[pitcher.substr(25, 3)] += money(pitcher.substr(28, 12));
+      ++listed;
+    }
+  }
+  ASSERT_GT(listed, 10);
+  // Fewer than fifty of each kind, so every valued player is on the list.
+  EXPECT_EQ(lines[52].find_first_not_of(' '), std::string::npos);
+  const auto payrolls = Run(LeagueReport::TeamSalaries, RankingOptions{false, true});
+  std::map<std::string, long long> payroll;
+  for (const std::string& line : payrolls)
+    if (line.rfind("Town", 0) == 0) payroll["T" + line.substr(4, 1) + " "] = money(line.substr(16));
+  ASSERT_EQ(payroll.size(), 2u);
+  EXPECT_GT(payroll["T1 "], 0);
+  EXPECT_EQ(byTeam["T1 "], payroll["T1 "]);
+  EXPECT_EQ(byTeam["T2 "], payroll["T2 "]);
 }
 
 // ---- Manager of the year ----

@@ -93,7 +93,7 @@ bool ExcludedForPace(Program& p, int side, int r) {
   return ReplayAtBats(rec) > 1.01 * allowed && !PlayoffGame(p);
 }
 
-// Step A.4: a saved lineup keeps one player per position and nobody half in it.
+// A saved lineup keeps one player per position and nobody half in it.
 // Whether it still gives a spot to some player of the team not marked unavailable
 // (1): the only players the application goes on to look at.
 bool RepairSavedLineup(Program& p, int side, int n) {

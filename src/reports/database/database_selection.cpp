@@ -85,7 +85,7 @@ bool ReportTestSkips(const SelectionPlan& s, const PlayerRecord& x) {
   return false;
 }
 
-// Step 21: the pitching minimum as the list shows it.
+// The pitching minimum as the list shows it.
 bool PitchingListSkips(const Program& p, const SelectionPlan& s, const PlayerRecord& x) {
   const int k = s.pitchingMinimum;
   if (k <= 0 || s.playoffPitching) return false;
@@ -155,7 +155,7 @@ std::string PlayerAbbreviation(const Program& p, const PlayerRecord& x) {
   return {};
 }
 
-// Steps 10 to 17: the filters of the window's boxes and lists.
+// The filters of the window's boxes and lists.
 bool FilterSkips(const Program& p, const SelectionPlan& s, PlayerRecord& x) {
   if (s.firstYear != 0 && s.firstYear > x.StatYear) return true;
   if (s.lastYear != 0 && s.lastYear < x.StatYear) return true;

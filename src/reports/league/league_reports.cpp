@@ -494,10 +494,12 @@ void TopPlayerSalariesReport(Program& p, ReportWriter& out, std::int64_t extraCo
     if (team == 0 || (team >= 81 && team <= 200 && team != 99)) continue;
     double salary = 0;
     if (valueRule) {
-      // Worked out in the spare place 0 of slot 0, so no loaded team's values move.
-      w.PlayerValueTable[0][0] = 0;
-      SetSalaryValue(p, 0, 0, r);
-      salary = w.PlayerValueTable[0][0];
+      // Into the league's values by record number, outside every team slot, so no
+      // loaded team's values move; a record the valuation cannot measure keeps no
+      // other player's value.
+      if (U(k) < w.LeaguePlayerValue.size()) w.LeaguePlayerValue[U(k)] = 0;
+      SetSalaryValue(p, 0, static_cast<int>(k), r);
+      salary = U(k) < w.LeaguePlayerValue.size() ? w.LeaguePlayerValue[U(k)] : 0;
     } else if (U(k) < w.LeaguePlayerExtraTable.size()) {
       salary = w.LeaguePlayerExtraTable[U(k)].Salary;
     }

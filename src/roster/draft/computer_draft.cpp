@@ -153,7 +153,7 @@ double PitchingShareFactor(double s) {
   return 1;
 }
 
-// The needs of steps 2 to 9: what the team lacks and the role to fill.
+// What the team lacks and the role its pick should fill.
 void WorkOutNeeds(Program& p, Draws& d, int team, const TeamScan& s, bool centuryLeague, DraftSuggestion& out) {
   const DraftPickRecord& picks = p.rules->DraftLog.Picks;
   auto priority = [&](int k) { return static_cast<double>(picks.GeneralManagerPriority[static_cast<std::size_t>((k - 1) * 240 + (team - 1))]); };

@@ -504,6 +504,13 @@ bool SetAllGameTimesCommand(Program& p, char flag) {
   return true;
 }
 
+void TxtFileCommand(Program& p) {
+  p.Prompt().Message("The schedule is written as a text file by Tools > \"Export CSV Schedule\": one line a game "
+                     "(month, day, day or night, visitor, home team), separated by commas, which any text "
+                     "editor or spreadsheet opens.",
+                     "Txt File", PromptButtons::Ok, PromptIcon::Information);
+}
+
 void ScheduleGameBoxReport(Program& p, int game) {
   if (game < 1 || game > p.calendar->ScheduledGameCount) return;
   p.session.AutoPlayRunning = "N";

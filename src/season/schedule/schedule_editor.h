@@ -98,6 +98,9 @@ std::string ScheduleNameStem(const std::string& fileName);
 bool EraseScheduleCommand(Program& p);
 // "Set All Game Times" ('D' day games, 'N' night games) after its question.
 bool SetAllGameTimesCommand(Program& p, char flag);
+// Tools > "Txt File": the menu has no text writer of its own; the person is told
+// that "Export CSV Schedule" writes the schedule as a text file.
+void TxtFileCommand(Program& p);
 
 // The box-score report of a played game, written to the league folder's "VPC.txt".
 void ScheduleGameBoxReport(Program& p, int game);

@@ -212,10 +212,7 @@ void ScheduleEditorWindow::BuildToolsMenu(QMenuBar* bar) {
   add(menu, "Import .csv or .txt Schedule", [this] { Import(true); });
   add(menu, "Import Schedule Template", [this] { Import(false); });
   add(menu, "Export CSV Schedule", [this] { ExportCsv(); });
-  // The item has no action of its own: it stands disabled, as the main window's
-  // items without one do, rather than doing nothing when picked.
-  add(menu, "Txt File", [] {});
-  tools_.back()->setEnabled(false);
+  add(menu, "Txt File", [this] { TxtFileCommand(p_); });
   menu->addSeparator();
   add(menu, "Computer &Generate Schedule", [this] { GenerateSchedule(); });
 }

@@ -31,7 +31,8 @@ struct CorrectionRun {
 // The run for the player at (slot, rosterIndex) of the team `team`.
 CorrectionRun MakeCorrectionRun(Program& p, int slot, int rosterIndex, int team);
 
-// The chain's steps in their order (the entry table and step 0 come first).
+// The chain's steps in their order (the entry table and the repairs without a key
+// come first).
 void RunCorrectionChain(CorrectionRun& run);
 void ApplyPlayerRecordCorrections(CorrectionRun& run);
 void ApplyPlayerDataFixes(CorrectionRun& run);
@@ -44,16 +45,17 @@ void NormalizeImportFirstNames(CorrectionRun& run);
 bool RosterAvailability2012Applies(const CorrectionRun& run);
 void ApplyRosterAvailability2012(CorrectionRun& run);
 
-// The repairs without a key (each leaves a record that already satisfies it alone).
-void ZeroOutsOfNonPitcher(PlayerRecord& r);               // step 0
-void ShortNameOfCommonSurname(PlayerRecord& r);           // step 1
-void EstimateBatterIntentionalWalks(PlayerRecord& r);     // step 2
-void EstimatePitcherIntentionalWalks(PlayerRecord& r);    // step 3
-void FillGamesAtPitcher(PlayerRecord& r);                 // step 5
-void SplitIntentionalWalks(PlayerRecord& r);              // step 6
-void DefaultOutfieldArm(PlayerRecord& r);                 // step 7
-void MoveHomePark2003(PlayerRecord& r, const ParkCorrections& parks);  // step 8
-void RescaleSplitBattingLines(PlayerRecord& r);           // step 9
+// The repairs without a key, in the order the chain runs them (each leaves a record
+// that already satisfies it alone).
+void ZeroOutsOfNonPitcher(PlayerRecord& r);
+void ShortNameOfCommonSurname(PlayerRecord& r);
+void EstimateBatterIntentionalWalks(PlayerRecord& r);
+void EstimatePitcherIntentionalWalks(PlayerRecord& r);
+void FillGamesAtPitcher(PlayerRecord& r);
+void SplitIntentionalWalks(PlayerRecord& r);
+void DefaultOutfieldArm(PlayerRecord& r);
+void MoveHomePark2003(PlayerRecord& r, const ParkCorrections& parks);
+void RescaleSplitBattingLines(PlayerRecord& r);
 // The general rule among the player-record rows: a short name "Noname" (exactly so)
 // becomes the player's last name.
 void ShortNameForNoname(PlayerRecord& r);

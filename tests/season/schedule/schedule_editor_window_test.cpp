@@ -177,8 +177,11 @@ TEST_F(ScheduleEditorWindowTest, CalendarTickerToolsAndSaving) {
   const Bytes report = ReadWholeFile(t.league() / "VPC.txt");
   EXPECT_EQ(std::string(report.begin(), report.end()).rfind("League Schedule", 0), 0u);
 
+  // The item without a writer of its own says which one writes the schedule as text.
   ASSERT_TRUE(w.Tool("Txt File"));
-  EXPECT_FALSE(w.Tool("Txt File")->isEnabled()) << "an item without an action is not offered";
+  ASSERT_TRUE(w.Tool("Txt File")->isEnabled());
+  t.prompts().ExpectMessage("The schedule is written as a text file by Tools > \"Export CSV Schedule\"");
+  w.Tool("Txt File")->trigger();
   ASSERT_TRUE(w.Tool("Set All Managers Human"));
   w.Tool("Set All Managers Human")->trigger();
   for (int g = 1; g <= 3; ++g) EXPECT_EQ(p.calendar->ScheduleTable[static_cast<std::size_t>(g)].SideManagerKinds[1], 'H');

@@ -161,7 +161,7 @@ TEST_F(PlayerValue, HittersAreValuedByTheRunsTheyMakeAndTheirPosition) {
 }
 
 // A right fielder who also pitched 50 innings adds 0.85 of his pitching (the
-// pitcher's steps 1 to 7 with the 1.2 sample factor: W = 5.15^2 / 5.11236): V =
+// pitcher's value with the 1.2 sample factor: W = 5.15^2 / 5.11236): V =
 // (6.48265 + 0.85 x 5.18793) x 0.95 = 10.34778, past 9.155 the rating turns to
 // 80 + (10.34778 - 9.155) x 3 = 83.58.
 TEST_F(PlayerValue, ATwoWayPlayerAddsMostOfHisPitching) {

@@ -140,11 +140,11 @@ struct CareerSliceSources {
 // first name of two initials with a blank between them joined ("J. D." -> "J.D.").
 void CleanPersonRow(SlicePerson& person);
 
-// Step 2 for one catalog record: its name corrections applied; true when it changed.
+// One catalog record's name corrections applied; true when it changed.
 bool CorrectCatalogNames(const CareerSliceSpecialCases& special, PlayerRecord& record);
 // What the builder keeps of a catalog record.
 SliceCatalogEntry CatalogEntryOf(const PlayerRecord& record);
-// Step 3 alone: each newest-season record matched to a person (or a person added for
+// The newest season alone: each of its records matched to a person (or a person added for
 // him) and his season appended to the batting and pitching rows.
 void AddNewestSeason(CareerSliceInputs& in, std::vector<PlayerRecord>& newest);
 // The indexes over the rows and the catalog as they stand.
@@ -201,7 +201,7 @@ double PitcherParkFactor(char throws, int leftByte, int rightByte);
 // The value of one season (0 when it has no at-bats and no outs).
 double SeasonValueOf(const SeasonLine& s, int year, bool twoWayExcluded);
 
-// Steps 1-9 of one person: the people name correction applied to his row, his
+// One person's career: the people name correction applied to his row, his
 // seasons, career totals and values. Reads the era table and the park catalogue of
 // `p`.
 void BuildCareerSeasons(Program& p, CareerSliceInputs& in, std::size_t person, CareerSeasons& out);
@@ -241,7 +241,7 @@ struct SliceChoice {
 double SliceTarget(const CareerSeasons& c, int bestYear);
 // The role filter of mixed pitchers: the values of seasons out of his role set to 0.
 void ApplyPitcherRoleFilter(CareerSeasons& c);
-// Steps 1-9: the seasons chosen and weighted, the averages written into `slice`
+// The slice of one person: the seasons chosen and weighted, the averages written into `slice`
 // (names and hands from the person), its year and league.
 void ChooseAndAverageSeasons(Program& p, const CareerSliceInputs& in, std::size_t person, CareerSeasons& c,
                              SliceChoice& choice, PlayerRecord& slice, SliceLimits& limits);

@@ -89,7 +89,7 @@ void NoteSaturated(SeasonInMemory& s, const std::string& file, std::size_t rowNu
                           ": kept at the field's limit");
 }
 
-// Steps 7 to 10 of the build: the statistics rows found or created by key, the
+// The season built from the rows: the statistics rows found or created by key, the
 // pitching line's at-bats, doubles and triples from its splits, then fielding and
 // the biographies.
 SeasonInMemory BuildSeason(const std::array<SisFileRows, kSisFileCount>& files, int year) {

@@ -88,7 +88,8 @@ struct PitcherRuns {
   double cap = 100;
 };
 
-// The pitcher's runs kept off, as a multiple of a win: the value of steps 1 to 7.
+// The pitcher's runs kept off, as a multiple of a win: his whole value before the
+// money is worked out.
 PitcherRuns PitcherValue(const PlayerRecord& r, const Scales& s) {
   const StatLine& l1 = RealLine(r.SplitPitchingLines, 1);
   const StatLine& l2 = RealLine(r.SplitPitchingLines, 2);
