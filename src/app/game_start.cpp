@@ -6,6 +6,8 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "game/resume_game.h"
+#include "game/screen/replay_list.h"
+#include "records/game/posting_records.h"
 #include "platform/bytes/bytes.h"
 #include "platform/numbers/numbers.h"
 #include "platform/files/paths.h"
@@ -44,9 +46,12 @@ void ClearBaseCoach(Program& p) {
   p.game->BaseCoachShown = 0;
 }
 
+// The film pages the saved game has kept so far, so that the film goes on from them
+// and the play-by-play list shows them.
 void ReadFilmPages(Program& p, int pages) {
   GameState& g = *p.game;
-  g.FilmPage.assign(static_cast<std::size_t>(pages) + 1, std::string());
+  auto& kept = g.driver.FilmPages;
+  kept.assign(static_cast<std::size_t>(pages), FilmPageText{});
   std::string name = GameFilmFileName(p);
   // The name is made of the teams' cities; one that would leave the league folder is
   // not read, and a game without a film file keeps empty pages.
@@ -56,7 +61,10 @@ void ReadFilmPages(Program& p, int pages) {
   for (int n = 1; n <= pages; ++n) {
     Bytes page(kFilmPageLength, 0);
     ReadRecord(file, n, kFilmPageLength, page, ShortRecord::Clear);
-    g.FilmPage[static_cast<std::size_t>(n)] = std::string(page.begin(), page.end());
+    const FilmPageRecord record = DecodeFilmPage(page);
+    FilmPageText& text = kept[static_cast<std::size_t>(n - 1)];
+    text.Title = TrimRight(record.FilmPageTitle);
+    for (std::size_t i = 0; i < text.Lines.size(); ++i) text.Lines[i] = TrimRight(record.FilmPageLines[i]);
   }
 }
 
@@ -189,6 +197,7 @@ void ApplyResumeExtras(Program& p, const SavedGameResumeExtras& e) {
   }
   g.FilmPageNumber = e.FilmPageCount;
   if (g.FilmPageNumber > 0) ReadFilmPages(p, g.FilmPageNumber);
+  RefillPlayByPlayListFromFilm(p);
   p.session.ResumedGameFlag = 1;
 }
 

@@ -28,6 +28,8 @@
 #include "engine/session/ports/game_view_port.h"
 #include "game/animation/replay_dressing.h"
 #include "game/animation/replay_store.h"
+#include "game/presentation/replay_list_widget.h"
+#include "game/screen/replay_list.h"
 #include "game/cards/after_play_markers.h"
 #include "league/internet/chat.h"
 #include "league/internet/internet_ui_qt.h"
@@ -240,6 +242,21 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
     if (onItemHover) onItemHover(id);
   };
   BuildControls();
+  // The list of the game's lines over the play-by-play area: the "R" button and key,
+  // and the Options item "Replay".
+  replayList_ = new ReplayListWidgets(model_, canvas_);
+  replayList_->hidden = [this] {
+    ShowModel();
+    setFocus();
+  };
+  replayFrame = [this] {
+    DisplayReplayFrame(model_, ReplayFrameCaller::Button);
+    ShowModel();
+  };
+  menuWindows["replay"] = [this](int) {
+    DisplayReplayFrame(model_, ReplayFrameCaller::Menu);
+    ShowModel();
+  };
   // "Visitor Bullpen" and "Home Bullpen": the quick bullpen a click on the pitcher opens.
   menuWindows["bullpen"] = [this](int side) {
     ScreenClick click;
@@ -672,6 +689,7 @@ void GameWindow::ShowModel() {
     control->setToolTip(Caption(item->tip));
     control->setEnabled(item->enabled && !pending_);
   }
+  if (replayList_ != nullptr) replayList_->Show();
   if (!model_.windowCaption.empty()) setWindowTitle(Caption(model_.windowCaption));
   canvas_->update();
   FollowDualMonitor();

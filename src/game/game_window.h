@@ -39,6 +39,7 @@ struct Program;
 class MediaPort;
 class FieldCanvasWidget;
 class ForcedDetailsPanel;
+class ReplayListWidgets;
 class GameWindowView;
 class ZTDualMonitor;
 class PlayCallController;
@@ -189,7 +190,8 @@ class GameWindow : public QMainWindow {
   // of the game screen; each is set by whoever provides that window, and one not
   // set does nothing. The roster screen of a side (the short-rest refusal, modal);
   // the next infield alignment (key I); the bullpen side last set sits down (key S);
-  // the play-by-play of the game (key R, the "R" button); the video replay of the
+  // the list of the game's lines (key R, the "R" button; the window's own replay
+  // list unless replaced); the video replay of the
   // last play (key V, the "V" button). The keys P and B, and the "B" button, are the
   // "Score Sheet" and "Box Score" menu items.
   std::function<void(int side)> openRoster;
@@ -291,6 +293,7 @@ class GameWindow : public QMainWindow {
   int dualRefreshesSeen_ = 0;
   GameWindowView* view_ = nullptr;  // owned by the Program while the window lives
   FieldCanvasWidget* canvas_ = nullptr;
+  ReplayListWidgets* replayList_ = nullptr;
   MenuModel menus_;
   std::map<ItemId, QAbstractButton*> controls_;
   bool pending_ = false;

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/game_film.h"
+#include "game/screen/replay_list.h"
+#include "platform/bytes/bytes.h"
 #include "game/resume_game.h"
+#include "records/game/posting_records.h"
 #include "platform/files/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -16,6 +21,7 @@
 #include "store/settings/text_tables.h"
 #include "store/team_load_fixture.h"
 #include "program/working_set.h"
+#include "support/fixture_league.h"
 #include "support/full_disk.h"
 #include "support/test_program.h"
 #include "app/remembered_league.h"
@@ -203,7 +209,7 @@ TEST_F(ResumeExtrasTest, ARunnerBlockAndManagersAreRestoredAndNoStartIsCreditedA
   EXPECT_EQ(Line(1, 5, kGameKind, 1).GamesStartedAtPosition, 0);
   EXPECT_EQ(s().ResumedGameFlag, 1);
   EXPECT_EQ(g().FilmPageNumber, 0);
-  EXPECT_TRUE(g().FilmPage.empty());  // no film pages: no film file read
+  EXPECT_TRUE(g().driver.FilmPages.empty());  // no film pages: no film file read
 }
 
 TEST_F(ResumeExtrasTest, WithoutMarkersNothingIsRestoredAndMixedManagersStay) {
@@ -222,17 +228,29 @@ TEST_F(ResumeExtrasTest, TheFilmIsReadBackFromTheWritersFileName) {
   g().ScheduleMonth = 6;
   g().ScheduleDay = 5;
   EXPECT_EQ(GameFilmFileName(t.p()), "0605 Jun 5 Springfield at Shelbyville.flm");
-  Bytes film(3 * 2000, 0);
-  for (int page = 0; page < 3; ++page) film[static_cast<std::size_t>(page) * 2000] = static_cast<std::uint8_t>('A' + page);
+  Bytes film;
+  for (int page = 0; page < 3; ++page) {
+    FilmPageRecord r;
+    r.FilmPageTitle = std::string("Page ") + static_cast<char>('A' + page);
+    r.FilmPageLines[0] = std::string("Line one of ") + static_cast<char>('A' + page);
+    r.FilmPageLines[1] = "-";
+    r.FilmPageCount = 3;
+    const Bytes b = EncodeFilmPage(r);
+    film.insert(film.end(), b.begin(), b.end());
+  }
   WriteWholeFile(t.p().LeagueFile("0605 Jun 5 Springfield at Shelbyville.flm"), film);
   SavedGameResumeExtras e;
   e.FilmPageCount = 2;
   ApplyResumeExtras(t.p(), e);
   EXPECT_EQ(g().FilmPageNumber, 2);
-  ASSERT_EQ(g().FilmPage.size(), 3u);
-  EXPECT_EQ(g().FilmPage[1].substr(0, 1), "A");
-  EXPECT_EQ(g().FilmPage[2].substr(0, 1), "B");
-  EXPECT_EQ(g().FilmPage[2].size(), 2000u);
+  // The film goes on from the pages kept: the writer finds them where the game left them.
+  const auto& pages = g().driver.FilmPages;
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].Title, "Page A");
+  EXPECT_EQ(pages[1].Title, "Page B");
+  EXPECT_EQ(pages[1].Lines[0], "Line one of B");
+  EXPECT_EQ(pages[1].Lines[1], "-");
+  EXPECT_EQ(pages[1].Lines[2], "");
 }
 
 TEST_F(ResumeExtrasTest, ACityThatWouldLeaveTheLeagueFolderReadsNoFilm) {
@@ -243,8 +261,8 @@ TEST_F(ResumeExtrasTest, ACityThatWouldLeaveTheLeagueFolderReadsNoFilm) {
   e.FilmPageCount = 1;
   ApplyResumeExtras(t.p(), e);
   EXPECT_EQ(g().FilmPageNumber, 1);
-  ASSERT_EQ(g().FilmPage.size(), 2u);
-  EXPECT_TRUE(g().FilmPage[1].empty());
+  ASSERT_EQ(g().driver.FilmPages.size(), 1u);
+  EXPECT_TRUE(g().driver.FilmPages[0].Title.empty());
 }
 
 
@@ -275,6 +293,42 @@ TEST_F(GameStartTest, OpeningTheScheduleReleasesGamesACrashLeftMarked) {
   const Bytes saved = ReadWholeFile(t.p().LeagueFile(t.p().calendar->ScheduleFileName));
   ASSERT_GE(saved.size(), kScheduleRecordLength);
   EXPECT_EQ(DecodeScheduleGame(Bytes(saved.begin(), saved.begin() + kScheduleRecordLength)).ScheduledGameStatus, 'U');
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// A game's film as a resume reads it back gives the pages the game kept, line for
+// line, and the same list of plays as the game played here.
+TEST_F(ResumeExtrasTest, AResumedGamesFilmAndPlayListEqualThoseOfTheGamePlayedHere) {
+  test::LoadFixtureTeams(t.p());
+  t.p().rules->LeagueRules.SaveComputerGameFilms = 1;
+  StartHeadlessGame(t.p());
+  HeadlessGameResult r;
+  while (g().Inning < 5 && PlayHeadlessPlay(t.p(), r)) {
+  }
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  const int pages = g().FilmPageNumber;
+  ASSERT_GT(pages, 10);
+  WriteGameFilm(t.p());
+  const std::vector<FilmPageText> played(g().driver.FilmPages.begin(), g().driver.FilmPages.begin() + pages);
+  const std::vector<std::string> playedList = PlayByPlayListFromFilm(g());
+  g().driver.FilmPages.clear();
+  g().FilmPageNumber = 0;
+  SavedGameResumeExtras e;
+  e.FilmPageCount = static_cast<std::int16_t>(pages);
+  ApplyResumeExtras(t.p(), e);
+  ASSERT_EQ(g().FilmPageNumber, pages);
+  ASSERT_EQ(g().driver.FilmPages.size(), played.size());
+  for (std::size_t n = 0; n < played.size(); ++n) {
+    EXPECT_EQ(g().driver.FilmPages[n].Title, TrimRight(played[n].Title)) << "page " << n + 1;
+    for (std::size_t i = 0; i < played[n].Lines.size(); ++i)
+      EXPECT_EQ(g().driver.FilmPages[n].Lines[i], TrimRight(played[n].Lines[i])) << "page " << n + 1 << " line " << i + 1;
+  }
+  EXPECT_EQ(PlayByPlayListFromFilm(g()), playedList);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,8 @@
 #include <QTimer>
 #include "game/game_preferences.h"
 #include "game/play_presentation.h"
+#include "platform/bytes/bytes.h"
+#include "game/screen/replay_list.h"
 #include "platform/desktop/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -553,6 +557,100 @@ TEST_F(GameWindowPlayTest, GameDoneClearsTheFieldGoesForAnOpponentsMessageAndSil
   for (int n = 0; n <= 2; ++n) EXPECT_EQ(sources[static_cast<std::size_t>(n)], "") << n;
   EXPECT_FALSE(window.CrowdTimer()->isActive());
   EXPECT_EQ(p.session.GameInProgress, "N");
+}
+
+}  // namespace
+}  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// What a list line says, as the film keeps it: trimmed and cut to its 55 characters.
+std::string Told(const std::string& line) { return Trim(line).substr(0, 55); }
+
+// The window laid out at a desktop size, with `plays` more plays called "1" and shown.
+void PlayOn(Program& p, GameWindow& window, int plays) {
+  GameState& g = *p.game;
+  p.settings->record.Set(setting::PlayByPlaySpeed, 0);
+  window.resize(1200, 860);
+  window.show();
+  window.ArrangeScreen();
+  for (int n = 1; n <= 8; ++n) window.Model().Item("Command2", n, ItemKind::Control).rect = {12000, 600 * n, 1800, 450};
+  RefreshPlayBox(p);
+  window.ShowModel();
+  const int start = g.PlayLogCount;
+  for (int calls = 0; g.PlayLogCount < start + plays && calls < 400; ++calls) {
+    if (!window.PlayPending()) window.CallNumber(1);
+    ProcessEvents();
+    window.FinishScript();
+  }
+  ASSERT_GE(g.PlayLogCount, start + plays);
+}
+
+TEST_F(GameWindowPlayTest, TheOptionsItemAndTheButtonShowTheGamesLinesAndHidePutsThemAway) {
+  GameWindow window(p);
+  PlayOn(p, window, 6);
+  auto* list = window.findChild<QListWidget*>("PBPlist");
+  auto* hide = window.findChild<QPushButton*>("ReplayHideCommand");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(hide, nullptr);
+  EXPECT_FALSE(list->isVisible());
+
+  // Options > "Replay": the list holds every line the screen told, the last selected.
+  QAction* item = window.findChild<QAction*>("VIEWREPLAY");
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_TRUE(hide->isVisible());
+  const std::vector<std::string>& lines = window.Model().playByPlayList;
+  ASSERT_EQ(static_cast<std::size_t>(list->count()), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(list->item(static_cast<int>(i))->text().toStdString(), lines[i]) << i;
+  EXPECT_EQ(list->currentRow(), list->count() - 1);
+  // The plays as the film kept them are all in it, in their order, each after its
+  // separator: what a resumed game's list is refilled with.
+  const std::vector<std::string> film = PlayByPlayListFromFilm(g);
+  ASSERT_GE(g.FilmPageNumber, 3);
+  ASSERT_EQ(std::count(film.begin(), film.end(), std::string(kReplayListSeparator)), g.FilmPageNumber);
+  std::size_t at = 0;
+  for (const std::string& line : film) {
+    if (line == kReplayListSeparator) continue;
+    while (at < lines.size() && Told(lines[at]) != Told(line)) ++at;
+    ASSERT_LT(at, lines.size()) << "not told on the screen: " << line;
+    ++at;
+  }
+  // The list lies inside the play-by-play area and does not cover "Hide".
+  const QRect shown = list->geometry();
+  EXPECT_LE(shown.bottom(), hide->geometry().top());
+  EXPECT_GT(shown.height(), 3 * list->sizeHintForRow(0));
+
+  // "Hide" takes it away; the "R" button brings it back, a click on a line hides it.
+  hide->click();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_FALSE(ReplayFrameShown(window.Model()));
+  QAbstractButton* r = window.Control("ReplayCommand");
+  ASSERT_NE(r, nullptr);
+  r->click();
+  ASSERT_TRUE(list->isVisible());
+  // The button's list is 80 twips narrower than the area, the menu's 120.
+  EXPECT_GT(list->width(), shown.width());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  EXPECT_FALSE(list->isVisible());
+}
+
+// The list goes on with the game while it is up.
+TEST_F(GameWindowPlayTest, APlayShownWhileTheListIsUpIsAddedToIt) {
+  GameWindow window(p);
+  PlayOn(p, window, 2);
+  window.findChild<QAction*>("VIEWREPLAY")->trigger();
+  auto* list = window.findChild<QListWidget*>("PBPlist");
+  const int before = list->count();
+  PlayOn(p, window, 2);
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_GT(list->count(), before);
+  EXPECT_EQ(static_cast<std::size_t>(list->count()), window.Model().playByPlayList.size());
+  EXPECT_EQ(list->item(list->count() - 1)->text().toStdString(), window.Model().playByPlayList.back());
 }
 
 }  // namespace

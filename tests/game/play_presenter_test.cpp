@@ -402,6 +402,15 @@ class PlayBoxTest : public PresenterTest {
     f.p.session.GameOver = "N";
     g.RegulationInnings = 9;
   }
+  // The top of the first, the lead-off man up, nothing happened yet.
+  void AtFirstPitch() {
+    g.Inning = 1;
+    g.BattingSide = 1;
+    g.Outs = g.Balls = g.Strikes = 0;
+    g.RunsBySide[1] = 0;
+    g.CurrentBattingPlace[1] = 1;
+    g.PlayoffGameFlag = "N";
+  }
 };
 
 TEST_F(PlayBoxTest, AZoomToTheFifthStopsAtTheSixthOrAtTheFirstRunnerWhenAsked) {
@@ -590,12 +599,7 @@ TEST_F(PlayBoxTest, TheFirstPitchSaveIsNamedByTheDayAndTheTeams) {
 }
 
 TEST_F(PlayBoxTest, TheFirstPitchShowsThePregameIntroductionAndSpeaksItOnce) {
-  g.Inning = 1;
-  g.BattingSide = 1;
-  g.Outs = g.Balls = g.Strikes = 0;
-  g.RunsBySide[1] = 0;
-  g.CurrentBattingPlace[1] = 1;
-  g.PlayoffGameFlag = "N";
+  AtFirstPitch();
   f.p.session.GameInProgress = "Y";
   g.SideManagerKind[2] = "H";  // a person pitches: the call stops at the defence
   Prefs().Set(setting::NarratorOn, 1);
@@ -617,6 +621,57 @@ TEST_F(PlayBoxTest, TheFirstPitchShowsThePregameIntroductionAndSpeaksItOnce) {
   // A second refresh before the pitch builds the frame again but says nothing more.
   RefreshPlayBoxStep(f.p);
   EXPECT_EQ(voice->said.size(), 1u);
+}
+
+// Before the first pitch of a shown game with a person managing: the frame the set-up
+// put up is filled and shown with its button whichever side the person calls for,
+// the defence's call to the lead-off man fills it outside the playoffs even when the
+// set-up left it down, and the person's first call at bat does not when it is down.
+TEST_F(PlayBoxTest, ThePregameFrameShowsWithItsButtonWhicheverSideThePersonCallsFor) {
+  f.p.session.GameInProgress = "Y";
+  Prefs().Set(setting::NarratorOn, 0);
+  Prefs().Set(setting::NarratePregame, 0);
+  struct Case {
+    const char* note;
+    const char* visitors;
+    const char* home;
+    bool frameUp;      // as the set-up leaves it
+    const char* call;  // whose call the refresh stops at
+    bool shown;
+  };
+  const Case cases[] = {
+      {"the person bats first, the frame up", "H", "C", true, "OFFENSE", true},
+      {"the person bats first, the frame down", "H", "C", false, "OFFENSE", false},
+      {"the person pitches first, the frame down", "C", "H", false, "DEFENSE", true},
+      {"both sides people, the frame up", "H", "H", true, "DEFENSE", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    AtFirstPitch();
+    g.FieldingSide = 2;
+    g.SideManagerKind[1] = c.visitors;
+    g.SideManagerKind[2] = c.home;
+    g.driver.PlayCallSide = "DEFENSE";
+    GameScreenModel& m = view->model;
+    // The screen as a new game leaves it: the frame empty, its button not placed.
+    m.SetCaption(m.Item("PregameText", 0, ItemKind::Text), "");
+    m.Item("PregameCommand", 0, ItemKind::Control).visible = false;
+    m.Item("PregameFrame", 0, ItemKind::Shape).visible = c.frameUp;
+    RefreshPlayBoxStep(f.p);
+    EXPECT_EQ(g.driver.PlayCallSide, c.call);
+    const DisplayItem* frame = m.Find("PregameFrame");
+    const DisplayItem* command = m.Find("PregameCommand");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(frame->visible, c.shown);
+    EXPECT_EQ(m.Find("PregameText")->caption.empty(), !c.shown);
+    EXPECT_EQ(m.Shown(*command), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(command->caption, "Play Ball!");
+      EXPECT_GT(m.AbsoluteRect(*command).width, 0);
+      EXPECT_EQ(m.Find("PregameText")->caption.rfind("Welcome to ", 0), 0u);
+    }
+  }
 }
 
 }  // namespace

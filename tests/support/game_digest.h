@@ -55,7 +55,6 @@ inline void AddPlay(Digest& d, const bb::Program& p) {
   d.Add("summary", g.ScoringSummaryText);
   d.Add("errors", g.ErrorNotation);
   d.Add("film", static_cast<long long>(g.FilmPageNumber));
-  for (const std::string& s : g.FilmPage) d.Add("filmline", s);
 }
 
 inline void AddGame(Digest& d, const bb::GameState& g) {

@@ -533,7 +533,6 @@ void InitGameSession(Program& p) {
   g.sound = GameSoundState{};
   if (g.PlayLogRestoreFlag != 1) {
     g.PlayLogTable.clear();
-    g.FilmPage.clear();
     g.FilmPageNumber = 0;
     g.PlayLogCount = 0;
   }

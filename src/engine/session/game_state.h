@@ -658,7 +658,6 @@ struct GameCore {
   std::vector<PlayLogEntry> PlayLogTable;  // entry n at index n (entry 0 unused)
   int PlayLogCount = 0;
   int FilmPageNumber = 0;
-  std::vector<std::string> FilmPage;
   int TickerClock = 0;
   int TickerCount = 0;
   int TickerRunsAtLastWrite = 0;

@@ -138,9 +138,13 @@ UndoOutcome DeleteLastPlay(Program& p, GameControlState& c, bool locked) {
   s.LastPlayDeleted = "Y";
   if (read) {
     // The film keeps the deleted play on a page of its own.
-    if (g.FilmPageNumber < 300) ++g.FilmPageNumber;
-    g.FilmPage.assign(1, situation.substr(0, 55));
-    for (int n = 1; n <= 30; ++n) g.FilmPage.push_back(deletedPlay[U(n)]);
+    if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
+    auto& pages = g.driver.FilmPages;
+    if (static_cast<int>(pages.size()) < g.FilmPageNumber) pages.resize(static_cast<std::size_t>(g.FilmPageNumber));
+    FilmPageText& page = pages[static_cast<std::size_t>(g.FilmPageNumber - 1)];
+    page.Title = situation.substr(0, 55);
+    for (int n = 1; n <= 30; ++n) page.Lines[static_cast<std::size_t>(n - 1)] = deletedPlay[U(n)];
+    for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
     // The play log shows what was taken back.
     PlayLogEntry note = g.PlayLogCount > 0 ? CurrentPlayLogEntry(g) : lastEntry;
     ++g.PlayLogCount;

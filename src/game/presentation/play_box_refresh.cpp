@@ -287,17 +287,19 @@ void AfterTheCall(Program& p) {
     g.ScoringSummaryText.clear();
   }
   HoldSeventhInningStretch(p);
-  const bool firstPitch = d.PlayCallSide == "DEFENSE" && AtFirstPitch(g) && g.CurrentBattingPlace[1] == 1;
   GameScreenModel* screen = p.View().Screen();
-  if (firstPitch && shown && screen != nullptr) {
+  if (AtFirstPitch(g) && shown && screen != nullptr) {
     PresentationState& st = g.presentation;
     const bool frameShown = screen->Item("PregameFrame", 0, ItemKind::Shape).visible;
     const bool speakPending = s.Get(setting::NarratePregame) == 1 && st.PregameSpoken == 0;
     // The introduction fills the pre-game frame; its wording draws from the screen's
-    // own generator, never the game's. Built once here, it is also what is spoken. A
-    // playoff game has it when its frame is up or it is to be spoken, so the frame
-    // never shows the last game's pitchers.
-    if (g.PlayoffGameFlag == "Y" && !frameShown && !speakPending) return;
+    // own generator, never the game's. Built once here, it is also what is spoken. It
+    // is made at the defence's call to the lead-off man of a game outside the
+    // playoffs, and at any call before the first pitch while the frame the set-up put
+    // up is showing or the introduction is still to be spoken: so a person who bats
+    // first sees it too, and a playoff frame never shows the last game's pitchers.
+    const bool defenceCall = d.PlayCallSide == "DEFENSE" && g.CurrentBattingPlace[1] == 1 && g.PlayoffGameFlag != "Y";
+    if (!defenceCall && !frameShown && !speakPending) return;
     const PregameIntro intro = BuildPregameIntro(p, *screen, nullptr);
     // The anthem is the first line's crowd cue.
     if (intro.anthemCue != 0) {

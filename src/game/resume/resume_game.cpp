@@ -13,6 +13,7 @@
 #include "game/playoff_lines.h"
 #include "game/resume/rebuild_stats.h"
 #include "game/resume/resume_ports.h"
+#include "game/screen/replay_list.h"
 #include "platform/bytes/bytes.h"
 #include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
@@ -316,6 +317,7 @@ bool ResumeSavedGame(Program& p, bool undoReload) {
   CheckOrderCycles(p);
   RestoreDerivedFigures(p);
   if (p.session.InternetHostFlag != "Y") p.session.GameUnderway = "Y";
+  RefillPlayByPlayListFromFilm(p);
   if (g.PlayoffGameFlag == "Y") RestorePlayoffGameLines(p);
   g.GameRestoreInProgress = "Y";
   p.session.GameOver = "N";

@@ -559,6 +559,9 @@ PregameIntro BuildPregameIntro(Program& p, GameScreenModel& m, const PictureSize
   DisplayItem& text = m.Item("PregameText", 0, ItemKind::Text);
   DisplayItem& command = m.Item("PregameCommand", 0, ItemKind::Control);
   command.caption = "Play Ball!";
+  // The window makes its buttons hidden until a routine places them; this one is
+  // the frame's own and shows whenever the frame does.
+  command.visible = true;
   command.rect.left = frame.rect.width / 2 - command.rect.width / 2;
   DisplayItem& image1 = m.Item("PreGamePitcherImage", 1, ItemKind::Picture);
   DisplayItem& image2 = m.Item("PreGamePitcherImage", 2, ItemKind::Picture);

@@ -26,6 +26,8 @@
 #include "game/game_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "game/start/pregame_intro.h"
+#include "game/start/start_gate.h"
+#include "manager/computer_lineups.h"
 #include "platform/media/media_port.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -65,6 +67,17 @@ class GamePreferencesWindowTest : public ::testing::Test {
     p.catalog->BallparkTable.assign(2, BallparkRecord{});
     p.catalog->BallparkTable[1].ParkName = "Harbor Field";
     p.catalog->ParkNumber = 1;
+  }
+  // A new exhibition game not yet confirmed, on a shown game window laid out for it.
+  void ShowNewGame(GameWindow& window) {
+    StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
+    p.session.GameUnderway = "N";
+    p.session.GameSetupConfirmed = "N";
+    window.SetMedia(std::make_unique<SilentMediaPort>());
+    window.resize(960, 760);
+    window.show();
+    QApplication::processEvents();
+    window.ArrangeScreen();
   }
   TestProgram tp;
   Program& p = tp.p();
@@ -311,15 +324,8 @@ TEST_F(GamePreferencesWindowTest, OkConfirmsTheGameAndItsManagers) {
 }
 
 TEST_F(GamePreferencesWindowTest, TheGateOpensThePreferencesAndThePregameFrameShowsOverTheField) {
-  StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
-  p.session.GameUnderway = "N";
-  p.session.GameSetupConfirmed = "N";
   GameWindow window(p);
-  window.SetMedia(std::make_unique<SilentMediaPort>());
-  window.resize(960, 760);
-  window.show();
-  QApplication::processEvents();
-  window.ArrangeScreen();
+  ShowNewGame(window);
   int opened = 0;
   window.showPreferences = [&] { ++opened; };
   EXPECT_EQ(window.Activate().step, GateStep::OpenPreferences);
@@ -333,10 +339,71 @@ TEST_F(GamePreferencesWindowTest, TheGateOpensThePreferencesAndThePregameFrameSh
   QAbstractButton* playBall = window.Control("PregameCommand");
   ASSERT_NE(playBall, nullptr);
   EXPECT_TRUE(m.Find("PregameFrame")->visible);
+  EXPECT_TRUE(playBall->isVisible());
   EXPECT_EQ(playBall->text(), "Play Ball!");
   window.Canvas()->Render().save(QString::fromStdString((RenderFolder() / "pregame_frame.png").string()));
   playBall->click();
   EXPECT_FALSE(m.Find("PregameFrame")->visible);
+}
+
+// A game started as a person starts it: the preferences confirmed with the people's
+// sides, their lineup set at the entry, then the game screen's first call. The
+// pre-game frame is over the field with its "Play Ball!" button whether the person
+// bats first, pitches first or manages both sides, and the button puts it away.
+TEST_F(GamePreferencesWindowTest, AGameStartedByAPersonShowsThePregameFrameWithItsButton) {
+  p.settings->record.Set(setting::NarratePregame, std::uint8_t{0});
+  // The outcome box's tip has been seen in this edition: the first call shows no message.
+  p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+  struct Case {
+    const char* note;
+    bool visitorsHuman, homeHuman;
+  };
+  for (const Case c : {Case{"the person bats first", true, false}, Case{"the person pitches first", false, true},
+                       Case{"both sides people", true, true}}) {
+    SCOPED_TRACE(c.note);
+    GameWindow window(p);
+    ShowNewGame(window);
+    p.game->QuickPlayMode = 0;
+    window.showPreferences = [&] {
+      GamePreferencesDialog dialog(p);
+      dialog.show();
+      QApplication::processEvents();
+      dialog.findChild<QGroupBox*>("MANAGERFrame(1)")->findChildren<QAbstractButton*>()[c.visitorsHuman ? 0 : 1]->setChecked(true);
+      dialog.findChild<QGroupBox*>("MANAGERFrame(2)")->findChildren<QAbstractButton*>()[c.homeHuman ? 0 : 1]->setChecked(true);
+      dialog.OkButton()->click();
+    };
+    int entries = 0;
+    // The person at the entry takes the managers' lineups; leaving it starts the game.
+    window.showLineupEntry = [&](int) {
+      ++entries;
+      SetBothComputerLineups(p);
+      p.session.GameUnderway = "Y";
+    };
+    ASSERT_EQ(window.Activate().step, GateStep::OpenPreferences);
+    ASSERT_EQ(p.session.GameSetupConfirmed, "Y");
+    EXPECT_EQ(p.game->SideManagerKind[1], c.visitorsHuman ? "H" : "C");
+    EXPECT_EQ(window.Activate().step, GateStep::OpenLineupEntry);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(window.Activate().step, GateStep::PlayCallReady);
+    QApplication::processEvents();
+    GameScreenModel& m = window.Model();
+    EXPECT_EQ(p.game->driver.PlayCallSide, c.visitorsHuman && !c.homeHuman ? "OFFENSE" : "DEFENSE");
+    EXPECT_TRUE(m.Find("PregameFrame")->visible);
+    EXPECT_EQ(m.Find("PregameText")->caption.rfind("Welcome to ", 0), 0u);
+    QAbstractButton* playBall = window.Control("PregameCommand");
+    ASSERT_NE(playBall, nullptr);
+    EXPECT_TRUE(playBall->isVisible());
+    EXPECT_EQ(playBall->text(), "Play Ball!");
+    // Inside the frame, which lies inside the window.
+    const QRect button = playBall->geometry();
+    EXPECT_TRUE(window.Canvas()->rect().contains(button)) << button.x() << "," << button.y();
+    if (c.visitorsHuman && !c.homeHuman) Save(window, "pregame_frame_person_bats_first");
+    playBall->click();
+    EXPECT_FALSE(m.Find("PregameFrame")->visible);
+    window.ShowModel();
+    EXPECT_FALSE(playBall->isVisible());
+    p.session.GameInProgress = "N";
+  }
 }
 
 }  // namespace
