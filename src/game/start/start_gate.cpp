@@ -163,12 +163,13 @@ GateResult ActivateGameScreen(Program& p, StartGateState& s, MediaPort& media) {
     s.InstantGameRunning = true;
     PlayHeadlessGame(p, 100000);
     s.InstantGameRunning = false;
+    // The plays went without display, but the game is on the screen: its end is
+    // shown and closed as a watched game's, by the play-box refresh below.
+    g.QuickPlayMode = 0;
     r.step = GateStep::PlayedToEnd;
   }
-  if (r.step != GateStep::PlayedToEnd) {
-    RefreshPlayBox(p);
-    r.step = GateStep::PlayCallReady;
-  }
+  RefreshPlayBox(p);
+  if (r.step != GateStep::PlayedToEnd) r.step = GateStep::PlayCallReady;
   SettingsRecord& prefs = p.settings->record;
   if (prefs.Get(setting::RightClickTipEdition) != session.EditionYear) {
     prefs.Set(setting::RightClickTipEdition, static_cast<std::int16_t>(session.EditionYear));

@@ -87,6 +87,9 @@ TEST_F(StartGateTest, AnInstantComputerGameEndsInOneActivationAsTheSameSeedHeadl
   GateResult r = ActivateGameScreen(p, s, media);
   EXPECT_EQ(r.step, GateStep::PlayedToEnd);
   EXPECT_EQ(p.session.GameOver, "Y");
+  // The finished game is closed in the same activation, not left on the screen.
+  EXPECT_EQ(g.GamePosted, "Y");
+  EXPECT_EQ(p.game->presentation.NextStep, PlayBoxStep::GameEnd);
   EXPECT_EQ(g.Inning, q.game->Inning);
   EXPECT_EQ(g.RunsBySide, q.game->RunsBySide);
   EXPECT_EQ(g.HitsBySide, q.game->HitsBySide);
