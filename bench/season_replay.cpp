@@ -13,7 +13,9 @@
 //   - the rank correlation of replayed and real winning percentages, the correlation
 //     of replayed and real OPS of the regulars who played (and how many sat) and the
 //     starters' innings, clubs weighted as the rates are.
-// With `markdown FILE` the seasons' main figures are written as a table as well.
+// With `markdown FILE` the seasons' main figures are written as a table as well; with
+// `players FILE` each imported man's real games and plate appearances, his plate
+// appearances per replay and his availability window (month * 100 + day, 0 for none).
 // The seasons and seeds are played side by side, each in a program of its own on a
 // thread of its own (`threads N`, one a processor the process may use unless told),
 // and reported in their order: the figures are those of one at a time. With
@@ -231,6 +233,7 @@ struct SeedRun {
   std::array<long long, 3> news{};  // the league's news items: neither side, visitors, home
   int games = 0;
   double seconds = 0, playSeconds = 0, peakMegabytes = 0;
+  std::string stop;  // why the run ended before every game was played, empty when it did not
 };
 
 // What becomes of the league's baserunners, summed over the seeds' team-games.
@@ -255,6 +258,8 @@ struct PlayerFigures {
   // replay summed over the seeds.
   std::array<double, 3> realUse{}, replayUse{};
   bool realRead = false, pitchingRead = false;
+  int realGames = 0;
+  int windowFrom = 0, windowTo = 0;  // month * 100 + day of his availability window, 0 for none
 };
 
 // Fielding by position (index 1..9): what the fielders there were credited with.
@@ -540,6 +545,9 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
       out.realIntentionalWalks += CombinedLine(r.SplitBattingLines, kRealKind).IntentionalWalks;
       AddLine(f.realBatting, CombinedLine(r.SplitBattingLines, kRealKind));
       f.realStarts = r.PitchingTotals[kRealKind - 1].GamesStarted;
+      f.realGames = std::max<int>(r.BattingExtrasByKind[kRealKind - 1].GamesPlayed, r.PitchingTotals[kRealKind - 1].GamesPitched);
+      f.windowFrom = r.AvailableFromMonth * 100 + r.AvailableFromDay;
+      f.windowTo = r.AvailableToMonth * 100 + r.AvailableToDay;
       f.realOuts = r.PitchingTotals[kRealKind - 1].OutsPitched;
       for (int pos = 7; pos <= 9; ++pos)
         f.realOutfieldAssists += r.FieldingByPosition[U(FieldingIndex(kRealKind, pos))].Assists;
@@ -726,7 +734,7 @@ void PrintFieldingByPosition(const SeasonReplay& s, double realTeamGames) {
 }
 
 void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& realClubs, std::FILE* csv,
-                 std::vector<Miss>& misses, SummaryRow& row) {
+                 std::FILE* playersCsv, std::vector<Miss>& misses, SummaryRow& row) {
   const double seeds = static_cast<double>(s.runs.size());
   const std::string title = std::to_string(s.season.year) + " " + std::string(s.season.leagueName);
   row.season = title;
@@ -921,6 +929,12 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
       whoOverused += "      " + f.name + " (" + (club == s.clubs.end() ? std::string("?") : club->second.id) + "): " +
                      Fixed(plateAppearances(f.replayBatting) / seeds, 0) + " PA per replay, " + Fixed(realPa, 0) +
                      " real\n";
+    }
+    if (playersCsv != nullptr && f.realRead) {
+      const auto club = s.clubs.find(f.team);
+      std::fprintf(playersCsv, "%d,%s,%s,%s,%d,%.0f,%.1f,%d,%d\n", s.season.year, Quoted(s.season.leagueCode).c_str(),
+                   Quoted(club == s.clubs.end() ? std::string("?") : club->second.id).c_str(), Quoted(f.name).c_str(),
+                   f.realGames, realPa, plateAppearances(f.replayBatting) / seeds, f.windowFrom, f.windowTo);
     }
     for (std::size_t k = 0; k < 3; ++k) {
       realUse[k] += f.realUse[k] * share;
@@ -1222,6 +1236,7 @@ struct Options {
   std::vector<std::uint64_t> seeds;
   std::string csv;
   std::string markdown;
+  std::string players;  // each imported man's real and replayed plate appearances and his window
   int threads = 0;  // 0: one a processor the process may use
   // With `against N`, the same seasons and seeds are played first on N threads (one
   // for the speed-up by wall), their figures left out, and the two walls compared.
@@ -1260,6 +1275,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.csv = v;
     } else if (a == "markdown") {
       o.markdown = v;
+    } else if (a == "players") {
+      o.players = v;
     } else if (a == "threads") {
       o.threads = std::atoi(v.c_str());
       if (o.threads < 1) return false;
@@ -1355,7 +1372,15 @@ void PlayJob(ReplayJob& job, std::size_t number, const LahmanSeason& season, con
   p.rng.Seed(job.seed);
   job.run.seed = job.seed;
   const Clock::time_point start = Clock::now();
-  PlayMarkedSeason(p, &job.clock, true);
+  const AutoPlayOutcome outcome = PlayMarkedSeason(p, &job.clock, true);
+  if (outcome.last != AutoPlayStep::AllPlayed || outcome.stopped) {
+    static constexpr const char* kSteps[] = {"nothing selected", "all played", "quick game", "a game to show",
+                                             "a roster refused",  "a write failed", "refused"};
+    job.run.stop = std::string("the run ended at ") + kSteps[static_cast<int>(outcome.last)] +
+                   (outcome.stopped ? " (stopped)" : "") + " after " + std::to_string(outcome.gamesPlayed) +
+                   " games";
+    if (outcome.shownGame > 0) job.run.stop += ", game " + std::to_string(outcome.shownGame);
+  }
   job.run.seconds = Seconds(start);
   job.run.playSeconds = job.clock.playSeconds;
   job.run.games = job.clock.games;
@@ -1399,7 +1424,7 @@ int RunSeasonReplay(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr, "usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>]... [csv <file>]"
-                 " [markdown <file>] [threads <n>] [against <n>]\n");
+                 " [markdown <file>] [players <file>] [threads <n>] [against <n>]\n");
     return 1;
   }
   BenchProgram league("replay", o.seeds.front());
@@ -1432,15 +1457,23 @@ int RunSeasonReplay(int argc, char** argv) {
               "opener does (the historical corrections applied and stamped, the splits of players of seasons "
               "before 1921 estimated once)\n");
 
-  std::FILE* csv = nullptr;
-  if (!o.csv.empty()) {
-    csv = std::fopen(o.csv.c_str(), "w");
-    if (!csv) {
-      std::fprintf(stderr, "cannot write %s\n", o.csv.c_str());
-      return 1;
+  // A table file of the run with its header line: null when not asked for, false
+  // when it cannot be written.
+  auto openTable = [](const std::string& path, const char* header, std::FILE*& file) {
+    if (path.empty()) return true;
+    file = std::fopen(path.c_str(), "w");
+    if (!file) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return false;
     }
-    std::fprintf(csv, "year,league,figure,replay,real,diff_percent,se_one_replay,diff_in_se,miss\n");
-  }
+    std::fprintf(file, "%s\n", header);
+    return true;
+  };
+  std::FILE* csv = nullptr;
+  std::FILE* playersCsv = nullptr;
+  if (!openTable(o.csv, "year,league,figure,replay,real,diff_percent,se_one_replay,diff_in_se,miss", csv) ||
+      !openTable(o.players, "year,league,club,name,real_games,real_pa,replay_pa,window_from,window_to", playersCsv))
+    return 1;
 
   std::vector<Miss> misses;
   std::vector<SummaryRow> summary;
@@ -1504,6 +1537,7 @@ int RunSeasonReplay(int argc, char** argv) {
       job.program.reset();  // its folder goes
       removeSeconds += Seconds(removeStart);
       runner.Reported(next);
+      if (!run.stop.empty()) std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed), run.stop.c_str());
       run.checks.push_back({"games starting with counters of an earlier game", clock.staleCounters, 0});
       run.checks.push_back({"runs charged to no pitcher (each game)", clock.unchargedRuns, 0});
       run.checks.push_back({"stolen bases without their box-score note", clock.stealsWithoutNotes, 0});
@@ -1532,13 +1566,14 @@ int RunSeasonReplay(int argc, char** argv) {
       s.runs.push_back(std::move(run));
     }
     SummaryRow row;
-    PrintSeason(s, realClubs, csv, misses, row);
+    PrintSeason(s, realClubs, csv, playersCsv, misses, row);
     summary.push_back(std::move(row));
     std::fflush(stdout);
   }
   const double wallSeconds = Seconds(playStart);
   const ProcessUse useEnd = ProcessUseNow();
   if (csv) std::fclose(csv);
+  if (playersCsv) std::fclose(playersCsv);
 
   std::printf("\nall seasons: %d games in %.1f s (games and posting), %.1f games/s; engine alone %.1f s, %.1f games/s;"
               " peak memory %.0f MB\n",
