@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,6 +132,13 @@ void SingleGameWindow::Activate() {
   (v.nightGame ? night_ : day_)->setChecked(true);
   parks_->clear();
   for (const std::string& name : ParkListEntries(p_)) parks_->addItem(WindowText(name));
+  // The park names stay whole when the team panels widen with their rosters; the
+  // cap keeps the window inside the screen for the longest names.
+  const QFontMetrics metrics(parks_->font());
+  int parkWidth = 0;
+  for (int row = 0; row < parks_->count(); ++row)
+    parkWidth = std::max(parkWidth, std::min(metrics.horizontalAdvance(parks_->item(row)->text()), 340));
+  parks_->setMinimumWidth(parkWidth + parks_->verticalScrollBar()->sizeHint().width() + 2 * parks_->frameWidth());
   for (int side = 1; side <= 2; ++side) {
     chosen_[static_cast<std::size_t>(side)] = 0;
     folder_[side]->setText(QString::fromStdString(p_.folders.ActiveLeagueFolder.string()));

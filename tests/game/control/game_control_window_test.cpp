@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QImage>
@@ -151,6 +153,12 @@ TEST_F(ControlWindowTest, TheForcedResultTakesACodeAndRefusesOtherText) {
 
 TEST_F(ControlWindowTest, TheSingleGameWindowSetsUpAnExhibition) {
   p.session.GameKind = "E";
+  // A park whose name fills its 30 characters heads the list.
+  CatalogState& catalog = *p.catalog;
+  catalog.BallparkSortIndex.resize(std::max<std::size_t>(catalog.BallparkSortIndex.size(), 2));
+  catalog.BallparkTable.resize(std::max<std::size_t>(catalog.BallparkTable.size(), 2));
+  catalog.BallparkSortIndex[1] = 1;
+  catalog.BallparkTable[1].ParkName = "Agricultural County Fair Groun";
   SingleGameWindow window(p);
   bool opened = false;
   window.openGameWindow = [&](const SingleGameResult& r) { opened = r.started; };
@@ -167,6 +175,14 @@ TEST_F(ControlWindowTest, TheSingleGameWindowSetsUpAnExhibition) {
   EXPECT_TRUE(window.isVisible());
   window.TeamList(1)->setCurrentRow(0);
   window.TeamList(2)->setCurrentRow(window.TeamList(2)->count() - 1);
+  // With both rosters shown the park names still read whole, inside the screen.
+  QApplication::processEvents();
+  const QFontMetrics metrics(window.ParkList()->font());
+  int widest = 0;
+  for (int row = 0; row < window.ParkList()->count(); ++row)
+    widest = std::max(widest, metrics.horizontalAdvance(window.ParkList()->item(row)->text()));
+  EXPECT_GE(window.ParkList()->viewport()->width(), std::min(widest, 340));
+  EXPECT_LE(window.frameGeometry().width(), 1280);
   window.findChild<QPushButton*>("PlayCommand")->click();
   EXPECT_TRUE(opened);
   EXPECT_EQ(p.session.GameInProgress, "Y");
