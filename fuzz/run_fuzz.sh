@@ -103,19 +103,22 @@ for t in "${targets[@]}"; do
 done
 while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || status=1; done
 
+# A run whose time ran out while it was still replaying its corpus has no INITED line
+# (and no coverage line at all when the corpus is slow): its figures stay "?", and
+# the targets after it are still summed up.
 for t in "${targets[@]}"; do
   log="$build/fuzz_$t.log"
-  runs=$(grep -aE '^stat::number_of_executed_units' "$log" | awk '{print $2}')
-  first=$(grep -aE '^#[0-9]+.*INITED.*cov:' "$log" | head -1)
+  runs=$(grep -aE '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
+  first=$(grep -aE '^#[0-9]+.*INITED.*cov:' "$log" | head -1 || true)
   start_cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$first")
-  last=$(grep -aE '^#[0-9]+.*cov:' "$log" | tail -1)
+  last=$(grep -aE '^#[0-9]+.*cov:' "$log" | tail -1 || true)
   cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
   ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
   rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$last")
   cpu=$(awk '{printf "%.1f", $1 / 60}' "$log.cpu" 2>/dev/null || echo "?")
   # Runs per CPU second: the figure of the target's speed, whatever else the machine runs.
   per_cpu=$(awk -v r="${runs:-0}" '$1 > 0 {printf "%.0f", r / $1}' "$log.cpu" 2>/dev/null)
-  slowest=$(grep -aE '^stat::slowest_unit_time_sec' "$log" | awk '{print $2}')
+  slowest=$(grep -aE '^stat::slowest_unit_time_sec' "$log" | awk '{print $2}' || true)
   echo "== $t: ${runs:-?} runs, cov ${start_cov:-?} at start, ${cov:-?} at end, ft ${ft:-?}, ${rate:-?} exec/s, ${per_cpu:-?} runs per CPU second, ${cpu} CPU-minutes, slowest run ${slowest:-?} s"
 done
 exit $status

@@ -910,6 +910,27 @@ TEST(SpringTraining, ATeamTheLeagueLacksStopsTheToolBeforeAnythingIsWritten) {
   EXPECT_EQ(test::Snapshot(league.t.league()), before);
 }
 
+// The output folder is the user's choice: where the working copy cannot be made (here a
+// file stands where the output folder goes), the tool says why and the program stays on
+// the league, which is as it was.
+TEST(SpringTraining, AWorkingCopyThatCannotBeMadeStopsTheToolAndLeavesTheLeague) {
+  ProjectionLeague league;
+  Program& p = league.p();
+  SpringLists lists(league.t.root() / "lists");
+  lists.Batter(FullName(league.Player(1)), 28, "T2", 40);
+  lists.Write(1985);
+  const fs::path output = league.t.root() / "output";
+  WriteWholeFile(output, Bytes{'x'});
+  const fs::path leagueFolder = p.folders.ActiveLeagueFolder;
+  const test::Folder before = test::Snapshot(league.t.league());
+  league.t.prompts().ExpectMessage("could not be copied to " + (output / "Spring-Training-Work").string());
+  EXPECT_FALSE(AdjustForSpringTraining(p, lists.folder, output).done);
+  EXPECT_TRUE(league.t.prompts().Failures().empty());
+  EXPECT_EQ(p.folders.ActiveLeagueFolder, leagueFolder);
+  EXPECT_EQ(test::Snapshot(league.t.league()), before);
+  EXPECT_EQ(league.Player(1).PlayerTeamNumber, 1);
+}
+
 TEST(SpringTraining, AStoppedRunLeavesTheLeagueWhollyBeforeOrAfter) {
   ProjectionLeague league;
   Program& p = league.p();

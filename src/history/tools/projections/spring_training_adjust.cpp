@@ -103,18 +103,44 @@ int TeamOfCode(const Program& p, const std::string& code) {
   return found;
 }
 
+// A file copied whole, again if a signal cut the copy short (the kernel's copy
+// gives up on one rather than going on).
+bool CopyWhole(const fs::path& from, const fs::path& to, std::error_code& ec) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec != std::errc::interrupted) break;
+  }
+  return !ec;
+}
+
 // The league folder's files copied to `work`, where the tool runs step by step with
 // the program's own loads and saves; the real folder then takes every file that
-// changed in one commit.
+// changed in one commit. The output folder is the user's choice: when the copy cannot
+// be made there (no room, no right to write, a file in the way) `Problem` says why,
+// the program stays on the league and nothing is written to it.
 class WorkingCopy {
  public:
   WorkingCopy(Program& p, fs::path work) : p_(p), league_(p.folders.ActiveLeagueFolder), work_(std::move(work)) {
-    fs::remove_all(work_);
-    fs::create_directories(work_);
-    for (const auto& e : fs::directory_iterator(league_))
-      if (e.is_regular_file()) fs::copy_file(e.path(), work_ / e.path().filename());
+    std::error_code ec;
+    fs::remove_all(work_, ec);
+    if (!ec) fs::create_directories(work_, ec);
+    fs::path failed = work_;
+    if (!ec) {
+      fs::directory_iterator it(league_, ec);
+      for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) continue;
+        failed = it->path();
+        if (!CopyWhole(it->path(), work_ / it->path().filename(), ec)) break;
+      }
+    }
+    if (ec) {
+      problem_ = failed.string() + ": " + ec.message();
+      return;
+    }
     p_.folders.ActiveLeagueFolder = work_;
   }
+  const std::string& Problem() const { return problem_; }
   ~WorkingCopy() {
     p_.folders.ActiveLeagueFolder = league_;
     std::error_code ignored;
@@ -144,6 +170,7 @@ class WorkingCopy {
   Program& p_;
   fs::path league_;
   fs::path work_;
+  std::string problem_;
 };
 
 std::string Padded(std::string s, std::size_t width) {
@@ -217,6 +244,11 @@ SpringTrainingResult AdjustForSpringTraining(Program& p, const fs::path& listsFo
   const fs::path work = outputFolder / "Spring-Training-Work";
   {
     WorkingCopy copy(p, work);
+    if (!copy.Problem().empty()) {
+      ToolStops(p, kTool, "The league could not be copied to " + work.string() + " (" + copy.Problem() +
+                              "). Nothing was changed.");
+      return result;
+    }
     WorkingSet& w = *p.working;
     ReadLeaguePlayerTable(p);
     // Moves: every row a player matches, batters first, the last one winning.
