@@ -191,6 +191,39 @@ void AddEntries(QMenu* menu, const std::vector<MenuModelEntry>& entries) {
   }
 }
 
+// Whether two builds of the menus hold the same items in the same places, so that
+// the bar's menus can take the new captions and states as they stand.
+bool SameShape(const std::vector<MenuModelEntry>& a, const std::vector<MenuModelEntry>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].name != b[i].name || a[i].index != b[i].index || a[i].separatorBefore != b[i].separatorBefore ||
+        a[i].items.empty() != b[i].items.empty() || !SameShape(a[i].items, b[i].items))
+      return false;
+  }
+  return true;
+}
+
+// The menu's items (as AddEntries made them) take the entries' captions and states.
+void UpdateEntries(QMenu* menu, const std::vector<MenuModelEntry>& entries) {
+  std::size_t k = 0;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    if (k >= entries.size()) return;
+    const MenuModelEntry& e = entries[k++];
+    if (QMenu* sub = action->menu()) {
+      sub->setTitle(Caption(e.caption));
+      sub->setEnabled(e.enabled);
+      UpdateEntries(sub, e.items);
+      continue;
+    }
+    action->setText(Caption(e.caption));
+    action->setVisible(!e.caption.empty());
+    action->setCheckable(e.checked);
+    action->setChecked(e.checked);
+    action->setEnabled(e.enabled);
+  }
+}
+
 struct ControlSpec {
   const char* name;
   const char* caption;
@@ -497,6 +530,42 @@ void GameWindow::RebuildMenus() {
   // screen has been drawn for the game, the game's own state is applied as well.
   menus_ = BuildGameMenus(p_);
   if (!model_.menus.menus.empty()) ApplyGameToMenus(p_, menus_);
+  GameMenuWindows registered;
+  auto has = [this](const char* name) { return menuWindows.count(name) != 0; };
+  registered.roster = has("roster");
+  registered.bullpen = has("bullpen");
+  registered.rules = has("rules");
+  registered.ballpark = has("ballpark");
+  registered.parkLayout = has("park-layout");
+  registered.teamLogs = has("team-logs");
+  registered.translations = has("translations");
+  registered.matchup = has("matchup");
+  registered.chat = has("chat");
+  registered.replay = has("replay");
+  ApplyGameMenuWindows(p_, menus_, registered);
+  // Most rebuilds (after every play, after an item) change only captions, checks and
+  // what is enabled: the bar keeps its menus and takes them in place, so a menu the
+  // person holds open stays open under the pointer instead of closing at a play's end
+  // and letting the click meant for it fall on the field.
+  const QList<QAction*> bar = menuBar()->actions();
+  if (!bar.isEmpty() && bar.size() == static_cast<int>(shownMenus_.menus.size()) &&
+      SameShape(shownMenus_.menus, menus_.menus)) {
+    for (std::size_t i = 0; i < menus_.menus.size(); ++i) {
+      const MenuModelEntry& top = menus_.menus[i];
+      QAction* action = bar[static_cast<int>(i)];
+      if (QMenu* menu = action->menu()) {
+        menu->setTitle(Caption(top.caption));
+        menu->setEnabled(top.enabled && !top.items.empty());
+        UpdateEntries(menu, top.items);
+      } else {
+        action->setText(Caption(top.caption));
+        action->setEnabled(top.enabled);
+      }
+    }
+    shownMenus_ = menus_;
+    return;
+  }
+  shownMenus_ = menus_;
   // A rebuild mostly runs inside the triggered signal of an item of the menus it replaces,
   // and that menu goes on handling its mouse release after the signal: the old menus and
   // the bar's own commands leave the bar now (so a rebuilt bar holds each item once, each
@@ -511,19 +580,6 @@ void GameWindow::RebuildMenus() {
   retired->deleteLater();
   std::erase_if(retiredMenus_, [](const QPointer<QWidget>& w) { return w.isNull(); });
   retiredMenus_.emplace_back(retired);
-  GameMenuWindows registered;
-  auto has = [this](const char* name) { return menuWindows.count(name) != 0; };
-  registered.roster = has("roster");
-  registered.bullpen = has("bullpen");
-  registered.rules = has("rules");
-  registered.ballpark = has("ballpark");
-  registered.parkLayout = has("park-layout");
-  registered.teamLogs = has("team-logs");
-  registered.translations = has("translations");
-  registered.matchup = has("matchup");
-  registered.chat = has("chat");
-  registered.replay = has("replay");
-  ApplyGameMenuWindows(p_, menus_, registered);
   for (const MenuModelEntry& top : menus_.menus) {
     // A menu without items is itself the command ("Visitor", "Home", "Chat").
     if (top.items.empty()) {

@@ -295,6 +295,7 @@ class GameWindow : public QMainWindow {
   FieldCanvasWidget* canvas_ = nullptr;
   ReplayListWidgets* replayList_ = nullptr;
   MenuModel menus_;
+  MenuModel shownMenus_;  // what the menu bar's menus were last built or updated from
   std::map<ItemId, QAbstractButton*> controls_;
   bool pending_ = false;
   QTimer* scriptTimer_ = nullptr;

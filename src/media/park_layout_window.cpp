@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/bytes/bytes.h"
 #include "platform/desktop/prompt.h"
 #include "platform/text/text_encoding.h"
 #include "platform/widgets/window_exit_qt.h"
@@ -210,7 +211,10 @@ void ParkLayoutWindow::ShowPicture() {
 
 void ParkLayoutWindow::Show() {
   showing_ = true;
-  setWindowTitle(Text(editor_.EditedPictureName()));
+  // The caption is the picture being laid out; a park without a picture leaves the
+  // window its own name rather than none.
+  const std::string picture = editor_.EditedPictureName();
+  setWindowTitle(Trim(picture).empty() ? QStringLiteral("Park Layouts") : Text(picture));
   ShowPicture();
   if (editor_.SelectedPicture() >= 0 && editor_.SelectedPicture() < files_->count())
     files_->setCurrentRow(editor_.SelectedPicture());

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +45,7 @@
 #include "records/game/box_score_record.h"
 #include "records/game/game_result_record.h"
 #include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/one_game_schedule.h"
 #include "support/stop_points.h"
@@ -335,6 +339,99 @@ TEST_F(PostingFixture, AnExhibitionGameChangesNoFile) {
   PlayScheduledGame("E");
   EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::Exhibition);
   EXPECT_EQ(test::Snapshot(t.league()), before);
+}
+
+// The box's team totals lines: the visitors' batting totals (the first line of
+// fifteen blanks and a count) and each side's pitching totals (twenty-five blanks and
+// the innings), in side order.
+std::string VisitorBattingTotals(const std::vector<std::string>& box) {
+  for (const std::string& l : box)
+    if (l.size() > 17 && l.compare(0, 15, std::string(15, ' ')) == 0 && std::isdigit(static_cast<unsigned char>(l[16])))
+      return l.substr(0, std::min<std::size_t>(l.size(), 32));
+  return "(none)";
+}
+std::vector<std::string> PitchingTotalsLines(const std::vector<std::string>& box) {
+  std::vector<std::string> out;
+  for (const std::string& l : box)
+    if (l.size() > 34 && l.compare(0, 25, std::string(25, ' ')) == 0 && l.find('.') != std::string::npos) out.push_back(l);
+  return out;
+}
+
+// The season figures of a side as the box should give them: the team record's replay
+// totals together with the game's lines of the team's players.
+struct SeasonFigures {
+  std::string average, era;
+};
+SeasonFigures ExpectedSeason(Program& p, int side, bool recordHoldsTheGame) {
+  const int team = p.working->SlotTeamNumber[U(side)];
+  const TeamRecord& t = p.directory->TeamTable[U(team)];
+  long long ab = 0, h = 0, er = t.TeamPitchingTotals[U(kReplayKind - 1)].EarnedRuns,
+            outs = t.TeamPitchingTotals[U(kReplayKind - 1)].OutsPitched;
+  for (int hand = 1; hand <= 2; ++hand) {
+    ab += t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))].AtBats;
+    h += t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))].BaseHits;
+  }
+  if (!recordHoldsTheGame) {
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      const PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
+      if (r.PlayerTeamNumber != team) continue;
+      for (int hand = 1; hand <= 2; ++hand) {
+        ab += r.SplitBattingLines[U((hand - 1) * 3 + kGameKind - 1)].AtBats;
+        h += r.SplitBattingLines[U((hand - 1) * 3 + kGameKind - 1)].BaseHits;
+      }
+      er += r.PitchingTotals[U(kGameKind - 1)].EarnedRuns;
+      outs += r.PitchingTotals[U(kGameKind - 1)].OutsPitched;
+    }
+  }
+  // Halves round up, as the box's number pictures do.
+  const double a = ab > 0 ? static_cast<double>(h) / static_cast<double>(ab) : 0.0;
+  const double e = outs > 0 ? 27.0 * static_cast<double>(er) / static_cast<double>(outs) : 0.0;
+  char average[16], era[16];
+  std::snprintf(average, sizeof average, "%.3f", std::floor(a * 1000 + 0.5) / 1000);
+  std::snprintf(era, sizeof era, "%.2f", std::floor(e * 100 + 0.5) / 100);
+  SeasonFigures f{average, era};
+  if (f.average[0] == '0') f.average.erase(0, 1);
+  return f;
+}
+
+// The box's team line gives the team's season average and ERA. The players' season
+// lines above it take each play as it is made; the team record takes the game only
+// when it is posted. The team line counts the game as they do: the same before
+// posting, after it, and in an exhibition, which posts nothing (a first exhibition of
+// a season showed .000 and 0.00 under players with hits and innings).
+TEST_F(PostingFixture, TheBoxsTeamSeasonFiguresCountTheGameBeforeAndAfterPostingAndInAnExhibition) {
+  for (const std::string kind : {"L", "E"}) {
+    test::TestProgram tp(4242);
+    Program& p = tp.p();
+    test::LoadFixtureTeams(p);
+    test::LayOneGameSchedule(p);
+    LoadGameScores(p);
+    p.settings->record.Set(setting::BoxBattingAverage, 1);
+    p.settings->record.Set(setting::BoxPitchingERA, 1);
+    StartHeadlessGame(p, HeadlessGameSetup{6, 15, kind, "N", kind == "L" ? 1 : 0});
+    ASSERT_TRUE(PlayHeadlessGame(p).finished);
+    const SeasonFigures visitors = ExpectedSeason(p, 1, false), home = ExpectedSeason(p, 2, false);
+    ASSERT_NE(visitors.average, ".000") << kind;
+    const std::vector<std::string> before = SaveBoxScoreText(p);
+    const std::string batting = VisitorBattingTotals(before);
+    EXPECT_EQ(batting.substr(batting.size() - 5), std::string(5 - visitors.average.size(), ' ') + visitors.average) << kind << ": " << batting;
+    const std::vector<std::string> pitching = PitchingTotalsLines(before);
+    ASSERT_EQ(pitching.size(), 2u) << kind;
+    EXPECT_NE(pitching[0].find(" " + visitors.era + " "), std::string::npos) << kind << ": " << pitching[0];
+    EXPECT_NE(pitching[1].find(" " + home.era + " "), std::string::npos) << kind << ": " << pitching[1];
+    if (kind == "E") {
+      EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::Exhibition);
+      EXPECT_EQ(VisitorBattingTotals(SaveBoxScoreText(p)), batting);
+      continue;
+    }
+    ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+    // Posted, the record holds the game and the line reads as before.
+    const std::vector<std::string> after = SaveBoxScoreText(p);
+    EXPECT_EQ(ExpectedSeason(p, 1, true).average, visitors.average);
+    EXPECT_EQ(ExpectedSeason(p, 2, true).era, home.era);
+    EXPECT_EQ(VisitorBattingTotals(after), batting);
+    EXPECT_EQ(PitchingTotalsLines(after), pitching);
+  }
 }
 
 TEST_F(PostingFixture, AGameNotOverIsNotPosted) {

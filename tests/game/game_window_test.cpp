@@ -417,22 +417,63 @@ TEST_F(GameWindowPlayTest, MenuItemsOpenTheirRegisteredWindowsAndWriteTheirRepor
 
 // A menu's item runs inside the menu's own mouse handling, which goes on after the item's
 // signal; the rebuild the item makes must leave that menu alive until the event is over.
-TEST_F(GameWindowPlayTest, AMenuRebuiltByItsOwnItemLivesUntilTheEventIsOver) {
+// An item's own rebuild (here a display check) keeps the bar's menus: the menu whose
+// mouse release is still being handled lives on, the item is in the bar once, and
+// it shows the state it set.
+TEST_F(GameWindowPlayTest, AMenuRebuiltByItsOwnItemLivesOnAndShowsTheNewState) {
   GameWindow window(p);
   QAction* item = window.findChild<QAction*>("DisplayMiscMenu(2)");
   ASSERT_NE(item, nullptr);
   QPointer<QObject> menu = item->parent();
   ASSERT_NE(qobject_cast<QMenu*>(menu.data()), nullptr);
+  const bool wasOn = p.settings->record.Get(setting::ShowPitchCount) == 1;
+  EXPECT_EQ(item->isChecked(), wasOn);
   item->trigger();
-  // The bar holds the rebuilt menu and only it.
+  EXPECT_EQ(p.settings->record.Get(setting::ShowPitchCount) == 1, !wasOn);
   QAction* rebuilt = window.findChild<QAction*>("DisplayMiscMenu(2)");
-  ASSERT_NE(rebuilt, nullptr);
-  EXPECT_NE(rebuilt, item);
+  EXPECT_EQ(rebuilt, item);
   EXPECT_EQ(window.findChildren<QAction*>("DisplayMiscMenu(2)").size(), 1);
-  EXPECT_FALSE(menu.isNull());
-  // Freed once the event loop has its turn.
+  EXPECT_EQ(item->isChecked(), !wasOn);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(menu.isNull());
+  EXPECT_FALSE(menu.isNull());
+  // Its next trigger still reaches the item's command once.
+  item->trigger();
+  EXPECT_EQ(p.settings->record.Get(setting::ShowPitchCount) == 1, wasOn);
+  EXPECT_EQ(item->isChecked(), wasOn);
+}
+
+// A menu the person holds open while a play is shown stays open through the play's
+// end (the menus are brought up to date in place), so the click meant for one of its
+// items is not left to fall on the field.
+TEST_F(GameWindowPlayTest, AMenuHeldOpenDuringAPlayStaysOpenAtItsEnd) {
+  GameWindow window(p);
+  window.resize(1280, 760);
+  window.Canvas()->resize(1280, 720);
+  PlaceButtons(window);
+  window.show();
+  RefreshPlayBox(p);
+  window.ShowModel();
+  window.Control("Command2", 1)->click();  // "1 Pitch"
+  window.Control("Command2", 1)->click();  // "1 Hit": the play is under way
+  ASSERT_TRUE(window.PlayPending());
+  QMenu* options = window.BarMenu("OptionsMenu");
+  ASSERT_NE(options, nullptr);
+  QPointer<QMenu> held = options;
+  options->popup(window.mapToGlobal(QPoint(300, 30)));
+  ASSERT_TRUE(options->isVisible());
+  QAction* pitchMode = window.findChild<QAction*>("PitchByPitchMenu");
+  ASSERT_NE(pitchMode, nullptr);
+  g.PitchByPitchMode = g.PitchByPitchMode == 0 ? 1 : 0;  // a state the play's end shows
+  ProcessEvents();
+  window.FinishScript();
+  ASSERT_FALSE(window.PlayPending());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(held.isNull());
+  EXPECT_TRUE(held->isVisible());
+  EXPECT_EQ(window.BarMenu("OptionsMenu"), held.data());
+  EXPECT_EQ(window.findChild<QAction*>("PitchByPitchMenu"), pitchMode);
+  EXPECT_EQ(pitchMode->isChecked(), g.PitchByPitchMode != 0);
+  held->hide();
 }
 
 // Records what each media player was last told to play.

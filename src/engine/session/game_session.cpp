@@ -369,6 +369,7 @@ void ResetScoreAndLineups(Program& p, GameState& g) {
   g.PlayResult = "GAME-NOT-STARTED";
   p.session.GameOver = "N";
   g.GamePosted = "N";
+  g.TeamTotalsCredited = {};
   p.session.GameUnderway = "N";
   g.QuickPlayMode = 0;
 }

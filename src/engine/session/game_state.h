@@ -590,6 +590,9 @@ struct GameCore {
 
   // ---- Game flags and conditions.
   Flag GamePosted = "N";
+  // Per side (1, 2): 1 once the game's lines were added to the team record's season
+  // totals; until then a season figure of the team adds the game's own lines.
+  std::array<std::uint8_t, 3> TeamTotalsCredited{};
   int QuickPlayMode = 0;
   // The zoom under way, 0 for none: to the end of inning 1..9, to a batting place
   // (100 * side + place), to the end of a side's half (300 + side) or to a side's

@@ -19,6 +19,8 @@ namespace bb {
 ZtPlayerCardsALL::ZtPlayerCardsALL(Program& p, GameWindow& game)
     : QDialog(&game, Qt::Dialog | Qt::FramelessWindowHint), p_(p), game_(game), cards_(std::make_unique<QtTextMeasure>()) {
   setObjectName("ZtPlayerCardsALL");
+  // Drawn without a caption bar, but named in the desktop's window lists.
+  setWindowTitle(QStringLiteral("Player Cards"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -296,6 +296,7 @@ void CreditTeamTotals(Program& p, const SlotView& v) {
   TeamFieldingTotals& fld = t.TeamFieldingTotals[1];
   const int loser = 3 - v.winner;
   const int losingPitcher = LosingPitcherOf(p, loser);
+  g.TeamTotalsCredited[U(v.side)] = 1;
   ForTeamPlayers(p, v.side, [&](int k, PlayerRecord& r) {
     // Every add is saturating and within its field's range, so a zero count leaves
     // the total as it was; a pitcher of record still counts his decision.

@@ -142,8 +142,16 @@ std::string BatterLine(Program& p, int side, int entry, int k, const BoxTextOpti
   return line;
 }
 
-// The team's season batting figures: the two replay sets of the team record, or
-// the players' playoff records in a playoff game.
+// Whether the team record's season totals still lack this game: true until the
+// game is posted, and always in an exhibition, which posts nothing. The players'
+// season lines above take each play as it is made, so the team's line adds the
+// game's own lines of the team's players to the record's totals, and a box shows
+// the same season figures before posting, after it and in an exhibition.
+bool TeamTotalsLackTheGame(const Program& p, int side) { return p.game->TeamTotalsCredited[U(side)] == 0; }
+
+// The team's season batting figures: the two replay sets of the team record (with
+// the game's lines while they lack it), or the players' playoff records in a
+// playoff game.
 StatLine TeamSeasonBatting(Program& p, int side) {
   StatLine s;
   auto add = [&s](long long ab, long long h, long long d, long long t, long long hr, long long bb, long long hbp,
@@ -170,6 +178,14 @@ StatLine TeamSeasonBatting(Program& p, int side) {
   for (int hand = 1; hand <= 2; ++hand) {
     const TeamStatLine& l = t.TeamBattingLines[U((hand - 1) * 2 + kReplayKind - 1)];
     add(l.AtBats, l.BaseHits, l.Doubles, l.Triples, l.HomeRuns, l.BasesOnBalls, l.HitByPitch, l.SacrificeFlies);
+  }
+  if (TeamTotalsLackTheGame(p, side)) {
+    const int team = p.working->SlotTeamNumber[U(side)];
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      if (SlotPlayer(p, side, k).PlayerTeamNumber != team) continue;
+      const StatLine l = BattingOf(p, side, k, LineKind::Game);
+      add(l.AtBats, l.BaseHits, l.Doubles, l.Triples, l.HomeRuns, l.BasesOnBalls, l.HitByPitch, l.SacrificeFlies);
+    }
   }
   return s;
 }
@@ -414,6 +430,14 @@ double TeamSeasonEra(Program& p, int side) {
   } else {
     const TeamPitchingTotals& t = SlotTeamRecord(p, side).TeamPitchingTotals[U(kReplayKind - 1)];
     er = t.EarnedRuns, outs = t.OutsPitched;
+    if (TeamTotalsLackTheGame(p, side)) {
+      const int team = p.working->SlotTeamNumber[U(side)];
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        if (SlotPlayer(p, side, k).PlayerTeamNumber != team) continue;
+        const PitchingTotalsLine today = PitchingTotalsOf(p, side, k, LineKind::Game);
+        er += today.EarnedRuns, outs += today.OutsPitched;
+      }
+    }
   }
   return outs > 0 ? 9.0 * static_cast<double>(er) / (static_cast<double>(outs) / 3.0) : 0.0;
 }

@@ -124,6 +124,14 @@ std::string StatusText(char status) {
 
 }  // namespace
 
+bool LeagueHasGames(Program& p, int leagueChoice) {
+  for (int i = 1; i <= Count(p); ++i) {
+    const ScheduleGameRecord& e = Entry(p, i);
+    if (e.ScheduledGameStatus != 'X' && TwoTeams(e) && InLeagueChoice(e, leagueChoice)) return true;
+  }
+  return false;
+}
+
 void ApplyDisplayFilter(Program& p, ScheduledGamesState& s, int leagueChoice) {
   s.GameInDisplay.assign(U(Count(p) + 1), 0);
   for (int i = 1; i <= Count(p); ++i) {

@@ -57,6 +57,9 @@ struct DayGamesView {
 // The repaint's league filter: only the visiting team is tested; a marked game
 // filtered out goes back to "U" in memory.
 void ApplyDisplayFilter(Program& p, ScheduledGamesState& s, int leagueChoice);
+// Whether the schedule holds a game that the league choice (1 or 2) would show: a
+// season of one league has none for the other, whose display item is then off.
+bool LeagueHasGames(Program& p, int leagueChoice);
 // The schedule entries of the shown date in tile order: by start slot, and within a
 // slot from the last entry to the first.
 std::vector<int> OrderDayGames(Program& p, const ScheduledGamesState& s, int month, int day);

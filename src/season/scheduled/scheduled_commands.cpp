@@ -223,7 +223,6 @@ bool SetAllManagers(Program& p, ScheduledGamesState& s, const AutoPlayRun& run, 
 
 // The league display choice lies in the league rules' reserved pair 585..586 (the
 // byte before the ten-minute ticker's), read and written in the record's image.
-constexpr std::size_t kLeagueDisplayChoiceAt = 585;
 
 int StoredLeagueDisplay(Program& p) {
   const Bytes& raw = p.rules->LeagueRules.raw;

@@ -58,8 +58,9 @@ bool ChooseFavoriteTeam(Program& p, int team);
 // The Tools menu's manager items.
 enum class ManagerSetting { AllComputer, AllHuman, AllHomeHuman };
 bool SetAllManagers(Program& p, ScheduledGamesState& s, const AutoPlayRun& run, ManagerSetting which);
-// The league display choice the window opens with: the league rules' byte (a
-// value outside 0..2 reads as 0, both leagues).
+// The league display choice the window opens with: the league rules' byte at
+// kLeagueDisplayChoiceAt (a value outside 0..2 reads as 0, both leagues).
+inline constexpr std::size_t kLeagueDisplayChoiceAt = 585;
 int StoredLeagueDisplay(Program& p);
 // "Play Human Games Last": the check's value, saved at once.
 void SetPlayHumanGamesLast(Program& p, bool on);

@@ -29,6 +29,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -51,6 +53,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "season/scheduled/day_games.h"
 #include "season/scheduled/pause_rules.h"
 #include "season/scheduled/shown_date.h"
 #include "store/league/league_rules.h"
@@ -497,6 +500,10 @@ void ScheduledGamesWindow::Activate() {
     leagueActions_[U(i)]->setText(QString("League %1 ").arg(i) + Q(rules.LeagueNames[U(i - 1)]));
   run_.ComputerGameSpeed = p_.settings->record.Get(setting::ComputerGameSpeed);
   run_.LeagueDisplayChoice = StoredLeagueDisplay(p_);
+  // A league without games (the second of a one-league season) cannot be shown: its
+  // item is off, and a stored choice of it shows both leagues.
+  for (int i = 1; i <= 2; ++i) leagueActions_[U(i)]->setEnabled(LeagueHasGames(p_, i));
+  if (!leagueActions_[U(run_.LeagueDisplayChoice)]->isEnabled()) run_.LeagueDisplayChoice = 0;
   for (int i = 0; i < 3; ++i) leagueActions_[U(i)]->setChecked(i == run_.LeagueDisplayChoice);
   for (int i = 0; i < 2; ++i) speedActions_[U(i)]->setChecked(i == run_.ComputerGameSpeed);
   tickerAction_->setChecked(rules.TenMinuteTicker != 0);
@@ -650,8 +657,9 @@ void ScheduledGamesWindow::ShowDayGrid() {
 
 namespace {
 
-StandingsLayoutIn StandingsLayoutOf(const QWidget& window, const QWidget& tileArea) {
+StandingsLayoutIn StandingsLayoutOf(const QWidget& window, const QWidget& tileArea, int fittedGridPixels = 0) {
   StandingsLayoutIn in;
+  in.fittedGridWidth = fittedGridPixels * kTwipsPerPixel;
   in.windowWidth = window.width() * kTwipsPerPixel;
   in.tileAreaLeft = tileArea.x() * kTwipsPerPixel;
   in.tileAreaWidth = tileArea.width() * kTwipsPerPixel;
@@ -677,6 +685,8 @@ void ScheduledGamesWindow::ShowStandings() {
     g->setVisible(m.visible);
     if (!m.visible) continue;
     g->setFont(font);
+    // A name stands on one line: the grid is made as wide as its names need.
+    g->setWordWrap(false);
     FillTable(g, m.rows, m.header);
     if (m.leaderBold && g->item(0, 0)) {
       QFont bold = font;
@@ -704,17 +714,51 @@ void ScheduledGamesWindow::ShowStandings() {
   if (standings_.seasonComplete) statusLabel_->hide();
 }
 
+namespace {
+
+// The width of the widest division grid as its names and figures read whole: each
+// column as wide as its heading or its widest cell (in the cell's own font, the
+// leader's bold too) with the cell's margins. Measured from the texts, not from the
+// view, which counts only the rows its viewport shows.
+int FittedGridPixels(const std::array<QTableWidget*, 13>& grids, const StandingsPanel& panel) {
+  int widest = 0;
+  for (int d = 1; d <= 12; ++d) {
+    QTableWidget* g = grids[U(d)];
+    if (!panel.grids[U(d)].visible) continue;
+    const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 2;
+    std::array<int, 4> column{};
+    for (int c = 0; c < 4; ++c) {
+      column[U(c)] = g->horizontalHeader()->sectionSizeHint(c);
+      for (int r = 0; r < g->rowCount(); ++r) {
+        const QTableWidgetItem* item = g->item(r, c);
+        if (item != nullptr)
+          column[U(c)] = std::max(column[U(c)], QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins);
+      }
+    }
+    // The figures take at least their shares of the grid and the names the rest
+    // (as PlaceStandingsGrids lays them out): wide enough that the rest holds the names.
+    auto nameRoom = [&](int inner) {
+      int figures = 0;
+      for (int c = 1; c < 4; ++c)
+        figures += std::max(column[U(c)], static_cast<int>(inner * panel.columnShares[U(c)]));
+      return inner - figures;
+    };
+    int inner = column[0] + column[1] + column[2] + column[3];
+    while (nameRoom(inner) < column[0] && inner < 4000) ++inner;
+    widest = std::max(widest, inner + 2 * g->frameWidth());
+  }
+  return widest;
+}
+
+}  // namespace
+
 void ScheduledGamesWindow::PlaceStandingsGrids() {
-  PlaceStandings(standings_, StandingsLayoutOf(*this, *tileArea_));
+  PlaceStandings(standings_, StandingsLayoutOf(*this, *tileArea_, FittedGridPixels(standingsGrids_, standings_)));
   const int w = static_cast<int>(standings_.gridWidth / kTwipsPerPixel);
   int height = 0;
   for (int d = 1; d <= 12; ++d) {
     QTableWidget* g = standingsGrids_[U(d)];
     if (!standings_.grids[U(d)].visible) continue;
-    // Each division's grid shows all its clubs.
-    const int h = FullHeight(*g);
-    height = std::max(height, h);
-    g->setGeometry(static_cast<int>(standings_.grids[U(d)].left / kTwipsPerPixel), 0, w, h);
     // The figures as wide as they read; the clubs' names take the rest of the grid.
     const int inner = w - 2 * g->frameWidth();
     int figures = 0;
@@ -725,6 +769,11 @@ void ScheduledGamesWindow::PlaceStandingsGrids() {
       figures += g->columnWidth(c);
     }
     g->setColumnWidth(0, std::max(24, inner - figures));
+    // Each division's grid shows all its clubs, each on one line where the names fit.
+    g->resizeRowsToContents();
+    const int h = FullHeight(*g);
+    height = std::max(height, h);
+    g->setGeometry(static_cast<int>(standings_.grids[U(d)].left / kTwipsPerPixel), 0, w, h);
   }
   if (standings_.upcomingShown) {
     // The upcoming games as tall as the grids beside them (it scrolls its rows), and

@@ -107,6 +107,7 @@ class ScheduledGamesWindow : public QDialog {
   QTabWidget* Tabs() const { return tabs_; }
   QLabel* ProgressLabel() const { return progressLabel_; }
   QLabel* StatusLabel() const { return statusLabel_; }
+  QLabel* SeasonCompleteLabel() const { return seasonCompleteLabel_; }
   QLabel* QuarterLabel() const { return quarterLabel_; }
   QListWidget* PlayList() const { return pbpList_; }
   QPushButton* DayButton(int i) const { return dayButtons_[static_cast<std::size_t>(i)]; }
@@ -116,6 +117,8 @@ class ScheduledGamesWindow : public QDialog {
   QFrame* HiddenFrame() const { return frame4_; }
   QTableWidget* StandingsGrid(int d) const { return standingsGrids_[static_cast<std::size_t>(d)]; }
   QTableWidget* UpcomingGrid() const { return upcomingGrid_; }
+  // The Display menu's "League Display" items: 0 both leagues, 1 and 2 each league.
+  QAction* LeagueAction(int i) const { return leagueActions_[static_cast<std::size_t>(i)]; }
   QTableWidget* DisplayGrid() const { return displayGrid_; }
   QTableWidget* LeaderGrid(int g) const { return leaderGrids_[static_cast<std::size_t>(g)]; }
   QListWidget* NewsList() const { return newsList_; }

@@ -1,5 +1,6 @@
 #include "season/scheduled/standings_panel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -140,6 +141,14 @@ void PlaceStandings(StandingsPanel& out, const StandingsLayoutIn& in) {
   if (n >= 7) out.gridWidth *= 0.9;
   if (n >= 9) out.gridWidth *= 0.665;
   out.gap = IntFloor(in.windowWidth) * 0.002 * (n <= 6 ? 2.5 : 1.0);
+  // A font wider than the grid's share (nicknames in capitals) would cut the names:
+  // the grids widen to show them whole, as far as the window leaves room beside the
+  // gaps and the list.
+  if (n > 0 && in.fittedGridWidth > out.gridWidth) {
+    const double rest = out.gap * (n + 1) + (out.upcomingShown ? in.upcomingWidth + 2 * out.gap : out.gap) +
+                        (n >= 9 ? 0.005 * in.windowWidth : 0.0);
+    out.gridWidth = std::max(out.gridWidth, std::min(in.fittedGridWidth, (in.windowWidth - rest) / n));
+  }
   int placed = 0;
   double right = 0;
   for (int d = 1; d <= 12; ++d) {

@@ -33,6 +33,9 @@ struct StandingsLayoutIn {
   double tileAreaLeft = 0, tileAreaWidth = 0;
   double commandPanelBottom = 0;  // top + height of the window's command panel
   double upcomingWidth = 3000;
+  // The width a division's grid needs to show its widest name and its figures whole
+  // in the window's font (0 when not measured).
+  double fittedGridWidth = 0;
 };
 
 struct StandingsPanel {
@@ -52,8 +55,9 @@ struct StandingsPanel {
 // placed by PlaceStandings.
 StandingsPanel DisplayStandings(Program& p, const StandingsLayoutIn& layout);
 // Places the grids and the list for the window's width (twips): each grid two
-// fifteenths of it, side by side with gaps, the list after them. Reads nothing, so a
-// resized window places what it shows again at once.
+// fifteenths of it, or wider where its names need it and the window has the room,
+// side by side with gaps, the list after them. Reads nothing, so a resized window
+// places what it shows again at once.
 void PlaceStandings(StandingsPanel& panel, const StandingsLayoutIn& layout);
 
 }  // namespace bb

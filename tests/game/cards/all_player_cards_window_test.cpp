@@ -67,6 +67,8 @@ TEST_F(SideCardsWindowTest, TheFieldPictureOpensTheSideAtBatThenTheDefenceAndNam
   ASSERT_EQ(under->id.name, "ParkImage");
   window.PressAt(x, y, 1);
   ASSERT_EQ(shown, 1);
+  // Drawn without a caption bar, the window still carries a name of its own.
+  EXPECT_EQ(cards.windowTitle(), QStringLiteral("Player Cards"));
   EXPECT_EQ(cards.State().side, 2);
   EXPECT_EQ(cards.State().view, CardView::Lineup);
   EXPECT_EQ(cards.State().index[3], 4);

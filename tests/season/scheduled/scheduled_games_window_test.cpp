@@ -7,12 +7,14 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -195,6 +197,72 @@ TEST_F(WindowRun, AnotherTabHoldsNoGame) {
   EXPECT_EQ(OnDiskCount(p, 'P'), 6);
   EXPECT_FALSE(w.ContinueButton()->isEnabled());
   EXPECT_EQ(w.StatusLabel()->isVisible(), false);  // the season is complete
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// A season of one league has no games for "League 2": its item is off, and a stored
+// choice of it opens on both leagues rather than on an empty league called complete.
+TEST_F(WindowRun, TheSecondLeaguesDisplayIsOffInASeasonOfOneLeague) {
+  p.rules->LeagueRules.raw.resize(kLeagueRulesRecordLength, 0);
+  p.rules->LeagueRules.raw[kLeagueDisplayChoiceAt] = 2;
+  ScheduledGamesWindow w(p);
+  w.Activate();
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.LeagueAction(0)->isEnabled());
+  EXPECT_TRUE(w.LeagueAction(1)->isEnabled());
+  EXPECT_FALSE(w.LeagueAction(2)->isEnabled());
+  EXPECT_TRUE(w.LeagueAction(0)->isChecked());
+  EXPECT_FALSE(w.LeagueAction(2)->isChecked());
+  EXPECT_EQ(w.TileCount(), 2);  // May 1's two games
+  EXPECT_FALSE(w.SeasonCompleteLabel()->isVisible());
+  // A game of the second league's clubs gives its item something to show.
+  test::UseTeam(p, 41);
+  test::UseTeam(p, 42);
+  test::SetSked(p, {{1, 2, 5, 1}, {41, 42, 5, 1}});
+  w.Activate();
+  EXPECT_TRUE(w.LeagueAction(2)->isEnabled());
+  EXPECT_TRUE(w.LeagueAction(2)->isChecked());
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// Nicknames in capitals are wider than the grid's share of the window: the grids
+// widen so that each name reads whole on one line, and the panel still fits.
+TEST(WindowStandings, NicknamesInCapitalsReadWholeInTheirGrids) {
+  test::TestProgram t{5};
+  Program& p = t.p();
+  BuildStatLabels(p);
+  const char* nicknames[] = {"Mountain City", "Monumentals", "Unions", "Outlaws"};
+  for (int team = 1; team <= 4; ++team) {
+    test::UseTeam(p, team, "", team == 1 ? 1 : 0, 0);
+    p.directory->TeamTable[static_cast<std::size_t>(team)].TeamNickname = nicknames[team - 1];
+  }
+  p.rules->LeagueRules.DivisionNames[0] = "Division";
+  p.settings->record.Set(setting::StandingsTeamNameDisplay, static_cast<std::uint8_t>(1));
+  p.settings->record.Set(setting::FavoriteTeamsUpperCase, static_cast<std::uint8_t>(1));
+  test::SetSked(p, {{1, 2, 6, 15}, {3, 4, 6, 15}});
+  SaveTeamDirectory(p);
+  t.prompts().ExpectMessage("Did you know you can view a roster");
+  ScheduledGamesWindow w(p);
+  w.resize(1180, 760);
+  w.Activate();
+  w.show();
+  QApplication::processEvents();
+  QTableWidget* g = w.StandingsGrid(1);
+  ASSERT_TRUE(g->isVisible());
+  ASSERT_EQ(g->rowCount(), 4);
+  const int margin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+  for (int r = 0; r < g->rowCount(); ++r) {
+    const QTableWidgetItem* item = g->item(r, 0);
+    ASSERT_NE(item, nullptr);
+    const QString name = item->text();
+    EXPECT_EQ(name, QString::fromUtf8(nicknames[r]).toUpper());
+    EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(name) + margin, g->columnWidth(0)) << name.toStdString();
+    EXPECT_EQ(g->rowHeight(r), g->rowHeight(1)) << name.toStdString();  // one line each
+  }
+  EXPECT_LE(g->x() + g->width(), w.width());
+  EXPECT_LE(w.UpcomingGrid()->x() + w.UpcomingGrid()->width(), w.width());
+  Grab(w, "scheduled_games_nicknames.png");
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
