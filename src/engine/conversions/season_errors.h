@@ -1,6 +1,6 @@
 // The league's error factor by position where the game's error draws are not given
-// it by their own rule: the throws that let runners move up with the batter still at
-// the plate or out (steal and pickoff throws) and the pop-ups dropped in foul ground.
+// it by their own rule: the catcher's throws that let runners move up with the batter
+// still at the plate or out (steal and pickoff throws).
 // The factor compares the real season's errors at a position with the replay's so
 // far; it is read only when the league replays a real season with its real rosters,
 // every player in his own season. Elsewhere it is 1, and so is a factor the league's

@@ -260,6 +260,7 @@ bool TellRemarks(Program& p) {
     int v = Roll(p, 10);
     if (v <= 3) AppendTextLine(p, kFoul[v]);
     else AppendPhraseLine(p, 26, "foul territory");
+    NarrationOf(p).FlyToldFoul = 1;
   }
   if (VeryDeep(depth)) {
     if (OneIn(p, 2)) {

@@ -31,6 +31,9 @@ struct NarrationPlayFlags {
   int InfieldFlyCalled = 0;
   // The pop-up came down in foul territory (set by the pop-up handler).
   int FoulPopUp = 0;
+  // A fly ball was told in foul territory (by its opening or by the telling of its
+  // drop): a dropped one is a foul ball, not a fly the batter reaches on.
+  int FlyToldFoul = 0;
   // How a triple flew ("FLY", "LINEDRIVE", "GROUND"), set by the triple handler.
   std::string TripleFlightKind;
   // The grounder opening wrote the line naming the fielder and his position.

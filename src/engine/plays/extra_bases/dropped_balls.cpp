@@ -1,7 +1,7 @@
 // The dropped fly ball (result "FOE") and the dropped pop-up ("POE"): the fielder
 // gets to the ball and drops it. The error is charged, the at-bat too; the runners
 // move up on the drop and the batter reaches, unless the infield fly rule retired
-// him.
+// him. A fly dropped in foul territory is a dropped foul instead ("FOULE").
 #include <algorithm>
 #include <string>
 
@@ -196,8 +196,12 @@ void TellFairDrop(Program& p) {
   else AppendTextLine(p, n.FielderName + " looks pretty unsteady out there");
 }
 
+// The drop in foul territory. The ball is foul, so the telling always ends with the
+// drop, also after the fielder seemed to have it at the railing.
 void TellFoulDrop(Program& p) {
-  std::string name = NarrationOf(p).FielderName;
+  NarrationPlayFlags& n = NarrationOf(p);
+  n.FlyToldFoul = 1;
+  const std::string name = n.FielderName;
   AppendPhraseLine(p, 26, "foul territory");
   int r = Roll(p, 4);
   if (r == 1) {
@@ -206,6 +210,7 @@ void TellFoulDrop(Program& p) {
       AppendPhraseLine(p, 41, "near the railing");
       AppendTextLine(p, name + " " + PhraseText(p, 39, "leans over"));
       AppendPhraseLine(p, 42, "he's got it!");
+      AppendPhraseLine(p, 133, "and then he dropped it!");
     } else {
       DropLine(p, false, 20);
     }
@@ -213,6 +218,8 @@ void TellFoulDrop(Program& p) {
     AppendTextLine(p, name + " " + PhraseText(p, 31, "giving chase"));
     AppendTextLine(p, name + " " + PhraseText(p, 32, "dives") + "..");
     DropLine(p, false, 10);
+  } else {
+    DropLine(p, false, 0);
   }
 }
 
@@ -265,10 +272,17 @@ void ResolveFlyError(Program& p) {
   int& fp = g.play.FielderPosition;
   if (fp == 0) fp = 6 + Roll(p, 3);
   CutFielderReach(p);
+  NarrateDroppedFly(p);
+  // A fly dropped in foul territory is a foul ball: the error is charged, the batter
+  // stays at the plate with the count's strike to come, and nobody moves.
+  if (NarrationOf(p).FlyToldFoul == 1) {
+    g.PlayResult = "FOULE";
+    ChargeDroppedFoul(p, fp);
+    return;
+  }
   SetBatterNotation(p, std::string("E") + FlyDepthLetter(g.HitDepth) + std::to_string(fp) + " ");
   // A run scoring on the drop is batted in only on a fly that is not shallow.
   if (g.HitDepth == "S") g.play.RbiDenied = 1;
-  NarrateDroppedFly(p);
   bool runnersOn = !g.BasesOccupied.Empty();
   g.ScoringSummaryText = BatterSummaryText(p) + " flied " + FlySummaryWords(g.HitDepth, g.BallLocation) + FlyDirection(g.BallLocation);
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;

@@ -311,20 +311,24 @@ void ResolveFoulBall(Program& p) {
   CallAndCrowd(p, kind);
 }
 
+void ChargeDroppedFoul(Program& p, int position) {
+  GameState& g = Game(p);
+  HitsOf(p).FoulTerritoryFlag = 1;
+  g.FoulErrorExtendedAtBat = 1;
+  SetBatterNotation(p, "E" + std::to_string(position) + " ");
+  g.ScoringSummaryText = "Foul ball dropped by " + PositionAbbreviation(position);
+  g.ErrorAdjustedOuts += 1;
+  ChargeFieldingErrorTo(p, position, FielderIndexAt(p, position));
+}
+
 void ResolveFoulError(Program& p) {
   GameState& g = Game(p);
-  HitPlayFlags& h = HitsOf(p);
   NarrationPlayFlags& n = NarrationOf(p);
   int fp = g.play.FielderPosition;
   if (fp < 1 || fp > 9) fp = g.play.FielderPosition = 2;
   std::string name = FielderDisplayName(p, fp);
   n.FielderName = name;
-  h.FoulTerritoryFlag = 1;
-  g.FoulErrorExtendedAtBat = 1;
-  SetBatterNotation(p, "E" + std::to_string(fp) + " ");
-  g.ScoringSummaryText = "Foul ball dropped by " + PositionAbbreviation(fp);
-  g.ErrorAdjustedOuts += 1;
-  ChargeFieldingErrorTo(p, fp, FielderIndexAt(p, fp));
+  ChargeDroppedFoul(p, fp);
   int loc = g.BallLocation;
   std::string where = "behind home plate";
   if (loc == 30) where = OneIn(p, 3) ? PhraseText(p, 36, "behind first") : PhraseText(p, 14, "down the first base line");

@@ -28,6 +28,11 @@ void CueCurrentLine(Program& p, int cue, double volume);
 // on second or third.
 void SetHitCheer(Program& p);
 
+// A ball dropped in foul territory ("FOULE"): the error to the fielder at `position`
+// and his side, the batter's cell and the summary; the plate appearance goes on and a
+// run the batter scores in it is unearned. Nothing else moves.
+void ChargeDroppedFoul(Program& p, int position);
+
 // The narration's fielder name: the fielding side's player at a position, or at the
 // play's fielder position.
 void NameFielderAt(Program& p, int position);

@@ -146,6 +146,68 @@ TEST(FlyError, BatterBasesByTheBasesAtTheStart) {
   }
 }
 
+// A fly dropped in foul territory is a foul ball: the error stands, the batter stays
+// at the plate (the driver adds the strike), nobody moves and no at-bat is charged.
+// The same drop told in fair ground puts the batter on; a ball in the field's middle
+// is never told foul.
+TEST(FlyError, DroppedInFoulTerritoryKeepsTheBatterAtThePlate) {
+  struct Case {
+    int fielder, zone;
+    const char* bases;
+    int outs;
+    bool mayBeFoul;
+    const char* cell;
+    const char* summary;
+  };
+  const Case cases[] = {{7, 70, "", 0, true, "E7 ", "Foul ball dropped by LF"},
+                        {9, 90, "13", 1, true, "E9 ", "Foul ball dropped by RF"},
+                        {7, 70, "123", 2, true, "E7 ", "Foul ball dropped by LF"},
+                        {8, 8, "1", 0, false, "", ""}};
+  for (const Case& c : cases) {
+    ExtraBaseGame t;
+    const std::string bases = c.bases;
+    int fouls = 0, fair = 0, runsBefore = 0, errorsBefore = 0;
+    t.Seeds(300, "FOE", bases, c.outs, [&](ExtraBaseGame& x) {
+      runsBefore = x.Runs();
+      errorsBefore = x.g.ErrorsBySide[2];
+      x.g.FoulErrorExtendedAtBat = 0;
+      x.g.play.FielderPosition = c.fielder;
+      x.g.BallLocation = c.zone;
+      x.g.HitDepth = "M";
+      ResolveFlyError(x.p);
+    }, [&] {
+      EXPECT_EQ(t.g.ErrorsBySide[2], errorsBefore + 1);
+      bool batterOn = false;
+      for (int base = 1; base <= 3; ++base) batterOn = batterOn || t.Runner(base) == t.g.BatterIndex;
+      if (t.HasLineContaining("foul territory")) {
+        ++fouls;
+        EXPECT_EQ(t.g.PlayResult, "FOULE") << c.zone << " " << bases;
+        EXPECT_EQ(t.g.FoulErrorExtendedAtBat, 1);
+        EXPECT_FALSE(batterOn);
+        EXPECT_EQ(t.g.Outs, c.outs);
+        for (int base = 1; base <= 3; ++base) {
+          const bool on = bases.find(static_cast<char>('0' + base)) != std::string::npos;
+          EXPECT_EQ(t.Runner(base), on ? 6 + base : 0) << "base " << base;
+        }
+        EXPECT_EQ(t.Runs(), runsBefore);
+        EXPECT_EQ(t.g.AtBatChargedFor, 0) << "no at-bat";
+        EXPECT_EQ(t.Cell(), c.cell);
+        EXPECT_EQ(t.g.ScoringSummaryText, c.summary);
+        EXPECT_TRUE(t.HasLineContaining("dropped it")) << "the drop is told";
+      } else {
+        ++fair;
+        EXPECT_EQ(t.g.PlayResult, "FOE");
+        EXPECT_EQ(t.g.FoulErrorExtendedAtBat, 0);
+        EXPECT_TRUE(batterOn);
+        EXPECT_EQ(t.g.AtBatChargedFor, t.g.BatterIndex);
+      }
+    });
+    EXPECT_GT(fair, 0) << c.zone;
+    if (c.mayBeFoul) EXPECT_GT(fouls, 0) << c.zone;
+    else EXPECT_EQ(fouls, 0) << c.zone;
+  }
+}
+
 // The infield fly rule on a dropped pop-up: the batter is out, the error stands and
 // the runners move up; never for the pitcher or the catcher, nor beside the lines.
 TEST(PopError, InfieldFlyRule) {
