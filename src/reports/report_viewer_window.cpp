@@ -387,8 +387,9 @@ void ZTSTATREPORT::ActivateZtStatReport() {
   // A box score in the tabbed style is drawn by the box-score view.
   const bool box = IsViewerBoxKind(r.ReportKind);
   r.BoxModeFlag = box && p_.settings->record.Get(setting::BoxScoreStyle) == 1 ? 1 : 0;
+  // The box font is a setting: it may be chosen from any report and takes effect
+  // on the next box score. Only the box information belongs to a box score.
   boxInformation_->setEnabled(box && p_.session.GameInProgress != "Y");
-  boxFontMenu_->setEnabled(box);
   topLine_ = 0;
   wheelItem_ = 0;
   settingBar_ = true;

@@ -246,6 +246,30 @@ TEST_F(ViewerWindowTest, TheFontMenuSetsTheSizeAtOnceAndMarksIt) {
   EXPECT_EQ(shows, 1);
 }
 
+// The box font size is a setting like the report's: chosen from any report, saved at
+// once and marked; the box information needs a box score and stays off elsewhere.
+TEST_F(ViewerWindowTest, TheBoxFontSizeIsChosenFromAnyReportTheBoxInformationOnlyInABox) {
+  drive = [this](ZTSTATREPORT& v) {
+    auto* boxFont = v.findChild<QMenu*>("BoxScoreFontSizeMenu");
+    auto* information = v.findChild<QAction*>("BoxscoreInformationMenu");
+    ASSERT_NE(boxFont, nullptr);
+    ASSERT_NE(information, nullptr);
+    EXPECT_TRUE(boxFont->menuAction()->isEnabled());
+    EXPECT_FALSE(information->isEnabled());
+    const QList<QAction*> sizes = boxFont->actions();
+    ASSERT_EQ(sizes.size(), 3);
+    sizes[2]->trigger();
+    EXPECT_EQ(p.settings->record.Get(setting::BoxFontSize), 2);
+    EXPECT_EQ(GetU8(ReadWholeFile(SettingsFilePath(p)), setting::BoxFontSize.at), 2);
+    EXPECT_TRUE(sizes[2]->isChecked());
+    EXPECT_FALSE(sizes[1]->isChecked());
+  };
+  p.settings->record.Set(setting::BoxFontSize, std::uint8_t{1});
+  SaveSetupFile(p);
+  PresentReport(p, LongReport(), "DATA");
+  EXPECT_EQ(shows, 1);
+}
+
 std::string FileText(const std::filesystem::path& file) {
   const Bytes b = ReadWholeFile(file);
   return std::string(b.begin(), b.end());
