@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kept_call.h"
 #include "kept_league.h"
 #include "game/box_score.h"
 #include "platform/files/paths.h"
@@ -26,7 +27,7 @@
 namespace bench {
 
 // Every played game's box header read once, as plainly as it can be.
-__attribute__((noinline, noipa)) int ReadEveryHeader(bb::Program& p) {
+BB_KEPT_CALL int ReadEveryHeader(bb::Program& p) {
   int read = 0;
   bb::BoxScoreHeaderRecord h;
   for (int g = 1; g <= p.calendar->GameResultCount; ++g)
@@ -41,15 +42,15 @@ bb::BoxSearchCriteria Criteria() {
   return c;
 }
 
-__attribute__((noinline, noipa)) bb::BoxSearchResult FirstSearch(bb::Program& p, bb::BoxSearchMemory& memory) {
+BB_KEPT_CALL bb::BoxSearchResult FirstSearch(bb::Program& p, bb::BoxSearchMemory& memory) {
   return bb::RunBoxSearch(p, Criteria(), memory);
 }
 
-__attribute__((noinline, noipa)) bb::BoxSearchResult SecondSearch(bb::Program& p, bb::BoxSearchMemory& memory) {
+BB_KEPT_CALL bb::BoxSearchResult SecondSearch(bb::Program& p, bb::BoxSearchMemory& memory) {
   return bb::RunBoxSearch(p, Criteria(), memory);
 }
 
-__attribute__((noinline, noipa)) int OneGameLog(bb::Program& p, int team, int rosterIndex) {
+BB_KEPT_CALL int OneGameLog(bb::Program& p, int team, int rosterIndex) {
   bb::GameLogHeaderCache headers;
   const bb::PlayerGameLog log = bb::BuildGameLog(p, team, rosterIndex, bb::GameLogFilter{}, headers);
   return static_cast<int>(log.games.size());

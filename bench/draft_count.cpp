@@ -6,23 +6,24 @@
 #include <cstdio>
 
 #include "draft_league.h"
+#include "kept_call.h"
 #include "roster/draft/draft_flow.h"
 
 namespace bench {
 
 // One "&Continue Draft" a pick (the draft pauses after each); the picks made. Kept
 // out of interprocedural optimisation, so the two halves are not folded into one.
-[[gnu::noipa]] int DraftPicks(bb::Program& p, bb::DraftFlow& flow, int picks) {
+BB_KEPT_CALL int DraftPicks(bb::Program& p, bb::DraftFlow& flow, int picks) {
   int made = 0;
   for (int k = 0; k < picks; ++k) made += bb::ContinueDraft(p, flow).PicksMade;
   return made;
 }
 
-[[gnu::noipa]] int DraftFirstHalf(bb::Program& p, bb::DraftFlow& flow) { return DraftPicks(p, flow, kTeams * kRounds / 2); }
+BB_KEPT_CALL int DraftFirstHalf(bb::Program& p, bb::DraftFlow& flow) { return DraftPicks(p, flow, kTeams * kRounds / 2); }
 
-[[gnu::noipa]] int DraftSecondHalf(bb::Program& p, bb::DraftFlow& flow) { return DraftPicks(p, flow, kTeams * kRounds / 2); }
+BB_KEPT_CALL int DraftSecondHalf(bb::Program& p, bb::DraftFlow& flow) { return DraftPicks(p, flow, kTeams * kRounds / 2); }
 
-[[gnu::noipa]] int PoolBuild(bb::Program& p) {
+BB_KEPT_CALL int PoolBuild(bb::Program& p) {
   p.working->DraftPool.FreeAgentsLoaded = "N";
   bb::LoadAgents(p);
   return p.working->DraftPool.LeaguePlayerCount;

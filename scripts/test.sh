@@ -9,8 +9,19 @@ build=${BB_TEST_BUILD_DIR:-build-test}
 # BB_JOBS caps the build and test parallelism on a machine others share.
 jobs=${BB_JOBS:-$(nproc)}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+# The sanitized build is made with clang when it is there (BB_TEST_CXX chooses another
+# compiler): with the same address and undefined-behaviour checks, g++ took about half
+# again as long over the same files (its undefined-behaviour checks alone nearly doubled
+# the heaviest engine files' compile), and the build is most of the command's time.
+# A build folder keeps the compiler it was first made with.
+compiler=${BB_TEST_CXX:-}
+if [[ -z "$compiler" && ! -f "$build/CMakeCache.txt" ]]; then
+  for c in clang++-16 clang++; do
+    if command -v "$c" >/dev/null; then compiler=$c; break; fi
+  done
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBB_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
+  ${compiler:+-DCMAKE_CXX_COMPILER="$compiler"} -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 start=$SECONDS
 cmake --build "$build" -j "$jobs"
 times_file=$(mktemp)

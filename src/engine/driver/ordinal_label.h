@@ -14,7 +14,8 @@ namespace bb {
 // letter by letter and written without a number conversion.
 inline void SetSuffixedNumber(std::string& label, int n, const char* suffix) {
   const bool oneDigit = n >= 1 && n <= 9;
-  const char digit = static_cast<char>('0' + n);
+  // Worked out only for a one-digit n: '0' + n overflows for the largest numbers.
+  const char digit = oneDigit ? static_cast<char>('0' + n) : '0';
   if (oneDigit && label.size() == 3 && label[0] == digit && label[1] == suffix[0] && label[2] == suffix[1]) return;
   char text[16];
   char* end = oneDigit ? (text[0] = digit, text + 1) : std::to_chars(text, text + sizeof text - 2, n).ptr;

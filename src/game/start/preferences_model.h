@@ -13,7 +13,7 @@
 namespace bb {
 
 struct Program;
-struct SettingsRecord;
+class SettingsRecord;
 
 // The entries of every list whose entries are fixed or made in code, by the list's
 // name ("ScoreWithin", "BasesEmptyList", "GameEraList", ...). `ordinals` are the

@@ -449,7 +449,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
       played |= static_cast<std::uint16_t>(games != 0 ? bit : 0u);
       top |= static_cast<std::uint16_t>(depth == 7 ? bit : 0u);
       // The depth bound is 5 to 7.
-      never |= static_cast<std::uint16_t>((games <= 0) & (depth <= 4) ? bit : 0u);
+      never |= static_cast<std::uint16_t>(((games <= 0) & (depth <= 4)) ? bit : 0u);
       int& highest = topDepth[static_cast<std::size_t>(pos)];
       highest = std::max(highest, depth);
     }

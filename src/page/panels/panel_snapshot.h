@@ -12,7 +12,7 @@ namespace bb {
 
 class PanelFrame;
 class RandomSource;
-class TextGrid;
+struct TextGrid;
 struct PlayerRecord;
 struct PlayerExtraRecord;
 

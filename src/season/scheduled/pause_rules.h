@@ -72,7 +72,6 @@ class LivePlayTracker {
  private:
   Bases bases_;
   int battingSide_ = 1;
-  int visitorRunsInInning_ = 0;
   std::vector<int> steals_, rbi_;
 };
 

@@ -118,10 +118,16 @@ TEST(EnginePorts, TheProgramsDefaultsAreTheComputerManagerAndTheGameLayer) {
   test::TestProgram t;
   Program& p = t.p();
   auto defaults = [&p] {
-    return std::vector<bool>{typeid(p.Manager()) == typeid(ComputerManager),
-                             typeid(p.Presenter()) == typeid(GamePresentation),
-                             typeid(p.Saves()) == typeid(SavedGameWriter), typeid(p.Posting()) == typeid(GamePosting),
-                             typeid(p.Peer()) == typeid(PeerPort)};
+    // Each port is fetched before its type is read: the type of a reference names the
+    // object the program holds.
+    const auto& manager = p.Manager();
+    const auto& presenter = p.Presenter();
+    const auto& saves = p.Saves();
+    const auto& posting = p.Posting();
+    const auto& peer = p.Peer();
+    return std::vector<bool>{typeid(manager) == typeid(ComputerManager), typeid(presenter) == typeid(GamePresentation),
+                             typeid(saves) == typeid(SavedGameWriter), typeid(posting) == typeid(GamePosting),
+                             typeid(peer) == typeid(PeerPort)};
   };
   const std::vector<bool> all(5, true);
   EXPECT_EQ(defaults(), all);
