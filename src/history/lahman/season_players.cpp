@@ -325,16 +325,18 @@ class TeamPass {
 
   // The window of a man neither the log nor his stints date, from the ends of his
   // career that fall in the season: from his first game in the majors when he made it
-  // this season, to his last when it was this season's, the club's first and last
-  // logged games standing in for the end that lies in another season. False when both
-  // do (nothing in the tables says when he played).
+  // this season, to his last when it was this season's, each bounded by the club's
+  // first and last logged games. An end that lies in another season leaves that side
+  // open: a man of one stint who played before (or after) it was the club's from the
+  // start (to the end, its playoff games included). False when both ends lie in other
+  // seasons (nothing in the tables says when he played).
   bool CareerEdgesWindow(const LahmanPersonRow* person, int clubFirst, int clubLast, Span& window) const {
     if (person == nullptr) return false;
     const int debut = LahmanDateInYear(person->debut, b_.season.year);
     const int last = LahmanDateInYear(person->finalGame, b_.season.year);
     if (debut == 0 && last == 0) return false;
-    window = {std::max(DayOfYear(clubFirst), debut == 0 ? 0 : DayOfYear(debut)),
-              std::min(DayOfYear(clubLast), last == 0 ? DayOfYear(clubLast) : DayOfYear(last))};
+    window = {debut == 0 ? DayOfYear(101) : std::max(DayOfYear(clubFirst), DayOfYear(debut)),
+              last == 0 ? DayOfYear(1231) : std::min(DayOfYear(clubLast), DayOfYear(last))};
     return window.from <= window.to;
   }
 

@@ -601,7 +601,8 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
                   person("mover01", "Tom", "Mover", "") + person("back01", "Ben", "Back", "") +
                   person("gaper01", "Gus", "Gaps", "gapsg001") +
                   // One stint each, not in the log: the ends of their careers that fall in
-                  // the season date them, the club's logged games bound them.
+                  // the season date them, the club's logged games bound them, and an end
+                  // in another season leaves that side open.
                   person("rookie01", "Ray", "Rookie", "", "1882-06-05") +
                   person("leaver01", "Len", "Leaver", "", "1879-05-01", "6/8/1882") +
                   person("brief01", "Bo", "Brief", "", "6/3/1882", "1882-06-07") +
@@ -665,8 +666,10 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
                // half with Alpha again: away between.
                {"Back", &alpha, 6, 1, 6, 12, 5, 6},
                {"Back", &beta, 6, 4, 6, 7, 0, 0},
-               {"Rookie", &alpha, 6, 5, 6, 12, 0, 0},   // from his first game in the majors
-               {"Leaver", &alpha, 6, 1, 6, 8, 0, 0},    // to his last
+               // From his first game in the majors, and on after the club's last game
+               // (his career went on): the playoffs find him there.
+               {"Rookie", &alpha, 6, 5, 12, 31, 0, 0},
+               {"Leaver", &alpha, 1, 1, 6, 8, 0, 0},    // to his last, there from the start
                {"Brief", &alpha, 6, 3, 6, 7, 0, 0},     // both in the season
                {"Early", &alpha, 6, 1, 6, 12, 0, 0},    // both beyond the club's logged games
                {"Twice", &alpha, 6, 1, 6, 4, 0, 0}};
@@ -741,9 +744,9 @@ TEST_F(SeasonImport, CareerDatesLeaveTheClubEnoughMenOnEveryDayItPlayed) {
   struct Case {
     const char* who;
     int fromMonth, fromDay, toMonth, toDay;
-  } cases[] = {{"Ender", 6, 1, 6, 7},     // June 1..7 have ten without stretching him
-               {"Closer", 6, 1, 6, 12},   // his window ends nearest the short days: stretched to the last
-               {"Starter", 6, 8, 6, 12},  // from his first game in the majors
+  } cases[] = {{"Ender", 1, 1, 6, 7},     // June 1..7 have ten without stretching him
+               {"Closer", 1, 1, 6, 12},   // his window ends nearest the short days: stretched to the last
+               {"Starter", 6, 8, 12, 31},  // from his first game in the majors
                {"Ann", 1, 1, 12, 31}};    // all season
   for (const Case& c : cases) {
     ASSERT_EQ(alpha[c.who].size(), 1u) << c.who;
