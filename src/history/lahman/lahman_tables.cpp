@@ -115,6 +115,34 @@ bool ReadLahmanRows(const fs::path& file, std::size_t items, std::string* proble
   return ReadRows(file, items, problem, take);
 }
 
+int LahmanDateInYear(std::string_view date, int year) {
+  if (year == 0 || LahmanDateYear(date) != year) return 0;
+  while (!date.empty() && date.back() == ' ') date.remove_suffix(1);
+  while (!date.empty() && date.front() == ' ') date.remove_prefix(1);
+  // The two numbers beside the year: after it ("2004-04-06"), or before it ("4/6/2004").
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const bool yearFirst = date.size() > 4 && isDigit(date[0]) && isDigit(date[1]) && isDigit(date[2]) &&
+                         isDigit(date[3]) && !isDigit(date[4]);
+  const std::string_view rest = yearFirst ? date.substr(5) : date.substr(0, date.size() - 5);
+  int numbers[2] = {0, 0}, count = 0;
+  bool inNumber = false;
+  for (char c : rest) {
+    if (isDigit(c)) {
+      if (!inNumber && ++count > 2) return 0;
+      inNumber = true;
+      numbers[count - 1] = numbers[count - 1] * 10 + (c - '0');
+      if (numbers[count - 1] > 99) return 0;
+    } else {
+      inNumber = false;
+    }
+  }
+  if (count != 2) return 0;
+  const int month = numbers[0], day = numbers[1];
+  static constexpr int kDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1 || day > kDays[month]) return 0;
+  return month * 100 + day;
+}
+
 int LahmanDateYear(std::string_view date) {
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   auto yearAt = [&](std::size_t at) {
@@ -158,6 +186,7 @@ bool ReadLahmanPeople(const fs::path& file, std::vector<LahmanPersonRow>& rows, 
         person.bats = std::move(r[18]);
         person.throws = std::move(r[19]);
         person.debut = std::move(r[20]);
+        person.finalGame = std::move(r[21]);
         person.retroId = std::move(r[22]);
         rows.push_back(std::move(person));
       },

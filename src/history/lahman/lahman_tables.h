@@ -73,12 +73,17 @@ struct LahmanPersonRow {
   std::string bats;       // column 19
   std::string throws;     // column 20
   std::string debut;      // column 21: "2004-04-06", or "4/6/2004" in a file saved by a spreadsheet
+  std::string finalGame;  // column 22: the date of his last game, in either form of the debut's
   std::string retroId;    // column 23: the id the Retrosheet game logs know him by
 };
 
 // The year of a date item in either form the tables come in ("2004-04-06" or
 // "4/6/2004"); 0 for a blank item or one that holds no four-digit year.
 int LahmanDateYear(std::string_view date);
+
+// The month * 100 + day of a date item in either form when it falls in `year`; 0 for
+// a date of another year, a blank one or one without a valid month and day.
+int LahmanDateInYear(std::string_view date, int year);
 
 // A hall-of-fame vote and a player award.
 struct LahmanHallOfFameRow {

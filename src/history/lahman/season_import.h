@@ -24,8 +24,14 @@
 // his first stint with it to the end of his last, kept within the club's first and
 // last logged games. A man who left a club and came back (two stints with it, another
 // between) is one player of the club, his rows added together, and the time of the
-// stints between is an inactive period. A man of one stint the log does not date keeps
-// the whole season. Such a season plays with the league's transaction dates on.
+// stints between is an inactive period. A man of one stint the log does not date runs
+// from his first game in the majors (the people table's debut) when it falls in the
+// season, to his last (its final game) when that does, within the club's first and
+// last logged games; the end that lies in another season is left open (he was the
+// club's from the start, or to the end and in its playoffs), and a man of one stint
+// whose career began before the season and went on after it keeps the whole season
+// (the tables hold no date of his). Such a season
+// plays with the league's transaction dates on.
 // A season whose log holds no lineups dates nobody but its starting pitchers and men
 // of several stints: it plays with multi-game injuries, whose outlook keeps each man
 // near the games his durability (his real games against the season's) says he missed;

@@ -26,6 +26,10 @@
 namespace bb {
 namespace {
 
+// The fewest men of a club the program plays a game with: the nine and one more, as
+// the game's set-up asks of a team it shows.
+constexpr int kMenForAGame = 10;
+
 // The record layout in which the team number lives in PlayerTeamNumber; a record
 // without it would take its team from the one-byte legacy field at its first load.
 constexpr std::uint8_t kTeamNumberLayout = 251;
@@ -319,6 +323,23 @@ class TeamPass {
     return true;
   }
 
+  // The window of a man neither the log nor his stints date, from the ends of his
+  // career that fall in the season: from his first game in the majors when he made it
+  // this season, to his last when it was this season's, each bounded by the club's
+  // first and last logged games. An end that lies in another season leaves that side
+  // open: a man of one stint who played before (or after) it was the club's from the
+  // start (to the end, its playoff games included). False when both ends lie in other
+  // seasons (nothing in the tables says when he played).
+  bool CareerEdgesWindow(const LahmanPersonRow* person, int clubFirst, int clubLast, Span& window) const {
+    if (person == nullptr) return false;
+    const int debut = LahmanDateInYear(person->debut, b_.season.year);
+    const int last = LahmanDateInYear(person->finalGame, b_.season.year);
+    if (debut == 0 && last == 0) return false;
+    window = {debut == 0 ? DayOfYear(101) : std::max(DayOfYear(clubFirst), DayOfYear(debut)),
+              last == 0 ? DayOfYear(1231) : std::min(DayOfYear(clubLast), DayOfYear(last))};
+    return window.from <= window.to;
+  }
+
   // The runs of the club's games without a man that his own rate of playing explains
   // only once in a season of such runs or less: with s the share of the club's games
   // from his first to his last that he played, n their number, a run of r games
@@ -361,8 +382,9 @@ class TeamPass {
   // playing does not explain (AbsencesOf) are his times away. Without lineups a man
   // is dated by his starts on the mound only when they make up at least half his
   // games for the club: the log says nothing of the rest. A man the log does not date
-  // but the tables give several stints is dated by the estimate above; the rest keep
-  // the whole season.
+  // but the tables give several stints is dated by the estimate above, one of a single
+  // stint by the ends of his career that fall in the season; the rest keep the whole
+  // season.
   void SetAvailabilityWindows() {
     if (b_.logged.empty()) return;
     struct Dates {
@@ -398,29 +420,81 @@ class TeamPass {
         if (id == g.startingPitcher[s]) ++d.starts;
       }
     }
+    struct Dated {
+      int k = 0;
+      Span window;
+      std::vector<Span> away;
+      bool byCareer = false;  // dated by the ends of his career only
+    };
+    std::vector<Dated> dated;
+    int clubMen = 0;
     for (int k = 1; k <= roster_; ++k) {
       PlayerRecord& r = Player(k);
       if (r.PlayerTeamNumber != team_) continue;
+      ++clubMen;
       const LahmanPersonRow* person = b_.tables.Person(ids_[static_cast<std::size_t>(k)]);
       const auto it = person == nullptr || person->retroId.empty() ? byId.end() : byId.find(person->retroId);
       const int games = std::max<int>(r.BattingExtrasByKind[kRealKind - 1].GamesPlayed,
                                       r.PitchingTotals[kRealKind - 1].GamesPitched);
-      Span window;
-      std::vector<Span> away;
+      Dated d{k, {}, {}, false};
       if (it != byId.end() && (lineups || 2 * it->second.starts >= games)) {
         const std::vector<std::size_t>& his = it->second.games;
-        window = {clubDays[his.front()], clubDays[his.back()]};
-        away = AbsencesOf(clubDays, his);
-      } else if (clubLast == 0 || seasonLast == 0 ||
-                 !EstimatedWindow(k, seasonFirst, seasonLast, clubFirst, clubLast, window, away)) {
+        d.window = {clubDays[his.front()], clubDays[his.back()]};
+        d.away = AbsencesOf(clubDays, his);
+      } else if (clubLast == 0 || seasonLast == 0) {
         continue;
+      } else if (!EstimatedWindow(k, seasonFirst, seasonLast, clubFirst, clubLast, d.window, d.away)) {
+        if (!CareerEdgesWindow(person, clubFirst, clubLast, d.window)) continue;
+        d.byCareer = true;
       }
-      const int from = DateOfDay(window.from), to = DateOfDay(window.to);
+      dated.push_back(std::move(d));
+    }
+    KeepEnoughMenOnEveryDay(clubDays, clubMen - static_cast<int>(dated.size()), dated);
+    for (const Dated& d : dated) {
+      PlayerRecord& r = Player(d.k);
+      const int from = DateOfDay(d.window.from), to = DateOfDay(d.window.to);
       r.AvailableFromMonth = Byte(from / 100);
       r.AvailableFromDay = Byte(from % 100);
       r.AvailableToMonth = Byte(to / 100);
       r.AvailableToDay = Byte(to % 100);
-      SetInactivePeriods(r, away);
+      SetInactivePeriods(r, d.away);
+    }
+  }
+
+  // The ends of a career in the tables and the club's dates in the log do not always
+  // agree: a club the career dates leave without enough men on one of its dates (it
+  // played that day, so it had them) gets back the men dated by their careers alone
+  // whose windows lie nearest that day, each window stretched to reach it, until it
+  // has the men a game needs or none is left. `undated` men are there every day.
+  template <class DatedMen>
+  static void KeepEnoughMenOnEveryDay(std::vector<int> days, int undated, DatedMen& dated) {
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    auto there = [](const auto& d, int day) {
+      if (day < d.window.from || day > d.window.to) return false;
+      for (const Span& a : d.away)
+        if (day >= a.from && day <= a.to) return false;
+      return true;
+    };
+    for (int day : days) {
+      int men = undated;
+      for (const auto& d : dated) men += there(d, day) ? 1 : 0;
+      while (men < kMenForAGame) {
+        auto nearest = dated.end();
+        int distance = 0;
+        for (auto it = dated.begin(); it != dated.end(); ++it) {
+          if (!it->byCareer || there(*it, day)) continue;
+          const int gap = day < it->window.from ? it->window.from - day : day - it->window.to;
+          if (gap > 0 && (nearest == dated.end() || gap < distance)) {
+            nearest = it;
+            distance = gap;
+          }
+        }
+        if (nearest == dated.end()) break;
+        if (day < nearest->window.from) nearest->window.from = day;
+        else nearest->window.to = day;
+        ++men;
+      }
     }
   }
 

@@ -27,6 +27,35 @@ constexpr int kMaxRedoCycles = 50;
 
 int& At(GameState& g, int side, int pos) { return g.PlayerAtPosition[side][pos]; }
 
+// The lineup a call was given: the fielders at positions 2..9 and the players and
+// positions of batting places 1..9. Before the game every cycle starts from it.
+struct GivenLineup {
+  std::array<int, 11> positions{};
+  std::array<int, 10> batters{};
+  std::array<int, 10> places{};  // each batting place's position
+};
+
+GivenLineup GivenLineupOf(GameState& g, int side) {
+  GivenLineup given;
+  for (int pos = 2; pos <= 9; ++pos) given.positions[static_cast<std::size_t>(pos)] = At(g, side, pos);
+  for (int place = 1; place <= 9; ++place) {
+    given.batters[static_cast<std::size_t>(place)] = g.BattingOrder[side][place];
+    given.places[static_cast<std::size_t>(place)] = g.BattingOrderPosition[side][place];
+  }
+  return given;
+}
+
+// The batting places go back to the given lineup at the start of each cycle: the
+// exchanges after a fill move a batting place's position with its fielder, and the
+// attempts put back only the fielders, which would leave two places naming one
+// position.
+void RestoreGivenPlaces(GameState& g, int side, const GivenLineup& given) {
+  for (int place = 1; place <= 9; ++place) {
+    g.BattingOrder[side][place] = given.batters[static_cast<std::size_t>(place)];
+    g.BattingOrderPosition[side][place] = given.places[static_cast<std::size_t>(place)];
+  }
+}
+
 // In a shown game a human opponent who makes every substitution himself
 // keeps the holes for himself.
 bool LeftToHuman(Program& p, int side) {
@@ -104,18 +133,24 @@ void PlaceWaitingBatters(Program& p, int side) {
 }
 
 // An open position nobody on the bench can play takes a fielder from a
-// position the bench can cover.
-void MoveFieldersToUncovered(Program& p, int side) {
+// position the bench can cover. Before the game every attempt starts from the
+// lineup the call was given (`entry`), so only a position open there counts as
+// open, only a fielder standing there may move, and the move is made there too.
+void MoveFieldersToUncovered(Program& p, int side, GivenLineup* entry) {
   GameState& g = *p.game;
+  auto given = [entry](int pos, int who) {
+    return entry == nullptr || entry->positions[static_cast<std::size_t>(pos)] == who;
+  };
   for (int h = 2; h <= 9; ++h) {
-    if (At(g, side, h) != 0 || g.manager.Substitutes[side].AvailableSubsByPosition[static_cast<std::size_t>(h)] != 0)
+    if (At(g, side, h) != 0 || !given(h, 0) ||
+        g.manager.Substitutes[side].AvailableSubsByPosition[static_cast<std::size_t>(h)] != 0)
       continue;
     const SubstituteCounts& subs = RateAvailableSubstitutes(p, side);
     int bestPlace = 0, bestGames = 0;
     for (int place = 1; place <= 9; ++place) {
       int who = g.BattingOrder[side][place];
       int q = g.BattingOrderPosition[side][place];
-      if (who <= 0 || q < 2 || q > 9 || At(g, side, q) != who) continue;
+      if (who <= 0 || q < 2 || q > 9 || At(g, side, q) != who || !given(q, who)) continue;
       const PlayerRecord& rec = SidePlayer(p, side, who);
       if (RealGames(rec, h) == 0 && !OnDepthChart(rec, h)) continue;
       if (subs.AvailableSubsByPosition[static_cast<std::size_t>(q)] <= 0) continue;
@@ -126,9 +161,15 @@ void MoveFieldersToUncovered(Program& p, int side) {
     }
     if (bestPlace == 0) continue;
     int who = g.BattingOrder[side][bestPlace];
-    At(g, side, g.BattingOrderPosition[side][bestPlace]) = 0;
+    const int left = g.BattingOrderPosition[side][bestPlace];
+    At(g, side, left) = 0;
     g.BattingOrderPosition[side][bestPlace] = h;
     At(g, side, h) = who;
+    if (entry != nullptr) {
+      entry->positions[static_cast<std::size_t>(left)] = 0;
+      entry->positions[static_cast<std::size_t>(h)] = who;
+      entry->places[static_cast<std::size_t>(bestPlace)] = h;
+    }
   }
 }
 
@@ -398,13 +439,13 @@ bool FielderOutOfPlace(Program& p, int side) {
   return false;
 }
 
-void RunAttempts(Program& p, BuildFrame& f, const std::array<int, 11>& entry, int entryFilled) {
+void RunAttempts(Program& p, BuildFrame& f, const GivenLineup& entry, int entryFilled) {
   GameState& g = *p.game;
   int minimum = TeamManager(p, f.side).MinimumPresetLineupPlayers;
   for (f.attempt = 0;;) {
     ++f.attempt;
     if (!f.underway)
-      for (int pos = 2; pos <= 9; ++pos) At(g, f.side, pos) = entry[static_cast<std::size_t>(pos)];
+      for (int pos = 2; pos <= 9; ++pos) At(g, f.side, pos) = entry.positions[static_cast<std::size_t>(pos)];
     std::array<int, 10> order = FillOrder(p, f);
     PrepareAttempt(p, f);
     FillPositions(p, f, order);
@@ -442,14 +483,14 @@ void ChooseComputerLineupPlayers(Program& p, int side) {
   for (int pos = 2; pos <= 9; ++pos) entryFilled += At(g, side, pos) != 0;
   MarkPrimaryPositions(p, side);
   RateAvailableSubstitutes(p, side);
-  std::array<int, 11> entry{};
-  for (int pos = 2; pos <= 9; ++pos) entry[static_cast<std::size_t>(pos)] = At(g, side, pos);
+  GivenLineup entry = GivenLineupOf(g, side);
 
   for (f.redoCycle = 0;;) {
     if (f.inGame || s.LineupHand == 0) s.LineupHand = OpposingHand(p, side);
     f.hand = s.LineupHand;
     if (f.underway) PlaceWaitingBatters(p, side);
-    MoveFieldersToUncovered(p, side);
+    if (!f.underway) RestoreGivenPlaces(g, side, entry);
+    MoveFieldersToUncovered(p, side, f.underway ? nullptr : &entry);
     if (f.underway && ComputerSide(p, side)) SwapFieldersToBetterPositions(p, side);
     if (!f.inGame) g.DhInUse = TeamLeagueUsesDh(p, TeamOf(p, side)) ? "Y" : "N";
     f.dh = DhOn(g);

@@ -586,17 +586,32 @@ TEST_F(SeasonImport, ASeasonWithAGameLogIsScheduledAsPlayed) {
 // does not explain is a time away; a pitcher of a club without lineups is dated only
 // when his logged starts make up half his games; a man the log does not date with two
 // stints shares the season between his clubs by his games, and one who came back to a
-// club is one player of it, away while he was with the other; the rest keep the whole
-// season.
+// club is one player of it, away while he was with the other; a man of one stint runs
+// from his debut or to his last game where they fall in the season; the rest keep the
+// whole season.
 TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
-  auto person = [](const std::string& id, const std::string& first, const std::string& last, const std::string& retro) {
-    return Record(24, {{1, id}, {2, "1858"}, {14, first}, {15, last}, {19, "R"}, {20, "R"}, {23, retro}});
+  auto person = [](const std::string& id, const std::string& first, const std::string& last, const std::string& retro,
+                   const std::string& debut = "1880-05-01", const std::string& finalGame = "1890-09-30") {
+    return Record(24, {{1, id}, {2, "1858"}, {14, first}, {15, last}, {19, "R"}, {20, "R"}, {21, debut},
+                       {22, finalGame}, {23, retro}});
   };
   tables.people = Header(24) + person("smith01", "John", "Smith", "smitj001") + person("jones01", "Bill", "Jones", "jonew001") +
                   person("lefty01", "Lefty", "Unknown", "leftu001") + person("outer01", "Otto", "Fieldsworth", "") +
                   person("brown01", "Jose", "Brown", "browj001") + person("pitch01", "Pete", "Hurler", "hurlp001") +
                   person("mover01", "Tom", "Mover", "") + person("back01", "Ben", "Back", "") +
-                  person("gaper01", "Gus", "Gaps", "gapsg001");
+                  person("gaper01", "Gus", "Gaps", "gapsg001") +
+                  // One stint each, not in the log: the ends of their careers that fall in
+                  // the season date them, the club's logged games bound them, and an end
+                  // in another season leaves that side open.
+                  person("rookie01", "Ray", "Rookie", "", "1882-06-05") +
+                  person("leaver01", "Len", "Leaver", "", "1879-05-01", "6/8/1882") +
+                  person("brief01", "Bo", "Brief", "", "6/3/1882", "1882-06-07") +
+                  person("early01", "Ed", "Early", "", "1882-04-20", "1882-10-02") +
+                  person("twice01", "Tad", "Twice", "", "1882-06-05") +
+                  // Alpha's bench, there all season: enough men every day that no career
+                  // window needs stretching.
+                  person("bench01", "Al", "Benchone", "") + person("bench02", "Bo", "Benchtwo", "") +
+                  person("bench03", "Cy", "Benchthree", "");
   // Mover: 30 games for Alpha, then 90 for Beta. Back: 30 for Alpha, 30 for Beta, 60
   // for Alpha again.
   auto stint = [](const std::string& id, const std::string& team, const std::string& number, const std::string& games,
@@ -605,7 +620,13 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
   };
   tables.batting += stint("mover01", "AAA", "1", "30") + stint("mover01", "BBB", "2", "90") +
                     stint("back01", "AAA", "1", "30", "20") + stint("back01", "BBB", "2", "30", "25") +
-                    stint("back01", "AAA", "3", "60", "30") + stint("gaper01", "AAA", "1", "40");
+                    stint("back01", "AAA", "3", "60", "30") + stint("gaper01", "AAA", "1", "40") +
+                    stint("rookie01", "AAA", "1", "8") + stint("leaver01", "AAA", "1", "7") +
+                    stint("brief01", "AAA", "1", "4") + stint("early01", "AAA", "1", "9") +
+                    // Two stints: his games share the season, whatever his debut.
+                    stint("twice01", "AAA", "1", "30") + stint("twice01", "BBB", "2", "90") +
+                    stint("bench01", "AAA", "1", "20") + stint("bench02", "AAA", "1", "20") +
+                    stint("bench03", "AAA", "1", "20");
   tables.fielding += Record(18, {{1, "back01"}, {2, "1882"}, {3, "1"}, {4, "AAA"}, {5, "AA"}, {6, "2B"}, {7, "25"}}) +
                      Record(18, {{1, "back01"}, {2, "1882"}, {3, "3"}, {4, "AAA"}, {5, "AA"}, {6, "2B"}, {7, "50"}});
   std::string log;
@@ -644,7 +665,14 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
                // A quarter of the days with Alpha (to June 4), a quarter with Beta (to June 7),
                // half with Alpha again: away between.
                {"Back", &alpha, 6, 1, 6, 12, 5, 6},
-               {"Back", &beta, 6, 4, 6, 7, 0, 0}};
+               {"Back", &beta, 6, 4, 6, 7, 0, 0},
+               // From his first game in the majors, and on after the club's last game
+               // (his career went on): the playoffs find him there.
+               {"Rookie", &alpha, 6, 5, 12, 31, 0, 0},
+               {"Leaver", &alpha, 1, 1, 6, 8, 0, 0},    // to his last, there from the start
+               {"Brief", &alpha, 6, 3, 6, 7, 0, 0},     // both in the season
+               {"Early", &alpha, 6, 1, 6, 12, 0, 0},    // both beyond the club's logged games
+               {"Twice", &alpha, 6, 1, 6, 4, 0, 0}};
   for (const Case& c : cases) {
     ASSERT_EQ((*c.team)[c.who].size(), 1u) << c.who;
     const PlayerRecord& pr = (*c.team)[c.who].front();
@@ -672,6 +700,62 @@ TEST_F(SeasonImport, APartSeasonPlayersWindowComesFromTheGameLog) {
   ReloadLeague(p);
   EXPECT_EQ(p.rules->LeagueRules.UseTransactionDates, 0);
   EXPECT_EQ(p.rules->LeagueRules.MultiGameInjuries, 'Y');
+}
+
+// The career dates a man of one stint runs by never leave his club without the men
+// a game needs on a day it played: the man whose window ends nearest before such a
+// day (or begins nearest after it) is stretched to it, one man a missing place.
+TEST_F(SeasonImport, CareerDatesLeaveTheClubEnoughMenOnEveryDayItPlayed) {
+  auto person = [](const std::string& id, const std::string& last, const std::string& debut,
+                   const std::string& finalGame) {
+    return Record(24, {{1, id}, {2, "1858"}, {14, "Al"}, {15, last}, {19, "R"}, {20, "R"}, {21, debut},
+                       {22, finalGame}});
+  };
+  auto stint = [](const std::string& id, const std::string& team) {
+    return Record(22, {{1, id}, {2, "1882"}, {3, "1"}, {4, team}, {5, "AA"}, {6, "30"}, {7, "100"}, {9, "25"}});
+  };
+  tables.people = Header(24);
+  tables.batting = Header(22);
+  const char* const allSeason[] = {"Ann", "Bee", "Cee", "Dee", "Eve", "Fay", "Gus", "Hal"};
+  for (const char* name : allSeason) {
+    const std::string id = std::string(name) + "01";
+    tables.people += person(id, name, "1879-05-01", "1889-09-30");
+    tables.batting += stint(id, "AAA");
+  }
+  // Eight men all season and three dated by their careers: two of them leave before
+  // the last days and one comes only for them, so June 10..12 would have nine men.
+  tables.people += person("ender01", "Ender", "1879-05-01", "1882-06-07") +
+                   person("closer01", "Closer", "1879-05-01", "6/9/1882") +
+                   person("starter01", "Starter", "1882-06-08", "1889-09-30") +
+                   person("brown01", "Brown", "1879-05-01", "1889-09-30");
+  tables.batting += stint("ender01", "AAA") + stint("closer01", "AAA") + stint("starter01", "AAA") +
+                    stint("brown01", "BBB");
+  tables.pitching = Header(30);
+  tables.fielding = Header(18);
+  std::string log;
+  for (int day = 1; day <= 12; ++day)
+    log += LoggedGame("188206" + std::string(day < 10 ? "0" : "") + std::to_string(day), "0", "AAA", "BBB", "AA");
+  fs::create_directories(folders.schedules.parent_path() / "gamelogs");
+  Write(folders.schedules.parent_path() / "gamelogs" / "gl1882.txt", log);
+  SeasonImportResult r = Import();
+  ASSERT_TRUE(r.ok) << r.problem;
+  ReloadLeague(t.p());
+  auto alpha = LoadTeamPlayers(1);
+  struct Case {
+    const char* who;
+    int fromMonth, fromDay, toMonth, toDay;
+  } cases[] = {{"Ender", 1, 1, 6, 7},     // June 1..7 have ten without stretching him
+               {"Closer", 1, 1, 6, 12},   // his window ends nearest the short days: stretched to the last
+               {"Starter", 6, 8, 12, 31},  // from his first game in the majors
+               {"Ann", 1, 1, 12, 31}};    // all season
+  for (const Case& c : cases) {
+    ASSERT_EQ(alpha[c.who].size(), 1u) << c.who;
+    const PlayerRecord& pr = alpha[c.who].front();
+    EXPECT_EQ(pr.AvailableFromMonth, c.fromMonth) << c.who;
+    EXPECT_EQ(pr.AvailableFromDay, c.fromDay) << c.who;
+    EXPECT_EQ(pr.AvailableToMonth, c.toMonth) << c.who;
+    EXPECT_EQ(pr.AvailableToDay, c.toDay) << c.who;
+  }
 }
 
 TEST_F(SeasonImport, TheSeasonRowAndMissingStrikeouts) {

@@ -121,12 +121,23 @@ TEST(LahmanPeople, DatesInBothFormsBlankOrPartialAndTheBirthPlace) {
   } cases[] = {{"2004-04-06", 2004}, {"4/6/2004", 2004}, {"12/25/1899", 1899}, {"1871", 1871},
                {"", 0},           {"  ", 0},        {"4/6/04", 0},       {"abcd-01-01", 0}};
   for (const auto& c : cases) EXPECT_EQ(LahmanDateYear(c.date), c.year) << c.date;
+  // The month and day within a given year, in either form; 0 for another year or a
+  // date without a valid month and day.
+  struct InYear {
+    const char* date;
+    int year, monthDay;
+  } inYear[] = {{"2004-04-06", 2004, 406}, {"4/6/2004", 2004, 406},   {" 12/25/1899 ", 1899, 1225},
+                {"1884-07-11", 1884, 711}, {"1884-07-11", 1885, 0},   {"1871", 1871, 0},
+                {"", 1884, 0},             {"1884-13-01", 1884, 0},   {"2/30/1884", 1884, 0},
+                {"1884-02-29", 1884, 229}, {"1884-7-1-2", 1884, 0},   {"4/6/04", 2004, 0},
+                {"9/30/1889", 1889, 930},  {"10/2/1889", 1889, 1002}, {"1889/10/2", 1889, 1002}};
+  for (const auto& c : inYear) EXPECT_EQ(LahmanDateInYear(c.date, c.year), c.monthDay) << c.date << " " << c.year;
 
   test::TempDir dir;
   test::WriteTextFile(dir.path() / "People.csv",
             Header(24) + PeopleLine({{1, "aaa01"}, {2, "1934"}, {3, "2"}, {4, "5"}, {5, "USA"}, {6, "AL"},
                                      {7, "Mobile"}, {21, "1954-04-13"}}) +
-                PeopleLine({{1, "bbb01"}, {2, "1860"}, {5, "Ireland"}, {21, "5/2/1884"}}) +
+                PeopleLine({{1, "bbb01"}, {2, "1860"}, {5, "Ireland"}, {21, "5/2/1884"}, {22, "9/30/1889"}}) +
                 "ccc01,1901,7");  // cut short by the end of the file
   std::vector<LahmanPersonRow> rows;
   std::string problem;
@@ -143,6 +154,7 @@ TEST(LahmanPeople, DatesInBothFormsBlankOrPartialAndTheBirthPlace) {
   EXPECT_EQ(rows[1].birthMonth, 0);  // only the year is known
   EXPECT_EQ(rows[1].birthState, "");
   EXPECT_EQ(LahmanDateYear(rows[1].debut), 1884);
+  EXPECT_EQ(LahmanDateInYear(rows[1].finalGame, 1889), 930);
   EXPECT_EQ(rows[2].birthYear, 1901);
   EXPECT_EQ(rows[2].birthMonth, 7);
   EXPECT_EQ(rows[2].lastName, "");

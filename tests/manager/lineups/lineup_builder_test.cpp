@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -240,6 +241,67 @@ TEST(ChooseComputerLineupPlayers, TheRegularCatchersStandingDecidesWhetherHeCatc
       ChooseComputerLineupPlayers(p, 1);
       EXPECT_EQ(g.PlayerAtPosition[1][2] == test::kCatcherPlace, c.catches) << c.what << ", seed " << seed;
       EXPECT_GT(g.PlayerAtPosition[1][2], 0) << c.what << ", seed " << seed;
+    }
+  }
+}
+
+
+// A club of ten or eleven men on the day, few of whom play the field (as the real
+// dates of a season's short-lived clubs leave them), built as the roster's
+// "Computer Lineup" builds it at the game's lineup entry: once with the starter
+// chosen, and again to complete the card after the saved lineup is put on it. The
+// exchanges after each fill (the catcher and shortstop checks among them) move a
+// batting place's position with its fielder, and every cycle starts again from the
+// lineup given: each position holds one man, each batting place names the position
+// its man holds, and every fielder is one of the men on call.
+TEST(ChooseComputerLineupPlayers, AThinRosterBuiltTwiceKeepsOneManAtEachPosition) {
+  struct Games {
+    int place, position, games;
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> men;  // the places on call besides the starter
+    std::vector<Games> games;
+  };
+  // Fixture places: 1..8 catcher to right field, 10..13 bench men who played all
+  // over (10 never caught), 14 the starter, 19..25 relievers.
+  const Case cases[] = {
+      {"no catcher or shortstop", {2, 3, 4, 6, 8, 10, 19, 21, 22}, {{8, 4, 1}, {21, 3, 14}}},
+      {"no catcher, shortstop or right fielder", {2, 3, 4, 6, 7, 13, 19, 20, 21}, {{6, 7, 25}, {7, 2, 25}}},
+      {"no catcher, first baseman or right fielder", {3, 6, 7, 8, 10, 19, 21, 22, 23}, {{10, 7, 11}, {22, 4, 16}}},
+      {"every regular", {1, 2, 3, 4, 5, 6, 7, 8, 19, 20}, {}},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      test::TestProgram t(seed);
+      Program& p = t.p();
+      SetUpGame(p);
+      GameState& g = *p.game;
+      std::vector<int> onCall = c.men;
+      onCall.push_back(test::kFirstStarterPlace);
+      for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r)
+        p.working->PlayerOutByDate[1][r] = std::find(onCall.begin(), onCall.end(), r) != onCall.end() ? 0 : 1;
+      for (const Games& x : c.games) test::SetRealGamesAt(p, 1, x.place, x.position, x.games);
+      g.PlayerAtPosition[2][1] = test::kFirstStarterPlace;
+      g.PlayerAtPosition[1][1] = test::kFirstStarterPlace;
+      g.BattingOrder[1][9] = test::kFirstStarterPlace;
+      g.BattingOrderPosition[1][9] = 1;
+      for (int pass = 1; pass <= 2; ++pass) {
+        ChooseComputerLineupPlayers(p, 1);
+        SetComputerBattingOrder(p, 1);
+      }
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      test::ExpectCompleteLineup(p, 1, false);
+      std::array<int, 11> named{};
+      for (int place = 1; place <= 9; ++place) {
+        const int code = g.BattingOrderPosition[1][place];
+        if (code >= 1 && code <= 10) ++named[static_cast<std::size_t>(code)];
+      }
+      for (int pos = 1; pos <= 9; ++pos) {
+        EXPECT_EQ(named[static_cast<std::size_t>(pos)], 1) << "position " << pos;
+        const int who = g.PlayerAtPosition[1][pos];
+        EXPECT_NE(std::find(onCall.begin(), onCall.end(), who), onCall.end()) << "position " << pos << " player " << who;
+      }
     }
   }
 }
