@@ -8,6 +8,7 @@
 #include "engine/stats/rate_statistics.h"
 #include "engine/stats/rate_text.h"
 #include "game/game_preferences.h"
+#include "game/posting/posting_common.h"
 #include "game/saved_game_names.h"
 #include "game/text/box_score_layout.h"
 #include "game/text/game_lines.h"
@@ -166,9 +167,8 @@ StatLine TeamSeasonBatting(Program& p, int side) {
     s.SacrificeFlies = ClampToByte(s.SacrificeFlies + sf);
   };
   if (IsPlayoffGame(p)) {
-    const int team = p.working->SlotTeamNumber[U(side)];
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (SlotPlayer(p, side, k).PlayerTeamNumber != team) continue;
+      if (!OnSideTeam(p, side, k)) continue;
       const StatLine l = BattingOf(p, side, k, LineKind::Season);
       add(l.AtBats, l.BaseHits, l.Doubles, l.Triples, l.HomeRuns, l.BasesOnBalls, l.HitByPitch, l.SacrificeFlies);
     }
@@ -180,9 +180,8 @@ StatLine TeamSeasonBatting(Program& p, int side) {
     add(l.AtBats, l.BaseHits, l.Doubles, l.Triples, l.HomeRuns, l.BasesOnBalls, l.HitByPitch, l.SacrificeFlies);
   }
   if (TeamTotalsLackTheGame(p, side)) {
-    const int team = p.working->SlotTeamNumber[U(side)];
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (SlotPlayer(p, side, k).PlayerTeamNumber != team) continue;
+      if (!OnSideTeam(p, side, k)) continue;
       const StatLine l = BattingOf(p, side, k, LineKind::Game);
       add(l.AtBats, l.BaseHits, l.Doubles, l.Triples, l.HomeRuns, l.BasesOnBalls, l.HitByPitch, l.SacrificeFlies);
     }
@@ -431,9 +430,8 @@ double TeamSeasonEra(Program& p, int side) {
     const TeamPitchingTotals& t = SlotTeamRecord(p, side).TeamPitchingTotals[U(kReplayKind - 1)];
     er = t.EarnedRuns, outs = t.OutsPitched;
     if (TeamTotalsLackTheGame(p, side)) {
-      const int team = p.working->SlotTeamNumber[U(side)];
       for (int k = 1; k <= kRosterPlaces; ++k) {
-        if (SlotPlayer(p, side, k).PlayerTeamNumber != team) continue;
+        if (!OnSideTeam(p, side, k)) continue;
         const PitchingTotalsLine today = PitchingTotalsOf(p, side, k, LineKind::Game);
         er += today.EarnedRuns, outs += today.OutsPitched;
       }
