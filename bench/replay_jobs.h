@@ -2,7 +2,10 @@
 // and seeds, one program a thread. Job numbers 0..jobs-1 are handed to `play` on the
 // runner's threads in that order, never more than `threads` past the last job the
 // caller has reported done with (`Reported`), so that only so many played leagues
-// wait on the disk at once. The caller takes each job in turn with `Await`.
+// wait on the disk at once. The caller takes each job in turn with `Await`. Once a job
+// is reported, `finish` runs for it on a runner's thread, before that thread plays
+// another: removing a played league's folder is slow on a busy disk, and done on the
+// caller's one thread it held back every job behind it.
 #pragma once
 
 #include <algorithm>
@@ -18,8 +21,10 @@ namespace bench {
 
 class JobRunner {
  public:
-  JobRunner(std::size_t jobs, int threads, std::function<void(std::size_t)> play)
-      : jobs_(jobs), threads_(std::max(1, threads)), play_(std::move(play)), done_(jobs, false) {
+  JobRunner(std::size_t jobs, int threads, std::function<void(std::size_t)> play,
+            std::function<void(std::size_t)> finish = {})
+      : jobs_(jobs), threads_(std::max(1, threads)), play_(std::move(play)), finish_(std::move(finish)),
+        done_(jobs, false) {
     for (int t = 0; t < threads_; ++t) workers_.emplace_back([this] { Work(); });
   }
   ~JobRunner() {
@@ -36,7 +41,8 @@ class JobRunner {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return done_[i]; });
   }
-  // Job `i` and every one before it are done with: a worker may take one more.
+  // Job `i` and every one before it are done with: each is finished on a worker, and a
+  // worker may take one more.
   void Reported(std::size_t i) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -44,23 +50,45 @@ class JobRunner {
     }
     changed_.notify_all();
   }
+  // Waits until every job reported so far is finished.
+  void AwaitFinished() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return finishedCount_ >= reported_; });
+  }
 
  private:
   void Work() {
     for (;;) {
       std::size_t i = 0;
+      bool finishing = false;
       {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [&] {
-          return stopping_ || next_ >= jobs_ || next_ < reported_ + static_cast<std::size_t>(threads_);
+          return finishNext_ < reported_ || stopping_ ||
+                 (next_ < jobs_ && next_ < reported_ + static_cast<std::size_t>(threads_));
         });
-        if (stopping_ || next_ >= jobs_) return;
-        i = next_++;
+        // A reported job is finished before anything else, even when stopping, so that
+        // no played league is left behind.
+        if (finishNext_ < reported_) {
+          i = finishNext_++;
+          finishing = true;
+        } else if (stopping_) {
+          return;
+        } else {
+          i = next_++;
+        }
       }
-      play_(i);
+      if (finishing) {
+        if (finish_) finish_(i);
+      } else {
+        play_(i);
+      }
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        done_[i] = true;
+        if (finishing)
+          ++finishedCount_;
+        else
+          done_[i] = true;
       }
       changed_.notify_all();
     }
@@ -69,10 +97,12 @@ class JobRunner {
   const std::size_t jobs_;
   const int threads_;
   std::function<void(std::size_t)> play_;
+  std::function<void(std::size_t)> finish_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<bool> done_;
   std::size_t next_ = 0, reported_ = 0;
+  std::size_t finishNext_ = 0, finishedCount_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

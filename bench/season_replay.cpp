@@ -1326,6 +1326,7 @@ struct ReplayJob {
   // it the thread ran and waited for a processor: the rest it slept.
   double seconds = 0;
   ThreadTimes times;
+  double removeSeconds = 0;  // removing its played league's folder, on a runner's thread
 };
 
 // Plays `job` in a new program of its own, which builds the season from the public
@@ -1398,13 +1399,16 @@ std::optional<double> WallOfJobs(const std::vector<ReplayJob>& jobs, int threads
     again[i].seed = jobs[i].seed;
   }
   const Clock::time_point start = Clock::now();
-  JobRunner runner(again.size(), threads, [&](std::size_t n) {
-    try {
-      PlayJob(again[n], n, o.seasons[again[n].season], folders);
-    } catch (const std::exception& e) {
-      again[n].failure = e.what();
-    }
-  });
+  JobRunner runner(
+      again.size(), threads,
+      [&](std::size_t n) {
+        try {
+          PlayJob(again[n], n, o.seasons[again[n].season], folders);
+        } catch (const std::exception& e) {
+          again[n].failure = e.what();
+        }
+      },
+      [&](std::size_t n) { again[n].program.reset(); });  // its folder goes, as the measured run's do once read
   for (std::size_t n = 0; n < again.size(); ++n) {
     runner.Await(n);
     if (!again[n].failure.empty()) {
@@ -1412,9 +1416,9 @@ std::optional<double> WallOfJobs(const std::vector<ReplayJob>& jobs, int threads
                    again[n].failure.c_str());
       return std::nullopt;
     }
-    again[n].program.reset();  // its folder goes, as the measured run's do once read
     runner.Reported(n);
   }
+  runner.AwaitFinished();
   return Seconds(start);
 }
 
@@ -1480,7 +1484,7 @@ int RunSeasonReplay(int argc, char** argv) {
   int failedChecks = 0;
   double allSeconds = 0, allPlaySeconds = 0;
   int allGames = 0;
-  double jobSeconds = 0, readSeconds = 0, removeSeconds = 0;  // the last two on the reporting thread
+  double jobSeconds = 0, readSeconds = 0;  // the reads on the reporting thread
   ThreadTimes jobTimes;
   std::vector<ReplayJob> jobs;
   for (std::size_t i = 0; i < built.seasons.size(); ++i)
@@ -1505,14 +1509,21 @@ int RunSeasonReplay(int argc, char** argv) {
   std::printf("seasons and seeds played side by side on %d thread%s\n", threads, threads == 1 ? "" : "s");
   const Clock::time_point playStart = Clock::now();
   const ProcessUse useStart = ProcessUseNow();
-  JobRunner runner(jobs.size(), threads, [&](std::size_t n) {
-    ReplayJob& job = jobs[n];
-    try {
-      PlayJob(job, n, o.seasons[job.season], folders);
-    } catch (const std::exception& e) {
-      job.failure = e.what();
-    }
-  });
+  JobRunner runner(
+      jobs.size(), threads,
+      [&](std::size_t n) {
+        ReplayJob& job = jobs[n];
+        try {
+          PlayJob(job, n, o.seasons[job.season], folders);
+        } catch (const std::exception& e) {
+          job.failure = e.what();
+        }
+      },
+      [&](std::size_t n) {  // once read, its folder goes
+        const Clock::time_point removeStart = Clock::now();
+        jobs[n].program.reset();
+        jobs[n].removeSeconds = Seconds(removeStart);
+      });
   std::size_t next = 0;
   for (std::size_t i = 0; i < built.seasons.size(); ++i) {
     const BuiltSeason& b = built.seasons[i];
@@ -1533,9 +1544,6 @@ int RunSeasonReplay(int argc, char** argv) {
       const Clock::time_point readStart = Clock::now();
       ReadPlayedSeason(job.program->p, s, run);
       readSeconds += Seconds(readStart);
-      const Clock::time_point removeStart = Clock::now();
-      job.program.reset();  // its folder goes
-      removeSeconds += Seconds(removeStart);
       runner.Reported(next);
       if (!run.stop.empty()) std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed), run.stop.c_str());
       run.checks.push_back({"games starting with counters of an earlier game", clock.staleCounters, 0});
@@ -1570,8 +1578,11 @@ int RunSeasonReplay(int argc, char** argv) {
     summary.push_back(std::move(row));
     std::fflush(stdout);
   }
+  runner.AwaitFinished();
   const double wallSeconds = Seconds(playStart);
   const ProcessUse useEnd = ProcessUseNow();
+  double removeSeconds = 0;
+  for (const ReplayJob& job : jobs) removeSeconds += job.removeSeconds;
   if (csv) std::fclose(csv);
   if (playersCsv) std::fclose(playersCsv);
 
@@ -1601,8 +1612,9 @@ int RunSeasonReplay(int argc, char** argv) {
               " one, %.1f s asleep\n",
               jobSeconds, jobTimes.onProcessor, jobTimes.queued,
               std::max(0.0, jobSeconds - jobTimes.onProcessor - jobTimes.queued));
-  std::printf("the reporting thread read the played leagues in %.1f s and removed them in %.1f s\n", readSeconds,
-              removeSeconds);
+  std::printf("the reporting thread read the played leagues in %.1f s; the runner's threads removed them in %.1f s"
+              " between their jobs\n",
+              readSeconds, removeSeconds);
   std::printf("identities failed: %d\n", failedChecks);
   std::printf("league rates missing the real ones (3 SE of one replay; R/G 2 %%, AVG .003, HR, BB and SO per PA 5 %%):"
               " %zu\n",
