@@ -1287,7 +1287,7 @@ void GameWindow::StepScript() {
   canvas_->update();
   ShowBusyPointer(player_.busyPointer);
   if (wait >= 0) {
-    scriptTimer_->start(wait);
+    scriptTimer_->start(scriptWaitsSkipped ? 0 : wait);
     return;
   }
   if (replaying_) {

@@ -170,6 +170,11 @@ class GameWindow : public QMainWindow {
   void ShowFinalScreen();
   // How ShowPlaySoFar waits out a step (milliseconds); tests replace it.
   std::function<void(int ms)> scriptWait;
+  // The script's steps follow each other a turn of the event loop apart, without the
+  // waits a person watches them in: for tests whose two screens wait on each other's
+  // scripts, where FinishScript cannot reach a script played inside the other
+  // screen's wait.
+  bool scriptWaitsSkipped = false;
 
   // The window's activation: the start gate of the game, and what its step asks of
   // the window (the preferences, the lineup entry, hiding the window, the tip).

@@ -96,19 +96,22 @@ CardChange ComputerLineup(Program& p, int slot) {
   g.manager.LineupUsageCheckRequested = 1;
   if (g.PlayerAtPosition[U(slot)][1] == 0) ChooseComputerStartingPitcher(p, slot);
   CardSendLineup(p);
+  // The rest of the card is built against the opposing starter's hand. When both
+  // sides are a person's, the side whose card is set first has no opposing starter
+  // yet: its card is built against a right-hander, as outside a game, rather than
+  // left with its starter alone (which the lineup entry would refuse as incomplete).
   const int other = slot == 1 ? 2 : 1;
   const int opposing = g.PlayerAtPosition[U(other)][1];
-  if (opposing >= 1 && opposing <= kRosterPlaces) {
-    const ManagerRecord& m = p.directory->ManagerTable[U(TeamOfSlot(p, slot))];
-    g.manager.LineupUsageCheckRequested = m.SubForUsagePace == 1 ? 1 : 0;
-    const bool lefty = SidePlayer(p, other, opposing).Throws == 'L';
-    int number = lefty ? m.NextLineupVsLeft : m.NextLineupVsRight;
-    if (lefty && (number < 1 || number > 5)) number = 1;
-    if (!lefty && (number < 6 || number > 10)) number = 6;
-    ApplyLineupNumber(p, slot, number);
-    BuildComputerLineup(p, slot);
-    CardSendLineup(p);
-  }
+  const bool known = opposing >= 1 && opposing <= kRosterPlaces;
+  const ManagerRecord& m = p.directory->ManagerTable[U(TeamOfSlot(p, slot))];
+  g.manager.LineupUsageCheckRequested = m.SubForUsagePace == 1 ? 1 : 0;
+  const bool lefty = known && SidePlayer(p, other, opposing).Throws == 'L';
+  int number = lefty ? m.NextLineupVsLeft : m.NextLineupVsRight;
+  if (lefty && (number < 1 || number > 5)) number = 1;
+  if (!lefty && (number < 6 || number > 10)) number = 6;
+  ApplyLineupNumber(p, slot, number);
+  BuildComputerLineup(p, slot);
+  CardSendLineup(p);
   g.manager.LineupUsageCheckRequested = 0;
   out.changed = true;
   out.dropHeld = true;

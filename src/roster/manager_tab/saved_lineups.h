@@ -14,9 +14,9 @@ namespace bb {
 struct Program;
 
 // "Computer Lineup" for the slot's team: outside a game a lineup against a
-// right-handed starter; in a game not yet under way the starter and, once the
-// opposing starter is known, the team's next saved lineup against his hand completed
-// by the builder, with the starter's warning.
+// right-handed starter; in a game not yet under way the starter and the team's next
+// saved lineup against the opposing starter's hand (a right-hander's while the other
+// side has no starter yet) completed by the builder, with the starter's warning.
 CardChange ComputerLineup(Program& p, int slot);
 // "Computer Vs L" (hand 1) and "Computer Vs R" (hand 2).
 CardChange ComputerLineupVsHand(Program& p, int slot, int hand);

@@ -279,19 +279,26 @@ TEST_F(LineupEntryTest, BothSidesHumanSetBothLineupsBeforeTheGameGoesOn) {
   NewGame("H", "H");
   p.session.GameSetupConfirmed = "Y";
   ASSERT_EQ(ActivateGameScreen(p, s, media).lineupSlot, 1);
-  // "Computer Lineup" for the visitors: the home starter is not known yet, so only
-  // their starter; the home team has nobody.
+  // "Computer Lineup" for the visitors: the home starter is not known yet, so the
+  // lineup is built against a right-hander; the home team has nobody.
   p.working->TeamSlot = 1;
   p.working->CurrentTeam = p.working->SlotTeamNumber[1];
   ComputerLineup(p, 1);
   ASSERT_NE(g.PlayerAtPosition[1][1], 0);
+  EXPECT_TRUE(LineupComplete(g, 1)) << "the first side's card is whole without an opposing starter";
   EXPECT_FALSE(Leave(1).hide) << "the home side has no lineup yet";
   EXPECT_TRUE(Shown("Both teams must select a starting pitcher!"));
-  // The person takes the home team ("View Opponent") and sets its lineup, then the
-  // visitors' again.
+  // The person takes the home team ("View Opponent") and sets its lineup; a hole
+  // left in the visitors' card keeps the game from starting, then the visitors'
+  // card is set again against the home starter.
   const std::array<int, 11> home = ArrangeByHand(2);
   ASSERT_TRUE(LineupComplete(g, 2));
-  EXPECT_FALSE(Leave(2).hide) << "the visitors have only their starter";
+  const int holePosition = g.BattingOrderPosition[1][5];
+  ASSERT_NE(holePosition, 1);
+  if (holePosition >= 1 && holePosition <= 10) g.PlayerAtPosition[1][static_cast<std::size_t>(holePosition)] = 0;
+  g.BattingOrder[1][5] = 0;
+  g.BattingOrderPosition[1][5] = 0;
+  EXPECT_FALSE(Leave(2).hide) << "the visitors' card has a hole";
   EXPECT_TRUE(Shown("Both teams must have all lineup positions filled to start a game!"));
   const std::array<int, 11> visitors = ArrangeByHand(1);
   ASSERT_TRUE(LineupComplete(g, 1));

@@ -24,6 +24,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/ports/peer_port.h"
 #include "game/control/game_setup_confirm.h"
+#include "game/game_preferences.h"
 #include "game/game_window.h"
 #include "league/internet/chat.h"
 #include "league/internet/chat_window.h"
@@ -643,6 +644,21 @@ TEST(InternetGameScreens, BothScreensPlayTheSamePlaysAndChat) {
   Program& h = hostT.p();
   Program& c = clientT.p();
   int clientCalls = 0, hostCalls = 0, plays = 0;
+  // What a play shows a person takes time the test does not check, and the host
+  // waits for the client's screen to have shown each line of a play before it goes
+  // on, so each screen's showing adds to every play's wait: on a loaded machine eight
+  // plays ran past the waits below. A play's script waits between its lines, blinks
+  // and markers for the person to read them: both screens play every step without
+  // those waits, a turn of the event loop apart. The field animation paints each of a
+  // play's frames on both screens (the client plays the frames of the host's
+  // script): it is off in the host's game preferences, as a manager may set it. The
+  // plays, their lines on both screens, the count, outs and score are what is
+  // compared.
+  hostGame->scriptWaitsSkipped = true;
+  clientGame->scriptWaitsSkipped = true;
+  hostGame->scriptWait = [](int) {};
+  clientGame->scriptWait = [](int) {};
+  h.settings->record.Set(setting::VideoChalkboardOn, std::uint8_t{0});
   const auto settled = [&] { return !hostGame->PlayPending() && !hostGame->ScriptPlaying() && !clientGame->ScriptPlaying(); };
   // Every pitch counts on its pitcher.
   const auto pitches = [&] {

@@ -10,6 +10,7 @@
 #include "platform/text/trimmed.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
+#include "records/manager_record.h"
 #include "records/player/player_record.h"
 #include "roster/manager_tab/card_rules.h"
 #include "support/fixture_league.h"
@@ -151,6 +152,46 @@ TEST_F(SavedLineups, ComputerLineupAgainstEachHand) {
   EXPECT_TRUE(ComputerLineup(p, 1).changed);
   ExpectSoundLineup();
   EXPECT_EQ(g.PresetLineupInUse[1], 0);
+}
+
+// At a game's lineup entry the card is completed from the team's next saved lineup
+// against the opposing starter's hand; with both sides a person's, the side set first
+// has no opposing starter yet and gets the lineup against a right-hander, not its
+// starter alone.
+TEST_F(SavedLineups, ComputerLineupAtTheEntryIsWholeWithOrWithoutTheOpposingStarter) {
+  p.session.GameInProgress = "Y";
+  g.SideManagerKind[1] = "H";
+  g.SideManagerKind[2] = "H";
+  g.DhInUse = "N";
+  ManagerRecord& m = p.directory->ManagerTable[U(test::kFixtureVisitors)];
+  m.NextLineupVsLeft = 3;
+  m.NextLineupVsRight = 8;
+  int opposing = 0;
+  for (int r = 1; r <= kRosterPlaces && opposing == 0; ++r)
+    if (w.PlayerTable[2][U(r)].PlayerTeamNumber == test::kFixtureHome) opposing = r;
+  ASSERT_NE(opposing, 0);
+  struct Case {
+    int starter;
+    char throws;
+    int lineup;
+  };
+  for (const Case& c : {Case{0, 'R', 8}, Case{opposing, 'R', 8}, Case{opposing, 'L', 3}}) {
+    SCOPED_TRACE(std::string("opposing starter ") + std::to_string(c.starter) + c.throws);
+    g.PlayerAtPosition[2] = {};
+    g.PlayerAtPosition[2][1] = c.starter;
+    w.PlayerTable[2][U(opposing)].Throws = c.throws;
+    EXPECT_TRUE(ComputerLineup(p, 1).changed);
+    const int starter = g.PlayerAtPosition[1][1];
+    ASSERT_NE(starter, 0);
+    ExpectSoundLineup();
+    int pitcherPlaces = 0;
+    for (int place = 1; place <= 9; ++place) {
+      EXPECT_NE(g.BattingOrder[1][U(place)], 0) << place;
+      if (g.BattingOrder[1][U(place)] == starter) ++pitcherPlaces;
+    }
+    EXPECT_EQ(pitcherPlaces, 1) << "the starter bats without a designated hitter";
+    EXPECT_EQ(g.PresetLineupInUse[1], c.lineup);
+  }
 }
 
 // The starter's warnings: short rest whatever his count, else a count below 80.
