@@ -885,6 +885,35 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
                 per(r.atBats, r.games), per(q.atBats, q.games), per(r.outs, r.games),
                 realOr(realOutsKnown, q.outs).c_str(), per(r.outs - (r.atBats - r.hits), r.games),
                 realOutsKnown ? Fixed(per(realBeyond, q.games), 2).c_str() : "n/a");
+    // The plate appearances a team-game above real, accounted for. Each one ends with
+    // the batter out or on base, so PA - (H+BB+HBP) = outs - (outs beyond at-bats
+    // without a hit), sacrifice hits aside (in neither side's PA): longer games, more
+    // baserunners, or fewer outs on the bases net of the batters safe without a hit.
+    // Of the last, the outs on the bases the real season's fielders made that the
+    // replay's did not, where the tables count them (a positive figure: outs the replay
+    // leaves to its batters); the rest is pickoffs, runners thrown out by infielders,
+    // batters safe on errors and sacrifices, which no table counts.
+    if (realOutsKnown && r.games > 0 && q.games > 0 && one.games > 0 && real.games > 0) {
+      auto pa = [](const LeagueCounts& c) { return (c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies) / c.games; };
+      const double beyond = per(realBeyond, q.games) - per(r.outs - (r.atBats - r.hits), r.games);
+      const double assists = realLines.games > 0 && realLines.outfieldAssists > 0
+                                 ? realLines.outfieldAssists / realLines.games - one.outfieldAssists / one.games
+                                 : 0;
+      const double doublePlays = realDoublePlaysKnown ? per(q.doublePlays, q.games) - per(r.doublePlays, r.games) : 0;
+      const double caught = realCaughtKnown ? per(q.caughtStealing, q.games) - per(r.caughtStealing, r.games) : 0;
+      auto sign = [](bool known, double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%+.2f", v);
+        return known ? std::string(text) : std::string("n/a");
+      };
+      std::printf("    plate appearances above real %+.2f: outs %+.2f, baserunners %+.2f, outs on the bases short net"
+                  " of batters safe without a hit %+.2f (outfield assists %s, double plays %s, caught stealing %s,"
+                  " the rest %+.2f)\n",
+                  pa(one) - pa(real), per(r.outs, r.games) - per(q.outs, q.games),
+                  per(r.onBase, r.games) - per(q.onBase, q.games), beyond,
+                  sign(realLines.outfieldAssists > 0, assists).c_str(), sign(realDoublePlaysKnown, doublePlays).c_str(),
+                  sign(realCaughtKnown, caught).c_str(), beyond - assists - doublePlays - caught);
+    }
   }
 
   PrintFieldingByPosition(s, realTeamGames);
