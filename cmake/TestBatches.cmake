@@ -17,6 +17,7 @@
 # the script that call left for ctest is included as before unless batches are asked for.
 set(BB_TEST_BATCHES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TestBatchesAdd.cmake")
 set(BB_TEST_BATCH_RUNNER "${CMAKE_SOURCE_DIR}/tests/support/run_test_batch.sh")
+set(BB_TEST_COSTS "${CMAKE_SOURCE_DIR}/tests/test_costs.txt")
 
 function(bb_batch_tests target)
   cmake_parse_arguments(arg "" "TIMEOUT" "" ${ARGN})
@@ -36,6 +37,7 @@ set(bb_test_list [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_test_list.txt]==])
 set(bb_test_dir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(bb_test_timeout ${arg_TIMEOUT})
 set(bb_test_runner [==[${BB_TEST_BATCH_RUNNER}]==])
+set(bb_test_costs [==[${BB_TEST_COSTS}]==])
 include([==[${BB_TEST_BATCHES_SCRIPT}]==])
 ")
   list(APPEND includes "${wrapper}")

@@ -1,6 +1,7 @@
 # Run by ctest for one test program (see TestBatches.cmake): without BB_TEST_BATCH the
 # program's tests are ctest's entries one by one; with BB_TEST_BATCH=N they are entries
-# of up to N tests each, whole suites together where they fit.
+# of up to N tests each, whole suites together where they fit, each with the cost ctest
+# orders them by (the sum of its tests' seconds in tests/test_costs.txt).
 set(bb_batch "$ENV{BB_TEST_BATCH}")
 # A function of its own, so that one program's suites and their tests (several
 # programs have suites of the same name) are not seen by the next program's call.
@@ -46,6 +47,25 @@ function(bb_add_test_batches)
     endif()
   endforeach()
 
+  # The longer tests' seconds (tests/test_costs.txt); a run's cost is the sum of its
+  # tests', so that ctest starts the longest runs first even without timings of its own.
+  # A test of half a minute or more gets a run of its own, so that two long tests of one
+  # suite can run side by side.
+  set(bb_long_test 30)
+  if(EXISTS "${bb_test_costs}")
+    file(STRINGS "${bb_test_costs}" bb_cost_lines REGEX "^[0-9]")
+    foreach(line IN LISTS bb_cost_lines)
+      # Kept in tenths of a second: cmake's arithmetic is in whole numbers.
+      if(line MATCHES "^([0-9]+)\\.([0-9]) ([A-Za-z0-9_/.]+)$")
+        math(EXPR "bb_cost_${CMAKE_MATCH_3}" "${CMAKE_MATCH_1} * 10 + ${CMAKE_MATCH_2}")
+        set("bb_long_${CMAKE_MATCH_3}" 0)
+        if(CMAKE_MATCH_1 GREATER_EQUAL bb_long_test)
+          set("bb_long_${CMAKE_MATCH_3}" 1)
+        endif()
+      endif()
+    endforeach()
+  endif()
+
   get_filename_component(bb_program_name "${bb_test_program}" NAME)
   set(bb_added 0)
   set(bb_runs 0)
@@ -67,10 +87,22 @@ function(bb_add_test_batches)
       # limit and a minute for each of its other tests.
       math(EXPR bb_limit "${bb_test_timeout} + 60 * (${bb_run_size} - 1)")
       add_test("${bb_name}" bash "${bb_test_runner}" "${bb_test_program}" ${bb_run})
+      # A test not listed counts a fifth of a second.
+      set(bb_cost 0)
+      foreach(test IN LISTS bb_run)
+        if(DEFINED "bb_cost_${test}")
+          math(EXPR bb_cost "${bb_cost} + ${bb_cost_${test}}")
+        else()
+          math(EXPR bb_cost "${bb_cost} + 2")
+        endif()
+      endforeach()
+      math(EXPR bb_cost_whole "${bb_cost} / 10")
+      math(EXPR bb_cost_tenth "${bb_cost} % 10")
       set_tests_properties("${bb_name}" PROPERTIES
         WORKING_DIRECTORY "${bb_test_dir}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-        TIMEOUT ${bb_limit})
+        TIMEOUT ${bb_limit}
+        COST ${bb_cost_whole}.${bb_cost_tenth})
       math(EXPR bb_added "${bb_added} + ${bb_run_size}")
       set(bb_run "")
       set(bb_run_suites "")
@@ -88,6 +120,16 @@ function(bb_add_test_batches)
       bb_flush_run()
     endif()
     foreach(test IN LISTS bb_tests_${bb_key})
+      if(bb_long_${test})
+        set(bb_rest "${bb_run}")
+        set(bb_rest_suites "${bb_run_suites}")
+        set(bb_run "${test}")
+        set(bb_run_suites "${bb_suite}")
+        bb_flush_run()
+        set(bb_run "${bb_rest}")
+        set(bb_run_suites "${bb_rest_suites}")
+        continue()
+      endif()
       list(APPEND bb_run "${test}")
       list(APPEND bb_run_suites "${bb_suite}")
       list(LENGTH bb_run bb_run_size)
