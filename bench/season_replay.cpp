@@ -298,6 +298,9 @@ int UsageGroup(double realAtBats) {
 struct PitcherUsage {
   std::array<double, kUsageGroups> realAtBats{}, realHits{}, replayAtBats{};
   double replayAtRealRate = 0;  // hits the replay's at-bats against would give at each pitcher's real rate
+  // Batters faced (at-bats, walks, hit batsmen): the walks the replay's would give at
+  // each pitcher's real rate, and the real figures.
+  double replayFaced = 0, walksAtRealRate = 0, realFaced = 0, realWalks = 0;
 };
 
 struct SeasonReplay {
@@ -568,10 +571,16 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     const int group = UsageGroup(realPit.AtBats);
     out.usage.replayAtBats[U(group)] += pit.AtBats;
     if (realPit.AtBats > 0) out.usage.replayAtRealRate += pit.AtBats * static_cast<double>(realPit.BaseHits) / realPit.AtBats;
+    const double realFaced = realPit.AtBats + realPit.BasesOnBalls + realPit.HitByPitch;
+    const double replayFaced = pit.AtBats + pit.BasesOnBalls + pit.HitByPitch;
+    out.usage.replayFaced += replayFaced;
+    if (realFaced > 0) out.usage.walksAtRealRate += replayFaced * realPit.BasesOnBalls / realFaced;
     if (!f.pitchingRead && n <= out.importedPlayers) {
       f.pitchingRead = true;
       out.usage.realAtBats[U(group)] += realPit.AtBats;
       out.usage.realHits[U(group)] += realPit.BaseHits;
+      out.usage.realFaced += realFaced;
+      out.usage.realWalks += realPit.BasesOnBalls;
     }
     f.replayStarts += r.PitchingTotals[kReplayKind - 1].GamesStarted;
     f.replayOuts += r.PitchingTotals[kReplayKind - 1].OutsPitched;
@@ -1083,6 +1092,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   {
     constexpr double kFewAtBats = 100;
     double atBats = 0, atRealRate = 0, strikeoutsAtRealRate = 0, realAtBats = 0;
+    // Walks per plate appearance (at-bats, walks, hit batsmen) alike.
+    double appearances = 0, walksAtRealRate = 0, realAppearances = 0, realWalks = 0;
     std::array<double, 2> replayShare{}, realShare{};  // pitchers, batters of few real at-bats
     for (const auto& [number, f] : s.players) {
       const auto club = shareOfTeam.find(f.team);
@@ -1091,6 +1102,12 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
       const double realWeighted = f.realBatting.atBats * club->second;
       atBats += replayed;
       realAtBats += realWeighted;
+      const double realPa = f.realBatting.atBats + f.realBatting.walks + f.realBatting.hitByPitch;
+      const double replayedPa = (f.replayBatting.atBats + f.replayBatting.walks + f.replayBatting.hitByPitch) / seeds;
+      appearances += replayedPa;
+      realAppearances += realPa * club->second;
+      realWalks += f.realBatting.walks * club->second;
+      if (realPa > 0) walksAtRealRate += replayedPa * f.realBatting.walks / realPa;
       if (f.realBatting.atBats > 0) {
         atRealRate += replayed * f.realBatting.hits / f.realBatting.atBats;
         strikeoutsAtRealRate += replayed * f.realBatting.strikeouts / f.realBatting.atBats;
@@ -1112,6 +1129,21 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
                 against(atRealRate, realLines.hits), against(strikeoutsAtRealRate, realLines.strikeouts),
                 percent(replayShare[0], atBats), percent(realShare[0], realAtBats), kFewAtBats,
                 percent(replayShare[1], atBats), percent(realShare[1], realAtBats));
+    // The same for walks, of the batters and of the pitchers: a replay that gives more of
+    // its plate appearances to men who walk (or walk batters) less than the league walks
+    // less with every man at his real rate.
+    const double batterWalks = appearances > 0 && realWalks > 0 ? percent(walksAtRealRate / appearances, realWalks / realAppearances) - 100 : 0.0;
+    const double pitcherWalks = u.replayFaced > 0 && u.realWalks > 0
+                                    ? percent(u.walksAtRealRate / u.replayFaced, u.realWalks / u.realFaced) - 100
+                                    : 0.0;
+    std::printf("  walks per plate appearance at the replay's plate appearances and each man's real rate, against the"
+                " real lines': batters %+.1f %%, pitchers %+.1f %%\n",
+                batterWalks, pitcherWalks);
+    if (csv) {
+      const std::string lead = std::to_string(s.season.year) + "," + Quoted(s.season.leagueCode) + ",";
+      std::fprintf(csv, "%s%s,%.6f,,,,,\n", lead.c_str(), Quoted("batters walks effect").c_str(), batterWalks);
+      std::fprintf(csv, "%s%s,%.6f,,,,,\n", lead.c_str(), Quoted("pitchers walks effect").c_str(), pitcherWalks);
+    }
   }
   // What the division of the real lines between the hands adds at the replay's hand mix.
   auto promise = [](const SplitPromise& p, int m) { return p.whole[U(m)] > 0 ? 100.0 * (p.split[U(m)] / p.whole[U(m)] - 1) : 0.0; };

@@ -6,6 +6,7 @@
 
 #include "engine/picker/draw_bounds.h"
 #include "program/random_draws.h"
+#include "records/player/intentional_walk_estimate.h"
 
 namespace bb {
 
@@ -84,6 +85,16 @@ void SampleSizes(Work& w) {
   }
 }
 
+// The share of his league's walks a pitcher's unintentional walks are set against. A
+// line of a season that counted no intentional walks carries an estimate of them, a
+// fixed share of his walks, which his unintentional walks leave out: the league's are
+// counted the same way, or a pitcher exactly at his league's walk rate would read as one
+// who walks a fourteenth fewer (a tenth estimated against the era's three hundredths).
+double PitcherUnintentionalShare(const BaseRateInputs& in, double eraShare) {
+  if (in.AlternateReality || !PitcherIntentionalWalksEstimated(in.Pitcher->StatYear)) return eraShare;
+  return 1 - kEstimatedPitcherIntentionalWalkShare;
+}
+
 void Walks(Work& w) {
   const BaseRateInputs& in = w.in;
   const EraNorms& eb = in.BatterNorms;
@@ -95,7 +106,7 @@ void Walks(Work& w) {
   int year = in.MatchupBatterYear;
   double share = year <= 1919 ? 0.97 : year <= 1949 ? 0.95 : year <= 1979 ? 0.93 : 0.92;
   double lgUb = eb.Walks * share / 1000;
-  double lgUp = ep.Walks * share / 1000;
+  double lgUp = ep.Walks * PitcherUnintentionalShare(in, share) / 1000;
   if (year <= 1994) w0 *= 1.15;
   if (year < 1900) w0 *= 0.8;
   if (w.batPA < 30 && batU > 0.1) batU = 0.1;

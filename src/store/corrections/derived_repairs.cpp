@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/text/trimmed.h"
+#include "records/player/intentional_walk_estimate.h"
 #include "records/player/player_record.h"
 #include "store/corrections/correction_data.h"
 #include "store/corrections/correction_steps.h"
@@ -107,8 +108,9 @@ void EstimateBatterIntentionalWalks(PlayerRecord& r) {
 
 void EstimatePitcherIntentionalWalks(PlayerRecord& r) {
   StatLine& cp = r.CombinedPitchingLine;
-  if (r.StatYear >= 1955 || cp.IntentionalWalks != 0) return;
-  cp.IntentionalWalks = Byte(static_cast<std::int64_t>(std::floor(0.1 * cp.BasesOnBalls)));
+  if (!PitcherIntentionalWalksEstimated(r.StatYear) || cp.IntentionalWalks != 0) return;
+  cp.IntentionalWalks =
+      Byte(static_cast<std::int64_t>(std::floor(kEstimatedPitcherIntentionalWalkShare * cp.BasesOnBalls)));
   ShareIntentionalWalks(r.SplitPitchingLines, cp.IntentionalWalks);
 }
 

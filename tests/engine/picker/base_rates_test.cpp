@@ -111,6 +111,49 @@ TEST(BaseRates, PlayersAtTheirNormsGetTheNormChances) {
   EXPECT_NEAR(r.Rates.TripleRate, r.Rates.HitRate * 0.02 * 1.1, 1e-9);  // one out
 }
 
+// A batter and a pitcher whose lines walk exactly at their league's rate, each with the
+// intentional walks his season's lines hold: the batter the era's share, the pitcher of
+// a season that counted none the correction chain's estimate (a tenth of his walks,
+// 1954 and before), a later pitcher his counted ones. Each then reads as his league's
+// average man on both sides: the chance is the norm's per plate appearance with the
+// era's factors and the at-bats of those plate appearances over the norm's, squared.
+TEST(BaseRates, WalkersAtTheirLeaguesRateReadAsItsAverageWhateverTheirIntentionalWalks) {
+  struct Case {
+    int year;
+    int batterIntentional, pitcherIntentional;
+    double eraFactor;
+  };
+  const Case cases[] = {
+      {1890, 3, 10, 1.15 * 0.8 * 0.97},  // before counting: the pitcher's tenth estimated
+      {1930, 5, 10, 1.15 * 0.97},
+      {1954, 7, 10, 1.15 * 0.97},
+      {1960, 7, 7, 1.15 * 0.97},  // counted: both at the era's share
+      {2005, 8, 8, 1.0},
+  };
+  for (const Case& c : cases) {
+    Program p;
+    Matchup m;
+    m.batter.StatYear = m.pitcher.StatYear = c.year;
+    m.in.MatchupBatterYear = m.in.MatchupPitcherYear = c.year;
+    EraNorms e = Norms2005();
+    e.Walks = 100;
+    e.HitByPitch = 10;
+    m.in.BatterNorms = m.in.PitcherNorms = e;
+    BattingCounts line;
+    line.AtBats = 1000;
+    line.Walks = 100;
+    line.Hits = 250;
+    m.in.Bat = m.in.Pit = line;
+    m.in.Bat.IntentionalWalks = c.batterIntentional;
+    m.in.Pit.IntentionalWalks = c.pitcherIntentional;
+    const double norm = 100.0 / (1000 + 100 + 10) * 1000;
+    const double atBatsOfAppearances = 1000.0 / 1100;
+    EXPECT_NEAR(ComputeBaseRates(p, m.in).Rates.WalkRate,
+                norm * c.eraFactor * atBatsOfAppearances * atBatsOfAppearances, 1e-9)
+        << c.year;
+  }
+}
+
 TEST(BaseRates, WindAndNeutralParks) {
   EXPECT_DOUBLE_EQ(WindHomeRunFactor("Out to CF", 10), 1.1);
   EXPECT_DOUBLE_EQ(WindHomeRunFactor("In from LF", 10), 0.9);
