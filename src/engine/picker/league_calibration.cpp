@@ -37,40 +37,81 @@ int LeagueOfTeam(int team) {
   return 0;
 }
 
-// What the tally reads of one player record: his team, his hand and, of the real and
-// the replay kinds, his two batting splits, his batting extras and his fielding at
-// positions 1..9.
+int HandOf(char bats) { return bats == 'L' ? 1 : bats == 'R' ? 2 : 0; }
+
+// What one player adds to the sums of one kind: each product of his weight and one
+// of his figures, made as the sums take it. A sum that takes more than one product
+// of a player (the at-bats and sacrifices of both splits, the assists of positions
+// 7..9) keeps each, added in the order of the splits and positions, so that adding
+// the kept products gives the very doubles of multiplying and adding at once.
+struct KindFigures {
+  double gidp = 0, steals = 0, caught = 0;
+  double atBats[2]{}, sacHits[2]{}, sacFlies[2]{};  // [split - 1]
+  // [split - 1]: at-bats, hits, walks, strikeouts, doubles, triples, homers, hit batsmen.
+  double byHand[2][8]{};
+  double chances[9]{}, errors[9]{}, games[9]{}, doublePlays[9]{};  // [position - 1]
+  double assists[3]{};                                           // positions 7..9
+};
+
+// What the tally takes of one player record: his team, his hand and his weighted
+// figures of the real and the replay kinds.
 struct TallyRow {
   std::int16_t team = 0;
-  char bats = 0;
-  StatLine lines[kKinds][2];        // [kind - 1][split - 1]
-  BattingExtraLine extras[kKinds];  // [kind - 1]
-  FieldingLine fielding[kKinds][9];  // [kind - 1][position - 1]
+  int hand = 0;  // 1 left, 2 right, 0 a switch hitter (no one hand to count under)
+  KindFigures kinds[kKinds];  // [kind - 1]
 };
 
 TallyRow RowOf(const PlayerRecord& r) {
   TallyRow row;
   row.team = r.PlayerTeamNumber;
-  row.bats = r.Bats;
+  row.hand = HandOf(r.Bats);
+  const StatLine realLines[2] = {BlockLine(r.SplitBattingLines, 1, kRealKind), BlockLine(r.SplitBattingLines, 2, kRealKind)};
+  const StatLine replayLines[2] = {BlockLine(r.SplitBattingLines, 1, kReplayKind),
+                                   BlockLine(r.SplitBattingLines, 2, kReplayKind)};
+  const int realAtBats = realLines[0].AtBats + realLines[1].AtBats;
+  const int replayAtBats = replayLines[0].AtBats + replayLines[1].AtBats;
+  // A player counts as much as he has played in the replay against his real season.
+  const double w = realAtBats >= 1 ? double(replayAtBats) / realAtBats : 1;
   for (int kind = 1; kind <= kKinds; ++kind) {
     const auto k = static_cast<std::size_t>(kind - 1);
-    for (int split = 1; split <= 2; ++split) row.lines[k][split - 1] = BlockLine(r.SplitBattingLines, split, kind);
-    row.extras[k] = r.BattingExtrasByKind[k];
-    for (int pos = 1; pos <= 9; ++pos)
-      row.fielding[k][pos - 1] = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+    KindFigures& x = row.kinds[k];
+    const BattingExtraLine& e = r.BattingExtrasByKind[k];
+    x.gidp = w * e.GroundedIntoDoublePlays;
+    x.steals = w * e.StolenBases;
+    x.caught = w * e.CaughtStealing;
+    for (int split = 1; split <= 2; ++split) {
+      const StatLine& l = kind == kRealKind ? realLines[split - 1] : replayLines[split - 1];
+      const auto s = static_cast<std::size_t>(split - 1);
+      x.atBats[s] = w * l.AtBats;
+      x.sacHits[s] = w * l.SacrificeHits;
+      x.sacFlies[s] = w * l.SacrificeFlies;
+      double* h = x.byHand[s];
+      h[0] = w * l.AtBats, h[1] = w * l.BaseHits, h[2] = w * l.BasesOnBalls, h[3] = w * l.Strikeouts;
+      h[4] = w * l.Doubles, h[5] = w * l.Triples, h[6] = w * l.HomeRuns, h[7] = w * l.HitByPitch;
+    }
+    for (int pos = 1; pos <= 9; ++pos) {
+      const FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+      const auto i = static_cast<std::size_t>(pos - 1);
+      x.chances[i] = w * (f.Putouts + f.Assists + f.FieldingErrors);
+      x.errors[i] = w * f.FieldingErrors;
+      x.games[i] = w * f.GamesAtPosition;
+      x.doublePlays[i] = w * f.DoublePlaysTurned;
+      if (pos >= 7) x.assists[pos - 7] = w * f.Assists;
+    }
   }
   return row;
 }
 
-// The rows of a kept player file's records, each decoded on its first use, while the
-// kept bytes stay in the state they were decoded from (the program's writes to the
-// file, a replacement or a read of another hand's change give them a new state).
+// The rows of a kept player file's records. A row holds for as long as its record's
+// bytes stay as they were when it was made: at each new state of the kept bytes (the
+// program's writes, a replacement, a read of another hand's change) a row is made
+// again only when its record's bytes differ from the ones kept beside it.
 struct KeptTallyRows {
   std::string file;
-  std::uint64_t state = 0;
-  std::vector<TallyRow> rows;         // by record number - 1
-  std::vector<std::uint8_t> decoded;  // 1 where rows holds its record
-  PlayerRecord scratch;               // each decode overwrites the last's fields
+  std::vector<TallyRow> rows;            // by record number - 1
+  std::vector<std::uint64_t> checkedIn;  // the state each row was last made or checked in; 0 none
+  Bytes records;                         // each row's record as it was made from
+  PlayerRecord scratch;                  // each decode overwrites the last's fields
 };
 
 bool Counted(Program& p, const TallyRow& r, int calibrationLeague) {
@@ -81,46 +122,39 @@ bool Counted(Program& p, const TallyRow& r, int calibrationLeague) {
   return p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse == 1;
 }
 
-int HandOf(char bats) { return bats == 'L' ? 1 : bats == 'R' ? 2 : 0; }
-
 void AddPlayer(const TallyRow& r, KindSums (&sums)[kKinds + 1]) {
-  const auto real = static_cast<std::size_t>(kRealKind - 1), replay = static_cast<std::size_t>(kReplayKind - 1);
-  int realAtBats = r.lines[real][0].AtBats + r.lines[real][1].AtBats;
-  int replayAtBats = r.lines[replay][0].AtBats + r.lines[replay][1].AtBats;
-  // A player counts as much as he has played in the replay against his real season.
-  double w = realAtBats >= 1 ? double(replayAtBats) / realAtBats : 1;
-  int hand = HandOf(r.bats);
+  const int hand = r.hand;
   for (int kind = 1; kind <= kKinds; ++kind) {
     KindSums& s = sums[kind];
-    const auto k = static_cast<std::size_t>(kind - 1);
-    const BattingExtraLine& x = r.extras[k];
-    s.gidp += w * x.GroundedIntoDoublePlays;
-    s.steals += w * x.StolenBases;
-    s.caught += w * x.CaughtStealing;
+    const KindFigures& x = r.kinds[kind - 1];
+    s.gidp += x.gidp;
+    s.steals += x.steals;
+    s.caught += x.caught;
     for (int split = 1; split <= 2; ++split) {
-      const StatLine& l = r.lines[k][split - 1];
-      s.atBats += w * l.AtBats;
-      s.sacHits += w * l.SacrificeHits;
-      s.sacFlies += w * l.SacrificeFlies;
-      if (hand == 0) continue;  // a switch hitter has no one hand to count under
-      s.ab[split][hand] += w * l.AtBats;
-      s.h[split][hand] += w * l.BaseHits;
-      s.bb[split][hand] += w * l.BasesOnBalls;
-      s.k[split][hand] += w * l.Strikeouts;
-      s.d[split][hand] += w * l.Doubles;
-      s.t[split][hand] += w * l.Triples;
-      s.hr[split][hand] += w * l.HomeRuns;
-      s.hbp[split][hand] += w * l.HitByPitch;
+      const auto i = static_cast<std::size_t>(split - 1);
+      s.atBats += x.atBats[i];
+      s.sacHits += x.sacHits[i];
+      s.sacFlies += x.sacFlies[i];
+      if (hand == 0) continue;
+      const double* h = x.byHand[i];
+      s.ab[split][hand] += h[0];
+      s.h[split][hand] += h[1];
+      s.bb[split][hand] += h[2];
+      s.k[split][hand] += h[3];
+      s.d[split][hand] += h[4];
+      s.t[split][hand] += h[5];
+      s.hr[split][hand] += h[6];
+      s.hbp[split][hand] += h[7];
     }
-    for (int pos = 1; pos <= 9; ++pos) {
-      const FieldingLine& f = r.fielding[k][pos - 1];
-      auto i = static_cast<std::size_t>(pos);
-      s.chances[i] += w * (f.Putouts + f.Assists + f.FieldingErrors);
-      s.errors[i] += w * f.FieldingErrors;
-      s.games[i] += w * f.GamesAtPosition;
-      s.doublePlays[i] += w * f.DoublePlaysTurned;
-      if (pos >= 7) s.outfieldAssists += w * f.Assists;
+    for (std::size_t pos = 1; pos <= 9; ++pos) {
+      s.chances[pos] += x.chances[pos - 1];
+      s.errors[pos] += x.errors[pos - 1];
+      s.games[pos] += x.games[pos - 1];
+      s.doublePlays[pos] += x.doublePlays[pos - 1];
     }
+    s.outfieldAssists += x.assists[0];
+    s.outfieldAssists += x.assists[1];
+    s.outfieldAssists += x.assists[2];
   }
 }
 
@@ -137,28 +171,46 @@ void TallyFileBytes(Program& p, const Bytes& file, std::int64_t n, std::int64_t 
   }
 }
 
-// The same pass over the rows kept for the kept bytes' state, decoding the records
-// not decoded yet in it.
+// Whether the kept record at `i` (its bytes in `kept`) is the one of the file now.
+// A record the file cuts short is never taken as kept: its row is made again.
+bool SameRecordBytes(const Bytes& file, const Bytes& kept, std::size_t i) {
+  const std::size_t at = i * kPlayerRecordLength;
+  if (at + kPlayerRecordLength > file.size()) return false;
+  return std::equal(file.begin() + static_cast<std::ptrdiff_t>(at),
+                    file.begin() + static_cast<std::ptrdiff_t>(at + kPlayerRecordLength),
+                    kept.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// The same pass over the rows kept for the kept bytes, making again the rows of the
+// records whose bytes changed.
 void TallyKeptRows(Program& p, const std::filesystem::path& playerFile, const Bytes& file, std::uint64_t state,
                    std::int64_t n, std::int64_t step, std::int64_t first, int calibrationLeague,
                    KindSums (&sums)[kKinds + 1]) {
   KeptTallyRows& kept = p.caches.Of<KeptTallyRows>(ProgramCache::kCalibrationRows);
-  if (kept.state != state || kept.file != playerFile.native()) {
+  if (kept.file != playerFile.native()) {
     kept.file = playerFile.native();
-    kept.state = state;
-    kept.decoded.assign(kept.decoded.size(), 0);
+    kept.checkedIn.assign(kept.checkedIn.size(), 0);
   }
   const auto records = static_cast<std::size_t>(n);
   if (kept.rows.size() < records) {
     kept.rows.resize(records);
-    kept.decoded.resize(records, 0);
+    kept.checkedIn.resize(records, 0);
+    kept.records.resize(records * kPlayerRecordLength);
   }
   for (std::int64_t r = first; r <= n; r += step) {
     const auto i = static_cast<std::size_t>(r - 1);
-    if (!kept.decoded[i]) {
-      DecodePlayerTallyFields(file, i * kPlayerRecordLength, kept.scratch);
-      kept.rows[i] = RowOf(kept.scratch);
-      kept.decoded[i] = 1;
+    if (kept.checkedIn[i] != state) {
+      if (kept.checkedIn[i] == 0 || !SameRecordBytes(file, kept.records, i)) {
+        const std::size_t at = i * kPlayerRecordLength;
+        DecodePlayerTallyFields(file, at, kept.scratch);
+        kept.rows[i] = RowOf(kept.scratch);
+        // What the record holds now (zeros past the file's end, which never match).
+        const std::size_t have = file.size() > at ? std::min(kPlayerRecordLength, file.size() - at) : 0;
+        const auto to = kept.records.begin() + static_cast<std::ptrdiff_t>(at);
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(std::min(at, file.size())), have, to);
+        std::fill(to + static_cast<std::ptrdiff_t>(have), to + static_cast<std::ptrdiff_t>(kPlayerRecordLength), 0);
+      }
+      kept.checkedIn[i] = state;
     }
     if (Counted(p, kept.rows[i], calibrationLeague)) AddPlayer(kept.rows[i], sums);
   }

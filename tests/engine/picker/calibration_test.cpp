@@ -227,6 +227,7 @@ void ExpectSameFactors(const CalibrationFactors& got, const CalibrationFactors& 
   EXPECT_EQ(got.StealSuccessFactor, want.StealSuccessFactor);
   EXPECT_EQ(got.SacrificeHitFactor, want.SacrificeHitFactor);
   EXPECT_EQ(got.FlyBallFactor, want.FlyBallFactor);
+  EXPECT_EQ(got.OutfieldAssistFactor, want.OutfieldAssistFactor);
 }
 
 // The pass over a whole file, drawing `step` and `first`, gives exactly the factors
@@ -336,6 +337,86 @@ TEST(Calibration, KeptPlayerFileFollowsEveryChange) {
     WriteWholeFile(fresh.p().LeagueFile(kPlayerFileName), ReadWholeFile(file));
     ExpectSameFactors(after, Pass(fresh, c.step, c.first, c.league));
   }
+}
+
+// Games posted between passes of one run: each round changes some records (as a
+// date's games do), one round another hand rewrites a record, one adds a player. The
+// kept rows, made again only for records whose bytes changed, give at every pass of
+// every sample exactly the factors of a pass that keeps nothing.
+TEST(Calibration, KeptRowsGiveTheFreshFactorsAfterEveryRoundOfGames) {
+  std::vector<PlayerRecord> players = VariedPlayers(160);
+  League l;
+  const auto file = l.p().LeagueFile(kPlayerFileName);
+  WriteWholeFile(file, FileOf(players));
+  KeepFileBytes keep;
+  keep.Keep(file);
+  std::uint32_t seed = 777;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  struct Sample {
+    int step, first, league;
+  } const samples[] = {{1, 1, 1}, {3, 2, 1}, {5, 7, 1}, {2, 4, 2}, {4, 3, 1}};
+  CalibrationFactors last;
+  int moved = 0;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    if (round > 0) {
+      // A date's games: a third of the players credited with replay figures.
+      for (PlayerRecord& r : players) {
+        if (next(3) != 0) continue;
+        StatLine& line = BlockLine(r.SplitBattingLines, 1 + next(2), kReplayKind);
+        line.AtBats = static_cast<std::int16_t>(line.AtBats + 4);
+        line.BaseHits = static_cast<std::int16_t>(line.BaseHits + next(3));
+        line.HomeRuns = static_cast<std::uint8_t>(line.HomeRuns + next(2));
+        r.BattingExtrasByKind[kReplayKind - 1].StolenBases =
+            static_cast<std::uint8_t>(r.BattingExtrasByKind[kReplayKind - 1].StolenBases + next(2));
+        FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 1 + next(9)))];
+        f.GamesAtPosition = static_cast<std::uint8_t>(f.GamesAtPosition + 1);
+        f.Putouts = static_cast<std::int16_t>(f.Putouts + next(4));
+        WritePlayerRecord(l.p(), r);
+      }
+    }
+    if (round == 3) {
+      // Another hand rewrites record 20 (its time moved on, so the stamp tells).
+      PlayerRecord& r = players[19];
+      r.PlayerTeamNumber = 1, r.Bats = 'L';
+      BlockLine(r.SplitBattingLines, 2, kReplayKind).BaseHits = 150;
+      const auto time = std::filesystem::last_write_time(file);
+      const Bytes one = EncodePlayerRecord(r);
+      std::FILE* f = std::fopen(file.c_str(), "r+b");
+      ASSERT_NE(f, nullptr);
+      std::fseek(f, 19 * static_cast<long>(kPlayerRecordLength), SEEK_SET);
+      std::fwrite(one.data(), 1, one.size(), f);
+      std::fclose(f);
+      std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
+    }
+    if (round == 5) {
+      // A new player at the end of the file, in every sample's reach.
+      PlayerRecord r = VariedPlayers(170).back();
+      r.PlayerRecordNumber = static_cast<std::int16_t>(players.size() + 1);
+      r.PlayerTeamNumber = 2, r.Bats = 'R';
+      BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats = 400;
+      BlockLine(r.SplitBattingLines, 1, kReplayKind).Strikeouts = 200;
+      players.push_back(r);
+      WritePlayerRecord(l.p(), r);
+    }
+    if (round == 6) l.p().directory->TeamTable[2].TeamInUse = 0;
+    ASSERT_EQ(ReadWholeFile(file), FileOf(players));
+    for (const Sample& c : samples) {
+      SCOPED_TRACE(testing::Message() << "step " << c.step << " first " << c.first << " league " << c.league);
+      const CalibrationFactors kept = Pass(l, c.step, c.first, c.league);
+      League fresh;
+      fresh.p().directory->TeamTable = l.p().directory->TeamTable;
+      WriteWholeFile(fresh.p().LeagueFile(kPlayerFileName), ReadWholeFile(file));
+      ExpectSameFactors(kept, Pass(fresh, c.step, c.first, c.league));
+      if (c.step == 1 && kept.Replay != last.Replay) ++moved;
+      if (c.step == 1) last = kept;
+    }
+  }
+  // The rounds moved the factors, so each comparison had something to compare.
+  EXPECT_GE(moved, 6);
 }
 
 TEST(Calibration, SmallFilesAndTheGameStateHook) {
