@@ -14,6 +14,7 @@
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
 #include "records/player/player_record.h"
+#include "records/player/player_tally_spans.h"
 #include "store/league/league_records.h"
 
 namespace bb {
@@ -102,15 +103,25 @@ TallyRow RowOf(const PlayerRecord& r) {
   return row;
 }
 
-// The rows of a kept player file's records. A row holds for as long as its record's
-// bytes stay as they were when it was made: at each new state of the kept bytes (the
-// program's writes, a replacement, a read of another hand's change) a row is made
-// again only when its record's bytes differ from the ones kept beside it.
+// How many bytes of a record the tally reads (PlayerTallySpans).
+std::size_t TallyBytes() {
+  static const std::size_t n = [] {
+    std::size_t sum = 0;
+    for (const FieldSpan& s : PlayerTallySpans()) sum += s.width;
+    return sum;
+  }();
+  return n;
+}
+
+// The rows of a kept player file's records. A row holds for as long as the bytes its
+// record's tally reads stay as they were when it was made: at each new state of the
+// kept bytes (the program's writes, a replacement, a read of another hand's change)
+// a row is made again only when those bytes differ from the ones kept beside it.
 struct KeptTallyRows {
   std::string file;
   std::vector<TallyRow> rows;            // by record number - 1
   std::vector<std::uint64_t> checkedIn;  // the state each row was last made or checked in; 0 none
-  Bytes records;                         // each row's record as it was made from
+  Bytes tallied;                         // each row's tallied bytes as it was made from
   PlayerRecord scratch;                  // each decode overwrites the last's fields
 };
 
@@ -171,14 +182,19 @@ void TallyFileBytes(Program& p, const Bytes& file, std::int64_t n, std::int64_t 
   }
 }
 
-// Whether the kept record at `i` (its bytes in `kept`) is the one of the file now.
-// A record the file cuts short is never taken as kept: its row is made again.
-bool SameRecordBytes(const Bytes& file, const Bytes& kept, std::size_t i) {
-  const std::size_t at = i * kPlayerRecordLength;
-  if (at + kPlayerRecordLength > file.size()) return false;
-  return std::equal(file.begin() + static_cast<std::ptrdiff_t>(at),
-                    file.begin() + static_cast<std::ptrdiff_t>(at + kPlayerRecordLength),
-                    kept.begin() + static_cast<std::ptrdiff_t>(at));
+// Whether the bytes the tally reads of record `i` (whole within `file`) are those at
+// `kept`; where they are not, they are copied there.
+bool SameTalliedBytes(const Bytes& file, std::size_t i, std::uint8_t* kept) {
+  const std::uint8_t* record = file.data() + i * kPlayerRecordLength;
+  bool same = true;
+  for (const FieldSpan& s : PlayerTallySpans()) {
+    if (!(same && std::equal(record + s.offset, record + s.offset + s.width, kept))) {
+      same = false;
+      std::copy_n(record + s.offset, s.width, kept);
+    }
+    kept += s.width;
+  }
+  return same;
 }
 
 // The same pass over the rows kept for the kept bytes, making again the rows of the
@@ -195,22 +211,20 @@ void TallyKeptRows(Program& p, const std::filesystem::path& playerFile, const By
   if (kept.rows.size() < records) {
     kept.rows.resize(records);
     kept.checkedIn.resize(records, 0);
-    kept.records.resize(records * kPlayerRecordLength);
+    kept.tallied.resize(records * TallyBytes());
   }
   for (std::int64_t r = first; r <= n; r += step) {
     const auto i = static_cast<std::size_t>(r - 1);
     if (kept.checkedIn[i] != state) {
-      if (kept.checkedIn[i] == 0 || !SameRecordBytes(file, kept.records, i)) {
-        const std::size_t at = i * kPlayerRecordLength;
-        DecodePlayerTallyFields(file, at, kept.scratch);
+      // A record the file cuts short is made again at every pass and never taken
+      // as kept.
+      const bool whole = (i + 1) * kPlayerRecordLength <= file.size();
+      const bool same = whole && SameTalliedBytes(file, i, kept.tallied.data() + i * TallyBytes());
+      if (kept.checkedIn[i] == 0 || !same) {
+        DecodePlayerTallyFields(file, i * kPlayerRecordLength, kept.scratch);
         kept.rows[i] = RowOf(kept.scratch);
-        // What the record holds now (zeros past the file's end, which never match).
-        const std::size_t have = file.size() > at ? std::min(kPlayerRecordLength, file.size() - at) : 0;
-        const auto to = kept.records.begin() + static_cast<std::ptrdiff_t>(at);
-        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(std::min(at, file.size())), have, to);
-        std::fill(to + static_cast<std::ptrdiff_t>(have), to + static_cast<std::ptrdiff_t>(kPlayerRecordLength), 0);
       }
-      kept.checkedIn[i] = state;
+      kept.checkedIn[i] = whole ? state : 0;
     }
     if (Counted(p, kept.rows[i], calibrationLeague)) AddPlayer(kept.rows[i], sums);
   }

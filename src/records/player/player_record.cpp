@@ -1,4 +1,5 @@
 #include "records/player/player_record.h"
+#include "records/player/player_tally_spans.h"
 #include "records/game/stat_line_difference.h"
 
 #include <algorithm>
@@ -381,6 +382,17 @@ void DecodePlayerTallyFields(const Bytes& bytes, std::size_t at, PlayerRecord& r
   Bytes padded(kPlayerRecordLength, 0);
   if (at < bytes.size()) std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), padded.begin());
   tally(InlineByteDecoder(padded));
+}
+
+const std::array<FieldSpan, 5>& PlayerTallySpans() {
+  static const std::array<FieldSpan, 5> spans{{
+      {kBatsAt, 1},
+      {kSplitBattingLinesAt, std::tuple_size_v<StatBlock> * kStatLineLength},
+      {kBattingExtrasAt, std::tuple_size_v<decltype(PlayerRecord::BattingExtrasByKind)> * kBattingExtraLineLength},
+      {kFieldingLinesAt, std::tuple_size_v<decltype(PlayerRecord::FieldingByPosition)> * kFieldingLineLength},
+      {kTeamNumberAt, 2},
+  }};
+  return spans;
 }
 
 Bytes EncodePlayerRecord(const PlayerRecord& r) {

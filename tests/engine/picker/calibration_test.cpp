@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "program/program.h"
@@ -16,6 +17,7 @@
 #include "platform/files/file_bytes_cache.h"
 #include "platform/files/record_file.h"
 #include "records/player/player_record.h"
+#include "records/player/player_tally_spans.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"
 
@@ -210,6 +212,32 @@ TEST(Calibration, TallyFieldsAreTheFullDecodesOnes) {
     EXPECT_EQ(r.FieldingByPosition, full.FieldingByPosition);
     EXPECT_EQ(r.LastName, "Kept");
   }
+  // The tally reads nothing outside its spans (what the kept rows compare), and the
+  // first byte of each span is read.
+  const Bytes one(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(kPlayerRecordLength));
+  PlayerRecord base;
+  DecodePlayerTallyFields(one, 0, base);
+  auto tallyOf = [](const PlayerRecord& x) {
+    return std::make_tuple(x.Bats, x.PlayerTeamNumber, x.SplitBattingLines, x.BattingExtrasByKind,
+                           x.FieldingByPosition);
+  };
+  std::vector<bool> inSpan(kPlayerRecordLength, false);
+  for (const FieldSpan& span : PlayerTallySpans()) {
+    for (std::size_t b = span.offset; b < span.offset + span.width; ++b) inSpan[b] = true;
+    Bytes flipped = one;
+    flipped[span.offset] ^= 0x5a;
+    PlayerRecord x;
+    DecodePlayerTallyFields(flipped, 0, x);
+    EXPECT_NE(tallyOf(x), tallyOf(base)) << "span at " << span.offset;
+  }
+  for (std::size_t b = 0; b < kPlayerRecordLength; ++b) {
+    if (inSpan[b]) continue;
+    Bytes flipped = one;
+    flipped[b] ^= 0xff;
+    PlayerRecord x;
+    DecodePlayerTallyFields(flipped, 0, x);
+    EXPECT_EQ(tallyOf(x), tallyOf(base)) << "byte " << b;
+  }
   // Past the end of the file a record reads as zeros.
   DecodePlayerTallyFields(file, file.size() + kPlayerRecordLength, r);
   EXPECT_EQ(r.PlayerTeamNumber, 0);
@@ -265,6 +293,19 @@ TEST(Calibration, SampledPassMatchesFullDecodesOfItsRecords) {
   }
 }
 
+// Record `n` of the player file rewritten on disk, not through the program, the
+// file's time moved on so that its stamp tells the change.
+void WriteAsAnotherHand(const std::filesystem::path& file, int n, const PlayerRecord& r) {
+  const auto time = std::filesystem::last_write_time(file);
+  const Bytes one = EncodePlayerRecord(r);
+  std::FILE* f = std::fopen(file.c_str(), "r+b");
+  ASSERT_NE(f, nullptr);
+  std::fseek(f, (n - 1) * static_cast<long>(kPlayerRecordLength), SEEK_SET);
+  std::fwrite(one.data(), 1, one.size(), f);
+  std::fclose(f);
+  std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
+}
+
 // A pass with its stride and first record drawn as given.
 CalibrationFactors Pass(League& l, int step, int first, int league) {
   l.p().rng.Queue((step - 0.5) / 5), l.p().rng.Queue((first - 0.5) / 7);
@@ -301,17 +342,7 @@ TEST(Calibration, KeptPlayerFileFollowsEveryChange) {
          WriteWholeFile(l.p().LeagueFile(kPlayerFileName), file);
        }},
       {"a record another hand writes (the file's time moves)", 2, 2, 1,
-       [](League& l, const PlayerRecord& r) {
-         const auto file = l.p().LeagueFile(kPlayerFileName);
-         const auto time = std::filesystem::last_write_time(file);
-         const Bytes one = EncodePlayerRecord(r);
-         std::FILE* f = std::fopen(file.c_str(), "r+b");
-         ASSERT_NE(f, nullptr);
-         std::fseek(f, 19 * static_cast<long>(kPlayerRecordLength), SEEK_SET);
-         std::fwrite(one.data(), 1, one.size(), f);
-         std::fclose(f);
-         std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
-       }},
+       [](League& l, const PlayerRecord& r) { WriteAsAnotherHand(l.p().LeagueFile(kPlayerFileName), 20, r); }},
       {"team 1 taken out of use", 1, 1, 1,
        [](League& l, const PlayerRecord&) { l.p().directory->TeamTable[1].TeamInUse = 0; }},
   };
@@ -383,14 +414,7 @@ TEST(Calibration, KeptRowsGiveTheFreshFactorsAfterEveryRoundOfGames) {
       PlayerRecord& r = players[19];
       r.PlayerTeamNumber = 1, r.Bats = 'L';
       BlockLine(r.SplitBattingLines, 2, kReplayKind).BaseHits = 150;
-      const auto time = std::filesystem::last_write_time(file);
-      const Bytes one = EncodePlayerRecord(r);
-      std::FILE* f = std::fopen(file.c_str(), "r+b");
-      ASSERT_NE(f, nullptr);
-      std::fseek(f, 19 * static_cast<long>(kPlayerRecordLength), SEEK_SET);
-      std::fwrite(one.data(), 1, one.size(), f);
-      std::fclose(f);
-      std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
+      WriteAsAnotherHand(file, 20, r);
     }
     if (round == 5) {
       // A new player at the end of the file, in every sample's reach.
