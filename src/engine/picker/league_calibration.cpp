@@ -1,6 +1,7 @@
 #include "engine/picker/league_calibration.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -52,6 +53,10 @@ struct KindFigures {
   double byHand[2][8]{};
   double chances[9]{}, errors[9]{}, games[9]{}, doublePlays[9]{};  // [position - 1]
   double assists[3]{};                                           // positions 7..9
+  // Bit (position - 1) set where any product of the position is not zero. Adding a
+  // zero leaves a sum's bits as they were (a sum that starts at +0 is never -0), so
+  // the positions a player never fielded are skipped.
+  std::uint16_t positions = 0;
 };
 
 // What the tally takes of one player record: his team, his hand and his weighted
@@ -59,6 +64,9 @@ struct KindFigures {
 struct TallyRow {
   std::int16_t team = 0;
   int hand = 0;  // 1 left, 2 right, 0 a switch hitter (no one hand to count under)
+  // False when every product is zero (no replay at-bats against real ones): such a
+  // row leaves every sum as it was.
+  bool adds = true;
   KindFigures kinds[kKinds];  // [kind - 1]
 };
 
@@ -73,6 +81,7 @@ TallyRow RowOf(const PlayerRecord& r) {
   const int replayAtBats = replayLines[0].AtBats + replayLines[1].AtBats;
   // A player counts as much as he has played in the replay against his real season.
   const double w = realAtBats >= 1 ? double(replayAtBats) / realAtBats : 1;
+  row.adds = w != 0;
   for (int kind = 1; kind <= kKinds; ++kind) {
     const auto k = static_cast<std::size_t>(kind - 1);
     KindFigures& x = row.kinds[k];
@@ -98,6 +107,9 @@ TallyRow RowOf(const PlayerRecord& r) {
       x.games[i] = w * f.GamesAtPosition;
       x.doublePlays[i] = w * f.DoublePlaysTurned;
       if (pos >= 7) x.assists[pos - 7] = w * f.Assists;
+      const bool any = x.chances[i] != 0 || x.errors[i] != 0 || x.games[i] != 0 || x.doublePlays[i] != 0 ||
+                       (pos >= 7 && x.assists[pos - 7] != 0);
+      if (any) x.positions = static_cast<std::uint16_t>(x.positions | (1u << i));
     }
   }
   return row;
@@ -134,6 +146,7 @@ bool Counted(Program& p, const TallyRow& r, int calibrationLeague) {
 }
 
 void AddPlayer(const TallyRow& r, KindSums (&sums)[kKinds + 1]) {
+  if (!r.adds) return;
   const int hand = r.hand;
   for (int kind = 1; kind <= kKinds; ++kind) {
     KindSums& s = sums[kind];
@@ -157,15 +170,15 @@ void AddPlayer(const TallyRow& r, KindSums (&sums)[kKinds + 1]) {
       s.hr[split][hand] += h[6];
       s.hbp[split][hand] += h[7];
     }
-    for (std::size_t pos = 1; pos <= 9; ++pos) {
-      s.chances[pos] += x.chances[pos - 1];
-      s.errors[pos] += x.errors[pos - 1];
-      s.games[pos] += x.games[pos - 1];
-      s.doublePlays[pos] += x.doublePlays[pos - 1];
+    // The positions in order, so the outfield assists go in as positions 7, 8, 9.
+    for (unsigned left = x.positions; left != 0; left &= left - 1) {
+      const auto i = static_cast<std::size_t>(std::countr_zero(left));
+      s.chances[i + 1] += x.chances[i];
+      s.errors[i + 1] += x.errors[i];
+      s.games[i + 1] += x.games[i];
+      s.doublePlays[i + 1] += x.doublePlays[i];
+      if (i >= 6) s.outfieldAssists += x.assists[i - 6];
     }
-    s.outfieldAssists += x.assists[0];
-    s.outfieldAssists += x.assists[1];
-    s.outfieldAssists += x.assists[2];
   }
 }
 

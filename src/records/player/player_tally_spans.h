@@ -1,7 +1,7 @@
 // Where a player record's tally fields lie in its bytes.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "records/field_span.h"
 
@@ -9,6 +9,6 @@ namespace bb {
 
 // The stretches of a record's bytes that DecodePlayerTallyFields reads (offsets
 // within the record, ascending): two records alike there give the same tally fields.
-const std::array<FieldSpan, 5>& PlayerTallySpans();
+const std::vector<FieldSpan>& PlayerTallySpans();
 
 }  // namespace bb

@@ -198,18 +198,33 @@ PlayerRecord FullDecodeAt(const Bytes& file, std::size_t at) {
 TEST(Calibration, TallyFieldsAreTheFullDecodesOnes) {
   Bytes file = FileOf(VariedPlayers(40));
   file.resize(file.size() - kPlayerRecordLength + 700);  // the last record cut short
-  // One record read over the last: only the tallied fields change, a name never.
+  // One record read over the last: only the tallied fields change (the real and the
+  // replay kinds), a name or the game's kind never.
   PlayerRecord r;
   r.LastName = "Kept";
+  const int gameKind = kReplayKind + 1;
+  BlockLine(r.SplitBattingLines, 1, gameKind).AtBats = 77;
+  BlockLine(r.SplitBattingLines, 2, gameKind).HomeRuns = 7;
+  r.BattingExtrasByKind[gameKind - 1].StolenBases = 5;
+  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(gameKind, 4))].Assists = 9;
+  const PlayerRecord before = r;
   for (std::size_t at = 0; at < file.size(); at += kPlayerRecordLength) {
     const PlayerRecord full = FullDecodeAt(file, at);
     DecodePlayerTallyFields(file, at, r);
     SCOPED_TRACE(at);
     EXPECT_EQ(r.Bats, full.Bats);
     EXPECT_EQ(r.PlayerTeamNumber, full.PlayerTeamNumber);
-    EXPECT_EQ(r.SplitBattingLines, full.SplitBattingLines);
-    EXPECT_EQ(r.BattingExtrasByKind, full.BattingExtrasByKind);
-    EXPECT_EQ(r.FieldingByPosition, full.FieldingByPosition);
+    for (int kind = 1; kind <= gameKind; ++kind) {
+      const PlayerRecord& want = kind == gameKind ? before : full;
+      for (int split = 1; split <= 2; ++split)
+        EXPECT_EQ(BlockLine(r.SplitBattingLines, split, kind), BlockLine(want.SplitBattingLines, split, kind));
+      const auto k = static_cast<std::size_t>(kind - 1);
+      EXPECT_EQ(r.BattingExtrasByKind[k], want.BattingExtrasByKind[k]);
+      for (int pos = 1; pos <= 9; ++pos) {
+        const auto f = static_cast<std::size_t>(FieldingIndex(kind, pos));
+        EXPECT_EQ(r.FieldingByPosition[f], want.FieldingByPosition[f]);
+      }
+    }
     EXPECT_EQ(r.LastName, "Kept");
   }
   // The tally reads nothing outside its spans (what the kept rows compare), and the
@@ -241,7 +256,9 @@ TEST(Calibration, TallyFieldsAreTheFullDecodesOnes) {
   // Past the end of the file a record reads as zeros.
   DecodePlayerTallyFields(file, file.size() + kPlayerRecordLength, r);
   EXPECT_EQ(r.PlayerTeamNumber, 0);
-  EXPECT_EQ(r.SplitBattingLines, PlayerRecord{}.SplitBattingLines);
+  for (int split = 1; split <= 2; ++split)
+    for (int kind = kRealKind; kind <= kReplayKind; ++kind)
+      EXPECT_EQ(BlockLine(r.SplitBattingLines, split, kind), StatLine{});
 }
 
 // Every factor of the two passes exactly alike.
