@@ -1,6 +1,7 @@
 #include "engine/picker/league_calibration.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
 #include "records/player/player_record.h"
+#include "records/player/player_tally_spans.h"
 #include "store/league/league_records.h"
 
 namespace bb {
@@ -37,40 +39,102 @@ int LeagueOfTeam(int team) {
   return 0;
 }
 
-// What the tally reads of one player record: his team, his hand and, of the real and
-// the replay kinds, his two batting splits, his batting extras and his fielding at
-// positions 1..9.
+int HandOf(char bats) { return bats == 'L' ? 1 : bats == 'R' ? 2 : 0; }
+
+// What one player adds to the sums of one kind: each product of his weight and one
+// of his figures, made as the sums take it. A sum that takes more than one product
+// of a player (the at-bats and sacrifices of both splits, the assists of positions
+// 7..9) keeps each, added in the order of the splits and positions, so that adding
+// the kept products gives the very doubles of multiplying and adding at once.
+struct KindFigures {
+  double gidp = 0, steals = 0, caught = 0;
+  double atBats[2]{}, sacHits[2]{}, sacFlies[2]{};  // [split - 1]
+  // [split - 1]: at-bats, hits, walks, strikeouts, doubles, triples, homers, hit batsmen.
+  double byHand[2][8]{};
+  double chances[9]{}, errors[9]{}, games[9]{}, doublePlays[9]{};  // [position - 1]
+  double assists[3]{};                                           // positions 7..9
+  // Bit (position - 1) set where any product of the position is not zero. Adding a
+  // zero leaves a sum's bits as they were (a sum that starts at +0 is never -0), so
+  // the positions a player never fielded are skipped.
+  std::uint16_t positions = 0;
+};
+
+// What the tally takes of one player record: his team, his hand and his weighted
+// figures of the real and the replay kinds.
 struct TallyRow {
   std::int16_t team = 0;
-  char bats = 0;
-  StatLine lines[kKinds][2];        // [kind - 1][split - 1]
-  BattingExtraLine extras[kKinds];  // [kind - 1]
-  FieldingLine fielding[kKinds][9];  // [kind - 1][position - 1]
+  int hand = 0;  // 1 left, 2 right, 0 a switch hitter (no one hand to count under)
+  // False when every product is zero (no replay at-bats against real ones): such a
+  // row leaves every sum as it was.
+  bool adds = true;
+  KindFigures kinds[kKinds];  // [kind - 1]
 };
 
 TallyRow RowOf(const PlayerRecord& r) {
   TallyRow row;
   row.team = r.PlayerTeamNumber;
-  row.bats = r.Bats;
+  row.hand = HandOf(r.Bats);
+  const StatLine realLines[2] = {BlockLine(r.SplitBattingLines, 1, kRealKind), BlockLine(r.SplitBattingLines, 2, kRealKind)};
+  const StatLine replayLines[2] = {BlockLine(r.SplitBattingLines, 1, kReplayKind),
+                                   BlockLine(r.SplitBattingLines, 2, kReplayKind)};
+  const int realAtBats = realLines[0].AtBats + realLines[1].AtBats;
+  const int replayAtBats = replayLines[0].AtBats + replayLines[1].AtBats;
+  // A player counts as much as he has played in the replay against his real season.
+  const double w = realAtBats >= 1 ? double(replayAtBats) / realAtBats : 1;
+  row.adds = w != 0;
   for (int kind = 1; kind <= kKinds; ++kind) {
     const auto k = static_cast<std::size_t>(kind - 1);
-    for (int split = 1; split <= 2; ++split) row.lines[k][split - 1] = BlockLine(r.SplitBattingLines, split, kind);
-    row.extras[k] = r.BattingExtrasByKind[k];
-    for (int pos = 1; pos <= 9; ++pos)
-      row.fielding[k][pos - 1] = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+    KindFigures& x = row.kinds[k];
+    const BattingExtraLine& e = r.BattingExtrasByKind[k];
+    x.gidp = w * e.GroundedIntoDoublePlays;
+    x.steals = w * e.StolenBases;
+    x.caught = w * e.CaughtStealing;
+    for (int split = 1; split <= 2; ++split) {
+      const StatLine& l = kind == kRealKind ? realLines[split - 1] : replayLines[split - 1];
+      const auto s = static_cast<std::size_t>(split - 1);
+      x.atBats[s] = w * l.AtBats;
+      x.sacHits[s] = w * l.SacrificeHits;
+      x.sacFlies[s] = w * l.SacrificeFlies;
+      double* h = x.byHand[s];
+      h[0] = w * l.AtBats, h[1] = w * l.BaseHits, h[2] = w * l.BasesOnBalls, h[3] = w * l.Strikeouts;
+      h[4] = w * l.Doubles, h[5] = w * l.Triples, h[6] = w * l.HomeRuns, h[7] = w * l.HitByPitch;
+    }
+    for (int pos = 1; pos <= 9; ++pos) {
+      const FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+      const auto i = static_cast<std::size_t>(pos - 1);
+      x.chances[i] = w * (f.Putouts + f.Assists + f.FieldingErrors);
+      x.errors[i] = w * f.FieldingErrors;
+      x.games[i] = w * f.GamesAtPosition;
+      x.doublePlays[i] = w * f.DoublePlaysTurned;
+      if (pos >= 7) x.assists[pos - 7] = w * f.Assists;
+      const bool any = x.chances[i] != 0 || x.errors[i] != 0 || x.games[i] != 0 || x.doublePlays[i] != 0 ||
+                       (pos >= 7 && x.assists[pos - 7] != 0);
+      if (any) x.positions = static_cast<std::uint16_t>(x.positions | (1u << i));
+    }
   }
   return row;
 }
 
-// The rows of a kept player file's records, each decoded on its first use, while the
-// kept bytes stay in the state they were decoded from (the program's writes to the
-// file, a replacement or a read of another hand's change give them a new state).
+// How many bytes of a record the tally reads (PlayerTallySpans).
+std::size_t TallyBytes() {
+  static const std::size_t n = [] {
+    std::size_t sum = 0;
+    for (const FieldSpan& s : PlayerTallySpans()) sum += s.width;
+    return sum;
+  }();
+  return n;
+}
+
+// The rows of a kept player file's records. A row holds for as long as the bytes its
+// record's tally reads stay as they were when it was made: at each new state of the
+// kept bytes (the program's writes, a replacement, a read of another hand's change)
+// a row is made again only when those bytes differ from the ones kept beside it.
 struct KeptTallyRows {
   std::string file;
-  std::uint64_t state = 0;
-  std::vector<TallyRow> rows;         // by record number - 1
-  std::vector<std::uint8_t> decoded;  // 1 where rows holds its record
-  PlayerRecord scratch;               // each decode overwrites the last's fields
+  std::vector<TallyRow> rows;            // by record number - 1
+  std::vector<std::uint64_t> checkedIn;  // the state each row was last made or checked in; 0 none
+  Bytes tallied;                         // each row's tallied bytes as it was made from
+  PlayerRecord scratch;                  // each decode overwrites the last's fields
 };
 
 bool Counted(Program& p, const TallyRow& r, int calibrationLeague) {
@@ -81,45 +145,39 @@ bool Counted(Program& p, const TallyRow& r, int calibrationLeague) {
   return p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse == 1;
 }
 
-int HandOf(char bats) { return bats == 'L' ? 1 : bats == 'R' ? 2 : 0; }
-
 void AddPlayer(const TallyRow& r, KindSums (&sums)[kKinds + 1]) {
-  const auto real = static_cast<std::size_t>(kRealKind - 1), replay = static_cast<std::size_t>(kReplayKind - 1);
-  int realAtBats = r.lines[real][0].AtBats + r.lines[real][1].AtBats;
-  int replayAtBats = r.lines[replay][0].AtBats + r.lines[replay][1].AtBats;
-  // A player counts as much as he has played in the replay against his real season.
-  double w = realAtBats >= 1 ? double(replayAtBats) / realAtBats : 1;
-  int hand = HandOf(r.bats);
+  if (!r.adds) return;
+  const int hand = r.hand;
   for (int kind = 1; kind <= kKinds; ++kind) {
     KindSums& s = sums[kind];
-    const auto k = static_cast<std::size_t>(kind - 1);
-    const BattingExtraLine& x = r.extras[k];
-    s.gidp += w * x.GroundedIntoDoublePlays;
-    s.steals += w * x.StolenBases;
-    s.caught += w * x.CaughtStealing;
+    const KindFigures& x = r.kinds[kind - 1];
+    s.gidp += x.gidp;
+    s.steals += x.steals;
+    s.caught += x.caught;
     for (int split = 1; split <= 2; ++split) {
-      const StatLine& l = r.lines[k][split - 1];
-      s.atBats += w * l.AtBats;
-      s.sacHits += w * l.SacrificeHits;
-      s.sacFlies += w * l.SacrificeFlies;
-      if (hand == 0) continue;  // a switch hitter has no one hand to count under
-      s.ab[split][hand] += w * l.AtBats;
-      s.h[split][hand] += w * l.BaseHits;
-      s.bb[split][hand] += w * l.BasesOnBalls;
-      s.k[split][hand] += w * l.Strikeouts;
-      s.d[split][hand] += w * l.Doubles;
-      s.t[split][hand] += w * l.Triples;
-      s.hr[split][hand] += w * l.HomeRuns;
-      s.hbp[split][hand] += w * l.HitByPitch;
+      const auto i = static_cast<std::size_t>(split - 1);
+      s.atBats += x.atBats[i];
+      s.sacHits += x.sacHits[i];
+      s.sacFlies += x.sacFlies[i];
+      if (hand == 0) continue;
+      const double* h = x.byHand[i];
+      s.ab[split][hand] += h[0];
+      s.h[split][hand] += h[1];
+      s.bb[split][hand] += h[2];
+      s.k[split][hand] += h[3];
+      s.d[split][hand] += h[4];
+      s.t[split][hand] += h[5];
+      s.hr[split][hand] += h[6];
+      s.hbp[split][hand] += h[7];
     }
-    for (int pos = 1; pos <= 9; ++pos) {
-      const FieldingLine& f = r.fielding[k][pos - 1];
-      auto i = static_cast<std::size_t>(pos);
-      s.chances[i] += w * (f.Putouts + f.Assists + f.FieldingErrors);
-      s.errors[i] += w * f.FieldingErrors;
-      s.games[i] += w * f.GamesAtPosition;
-      s.doublePlays[i] += w * f.DoublePlaysTurned;
-      if (pos >= 7) s.outfieldAssists += w * f.Assists;
+    // The positions in order, so the outfield assists go in as positions 7, 8, 9.
+    for (unsigned left = x.positions; left != 0; left &= left - 1) {
+      const auto i = static_cast<std::size_t>(std::countr_zero(left));
+      s.chances[i + 1] += x.chances[i];
+      s.errors[i + 1] += x.errors[i];
+      s.games[i + 1] += x.games[i];
+      s.doublePlays[i + 1] += x.doublePlays[i];
+      if (i >= 6) s.outfieldAssists += x.assists[i - 6];
     }
   }
 }
@@ -137,28 +195,49 @@ void TallyFileBytes(Program& p, const Bytes& file, std::int64_t n, std::int64_t 
   }
 }
 
-// The same pass over the rows kept for the kept bytes' state, decoding the records
-// not decoded yet in it.
+// Whether the bytes the tally reads of record `i` (whole within `file`) are those at
+// `kept`; where they are not, they are copied there.
+bool SameTalliedBytes(const Bytes& file, std::size_t i, std::uint8_t* kept) {
+  const std::uint8_t* record = file.data() + i * kPlayerRecordLength;
+  bool same = true;
+  for (const FieldSpan& s : PlayerTallySpans()) {
+    if (!(same && std::equal(record + s.offset, record + s.offset + s.width, kept))) {
+      same = false;
+      std::copy_n(record + s.offset, s.width, kept);
+    }
+    kept += s.width;
+  }
+  return same;
+}
+
+// The same pass over the rows kept for the kept bytes, making again the rows of the
+// records whose bytes changed.
 void TallyKeptRows(Program& p, const std::filesystem::path& playerFile, const Bytes& file, std::uint64_t state,
                    std::int64_t n, std::int64_t step, std::int64_t first, int calibrationLeague,
                    KindSums (&sums)[kKinds + 1]) {
   KeptTallyRows& kept = p.caches.Of<KeptTallyRows>(ProgramCache::kCalibrationRows);
-  if (kept.state != state || kept.file != playerFile.native()) {
+  if (kept.file != playerFile.native()) {
     kept.file = playerFile.native();
-    kept.state = state;
-    kept.decoded.assign(kept.decoded.size(), 0);
+    kept.checkedIn.assign(kept.checkedIn.size(), 0);
   }
   const auto records = static_cast<std::size_t>(n);
   if (kept.rows.size() < records) {
     kept.rows.resize(records);
-    kept.decoded.resize(records, 0);
+    kept.checkedIn.resize(records, 0);
+    kept.tallied.resize(records * TallyBytes());
   }
   for (std::int64_t r = first; r <= n; r += step) {
     const auto i = static_cast<std::size_t>(r - 1);
-    if (!kept.decoded[i]) {
-      DecodePlayerTallyFields(file, i * kPlayerRecordLength, kept.scratch);
-      kept.rows[i] = RowOf(kept.scratch);
-      kept.decoded[i] = 1;
+    if (kept.checkedIn[i] != state) {
+      // A record the file cuts short is made again at every pass and never taken
+      // as kept.
+      const bool whole = (i + 1) * kPlayerRecordLength <= file.size();
+      const bool same = whole && SameTalliedBytes(file, i, kept.tallied.data() + i * TallyBytes());
+      if (kept.checkedIn[i] == 0 || !same) {
+        DecodePlayerTallyFields(file, i * kPlayerRecordLength, kept.scratch);
+        kept.rows[i] = RowOf(kept.scratch);
+      }
+      kept.checkedIn[i] = whole ? state : 0;
     }
     if (Counted(p, kept.rows[i], calibrationLeague)) AddPlayer(kept.rows[i], sums);
   }

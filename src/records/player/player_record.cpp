@@ -1,4 +1,5 @@
 #include "records/player/player_record.h"
+#include "records/player/player_tally_spans.h"
 #include "records/game/stat_line_difference.h"
 
 #include <algorithm>
@@ -368,10 +369,21 @@ void DecodePlayerTallyFields(const Bytes& bytes, std::size_t at, PlayerRecord& r
   const auto tally = [&r](InlineByteDecoder io) {
     io.Char(kBatsAt, r.Bats);
     io.I16(kTeamNumberAt, r.PlayerTeamNumber);
-    MapStatLines(io, kSplitBattingLinesAt, r.SplitBattingLines);
-    MapNestedArray(io, kBattingExtrasAt, kBattingExtraLineLength, r.BattingExtrasByKind,
-                   MapBattingExtraLine<InlineByteDecoder>);
-    MapNestedArray(io, kFieldingLinesAt, kFieldingLineLength, r.FieldingByPosition, MapFieldingLine<InlineByteDecoder>);
+    for (int kind = kRealKind; kind <= kReplayKind; ++kind) {
+      for (int split = 1; split <= 2; ++split) {
+        const auto i = static_cast<std::size_t>(StatLineIndex(split, kind));
+        auto line = io.At(kSplitBattingLinesAt + kStatLineLength * i);
+        MapStatLine(line, r.SplitBattingLines[i]);
+      }
+      const auto k = static_cast<std::size_t>(kind - 1);
+      auto extras = io.At(kBattingExtrasAt + kBattingExtraLineLength * k);
+      MapBattingExtraLine(extras, r.BattingExtrasByKind[k]);
+      for (int pos = 1; pos <= 9; ++pos) {
+        const auto f = static_cast<std::size_t>(FieldingIndex(kind, pos));
+        auto fielding = io.At(kFieldingLinesAt + kFieldingLineLength * f);
+        MapFieldingLine(fielding, r.FieldingByPosition[f]);
+      }
+    }
   };
   if (at <= bytes.size() && bytes.size() - at >= kPlayerRecordLength) {
     tally(InlineByteDecoder(bytes, at));
@@ -381,6 +393,22 @@ void DecodePlayerTallyFields(const Bytes& bytes, std::size_t at, PlayerRecord& r
   Bytes padded(kPlayerRecordLength, 0);
   if (at < bytes.size()) std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), padded.begin());
   tally(InlineByteDecoder(padded));
+}
+
+const std::vector<FieldSpan>& PlayerTallySpans() {
+  // The real and the replay kinds lie next to each other in each split's lines and
+  // in the extras and fielding lines.
+  static_assert(kReplayKind == kRealKind + 1 && StatLineIndex(1, kReplayKind) == StatLineIndex(1, kRealKind) + 1 &&
+                FieldingIndex(kReplayKind, 1) == FieldingIndex(kRealKind, 9) + 1);
+  static const std::vector<FieldSpan> spans{
+      {kBatsAt, 1},
+      {kSplitBattingLinesAt + kStatLineLength * StatLineIndex(1, kRealKind), 2 * kStatLineLength},
+      {kSplitBattingLinesAt + kStatLineLength * StatLineIndex(2, kRealKind), 2 * kStatLineLength},
+      {kBattingExtrasAt + kBattingExtraLineLength * (kRealKind - 1), 2 * kBattingExtraLineLength},
+      {kFieldingLinesAt + kFieldingLineLength * FieldingIndex(kRealKind, 1), 18 * kFieldingLineLength},
+      {kTeamNumberAt, 2},
+  };
+  return spans;
 }
 
 Bytes EncodePlayerRecord(const PlayerRecord& r) {

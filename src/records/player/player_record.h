@@ -288,8 +288,9 @@ PlayerRecord DecodePlayerRecord(const Bytes& bytes);
 Bytes EncodePlayerRecord(const PlayerRecord& r);
 // Only what a tally over the whole league reads, from the record at byte `at` of
 // `bytes` (a record cut short reads as padded with zeros): Bats, PlayerTeamNumber,
-// SplitBattingLines, BattingExtrasByKind and FieldingByPosition, each as
-// DecodePlayerRecord would give it. The rest of `r` is left as it was.
+// and the real and the replay kinds' lines of SplitBattingLines, BattingExtrasByKind
+// and FieldingByPosition, each as DecodePlayerRecord would give it. The rest of `r`
+// (the game's kind among them) is left as it was.
 void DecodePlayerTallyFields(const Bytes& bytes, std::size_t at, PlayerRecord& r);
 std::vector<FieldSpan> PlayerRecordFieldSpans();
 

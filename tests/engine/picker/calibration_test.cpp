@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "program/program.h"
@@ -16,6 +17,7 @@
 #include "platform/files/file_bytes_cache.h"
 #include "platform/files/record_file.h"
 #include "records/player/player_record.h"
+#include "records/player/player_tally_spans.h"
 #include "support/test_program.h"
 #include "store/league/league_records.h"
 
@@ -196,24 +198,67 @@ PlayerRecord FullDecodeAt(const Bytes& file, std::size_t at) {
 TEST(Calibration, TallyFieldsAreTheFullDecodesOnes) {
   Bytes file = FileOf(VariedPlayers(40));
   file.resize(file.size() - kPlayerRecordLength + 700);  // the last record cut short
-  // One record read over the last: only the tallied fields change, a name never.
+  // One record read over the last: only the tallied fields change (the real and the
+  // replay kinds), a name or the game's kind never.
   PlayerRecord r;
   r.LastName = "Kept";
+  const int gameKind = kReplayKind + 1;
+  BlockLine(r.SplitBattingLines, 1, gameKind).AtBats = 77;
+  BlockLine(r.SplitBattingLines, 2, gameKind).HomeRuns = 7;
+  r.BattingExtrasByKind[gameKind - 1].StolenBases = 5;
+  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(gameKind, 4))].Assists = 9;
+  const PlayerRecord before = r;
   for (std::size_t at = 0; at < file.size(); at += kPlayerRecordLength) {
     const PlayerRecord full = FullDecodeAt(file, at);
     DecodePlayerTallyFields(file, at, r);
     SCOPED_TRACE(at);
     EXPECT_EQ(r.Bats, full.Bats);
     EXPECT_EQ(r.PlayerTeamNumber, full.PlayerTeamNumber);
-    EXPECT_EQ(r.SplitBattingLines, full.SplitBattingLines);
-    EXPECT_EQ(r.BattingExtrasByKind, full.BattingExtrasByKind);
-    EXPECT_EQ(r.FieldingByPosition, full.FieldingByPosition);
+    for (int kind = 1; kind <= gameKind; ++kind) {
+      const PlayerRecord& want = kind == gameKind ? before : full;
+      for (int split = 1; split <= 2; ++split)
+        EXPECT_EQ(BlockLine(r.SplitBattingLines, split, kind), BlockLine(want.SplitBattingLines, split, kind));
+      const auto k = static_cast<std::size_t>(kind - 1);
+      EXPECT_EQ(r.BattingExtrasByKind[k], want.BattingExtrasByKind[k]);
+      for (int pos = 1; pos <= 9; ++pos) {
+        const auto f = static_cast<std::size_t>(FieldingIndex(kind, pos));
+        EXPECT_EQ(r.FieldingByPosition[f], want.FieldingByPosition[f]);
+      }
+    }
     EXPECT_EQ(r.LastName, "Kept");
+  }
+  // The tally reads nothing outside its spans (what the kept rows compare), and the
+  // first byte of each span is read.
+  const Bytes one(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(kPlayerRecordLength));
+  PlayerRecord base;
+  DecodePlayerTallyFields(one, 0, base);
+  auto tallyOf = [](const PlayerRecord& x) {
+    return std::make_tuple(x.Bats, x.PlayerTeamNumber, x.SplitBattingLines, x.BattingExtrasByKind,
+                           x.FieldingByPosition);
+  };
+  std::vector<bool> inSpan(kPlayerRecordLength, false);
+  for (const FieldSpan& span : PlayerTallySpans()) {
+    for (std::size_t b = span.offset; b < span.offset + span.width; ++b) inSpan[b] = true;
+    Bytes flipped = one;
+    flipped[span.offset] ^= 0x5a;
+    PlayerRecord x;
+    DecodePlayerTallyFields(flipped, 0, x);
+    EXPECT_NE(tallyOf(x), tallyOf(base)) << "span at " << span.offset;
+  }
+  for (std::size_t b = 0; b < kPlayerRecordLength; ++b) {
+    if (inSpan[b]) continue;
+    Bytes flipped = one;
+    flipped[b] ^= 0xff;
+    PlayerRecord x;
+    DecodePlayerTallyFields(flipped, 0, x);
+    EXPECT_EQ(tallyOf(x), tallyOf(base)) << "byte " << b;
   }
   // Past the end of the file a record reads as zeros.
   DecodePlayerTallyFields(file, file.size() + kPlayerRecordLength, r);
   EXPECT_EQ(r.PlayerTeamNumber, 0);
-  EXPECT_EQ(r.SplitBattingLines, PlayerRecord{}.SplitBattingLines);
+  for (int split = 1; split <= 2; ++split)
+    for (int kind = kRealKind; kind <= kReplayKind; ++kind)
+      EXPECT_EQ(BlockLine(r.SplitBattingLines, split, kind), StatLine{});
 }
 
 // Every factor of the two passes exactly alike.
@@ -227,6 +272,7 @@ void ExpectSameFactors(const CalibrationFactors& got, const CalibrationFactors& 
   EXPECT_EQ(got.StealSuccessFactor, want.StealSuccessFactor);
   EXPECT_EQ(got.SacrificeHitFactor, want.SacrificeHitFactor);
   EXPECT_EQ(got.FlyBallFactor, want.FlyBallFactor);
+  EXPECT_EQ(got.OutfieldAssistFactor, want.OutfieldAssistFactor);
 }
 
 // The pass over a whole file, drawing `step` and `first`, gives exactly the factors
@@ -262,6 +308,19 @@ TEST(Calibration, SampledPassMatchesFullDecodesOfItsRecords) {
     EXPECT_NE(got.StealAttemptFactor, 1);
     EXPECT_NE(got.PositionErrorFactor[6], 1);
   }
+}
+
+// Record `n` of the player file rewritten on disk, not through the program, the
+// file's time moved on so that its stamp tells the change.
+void WriteAsAnotherHand(const std::filesystem::path& file, int n, const PlayerRecord& r) {
+  const auto time = std::filesystem::last_write_time(file);
+  const Bytes one = EncodePlayerRecord(r);
+  std::FILE* f = std::fopen(file.c_str(), "r+b");
+  ASSERT_NE(f, nullptr);
+  std::fseek(f, (n - 1) * static_cast<long>(kPlayerRecordLength), SEEK_SET);
+  std::fwrite(one.data(), 1, one.size(), f);
+  std::fclose(f);
+  std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
 }
 
 // A pass with its stride and first record drawn as given.
@@ -300,17 +359,7 @@ TEST(Calibration, KeptPlayerFileFollowsEveryChange) {
          WriteWholeFile(l.p().LeagueFile(kPlayerFileName), file);
        }},
       {"a record another hand writes (the file's time moves)", 2, 2, 1,
-       [](League& l, const PlayerRecord& r) {
-         const auto file = l.p().LeagueFile(kPlayerFileName);
-         const auto time = std::filesystem::last_write_time(file);
-         const Bytes one = EncodePlayerRecord(r);
-         std::FILE* f = std::fopen(file.c_str(), "r+b");
-         ASSERT_NE(f, nullptr);
-         std::fseek(f, 19 * static_cast<long>(kPlayerRecordLength), SEEK_SET);
-         std::fwrite(one.data(), 1, one.size(), f);
-         std::fclose(f);
-         std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
-       }},
+       [](League& l, const PlayerRecord& r) { WriteAsAnotherHand(l.p().LeagueFile(kPlayerFileName), 20, r); }},
       {"team 1 taken out of use", 1, 1, 1,
        [](League& l, const PlayerRecord&) { l.p().directory->TeamTable[1].TeamInUse = 0; }},
   };
@@ -336,6 +385,79 @@ TEST(Calibration, KeptPlayerFileFollowsEveryChange) {
     WriteWholeFile(fresh.p().LeagueFile(kPlayerFileName), ReadWholeFile(file));
     ExpectSameFactors(after, Pass(fresh, c.step, c.first, c.league));
   }
+}
+
+// Games posted between passes of one run: each round changes some records (as a
+// date's games do), one round another hand rewrites a record, one adds a player. The
+// kept rows, made again only for records whose bytes changed, give at every pass of
+// every sample exactly the factors of a pass that keeps nothing.
+TEST(Calibration, KeptRowsGiveTheFreshFactorsAfterEveryRoundOfGames) {
+  std::vector<PlayerRecord> players = VariedPlayers(160);
+  League l;
+  const auto file = l.p().LeagueFile(kPlayerFileName);
+  WriteWholeFile(file, FileOf(players));
+  KeepFileBytes keep;
+  keep.Keep(file);
+  std::uint32_t seed = 777;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  struct Sample {
+    int step, first, league;
+  } const samples[] = {{1, 1, 1}, {3, 2, 1}, {5, 7, 1}, {2, 4, 2}, {4, 3, 1}};
+  CalibrationFactors last;
+  int moved = 0;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    if (round > 0) {
+      // A date's games: a third of the players credited with replay figures.
+      for (PlayerRecord& r : players) {
+        if (next(3) != 0) continue;
+        StatLine& line = BlockLine(r.SplitBattingLines, 1 + next(2), kReplayKind);
+        line.AtBats = static_cast<std::int16_t>(line.AtBats + 4);
+        line.BaseHits = static_cast<std::int16_t>(line.BaseHits + next(3));
+        line.HomeRuns = static_cast<std::uint8_t>(line.HomeRuns + next(2));
+        r.BattingExtrasByKind[kReplayKind - 1].StolenBases =
+            static_cast<std::uint8_t>(r.BattingExtrasByKind[kReplayKind - 1].StolenBases + next(2));
+        FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, 1 + next(9)))];
+        f.GamesAtPosition = static_cast<std::uint8_t>(f.GamesAtPosition + 1);
+        f.Putouts = static_cast<std::int16_t>(f.Putouts + next(4));
+        WritePlayerRecord(l.p(), r);
+      }
+    }
+    if (round == 3) {
+      // Another hand rewrites record 20 (its time moved on, so the stamp tells).
+      PlayerRecord& r = players[19];
+      r.PlayerTeamNumber = 1, r.Bats = 'L';
+      BlockLine(r.SplitBattingLines, 2, kReplayKind).BaseHits = 150;
+      WriteAsAnotherHand(file, 20, r);
+    }
+    if (round == 5) {
+      // A new player at the end of the file, in every sample's reach.
+      PlayerRecord r = VariedPlayers(170).back();
+      r.PlayerRecordNumber = static_cast<std::int16_t>(players.size() + 1);
+      r.PlayerTeamNumber = 2, r.Bats = 'R';
+      BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats = 400;
+      BlockLine(r.SplitBattingLines, 1, kReplayKind).Strikeouts = 200;
+      players.push_back(r);
+      WritePlayerRecord(l.p(), r);
+    }
+    if (round == 6) l.p().directory->TeamTable[2].TeamInUse = 0;
+    ASSERT_EQ(ReadWholeFile(file), FileOf(players));
+    for (const Sample& c : samples) {
+      SCOPED_TRACE(testing::Message() << "step " << c.step << " first " << c.first << " league " << c.league);
+      const CalibrationFactors kept = Pass(l, c.step, c.first, c.league);
+      League fresh;
+      fresh.p().directory->TeamTable = l.p().directory->TeamTable;
+      WriteWholeFile(fresh.p().LeagueFile(kPlayerFileName), ReadWholeFile(file));
+      ExpectSameFactors(kept, Pass(fresh, c.step, c.first, c.league));
+      if (c.step == 1 && kept.Replay != last.Replay) ++moved;
+      if (c.step == 1) last = kept;
+    }
+  }
+  // The rounds moved the factors, so each comparison had something to compare.
+  EXPECT_GE(moved, 6);
 }
 
 TEST(Calibration, SmallFilesAndTheGameStateHook) {
