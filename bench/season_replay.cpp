@@ -1270,7 +1270,7 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                  b.seasons, b.meanPercent, b.biased ? "biased" : "");
   std::fprintf(out,
                "\nRules beyond the game's own that steer a replay toward its real season, each only where the league"
-               " replays a real season with its real rosters: four. The league's outfield throws: a calibration factor"
+               " replays a real season with its real rosters: five. The league's outfield throws: a calibration factor"
                " (the real season's outfield assists per at-bat over the replay's, squared and held to 0.5..2) that"
                " multiplies the out chance of every outfield throw at a runner within the safe chance the base coach"
                " shows, the computer's sends weighing that chance against it. The catcher's throws: the league's error"
@@ -1288,7 +1288,12 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                " rating over the mean rating of the league's batters at their real at-bats (the 1880s leagues run at"
                " 7.8-8.6, the Federal League at 5.4; the handlers stretch 3-14 singles into doubles a season) (measured"
                " alone over the fourteen seasons on 6 seeds: 2B/1000AB -6.4 %% to -0.6 %% of real, below in 12 seasons"
-               " to 11; 3B +5.3 %% to +6.5 %%; R/G +2.8 %% to +3.3 %%).\n");
+               " to 11; 3B +5.3 %% to +6.5 %%; R/G +2.8 %% to +3.3 %%). The regular's rest: a man who has batted ahead"
+               " of his real pace of at-bats is not kept in the computer's lineup by a run of fewer than ten days nor,"
+               " as an established starter, by a run under his day limit, so the rest and pace demotions reach him and"
+               " the men who played the days he missed in life play them (measured alone over the fourteen seasons on"
+               " 6 seeds: regulars who sat 21 to 3, men batting half as often again as in life 68 to 24, AVG +0.8 %% to"
+               " +0.5 %% of real, R/G +3.3 %% to +2.9 %%, relief appearances +2.6 %% to +6.7 %%).\n");
   return std::fclose(out) == 0;
 }
 

@@ -15,6 +15,7 @@
 #include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/calendar_state.h"
+#include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
@@ -97,15 +98,22 @@ void DecideMustPlay(Program& p, BuildFrame& f, Candidate& c) {
     int draw = RandomInt(p, 20);
     if (depth == 7 || c.limit > draw + 30) must = true;
   }
-  if (f.usageRatio[static_cast<std::size_t>(c.r)] < 1.5) {
+  // In a replay of a real season with its real rosters, a man who has batted ahead of
+  // his real pace is not kept in the lineup by his run of days: otherwise the men at the
+  // top of the charts play every day, and the men who played the days they missed in
+  // life sit.
+  const double usage = f.usageRatio[static_cast<std::size_t>(c.r)];
+  const bool aheadOfRealPace = p.directory->RealParksSeason == 1 && usage > 1;
+  if (usage < 1.5) {
     double u = UniformDraw(p);
     int draw = RandomInt(p, 5);
-    if (c.days < 10 || c.days < c.limit * (0.7 + 0.3 * u) || c.days < c.limit + draw) must = true;
+    if (!aheadOfRealPace && (c.days < 10 || c.days < c.limit * (0.7 + 0.3 * u) || c.days < c.limit + draw))
+      must = true;
   }
   int top = f.topDepth[static_cast<std::size_t>(e)];
   int draw1 = RandomInt(p, 50), draw2 = RandomInt(p, 50);
   bool established = (c.G(e) >= draw1 + 70 || top > 0) && (c.G(e) >= draw2 + 70 || depth >= top);
-  if (established && (f.hand == 1 || f.hand == 2) && c.days < c.limit) must = true;
+  if (established && (f.hand == 1 || f.hand == 2) && c.days < c.limit && !aheadOfRealPace) must = true;
   c.mustPlay = must;
   if (must) {
     f.mustPlayFound[static_cast<std::size_t>(c.r)] = true;

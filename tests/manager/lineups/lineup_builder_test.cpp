@@ -8,7 +8,9 @@
 #include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_test_tools.h"
 #include "manager/lineups/lineup_tools.h"
+#include "program/directory_state.h"
 #include "program/era_state.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -245,6 +247,71 @@ TEST(ChooseComputerLineupPlayers, TheRegularCatchersStandingDecidesWhetherHeCatc
   }
 }
 
+
+// The regular first baseman, top of the chart, has played the club's first sixty games
+// and batted 280 times against the 218 of his real pace (500 at-bats over a season of
+// 140 games): a quarter ahead, under the half that always lets him play, and five days
+// in a row, under his limit of ten. A real season replayed with its real rosters rests
+// him, while he is ahead, for the man behind him on the chart; a league of its own
+// rosters, or a replay in which he is behind his pace, plays him every day.
+TEST(ChooseComputerLineupPlayers, ARegularAheadOfHisRealPaceRestsInAReplayOfARealSeason) {
+  struct Case {
+    const char* what;
+    int realSeasonRosters;
+    int replayAtBats;
+    bool everyDay;
+  };
+  const Case cases[] = {
+      {"replay, ahead of his pace", 1, 280, false},
+      {"own rosters, ahead of his pace", 0, 280, true},
+      {"replay, behind his pace", 1, 200, true},
+  };
+  constexpr int kFirstBase = 3;    // the position
+  constexpr int kRegularPlace = 2;  // the fixture's first baseman
+  for (const Case& c : cases) {
+    int started = 0, games = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      test::TestProgram t(seed);
+      Program& p = t.p();
+      SetUpGame(p);
+      GameState& g = *p.game;
+      p.directory->RealParksSeason = c.realSeasonRosters;
+      g.PlayerAtPosition[2][1] = test::kFirstStarterPlace;
+      test::Player(p, 2, test::kFirstStarterPlace).Throws = 'R';
+      TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+      team.ReplayWins = 30;
+      team.ReplayLosses = 30;
+      for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).DepthChartChoice[9 + kFirstBase - 2] = 0;
+      PlayerRecord& regular = test::Player(p, 1, kRegularPlace);
+      regular.DepthChartChoice[9 + kFirstBase - 2] = 7;
+      regular.BattingExtrasByKind[kRealKind - 1].GamesPlayed = 135;
+      regular.BattingExtrasByKind[kReplayKind - 1].GamesPlayed = 60;
+      regular.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, kFirstBase))].GamesAtPosition = 60;
+      regular.UsageLimitAtBats = 500;
+      BlockLine(regular.SplitBattingLines, 2, kReplayKind).AtBats = static_cast<std::int16_t>(c.replayAtBats);
+      BlockLine(regular.SplitBattingLines, 1, kReplayKind).AtBats = 0;
+      regular.ConsecutiveDaysPlayed = 5;
+      p.working->PlayerSeasonGames[1][kRegularPlace] = 140;
+      test::SetRealGamesAt(p, 1, kRegularPlace, kFirstBase, 130);
+      PlayerRecord& behind = test::Player(p, 1, test::kFirstBenchPlace);
+      behind.DepthChartChoice[9 + kFirstBase - 2] = 6;
+      test::SetRealGamesAt(p, 1, test::kFirstBenchPlace, kFirstBase, 40);
+      ChooseComputerLineupPlayers(p, 1);
+      ++games;
+      started += g.PlayerAtPosition[1][kFirstBase] == kRegularPlace;
+      // Rested, he gives the place to the man behind him on the chart.
+      if (g.PlayerAtPosition[1][kFirstBase] != kRegularPlace) {
+        EXPECT_EQ(g.PlayerAtPosition[1][kFirstBase], test::kFirstBenchPlace) << c.what << ", seed " << seed;
+      }
+      EXPECT_GT(g.PlayerAtPosition[1][kFirstBase], 0) << c.what << ", seed " << seed;
+    }
+    if (c.everyDay) {
+      EXPECT_EQ(started, games) << c.what;
+    } else {
+      EXPECT_LT(started, games) << c.what;
+    }
+  }
+}
 
 // A club of ten or eleven men on the day, few of whom play the field (as the real
 // dates of a season's short-lived clubs leave them), built as the roster's
