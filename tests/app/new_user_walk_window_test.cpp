@@ -14,22 +14,28 @@
 // Under an X server of 1280x800 (QT_QPA_PLATFORM=xcb) the windows' places are
 // checked against that screen.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -117,6 +123,31 @@ class WalkPrompter : public ScriptedPrompter {
   }
 };
 
+// What a window shows, folded into one number: the visible controls' texts and marks,
+// the cells of its lists and tables, and each control's size and font (a font size
+// chosen shows only there). An item that changes the window changes the number.
+std::uint64_t WhatItShows(QWidget& window) {
+  std::string all = window.windowTitle().toStdString();
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window)) continue;
+    all += '|';
+    all += w->metaObject()->className();
+    all += std::to_string(w->width()) + "x" + std::to_string(w->height()) + "f" + std::to_string(w->font().pointSize());
+    if (auto* l = qobject_cast<QLabel*>(w)) all += l->text().toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) all += b->text().toStdString() + (b->isChecked() ? "+" : "-");
+    if (auto* e = qobject_cast<QLineEdit*>(w)) all += e->text().toStdString();
+    if (auto* c = qobject_cast<QComboBox*>(w)) all += c->currentText().toStdString() + std::to_string(c->count());
+    if (auto* t = qobject_cast<QTextEdit*>(w)) all += t->toPlainText().toStdString();
+    if (auto* v = qobject_cast<QAbstractItemView*>(w); v != nullptr && v->model() != nullptr) {
+      const QAbstractItemModel& m = *v->model();
+      all += std::to_string(m.rowCount()) + "r" + std::to_string(m.columnCount());
+      for (int r = 0; r < std::min(m.rowCount(), 400); ++r)
+        for (int c = 0; c < std::min(m.columnCount(), 40); ++c) all += m.index(r, c).data().toString().toStdString() + ',';
+    }
+  }
+  return std::hash<std::string>{}(all);
+}
+
 enum class Way { Exit, Escape, CloseBox };
 const char* WayName(Way w) { return w == Way::Exit ? "Exit" : w == Way::Escape ? "Escape" : "close box"; }
 
@@ -162,6 +193,7 @@ struct Seen {
   std::string what;  // class, object name and title
   QRect frame;
   bool insideScreen = true;
+  QPointer<QWidget> widget;
 };
 
 // The person at the windows an item opens: each window that comes up in front is
@@ -213,6 +245,7 @@ struct Person {
                w->windowTitle().toStdString() + "\"";
       s.frame = w->frameGeometry();
       if (QScreen* screen = w->screen()) s.insideScreen = screen->availableGeometry().contains(s.frame);
+      s.widget = w;
       seen.push_back(s);
       lastTaken = special && special(*w);
       if (lastTaken) return;
@@ -328,25 +361,34 @@ class NewUserWalk : public ::testing::Test {
   struct ItemDone {
     std::string name, did;
   };
+  // With `ownMenu` naming a menu of the window that is not on its bar (a button's
+  // menu, say), that menu is walked instead of the bar.
   std::vector<ItemDone> WalkMenuBar(QWidget& window, const std::function<bool(const std::string&)>& atTheEnd,
                                     const std::function<std::uint64_t()>& drawings = {},
-                                    const std::function<void()>& beforeEach = {}) {
+                                    const std::function<void()>& beforeEach = {}, const char* ownMenu = nullptr) {
     std::vector<ItemDone> rows;
     // The items as the bar holds them now (a window may make its menus again after
     // any command, so each item is looked up afresh by its place before it is picked).
-    auto itemsNow = [&window](std::vector<std::string>* disabledMenus) {
+    auto itemsNow = [&window, ownMenu](std::vector<std::string>* disabledMenus) {
       std::vector<std::pair<std::string, QAction*>> found;
-      auto* bar = window.findChild<QMenuBar*>();
-      if (bar == nullptr) return found;
       std::function<void(QMenu*, const std::string&)> collect = [&](QMenu* menu, const std::string& path) {
         emit menu->aboutToShow();
         for (QAction* a : menu->actions()) {
           if (a->isSeparator() || !a->isVisible() || Plain(a->text()).empty()) continue;
-          const std::string name = path + " > " + Plain(a->text());
+          const std::string name = path + " > " + Unmarked(a->text());
           if (a->menu() != nullptr) collect(a->menu(), name);
           else found.emplace_back(name, a);
         }
       };
+      if (ownMenu != nullptr) {
+        if (auto* menu = window.findChild<QMenu*>(ownMenu)) {
+          const std::string title = Plain(menu->title());
+          collect(menu, title.empty() ? ownMenu : title);
+        }
+        return found;
+      }
+      auto* bar = window.findChild<QMenuBar*>();
+      if (bar == nullptr) return found;
       for (QAction* top : bar->actions()) {
         const std::string name = Plain(top->text());
         if (!top->isVisible() || name.empty()) continue;
@@ -383,6 +425,12 @@ class NewUserWalk : public ::testing::Test {
       const bool checkable = action->isCheckable(), wasChecked = action->isChecked();
       const int inning = p.game->Inning, outs = p.game->Outs;
       const std::uint64_t drawn = drawings ? drawings() : 0;
+      auto captions = [&itemsNow] {
+        std::vector<std::string> all;
+        for (const auto& [now, a] : itemsNow(nullptr)) all.push_back(Plain(a->text()));
+        return all;
+      };
+      const std::vector<std::string> captionsBefore = captions();
       person.seen.clear();
       person.stuck.clear();
       person.last = nullptr;
@@ -390,7 +438,8 @@ class NewUserWalk : public ::testing::Test {
       Settle(200);
       std::string did;
       for (const Seen& seen : person.seen)
-        if (seen.what.find("GameWindow") == std::string::npos && seen.what.find("RosterWindow") == std::string::npos)
+        if (seen.widget != &window && seen.what.find("GameWindow") == std::string::npos &&
+            seen.what.find("RosterWindow") == std::string::npos)
           did += (did.empty() ? "" : "; ") + seen.what + " " + std::to_string(seen.frame.width()) + "x" +
                  std::to_string(seen.frame.height());
       for (std::size_t k = told; k < prompts->shown.size(); ++k) {
@@ -409,6 +458,15 @@ class NewUserWalk : public ::testing::Test {
         did += (did.empty() ? "" : "; ") + std::string("play goes on to inning ") + std::to_string(p.game->Inning) +
                ", " + std::to_string(p.game->Outs) + " out" + (p.session.GameOver == "Y" ? ", game over" : "");
       if (did.empty() && drawings && window.isVisible() && drawings() != drawn) did = "the window drawn again";
+      // A menu of choices that marks the one in use: the mark moves.
+      if (window.isVisible()) {
+        const std::vector<std::string> captionsAfter = captions();
+        if (captionsAfter.size() == captionsBefore.size())
+          for (std::size_t k = 0; k < captionsAfter.size(); ++k)
+            if (captionsAfter[k] != captionsBefore[k] && captionsAfter[k].rfind('>', 0) == 0)
+              did += (did.empty() ? "" : "; ") + std::string("its menu marks \"") + captionsAfter[k] + "\"";
+      }
+      if (!window.isVisible() && atTheEnd(name)) did += (did.empty() ? "" : "; ") + std::string("the window closes");
       EXPECT_TRUE(person.stuck.empty()) << name << ": " << person.stuck.front();
       EXPECT_TRUE(window.isVisible() || p.session.GameOver == "Y" || atTheEnd(name)) << name << " took the window away";
       rows.push_back({name, did.empty() ? "acted without a window or message" : did});
@@ -416,9 +474,66 @@ class NewUserWalk : public ::testing::Test {
     }
     return rows;
   }
+  // An item's caption without the mark a menu of choices puts before the one in use
+  // ("> 12"), so the item is found again after the mark has moved.
+  static std::string Unmarked(const QString& caption) {
+    std::string t = Plain(caption);
+    while (!t.empty() && (t.front() == '>' || t.front() == ' ')) t.erase(t.begin());
+    return t;
+  }
   // An item that led to something a person sees.
   static bool Led(const ItemDone& r) {
     return r.did.rfind("disabled", 0) != 0 && r.did.rfind("no longer", 0) != 0 && r.did != "acted without a window or message";
+  }
+  // Opens the window `command` leads to (`windowName` its class or object name) as a
+  // person does and walks its menus (or its menu `ownMenu`) from a call of its own, so
+  // the person's timer goes on taking the windows the items open and the window is
+  // left with Escape after. Empty when the window did not come up. The items `later`
+  // are picked after the others (in their menu's order), where the one before them
+  // has left them something to change.
+  std::vector<ItemDone> OpenAndWalk(MenuCommand command, const std::string& windowName, const char* ownMenu,
+                                    const std::set<std::string>& later = {}) {
+    struct Walk {
+      std::vector<ItemDone> rows;
+      bool walking = false, walked = false;
+    };
+    auto walk = std::make_shared<Walk>();
+    person.way = Way::Escape;
+    person.special = [this, walk, windowName, ownMenu, later](QWidget& w) {
+      std::string cls = w.metaObject()->className();
+      if (const auto colon = cls.rfind("::"); colon != std::string::npos) cls.erase(0, colon + 2);
+      if (cls != windowName && w.objectName().toStdString() != windowName) return false;
+      if (walk->walking) return true;
+      if (walk->walked) return false;
+      walk->walking = true;
+      QPointer<QWidget> target(&w);
+      QTimer::singleShot(0, &w, [this, walk, target, ownMenu, later] {
+        walk->rows = WalkMenuBar(
+            *target,
+            [later](const std::string& name) { return name.find("Exit") != std::string::npos || later.count(name) > 0; },
+            [target] { return target.isNull() ? std::uint64_t{0} : WhatItShows(*target); }, {}, ownMenu);
+        walk->walking = false;
+        walk->walked = true;
+        person.last = nullptr;
+      });
+      return true;
+    };
+    person.seen.clear();
+    person.stuck.clear();
+    person.last = nullptr;
+    const std::size_t told = prompts->shown.size();
+    if (QAction* item = main->Action(command)) EXPECT_TRUE(item->isEnabled()) << Plain(item->text());
+    main->RunCommand(command);
+    for (int i = 0; i < 400 && (Person::Front(main.get()) != nullptr || walk->walking); ++i) {
+      QApplication::processEvents();
+      person.Act();
+    }
+    person.special = {};
+    std::string seen;
+    for (const Seen& w : person.seen) seen += "; " + w.what;
+    for (std::size_t k = told; k < prompts->shown.size(); ++k) seen += "; " + prompts->shown[k].substr(0, 80);
+    EXPECT_TRUE(walk->walked) << windowName << " did not come up" << seen;
+    return walk->rows;
   }
   void WriteRows(const std::vector<ItemDone>& rows, const std::string& heading) {
     const char* file = std::getenv("BB_WINDOW_MENU_WALK_TABLE");
@@ -827,6 +942,70 @@ TEST_F(NewUserWalk, EveryItemOfTheRosterWindowsMenusLeadsSomewhere) {
   EXPECT_GT(led, 10);
   WriteRows(rows, "Roster window (Organize > Rosters, the first team)");
   EXPECT_TRUE(VisibleWindows().empty());
+}
+
+// Every item of the menus of the other windows with menus of their own that the main
+// window leads to, each window opened as a person opens it: each item leads to a
+// window, says something, moves a check mark or changes what the window shows, and
+// the window stays up until its own way out. An item listed as quiet acts only where
+// there is something to act on (found players, a chosen team).
+TEST_F(NewUserWalk, EveryItemOfTheOtherWindowsMenusLeadsSomewhere) {
+  struct MenuWindow {
+    const char* heading;
+    MenuCommand command;  // the main menu item or command bar button that opens it
+    const char* window;   // its class or object name
+    const char* ownMenu;  // a menu not on its bar, or none for the bar
+    std::set<std::string> later;  // picked last: the choices already in use when it opens
+    std::set<std::string> quiet;
+  };
+  const MenuWindow windows[] = {
+      {"Encyclopedia (the command bar's Encyclopedia)", MenuCommand::BarEncyclopedia, "ZTENCYCLOPEDIA", nullptr, {}, {}},
+      {"Report viewer (Reports > Standings > Standings - Replay)", MenuCommand::StandingsReplay, "ZTSTATREPORT",
+       nullptr, {}, {}},
+      {"Player database, its Tools button (Reports > Players > Database)", MenuCommand::PlayerReport1,
+       "ZTVIEWDATABASE", "ToolsMenu", {}, {}},
+      {"Scheduled games (Play > Scheduled League Game)",
+       MenuCommand::ScheduledGame,
+       "ScheduledGamesWindow",
+       nullptr,
+       {"Display > League Display > Both Leagues", "Display > Computer Vs Computer Speed > Instant",
+        "Tools > Set All Managers To Computer(C)", "Tools > Set All Home Managers To Human(H)"},
+       {}},
+      {"Managers (Organize > Managers)", MenuCommand::Managers, "ManagerWindow", nullptr, {}, {}},
+      {"Draft (Draft > Draft Players)", MenuCommand::DraftPlayers, "DraftWindow", nullptr, {}, {}},
+      {"Draft order (Draft > Modify Draft Order)", MenuCommand::ModifyDraftOrder, "DraftOrderWindow", nullptr, {}, {}},
+      // The shipped league's general managers have no priorities to set back.
+      {"General managers (Draft > Modify General Managers)", MenuCommand::ModifyGeneralManagers,
+       "GeneralManagersWindow", nullptr, {}, {"Tools > Default General Managers"}},
+      {"Roster hub (Organize > Rosters with no team chosen)", MenuCommand::Rosters, "RosterHubWindow", nullptr, {}, {}},
+      {"Schedule editor (Organize > Schedule)",
+       MenuCommand::Schedule,
+       "ScheduleEditorWindow",
+       nullptr,
+       {"Tools > Set All Managers Computer", "Tools > Set All Home Managers Human"},
+       {}},
+  };
+  for (const MenuWindow& w : windows) {
+    SCOPED_TRACE(w.heading);
+    p.working->CurrentTeam = 0;
+    const std::vector<ItemDone> rows = OpenAndWalk(w.command, w.window, w.ownMenu, w.later);
+    EXPECT_FALSE(rows.empty());
+    for (const ItemDone& r : rows) {
+      EXPECT_TRUE(Led(r) || r.did.rfind("disabled", 0) == 0 || w.quiet.count(r.name) > 0) << r.name << ": " << r.did;
+      if (r.name.find("Exit") == std::string::npos)
+        EXPECT_EQ(r.did.find("the window closes"), std::string::npos) << r.name << ": " << r.did;
+    }
+    // Every item was picked or is disabled.
+    for (const std::string& name : w.later)
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&name](const ItemDone& r) { return r.name == name; })) << name;
+    EXPECT_TRUE(person.stuck.empty()) << person.stuck.front();
+    WriteRows(rows, w.heading);
+    EXPECT_TRUE(VisibleWindows().empty()) << VisibleWindows().front();
+    EXPECT_EQ(p.session.GameInProgress, "N");
+    EXPECT_EQ(p.session.BusyFlag, 0);
+    main->Activate();
+    EXPECT_TRUE(GameMenusEnabled());
+  }
 }
 
 }  // namespace
