@@ -493,13 +493,23 @@ class NewUserWalk : public ::testing::Test {
   // has left them something to change.
   std::vector<ItemDone> OpenAndWalk(MenuCommand command, const std::string& windowName, const char* ownMenu,
                                     const std::set<std::string>& later = {}) {
+    QAction* item = main->Action(command);
+    if (item != nullptr) EXPECT_TRUE(item->isEnabled()) << Plain(item->text());
+    return OpenAndWalk([this, command] { main->RunCommand(command); }, windowName, ownMenu, later);
+  }
+  // The same, the window opened by `open`, with `onTheWay` acting on the windows that
+  // come up before it (true when it took the window).
+  std::vector<ItemDone> OpenAndWalk(const std::function<void()>& open, const std::string& windowName,
+                                    const char* ownMenu, const std::set<std::string>& later,
+                                    std::function<bool(QWidget&)> onTheWay = {}) {
     struct Walk {
       std::vector<ItemDone> rows;
       bool walking = false, walked = false;
     };
     auto walk = std::make_shared<Walk>();
     person.way = Way::Escape;
-    person.special = [this, walk, windowName, ownMenu, later](QWidget& w) {
+    person.special = [this, walk, windowName, ownMenu, later, onTheWay](QWidget& w) {
+      if (onTheWay && onTheWay(w)) return true;
       std::string cls = w.metaObject()->className();
       if (const auto colon = cls.rfind("::"); colon != std::string::npos) cls.erase(0, colon + 2);
       if (cls != windowName && w.objectName().toStdString() != windowName) return false;
@@ -522,8 +532,7 @@ class NewUserWalk : public ::testing::Test {
     person.stuck.clear();
     person.last = nullptr;
     const std::size_t told = prompts->shown.size();
-    if (QAction* item = main->Action(command)) EXPECT_TRUE(item->isEnabled()) << Plain(item->text());
-    main->RunCommand(command);
+    open();
     for (int i = 0; i < 400 && (Person::Front(main.get()) != nullptr || walk->walking); ++i) {
       QApplication::processEvents();
       person.Act();
@@ -1005,6 +1014,65 @@ TEST_F(NewUserWalk, EveryItemOfTheOtherWindowsMenusLeadsSomewhere) {
     EXPECT_EQ(p.session.BusyFlag, 0);
     main->Activate();
     EXPECT_TRUE(GameMenusEnabled());
+  }
+}
+
+// Every item of the Tools menus of the roster window's statistics editors (its Edit >
+// Edit items, the real statistics chosen), picked once in each editor.
+TEST_F(NewUserWalk, EveryItemOfTheStatisticsEditorsMenusLeadsSomewhere) {
+  int team = 0;
+  for (int t = 1; t <= 80 && team == 0; ++t)
+    if (p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1) team = t;
+  ASSERT_GT(team, 0);
+  struct Editor {
+    const char* item;    // the roster window's Edit > Edit item (its object name)
+    const char* window;  // the editor's object name
+    const char* heading;
+  };
+  const Editor editors[] = {
+      {"EditBattingMenu", "ZTEDITBATTING", "Batting statistics editor (Rosters: Edit > Edit > Edit Batting)"},
+      {"EditBattingVersusLeftMenu", "ZTEDITLEFTYBATTING",
+       "Batting versus pitchers' hands editor (Rosters: Edit > Edit > Edit Batting Versus > Left Handed Pitchers)"},
+      {"EditPitchingMenu", "ZTEDITPITCHING", "Pitching statistics editor (Rosters: Edit > Edit > Edit Pitching)"},
+      {"EditPitchingVersusLeftMenu", "ZTEDITLEFTPITCHING",
+       "Pitching versus batters' hands editor (Rosters: Edit > Edit > Edit Pitching Versus > Left Handed Batters)"},
+      {"EditFieldingMenu", "ZTEDITFIELDING", "Fielding statistics editor (Rosters: Edit > Edit > Edit Fielding)"},
+  };
+  for (const Editor& e : editors) {
+    SCOPED_TRACE(e.heading);
+    bool asked = false;
+    // The roster window is asked for the editor once; its chooser takes the replay figures.
+    auto onTheWay = [&asked, &e](QWidget& w) {
+      if (qobject_cast<RosterWindow*>(&w) != nullptr) {
+        if (asked) return false;
+        asked = true;
+        QPointer<QWidget> roster(&w);
+        QTimer::singleShot(0, &w, [roster, &e] {
+          if (auto* item = roster->findChild<QAction*>(e.item)) item->trigger();
+          else ADD_FAILURE() << e.item << " is not in the roster window's menus";
+        });
+        return true;
+      }
+      // The chooser takes the real figures (the replay ones ask to be confirmed); a
+      // chooser still up after that is left as any other window.
+      if (w.objectName() == "ZtEditZ") {
+        if (auto* real = w.findChild<QPushButton*>("EditCommand1")) real->click();
+        return !w.isVisible();
+      }
+      return false;
+    };
+    p.working->TeamSlot = 1;
+    p.working->CurrentTeam = team;
+    p.working->SlotTeamNumber[1] = team;
+    const std::vector<ItemDone> rows = OpenAndWalk(
+        [this] { main->Targets().Open(MenuTarget::Rosters, p, main.get(), MenuCommand::Rosters); }, e.window, nullptr,
+        {}, onTheWay);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(rows.empty());
+    for (const ItemDone& r : rows) EXPECT_TRUE(Led(r) || r.did.rfind("disabled", 0) == 0) << r.name << ": " << r.did;
+    EXPECT_TRUE(person.stuck.empty()) << person.stuck.front();
+    WriteRows(rows, e.heading);
+    EXPECT_TRUE(VisibleWindows().empty()) << VisibleWindows().front();
   }
 }
 
