@@ -4,6 +4,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/conversions/rare_conversions.h"
+#include "engine/conversions/season_errors.h"
 #include "program/working_set.h"
 
 namespace bb {
@@ -40,6 +41,7 @@ void ConvertFieldingErrors(Program& p) {
   play.Catcher = GamePlayer(p, fs, catcher);
   play.TiredCatcher = play.Catcher != nullptr && NeedsRestOf(p, fs, catcher) == 1 && GameRulesOf(p).CatcherFatigueRule == 1;
   play.PositionErrorFactor = g.PositionErrorFactor;
+  play.RealSeason = RealSeasonErrorsApply(g);
 
   ConvertFieldingErrorsOn(p, play);
   g.PlayResult = play.PlayResult;

@@ -8,6 +8,7 @@
 #include "program/program.h"
 #include "program/random_draws.h"
 #include "store/catalog/era_table.h"
+#include "engine/conversions/season_errors.h"
 
 namespace bb {
 
@@ -66,11 +67,13 @@ void Grounder(Program& p, FieldingErrorPlay& play, double power) {
   double e = ErrorNumber(play) * EraErrorFactor(p, play, true);
   e *= GrounderMultiplier(pos);
   if (pos == 2 && play.TiredCatcher) e = 1.3 * (e + 2);
-  if (FielderSeasonIsTheNorm(play) || std::abs(play.BatterYear - play.PitcherYear) < 30) e *= FielderErrorFactor(play, power);
+  double factor = 1;
+  if (FielderSeasonIsTheNorm(play) || std::abs(play.BatterYear - play.PitcherYear) < 30) factor = FielderErrorFactor(play, power);
+  e *= factor;
   double n = 2 * e;
   if (RandomInt(p, 3) == 1 && n < 1) n = 1;
   n *= 0.88;
-  n = std::min(n, pos == 2 ? 1500.0 : 2000.0);
+  n = std::min(n, SeasonErrorBound(play.RealSeason, pos == 2 ? 1500.0 : 2000.0, factor));
   if (RandomInt(p, 10000) <= n) {
     play.PlayResult = "GBE";
     play.BallLocation = pos;
@@ -80,10 +83,11 @@ void Grounder(Program& p, FieldingErrorPlay& play, double power) {
 void FlyOut(Program& p, FieldingErrorPlay& play, double power) {
   const int pos = play.FielderPosition;
   double e = ErrorNumber(play) * EraErrorFactor(p, play, false);
-  if (FielderSeasonIsTheNorm(play)) e *= FielderErrorFactor(play, power);
+  const double factor = FielderSeasonIsTheNorm(play) ? FielderErrorFactor(play, power) : 1.0;
+  e *= factor;
   double n = 0.1 * e;
   if (RandomInt(p, 3) == 1 && n < 1) n = 1;
-  n = std::min(n, 500.0);
+  n = std::min(n, SeasonErrorBound(play.RealSeason, 500.0, factor));
   if (RandomInt(p, 10000) <= n) {
     play.PlayResult = "FOE";
     play.BallLocation = pos;

@@ -39,6 +39,9 @@ struct FieldingErrorPlay {
   const PlayerRecord* Pitcher = nullptr;
   const PlayerRecord* Catcher = nullptr;
   bool TiredCatcher = false;  // needs rest, under the catcher fatigue rule
+  // The league replays a real season with its real rosters: the fielder's factor then
+  // scales the bound of his chance as well (see SeasonErrorBound).
+  bool RealSeason = false;
   // The game's factors by position 1..9, read and never written.
   std::array<double, 10> PositionErrorFactor{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };

@@ -19,4 +19,14 @@ inline double SeasonErrorFactor(const GameState& g, int position) {
   return f > 0 ? f : 1.0;
 }
 
+// The most an error chance may reach. Fielders of the early seasons field so far below
+// the modern percentages that their chances on grounders and on the hits they chase
+// run into the bound, where the league's factor leaned into the chance no longer
+// moves it: a league that replays a real season with its real rosters scales the
+// bound by the same factor (`factor` as the chance read it), so that its calibration
+// reaches those fielders too. Elsewhere the bound stays as it is.
+inline double SeasonErrorBound(bool realSeason, double bound, double factor) {
+  return realSeason && factor > 0 ? bound * factor : bound;
+}
+
 }  // namespace bb

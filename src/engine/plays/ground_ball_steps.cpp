@@ -10,6 +10,7 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/conversions/season_errors.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "platform/numbers/numbers.h"
@@ -52,7 +53,8 @@ double PositionFactor(int position) {
 
 // The throwing-error chance: the fielder's own rate, his position,
 // the league factor, the eras of the players and his replay form.
-double BaseThrowingErrorChance(Program& p, const PlayerRecord& fielder, int position, int fielderIndex) {
+// `factor` gets the league's factor the chance was multiplied by (1 where none was).
+double BaseThrowingErrorChance(Program& p, const PlayerRecord& fielder, int position, int fielderIndex, double& factor) {
   GameState& g = GameOf(p);
   double pct = FieldingPctOf(p, g.FieldingSide, fielderIndex, position);
   double e = (1 - pct) * 10000;
@@ -67,7 +69,8 @@ double BaseThrowingErrorChance(Program& p, const PlayerRecord& fielder, int posi
   int pitcherYear = pitcher != nullptr ? pitcher->StatYear : 0;
   if (g.GameEra == 0 || (g.GameEra > 1 && g.picker.NormYear == fielder.StatYear) ||
       std::abs(batterYear - pitcherYear) < 30) {
-    e *= g.PositionErrorFactor[At(position)];
+    factor = g.PositionErrorFactor[At(position)];
+    e *= factor;
   }
 
   RecomputeNormSeason(g);
@@ -115,7 +118,8 @@ void RollThrowingError(Program& p) {
   const PlayerRecord* fielder = GamePlayer(p, g.FieldingSide, who);
   if (fielder == nullptr) return;
 
-  double v = BaseThrowingErrorChance(p, *fielder, position, who) + 1;
+  double factor = 1;
+  double v = BaseThrowingErrorChance(p, *fielder, position, who, factor) + 1;
   if (position != 2) v *= 0.3;
   if (g.BuntOn) {
     v = 3 * v + 1;
@@ -131,7 +135,7 @@ void RollThrowingError(Program& p) {
     const EraRecord* ownRow = EraRow(p, league, fielder->StatYear < 1880 ? 2013 : fielder->StatYear);
     if (normRow != nullptr && ownRow != nullptr && ownRow->EraErrors > 0) v *= normRow->EraErrors / ownRow->EraErrors;
   }
-  v = std::min(v, 1500.0);
+  v = std::min(v, SeasonErrorBound(RealSeasonErrorsApply(g), 1500.0, factor));
   if (Draw(p, 5) == 1 && v < 1) v = 1;
   bool thirdOccupied = g.BasesOccupied.Has(3);
   v *= thirdOccupied || g.Outs == 2 ? 1.15 : 0.95;

@@ -149,6 +149,38 @@ TEST(ConversionsErrors, GrounderCaps) {
   }
 }
 
+// A league replaying a real season with its real rosters scales the bound of a fielder
+// so bad that his chance runs into it by his position's factor (raised to the era's
+// power as the chance reads it); elsewhere the bound holds whatever the factor.
+TEST(ConversionsErrors, ARealSeasonScalesTheBoundByTheFieldersFactor) {
+  struct Case {
+    const char* result;
+    int position;
+    double factor;
+    bool realSeason;
+    double bound;  // before the era power of 1.4 acts on the factor
+  } cases[] = {{"GB", 6, 1.3, true, 2000}, {"GB", 6, 1.3, false, 2000}, {"GB", 6, 0.8, true, 2000},
+               {"GB", 2, 1.25, true, 1500}, {"FO", 8, 1.3, true, 500},  {"FO", 8, 1.3, false, 500},
+               {"FO", 8, 1.6, true, 500}};
+  for (const Case& c : cases) {
+    // The power 1.4 of an 1850 batter acts on a factor inside (0.5, 1.5) only.
+    const double powered = c.factor > 0.5 && c.factor < 1.5 ? std::pow(c.factor, 1.4) : c.factor;
+    const int edge = static_cast<int>(std::floor(c.realSeason ? c.bound * powered : c.bound));
+    for (int draw : {edge, edge + 1}) {
+      Program p;
+      PlayerRecord f = Fielder();
+      FieldingErrorPlay play = Play(c.result, c.position, f, 0.0);  // as bad as can be
+      play.PositionErrorFactor[static_cast<std::size_t>(c.position)] = c.factor;
+      play.RealSeason = c.realSeason;
+      p.rng.Queue(0.5), p.rng.Queue(0.5), p.rng.Queue(DrawFor(draw, 10000));
+      ConvertFieldingErrorsOn(p, play);
+      const bool error = play.PlayResult != c.result;
+      EXPECT_EQ(error, draw == edge) << c.result << " at " << c.position << " factor " << c.factor << " real "
+                                     << c.realSeason << " draw " << draw;
+    }
+  }
+}
+
 TEST(ConversionsErrors, FlyBallAndGrounderBoundTheFieldersSeasonDifferently) {
   // A 2015 right fielder; league 1 of 2015 makes half as many errors per ball in play as 2007.
   auto convert = [](const std::string& result, int draw) {

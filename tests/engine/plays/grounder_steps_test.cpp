@@ -75,6 +75,30 @@ INSTANTIATE_TEST_SUITE_P(
         // a pitcher fielding a bunt: (196 * 0.3 * 3 + 1) * 2 * 0.95 = 337.06
         ThrowingErrorCase{"pitcher bunt", 1, 0.99, true, false, "", 0, 338}));
 
+// A hopeless shortstop's throw runs into the bound of 1500; in a league replaying a
+// real season with its real rosters the bound moves with the league's factor at short
+// (up or down), elsewhere it stays where it is whatever the factor.
+TEST(ThrowingError, ARealSeasonScalesTheBoundByTheFactorAtThePosition) {
+  struct Case {
+    int realSeasonRosters;
+    double factor;
+    int edge;  // bound * factor * 0.95, the smallest draw that is not an error
+  } cases[] = {{1, 1.3, 1853}, {1, 0.8, 1140}, {0, 1.3, 1425}, {1, 1.0, 1425}};
+  for (const Case& c : cases) {
+    for (int draw : {c.edge - 1, c.edge}) {
+      GrounderGame f;
+      ReadyToThrow(f, 6, "", 0);
+      f.p.working->FieldingPct[2][6][6] = 0.0;
+      f.g.RealSeasonRosters = c.realSeasonRosters;
+      f.g.PositionErrorFactor[6] = c.factor;
+      f.script.Calm(2).Int(draw, 10000).Calm(5);
+      RollThrowingError(f.p);
+      EXPECT_EQ(f.g.play.FieldingErrorFlag, draw < c.edge ? "Y" : "N")
+          << "real " << c.realSeasonRosters << " factor " << c.factor << " draw " << draw;
+    }
+  }
+}
+
 TEST(ThrowingError, NoneOnAHitAndRunOrWhenTheBallIsCarriedToTheBag) {
   for (int which = 0; which < 3; ++which) {
     GrounderGame f;

@@ -23,6 +23,7 @@
 #include "engine/narration/play_narration.h"
 #include "platform/numbers/numbers.h"
 #include "program/era_state.h"
+#include "engine/conversions/season_errors.h"
 #include "program/program.h"
 #include "records/player/player_record.h"
 #include "records/player/player_satellites.h"
@@ -456,10 +457,12 @@ double OutfieldErrorChance(Program& p) {
     else a = LeagueErrorRate(p, normLeague, normYear) / rf;
   }
   double c = (1 - FieldingPctOf(p, g.FieldingSide, who, fp)) * 10000 * a;
+  double factor = 1;
   if (era == 0 || (era > 1 && normYear == statYear)) {
-    if (fp >= 1 && fp <= 9) c *= g.PositionErrorFactor[At(fp)];
+    if (fp >= 1 && fp <= 9) factor = g.PositionErrorFactor[At(fp)];
   }
-  c = std::min(c * 0.8, 1000.0);
+  c *= factor;
+  c = std::min(c * 0.8, SeasonErrorBound(RealSeasonErrorsApply(g), 1000.0, factor));
   if (fp == 7) c *= 0.8;
   if (fp == 9) c *= 1.1;
   return c;

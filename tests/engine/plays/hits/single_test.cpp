@@ -169,6 +169,26 @@ TEST(SingleError, ForcedPlayRulesTheMisplay) {
   }
 }
 
+// An outfielder who misses every other ball runs into the bound of 1000; a league
+// replaying a real season with its real rosters scales the bound by the fielder's
+// factor, any other league keeps it.
+TEST(SingleError, ARealSeasonScalesTheBoundByTheFieldersFactor) {
+  struct Case {
+    int realSeasonRosters;
+    double factor, chance;  // centre field, no side factor
+  } cases[] = {{1, 1.2, 1200}, {1, 0.8, 800}, {0, 1.2, 1000}};
+  for (const Case& c : cases) {
+    HitGame t;
+    t.Play("S", "", 0);
+    t.g.GameEra = 0;
+    t.g.RealSeasonRosters = c.realSeasonRosters;
+    t.g.PositionErrorFactor[8] = c.factor;
+    for (int idx = 1; idx <= 9; ++idx) t.p.working->FieldingPct[2][static_cast<std::size_t>(idx)][8] = 0.5;
+    t.g.play.FielderPosition = 8;
+    EXPECT_NEAR(OutfieldErrorChance(t.p), c.chance, 1e-9) << c.realSeasonRosters << " " << c.factor;
+  }
+}
+
 TEST(SingleError, ChanceFollowsTheFieldingPercentageAndTheFieldersSide) {
   HitGame t;
   t.Play("S", "", 0);
