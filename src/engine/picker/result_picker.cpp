@@ -347,6 +347,9 @@ void FindPlayResult(Program& p) {
   PaDrawResult drawn = DrawPlateAppearance(p, c, g.picker.Rates);
   g.PlayResult = drawn.PlayResult;
   g.picker.TripleFromHomeRunDraw = drawn.TripleFromHomeRunDraw;
+  // The play's own mark of a home run kept in the park: the triple's try for home
+  // reads it to send the batter and to judge the race as the home run it was drawn.
+  g.play.runners.HomeRunPlayedAsTriple = drawn.TripleFromHomeRunDraw;
   g.picker.InfieldHitAllowance = drawn.InfieldHitAllowance;
   g.picker.SingleRate = drawn.SingleRate;
   g.picker.NonDoubleHitRate = drawn.NonDoubleHitRate;

@@ -61,7 +61,9 @@ bool AskBaseCoachQuestion(Program& p, CoachQuestion kind, const std::string& que
 // threw a runner out than the replay's have (OutfieldAssistFactor; 1 in any other
 // league). The out chance of a throw from the outfield is that much larger: this is
 // the safe chance the base coach shows a person and the race is rolled from. A
-// certain advance (100 or more) stays certain; the chance is at least 1.
+// certain advance (100 or more) stays certain; the chance is at least 1. The try for
+// home of a home run the result picker kept in the park is no such throw (the real
+// season counts it as a home run) and keeps the game's own chance.
 int LeagueOutfieldThrowChance(const GameState& g, int safeChance);
 // A computer base coach weighs a runner's chance against the league's throws: the
 // risk he takes is the one he would take against the game's own throws, so that the

@@ -131,6 +131,29 @@ TEST(FindPlayResult, FrequenciesOfOneMatchupFollowItsChances) {
   EXPECT_LT(hits / atBats, 0.33);
 }
 
+// A fast batter of an early season with few home runs of his own: some of his drawn
+// home runs are kept in the park as triples, and the play carries that mark to the
+// triple's try for home; every other play, whatever the last one left, carries none.
+TEST(FindPlayResult, AHomeRunKeptInTheParkMarksItsPlay) {
+  Matchup m;
+  m.p.era->EraTable(1, 1884) = m.p.era->EraTable(1, 1990);
+  for (int side = 1; side <= 2; ++side)
+    for (int idx = 1; idx <= test::kFixturePlayers; ++idx) m.Player(side, idx).StatYear = 1884;
+  PlayerRecord& batter = m.Player(2, 3);
+  batter.BaseRunningRating = 10;
+  batter.CombinedBattingLine.HomeRuns = 1;
+  int keptInPark = 0;
+  for (int i = 0; i < 20000; ++i) {
+    m.Situation();
+    m.g.play.runners.HomeRunPlayedAsTriple = 1;
+    FindPlayResult(m.p);
+    const int kept = m.g.picker.TripleFromHomeRunDraw;
+    ASSERT_EQ(m.g.play.runners.HomeRunPlayedAsTriple, kept) << m.g.PlayResult;
+    keptInPark += kept;
+  }
+  EXPECT_GT(keptInPark, 50);
+}
+
 TEST(FindPlayResult, ChancesOnlyChangesNoPlay) {
   Matchup m;
   m.Situation();

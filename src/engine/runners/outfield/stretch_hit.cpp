@@ -353,7 +353,12 @@ void ResolveStretch(Program& p, Stretch m) {
   r.BallFielder = OutfielderWithBall(r.BallFielder, g.BallLocation);
   int s = SlotOf(m);
   if (g.Runners.RunnerOnBase(s) != g.BatterIndex || g.BatterIndex == 0) return;
-  int sc = LeagueOutfieldThrowChance(g, BatterChance(p, m, OutfieldArmAt(p, r.BallFielder)));
+  // A home run the picker kept in the park is no throw the league's outfield assists
+  // count: the real season's lines hold it as a home run. The league's factor on
+  // outfield throws leaves its chance as the game's own.
+  const bool keptHomeRun = m == Stretch::T && r.HomeRunPlayedAsTriple == 1;
+  const int chance = BatterChance(p, m, OutfieldArmAt(p, r.BallFielder));
+  int sc = keptHomeRun ? chance : LeagueOutfieldThrowChance(g, chance);
   r.SafeChance[At(s)] = sc;
   bool go = DecideTry(p, m, sc);
   g.play.BaseCoachChoice = go ? "Y" : "N";
@@ -365,7 +370,7 @@ void ResolveStretch(Program& p, Stretch m) {
   r.ThrowAtLeadRunner = true;
   Throw(p, m);
   bool safe = R(p, 100) <= sc;
-  if (m == Stretch::T && r.HomeRunPlayedAsTriple == 1 && R(p, 10) <= 8) safe = true;
+  if (keptHomeRun && R(p, 10) <= 8) safe = true;
   safe = TellClosePlay(p, m, sc, safe);
   if (safe) Safe(p, m);
   else Out(p, m);

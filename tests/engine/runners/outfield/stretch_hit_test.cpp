@@ -138,5 +138,46 @@ TEST_F(Stretch, TheTriplesTokenChangesEvenWithRunnerTokensBehindIt) {
   EXPECT_EQ(Cell(), "HR,3H,2H ");
 }
 
+// A home run the result picker kept in the park is run out as the home run it was
+// drawn: the computer sends the batter whoever manages, no chance is put to the
+// person, and he comes home far more often than on the same try after a triple.
+// The league's outfield throws (here twice as likely to retire a runner as the
+// game's own) lean the triple's try, not the kept home run's: the real season
+// counts that play as a home run, never as an outfield assist.
+TEST_F(Stretch, AHomeRunKeptInTheParkIsSentAndMostlyComesHome) {
+  p.rules->LeagueRules.ShowBaseRunnerSuccess = 1;
+  g.OutfieldAssistFactor = 2;
+  ScriptedCoach& coach = PersonBats();
+  const int plays = 400;
+  int kept = 0, sent = 0;
+  for (int seed = 1; seed <= plays; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    Hit("T", 3, 8, 8, "T ");
+    g.play.runners.HomeRunPlayedAsTriple = 1;
+    AdvanceOnInsideParkHomer(p);
+    sent += g.play.BaseCoachChoice == "Y" ? 1 : 0;
+    kept += g.PlayResult == "HR" ? 1 : 0;
+    // The game's own chance: 60, 19 either way, and nothing for an arm of 5.
+    EXPECT_GE(g.play.runners.SafeChance[3], 41) << seed;
+    EXPECT_LE(g.play.runners.SafeChance[3], 79) << seed;
+  }
+  EXPECT_TRUE(coach.asked.empty()) << coach.asked.front().Question;
+  EXPECT_EQ(sent, plays);
+  EXPECT_GE(kept, plays * 4 / 5);
+
+  // The same try after a plain triple, the person sending him every time: the race
+  // is rolled from the chance alone.
+  for (int seed = 1; seed <= plays; ++seed) coach.Expect("Try for a Home Run with Dalton?", true, true);
+  int homers = 0;
+  for (int seed = 1; seed <= plays; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    Hit("T", 3, 8, 8, "T ");
+    AdvanceOnInsideParkHomer(p);
+    homers += g.PlayResult == "HR" ? 1 : 0;
+  }
+  EXPECT_TRUE(coach.AllAsked());
+  EXPECT_LT(homers, kept - plays / 10);
+}
+
 }  // namespace
 }  // namespace bb::test
