@@ -17,7 +17,19 @@ FolderTree MakeFolderTree(const Program& p, QWidget* parent, QWidget* owner) {
     const QString text =
         QString::fromStdString(drive) + "  [" + QString::fromStdString(p.paths.DriveFolder(drive).string()) + "]";
     t.drives->addItem(text, QString::fromStdString(drive));
+    t.drives->setItemData(t.drives->count() - 1, text, Qt::ToolTipRole);
   }
+  // The list would otherwise be as wide as its longest folder, and a deep one (a home
+  // folder several levels down) widened every window that shows it past the screen. It
+  // asks for room for a drive and a short folder instead, takes what its window gives
+  // it, and cuts what does not fit; each entry's whole folder is its tooltip, and the
+  // list's own tooltip is the chosen entry's.
+  t.drives->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  t.drives->setMinimumContentsLength(24);
+  QComboBox* drives = t.drives;
+  const auto showChosen = [drives] { drives->setToolTip(drives->currentText()); };
+  showChosen();
+  QObject::connect(drives, &QComboBox::currentIndexChanged, drives, showChosen);
   t.folders = new QFileSystemModel(owner);
   t.folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   t.folders->setRootPath("/");
