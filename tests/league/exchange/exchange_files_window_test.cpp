@@ -230,17 +230,7 @@ TEST_F(ExchangeFilesWindows, ModsAreMadeAndTheirPicturesPackedAndInstalled) {
 class ExchangeFilesWindowsInADeepFolder : public ExchangeFilesWindows {
  protected:
   void SetUp() override {
-    deep = t.root() / "Members Of The Long Season League And Their Files" /
-                          "ExchangeFolderKeptForEveryMemberOfTheLeague" / "season-two-thousand-and-twenty-six";
-    const fs::path drive = deep / "drive";
-    fs::create_directories(drive);
-    p.paths.SetDefaultDriveFolder(drive);
-    p.paths.MapDrive("C:", drive);
-    p.folders.ProgramFolder = deep / "program";
-    p.folders.DataRootFolder = drive / "quorvant-data" / "baseball";
-    p.folders.ActiveLeagueFolder = p.folders.DataRootFolder / "Seasons" / "TestLeague";
-    fs::create_directories(p.folders.ProgramFolder);
-    fs::create_directories(p.folders.ActiveLeagueFolder);
+    deep = t.PlaceFoldersDeep();
     ExchangeFilesWindows::SetUp();
   }
   fs::path deep;
