@@ -84,7 +84,7 @@ struct Made {
   std::function<std::unique_ptr<QWidget>()> make;
 };
 
-// With `deep`, the program's folders lie three long folders further down, as a home
+// With `deep`, the program's folders lie four long folders further down, as a home
 // folder far down the tree has them: a window that shows a folder (a label, the drive
 // list beside a folder tree) fits all the same.
 void CheckEveryWindowFits(bool deep) {

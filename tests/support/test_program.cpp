@@ -51,9 +51,10 @@ void TestProgram::PlaceFolders(const fs::path& under) {
 }
 
 fs::path TestProgram::PlaceFoldersDeep() {
-  // One name with spaces, one long name with no place to break, one with hyphens.
+  // Names with spaces, a long name with no place to break, one with hyphens.
   const fs::path deep = dir_.path() / "Members Of The Long Season League And Their Files" /
-                        "ExchangeFolderKeptForEveryMemberOfTheLeague" / "season-two-thousand-and-twenty-six";
+                        "ExchangeFolderKeptForEveryMemberOfTheLeague" / "season-two-thousand-and-twenty-six" /
+                        "Kept Here For The Whole Of The Season";
   PlaceFolders(deep);
   return deep;
 }
