@@ -28,10 +28,10 @@ times_file=$(mktemp)
 # The tests' own folders go to memory when the caller has not chosen a temporary folder
 # and /dev/shm has room: the league store syncs every save to disk (a journal entry, the
 # renames, the folder), and on tmpfs those syncs cost nothing. On 2 cores this took the
-# tests from 859 s to 679 s of wall time. 4 GB is room for every test running at once
-# with plenty to spare; without /dev/shm, with less room, or when mktemp cannot make the
-# folder, the tests use the usual temporary folder. The folder goes at exit, whatever
-# the tests left in it.
+# tests from 859 s to 679 s of wall time. A whole suite held at most 0.76 GB there at a
+# time, so 4 GB free leaves the machine's memory room to spare; without /dev/shm, with
+# less room, or when mktemp cannot make the folder, the tests use the usual temporary
+# folder. The folder goes at exit, whatever the tests left in it.
 # An empty TMPDIR counts as unset (std::filesystem refuses an empty one).
 [[ -n "${TMPDIR:-}" ]] || unset TMPDIR
 shm_tests=""
