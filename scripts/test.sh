@@ -25,7 +25,23 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBB_SANITIZE=ON \
 start=$SECONDS
 cmake --build "$build" -j "$jobs"
 times_file=$(mktemp)
-trap 'rm -f "$times_file"' EXIT
+# The tests' own folders go to memory when the caller has not chosen a temporary folder
+# and /dev/shm has room: the league store syncs every save to disk (a journal entry, the
+# renames, the folder), and on tmpfs those syncs cost nothing. On 2 cores this took the
+# tests from 859 s to 679 s of wall time. A whole suite held at most 0.76 GB there at a
+# time, so 4 GB free leaves the machine's memory room to spare; without /dev/shm, with
+# less room, or when mktemp cannot make the folder, the tests use the usual temporary
+# folder. The folder goes at exit, whatever the tests left in it.
+# An empty TMPDIR counts as unset (std::filesystem refuses an empty one).
+[[ -n "${TMPDIR:-}" ]] || unset TMPDIR
+shm_tests=""
+if [[ -z "${TMPDIR:-}" && -d /dev/shm ]]; then
+  shm_free_kb=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }') || shm_free_kb=0
+  if [[ "${shm_free_kb:-0}" -ge $((4 * 1024 * 1024)) ]]; then
+    shm_tests=$(mktemp -d /dev/shm/bb-tests-XXXXXX 2>/dev/null) || shm_tests=""
+  fi
+fi
+trap 'rm -f "$times_file"; [[ -z "$shm_tests" ]] || rm -rf "$shm_tests"' EXIT
 # Wall time and the processor time of everything run so far (children of this shell).
 report_times() {
   local cpu
@@ -45,6 +61,10 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
 # against 11 and 6 in runs of up to 20. A test that ends its process does not keep the
 # others from running, and every failing test is named in the output.
 export BB_TEST_BATCH=${BB_TEST_BATCH:-20}
+if [[ -n "$shm_tests" ]]; then
+  export TMPDIR=$shm_tests
+  echo "tests' temporary folder: $TMPDIR"
+fi
 cd "$build"
 start=$SECONDS
 status=0

@@ -42,6 +42,8 @@
 #include "game/substitution_qt/quick_moves_dialog.h"
 #include "game/substitution_qt/small_choices_dialog.h"
 #include "history/tools_window.h"
+#include "league/exchange/exchange_window.h"
+#include "league/setup/league_copy_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/email_game_plan_window.h"
 #include "manager/settings/manager_window.h"
@@ -51,6 +53,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "records/settings/settings_record.h"
+#include "reports/league/all_star_league_window.h"
 #include "store/settings/settings.h"
 #include "roster/default_ratings_window.h"
 #include "season/playoffs/playoff_format_window.h"
@@ -81,9 +84,13 @@ struct Made {
   std::function<std::unique_ptr<QWidget>()> make;
 };
 
-TEST(WindowFit, EveryWindowFitsA1280By800Screen) {
+// With `deep`, the program's folders lie four long folders further down, as a home
+// folder far down the tree has them: a window that shows a folder (a label, the drive
+// list beside a folder tree) fits all the same.
+void CheckEveryWindowFits(bool deep) {
   test::TestProgram t(31);
   Program& p = t.p();
+  if (deep) t.PlaceFoldersDeep();
   test::WriteFixtureLeague(p, 12);
   test::LoadFixtureTeams(p);
   StartHeadlessGame(p);
@@ -140,6 +147,11 @@ TEST(WindowFit, EveryWindowFitsA1280By800Screen) {
       {"schedule import", [&] { return std::make_unique<ScheduleFilePicker>(p, true, QString(), nullptr); }},
       {"new schedule", [&] { return std::make_unique<NewScheduleWindow>(p, false, QString("Spring"), nullptr); }},
       {"game location", [&] { return std::make_unique<GameLocationWindow>(p, 0, nullptr); }},
+      {"copy data base", [&] { return std::make_unique<CopyDatabaseWindow>(p); }},
+      {"all-star teams", [&] { return std::make_unique<ZTCreateAllStarTeams>(p); }},
+      {"export games", [&] { return std::make_unique<ExportGamesWindow>(p); }},
+      {"import games", [&] { return std::make_unique<ImportGamesWindow>(p); }},
+      {"synchronize", [&] { return std::make_unique<SynchronizeWindow>(p); }},
   };
   for (const Made& made : windows) {
     SCOPED_TRACE(made.name);
@@ -156,6 +168,9 @@ TEST(WindowFit, EveryWindowFitsA1280By800Screen) {
   EXPECT_LE(LeastSize(game).width(), kRoomWidth);
   EXPECT_LE(LeastSize(game).height(), kRoomHeight);
 }
+
+TEST(WindowFit, EveryWindowFitsA1280By800Screen) { CheckEveryWindowFits(false); }
+TEST(WindowFit, EveryWindowFitsWithTheFoldersFarDownTheTree) { CheckEveryWindowFits(true); }
 
 // The fitter brings a window larger than the screen, or placed off it, onto it.
 TEST(WindowFit, AWindowPastTheScreenIsShrunkAndMovedOntoIt) {

@@ -35,15 +35,28 @@ TestProgram::TestProgram(std::uint64_t seed) {
   prompter_ = prompter.get();
   program_.SetPrompter(std::move(prompter));
   program_.rng.Seed(seed);
-  fs::path drive = dir_.path() / "drive";
+  PlaceFolders(dir_.path());
+}
+
+void TestProgram::PlaceFolders(const fs::path& under) {
+  fs::path drive = under / "drive";
   fs::create_directories(drive);
   program_.paths.SetDefaultDriveFolder(drive);
   program_.paths.MapDrive("C:", drive);
-  program_.folders.ProgramFolder = dir_.path() / "program";
+  program_.folders.ProgramFolder = under / "program";
   fs::create_directories(program_.folders.ProgramFolder);
   program_.folders.DataRootFolder = drive / "quorvant-data" / "baseball";
   program_.folders.ActiveLeagueFolder = program_.folders.DataRootFolder / "Seasons" / "TestLeague";
   fs::create_directories(program_.folders.ActiveLeagueFolder);
+}
+
+fs::path TestProgram::PlaceFoldersDeep() {
+  // Names with spaces, a long name with no place to break, one with hyphens.
+  const fs::path deep = dir_.path() / "Members Of The Long Season League And Their Files" /
+                        "ExchangeFolderKeptForEveryMemberOfTheLeague" / "season-two-thousand-and-twenty-six" /
+                        "Kept Here For The Whole Of The Season";
+  PlaceFolders(deep);
+  return deep;
 }
 
 TestProgram::~TestProgram() {

@@ -44,8 +44,14 @@ class TestProgram {
   // Writes the settings and the recent-league list as a program that has run before
   // would have them, so that code reading the settings again keeps this league active.
   void SaveSettingsForThisLeague();
+  // Moves the drive, program, data and league folders four long folders further down
+  // (as a home folder far down the tree, or a long temporary folder, has them), before
+  // anything is written there; returns the folder they now lie under.
+  std::filesystem::path PlaceFoldersDeep();
 
  private:
+  void PlaceFolders(const std::filesystem::path& under);
+
   TempDir dir_;
   Program program_;
   ScriptedPrompter* prompter_;

@@ -397,6 +397,8 @@ void GamePreferencesDialog::Build() {
   }
   folderLabel_ = new QLabel(this);
   folderLabel_->setObjectName("GameFolderLabel");
+  // A folder far down the tree breaks at its separators instead of widening the window.
+  folderLabel_->setWordWrap(true);
   layout->addWidget(folderLabel_);
 
   auto* layouts = new QPushButton("Batter/Pitcher Stat Box Layouts", this);

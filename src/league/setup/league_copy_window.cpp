@@ -31,6 +31,8 @@ CopyDatabaseWindow::CopyDatabaseWindow(Program& p, QWidget* parent) : QDialog(pa
   label1_ = new QLabel(this);
   label1_->setObjectName("Label1");
   label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A folder far down the tree breaks at its separators instead of widening the window.
+  label1_->setWordWrap(true);
   auto* toLabel = new QLabel("Copy To:", this);
   toLabel->setObjectName("Label2");
   text1_ = new QLineEdit(this);

@@ -25,6 +25,8 @@ ZTCreateAllStarTeams::ZTCreateAllStarTeams(Program& p, QWidget* parent) : QDialo
   label1_ = new QLabel(this);
   label1_->setObjectName("Label1");
   label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A folder far down the tree breaks at its separators instead of widening the window.
+  label1_->setWordWrap(true);
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
   text1_->setMinimumWidth(560);

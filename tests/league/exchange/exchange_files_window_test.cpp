@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -219,6 +220,48 @@ TEST_F(ExchangeFilesWindows, ModsAreMadeAndTheirPicturesPackedAndInstalled) {
     i.Button("InstallZipsCommand")->click();
   });
   EXPECT_TRUE(fs::exists(p.settings->TeamLogoFolder / "town1.jpg"));
+}
+
+// The same league for a member whose folders lie far down the tree (a deep home
+// folder, the temporary folder of a test run): the drive list names the folder its
+// drive stands for and the folder labels show the folder the window works in, and
+// however long those are, every window stays within the screen with the whole folder
+// still there to read.
+class ExchangeFilesWindowsInADeepFolder : public ExchangeFilesWindows {
+ protected:
+  void SetUp() override {
+    deep = t.PlaceFoldersDeep();
+    ExchangeFilesWindows::SetUp();
+  }
+  fs::path deep;
+};
+
+TEST_F(ExchangeFilesWindowsInADeepFolder, EveryWindowStaysWithinTheScreen) {
+  auto w = Open();
+  const QString drive = QString::fromStdString(p.paths.DriveFolder("C:").string());
+  const QString folders = QString::fromStdString(deep.string());
+  int withDrives = 0;
+  int withFolderLabels = 0;
+  for (MenuCommand command : {MenuCommand::ExportZipLeagueFiles, MenuCommand::ImportManagers, MenuCommand::LeagueAddressBook,
+                              MenuCommand::ModTools, MenuCommand::CreateUserImageZips, MenuCommand::InstallUserImageZips}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    Run<QDialog>(*w, command, [&](QDialog& d) {
+      // Run has checked the size; the drive list's chosen entry, cut short on the
+      // screen, is whole in its tooltip, as is each entry of the list.
+      for (const QLabel* label : d.findChildren<QLabel*>())
+        if (label->text().contains(folders)) ++withFolderLabels;
+      auto* drives = d.findChild<QComboBox*>("Drive1");
+      if (drives == nullptr) return;
+      ++withDrives;
+      ASSERT_GT(drives->count(), 0);
+      EXPECT_TRUE(drives->currentText().contains(drive));
+      EXPECT_EQ(drives->toolTip().toStdString(), drives->currentText().toStdString());
+      for (int i = 0; i < drives->count(); ++i)
+        EXPECT_EQ(drives->itemData(i, Qt::ToolTipRole).toString().toStdString(), drives->itemText(i).toStdString());
+    });
+  }
+  EXPECT_EQ(withDrives, 5);  // all but the address book
+  EXPECT_EQ(withFolderLabels, 5);  // the folder whole in all but the manager import, which names it
 }
 
 }  // namespace
