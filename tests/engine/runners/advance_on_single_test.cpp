@@ -329,6 +329,13 @@ TEST_F(Single, TheComputersThrowDoesNotReadTheOutfieldersSeasons) {
 // game's own chance, still sends the same number of them. The same play, seed by
 // seed, in both leagues.
 TEST_F(Single, TheLeaguesThrowsReachTheRunnersTheGameMakesCertain) {
+  // A fast runner in an early season against a weak arm: the game builds his chance
+  // past certain on most plays.
+  auto& teams = p.directory->TeamTable;
+  if (teams.size() < 3) teams.resize(3);
+  teams[1].TeamSeasonYear = 1885;
+  Player(1, 9).BaseRunningRating = 9;
+  Player(2, 8).OutfieldArm = 2;
   int certainOwn = 0, certainLeague = 0, sentOwn = 0, sentLeague = 0, thrownOwn = 0, thrownLeague = 0;
   int lower = 0, plays = 0;
   for (int seed = 1; seed <= 300; ++seed) {
