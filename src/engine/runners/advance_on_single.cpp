@@ -271,7 +271,7 @@ bool DecideLeadSend(Program& p, const SingleFacts& f, int a, int s) {
   }
   if (AdvanceOfferHolds(p, a)) return false;
   bool send = DecideQuestion(p, CoachQuestion::Send, a, a + 1,
-                             [&] { return ComputerSendsLead(p, f, a, ChanceAgainstLeagueThrows(Game(p), s)); }, true);
+                             [&] { return ComputerSendsLead(p, f, a, SingleChanceAgainstLeagueThrows(Game(p), s)); }, true);
   return Mishap(p, f, a, s, send);
 }
 
@@ -540,6 +540,9 @@ void AdvanceOnSingle(Program& p) {
   for (int k = 1; k <= 3; ++k) {
     if (r.SafeChance[At(k)] < 0) r.SafeChance[At(k)] = 0;
   }
+  if (r.BallFielder > 6) {
+    for (int k = 1; k <= 3; ++k) r.SafeChance[At(k)] = LeagueChanceOnSingle(g, r.SafeChance[At(k)]);
+  }
   for (int k = 3; k >= 1 && r.AdvancingRunnerSlot == 0; --k) {
     if (g.Runners.RunnerOnBase(k) != 0) r.AdvancingRunnerSlot = k;
   }
@@ -548,9 +551,6 @@ void AdvanceOnSingle(Program& p) {
   if (g.Runners.RunnerOnBase(2) != 0 && a != 2) r.TrailingRunnerSlot = 2;
   else if (g.Runners.RunnerOnBase(1) != 0 && a > 1) r.TrailingRunnerSlot = 1;
   ShapeChances(p, f);
-  if (r.BallFielder > 6) {
-    for (int k = 1; k <= 3; ++k) r.SafeChance[At(k)] = LeagueOutfieldThrowChance(g, r.SafeChance[At(k)]);
-  }
 
   int s = r.SafeChance[At(a)];
   r.RunnerName = RunnerLastName(p, a);

@@ -2,6 +2,7 @@
 // held lead runner, the throwing error, the third out on the bases, the cut-off
 // without a throw and the runner it tells reaching third, the runner judged by the
 // safe chance shown whatever the thrower's season, and the walk-off.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 
 #include "engine/conversions/forced_result.h"
 #include "engine/driver/play_driver_state.h"
+#include "engine/runners/base_coach.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/runner_support.h"
 #include "engine/runners/single_throws.h"
@@ -321,18 +323,66 @@ TEST_F(Single, TheComputersThrowDoesNotReadTheOutfieldersSeasons) {
 }
 
 // In a league whose real outfielders threw out twice the game's own share of runners
-// (the calibration's factor 2), the lead runner's out chance is twice the one the
-// same play gives in any other league, and the computer, weighing that chance against
-// the league's throws, sends the same runners: more of them are out.
-TEST_F(Single, TheLeaguesThrowsDoubleTheOutChanceAndTheComputerStillSendsHisRunners) {
-  // The automatic send (95 and up) and the mishaps read the chance itself.
-  ExpectTheLeaguesThrowsDoubleTheOutChance(g, [&](int seed) {
-    p.rng.Seed(static_cast<std::uint64_t>(seed));
-    g.RunsBySide[1] = g.RunsBySide[2] = 0;
-    LoadedSingle(seed % 3);
-    AdvanceOnSingle(p);
-    return std::pair<int, bool>(g.play.runners.SafeChance[3], g.play.BaseCoachChoice == "Y");
-  }, 95);
+// (the calibration's factor 2), the lead runner's chance on a single is built as in
+// any other league and halved before it is held to 100: runners the game makes
+// certain become runners the outfielder throws at, and the computer, weighing the
+// game's own chance, still sends the same number of them. The same play, seed by
+// seed, in both leagues.
+TEST_F(Single, TheLeaguesThrowsReachTheRunnersTheGameMakesCertain) {
+  // A fast runner in an early season against a weak arm: the game builds his chance
+  // past certain on most plays.
+  auto& teams = p.directory->TeamTable;
+  if (teams.size() < 3) teams.resize(3);
+  teams[1].TeamSeasonYear = 1885;
+  Player(1, 9).BaseRunningRating = 9;
+  Player(2, 8).OutfieldArm = 2;
+  int certainOwn = 0, certainLeague = 0, sentOwn = 0, sentLeague = 0, thrownOwn = 0, thrownLeague = 0;
+  int lower = 0, plays = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    int chance[2] = {0, 0};
+    for (int league = 0; league <= 1; ++league) {
+      g.OutfieldAssistFactor = league == 1 ? 2 : 1;
+      p.rng.Seed(static_cast<std::uint64_t>(seed));
+      g.RunsBySide[1] = g.RunsBySide[2] = 0;
+      g.Outs = 0;
+      LoadedSingle(seed % 2);
+      AdvanceOnSingle(p);
+      const RunnerAdvanceFlags& r = g.play.runners;
+      chance[league] = r.SafeChance[3];
+      const bool sent = g.play.BaseCoachChoice == "Y";
+      (league == 1 ? certainLeague : certainOwn) += chance[league] >= 100 ? 1 : 0;
+      (league == 1 ? sentLeague : sentOwn) += sent ? 1 : 0;
+      (league == 1 ? thrownLeague : thrownOwn) += sent && r.ThrowAtLeadRunner ? 1 : 0;
+    }
+    g.OutfieldAssistFactor = 1;
+    ++plays;
+    lower += chance[1] < chance[0] ? 1 : 0;
+  }
+  EXPECT_GT(lower, plays / 2);
+  EXPECT_GT(certainOwn, 40);
+  EXPECT_LT(certainLeague, certainOwn / 2);
+  EXPECT_GT(thrownLeague, thrownOwn + thrownOwn / 2);
+  EXPECT_NEAR(sentLeague, sentOwn, sentOwn / 10 + 5);
+}
+
+// The league's throws on a single, as the resolver applies them: the chance as it is
+// built divided by the factor (past 100 too, the hold to 100 coming after), and the
+// chance the computer weighs for a runner shown a chance under them, the game's own
+// held to 100; a league of the game's own throws changes neither.
+TEST(LeagueThrowsOnASingle, DivideTheBuiltChanceAndGiveTheComputerTheGamesOwn) {
+  GameState g;
+  struct Case {
+    double factor;
+    int built, shown, weighed;
+  } cases[] = {
+      {2, 130, 65, 100}, {2, 60, 30, 60}, {2, 0, 0, 0},    {1.5, 99, 66, 99},
+      {1, 130, 130, 100}, {1, 57, 57, 57}, {0.5, 40, 80, 40},
+  };
+  for (const Case& c : cases) {
+    g.OutfieldAssistFactor = c.factor;
+    EXPECT_EQ(LeagueChanceOnSingle(g, c.built), c.shown) << c.factor << " " << c.built;
+    EXPECT_EQ(SingleChanceAgainstLeagueThrows(g, std::min(100, c.shown)), c.weighed) << c.factor << " " << c.built;
+  }
 }
 
 TEST_F(Single, AWalkOffRunStopsEveryFurtherAdvance) {
