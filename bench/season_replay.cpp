@@ -15,7 +15,10 @@
 //     starters' innings, clubs weighted as the rates are.
 // With `markdown FILE` the seasons' main figures are written as a table as well; with
 // `players FILE` each imported man's real games and plate appearances, his plate
-// appearances per replay and his availability window (month * 100 + day, 0 for none).
+// appearances per replay and his availability window (month * 100 + day, 0 for none);
+// with `pitchers FILE` each man who pitched, real or replayed: his club's share of its
+// real games replayed, his real starts, games, complete games and innings, the same
+// per replay, and his window.
 // The seasons and seeds are played side by side, each in a program of its own on a
 // thread of its own (`threads N`, one a processor the process may use unless told),
 // and reported in their order: the figures are those of one at a time. With
@@ -743,7 +746,7 @@ void PrintFieldingByPosition(const SeasonReplay& s, double realTeamGames) {
 }
 
 void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& realClubs, std::FILE* csv,
-                 std::FILE* playersCsv, std::vector<Miss>& misses, SummaryRow& row) {
+                 std::FILE* playersCsv, std::FILE* pitchersCsv, std::vector<Miss>& misses, SummaryRow& row) {
   const double seeds = static_cast<double>(s.runs.size());
   const std::string title = std::to_string(s.season.year) + " " + std::string(s.season.leagueName);
   row.season = title;
@@ -973,6 +976,15 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
       std::fprintf(playersCsv, "%d,%s,%s,%s,%d,%.0f,%.1f,%d,%d\n", s.season.year, Quoted(s.season.leagueCode).c_str(),
                    Quoted(club == s.clubs.end() ? std::string("?") : club->second.id).c_str(), Quoted(f.name).c_str(),
                    f.realGames, realPa, plateAppearances(f.replayBatting) / seeds, f.windowFrom, f.windowTo);
+    }
+    if (pitchersCsv != nullptr && f.realRead && (f.realStarts > 0 || f.realUse[0] > 0 || f.replayStarts > 0)) {
+      const auto club = s.clubs.find(f.team);
+      std::fprintf(pitchersCsv, "%d,%s,%s,%s,%.3f,%d,%d,%.0f,%.1f,%.1f,%.1f,%.1f,%.1f,%d,%d\n", s.season.year,
+                   Quoted(s.season.leagueCode).c_str(),
+                   Quoted(club == s.clubs.end() ? std::string("?") : club->second.id).c_str(), Quoted(f.name).c_str(),
+                   share, f.realStarts, f.realStarts + static_cast<int>(f.realUse[0]), f.realUse[1], f.realOuts / 3.0,
+                   f.replayStarts / seeds, (f.replayStarts + f.replayUse[0]) / seeds, f.replayUse[1] / seeds,
+                   f.replayOuts / 3.0 / seeds, f.windowFrom, f.windowTo);
     }
     for (std::size_t k = 0; k < 3; ++k) {
       realUse[k] += f.realUse[k] * share;
@@ -1303,6 +1315,7 @@ struct Options {
   std::string csv;
   std::string markdown;
   std::string players;  // each imported man's real and replayed plate appearances and his window
+  std::string pitchers;  // each pitcher's real and replayed starts, games, complete games and innings
   int threads = 0;  // 0: one a processor the process may use
   // With `against N`, the same seasons and seeds are played first on N threads (one
   // for the speed-up by wall), their figures left out, and the two walls compared.
@@ -1343,6 +1356,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.markdown = v;
     } else if (a == "players") {
       o.players = v;
+    } else if (a == "pitchers") {
+      o.pitchers = v;
     } else if (a == "threads") {
       o.threads = std::atoi(v.c_str());
       if (o.threads < 1) return false;
@@ -1494,7 +1509,7 @@ int RunSeasonReplay(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr, "usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>]... [csv <file>]"
-                 " [markdown <file>] [players <file>] [threads <n>] [against <n>]\n");
+                 " [markdown <file>] [players <file>] [pitchers <file>] [threads <n>] [against <n>]\n");
     return 1;
   }
   BenchProgram league("replay", o.seeds.front());
@@ -1541,8 +1556,13 @@ int RunSeasonReplay(int argc, char** argv) {
   };
   std::FILE* csv = nullptr;
   std::FILE* playersCsv = nullptr;
+  std::FILE* pitchersCsv = nullptr;
   if (!openTable(o.csv, "year,league,figure,replay,real,diff_percent,se_one_replay,diff_in_se,miss", csv) ||
-      !openTable(o.players, "year,league,club,name,real_games,real_pa,replay_pa,window_from,window_to", playersCsv))
+      !openTable(o.players, "year,league,club,name,real_games,real_pa,replay_pa,window_from,window_to", playersCsv) ||
+      !openTable(o.pitchers,
+                 "year,league,club,name,club_share,real_gs,real_g,real_cg,real_ip,replay_gs,replay_g,replay_cg,"
+                 "replay_ip,window_from,window_to",
+                 pitchersCsv))
     return 1;
 
   std::vector<Miss> misses;
@@ -1640,7 +1660,7 @@ int RunSeasonReplay(int argc, char** argv) {
       s.runs.push_back(std::move(run));
     }
     SummaryRow row;
-    PrintSeason(s, realClubs, csv, playersCsv, misses, row);
+    PrintSeason(s, realClubs, csv, playersCsv, pitchersCsv, misses, row);
     summary.push_back(std::move(row));
     std::fflush(stdout);
   }
@@ -1651,6 +1671,7 @@ int RunSeasonReplay(int argc, char** argv) {
   for (const ReplayJob& job : jobs) removeSeconds += job.removeSeconds;
   if (csv) std::fclose(csv);
   if (playersCsv) std::fclose(playersCsv);
+  if (pitchersCsv) std::fclose(pitchersCsv);
 
   std::printf("\nall seasons: %d games in %.1f s (games and posting), %.1f games/s; engine alone %.1f s, %.1f games/s;"
               " peak memory %.0f MB\n",
