@@ -15,7 +15,10 @@
 //     starters' innings, clubs weighted as the rates are.
 // With `markdown FILE` the seasons' main figures are written as a table as well; with
 // `players FILE` each imported man's real games and plate appearances, his plate
-// appearances per replay and his availability window (month * 100 + day, 0 for none).
+// appearances per replay and his availability window (month * 100 + day, 0 for none);
+// with `pitchers FILE` each man who pitched, real or replayed: his club's share of its
+// real games replayed, his real starts, games, complete games and innings, the same
+// per replay, and his window.
 // The seasons and seeds are played side by side, each in a program of its own on a
 // thread of its own (`threads N`, one a processor the process may use unless told),
 // and reported in their order: the figures are those of one at a time. With
@@ -743,7 +746,7 @@ void PrintFieldingByPosition(const SeasonReplay& s, double realTeamGames) {
 }
 
 void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& realClubs, std::FILE* csv,
-                 std::FILE* playersCsv, std::vector<Miss>& misses, SummaryRow& row) {
+                 std::FILE* playersCsv, std::FILE* pitchersCsv, std::vector<Miss>& misses, SummaryRow& row) {
   const double seeds = static_cast<double>(s.runs.size());
   const std::string title = std::to_string(s.season.year) + " " + std::string(s.season.leagueName);
   row.season = title;
@@ -973,6 +976,15 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
       std::fprintf(playersCsv, "%d,%s,%s,%s,%d,%.0f,%.1f,%d,%d\n", s.season.year, Quoted(s.season.leagueCode).c_str(),
                    Quoted(club == s.clubs.end() ? std::string("?") : club->second.id).c_str(), Quoted(f.name).c_str(),
                    f.realGames, realPa, plateAppearances(f.replayBatting) / seeds, f.windowFrom, f.windowTo);
+    }
+    if (pitchersCsv != nullptr && f.realRead && (f.realStarts > 0 || f.realUse[0] > 0 || f.replayStarts > 0)) {
+      const auto club = s.clubs.find(f.team);
+      std::fprintf(pitchersCsv, "%d,%s,%s,%s,%.3f,%d,%d,%.0f,%.1f,%.1f,%.1f,%.1f,%.1f,%d,%d\n", s.season.year,
+                   Quoted(s.season.leagueCode).c_str(),
+                   Quoted(club == s.clubs.end() ? std::string("?") : club->second.id).c_str(), Quoted(f.name).c_str(),
+                   share, f.realStarts, f.realStarts + static_cast<int>(f.realUse[0]), f.realUse[1], f.realOuts / 3.0,
+                   f.replayStarts / seeds, (f.replayStarts + f.replayUse[0]) / seeds, f.replayUse[1] / seeds,
+                   f.replayOuts / 3.0 / seeds, f.windowFrom, f.windowTo);
     }
     for (std::size_t k = 0; k < 3; ++k) {
       realUse[k] += f.realUse[k] * share;
@@ -1270,7 +1282,7 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                  b.seasons, b.meanPercent, b.biased ? "biased" : "");
   std::fprintf(out,
                "\nRules beyond the game's own that steer a replay toward its real season, each only where the league"
-               " replays a real season with its real rosters: six. The league's outfield throws: a calibration factor"
+               " replays a real season with its real rosters: seven. The league's outfield throws: a calibration factor"
                " (the real season's outfield assists per at-bat over the replay's, squared and held to 0.5..2). On a"
                " single it divides each runner's chance of one base more as the game builds it, before the chance is"
                " held to 100, so that a runner the game makes certain (a third of the lead runners of the 1880s"
@@ -1311,7 +1323,19 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                " as an established starter, by a run under his day limit, so the rest and pace demotions reach him and"
                " the men who played the days he missed in life play them (measured alone over the fourteen seasons on"
                " 6 seeds: regulars who sat 21 to 3, men batting half as often again as in life 68 to 24, AVG +0.8 %% to"
-               " +0.5 %% of real, R/G +3.3 %% to +2.9 %%, relief appearances +2.6 %% to +6.7 %%).\n");
+               " +0.5 %% of real, R/G +3.3 %% to +2.9 %%, relief appearances +2.6 %% to +6.7 %%). The starts pace of"
+               " a real season: the computer's pace of a starter's starts (his rating halved for each 5 %% he runs past"
+               " the pace of his real starts) is measured against the games of his club's own schedule he was there"
+               " for (inside his window and outside his times away, those so far counted from when he came), and the"
+               " season's progress, which ends that pace and the starts limit, against the club's own scheduled"
+               " games, rather than the league's mean games a club cut by 27 games a month from April (71 in the 1884"
+               " Union Association, whose full clubs played 106 to 112; 122 for a man of a 141-game club there all"
+               " season) (measured with the mend of the pace's one-club test, which read the top of the order before"
+               " the lineup was made, over the fourteen seasons on 6 seeds: starters' innings 103.3 %% to 110.2 %% of"
+               " real, one season past 10 %%, to 102.5 %% to 108.2 %%, none; the correlation of each starter's replayed"
+               " innings with his real 0.90 to 0.98 to 0.93 to 0.99; the count from when he came, on the first eleven"
+               " seasons, 102.5 %% to 106.6 %% and 0.96 to 0.995; relief appearances +6.2 %% to +5.4 %%, complete"
+               " games +1.5 %% both).\n");
   return std::fclose(out) == 0;
 }
 
@@ -1321,6 +1345,7 @@ struct Options {
   std::string csv;
   std::string markdown;
   std::string players;  // each imported man's real and replayed plate appearances and his window
+  std::string pitchers;  // each pitcher's real and replayed starts, games, complete games and innings
   int threads = 0;  // 0: one a processor the process may use
   // With `against N`, the same seasons and seeds are played first on N threads (one
   // for the speed-up by wall), their figures left out, and the two walls compared.
@@ -1361,6 +1386,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.markdown = v;
     } else if (a == "players") {
       o.players = v;
+    } else if (a == "pitchers") {
+      o.pitchers = v;
     } else if (a == "threads") {
       o.threads = std::atoi(v.c_str());
       if (o.threads < 1) return false;
@@ -1512,7 +1539,7 @@ int RunSeasonReplay(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr, "usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>]... [csv <file>]"
-                 " [markdown <file>] [players <file>] [threads <n>] [against <n>]\n");
+                 " [markdown <file>] [players <file>] [pitchers <file>] [threads <n>] [against <n>]\n");
     return 1;
   }
   BenchProgram league("replay", o.seeds.front());
@@ -1559,8 +1586,13 @@ int RunSeasonReplay(int argc, char** argv) {
   };
   std::FILE* csv = nullptr;
   std::FILE* playersCsv = nullptr;
+  std::FILE* pitchersCsv = nullptr;
   if (!openTable(o.csv, "year,league,figure,replay,real,diff_percent,se_one_replay,diff_in_se,miss", csv) ||
-      !openTable(o.players, "year,league,club,name,real_games,real_pa,replay_pa,window_from,window_to", playersCsv))
+      !openTable(o.players, "year,league,club,name,real_games,real_pa,replay_pa,window_from,window_to", playersCsv) ||
+      !openTable(o.pitchers,
+                 "year,league,club,name,club_share,real_gs,real_g,real_cg,real_ip,replay_gs,replay_g,replay_cg,"
+                 "replay_ip,window_from,window_to",
+                 pitchersCsv))
     return 1;
 
   std::vector<Miss> misses;
@@ -1658,7 +1690,7 @@ int RunSeasonReplay(int argc, char** argv) {
       s.runs.push_back(std::move(run));
     }
     SummaryRow row;
-    PrintSeason(s, realClubs, csv, playersCsv, misses, row);
+    PrintSeason(s, realClubs, csv, playersCsv, pitchersCsv, misses, row);
     summary.push_back(std::move(row));
     std::fflush(stdout);
   }
@@ -1669,6 +1701,7 @@ int RunSeasonReplay(int argc, char** argv) {
   for (const ReplayJob& job : jobs) removeSeconds += job.removeSeconds;
   if (csv) std::fclose(csv);
   if (playersCsv) std::fclose(playersCsv);
+  if (pitchersCsv) std::fclose(pitchersCsv);
 
   std::printf("\nall seasons: %d games in %.1f s (games and posting), %.1f games/s; engine alone %.1f s, %.1f games/s;"
               " peak memory %.0f MB\n",

@@ -2,9 +2,11 @@
 
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_test_tools.h"
+#include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "records/manager_record.h"
+#include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"
 
@@ -108,6 +110,108 @@ TEST(ChooseComputerStartingPitcher, StartsPaceHoldsBackAnOverusedStarter) {
     g.BattingOrder[1][2] = 2;
     if (!oneClub) test::Player(p, 1, 2).StatParkNumber = 9;
     EXPECT_EQ(ProbableStartingPitcher(p, 1), oneClub ? kSecond : kAce) << "one club " << oneClub;
+  }
+}
+
+// The starter is chosen before the lineup is made, so the top of the order is still
+// empty then: the team is judged a team of one real club by its active roster, and the
+// pace of starts holds back its ace as it does once the order is known.
+TEST(ChooseComputerStartingPitcher, StartsPaceBeforeTheLineupIsMadeReadsTheRoster) {
+  struct Case {
+    const char* name;
+    bool strangerOnRoster, strangerInactive;
+    int chosen;
+  };
+  const Case cases[] = {
+      {"every man from the home park", false, false, kSecond},
+      {"a man of another club on the roster", true, false, kAce},
+      {"the man of another club inactive", true, true, kSecond},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p);
+    for (int r = kSecond + 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
+    PitcherDay ace = Slot(14);
+    ace.usageLimitStarts = 10;
+    ace.replayStarts = 10;
+    Apply(p, kAce, ace);
+    Apply(p, kSecond, Slot(13));
+    TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+    team.ReplayWins = team.ReplayLosses = 30;
+    GameState& g = *p.game;
+    for (int place = 1; place <= 10; ++place) g.BattingOrder[1][place] = 0;
+    for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).StatParkNumber = team.TeamHomeParkNumber;
+    if (c.strangerOnRoster) test::Player(p, 1, 3).StatParkNumber = static_cast<std::int16_t>(team.TeamHomeParkNumber + 1);
+    if (c.strangerInactive) test::Player(p, 1, 3).ActiveFlag = 1;
+    EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
+  }
+}
+
+// In a replay of a real season the ace's pace of starts is measured against the games
+// his club played while he was there, from its schedule, rather than the league's mean
+// season cut by a fixed number of games a month: on June 15 the club has played 56 of
+// its 110 games, one a day from April 20. 22 starts are ahead of 40 real starts over all
+// 110 (held back) but behind 40 over the 60 games of a league whose clubs came and went
+// (he starts); behind 40 over the 72 games to the end of June, when he left then (he
+// starts); and, for a man who came on May 20, 22 starts in the 26 games since are well
+// ahead of 40 over his 80 (held back), though behind them counted over all 56.
+TEST(ChooseComputerStartingPitcher, StartsPaceInARealSeasonCountsTheClubsGamesWhileHeWasThere) {
+  struct Case {
+    const char* name;
+    bool realSeason;
+    int fromMonth, fromDay, toMonth, toDay;
+    int chosen;
+  };
+  const Case cases[] = {
+      {"a real season, there all season", true, 1, 1, 12, 31, kSecond},
+      {"another league, the mean season's games", false, 1, 1, 12, 31, kAce},
+      {"a real season, there to the end of June", true, 1, 1, 6, 30, kAce},
+      {"a real season, there from May 20", true, 5, 20, 12, 31, kSecond},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p);
+    for (int r = kSecond + 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
+    const int teamNumber = p.working->SlotTeamNumber[1];
+    p.directory->RealParksSeason = c.realSeason ? 1 : 0;
+    // 110 games of the club, one a day from April 20 (May 31 and June 30 days): the
+    // 72nd is on June 30.
+    auto& schedule = p.calendar->ScheduleTable;
+    schedule.assign(111, ScheduleGameRecord{});
+    int month = 4, day = 20;
+    for (int k = 1; k <= 110; ++k) {
+      ScheduleGameRecord& e = schedule[static_cast<std::size_t>(k)];
+      e.GameTeamNumbers[1] = static_cast<std::uint8_t>(teamNumber);
+      e.GameTeamNumbers[2] = static_cast<std::uint8_t>(p.working->SlotTeamNumber[2]);
+      e.ScheduledMonth = static_cast<std::uint8_t>(month);
+      e.ScheduledDay = static_cast<std::uint8_t>(day);
+      const int monthDays = month == 4 || month == 6 || month == 9 ? 30 : 31;
+      if (++day > monthDays) {
+        day = 1;
+        ++month;
+      }
+    }
+    p.calendar->ScheduledGameCount = 110;
+    PitcherDay ace = Slot(14);
+    ace.usageLimitStarts = 40;
+    ace.replayStarts = 22;
+    Apply(p, kAce, ace);
+    Apply(p, kSecond, Slot(13));
+    PlayerRecord& a = test::Player(p, 1, kAce);
+    a.AvailableFromMonth = static_cast<std::uint8_t>(c.fromMonth);
+    a.AvailableFromDay = static_cast<std::uint8_t>(c.fromDay);
+    a.AvailableToMonth = static_cast<std::uint8_t>(c.toMonth);
+    a.AvailableToDay = static_cast<std::uint8_t>(c.toDay);
+    p.working->PlayerSeasonGames[1][kAce] = 60;
+    TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(teamNumber)];
+    team.ReplayWins = team.ReplayLosses = 28;
+    GameState& g = *p.game;
+    g.BattingOrder[1][1] = 1;
+    g.BattingOrder[1][2] = 2;
+    for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).StatParkNumber = team.TeamHomeParkNumber;
+    EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
   }
 }
 
