@@ -1333,9 +1333,9 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                " season) (measured with the mend of the pace's one-club test, which read the top of the order before"
                " the lineup was made, over the fourteen seasons on 6 seeds: starters' innings 103.3 %% to 110.2 %% of"
                " real, one season past 10 %%, to 102.5 %% to 108.2 %%, none; the correlation of each starter's replayed"
-               " innings with his real 0.90 to 0.98 to 0.93 to 0.99; the count from when he came, on the first eleven"
-               " seasons, 102.5 %% to 106.6 %% and 0.96 to 0.995; relief appearances +6.2 %% to +5.4 %%, complete"
-               " games +1.5 %% both).\n");
+               " innings with his real 0.90 to 0.98 to 0.93 to 0.99; the count from when he came, over the fourteen"
+               " seasons, 102.5 %% to 106.6 %% and 0.96 to 0.995; relief appearances +6.2 %% to +3.6 %%, complete"
+               " games +1.5 %% to +1.4 %%).\n");
   return std::fclose(out) == 0;
 }
 
