@@ -71,6 +71,8 @@
 #include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "reports/report_viewer_window.h"
+#include "roster/roster_hub.h"
+#include "roster/roster_hub_window.h"
 #include "roster/roster_window.h"
 #include "support/lineup_entry_person.h"
 #include "season/scheduled/scheduled_games_window.h"
@@ -501,14 +503,15 @@ class NewUserWalk : public ::testing::Test {
   // come up before it (true when it took the window).
   std::vector<ItemDone> OpenAndWalk(const std::function<void()>& open, const std::string& windowName,
                                     const char* ownMenu, const std::set<std::string>& later,
-                                    std::function<bool(QWidget&)> onTheWay = {}) {
+                                    std::function<bool(QWidget&)> onTheWay = {},
+                                    std::function<void(QWidget&)> beforeEach = {}) {
     struct Walk {
       std::vector<ItemDone> rows;
       bool walking = false, walked = false;
     };
     auto walk = std::make_shared<Walk>();
     person.way = Way::Escape;
-    person.special = [this, walk, windowName, ownMenu, later, onTheWay](QWidget& w) {
+    person.special = [this, walk, windowName, ownMenu, later, onTheWay, beforeEach](QWidget& w) {
       if (onTheWay && onTheWay(w)) return true;
       std::string cls = w.metaObject()->className();
       if (const auto colon = cls.rfind("::"); colon != std::string::npos) cls.erase(0, colon + 2);
@@ -517,11 +520,15 @@ class NewUserWalk : public ::testing::Test {
       if (walk->walked) return false;
       walk->walking = true;
       QPointer<QWidget> target(&w);
-      QTimer::singleShot(0, &w, [this, walk, target, ownMenu, later] {
+      QTimer::singleShot(0, &w, [this, walk, target, ownMenu, later, beforeEach] {
         walk->rows = WalkMenuBar(
             *target,
             [later](const std::string& name) { return name.find("Exit") != std::string::npos || later.count(name) > 0; },
-            [target] { return target.isNull() ? std::uint64_t{0} : WhatItShows(*target); }, {}, ownMenu);
+            [target] { return target.isNull() ? std::uint64_t{0} : WhatItShows(*target); },
+            [target, beforeEach] {
+              if (beforeEach && !target.isNull()) beforeEach(*target);
+            },
+            ownMenu);
         walk->walking = false;
         walk->walked = true;
         person.last = nullptr;
@@ -1015,6 +1022,33 @@ TEST_F(NewUserWalk, EveryItemOfTheOtherWindowsMenusLeadsSomewhere) {
     main->Activate();
     EXPECT_TRUE(GameMenusEnabled());
   }
+}
+
+// Every item of the menu a team's box in the roster hub opens on a right click, the
+// first team's box right-clicked before each.
+TEST_F(NewUserWalk, EveryItemOfARosterHubTeamsMenuLeadsSomewhere) {
+  auto rightClickFirstTeam = [this](QWidget& w) {
+    auto* hub = qobject_cast<RosterHubWindow*>(&w);
+    if (hub == nullptr) return;
+    p.working->CurrentTeam = 0;
+    for (int box = 1; box <= kHubBoxes && p.working->CurrentTeam == 0; ++box) hub->PressBox(box, 2);
+    QApplication::processEvents();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QApplication::processEvents();
+  };
+  p.working->CurrentTeam = 0;
+  const std::vector<ItemDone> rows = OpenAndWalk(
+      [this] {
+        EXPECT_TRUE(main->Action(MenuCommand::Rosters)->isEnabled());
+        main->RunCommand(MenuCommand::Rosters);
+      },
+      "RosterHubWindow", "SingleTeamMenu", {}, {}, rightClickFirstTeam);
+  EXPECT_FALSE(rows.empty());
+  for (const ItemDone& r : rows) EXPECT_TRUE(Led(r) || r.did.rfind("disabled", 0) == 0) << r.name << ": " << r.did;
+  EXPECT_TRUE(person.stuck.empty()) << person.stuck.front();
+  WriteRows(rows, "Roster hub, a team's box right-clicked (Organize > Rosters with no team chosen)");
+  EXPECT_TRUE(VisibleWindows().empty()) << VisibleWindows().front();
+  EXPECT_EQ(p.session.BusyFlag, 0);
 }
 
 // Every item of the Tools menus of the roster window's statistics editors (its Edit >
