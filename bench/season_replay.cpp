@@ -1282,7 +1282,7 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                  b.seasons, b.meanPercent, b.biased ? "biased" : "");
   std::fprintf(out,
                "\nRules beyond the game's own that steer a replay toward its real season, each only where the league"
-               " replays a real season with its real rosters: seven. The league's outfield throws: a calibration factor"
+               " replays a real season with its real rosters: six. The league's outfield throws: a calibration factor"
                " (the real season's outfield assists per at-bat over the replay's, squared and held to 0.5..2). On a"
                " single it divides each runner's chance of one base more as the game builds it, before the chance is"
                " held to 100, so that a runner the game makes certain (a third of the lead runners of the 1880s"
@@ -1323,19 +1323,7 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                " as an established starter, by a run under his day limit, so the rest and pace demotions reach him and"
                " the men who played the days he missed in life play them (measured alone over the fourteen seasons on"
                " 6 seeds: regulars who sat 21 to 3, men batting half as often again as in life 68 to 24, AVG +0.8 %% to"
-               " +0.5 %% of real, R/G +3.3 %% to +2.9 %%, relief appearances +2.6 %% to +6.7 %%). The starts pace of"
-               " a real season: the computer's pace of a starter's starts (his rating halved for each 5 %% he runs past"
-               " the pace of his real starts) is measured against the games of his club's own schedule he was there"
-               " for (inside his window and outside his times away, those so far counted from when he came), and the"
-               " season's progress, which ends that pace and the starts limit, against the club's own scheduled"
-               " games, rather than the league's mean games a club cut by 27 games a month from April (71 in the 1884"
-               " Union Association, whose full clubs played 106 to 112; 122 for a man of a 141-game club there all"
-               " season) (measured with the mend of the pace's one-club test, which read the top of the order before"
-               " the lineup was made, over the fourteen seasons on 6 seeds: starters' innings 103.3 %% to 110.2 %% of"
-               " real, one season past 10 %%, to 102.5 %% to 108.2 %%, none; the correlation of each starter's replayed"
-               " innings with his real 0.90 to 0.98 to 0.93 to 0.99; the count from when he came, over the fourteen"
-               " seasons, 102.5 %% to 106.6 %% and 0.96 to 0.995; relief appearances +6.2 %% to +3.6 %%, complete"
-               " games +1.5 %% to +1.4 %%).\n");
+               " +0.5 %% of real, R/G +3.3 %% to +2.9 %%, relief appearances +2.6 %% to +6.7 %%).\n");
   return std::fclose(out) == 0;
 }
 

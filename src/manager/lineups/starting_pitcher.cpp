@@ -3,19 +3,16 @@
 // daily or built lineup against his hand.
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/calendar_state.h"
-#include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "records/manager_record.h"
-#include "records/player/availability_dates.h"
 #include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "records/schedule_record.h"
@@ -61,57 +58,7 @@ struct StarterInputs {
   bool playoff = false;
   int gameOfDay = 1;
   bool oneRealClub = false;  // the pitcher and the top of the order all from the home park
-  // In a replay of a real season with its real rosters: the dates (month * 100 + day)
-  // of the club's own scheduled games, in order. Empty otherwise.
-  std::vector<int> clubDates;
-  int today = 0;  // the date key of the game
 };
-
-// The club's own games in a replay of a real season: its schedule is the one it
-// played, which in a league whose clubs came and went is far from the league's mean
-// games a club (71 in a league of 106-game clubs and 25-game clubs). Empty when the
-// league is no such replay or the schedule names none of the club's games.
-std::vector<int> ClubScheduleDates(Program& p, int side) {
-  std::vector<int> dates;
-  if (p.directory->RealParksSeason != 1) return dates;
-  const int team = TeamOf(p, side);
-  const auto& table = p.calendar->ScheduleTable;
-  const int count = std::min<int>(p.calendar->ScheduledGameCount, static_cast<int>(table.size()) - 1);
-  for (int k = 1; k <= count; ++k) {
-    const ScheduleGameRecord& e = table[static_cast<std::size_t>(k)];
-    if (e.GameTeamNumbers[1] == team || e.GameTeamNumbers[2] == team)
-      dates.push_back(AvailabilityDateKey(e.ScheduledMonth, e.ScheduledDay));
-  }
-  std::sort(dates.begin(), dates.end());
-  return dates;
-}
-
-// The club's games a pitcher was there for: those of its schedule inside his window
-// and outside his times away. His real starts were spread over these, so his pace of
-// starts is measured against them rather than against the league's mean season cut by
-// a fixed number of games a month from April (which gave a man of a 141-game club 122).
-// `before` counts only the games before it (the date key of today's game, whose
-// earlier games of the day are `earlierToday`), the games of his pace so far: a man
-// who came in June is measured from June, not against the club's games before he came.
-struct GamesThere {
-  int season = 0, sofar = 0;
-};
-
-// A window never set (a month of 0) is the whole season, as the team load makes it.
-GamesThere ClubGamesThere(const PlayerRecord& rec, const std::vector<int>& dates, int before, int earlierToday) {
-  GamesThere n;
-  int today = 0;
-  const bool windowSet = rec.AvailableFromMonth >= 1 && rec.AvailableFromMonth <= 12 && rec.AvailableToMonth >= 1 &&
-                         rec.AvailableToMonth <= 12;
-  for (const int d : dates) {
-    if (windowSet && OutsideAvailabilityWindow(rec, d / 100, d % 100)) continue;
-    if (InsideInactivePeriod(rec, d / 100, d % 100)) continue;
-    ++n.season;
-    if (d < before) ++n.sofar;
-    else if (d == before && today++ < earlierToday) ++n.sofar;
-  }
-  return n;
-}
 
 // The number of starters the club's real season divided its starts among evenly: the
 // square of its starts over the sum of its pitchers' starts squared. Five pitchers
@@ -143,18 +90,6 @@ double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   }
   double season = SeasonGames(p, rec);
   int expected = w.PlayerSeasonGames[side][r] > 0 ? w.PlayerSeasonGames[side][r] : 162;
-  // How far the season is under way: the club's own games where they are known.
-  double clubSeason = season;
-  int paceGames = in.teamGames;  // the club's games his starts so far are set against
-  if (!in.clubDates.empty()) {
-    clubSeason = static_cast<double>(in.clubDates.size());
-    // A man whose window holds none of the club's dates keeps the season's games.
-    const GamesThere there = ClubGamesThere(rec, in.clubDates, in.today, in.gameOfDay - 1);
-    if (there.season > 0) {
-      expected = there.season;
-      paceGames = there.sofar;
-    }
-  }
   double v = (starts * 10 + games / 10) * 162 / (expected + 1.0);
   if (epc >= 50) {
     double share = starts / (season + 1);
@@ -181,17 +116,15 @@ double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
     else v += slot * 50;
   }
   int replayStarts = rec.PitchingTotals[kReplayKind - 1].GamesStarted;
-  double seasonShare = (in.teamGames + 1.0) / clubSeason;
+  double seasonShare = (in.teamGames + 1.0) / season;
   // A pitcher past his limit of starts is set aside as a tired one is: a quarter of an
   // ace's rating still outranked every spare arm of a two-man staff, so the aces of the
   // old seasons started well past their real starts while their spares never started.
   if (rec.UsageLimitStarts > 0 && rec.UsageLimitStarts < replayStarts && seasonShare < 1.01) v *= 0.001;
-  double paceShare = in.teamGames / clubSeason;
+  double paceShare = in.teamGames / season;
   if (!in.dailyLeague && !in.playoff && in.teamGames + 1 > 30 && paceShare > 0.15 && paceShare < 1.01 &&
       rec.UsageLimitStarts > 0 && in.oneRealClub && rec.StatParkNumber == SideTeam(p, side).TeamHomeParkNumber) {
-    double pace = paceGames > 0 ? replayStarts / static_cast<double>(paceGames) /
-                                      (rec.UsageLimitStarts / static_cast<double>(expected))
-                                : 0.0;
+    double pace = replayStarts / static_cast<double>(in.teamGames) / (rec.UsageLimitStarts / static_cast<double>(expected));
     for (double bound : {1.05, 1.1, 1.15, 1.2})
       if (pace > bound) v *= 0.5;
   }
@@ -250,8 +183,6 @@ int BestStarter(Program& p, int side) {
   in.playoff = PlayoffGame(p);
   in.gameOfDay = GameNumberToday(p);
   in.oneRealClub = TopOfOrderFromHomePark(p, side);
-  in.clubDates = ClubScheduleDates(p, side);
-  in.today = AvailabilityDateKey(p.game->ScheduleMonth, p.game->ScheduleDay);
   const TeamRoster team = TeamRosterOf(p, side);
   double starts = 0, startsSquared = 0;
   for (const int r : team) {

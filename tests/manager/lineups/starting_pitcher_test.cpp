@@ -2,11 +2,10 @@
 
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_test_tools.h"
-#include "program/calendar_state.h"
 #include "program/directory_state.h"
+#include "program/era_state.h"
 #include "program/rules_state.h"
 #include "records/manager_record.h"
-#include "records/schedule_record.h"
 #include "records/team_record.h"
 #include "support/test_program.h"
 
@@ -148,64 +147,42 @@ TEST(ChooseComputerStartingPitcher, StartsPaceBeforeTheLineupIsMadeReadsTheRoste
   }
 }
 
-// In a replay of a real season the ace's pace of starts is measured against the games
-// his club played while he was there, from its schedule, rather than the league's mean
-// season cut by a fixed number of games a month: on June 15 the club has played 56 of
-// its 110 games, one a day from April 20. 22 starts are ahead of 40 real starts over all
-// 110 (held back) but behind 40 over the 60 games of a league whose clubs came and went
-// (he starts); behind 40 over the 72 games to the end of June, when he left then (he
-// starts); and, for a man who came on May 20, 22 starts in the 26 games since are well
-// ahead of 40 over his 80 (held back), though behind them counted over all 56.
-TEST(ChooseComputerStartingPitcher, StartsPaceInARealSeasonCountsTheClubsGamesWhileHeWasThere) {
+// The pace of starts sets the ace's replayed starts per game of his team against his
+// real starts over the games he was expected to be with it, and runs while the team's
+// games are under the season of his league and year. June 15, 56 games played, 22 of
+// 40 real starts made: over 110 expected games he is 8 % ahead and held back; over the
+// 60 games a window cut him to he is well behind; in a league of 71-game seasons (the
+// mean games of a league whose clubs came and went) 40 starts over 71 games is a pace
+// he is behind; and past a 55-game season the pace no longer runs.
+TEST(ChooseComputerStartingPitcher, StartsPaceReadsHisExpectedGamesAndTheLeaguesSeason) {
   struct Case {
     const char* name;
-    bool realSeason;
-    int fromMonth, fromDay, toMonth, toDay;
+    int eraGames, expectedGames;
     int chosen;
   };
   const Case cases[] = {
-      {"a real season, there all season", true, 1, 1, 12, 31, kSecond},
-      {"another league, the mean season's games", false, 1, 1, 12, 31, kAce},
-      {"a real season, there to the end of June", true, 1, 1, 6, 30, kAce},
-      {"a real season, there from May 20", true, 5, 20, 12, 31, kSecond},
+      {"there all season", 110, 110, kSecond},
+      {"a window of 60 games", 110, 60, kAce},
+      {"a league of 71-game seasons", 71, 71, kAce},
+      {"the league's season over", 55, 110, kAce},
   };
   for (const Case& c : cases) {
     test::TestProgram t;
     Program& p = t.p();
     SetUpGame(p);
     for (int r = kSecond + 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
-    const int teamNumber = p.working->SlotTeamNumber[1];
-    p.directory->RealParksSeason = c.realSeason ? 1 : 0;
-    // 110 games of the club, one a day from April 20 (May 31 and June 30 days): the
-    // 72nd is on June 30.
-    auto& schedule = p.calendar->ScheduleTable;
-    schedule.assign(111, ScheduleGameRecord{});
-    int month = 4, day = 20;
-    for (int k = 1; k <= 110; ++k) {
-      ScheduleGameRecord& e = schedule[static_cast<std::size_t>(k)];
-      e.GameTeamNumbers[1] = static_cast<std::uint8_t>(teamNumber);
-      e.GameTeamNumbers[2] = static_cast<std::uint8_t>(p.working->SlotTeamNumber[2]);
-      e.ScheduledMonth = static_cast<std::uint8_t>(month);
-      e.ScheduledDay = static_cast<std::uint8_t>(day);
-      const int monthDays = month == 4 || month == 6 || month == 9 ? 30 : 31;
-      if (++day > monthDays) {
-        day = 1;
-        ++month;
-      }
-    }
-    p.calendar->ScheduledGameCount = 110;
+    p.era->EraTable(1, 1887).EraSeasonGames = static_cast<std::int16_t>(c.eraGames);
     PitcherDay ace = Slot(14);
     ace.usageLimitStarts = 40;
     ace.replayStarts = 22;
     Apply(p, kAce, ace);
     Apply(p, kSecond, Slot(13));
-    PlayerRecord& a = test::Player(p, 1, kAce);
-    a.AvailableFromMonth = static_cast<std::uint8_t>(c.fromMonth);
-    a.AvailableFromDay = static_cast<std::uint8_t>(c.fromDay);
-    a.AvailableToMonth = static_cast<std::uint8_t>(c.toMonth);
-    a.AvailableToDay = static_cast<std::uint8_t>(c.toDay);
-    p.working->PlayerSeasonGames[1][kAce] = 60;
-    TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(teamNumber)];
+    for (const int r : {kAce, kSecond}) {
+      test::Player(p, 1, r).StatLeague = 1;
+      test::Player(p, 1, r).StatYear = 1887;
+    }
+    p.working->PlayerSeasonGames[1][kAce] = c.expectedGames;
+    TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
     team.ReplayWins = team.ReplayLosses = 28;
     GameState& g = *p.game;
     g.BattingOrder[1][1] = 1;
