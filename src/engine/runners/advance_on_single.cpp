@@ -271,7 +271,7 @@ bool DecideLeadSend(Program& p, const SingleFacts& f, int a, int s) {
   }
   if (AdvanceOfferHolds(p, a)) return false;
   bool send = DecideQuestion(p, CoachQuestion::Send, a, a + 1,
-                             [&] { return ComputerSendsLead(p, f, a, SingleChanceAgainstLeagueThrows(Game(p), s)); }, true);
+                             [&] { return ComputerSendsLead(p, f, a, BuiltChanceAgainstLeagueThrows(Game(p), s)); }, true);
   return Mishap(p, f, a, s, send);
 }
 
@@ -541,7 +541,7 @@ void AdvanceOnSingle(Program& p) {
     if (r.SafeChance[At(k)] < 0) r.SafeChance[At(k)] = 0;
   }
   if (r.BallFielder > 6) {
-    for (int k = 1; k <= 3; ++k) r.SafeChance[At(k)] = LeagueChanceOnSingle(g, r.SafeChance[At(k)]);
+    for (int k = 1; k <= 3; ++k) r.SafeChance[At(k)] = LeagueChanceAsBuilt(g, r.SafeChance[At(k)]);
   }
   for (int k = 3; k >= 1 && r.AdvancingRunnerSlot == 0; --k) {
     if (g.Runners.RunnerOnBase(k) != 0) r.AdvancingRunnerSlot = k;

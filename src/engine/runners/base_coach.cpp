@@ -43,13 +43,13 @@ int ChanceAgainstLeagueThrows(const GameState& g, int safeChance) {
   return static_cast<int>(RoundHalfEven(100 - (100 - safeChance) / f));
 }
 
-int LeagueChanceOnSingle(const GameState& g, int builtChance) {
+int LeagueChanceAsBuilt(const GameState& g, int builtChance) {
   double f = g.OutfieldAssistFactor;
   if (f == 1 || f <= 0 || builtChance <= 0) return builtChance;
   return static_cast<int>(RoundHalfEven(builtChance / f));
 }
 
-int SingleChanceAgainstLeagueThrows(const GameState& g, int safeChance) {
+int BuiltChanceAgainstLeagueThrows(const GameState& g, int safeChance) {
   double f = g.OutfieldAssistFactor;
   if (f == 1 || f <= 0 || safeChance >= 100) return safeChance;
   return std::min(100, static_cast<int>(RoundHalfEven(safeChance * f)));

@@ -70,16 +70,17 @@ int LeagueOutfieldThrowChance(const GameState& g, int safeChance);
 // runners of a league whose throws beat them more often still run as often, and more
 // of them are out. The chance the league's factor turned `safeChance` from.
 int ChanceAgainstLeagueThrows(const GameState& g, int safeChance);
-// The runners going for one base more on a single, whose chance the game builds past
-// certain for most of them before it is held to 100: there the league's throws divide
-// the chance as it is built, before the hold, so that a league whose outfielders threw
-// out more runners than the game's own also has more runners it throws at (a chance
-// the game would make certain can become one the outfielder tries). `builtChance` may
-// be above 100; the result is at least 0 and the hold to 100 comes after.
-int LeagueChanceOnSingle(const GameState& g, int builtChance);
-// The chance a computer base coach weighs for the lead runner of a single shown
-// `safeChance` under the league's throws: the game's own chance, held to 100.
-int SingleChanceAgainstLeagueThrows(const GameState& g, int safeChance);
+// The runners going for one base more on a single, and the runners tagging up after
+// a catch short of a deep fly, whose chance the game builds past certain for many of
+// them before it is held to 100: there the league's throws divide the chance as it is
+// built, before the hold, so that a league whose outfielders threw out more runners
+// than the game's own also has more runners it throws at (a chance the game would
+// make certain can become one the outfielder tries). `builtChance` may be above 100;
+// the result is at least 0 and the hold to 100 comes after.
+int LeagueChanceAsBuilt(const GameState& g, int builtChance);
+// The chance a computer base coach weighs for a runner shown `safeChance` under the
+// league's throws as LeagueChanceAsBuilt leans them: the game's own chance, held to 100.
+int BuiltChanceAgainstLeagueThrows(const GameState& g, int safeChance);
 
 // The answer of whoever decides: the person when PersonDecides, else `computer`.
 template <class ComputerRule>

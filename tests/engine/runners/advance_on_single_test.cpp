@@ -380,8 +380,8 @@ TEST(LeagueThrowsOnASingle, DivideTheBuiltChanceAndGiveTheComputerTheGamesOwn) {
   };
   for (const Case& c : cases) {
     g.OutfieldAssistFactor = c.factor;
-    EXPECT_EQ(LeagueChanceOnSingle(g, c.built), c.shown) << c.factor << " " << c.built;
-    EXPECT_EQ(SingleChanceAgainstLeagueThrows(g, std::min(100, c.shown)), c.weighed) << c.factor << " " << c.built;
+    EXPECT_EQ(LeagueChanceAsBuilt(g, c.built), c.shown) << c.factor << " " << c.built;
+    EXPECT_EQ(BuiltChanceAgainstLeagueThrows(g, std::min(100, c.shown)), c.weighed) << c.factor << " " << c.built;
   }
 }
 

@@ -45,6 +45,9 @@ struct TagFacts {
   int tb = 3, tf = 3;  // tendencies: try for extra base, throw for runners
   int inning = 0, ri = 9;
   bool moving = false;  // hit-and-run or run-and-hit
+  // The league's throws divided the chances as built (every catch short of a deep
+  // fly, whose runners the game means to be certain).
+  bool leanedAsBuilt = false;
   // Runs the batting side trails by.
   int behind = 0;
 };
@@ -255,7 +258,8 @@ bool SendLead(Program& p, const TagFacts& f, int a) {
     if (c < bar) return false;
   }
   for (int b = 1; b <= 3; ++b) r.SafeChance[At(b)] = std::min(r.SafeChance[At(b)], 100);
-  bool send = DecideQuestion(p, CoachQuestion::Send, a, a + 1, [&] { return ComputerSendsLead(p, f, a, ChanceAgainstLeagueThrows(g, c)); });
+  const int own = f.leanedAsBuilt ? BuiltChanceAgainstLeagueThrows(g, c) : ChanceAgainstLeagueThrows(g, c);
+  bool send = DecideQuestion(p, CoachQuestion::Send, a, a + 1, [&] { return ComputerSendsLead(p, f, a, own); });
   r.TagUpRunThrough = 0;
   if (!send && a == 3 && R(p, 20) == 1 && f.inning <= f.ri - 1) {
     int lo = R(p, 30), hi = R(p, 30);
@@ -512,8 +516,15 @@ void ResolveTagUps(Program& p) {
   sc = {};
   BaseChances(p, sc);
   AdjustChances(p, f, sc);
+  // The league's throws. A deep fly's runner on third starts at certain and stays so,
+  // the others' chances held to 100 only later: there the division as built lets the
+  // outfielder try a runner the game would have made certain.
   if (r.BallFielder > 6) {
-    for (int b = 1; b <= 3; ++b) sc[At(b)] = LeagueOutfieldThrowChance(g, sc[At(b)]);
+    f.leanedAsBuilt = !Deep(g.HitDepth);
+    for (int b = 1; b <= 3; ++b) {
+      int& c = sc[At(b)];
+      c = f.leanedAsBuilt ? std::max(1, LeagueChanceAsBuilt(g, c)) : LeagueOutfieldThrowChance(g, c);
+    }
   }
 
   for (int b = 3; b >= 1 && r.AdvancingRunnerSlot == 0; --b) {

@@ -1,9 +1,13 @@
 // Tag-ups on a caught fly and what follows them: the hard fly with a runner on
 // third, the throw that draws an appeal, the sacrifice rules by season, the cut-off,
 // the tagging runner judged by his safe chance whatever the thrower's season, the
-// league's throws in that chance, and the outfielder who lost track of the outs.
+// league's throws in that chance (a person judged by the chance he was shown), and the
+// outfielder who lost track of the outs.
+#include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,16 +75,102 @@ TEST_F(TagUps, ALoneRunnerOnThirdSentWithAChanceBelowCertainAlwaysDrawsAThrow) {
 }
 
 // In a league whose real outfielders threw out twice the game's own share of runners,
-// the tagging runner's out chance is twice the one the same fly gives elsewhere, and
-// the computer, weighing it against the league's throws, sends the same runners.
-TEST_F(TagUps, TheLeaguesThrowsDoubleTheTaggingRunnersOutChance) {
-  ExpectTheLeaguesThrowsDoubleTheOutChance(g, [&](int seed) {
+// the chances after a catch short of a deep fly are divided as the game builds them,
+// before they are held to 100: a fast runner on third the game makes certain against a
+// weak arm can now draw a throw, and the computer, weighing the game's own chance,
+// sends about as many runners as before.
+TEST_F(TagUps, TheLeaguesThrowsReachTheTaggingRunnersTheGameMakesCertain) {
+  SetSeason(1885);
+  Player(1, 9).BaseRunningRating = 9;
+  Player(2, 8).OutfieldArm = 2;
+  int certain[2] = {}, sent[2] = {}, thrown[2] = {}, outs[2] = {};
+  for (int seed = 1; seed <= 300; ++seed) {
+    for (int league = 0; league <= 1; ++league) {
+      g.OutfieldAssistFactor = league == 1 ? 2 : 1;
+      p.rng.Seed(static_cast<std::uint64_t>(seed));
+      g.RunsBySide = {};
+      FlyOut(seed % 3 == 0 ? "M" : "L", "3", seed % 2);
+      ResolveTagUps(p);
+      const RunnerAdvanceFlags& r = g.play.runners;
+      const bool went = g.play.BaseCoachChoice == "Y";
+      certain[league] += r.SafeChance[3] >= 100 ? 1 : 0;
+      sent[league] += went ? 1 : 0;
+      thrown[league] += went && r.ThrowAtLeadRunner ? 1 : 0;
+      outs[league] += went && r.ThrowAtLeadRunner && g.play.RunnerSafe == "N" ? 1 : 0;
+    }
+  }
+  g.OutfieldAssistFactor = 1;
+  SCOPED_TRACE(testing::Message() << "certain " << certain[0] << "/" << certain[1] << " sent " << sent[0] << "/" << sent[1]
+                                   << " thrown " << thrown[0] << "/" << thrown[1] << " out " << outs[0] << "/" << outs[1]);
+  EXPECT_GT(certain[0], 100);
+  EXPECT_LT(certain[1], certain[0] * 3 / 5);
+  EXPECT_GT(thrown[1], thrown[0] + thrown[0] / 2 + 20);
+  EXPECT_GT(outs[1], outs[0] + 10);
+  EXPECT_NEAR(sent[1], sent[0], sent[0] / 10 + 5);
+}
+
+// A deep fly's runner on third starts past certain and stays certain in any league:
+// the league's throws lean only a chance short of certain there, so he scores and no
+// throw is made.
+TEST_F(TagUps, ADeepFlysRunnerOnThirdStaysCertainUnderAnyLeaguesThrows) {
+  for (double factor : {0.5, 1.0, 2.0}) {
+    for (const char* depth : {"L+", "L++"}) {
+      FlyOut(depth, "3", 1);
+      g.RunsBySide = {};
+      g.OutfieldAssistFactor = factor;
+      script.Calm(400);
+      ResolveTagUps(p);
+      EXPECT_EQ(g.play.runners.SafeChance[3], 100) << factor << " " << depth;
+      EXPECT_FALSE(g.play.runners.ThrowAtLeadRunner) << factor << " " << depth;
+      EXPECT_EQ(g.RunsBySide[1], 1) << factor << " " << depth;
+    }
+  }
+  g.OutfieldAssistFactor = 1;
+}
+
+// A person who sends every runner he is asked about, keeping the questions.
+class SendingCoach : public BaseCoach {
+ public:
+  bool Answer(const BaseCoachAsk& ask) override {
+    questions.push_back(ask.Question);
+    return true;
+  }
+  std::vector<std::string> questions;
+};
+
+// A person managing the batting side is shown the tagging runner's chance under the
+// league's throws, and that chance judges him: of his runners sent and thrown at,
+// about the shown share is out. The thrower's arm is the weakest, so that no
+// correction for a strong arm moves the race off the chance shown.
+TEST_F(TagUps, APersonShownTheChanceUnderTheLeaguesThrowsHasHisRunnerJudgedByIt) {
+  p.rules->LeagueRules.ShowBaseRunnerSuccess = 1;
+  Player(2, 8).OutfieldArm = 1;
+  auto owned = std::make_unique<SendingCoach>();
+  SendingCoach& coach = *owned;
+  p.SetBaseCoach(std::move(owned));
+  int thrown = 0, outs = 0;
+  double expected = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
     p.rng.Seed(static_cast<std::uint64_t>(seed));
     g.RunsBySide = {};
-    FlyOut("M", "3", seed % 2);
+    FlyOut(seed % 3 == 0 ? "M" : "L", "3", seed % 2);
+    Driver(p).BattingManagerKind = "H";
+    g.SideManagerKind[1] = "H";
+    g.OutfieldAssistFactor = 2;
+    coach.questions.clear();
     ResolveTagUps(p);
-    return std::pair<int, bool>(g.play.runners.SafeChance[3], g.play.BaseCoachChoice == "Y");
-  }, 90);
+    const int shown = g.play.runners.SafeChance[3];
+    if (coach.questions.empty()) continue;  // a certain or automatic send
+    EXPECT_EQ(coach.questions[0], "Send Ingram home? Safe chance " + std::to_string(shown) + "%.");
+    if (!g.play.runners.ThrowAtLeadRunner) continue;
+    ++thrown;
+    expected += (100 - shown) / 100.0;
+    outs += g.play.RunnerSafe == "Y" ? 0 : 1;
+  }
+  g.OutfieldAssistFactor = 1;
+  ASSERT_GT(thrown, 100);
+  EXPECT_GT(expected, 20);
+  EXPECT_NEAR(outs, expected, 4 * std::sqrt(expected) + 0.05 * expected);
 }
 
 TEST_F(TagUps, AHeldRunnerStaysAndNobodyElseMoves) {
