@@ -528,10 +528,14 @@ void BuntRatings(const AdjustmentContext& c, OutcomeRates& r) {
 
 void Speed(const AdjustmentContext& c, OutcomeRates& r) {
   if (!c.FullCall) return;
-  const double speed = c.Batter->BaseRunningRating * c.LeagueSpeedScale;
+  // The league's scale reaches the doubles only: the handlers seldom stretch a single,
+  // so the doubles the step takes out do not come back, while the triples it takes out
+  // come back as doubles stretched at the rating as it stands.
+  const double rating = c.Batter->BaseRunningRating;
   double singles = r.HitRate - r.DoubleRate - r.TripleRate - r.HomeRunRate;
+  const double speed = rating * c.LeagueSpeedScale;
   r.DoubleRate = std::max(r.DoubleRate - 0.0066 * speed * singles, 0.0);
-  r.TripleRate = std::max(r.TripleRate - 0.00495 * speed * r.DoubleRate, 0.0);
+  r.TripleRate = std::max(r.TripleRate - 0.00495 * rating * r.DoubleRate, 0.0);
 }
 
 void LastBounds(const AdjustmentContext& c, OutcomeRates& r) {
