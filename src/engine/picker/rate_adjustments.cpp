@@ -528,9 +528,9 @@ void BuntRatings(const AdjustmentContext& c, OutcomeRates& r) {
 
 void Speed(const AdjustmentContext& c, OutcomeRates& r) {
   if (!c.FullCall) return;
-  // The league's scale reaches the doubles only: the handlers seldom stretch a single,
-  // so the doubles the step takes out do not come back, while the triples it takes out
-  // come back as doubles stretched at the rating as it stands.
+  // The league's scale reaches the doubles only, which the replays of the early seasons
+  // lacked with the rating read as it stands; the triples' take-out keeps the game's own
+  // reading, as the scale there only added to triples those replays already had too many of.
   const double rating = c.Batter->BaseRunningRating;
   double singles = r.HitRate - r.DoubleRate - r.TripleRate - r.HomeRunRate;
   const double speed = rating * c.LeagueSpeedScale;
