@@ -94,18 +94,27 @@ void FlyOut(Program& p, FieldingErrorPlay& play, double power) {
   }
 }
 
+// The pop-up's own chance reads no league factor; a league replaying a real season
+// with its real rosters leans it by the factor at the fielder's position, unpowered.
+double PopUpErrorFactor(const FieldingErrorPlay& play) {
+  if (!play.RealSeason) return 1.0;
+  const double f = play.PositionErrorFactor[static_cast<std::size_t>(play.FielderPosition)];
+  return f > 0 ? f : 1.0;
+}
+
 bool FoulGround(int location) {
   return location == 2 || location == 20 || location == 30 || location == 50 || location == 70 || location == 90;
 }
 
 void PopOut(Program& p, FieldingErrorPlay& play) {
   double e = ErrorNumber(play);
-  double n = e / 10 * (play.FielderPosition == 2 ? 2.5 : 0.2);
+  const double factor = PopUpErrorFactor(play);
+  double n = e / 10 * (play.FielderPosition == 2 ? 2.5 : 0.2) * factor;
   if (RandomInt(p, 3) == 1 && n < 1) n = 1;
   if (FoulGround(play.BallLocation)) {
-    n = std::min(n * 30, 800.0);
+    n = std::min(n * 30, SeasonErrorBound(play.RealSeason, 800.0, factor));
   } else {
-    n = std::min(n, 200.0);
+    n = std::min(n, SeasonErrorBound(play.RealSeason, 200.0, factor));
   }
   if (!(RandomInt(p, 10000) <= n)) return;
   play.PlayResult = "POE";

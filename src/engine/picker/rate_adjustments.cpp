@@ -528,10 +528,14 @@ void BuntRatings(const AdjustmentContext& c, OutcomeRates& r) {
 
 void Speed(const AdjustmentContext& c, OutcomeRates& r) {
   if (!c.FullCall) return;
-  const double speed = c.Batter->BaseRunningRating * c.LeagueSpeedScale;
+  // The league's scale reaches the doubles only, which the replays of the early seasons
+  // lacked with the rating read as it stands; the triples' take-out keeps the game's own
+  // reading, as the scale there only added to triples those replays already had too many of.
+  const double rating = c.Batter->BaseRunningRating;
   double singles = r.HitRate - r.DoubleRate - r.TripleRate - r.HomeRunRate;
+  const double speed = rating * c.LeagueSpeedScale;
   r.DoubleRate = std::max(r.DoubleRate - 0.0066 * speed * singles, 0.0);
-  r.TripleRate = std::max(r.TripleRate - 0.00495 * speed * r.DoubleRate, 0.0);
+  r.TripleRate = std::max(r.TripleRate - 0.00495 * rating * r.DoubleRate, 0.0);
 }
 
 void LastBounds(const AdjustmentContext& c, OutcomeRates& r) {

@@ -76,9 +76,10 @@ struct AdjustmentContext {
   bool AllowReplayReviews = false, HrReviewsOnly = false;
   EraNorms League1BatterSeason;  // league 1 in the batter's season
   bool PitcherBatting = false;   // the place at bat holds the pitcher's position
-  // Where the league replays a real season with its real rosters, the speed step reads
-  // the batter's running rating against his league's runners: the rating times this
-  // scale (5 over the league's mean rating); 1 elsewhere.
+  // Where the league replays a real season with its real rosters, the speed step's
+  // take-out of doubles reads the batter's running rating against his league's runners:
+  // the rating times this scale (5 over the league's mean rating); 1 elsewhere. Its
+  // take-out of triples reads the rating as it stands.
   double LeagueSpeedScale = 1;
 };
 

@@ -238,6 +238,42 @@ TEST(ConversionsErrors, FoulPopsDroppedInFoulGround) {
   }
 }
 
+// A dropped pop-up (most of them the catcher's fouls) reads the league's factor at the
+// fielder's position, as it stands, and so does its bound, only where the league replays
+// a real season; elsewhere the chance is the fielder's own.
+TEST(ConversionsErrors, ARealSeasonLeansThePopUpByTheFieldersFactor) {
+  struct Case {
+    int position, location;
+    double pct, factor;
+    bool realSeason;
+    double chance;  // in 10000
+  } cases[] = {
+      {2, 2, 0.99, 1.2, true, 900},   // 2.5 a tenth of 100, 30 times in foul ground, leaned
+      {2, 2, 0.99, 1.2, false, 750},  // the same foul pop outside a real season
+      {2, 2, 0.80, 1.3, true, 1040},  // a poor catcher at the foul bound of 800, scaled
+      {2, 2, 0.80, 0.8, true, 640},   // and a league whose catchers erred less than the replay's
+      {4, 40, 0.0, 1.3, true, 260},   // a pop in fair ground at its bound of 200, scaled
+      {4, 40, 0.0, 1.3, false, 200},
+  };
+  for (const Case& c : cases) {
+    const int edge = static_cast<int>(std::floor(c.chance + 1e-6));
+    for (int draw : {edge, edge + 1}) {
+      Program p;
+      PlayerRecord f = Fielder();
+      FieldingErrorPlay play = Play("PO", c.position, f, c.pct);
+      play.BallLocation = c.location;
+      play.PositionErrorFactor[static_cast<std::size_t>(c.position)] = c.factor;
+      play.RealSeason = c.realSeason;
+      // The era's power, the minimum's third, the error draw, the foul's tenth.
+      p.rng.Queue(0.5), p.rng.Queue(0.5), p.rng.Queue(DrawFor(draw, 10000)), p.rng.Queue(DrawFor(10, 10));
+      ConvertFieldingErrorsOn(p, play);
+      EXPECT_EQ(play.PlayResult != "PO", draw == edge)
+          << "position " << c.position << " pct " << c.pct << " factor " << c.factor << " real " << c.realSeason
+          << " draw " << draw;
+    }
+  }
+}
+
 TEST(ConversionsErrors, DroppedThirdStrikeOnlyWithFirstOpenOrTwoOut) {
   Program p;
   PlayerRecord pitcher, catcher;

@@ -234,9 +234,10 @@ TEST(RateAdjustments, HandsPickTheirRowByTheirLetters) {
 }
 
 // The speed step takes a fast runner's extra bases out of his doubles and triples.
-// Where the league replays a real season its rating is read against the league's
-// runners: a rating of 8 in a league whose batters run at 8 is taken as a 5, a
-// runner of his league's usual speed.
+// Where the league replays a real season the take-out of doubles reads his rating
+// against the league's runners: a rating of 8 in a league whose batters run at 8 is
+// taken as a 5, a runner of his league's usual speed. The take-out of triples reads
+// the rating as it stands, from the doubles left.
 TEST(RateAdjustments, SpeedStepReadsTheRatingAgainstTheLeaguesRunners) {
   auto after = [](int running, double scale) {
     Neutral n;
@@ -251,7 +252,9 @@ TEST(RateAdjustments, SpeedStepReadsTheRatingAgainstTheLeaguesRunners) {
   EXPECT_LT(fast.DoubleRate, usual.DoubleRate);
   EXPECT_LT(fast.TripleRate, usual.TripleRate);
   EXPECT_NEAR(fastInFastLeague.DoubleRate, usual.DoubleRate, 1e-9);
-  EXPECT_NEAR(fastInFastLeague.TripleRate, usual.TripleRate, 1e-9);
+  const OutcomeRates none = after(0, 1);
+  EXPECT_NEAR(fastInFastLeague.TripleRate, none.TripleRate - 0.00495 * 8 * fastInFastLeague.DoubleRate, 1e-9);
+  EXPECT_LT(fastInFastLeague.TripleRate, usual.TripleRate);
   // Hits and the other chances do not move; only the kind of hit does.
   EXPECT_EQ(fast.HitRate, usual.HitRate);
   EXPECT_EQ(fast.HomeRunRate, usual.HomeRunRate);
