@@ -41,7 +41,7 @@ fi
 status=0
 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 BB_MENU_WALK_TABLE="$work/main.md" \
   BB_WINDOW_MENU_WALK_TABLE="$work/windows.md" \
-  "$build/tests/app_gui_tests" --gtest_filter='NewUserWalk.Every*Menu*' || status=$?
+  "$build/tests/app_gui_tests" --gtest_filter='NewUserWalk.Every*Menu*:NewUserWalk.EveryRightClick*' || status=$?
 {
   echo "# Every item of every menu, picked once (1280x800)"
   echo

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,6 +70,12 @@ void CopyDatabaseWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   label1_->setText(QString::fromStdString(TrimRight(p_.folders.ActiveLeagueFolder.string())));
   text1_->setText(QString::fromStdString(ProposedCopyFolder(p_)));
+  // The folder is known only now, after the window was sized: a deep one takes more
+  // lines than that size has room for.
+  if (QLayout* l = layout(); l != nullptr) {
+    const int needed = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+    if (needed > height()) resize(width(), needed);
+  }
 }
 
 void CopyDatabaseWindow::CopyCommand() {

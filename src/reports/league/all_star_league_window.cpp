@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -63,6 +64,12 @@ void ZTCreateAllStarTeams::showEvent(QShowEvent* event) {
   if (parentWidget() != nullptr) setWindowIcon(parentWidget()->window()->windowIcon());
   label1_->setText(QString::fromStdString(Cp1252ToUtf8(TrimRight(p_.folders.ActiveLeagueFolder.string()))));
   text1_->setText(QString::fromStdString(Cp1252ToUtf8(ProposedAllStarFolder(p_))));
+  // The folder is known only now, after the window was sized: a deep one takes more
+  // lines than that size has room for.
+  if (QLayout* l = layout(); l != nullptr) {
+    const int needed = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+    if (needed > height()) resize(width(), needed);
+  }
 }
 
 void ZTCreateAllStarTeams::Create() {
