@@ -201,7 +201,7 @@ TEST(WindowFit, EveryFolderWindowShowsADeepLongNamedFolderWhole) {
   SaveSetupFile(p);
   struct FolderWindow {
     Made made;
-    bool labelled;  // names a folder in a label (the others in line edits or by its kind)
+    bool labelled;  // names a folder in a label as it opens (the others in line edits, by its kind, or once pointed)
   };
   const std::vector<FolderWindow> windows = {
       {{"active league", [&] { return std::make_unique<ActiveLeagueWindow>(p); }}, true},
@@ -213,8 +213,8 @@ TEST(WindowFit, EveryFolderWindowShowsADeepLongNamedFolderWhole) {
       {{"create image zips", [&] { return std::make_unique<ModCreateZipsWindow>(p); }}, true},
       {{"install image zips", [&] { return std::make_unique<ModInstallZipsWindow>(p); }}, true},
       {{"import managers", [&] { return std::make_unique<ImportCoachesWindow>(p, 0); }}, false},
-      {{"zip league files", [&] { return std::make_unique<LeagueZipWindow>(p); }}, true},
-      {{"import games", [&] { return std::make_unique<ImportGamesWindow>(p); }}, true},
+      {{"zip league files", [&] { return std::make_unique<LeagueZipWindow>(p); }}, false},
+      {{"import games", [&] { return std::make_unique<ImportGamesWindow>(p); }}, false},
   };
   for (const FolderWindow& f : windows) {
     SCOPED_TRACE(f.made.name);

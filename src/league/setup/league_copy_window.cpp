@@ -72,9 +72,13 @@ void CopyDatabaseWindow::showEvent(QShowEvent* e) {
   text1_->setText(QString::fromStdString(ProposedCopyFolder(p_)));
   // The folder is known only now, after the window was sized: a deep one takes more
   // lines than that size has room for.
-  if (QLayout* l = layout(); l != nullptr) {
-    const int needed = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
-    if (needed > height()) resize(width(), needed);
+  // The layout shares what the window grows by among its rows: it grows until the
+  // label has its lines (a few rounds at most).
+  for (int round = 0; round < 4 && layout() != nullptr; ++round) {
+    layout()->activate();
+    const int needed = label1_->heightForWidth(label1_->width()) - label1_->height();
+    if (needed <= 0) break;
+    resize(width(), height() + needed);
   }
 }
 
