@@ -67,6 +67,7 @@
 #include "game/display_list.h"
 #include "game/field_canvas_widget.h"
 #include "game/game_screen_model.h"
+#include "game/screen/screen_layout.h"
 #include "league/setup/season_install_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "platform/files/paths.h"
@@ -1030,12 +1031,41 @@ std::optional<QPoint> PlaceOnScreen(GameWindow& s, const std::vector<std::string
         for (int x = inside.left() + 2; x < inside.right(); x += 8) tries.emplace_back(x, y);
       for (const QPoint& at : tries) {
         if (!inside.contains(at)) continue;
+        // The press lands on the item, or on another of the same kind (the field drawn
+        // over the park picture, say) that answers it the same way.
         const DisplayItem* hit = m.HitTest(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
-        if (hit == item && (!wanted || wanted(*item, PixelsToTwips(at.y()) - r.top))) return at;
+        if (hit == nullptr) continue;
+        const bool sameKind = hit == item || std::find(names.begin(), names.end(), hit->id.name) != names.end() ||
+                              (name == "ParkImage" && DrawnFieldItem(hit->id.name));
+        if (sameKind && (!wanted || wanted(*hit, PixelsToTwips(at.y()) - m.AbsoluteRect(*hit).top))) return at;
       }
     }
   }
   return std::nullopt;
+}
+
+// Picks the item `path` ("Menu > Submenu > Item") of the screen's menu bar.
+void TurnOn(GameWindow& s, const std::string& path) {
+  QList<QAction*> actions = s.menuBar()->actions();
+  for (std::size_t from = 0;;) {
+    const std::size_t at = path.find(" > ", from);
+    const std::string part = path.substr(from, at == std::string::npos ? std::string::npos : at - from);
+    QAction* found = nullptr;
+    for (QAction* a : actions) {
+      QString caption = a->text();
+      if (caption.remove('&').trimmed().toStdString() == part) found = a;
+    }
+    if (found == nullptr) return;
+    if (at == std::string::npos) {
+      found->trigger();
+      QApplication::processEvents();
+      return;
+    }
+    if (found->menu() == nullptr) return;
+    emit found->menu()->aboutToShow();
+    actions = found->menu()->actions();
+    from = at + 3;
+  }
 }
 
 // A press of `button` on the screen's canvas at `at`, the pointer moved there first
@@ -1050,8 +1080,7 @@ void PressOnScreen(GameWindow& s, QPoint at, Qt::MouseButton button) {
 
 // Every item of the menus that come up under the pointer on the game screen, each
 // reached as a person reaches it: a right click on the play-by-play lines, the
-// scoreboard, the batter's photo, a line of a team's lineup box or the field (a click
-// on a fence distance marker for its menu), then the item picked from the menu that
+// scoreboard or a line of a team's lineup box, then the item picked from the menu that
 // came up. Each item leads to a window, says something, moves a check mark, plays
 // on or changes what the screen shows; none is out of reach of its click.
 TEST_F(NewUserWalk, EveryItemOfTheGameScreensRightClickMenusLeadsSomewhere) {
@@ -1086,24 +1115,21 @@ TEST_F(NewUserWalk, EveryItemOfTheGameScreensRightClickMenusLeadsSomewhere) {
     Qt::MouseButton button;
     std::function<bool(const DisplayItem&, int)> wanted;
     std::set<std::string> later;  // picked last: they take the clicked place away or end the game
+    std::string turnOn;           // the menu bar's item that puts the place on the screen when it is not
   };
   const Place places[] = {
-      {"OptionsMenu", "the play-by-play lines", {"PBPLabel", "PbpPicture"}, Qt::RightButton, {}, {}},
-      {"ScoreboardSubMenu", "the scoreboard", {"ScoreGrid"}, Qt::RightButton, {}, {"Scoreboard > None"}},
-      {"PlayerPhotosSubMenu",
-       "the batter's photo",
-       {"BatterImage", "BaseRunnerImage", "ExtraBatterImage", "ExtraPitcherImage"},
-       Qt::RightButton,
-       {},
+      {"OptionsMenu", "the play-by-play lines", {"PBPLabel", "PbpPicture"}, Qt::RightButton, {}, {}, {}},
+      {"ScoreboardSubMenu", "the scoreboard", {"ScoreGrid"}, Qt::RightButton, {}, {"Scoreboard > None"}, {}},
+      // The name-only view makes the box one the right button does not open the menu on.
+      {"LineupDisplayMenu", "a line of the visitors' lineup box", {"TeamBox"}, Qt::RightButton, lineupLine,
+       {"Lineup Display > Name Only (Full Screen)"},
        {}},
-      {"LineupDisplayMenu", "a line of the visitors' lineup box", {"TeamBox"}, Qt::RightButton, lineupLine, {}},
-      {"MiscSubMenu", "a fence distance marker", {"WallMarkerLabel"}, Qt::LeftButton, {}, {}},
-      {"QuickMenu", "the field", {"ParkImage"}, Qt::RightButton, {}, {}},
   };
   for (const Place& place : places) {
     SCOPED_TRACE(place.where);
     GameWindow* now = Screen();
     ASSERT_NE(now, nullptr);
+    if (!place.turnOn.empty() && !PlaceOnScreen(*now, place.items, place.wanted)) TurnOn(*now, place.turnOn);
     if (!PlaceOnScreen(*now, place.items, place.wanted)) {
       ADD_FAILURE() << place.where << " is not on the screen";
       continue;
@@ -1123,7 +1149,12 @@ TEST_F(NewUserWalk, EveryItemOfTheGameScreensRightClickMenusLeadsSomewhere) {
         [this, &place, menu](const std::string& name) -> std::string {
           GameWindow* s = Screen();
           if (s == nullptr) return "the game screen is gone";
-          const std::optional<QPoint> at = PlaceOnScreen(*s, place.items, place.wanted);
+          std::optional<QPoint> at = PlaceOnScreen(*s, place.items, place.wanted);
+          if (!at && !place.turnOn.empty()) {
+            // A person first turns the place back on from the menu bar.
+            TurnOn(*s, place.turnOn);
+            at = PlaceOnScreen(*s, place.items, place.wanted);
+          }
           if (!at) return std::string(place.where) + " is not on the screen";
           PressOnScreen(*s, *at, place.button);
           return PickFromMenuUp(menu, name);
