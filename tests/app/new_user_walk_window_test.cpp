@@ -323,7 +323,14 @@ class NewUserWalk : public ::testing::Test {
     QObject::connect(&acting, &QTimer::timeout, [this] { person.Act(); });
     acting.start(15);
   }
-  void TearDown() override { acting.stop(); }
+  void TearDown() override {
+    acting.stop();
+    // A lineup setter a test started looks again every 20 ms for two seconds; it runs
+    // out while this program still lives, not in the next test's.
+    QEventLoop drain;
+    QTimer::singleShot(2500, &drain, &QEventLoop::quit);
+    drain.exec();
+  }
 
   void Install(const std::string& caption) {
     FirstStartWidget* offer = main->FirstStartOffer();
