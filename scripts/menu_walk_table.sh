@@ -2,8 +2,10 @@
 # Writes the table of every item of every menu of the program's windows picked once, as
 # the new user's walk picks them under a virtual X screen of 1280x800 with a window
 # manager (`NewUserWalk.*` in `app_gui_tests`): window, menu, item, and the window it
-# opened (its size) or what it did. The walk's tests fail on an item that leads nowhere
-# and on a window off that screen.
+# opened (its size) or what it did. The menus that come up under the pointer (a right
+# click on the game screen's places, on the saved games' list) are reached by their
+# clicks. The walk's tests fail on an item that leads nowhere and on a window off that
+# screen.
 #
 #   bash scripts/menu_walk_table.sh OUTPUT.md [build folder, default build-test]
 #
@@ -41,7 +43,7 @@ fi
 status=0
 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 BB_MENU_WALK_TABLE="$work/main.md" \
   BB_WINDOW_MENU_WALK_TABLE="$work/windows.md" \
-  "$build/tests/app_gui_tests" --gtest_filter='NewUserWalk.Every*Menu*' || status=$?
+  "$build/tests/app_gui_tests" --gtest_filter='NewUserWalk.Every*Menu*:NewUserWalk.EveryRightClick*' || status=$?
 {
   echo "# Every item of every menu, picked once (1280x800)"
   echo

@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -26,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -59,6 +63,11 @@
 #include "game/game_window.h"
 #include "league/internet_peer.h"
 #include "game/resume/resume_game_window.h"
+#include "game/resume/saved_game_list.h"
+#include "game/display_list.h"
+#include "game/field_canvas_widget.h"
+#include "game/game_screen_model.h"
+#include "game/screen/screen_layout.h"
 #include "league/setup/season_install_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "platform/files/paths.h"
@@ -246,9 +255,31 @@ struct Person {
       s.what = std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \"" +
                w->windowTitle().toStdString() + "\"";
       s.frame = w->frameGeometry();
-      if (QScreen* screen = w->screen()) s.insideScreen = screen->availableGeometry().contains(s.frame);
       s.widget = w;
       seen.push_back(s);
+      settling = seen.size() - 1;
+      settlingFrame = s.frame;
+      steadyTurns = 0;
+      settlingTurns = 0;
+      lastTaken = false;
+      return;
+    }
+    // Under load a window can be seen before its layout and the window manager have
+    // given it its size (it then reads 1x1): its frame is read again on each turn until
+    // it is on the screen and the frame stayed the same over two turns of the event
+    // loop, or the turns run out; only then is it noted and acted on.
+    if (settling != kNotSettling) {
+      const QRect now = w->frameGeometry();
+      const bool exposed = w->windowHandle() != nullptr && w->windowHandle()->isExposed();
+      steadyTurns = now == settlingFrame && exposed && now.width() > 1 && now.height() > 1 ? steadyTurns + 1 : 0;
+      settlingFrame = now;
+      // The walk may have cleared its notes in the meantime.
+      Seen* s = settling < seen.size() && seen[settling].widget == w ? &seen[settling] : nullptr;
+      if (s != nullptr) s->frame = now;
+      if (steadyTurns < 2 && ++settlingTurns < kSettlingTurns) return;
+      settling = kNotSettling;
+      if (QScreen* screen = w->screen(); screen != nullptr && s != nullptr)
+        s->insideScreen = screen->availableGeometry().contains(now);
       lastTaken = special && special(*w);
       if (lastTaken) return;
     }
@@ -262,6 +293,11 @@ struct Person {
     Leave(*w, way);
   }
   bool lastTaken = false;
+  static constexpr std::size_t kNotSettling = static_cast<std::size_t>(-1);
+  static constexpr int kSettlingTurns = 200;
+  std::size_t settling = kNotSettling;  // the place in `seen` of the window being laid out
+  QRect settlingFrame;
+  int steadyTurns = 0, settlingTurns = 0;
 };
 
 class NewUserWalk : public ::testing::Test {
@@ -287,7 +323,14 @@ class NewUserWalk : public ::testing::Test {
     QObject::connect(&acting, &QTimer::timeout, [this] { person.Act(); });
     acting.start(15);
   }
-  void TearDown() override { acting.stop(); }
+  void TearDown() override {
+    acting.stop();
+    // A lineup setter a test started looks again every 20 ms for two seconds; it runs
+    // out while this program still lives, not in the next test's.
+    QEventLoop drain;
+    QTimer::singleShot(2500, &drain, &QEventLoop::quit);
+    drain.exec();
+  }
 
   void Install(const std::string& caption) {
     FirstStartWidget* offer = main->FirstStartOffer();
@@ -367,7 +410,8 @@ class NewUserWalk : public ::testing::Test {
   // menu, say), that menu is walked instead of the bar.
   std::vector<ItemDone> WalkMenuBar(QWidget& window, const std::function<bool(const std::string&)>& atTheEnd,
                                     const std::function<std::uint64_t()>& drawings = {},
-                                    const std::function<void()>& beforeEach = {}, const char* ownMenu = nullptr) {
+                                    const std::function<void()>& beforeEach = {}, const char* ownMenu = nullptr,
+                                    const std::function<std::string(const std::string&)>& pick = {}) {
     std::vector<ItemDone> rows;
     // The items as the bar holds them now (a window may make its menus again after
     // any command, so each item is looked up afresh by its place before it is picked).
@@ -436,7 +480,16 @@ class NewUserWalk : public ::testing::Test {
       person.seen.clear();
       person.stuck.clear();
       person.last = nullptr;
-      action->trigger();
+      // `pick` reaches the item as a person does (a right click and the menu it pops
+      // up) and says why when it could not.
+      if (pick) {
+        if (const std::string missed = pick(name); !missed.empty()) {
+          rows.push_back({name, "not reached: " + missed});
+          continue;
+        }
+      } else {
+        action->trigger();
+      }
       Settle(200);
       std::string did;
       for (const Seen& seen : person.seen)
@@ -485,7 +538,8 @@ class NewUserWalk : public ::testing::Test {
   }
   // An item that led to something a person sees.
   static bool Led(const ItemDone& r) {
-    return r.did.rfind("disabled", 0) != 0 && r.did.rfind("no longer", 0) != 0 && r.did != "acted without a window or message";
+    return r.did.rfind("disabled", 0) != 0 && r.did.rfind("no longer", 0) != 0 && r.did.rfind("not reached", 0) != 0 &&
+           r.did != "acted without a window or message";
   }
   // Opens the window `command` leads to (`windowName` its class or object name) as a
   // person does and walks its menus (or its menu `ownMenu`) from a call of its own, so
@@ -551,6 +605,54 @@ class NewUserWalk : public ::testing::Test {
     EXPECT_TRUE(walk->walked) << windowName << " did not come up" << seen;
     return walk->rows;
   }
+  // Picks `path` ("Menu > Submenu > Item", the first part the menu's own title) from
+  // the menu that came up under the pointer, as a person does with the keys: each
+  // submenu opened with the right arrow, the item taken with Return. Says why when the
+  // menu up is not `menuName` or does not hold the item; empty when it was picked.
+  static std::string PickFromMenuUp(const std::string& menuName, const std::string& path) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return "no menu came up";
+    if (menu->objectName().toStdString() != menuName) {
+      const std::string other = menu->objectName().toStdString();
+      menu->close();
+      return "the menu " + other + " came up";
+    }
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+      const std::size_t at = path.find(" > ", from);
+      parts.push_back(path.substr(from, at == std::string::npos ? std::string::npos : at - from));
+      if (at == std::string::npos) break;
+      from = at + 3;
+    }
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+      QAction* found = nullptr;
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator() && a->isVisible() && Unmarked(a->text()) == parts[k]) found = a;
+      if (found == nullptr || !found->isEnabled()) {
+        menu->close();
+        return "\"" + parts[k] + "\" is not " + (found == nullptr ? "in" : "enabled in") + " the menu that came up";
+      }
+      menu->setActiveAction(found);
+      if (k + 1 == parts.size()) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+        return {};
+      }
+      QMenu* sub = found->menu();
+      if (sub == nullptr) return "\"" + parts[k] + "\" opens no submenu";
+      if (!sub->isVisible()) {
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(menu, &right);
+      }
+      if (!sub->isVisible()) {
+        menu->close();
+        return "the submenu \"" + parts[k] + "\" did not open";
+      }
+      menu = sub;
+    }
+    return "no item named";
+  }
+
   void WriteRows(const std::vector<ItemDone>& rows, const std::string& heading) {
     const char* file = std::getenv("BB_WINDOW_MENU_WALK_TABLE");
     if (file == nullptr) return;
@@ -914,6 +1016,269 @@ TEST_F(NewUserWalk, EveryItemOfTheGameScreensMenusLeadsSomewhere) {
   }
   screenStays = false;
   Settle();
+}
+
+// A pixel of the game screen's canvas where a press lands on one of the items `names`
+// (any index) and `wanted` takes it (given the item and the press's height in it, in
+// twips), or none.
+std::optional<QPoint> PlaceOnScreen(GameWindow& s, const std::vector<std::string>& names,
+                                    const std::function<bool(const DisplayItem&, int)>& wanted = {}) {
+  const GameScreenModel& m = s.Model();
+  const QRect canvas = s.Canvas()->rect();
+  for (const std::string& name : names) {
+    for (int index = 0; index <= 30; ++index) {
+      const DisplayItem* item = m.Find(name, index);
+      if (item == nullptr || !m.Shown(*item)) continue;
+      const TwipRect r = m.AbsoluteRect(*item);
+      const QRect pixels(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
+      const QRect inside = pixels.intersected(canvas);
+      // The middle first, then a grid over the item (another item may lie over a part).
+      std::vector<QPoint> tries{inside.center()};
+      for (int y = inside.top() + 2; y < inside.bottom(); y += 4)
+        for (int x = inside.left() + 2; x < inside.right(); x += 8) tries.emplace_back(x, y);
+      for (const QPoint& at : tries) {
+        if (!inside.contains(at)) continue;
+        // The press lands on the item, or on another of the same kind (the field drawn
+        // over the park picture, say) that answers it the same way.
+        const DisplayItem* hit = m.HitTest(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+        if (hit == nullptr) continue;
+        const bool sameKind = hit == item || std::find(names.begin(), names.end(), hit->id.name) != names.end() ||
+                              (name == "ParkImage" && DrawnFieldItem(hit->id.name));
+        if (sameKind && (!wanted || wanted(*hit, PixelsToTwips(at.y()) - m.AbsoluteRect(*hit).top))) return at;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Picks the item `path` ("Menu > Submenu > Item") of the screen's menu bar.
+void TurnOn(GameWindow& s, const std::string& path) {
+  QList<QAction*> actions = s.menuBar()->actions();
+  for (std::size_t from = 0;;) {
+    const std::size_t at = path.find(" > ", from);
+    const std::string part = path.substr(from, at == std::string::npos ? std::string::npos : at - from);
+    QAction* found = nullptr;
+    for (QAction* a : actions) {
+      QString caption = a->text();
+      if (caption.remove('&').trimmed().toStdString() == part) found = a;
+    }
+    if (found == nullptr) return;
+    if (at == std::string::npos) {
+      found->trigger();
+      QApplication::processEvents();
+      return;
+    }
+    if (found->menu() == nullptr) return;
+    emit found->menu()->aboutToShow();
+    actions = found->menu()->actions();
+    from = at + 3;
+  }
+}
+
+// A press of `button` on the screen's canvas at `at`, the pointer moved there first
+// (the screen's menus come up where the pointer is).
+void PressOnScreen(GameWindow& s, QPoint at, Qt::MouseButton button) {
+  QWidget* canvas = s.Canvas();
+  const QPoint global = canvas->mapToGlobal(at);
+  QCursor::setPos(global);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), button, button, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &press);
+}
+
+// Every item of the menus that come up under the pointer on the game screen, each
+// reached as a person reaches it: a right click on the play-by-play lines, the
+// scoreboard or a line of a team's lineup box, then the item picked from the menu that
+// came up. Each item leads to a window, says something, moves a check mark, plays
+// on or changes what the screen shows; none is out of reach of its click.
+TEST_F(NewUserWalk, EveryItemOfTheGameScreensRightClickMenusLeadsSomewhere) {
+  GameSteps steps;
+  steps.program = &p;
+  person.special = [&steps](QWidget& w) { return steps(w); };
+  person.way = Way::Escape;
+  screenStays = true;
+  Run(MenuCommand::ScheduledGame);
+  GameWindow* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
+    if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
+    screen->Activate();
+    Settle(50);
+  }
+  EXPECT_GT(PlayOn(p, *screen, 3), 0);
+  // A line of the visitors' box (under its heading row) while it shows their lineup.
+  auto lineupLine = [this](const DisplayItem& box, int y) {
+    if (box.id.index != 1 || Screen() == nullptr || Screen()->Model().refresh.BoxKind[1] != "LINEUP") return false;
+    int edge = 0;
+    for (std::size_t r = 0; r < box.rowHeights.size(); ++r) {
+      edge += box.rowHeights[r];
+      if (y < edge) return r >= 1 && r <= 10;
+    }
+    return false;
+  };
+  struct Place {
+    const char* menu;   // the menu's object name
+    const char* where;  // what a person clicks
+    std::vector<std::string> items;
+    Qt::MouseButton button;
+    std::function<bool(const DisplayItem&, int)> wanted;
+    std::set<std::string> later;  // picked last: they take the clicked place away or end the game
+    std::string turnOn;           // the menu bar's item that puts the place on the screen when it is not
+  };
+  const Place places[] = {
+      {"OptionsMenu", "the play-by-play lines", {"PBPLabel", "PbpPicture"}, Qt::RightButton, {}, {}, {}},
+      {"ScoreboardSubMenu", "the scoreboard", {"ScoreGrid"}, Qt::RightButton, {}, {"Scoreboard > None"}, {}},
+      // The name-only view makes the box one the right button does not open the menu on.
+      {"LineupDisplayMenu", "a line of the visitors' lineup box", {"TeamBox"}, Qt::RightButton, lineupLine,
+       {"Lineup Display > Name Only (Full Screen)"},
+       {}},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.where);
+    GameWindow* now = Screen();
+    ASSERT_NE(now, nullptr);
+    if (!place.turnOn.empty() && !PlaceOnScreen(*now, place.items, place.wanted)) TurnOn(*now, place.turnOn);
+    if (!PlaceOnScreen(*now, place.items, place.wanted)) {
+      ADD_FAILURE() << place.where << " is not on the screen";
+      continue;
+    }
+    const std::string menu = place.menu;
+    const std::vector<ItemDone> rows = WalkMenuBar(
+        *now,
+        [&place](const std::string& name) {
+          return name.rfind("Quick > Zoom >", 0) == 0 || place.later.count(name) > 0;
+        },
+        [this] { return Screen() != nullptr ? Screen()->Model().Version() : 0; },
+        [this] {
+          if (GameWindow* s = Screen(); s != nullptr && s->PlayPending()) s->FinishScript();
+          QApplication::processEvents();
+        },
+        place.menu,
+        [this, &place, menu](const std::string& name) -> std::string {
+          GameWindow* s = Screen();
+          if (s == nullptr) return "the game screen is gone";
+          std::optional<QPoint> at = PlaceOnScreen(*s, place.items, place.wanted);
+          if (!at && !place.turnOn.empty()) {
+            // A person first turns the place back on from the menu bar.
+            TurnOn(*s, place.turnOn);
+            at = PlaceOnScreen(*s, place.items, place.wanted);
+          }
+          if (!at) return std::string(place.where) + " is not on the screen";
+          PressOnScreen(*s, *at, place.button);
+          return PickFromMenuUp(menu, name);
+        });
+    EXPECT_FALSE(rows.empty());
+    for (const ItemDone& r : rows) EXPECT_TRUE(Led(r) || r.did.rfind("disabled", 0) == 0) << r.name << ": " << r.did;
+    EXPECT_TRUE(person.stuck.empty()) << person.stuck.front();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    WriteRows(rows, std::string("Game screen, ") + (place.button == Qt::RightButton ? "a right click on " : "a click on ") +
+                        place.where + " (a scheduled game, both teams coached)");
+    if (Screen() == nullptr) break;
+  }
+  if (Screen() != nullptr) {
+    prompts->yes = true;
+    Screen()->close();
+    prompts->yes = false;
+  }
+  screenStays = false;
+  Settle();
+  EXPECT_TRUE(VisibleWindows().empty()) << VisibleWindows().front();
+}
+
+// A right click on the saved games' list of Play > Resume Game: on a saved game it asks
+// whether to delete it (No keeps it, Yes deletes it); under the last game, where there
+// is none, it beeps.
+TEST_F(NewUserWalk, EveryRightClickOnTheSavedGamesListLeadsSomewhere) {
+  GameSteps steps;
+  steps.program = &p;
+  person.special = [&steps](QWidget& w) { return steps(w); };
+  person.way = Way::Escape;
+  // A game played for a few plays and left on the screen is kept to be resumed.
+  screenStays = true;
+  Run(MenuCommand::ScheduledGame);
+  GameWindow* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_GT(PlayOn(p, *screen, 3), 0);
+  prompts->yes = true;
+  screen->close();
+  prompts->yes = false;
+  screenStays = false;
+  Settle();
+  main->Activate();
+  const std::vector<std::string> saved = SavedGameFiles(p);
+  ASSERT_FALSE(saved.empty()) << "the game left on the screen was not kept";
+
+  struct Click {
+    const char* name;
+    bool onAGame;  // on the first saved game, or under the last one
+    bool yes;      // the answer to the question
+  };
+  const Click clicks[] = {{"Right click > on a saved game, No to the question", true, false},
+                          {"Right click > under the last saved game", false, false},
+                          {"Right click > on a saved game, Yes to the question", true, true}};
+  std::vector<ItemDone> rows;
+  bool clicked = false;
+  person.special = [&](QWidget& w) {
+    auto* resume = qobject_cast<ResumeGameWindow*>(&w);
+    if (resume == nullptr || clicked) return false;
+    clicked = true;
+    QPointer<ResumeGameWindow> window(resume);
+    QTimer::singleShot(0, resume, [&, window] {
+      QListWidget* list = window->List();
+      for (const Click& c : clicks) {
+        const int before = list->count();
+        if (before == 0) {
+          rows.push_back({c.name, "not reached: the list is empty"});
+          continue;
+        }
+        const QRect last = list->visualItemRect(list->item(before - 1));
+        const QPoint at = c.onAGame ? list->visualItemRect(list->item(0)).center()
+                                    : QPoint(last.center().x(), last.bottom() + last.height());
+        if (!list->viewport()->rect().contains(at)) {
+          rows.push_back({c.name, "not reached: no room under the saved games"});
+          continue;
+        }
+        const std::size_t told = prompts->shown.size();
+        const int beeps = prompts->Beeps();
+        const QPoint global = list->viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, global);
+        prompts->yes = c.yes;
+        QApplication::sendEvent(list->viewport(), &menu);
+        prompts->yes = false;
+        std::string did;
+        for (std::size_t k = told; k < prompts->shown.size(); ++k) did += (did.empty() ? "says " : "; says ") + prompts->shown[k];
+        if (prompts->Beeps() > beeps) did += did.empty() ? "beeps" : "; beeps";
+        if (list->count() != before)
+          did += (did.empty() ? "" : "; ") + std::string("the list holds ") + std::to_string(list->count()) + " of " +
+                 std::to_string(before) + " saved games";
+        // No keeps the game, Yes takes it off the list; where there is no game only a beep.
+        if (c.onAGame) {
+          EXPECT_EQ(prompts->shown.size(), told + 1) << c.name;
+          EXPECT_EQ(list->count(), c.yes ? before - 1 : before) << c.name;
+        } else {
+          EXPECT_EQ(prompts->Beeps(), beeps + 1) << c.name;
+          EXPECT_EQ(list->count(), before) << c.name;
+        }
+        rows.push_back({c.name, did.empty() ? "acted without a window or message" : did});
+      }
+      person.last = nullptr;
+    });
+    return true;
+  };
+  Run(MenuCommand::ResumeGame);
+  ASSERT_TRUE(clicked) << "the saved games' window did not come up";
+  ASSERT_EQ(rows.size(), std::size(clicks));
+  for (const ItemDone& r : rows) EXPECT_TRUE(Led(r)) << r.name << ": " << r.did;
+  // Yes deleted the game from the league folder, not only from the list.
+  EXPECT_EQ(SavedGameFiles(p).size(), saved.size() - 1);
+  EXPECT_TRUE(person.stuck.empty()) << person.stuck.front();
+  WriteRows(rows, "Saved games (Play > Resume Game, one game left on the screen)");
+  EXPECT_TRUE(VisibleWindows().empty()) << VisibleWindows().front();
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  main->Activate();
+  EXPECT_TRUE(GameMenusEnabled());
 }
 
 // Every item of the roster window's menus picked once: each leads to a window, says

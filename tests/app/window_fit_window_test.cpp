@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QPixmap>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +45,13 @@
 #include "game/substitution_qt/small_choices_dialog.h"
 #include "history/tools_window.h"
 #include "league/exchange/exchange_window.h"
+#include "league/exchange/import_coaches_window.h"
+#include "league/exchange/league_zip_window.h"
+#include "league/exchange/mod_tools_window.h"
+#include "league/exchange/mod_zips_window.h"
+#include "league/setup/active_league_window.h"
+#include "league/setup/league_model_window.h"
+#include "league/setup/season_install_window.h"
 #include "league/setup/league_copy_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/email_game_plan_window.h"
@@ -69,6 +78,8 @@
 
 namespace bb {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A 1280x800 screen less a window frame (a title bar and borders).
 constexpr int kRoomWidth = 1280 - 8, kRoomHeight = 800 - 36;
@@ -171,6 +182,65 @@ void CheckEveryWindowFits(bool deep) {
 
 TEST(WindowFit, EveryWindowFitsA1280By800Screen) { CheckEveryWindowFits(false); }
 TEST(WindowFit, EveryWindowFitsWithTheFoldersFarDownTheTree) { CheckEveryWindowFits(true); }
+
+// The windows that show a league folder, with the folders ten levels down and one
+// folder named longer than a folder label is wide: each fits the screen and shows
+// every folder it names whole, its label as tall as its lines need and within the
+// window.
+TEST(WindowFit, EveryFolderWindowShowsADeepLongNamedFolderWhole) {
+  test::TestProgram t(31);
+  const std::string longName = "ExchangeFolderKeptForEveryMemberOfTheLeagueAndItsManagersAndCoaches";
+  fs::path deep = t.root();
+  for (const char* level : {"Members Of The Long Season League", longName.c_str(), "season-two-thousand-and-twenty-six",
+                            "Kept Here For The Whole Of The Season", "home"})
+    deep /= level;
+  t.PlaceFolders(deep);
+  Program& p = t.p();
+  test::WriteFixtureLeague(p, 12);
+  test::LoadFixtureTeams(p);
+  SaveSetupFile(p);
+  struct FolderWindow {
+    Made made;
+    bool labelled;  // names a folder in a label as it opens (the others in line edits, by its kind, or once pointed)
+  };
+  const std::vector<FolderWindow> windows = {
+      {{"active league", [&] { return std::make_unique<ActiveLeagueWindow>(p); }}, true},
+      {{"season install", [&] { return std::make_unique<SeasonInstallWindow>(p); }}, true},
+      {{"model league", [&] { return std::make_unique<ModelLeagueWindow>(p); }}, false},
+      {{"copy data base", [&] { return std::make_unique<CopyDatabaseWindow>(p); }}, true},
+      {{"all-star teams", [&] { return std::make_unique<ZTCreateAllStarTeams>(p); }}, true},
+      {{"mod tools", [&] { return std::make_unique<ModToolsWindow>(p); }}, true},
+      {{"create image zips", [&] { return std::make_unique<ModCreateZipsWindow>(p); }}, true},
+      {{"install image zips", [&] { return std::make_unique<ModInstallZipsWindow>(p); }}, true},
+      {{"import managers", [&] { return std::make_unique<ImportCoachesWindow>(p, 0); }}, false},
+      {{"zip league files", [&] { return std::make_unique<LeagueZipWindow>(p); }}, false},
+      {{"import games", [&] { return std::make_unique<ImportGamesWindow>(p); }}, false},
+  };
+  for (const FolderWindow& f : windows) {
+    SCOPED_TRACE(f.made.name);
+    std::unique_ptr<QWidget> w = f.made.make();
+    w->show();
+    QApplication::processEvents();
+    const QSize least = LeastSize(*w);
+    EXPECT_LE(least.width(), kRoomWidth) << least.width() << "x" << least.height();
+    EXPECT_LE(least.height(), kRoomHeight) << least.width() << "x" << least.height();
+    int naming = 0;
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(w.get()) || !label->text().contains(QString::fromStdString(longName))) continue;
+      ++naming;
+      const std::string text = label->text().toStdString();
+      const QRect inWindow(label->mapTo(w.get(), QPoint(0, 0)), label->size());
+      EXPECT_TRUE(w->rect().contains(inWindow)) << text;
+      if (label->hasHeightForWidth()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+      } else {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << text;
+      }
+    }
+    if (f.labelled) EXPECT_GT(naming, 0);
+    w->hide();
+  }
+}
 
 // The fitter brings a window larger than the screen, or placed off it, onto it.
 TEST(WindowFit, AWindowPastTheScreenIsShrunkAndMovedOntoIt) {

@@ -48,9 +48,10 @@ class TestProgram {
   // (as a home folder far down the tree, or a long temporary folder, has them), before
   // anything is written there; returns the folder they now lie under.
   std::filesystem::path PlaceFoldersDeep();
+  // The same under `under`, whatever its names.
+  void PlaceFolders(const std::filesystem::path& under);
 
  private:
-  void PlaceFolders(const std::filesystem::path& under);
 
   TempDir dir_;
   Program program_;

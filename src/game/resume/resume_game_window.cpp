@@ -42,7 +42,7 @@ ResumeGameWindow::ResumeGameWindow(Program& p, QWidget* parent) : QDialog(parent
   connect(list_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QListWidgetItem* item = list_->itemAt(at);
     if (!item) {
-      QApplication::beep();
+      p_.Prompt().Beep();
       return;
     }
     DeleteRow(list_->row(item));
@@ -84,7 +84,7 @@ void ResumeGameWindow::DeleteRow(int row) {
 
 void ResumeGameWindow::DeleteSelectedCommand() {
   if (list_->count() == 0) {
-    QApplication::beep();
+    p_.Prompt().Beep();
     return;
   }
   if (p_.Prompt().Message("Delete Selected Saved Games?", "Delete Selected Saved Games?", PromptButtons::YesNo,
@@ -98,7 +98,7 @@ void ResumeGameWindow::DeleteSelectedCommand() {
 
 void ResumeGameWindow::ClearCommand() {
   if (list_->count() == 0) {
-    QApplication::beep();
+    p_.Prompt().Beep();
     return;
   }
   if (p_.Prompt().Message("Clear All Saved Games?", "Clear All Saved Games?", PromptButtons::YesNo, PromptIcon::Critical) !=

@@ -107,9 +107,8 @@ ExchangeFolderControls AddExchangeFolderControls(const Program& p, QWidget* fram
   c.tree.tree->setMinimumHeight(110);
   layout->addWidget(c.tree.drives, row + 2, 0, 1, 2);
   layout->addWidget(c.tree.tree, row + 3, 0, 1, 2);
-  c.label = new QLabel(frame);
+  c.label = new FolderLabel(frame);
   c.label->setObjectName(labelName);
-  c.label->setWordWrap(true);
   layout->addWidget(c.label, row + 4, 0, 1, 2);
   return c;
 }

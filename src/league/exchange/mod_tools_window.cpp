@@ -188,7 +188,8 @@ ModToolsWindow::ModToolsWindow(Program& p, QWidget* parent) : QDialog(parent), p
   for (int i = 0; i < 4; ++i) {
     auto* image = new QLabel(available);
     image->setObjectName(QString("ModImage%1").arg(i));
-    image->setFixedSize(110, 90);
+    // Four across leave the window room for a frame on a screen 1280 wide.
+    image->setFixedSize(102, 84);
     image->setAlignment(Qt::AlignCenter);
     image->setFrameShape(QFrame::StyledPanel);
     auto* label = new QLabel(available);

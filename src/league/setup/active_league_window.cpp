@@ -54,15 +54,18 @@ ActiveLeagueWindow::ActiveLeagueWindow(Program& p, QWidget* parent) : QDialog(pa
 QPushButton* ActiveLeagueWindow::Button(const QString& name) const { return findChild<QPushButton*>(name); }
 
 void ActiveLeagueWindow::Build() {
-  playerDirLabel2_ = Caption(QString(), "PlayerDirLabel2", this);
+  // The folders are shown whole, over more lines when they lie far down the tree,
+  // rather than widening the window past the screen.
+  playerDirLabel2_ = new FolderLabel(this);
+  playerDirLabel2_->setObjectName("PlayerDirLabel2");
   playerDirLabel2_->setFrameShape(QFrame::Panel);
   playerDirLabel2_->setFrameShadow(QFrame::Sunken);
-  playerDirLabel2_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   const FolderTree folderTree = MakeFolderTree(p_, this, this);
   drive1_ = folderTree.drives;
   folders_ = folderTree.folders;
   dir1_ = folderTree.tree;
-  playerDirLabel_ = Caption(QString(), "PlayerDirLabel", this);
+  playerDirLabel_ = new FolderLabel(this);
+  playerDirLabel_->setObjectName("PlayerDirLabel");
   playerDirLabel_->setFrameShape(QFrame::Panel);
   playerDirLabel_->setFrameShadow(QFrame::Sunken);
   recentList_ = new QListWidget(this);

@@ -1,11 +1,19 @@
 #include "league/setup/folder_tree_qt.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QFileSystemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTreeView>
+
+#include <algorithm>
+#include <memory>
 
 #include "program/program.h"
 
@@ -61,13 +69,98 @@ FolderTree MakeFolderTree(const Program& p, QWidget* parent, QWidget* owner) {
   t.tree->setModel(t.folders);
   for (int c = 1; c < t.folders->columnCount(); ++c) t.tree->hideColumn(c);
   t.tree->setHeaderHidden(true);
+  // A folder far down the tree is indented past the tree's width: the column takes the
+  // width of the names shown, and the tree scrolls sideways to them, rather than cutting
+  // the deep folders' names down to their first letters.
+  t.tree->header()->setStretchLastSection(false);
+  t.tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   // The tree fills in as its folders are read: the folder pointed at is brought into
-  // view again each time one more is there.
+  // view again each time a folder on the way to it has been read. The model adds a
+  // folder's entries as it reads them and sorts them only after it has said the folder
+  // is read, so the sort that follows moves the folder pointed at again (out of view,
+  // when many entries sort before it): it is brought into view once more after that
+  // sort. A folder elsewhere that the person opens leaves the view where it is.
   QTreeView* tree = t.tree;
-  QObject::connect(t.folders, &QFileSystemModel::directoryLoaded, tree, [tree] {
-    if (tree->currentIndex().isValid()) tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+  QFileSystemModel* folders = t.folders;
+  auto sortPending = std::make_shared<bool>(false);
+  const auto showPointedAt = [tree] { tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter); };
+  QObject::connect(folders, &QFileSystemModel::directoryLoaded, tree,
+                   [tree, folders, sortPending, showPointedAt](const QString& read) {
+                     if (!tree->currentIndex().isValid()) return;
+                     const QString pointedAt = folders->filePath(tree->currentIndex());
+                     const QString within = read.endsWith('/') ? read : read + '/';
+                     if (pointedAt != read && !pointedAt.startsWith(within)) return;
+                     *sortPending = true;
+                     showPointedAt();
+                   });
+  // Once the person scrolls or picks a folder, a later sort leaves the view to them.
+  QObject::connect(tree->verticalScrollBar(), &QScrollBar::actionTriggered, tree,
+                   [sortPending](int) { *sortPending = false; });
+  QObject::connect(tree, &QTreeView::clicked, tree, [sortPending] { *sortPending = false; });
+  QObject::connect(folders, &QFileSystemModel::layoutChanged, tree, [tree, sortPending, showPointedAt] {
+    if (!*sortPending || !tree->currentIndex().isValid()) return;
+    *sortPending = false;
+    showPointedAt();
   });
   return t;
+}
+
+namespace {
+
+QTextOption FolderWrap(Qt::Alignment align) {
+  QTextOption option(align);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return option;
+}
+
+// The lines `text` takes at `width` pixels, broken as FolderWrap breaks them.
+int LinesAt(const QString& text, const QFont& font, int width) {
+  if (text.isEmpty()) return 1;
+  QTextLayout layout(text, font);
+  layout.setTextOption(FolderWrap(Qt::AlignLeft));
+  layout.beginLayout();
+  int lines = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(1, width));
+    ++lines;
+  }
+  layout.endLayout();
+  return std::max(1, lines);
+}
+
+}  // namespace
+
+FolderLabel::FolderLabel(QWidget* parent) : QLabel(parent) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+int FolderLabel::Chrome() const { return frameWidth() + std::max(0, margin()); }
+
+QSize FolderLabel::sizeHint() const {
+  // Room for the folder on one line when it is short, and for a few dozen
+  // characters otherwise: the window's layout gives it the width it has.
+  const QFontMetrics metrics(font());
+  const int oneLine = metrics.horizontalAdvance(text()) + 2;
+  const int width = std::min(oneLine, metrics.averageCharWidth() * 40) + 2 * Chrome();
+  return {width, heightForWidth(width)};
+}
+
+QSize FolderLabel::minimumSizeHint() const {
+  const int width = QFontMetrics(font()).averageCharWidth() * 12 + 2 * Chrome();
+  return {width, QFontMetrics(font()).lineSpacing() + 2 * Chrome()};
+}
+
+int FolderLabel::heightForWidth(int width) const {
+  const int inside = width - 2 * Chrome();
+  return LinesAt(text(), font(), inside) * QFontMetrics(font()).lineSpacing() + 2 * Chrome();
+}
+
+void FolderLabel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(palette().color(foregroundRole()));
+  const int m = std::max(0, margin());
+  painter.drawText(QRectF(contentsRect().adjusted(m, m, -m, -m)), text(), FolderWrap(alignment()));
 }
 
 void ShowBusyPointer(bool busy) {

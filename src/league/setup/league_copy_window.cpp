@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,6 +70,16 @@ void CopyDatabaseWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   label1_->setText(QString::fromStdString(TrimRight(p_.folders.ActiveLeagueFolder.string())));
   text1_->setText(QString::fromStdString(ProposedCopyFolder(p_)));
+  // The folder is known only now, after the window was sized: a deep one takes more
+  // lines than that size has room for.
+  // The layout shares what the window grows by among its rows: it grows until the
+  // label has its lines (a few rounds at most).
+  for (int round = 0; round < 4 && layout() != nullptr; ++round) {
+    layout()->activate();
+    const int needed = label1_->heightForWidth(label1_->width()) - label1_->height();
+    if (needed <= 0) break;
+    resize(width(), height() + needed);
+  }
 }
 
 void CopyDatabaseWindow::CopyCommand() {

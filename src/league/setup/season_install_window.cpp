@@ -84,10 +84,8 @@ void SeasonInstallWindow::Build() {
   toLabel->setObjectName("Label1");
   newFolderText_ = new QLineEdit(this);
   newFolderText_->setObjectName("NewFolderText");
-  gameDirLabel_ = new QLabel(this);
+  gameDirLabel_ = new FolderLabel(this);
   gameDirLabel_->setObjectName("GameDirLabel");
-  gameDirLabel_->setWordWrap(true);
-  gameDirLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   removeDate_ = new QCheckBox("Remove Date Suffix (if any) When Installing", this);
   removeDate_->setObjectName("RemoveDateSuffixWhenInstallingCheck");
   auto* install = new QPushButton("Install", this);

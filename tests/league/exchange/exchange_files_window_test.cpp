@@ -13,11 +13,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +266,48 @@ TEST_F(ExchangeFilesWindowsInADeepFolder, EveryWindowStaysWithinTheScreen) {
   }
   EXPECT_EQ(withDrives, 5);  // all but the address book
   EXPECT_EQ(withFolderLabels, 5);  // the folder whole in all but the manager import, which names it
+}
+
+// Every folder tree shows the folder it points at once its folders have been read,
+// even where many folders sort before it: the tree's model sorts a folder's entries
+// only after it has said that folder is read, and the folder pointed at then moved out
+// of view.
+TEST_F(ExchangeFilesWindowsInADeepFolder, EveryFolderTreeShowsTheFolderItPointsAt) {
+  for (int k = 0; k < 120; ++k) fs::create_directories(deep.parent_path() / ("A Season Before " + std::to_string(100 + k)));
+  auto w = Open();
+  int trees = 0;
+  for (MenuCommand command : {MenuCommand::ExportZipLeagueFiles, MenuCommand::ImportManagers, MenuCommand::ModTools,
+                              MenuCommand::CreateUserImageZips, MenuCommand::InstallUserImageZips}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    Run<QDialog>(*w, command, [&](QDialog& d) {
+      auto* tree = d.findChild<QTreeView*>("Dir1");
+      ASSERT_NE(tree, nullptr);
+      auto* folders = qobject_cast<QFileSystemModel*>(tree->model());
+      ASSERT_NE(folders, nullptr);
+      // The tree is read in the background: until nothing more has come for a while.
+      int quiet = 0;
+      const auto heard = [&quiet] { quiet = 0; };
+      const QMetaObject::Connection loaded = QObject::connect(folders, &QFileSystemModel::directoryLoaded, heard);
+      const QMetaObject::Connection sorted = QObject::connect(folders, &QFileSystemModel::layoutChanged, heard);
+      for (int turn = 0; turn < 1000 && quiet < 40; ++turn, ++quiet) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+      }
+      QObject::disconnect(loaded);
+      QObject::disconnect(sorted);
+      const QModelIndex pointedAt = tree->currentIndex();
+      ASSERT_TRUE(pointedAt.isValid());
+      EXPECT_TRUE(folders->filePath(pointedAt).startsWith(QString::fromStdString(deep.string())))
+          << folders->filePath(pointedAt).toStdString();
+      const QRect shown = tree->visualRect(pointedAt);
+      EXPECT_TRUE(shown.isValid());
+      EXPECT_GE(shown.top(), 0) << folders->filePath(pointedAt).toStdString();
+      EXPECT_LE(shown.bottom(), tree->viewport()->height()) << folders->filePath(pointedAt).toStdString();
+      ++trees;
+    });
+  }
+  EXPECT_EQ(trees, 5);
 }
 
 }  // namespace
