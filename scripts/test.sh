@@ -52,7 +52,13 @@ report_times() {
 }
 report_times "build"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# The tests that stop a save dead at each of its steps fork the test program hundreds of
+# times, and a fork copies the page tables of every page the program has touched: with
+# the address checker's default 256 MB of freed blocks held back (to catch a use after a
+# free), that copying was most of those tests' processor time. 16 MB still holds a test's
+# recent frees; measured on the stopped-posting tests, their processor time fell by a
+# quarter (77.8 s to 58.3 s).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:quarantine_size_mb=16}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
 # Up to 20 tests share a process (cmake/TestBatches.cmake): a sanitized test program
