@@ -112,6 +112,32 @@ void LeagueLogos(Program& p, OpeningPageModel& page) {
   }
 }
 
+// A league folder far down the tree would run its line under the maker's name and past
+// the window's edge: the folder's middle gives way to "...", keeping its start and the
+// league's own folder at its end, and the line's tip holds the whole folder.
+void FitFolderLine(OpeningPageModel& page, DisplayItem& label, const std::string& folder, int right) {
+  label.tip.clear();
+  if (label.rect.Right() <= right) return;
+  // Cut points stay off the inside of a character of more than one byte.
+  auto lead = [&](std::size_t i) { return i >= folder.size() || (static_cast<unsigned char>(folder[i]) & 0xC0) != 0x80; };
+  auto line = [&](std::size_t keep) {
+    std::size_t head = keep / 2, tail = folder.size() - (keep - keep / 2);
+    while (head > 0 && !lead(head)) --head;
+    while (tail < folder.size() && !lead(tail)) ++tail;
+    return " League Folder: " + folder.substr(0, head) + "..." + folder.substr(tail) + " ";
+  };
+  std::size_t fits = 0, over = folder.size();
+  while (fits + 1 < over) {
+    const std::size_t keep = (fits + over) / 2;
+    label.caption = line(keep);
+    page.AutoSize(label);
+    (label.rect.Right() <= right ? fits : over) = keep;
+  }
+  label.caption = line(fits);
+  page.AutoSize(label);
+  label.tip = " League Folder: " + folder + " ";
+}
+
 }  // namespace
 
 std::string RecentLeagueText(const std::string& folder) {
@@ -278,6 +304,7 @@ PagePaintResult PaintNews(Program& p, OpeningPageModel& page, const PageGeometry
   maker.rect.top = RoundTwips(folderLabel.rect.top + 0.05 * maker.rect.height);
   maker.visible = true;
   Frame(page, 1, maker.rect, 1.05, 1.1);
+  FitFolderLine(page, folderLabel, folder, maker.rect.left - RoundTwips(0.5 * folderLabel.rect.height));
   hideReal.rect.left = page.Find("MainMenuShape", 1)->rect.Right() + 1200;
   hideReal.rect.top = page.Find("MainMenuShape", 1)->rect.Bottom() - hideReal.rect.height;
   edition.rect.left = news.rect.left;

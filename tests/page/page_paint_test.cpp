@@ -254,6 +254,66 @@ TEST_F(PagePaintTest, TheProjectionMarkerFollowsTheFolderName) {
   }
 }
 
+// The league folder's line stops short of the maker's name under it, however deep the
+// folder: a deep one keeps its start and its last folder, and its tip names it whole.
+TEST_F(PagePaintTest, TheLeagueFolderLineStopsShortOfTheMakersName) {
+  struct Case {
+    std::string folder;
+    bool cut;  // whether it must be cut
+  };
+  // The paint saves into the league folder, so each folder is made.
+  const std::filesystem::path base = program.p().folders.ActiveLeagueFolder;
+  std::filesystem::path deep = base;
+  for (const char* part : {"Members Of The Long Season League", "ExchangeFolderKeptForEveryMemberOfTheLeagueAndItsManagers",
+                           "season-two-thousand-and-twenty-six", "Kept Here For The Whole Of The Season", "home",
+                           "quorvant-data", "baseball", "Seasons", "ZT1884UnionAssociation"})
+    deep /= part;
+  // Folders named in letters of two bytes each, so that a cut at any byte may split one.
+  std::filesystem::path accented = base;
+  for (int part = 0; part < 6; ++part) accented /= [&] {
+      std::string name;
+      for (int letter = 0; letter < 17 + part; ++letter) name += "\xc3\xb6";
+      return name;
+    }();
+  // Two last folders of either parity put the cut on either byte of a letter.
+  const std::filesystem::path accentedOdd = accented / "ZT1884UnionAssociation1";
+  accented /= "ZT1884UnionAssociation";
+  for (const auto& f : {deep, accented, accentedOdd}) std::filesystem::create_directories(f);
+  for (const Case& c : {Case{deep.string(), true}, Case{accented.string(), true}, Case{accentedOdd.string(), true},
+                        Case{base.string(), false}}) {
+    program.p().folders.ActiveLeagueFolder = c.folder;
+    ASSERT_TRUE(Paint().full);
+    const DisplayItem* line = page.Find("PlayerDirLabel");
+    const DisplayItem* maker = page.Find("QVTImage");
+    ASSERT_TRUE(line && maker);
+    EXPECT_LT(page.AbsoluteRect(*line).Right(), page.AbsoluteRect(*maker).left) << c.folder;
+    // The fixture's own folder, painted after a deep one: whole with no tip left over,
+    // unless it too is too long for the line.
+    if (!c.cut && line->caption.find("...") == std::string::npos) {
+      EXPECT_EQ(line->caption, " League Folder: " + c.folder + " ");
+      EXPECT_TRUE(line->tip.empty());
+      continue;
+    }
+    EXPECT_EQ(line->tip, " League Folder: " + c.folder + " ");
+    const std::size_t dots = line->caption.find("...");
+    ASSERT_NE(dots, std::string::npos) << line->caption;
+    EXPECT_GT(dots, 16u);
+    const std::string last = std::filesystem::path(c.folder).filename().string();
+    EXPECT_EQ(line->caption.substr(line->caption.size() - last.size() - 1), last + " ") << line->caption;
+    // Every byte of the line is the folder's, none of a character cut in two.
+    const std::string head = line->caption.substr(16, dots - 16);
+    const std::string tail = line->caption.substr(dots + 3, line->caption.size() - dots - 4);
+    EXPECT_EQ(c.folder.substr(0, head.size()), head);
+    EXPECT_EQ(c.folder.substr(c.folder.size() - tail.size()), tail);
+    for (const std::string* piece : {&head, &tail})
+      if (!piece->empty()) {
+        EXPECT_NE(static_cast<unsigned char>(piece->front()) & 0xC0, 0x80);
+        const unsigned char last = static_cast<unsigned char>(piece->back());
+        EXPECT_TRUE(last < 0x80 || (last & 0xC0) == 0x80) << "a character's first byte ends the cut";
+      }
+  }
+}
+
 TEST_F(PagePaintTest, RecentLeagueTexts) {
   struct Case {
     const char* folder;
