@@ -9,6 +9,7 @@
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/calendar_state.h"
+#include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
@@ -16,6 +17,7 @@
 #include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "records/schedule_record.h"
+#include "store/league/schedule.h"
 
 namespace bb {
 
@@ -54,20 +56,42 @@ bool RestedAt50(const PlayerRecord& rec, int epc, double share) {
 struct StarterInputs {
   int rotationCount = 0;
   int teamGames = 0;
+  // The club's own season, in a replay of a real season with its real rosters: its
+  // scheduled games (0: the league's season of each man's year is read instead).
+  int clubGames = 0;
+  int team = 0;
+  int useDates = 0, ignorePeriods = 0;
   bool dailyLeague = false;
   bool playoff = false;
   int gameOfDay = 1;
   bool oneRealClub = false;  // the pitcher and the top of the order all from the home park
 };
 
-// The number of starters the club's real season divided its starts among evenly: the
-// square of its starts over the sum of its pitchers' starts squared. Five pitchers
-// with 32 starts each make 5; one ace with 73 of 112 starts and a second man with the
-// rest make about 2. The turns of a rotation go round no more men than that, so an
-// ace of a two-man staff is not held back for a four-man turn that club never had.
-int ClubRotationSize(double starts, double startsSquared) {
-  if (startsSquared <= 0) return kRosterPlaces;  // no real starts: no bound
-  return static_cast<int>(std::lround(starts * starts / startsSquared));
+int MonthDay(int month, int day) { return month * 100 + day; }
+
+// The games a man's real figures were spread over in a replay of a real season with
+// its real rosters: his club's scheduled games inside his availability window, less
+// those of his inactive periods, held within 30..162 as a loaded team's are. A
+// league's mean season mismeasures every club whose length differs from it: where
+// clubs came and went (and the planned schedule with them), an ace of a full club is
+// measured against a season of two thirds of his club's games, so his pace of starts
+// never holds him back and his limit stops holding him once the mean season is past.
+int ClubExpectedGames(Program& p, const PlayerRecord& rec, const StarterInputs& in) {
+  const CalendarState& c = *p.calendar;
+  if (in.useDates == 0) return std::clamp(in.clubGames, 30, 162);
+  const bool windowSet = rec.AvailableFromMonth >= 1 && rec.AvailableFromMonth <= 12;
+  const int from = windowSet ? MonthDay(rec.AvailableFromMonth, rec.AvailableFromDay) : MonthDay(1, 1);
+  const int to = rec.AvailableToMonth >= 1 && rec.AvailableToMonth <= 12 ? MonthDay(rec.AvailableToMonth, rec.AvailableToDay)
+                                                                          : MonthDay(12, 31);
+  int games = TeamScheduledGames(c, in.team, from, to);
+  if (in.ignorePeriods == 0)
+    for (std::size_t k = 0; k < rec.InactiveStartMonth.size(); ++k) {
+      if (rec.InactiveStartMonth[k] == 0) continue;
+      const int start = std::max(from, MonthDay(rec.InactiveStartMonth[k], rec.InactiveStartDay[k]));
+      const int stop = std::min(to, MonthDay(rec.InactiveStopMonth[k], rec.InactiveStopDay[k]));
+      games -= TeamScheduledGames(c, in.team, start, stop);
+    }
+  return std::clamp(games, 30, 162);
 }
 
 double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
@@ -90,6 +114,10 @@ double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   }
   double season = SeasonGames(p, rec);
   int expected = w.PlayerSeasonGames[side][r] > 0 ? w.PlayerSeasonGames[side][r] : 162;
+  if (in.clubGames > 0) {
+    season = in.clubGames;
+    expected = ClubExpectedGames(p, rec, in);
+  }
   double v = (starts * 10 + games / 10) * 162 / (expected + 1.0);
   if (epc >= 50) {
     double share = starts / (season + 1);
@@ -117,10 +145,9 @@ double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   }
   int replayStarts = rec.PitchingTotals[kReplayKind - 1].GamesStarted;
   double seasonShare = (in.teamGames + 1.0) / season;
-  // A pitcher past his limit of starts is set aside as a tired one is: a quarter of an
-  // ace's rating still outranked every spare arm of a two-man staff, so the aces of the
-  // old seasons started well past their real starts while their spares never started.
-  if (rec.UsageLimitStarts > 0 && rec.UsageLimitStarts < replayStarts && seasonShare < 1.01) v *= 0.001;
+  // A pitcher past his limit of starts keeps a quarter of his value while the season
+  // is under way: a rested man of the rotation still outranks the spare arms.
+  if (rec.UsageLimitStarts > 0 && rec.UsageLimitStarts < replayStarts && seasonShare < 1.01) v *= 0.25;
   double paceShare = in.teamGames / season;
   if (!in.dailyLeague && !in.playoff && in.teamGames + 1 > 30 && paceShare > 0.15 && paceShare < 1.01 &&
       rec.UsageLimitStarts > 0 && in.oneRealClub && rec.StatParkNumber == SideTeam(p, side).TeamHomeParkNumber) {
@@ -183,18 +210,15 @@ int BestStarter(Program& p, int side) {
   in.playoff = PlayoffGame(p);
   in.gameOfDay = GameNumberToday(p);
   in.oneRealClub = TopOfOrderFromHomePark(p, side);
-  const TeamRoster team = TeamRosterOf(p, side);
-  double starts = 0, startsSquared = 0;
-  for (const int r : team) {
-    const PlayerRecord& rec = SidePlayer(p, side, r);
-    if (p.working->PlayerUnavailable[side][r] == 0 && rec.RotationSlot > 8) ++in.rotationCount;
-    if (TeamPlayer(p, side, r)) {
-      const double gs = RealGamesStarted(rec);
-      starts += gs;
-      startsSquared += gs * gs;
-    }
+  if (p.directory->RealParksSeason == 1) {
+    in.team = TeamOf(p, side);
+    in.clubGames = TeamScheduledGames(*p.calendar, in.team);
+    in.useDates = p.rules->LeagueRules.UseTransactionDates;
+    in.ignorePeriods = p.rules->LeagueRules.IgnoreAdditionalTransactionDates;
   }
-  in.rotationCount = std::min(in.rotationCount, ClubRotationSize(starts, startsSquared));
+  const TeamRoster team = TeamRosterOf(p, side);
+  for (const int r : team)
+    if (p.working->PlayerUnavailable[side][r] == 0 && SidePlayer(p, side, r).RotationSlot > 8) ++in.rotationCount;
   int best = 0;
   double bestValue = 0;
   for (const int r : team) {

@@ -11,6 +11,7 @@
 #include "engine/conversions/forced_result.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/runner_support.h"
+#include "engine/runners/sending_coach.h"
 
 namespace bb::test {
 namespace {
@@ -136,27 +137,14 @@ TEST_F(PersonSends, TheSafeChanceRidesOnTheQuestionWhenTheLeagueShowsIt) {
   EXPECT_EQ(coach.asked[0].Question, "Send Ingram home? Safe chance " + std::to_string(g.play.runners.SafeChance[3]) + "%.");
 }
 
-// A person who sends every runner he is asked about, keeping the questions.
-class SendingCoach : public BaseCoach {
- public:
-  bool Answer(const BaseCoachAsk& ask) override {
-    questions.push_back(ask.Question);
-    return true;
-  }
-  std::vector<std::string> questions;
-};
-
 // In a league whose real outfielders threw out twice the game's own share of runners,
 // the person is shown the chance the league's throws leave his runner, and that chance
 // judges him: of the runners sent home and thrown at, about the shown share is out.
 TEST_F(PersonSends, TheChanceShownUnderTheLeaguesThrowsJudgesTheRunner) {
   p.rules->LeagueRules.ShowBaseRunnerSuccess = 1;
   p.directory->ManagerTable[2].ManagerTendencies[11] = 6;
-  auto owned = std::make_unique<SendingCoach>();
-  SendingCoach& coach = *owned;
-  p.SetBaseCoach(std::move(owned));
-  int thrown = 0, outs = 0;
-  double expected = 0;
+  SendingCoach& coach = InstallSendingCoach(p);
+  ShownChanceTally tally;
   for (int seed = 1; seed <= 400; ++seed) {
     p.rng.ClearQueue();
     p.rng.Seed(static_cast<std::uint64_t>(seed));
@@ -169,17 +157,9 @@ TEST_F(PersonSends, TheChanceShownUnderTheLeaguesThrowsJudgesTheRunner) {
     g.play.runners.ForcedThrowError = ForcedThrow::NoError;
     coach.questions.clear();
     AdvanceOnSingle(p);
-    const int shown = g.play.runners.SafeChance[3];
-    if (coach.questions.empty()) continue;  // a certain or automatic send
-    EXPECT_EQ(coach.questions[0], "Send Ingram home? Safe chance " + std::to_string(shown) + "%.");
-    if (!g.play.runners.ThrowAtLeadRunner) continue;
-    ++thrown;
-    expected += (100 - shown) / 100.0;
-    outs += g.play.RunnerSafe == "Y" ? 0 : 1;
+    tally.Count(coach, g.play);
   }
-  ASSERT_GT(thrown, 100);
-  EXPECT_GT(expected, 20);
-  EXPECT_NEAR(outs, expected, 4 * std::sqrt(expected) + 0.05 * expected);
+  tally.ExpectOutsAsShown();
 }
 
 TEST_F(PersonSends, TheHoldComesBeforeAnyQuestion) {

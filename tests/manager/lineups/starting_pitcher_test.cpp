@@ -2,11 +2,14 @@
 
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_test_tools.h"
+#include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "records/manager_record.h"
+#include "records/schedule_record.h"
 #include "records/team_record.h"
+#include "store/league/schedule.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -83,9 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
         StarterCase{"tired arm", [] { PitcherDay d = Slot(14); d.epc = 40; return d; }(), Slot(9), 0, kSecond},
         StarterCase{"past his starts limit", [] { PitcherDay d = Slot(0); d.usageLimitStarts = 5; d.replayStarts = 20; return d; }(),
                     Slot(0), 40, kSecond},
-        StarterCase{"past his starts limit, the first rotation place gives way to the last",
-                    [] { PitcherDay d = Slot(14); d.usageLimitStarts = 5; d.replayStarts = 20; return d; }(), Slot(2), 40,
+        // Past his limit the first rotation place keeps a quarter of its value: it gives
+        // way to a rested rotation man but still outranks a spare arm (in the first 30
+        // games, before the pace of starts runs), and once the team's games pass the
+        // season the limit no longer holds him back.
+        StarterCase{"past his starts limit, the first rotation place gives way to the fifth",
+                    [] { PitcherDay d = Slot(14); d.usageLimitStarts = 5; d.replayStarts = 20; return d; }(), Slot(10), 40,
                     kSecond},
+        StarterCase{"past his starts limit, the first rotation place still outranks a spare arm",
+                    [] { PitcherDay d = Slot(14); d.usageLimitStarts = 5; d.replayStarts = 20; return d; }(), Slot(2), 25,
+                    kAce},
+        StarterCase{"past his starts limit after the season's games",
+                    [] { PitcherDay d = Slot(14); d.usageLimitStarts = 5; d.replayStarts = 20; return d; }(), Slot(13), 170,
+                    kAce},
         StarterCase{"within his starts limit", [] { PitcherDay d = Slot(0); d.usageLimitStarts = 25; d.replayStarts = 5; return d; }(),
                     Slot(0), 40, kAce}));
 
@@ -192,19 +205,91 @@ TEST(ChooseComputerStartingPitcher, StartsPaceReadsHisExpectedGamesAndTheLeagues
   }
 }
 
-// Five rotation places, the ace rested but two days off his last start, the others
-// without a pitch in four days. Where the five shared the starts evenly, the turn goes
-// to the next man; where the ace made 73 of the club's 112 starts (the starts spread
-// over about two men), nobody is owed a turn and the rested ace starts again.
-TEST(ChooseComputerStartingPitcher, TheClubsRealStartsBoundTheRotation) {
+// In a replay of a real season with its real rosters, a starter's season is his club's
+// own: its scheduled games, and those inside his window for the games his real starts
+// were spread over. The league's season is 71 games (the mean of a league whose clubs
+// came and went); the club plays 120, one a day from May 1, and has played 80 by
+// August 20. The ace made 30 of 40 real starts: against his club's 120 games he is
+// 12 % ahead and held back; over the 59 games from July 1, when his window opened, he
+// is behind; where the league is not such a replay, or the schedule's games were
+// never counted, the league's season is over by game 72 and neither his pace nor his
+// limit runs.
+TEST(ChooseComputerStartingPitcher, InARealSeasonReplayTheStartsPaceReadsTheClubsScheduledGames) {
   struct Case {
     const char* name;
-    std::array<int, 5> starts;
+    bool realSeason, scheduleCounted;
+    int windowFromMonth;
     int chosen;
   };
   const Case cases[] = {
-      {"five even starters", {32, 32, 32, 32, 32}, kSecond},
-      {"an ace and a second man", {73, 24, 5, 5, 5}, kAce},
+      {"there all season", true, true, 0, kSecond},
+      {"a window from July 1", true, true, 7, kAce},
+      {"a league that is no real-season replay", false, true, 0, kAce},
+      {"a schedule never counted", true, false, 0, kAce},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p);
+    p.game->ScheduleMonth = 8;
+    p.game->ScheduleDay = 20;
+    for (int r = kSecond + 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
+    p.era->EraTable(1, 1884).EraSeasonGames = 71;
+    p.directory->RealParksSeason = c.realSeason ? 1 : 0;
+    p.rules->LeagueRules.UseTransactionDates = 1;
+    PitcherDay ace = Slot(14);
+    ace.usageLimitStarts = 40;
+    ace.replayStarts = 30;
+    Apply(p, kAce, ace);
+    Apply(p, kSecond, Slot(13));
+    for (const int r : {kAce, kSecond}) {
+      test::Player(p, 1, r).StatLeague = 1;
+      test::Player(p, 1, r).StatYear = 1884;
+      p.working->PlayerSeasonGames[1][r] = 71;
+    }
+    if (c.windowFromMonth != 0) {
+      test::Player(p, 1, kAce).AvailableFromMonth = static_cast<std::uint8_t>(c.windowFromMonth);
+      test::Player(p, 1, kAce).AvailableFromDay = 1;
+    }
+    const int team = p.working->SlotTeamNumber[1];
+    CalendarState& cal = *p.calendar;
+    cal.ScheduleTable.assign(121, ScheduleGameRecord{});
+    for (int k = 1; k <= 120; ++k) {
+      ScheduleGameRecord& g = cal.ScheduleTable[static_cast<std::size_t>(k)];
+      g.GameTeamNumbers = {0, static_cast<std::uint8_t>(p.working->SlotTeamNumber[2]), static_cast<std::uint8_t>(team)};
+      g.ScheduledMonth = static_cast<std::uint8_t>(k <= 31 ? 5 : k <= 61 ? 6 : k <= 92 ? 7 : 8);
+      g.ScheduledDay = static_cast<std::uint8_t>(k <= 31 ? k : k <= 61 ? k - 31 : k <= 92 ? k - 61 : k - 92);
+      g.ScheduledGameStatus = 'U';
+    }
+    cal.ScheduledGameCount = 120;
+    if (c.scheduleCounted) CountTeamGameDates(cal);
+    TeamRecord& rec = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    rec.ReplayWins = rec.ReplayLosses = 40;
+    GameState& g = *p.game;
+    g.BattingOrder[1][1] = 1;
+    g.BattingOrder[1][2] = 2;
+    for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).StatParkNumber = rec.TeamHomeParkNumber;
+    EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
+  }
+}
+
+// The ace rested but two days off his last start, the men behind him without a pitch
+// in four days. The rotation is the available men of the first seven rotation places,
+// however the club's real starts were spread: with three or more of them the next man
+// is owed his turn; with two, or with the third unavailable, the rested ace starts again.
+TEST(ChooseComputerStartingPitcher, TheAvailableRotationMenOweTheNextManHisTurn) {
+  struct Case {
+    const char* name;
+    std::array<int, 5> slots, starts;
+    bool thirdUnavailable;
+    int chosen;
+  };
+  const Case cases[] = {
+      {"five even starters", {14, 13, 12, 11, 10}, {32, 32, 32, 32, 32}, false, kSecond},
+      {"an ace with most of the club's starts", {14, 13, 12, 11, 10}, {73, 24, 5, 5, 5}, false, kSecond},
+      {"three rotation men", {14, 13, 12, 7, 6}, {40, 30, 20, 5, 5}, false, kSecond},
+      {"the third of three unavailable", {14, 13, 12, 7, 6}, {40, 30, 20, 5, 5}, true, kAce},
+      {"two rotation men and spot starters", {14, 13, 8, 7, 6}, {40, 30, 20, 5, 5}, false, kAce},
   };
   for (const Case& c : cases) {
     test::TestProgram t;
@@ -212,13 +297,14 @@ TEST(ChooseComputerStartingPitcher, TheClubsRealStartsBoundTheRotation) {
     SetUpGame(p);
     for (int k = 0; k < 5; ++k) {
       const int r = kAce + k;
-      PitcherDay d = Slot(14 - k);
+      PitcherDay d = Slot(c.slots[static_cast<std::size_t>(k)]);
       d.epc = 110;
       if (r == kAce) d.recent[2] = 130;
       Apply(p, r, d);
       PitchingTotalsLine& real = test::Player(p, 1, r).PitchingTotals[kRealKind - 1];
       real.GamesStarted = real.GamesPitched = static_cast<std::uint8_t>(c.starts[static_cast<std::size_t>(k)]);
     }
+    if (c.thirdUnavailable) p.working->PlayerUnavailable[1][kAce + 2] = 1;
     EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
   }
 }

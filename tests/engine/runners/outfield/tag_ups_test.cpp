@@ -16,6 +16,7 @@
 #include "engine/runners/outfield/outfield_tools.h"
 #include "engine/runners/outfield/tag_up_throws.h"
 #include "engine/runners/runner_advancement.h"
+#include "engine/runners/sending_coach.h"
 #include "engine/session/scoring/crediting.h"
 #include "program/program.h"
 
@@ -128,16 +129,6 @@ TEST_F(TagUps, ADeepFlysRunnerOnThirdStaysCertainUnderAnyLeaguesThrows) {
   g.OutfieldAssistFactor = 1;
 }
 
-// A person who sends every runner he is asked about, keeping the questions.
-class SendingCoach : public BaseCoach {
- public:
-  bool Answer(const BaseCoachAsk& ask) override {
-    questions.push_back(ask.Question);
-    return true;
-  }
-  std::vector<std::string> questions;
-};
-
 // A person managing the batting side is shown the tagging runner's chance under the
 // league's throws, and that chance judges him: of his runners sent and thrown at,
 // about the shown share is out. The thrower's arm is the weakest, so that no
@@ -145,11 +136,8 @@ class SendingCoach : public BaseCoach {
 TEST_F(TagUps, APersonShownTheChanceUnderTheLeaguesThrowsHasHisRunnerJudgedByIt) {
   p.rules->LeagueRules.ShowBaseRunnerSuccess = 1;
   Player(2, 8).OutfieldArm = 1;
-  auto owned = std::make_unique<SendingCoach>();
-  SendingCoach& coach = *owned;
-  p.SetBaseCoach(std::move(owned));
-  int thrown = 0, outs = 0;
-  double expected = 0;
+  SendingCoach& coach = InstallSendingCoach(p);
+  ShownChanceTally tally;
   for (int seed = 1; seed <= 400; ++seed) {
     p.rng.Seed(static_cast<std::uint64_t>(seed));
     g.RunsBySide = {};
@@ -159,18 +147,10 @@ TEST_F(TagUps, APersonShownTheChanceUnderTheLeaguesThrowsHasHisRunnerJudgedByIt)
     g.OutfieldAssistFactor = 2;
     coach.questions.clear();
     ResolveTagUps(p);
-    const int shown = g.play.runners.SafeChance[3];
-    if (coach.questions.empty()) continue;  // a certain or automatic send
-    EXPECT_EQ(coach.questions[0], "Send Ingram home? Safe chance " + std::to_string(shown) + "%.");
-    if (!g.play.runners.ThrowAtLeadRunner) continue;
-    ++thrown;
-    expected += (100 - shown) / 100.0;
-    outs += g.play.RunnerSafe == "Y" ? 0 : 1;
+    tally.Count(coach, g.play);
   }
   g.OutfieldAssistFactor = 1;
-  ASSERT_GT(thrown, 100);
-  EXPECT_GT(expected, 20);
-  EXPECT_NEAR(outs, expected, 4 * std::sqrt(expected) + 0.05 * expected);
+  tally.ExpectOutsAsShown();
 }
 
 TEST_F(TagUps, AHeldRunnerStaysAndNobodyElseMoves) {
