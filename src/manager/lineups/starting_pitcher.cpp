@@ -2,7 +2,6 @@
 // and recent pitch counts; then, once the opposing starter is known, the saved,
 // daily or built lineup against his hand.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
