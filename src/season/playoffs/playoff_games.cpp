@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "game/posting/playoff_series.h"
+#include "platform/bytes/bytes.h"
 #include "platform/desktop/prompt.h"
 #include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/working_set.h"
 #include "program/program.h"
 #include "season/autoplay/auto_play.h"
 #include "season/playoffs/playoff_bracket.h"
@@ -39,6 +42,23 @@ bool Playable(const PlayoffStateRecord& r, int series) {
 }
 
 void Refuse(Program& p, const std::string& text) { p.Prompt().Message(text, text); }
+
+// The first team of slots 1 and 2 with fewer than ten players on it and available on
+// the game's date, or 0. The computer cannot field such a team either: its game would
+// stop in the first innings for want of a batter. A game on the screen refuses it as
+// "Does Not Have Enough Players!" when it is set up; a game the computer plays is held
+// to the same count.
+int TeamShortOfPlayers(const Program& p) {
+  const WorkingSet& w = *p.working;
+  for (int slot = 1; slot <= 2; ++slot) {
+    const int team = w.SlotTeamNumber[U(slot)];
+    int available = 0;
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (w.PlayerTable[U(slot)][U(k)].PlayerTeamNumber == team && w.PlayerUnavailable[U(slot)][U(k)] == 0) ++available;
+    if (available < 10) return team;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -132,6 +152,12 @@ PlayoffGameCheck PlayoffAutoCommand(Program& p, int series) {
   c.PlayoffReloadBlocked = 1;
   SetUpGame(p, *request);
   c.PlayoffReloadBlocked = 0;
+  if (const int shortTeam = TeamShortOfPlayers(p); shortTeam != 0) {
+    p.session.GameInProgress = "N";
+    p.Prompt().Message(Trim(p.directory->TeamTable[U(shortTeam)].TeamCity) + " Does Not Have Enough Players!",
+                       "Invalid Roster!");
+    return PlayoffGameCheck::TooFewPlayers;
+  }
   if (!PlayStartedQuickGame(p)) {
     p.session.GameInProgress = "N";
     return PlayoffGameCheck::DateRefused;

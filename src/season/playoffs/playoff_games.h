@@ -14,7 +14,7 @@ enum class PlayoffGameCheck {
   NoLength,       // "You have not specifed the number of games per series for this round!"
   OneTeam,        // "Only one team is listed for this game!"
   SeriesPlayed,   // "This series has been played!"
-  TooFewPlayers,  // a team of a shown game has too few players (the set-up told it)
+  TooFewPlayers,  // a team has fewer than ten players available (the person was told)
 };
 
 // The next game of series `series`: games played so far + 1.

@@ -22,6 +22,9 @@
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
 #include "store/league/team_directory.h"
+#include "store/team/team_io.h"
+#include "program/working_set.h"
+#include "records/player/player_record.h"
 #include "records/game/game_result_record.h"
 #include "records/manager_record.h"
 #include "records/playoff_record.h"
@@ -180,6 +183,53 @@ TEST_F(PlayoffBracketPlay, TheSeventhGameAndItsBoxScore) {
   EXPECT_EQ(detail.games[6].rfind(date, 0), 0u) << detail.games[6];
   ASSERT_FALSE(box.lines.empty());
   EXPECT_TRUE(std::filesystem::exists(t.league() / "VPC.txt"));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// "Auto" on a series one of whose teams has nobody available on the game's date (a
+// historical season's players past their last day with the club) refuses the game
+// as "Play" does, rather than starting a game that stops in its first innings and
+// then doing nothing at all; once the players are back the same press plays it.
+TEST_F(PlayoffBracketPlay, AutoRefusesATeamWithTooFewPlayersAvailableAndSaysWhich) {
+  PairFinal(4);
+  SavePlayoffs(p);
+  p.rules->LeagueRules.UseTransactionDates = 1;
+  SaveLeagueRules(p);
+  // Team 7's players with the club from June 1 only (the games fall on January
+  // dates here), or all year.
+  const auto withClubFrom = [this](int month) {
+    p.working->TeamSlot = 1;
+    p.working->CurrentTeam = 7;
+    p.working->SlotTeamNumber[1] = 7;
+    LoadTeam(p);
+    for (int k = 1; k <= test::kFixturePlayersPerTeam; ++k) {
+      PlayerRecord& player = p.working->PlayerTable[1][U(k)];
+      player.AvailableFromMonth = static_cast<decltype(player.AvailableFromMonth)>(month);
+      player.AvailableFromDay = 1;
+      player.AvailableToMonth = 12;
+      player.AvailableToDay = 31;
+    }
+    SaveTeam(p);
+  };
+  ASSERT_EQ(r.PlayoffGameMonth[U(PlayoffGameEntry(15, 1))], 1);
+  withClubFrom(6);
+
+  PlayoffWindowState w;
+  ActivatePlayoffsWindow(p, w);
+  t.prompts().ExpectMessage("Town7 Does Not Have Enough Players!");
+  t.prompts().ExpectMessage("Town7 Does Not Have Enough Players!");
+  EXPECT_FALSE(PlayoffAutoPlay(p, w, 15));
+  EXPECT_EQ(PlayoffAutoCommand(p, 15), PlayoffGameCheck::TooFewPlayers) << "told once for each press";
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(r.SeriesHomeWins[15] + r.SeriesOtherWins[15], 0);
+  LoadGameScores(p);
+  EXPECT_EQ(p.calendar->GameResultCount, 0);
+
+  withClubFrom(1);
+  ASSERT_TRUE(PlayoffAutoPlay(p, w, 15));
+  EXPECT_EQ(r.SeriesHomeWins[15] + r.SeriesOtherWins[15], 1);
+  LoadGameScores(p);
+  EXPECT_EQ(p.calendar->GameResultCount, 1);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
