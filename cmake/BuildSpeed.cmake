@@ -148,6 +148,13 @@ function(bb_share_precompiled_headers)
       set(kind core)
       set(headers ${BB_PCH_STD})
     endif()
+    # The windows are compiled without optimisation as well: optimising them took about
+    # three quarters of their compile time (a batch of windows 22 processor-seconds at
+    # -O1, 5 at -O0), and the tests' running time is spent in the engine, not in laying
+    # out and painting windows.
+    if(kind STREQUAL "qt")
+      target_compile_options(${t} PRIVATE -O0)
+    endif()
     if(test)
       target_compile_options(${t} PRIVATE -O0)
       # Each test runs as a process of its own, thousands of them: a position-
