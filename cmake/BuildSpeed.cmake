@@ -51,6 +51,9 @@ set(BB_PCH_TEST <gtest/gtest.h>)
 set(BB_PCH_QT <QApplication> <QDialog> <QLabel> <QPushButton> <QListWidget> <QVBoxLayout>
   <QHBoxLayout> <QGridLayout> <QCheckBox> <QComboBox> <QGroupBox> <QLineEdit> <QTimer>)
 
+# Libraries of the engine side compiled without optimisation in the build with the tests.
+set(BB_PLAIN_LIBRARIES bb_reports bb_roster bb_page)
+
 # Every target of the given folders (and their sub-folders) that compiles C++.
 function(bb_compiled_targets dir out)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -121,6 +124,7 @@ function(bb_share_precompiled_headers)
   set(owner_test "")
   set(owner_qt "")
   set(owner_qt_test "")
+  set(owner_core_plain "")
   if(TARGET bb_windows)
     set(owner_qt bb_windows)
   endif()
@@ -147,6 +151,18 @@ function(bb_share_precompiled_headers)
     else()
       set(kind core)
       set(headers ${BB_PCH_STD})
+    endif()
+    # The windows, and the libraries whose tests spend their time in the engine and
+    # the store below them, are compiled without optimisation as well: optimising
+    # them took about three quarters of their compile time (a batch of windows 22
+    # processor-seconds at -O1, 5 at -O0). Measured on the whole suite: the build's
+    # processor time fell by about 450 s and the tests' rose by about 90 s. The
+    # league library stays optimised: its editor windows' tests took twice as long.
+    if(kind STREQUAL "qt")
+      target_compile_options(${t} PRIVATE -O0)
+    elseif(t IN_LIST BB_PLAIN_LIBRARIES)
+      set(kind core_plain)
+      target_compile_options(${t} PRIVATE -O0)
     endif()
     if(test)
       target_compile_options(${t} PRIVATE -O0)
