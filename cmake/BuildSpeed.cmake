@@ -155,9 +155,10 @@ function(bb_share_precompiled_headers)
     # The windows, and the libraries whose tests spend their time in the engine and
     # the store below them, are compiled without optimisation as well: optimising
     # them took about three quarters of their compile time (a batch of windows 22
-    # processor-seconds at -O1, 5 at -O0). Measured on the whole suite: the build's
-    # processor time fell by about 450 s and the tests' rose by about 90 s. The
-    # league library stays optimised: its editor windows' tests took twice as long.
+    # processor-seconds at -O1, 5 at -O0). Measured with an empty compiler cache on 2
+    # cores: these four libraries' files took 631 s to compile at -O1 and 223 s at -O0,
+    # while the whole suite's processor time rose by about 90 s. The league library
+    # stays optimised: without it its editor windows' tests took twice as long.
     if(kind STREQUAL "qt")
       target_compile_options(${t} PRIVATE -O0)
     elseif(t IN_LIST BB_PLAIN_LIBRARIES)
