@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QGuiApplication>
 #include <QWindow>
@@ -261,13 +262,16 @@ struct Person {
       settlingFrame = s.frame;
       steadyTurns = 0;
       settlingTurns = 0;
+      settlingSince.start();
       lastTaken = false;
       return;
     }
     // Under load a window can be seen before its layout and the window manager have
     // given it its size (it then reads 1x1): its frame is read again on each turn until
     // it is on the screen and the frame stayed the same over two turns of the event
-    // loop, or the turns run out; only then is it noted and acted on.
+    // loop, or the turns run out; only then is it noted and acted on. Under a window
+    // manager the window is framed and placed after it is shown, and the program fits
+    // it to the screen again once its frame is known: the frame counts only after that.
     if (settling != kNotSettling) {
       const QRect now = w->frameGeometry();
       const bool exposed = w->windowHandle() != nullptr && w->windowHandle()->isExposed();
@@ -276,7 +280,10 @@ struct Person {
       // The walk may have cleared its notes in the meantime.
       Seen* s = settling < seen.size() && seen[settling].widget == w ? &seen[settling] : nullptr;
       if (s != nullptr) s->frame = now;
-      if (steadyTurns < 2 && ++settlingTurns < kSettlingTurns) return;
+      const bool placed = !windowManager || settlingSince.elapsed() >= kPlacedAfterMs;
+      const bool outOfTurns =
+          windowManager ? settlingSince.elapsed() >= kSettlingMs : ++settlingTurns >= kSettlingTurns;
+      if ((steadyTurns < 2 || !placed) && !outOfTurns) return;
       settling = kNotSettling;
       if (QScreen* screen = w->screen(); screen != nullptr && s != nullptr)
         s->insideScreen = screen->availableGeometry().contains(now);
@@ -295,6 +302,12 @@ struct Person {
   bool lastTaken = false;
   static constexpr std::size_t kNotSettling = static_cast<std::size_t>(-1);
   static constexpr int kSettlingTurns = 200;
+  // The program's second fit comes 300 ms after the show; a window manager may take
+  // as long again to frame and place the window.
+  static constexpr int kPlacedAfterMs = 450, kSettlingMs = 4000;
+  const bool windowManager = QGuiApplication::platformName() == "xcb";
+  QElapsedTimer settlingSince;
+  bool Settling() const { return settling != kNotSettling; }
   std::size_t settling = kNotSettling;  // the place in `seen` of the window being laid out
   QRect settlingFrame;
   int steadyTurns = 0, settlingTurns = 0;
@@ -530,14 +543,21 @@ class NewUserWalk : public ::testing::Test {
     ASSERT_FALSE(ActiveLeagueHasNoTeams(p)) << caption;
   }
 
+  // One turn of the event loop and of the person; while the person waits for a window
+  // manager to place a window, the turn waits for the next event (the person's timer
+  // brings one every 15 ms) so the wait is not spent in a few quick turns.
+  void Turn() {
+    QApplication::processEvents(person.windowManager && person.Settling() ? QEventLoop::WaitForMoreEvents
+                                                                          : QEventLoop::AllEvents);
+    person.Act();
+  }
   // Runs the person until no window but the main window (and the game screen while
   // `screenStays`) is up, at most `rounds` turns of the event loop.
   void Settle(int rounds = 400) {
     for (int i = 0; i < rounds; ++i) {
       QWidget* front = Person::Front(main.get());
       if (front == nullptr || (screenStays && GameDisplay(front))) break;
-      QApplication::processEvents();
-      person.Act();
+      Turn();
     }
     QApplication::processEvents();
   }
@@ -786,10 +806,7 @@ class NewUserWalk : public ::testing::Test {
     person.last = nullptr;
     const std::size_t told = prompts->shown.size();
     open();
-    for (int i = 0; i < 400 && (Person::Front(main.get()) != nullptr || walk->walking); ++i) {
-      QApplication::processEvents();
-      person.Act();
-    }
+    for (int i = 0; i < 400 && (Person::Front(main.get()) != nullptr || walk->walking); ++i) Turn();
     person.special = {};
     std::string seen;
     for (const Seen& w : person.seen) seen += "; " + w.what;
