@@ -2,10 +2,13 @@
 # Writes the table of every item of every menu of the program's windows picked once, as
 # the new user's walk picks them under a virtual X screen of 1280x800 with a window
 # manager (`NewUserWalk.*` in `app_gui_tests`): window, menu, item, and the window it
-# opened (its size) or what it did. The menus that come up under the pointer (a right
-# click on the game screen's places, on the saved games' list) are reached by their
-# clicks. The walk's tests fail on an item that leads nowhere and on a window off that
-# screen.
+# opened (its size) or what it did. The menus that come up under the pointer are
+# reached by their clicks: a right click on the game screen's play-by-play lines, its
+# scoreboard, a lineup box, a player's photo and the field (the Quick menu), a click on
+# a fence distance marker (the Misc menu), a right click on the saved games' list and
+# on a roster hub's team. The walk's tests fail on an item that leads nowhere and on a
+# window off that screen. After the table come the items that were greyed, out of
+# reach or quiet, for the reader to check each one's reason.
 #
 #   bash scripts/menu_walk_table.sh OUTPUT.md [build folder, default build-test]
 #
@@ -67,5 +70,13 @@ QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 BB_MENU_WALK_TABLE="$work/main.m
     { window = $0 }
   ' "$work/main.md" "$work/windows.md"
 } >"$out"
+# The rows that did not lead anywhere a person sees, listed again under the table.
+quiet=$(grep -E '^[|] .* [|] (disabled|not reached|acted without|no longer)[^|]* [|]$' "$out" || true)
+{
+  echo
+  echo "## Greyed, out of reach or quiet"
+  echo
+  if [[ -n "$quiet" ]]; then sed 's/^/- /' <<<"$quiet"; else echo "None."; fi
+} >>"$out"
 echo "$out written ($(($(grep -c '^| ' "$out") - 1)) items); the walk returned $status"
 exit "$status"

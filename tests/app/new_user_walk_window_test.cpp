@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QGuiApplication>
 #include <QWindow>
@@ -261,13 +262,16 @@ struct Person {
       settlingFrame = s.frame;
       steadyTurns = 0;
       settlingTurns = 0;
+      settlingSince.start();
       lastTaken = false;
       return;
     }
     // Under load a window can be seen before its layout and the window manager have
     // given it its size (it then reads 1x1): its frame is read again on each turn until
     // it is on the screen and the frame stayed the same over two turns of the event
-    // loop, or the turns run out; only then is it noted and acted on.
+    // loop, or the turns run out; only then is it noted and acted on. Under a window
+    // manager the window is framed and placed after it is shown, and the program fits
+    // it to the screen again once its frame is known: the frame counts only after that.
     if (settling != kNotSettling) {
       const QRect now = w->frameGeometry();
       const bool exposed = w->windowHandle() != nullptr && w->windowHandle()->isExposed();
@@ -276,7 +280,10 @@ struct Person {
       // The walk may have cleared its notes in the meantime.
       Seen* s = settling < seen.size() && seen[settling].widget == w ? &seen[settling] : nullptr;
       if (s != nullptr) s->frame = now;
-      if (steadyTurns < 2 && ++settlingTurns < kSettlingTurns) return;
+      const bool placed = !windowManager || settlingSince.elapsed() >= kPlacedAfterMs;
+      const bool outOfTurns =
+          windowManager ? settlingSince.elapsed() >= kSettlingMs : ++settlingTurns >= kSettlingTurns;
+      if ((steadyTurns < 2 || !placed) && !outOfTurns) return;
       settling = kNotSettling;
       if (QScreen* screen = w->screen(); screen != nullptr && s != nullptr)
         s->insideScreen = screen->availableGeometry().contains(now);
@@ -295,10 +302,191 @@ struct Person {
   bool lastTaken = false;
   static constexpr std::size_t kNotSettling = static_cast<std::size_t>(-1);
   static constexpr int kSettlingTurns = 200;
+  // The program's second fit comes 300 ms after the show; a window manager may take
+  // as long again to frame and place the window.
+  static constexpr int kPlacedAfterMs = 450, kSettlingMs = 4000;
+  const bool windowManager = QGuiApplication::platformName() == "xcb";
+  QElapsedTimer settlingSince;
+  bool Settling() const { return settling != kNotSettling; }
   std::size_t settling = kNotSettling;  // the place in `seen` of the window being laid out
   QRect settlingFrame;
   int steadyTurns = 0, settlingTurns = 0;
 };
+
+// Plays `plays` plays of the game on the screen (all of it when 0) with the "1" key, each
+// play's script run at once.
+int PlayOn(Program& p, GameWindow& window, int plays) {
+  int played = 0, idle = 0;
+  while (p.session.GameOver != "Y" && (plays == 0 || played < plays) && played < 3000 && idle < 500) {
+    if (!window.PlayPending()) {
+      if (window.Model().playCall.PlayList.empty()) {
+        // The activation waits in the lineup entry it opens before the first pitch.
+        if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
+        window.Activate();
+        QApplication::processEvents();
+        ++idle;
+        continue;
+      }
+      idle = 0;
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, "1");
+      QApplication::sendEvent(&window, &press);
+      QApplication::sendEvent(&window, &release);
+      if (!window.PlayPending()) {
+        QApplication::processEvents();
+        continue;
+      }
+    }
+    ++played;
+    window.FinishScript();
+    QApplication::processEvents();
+  }
+  return played;
+}
+
+// The game's screen, or its second screen (shown while the dual monitor option is on):
+// both stay up with the game.
+bool GameDisplay(const QWidget* w) {
+  return w != nullptr && (qobject_cast<const GameWindow*>(w) != nullptr || w->inherits("bb::ZTDualMonitor"));
+}
+
+// The windows of a game played on the screen, as a person who takes them as they
+// come: the scheduled games (the first game that can be played is coached and
+// played), the preferences (confirmed), the saved games (the first resumed), the
+// season installation (the chosen package), the game's own questions and its end.
+struct GameSteps {
+  bool auto2 = false;       // the scheduled games: two games by the computer, then Exit
+  std::string package;      // the season installation's package
+  int autoPlayed = 0;
+  bool handedToScreen = false;
+  const Program* program = nullptr;
+  bool operator()(QWidget& w) {
+    if (program != nullptr && test::SetLineupAtEntry(*program, &w)) return true;
+    if (auto* s = qobject_cast<ScheduledGamesWindow*>(&w)) {
+      for (int k = 0; k < s->TileCount(); ++k) {
+        QFrame* tile = s->Tile(k);
+        if (tile == nullptr || !tile->isVisibleTo(s)) continue;
+        if (auto2) {
+          if (autoPlayed >= 2) break;
+          s->TileAuto(k);
+          for (int i = 0; i < 400000 && s->Running(); ++i) QApplication::processEvents();
+          ++autoPlayed;
+          continue;
+        }
+        QPushButton *coach = nullptr, *play = nullptr;
+        for (QPushButton* b : tile->findChildren<QPushButton*>()) {
+          if (coach == nullptr && (b->text() == "C" || b->text() == "H")) coach = b;
+          if (b->text() == "Play" && b->isVisibleTo(s) && b->isEnabled()) play = b;
+        }
+        if (coach == nullptr || play == nullptr) continue;
+        if (coach->text() == "C") coach->click();
+        handedToScreen = true;
+        play->click();
+        return true;
+      }
+      s->ExitClicked();
+      return true;
+    }
+    if (auto* d = qobject_cast<GamePreferencesDialog*>(&w)) {
+      d->Confirm();
+      return true;
+    }
+    if (auto* r = qobject_cast<ResumeGameWindow*>(&w)) {
+      if (r->List()->count() > 0) r->PickRow(0);
+      else r->ExitCommand();
+      return true;
+    }
+    if (auto* i = qobject_cast<SeasonInstallWindow*>(&w)) {
+      QList<QListWidgetItem*> found = i->ZipFileList()->findItems(QString::fromStdString(package), Qt::MatchStartsWith);
+      if (!found.isEmpty()) {
+        i->ZipFileList()->setCurrentItem(found.front());
+        i->InstallCommand();
+      } else {
+        i->reject();
+      }
+      return true;
+    }
+    if (GameDisplay(&w)) return true;
+    if (auto* over = qobject_cast<GameOverBox*>(&w)) {
+      over->accept();
+      return true;
+    }
+    if (auto* done = qobject_cast<GameDoneWindow*>(&w)) {
+      if (auto* exit = done->findChild<QPushButton*>("Command1")) exit->click();
+      else done->close();
+      return true;
+    }
+    return false;
+  }
+};
+
+// A pixel of the game screen's canvas where a press lands on one of the items `names`
+// (any index) and `wanted` takes it (given the item and the press's height in it, in
+// twips), or none.
+std::optional<QPoint> PlaceOnScreen(GameWindow& s, const std::vector<std::string>& names,
+                                    const std::function<bool(const DisplayItem&, int)>& wanted = {}) {
+  const GameScreenModel& m = s.Model();
+  const QRect canvas = s.Canvas()->rect();
+  for (const std::string& name : names) {
+    for (int index = 0; index <= 30; ++index) {
+      const DisplayItem* item = m.Find(name, index);
+      if (item == nullptr || !m.Shown(*item)) continue;
+      const TwipRect r = m.AbsoluteRect(*item);
+      const QRect pixels(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
+      const QRect inside = pixels.intersected(canvas);
+      // The middle first, then a grid over the item (another item may lie over a part).
+      std::vector<QPoint> tries{inside.center()};
+      for (int y = inside.top() + 2; y < inside.bottom(); y += 4)
+        for (int x = inside.left() + 2; x < inside.right(); x += 8) tries.emplace_back(x, y);
+      for (const QPoint& at : tries) {
+        if (!inside.contains(at)) continue;
+        // The press lands on the item, or on another of the same kind (the field drawn
+        // over the park picture, say) that answers it the same way.
+        const DisplayItem* hit = m.HitTest(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+        if (hit == nullptr) continue;
+        const bool sameKind = hit == item || std::find(names.begin(), names.end(), hit->id.name) != names.end() ||
+                              (name == "ParkImage" && DrawnFieldItem(hit->id.name));
+        if (sameKind && (!wanted || wanted(*hit, PixelsToTwips(at.y()) - m.AbsoluteRect(*hit).top))) return at;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Puts the check item `path` ("Menu > Submenu > Item") of the screen's menu bar on, as
+// a person does who wants what it shows: picked where its mark is off (the screen's
+// items show a mark only while on), left where it is on. False when the bar holds no
+// such item or it cannot be picked.
+bool TurnOn(GameWindow& s, const std::string& path) {
+  QList<QAction*> actions = s.menuBar()->actions();
+  for (std::size_t from = 0;;) {
+    const std::size_t at = path.find(" > ", from);
+    const std::string part = path.substr(from, at == std::string::npos ? std::string::npos : at - from);
+    QAction* found = nullptr;
+    for (QAction* a : actions)
+      if (Plain(a->text()) == part) found = a;
+    if (found == nullptr || !found->isEnabled()) return false;
+    if (at == std::string::npos) {
+      if (!found->isChecked()) found->trigger();
+      QApplication::processEvents();
+      return true;
+    }
+    if (found->menu() == nullptr) return false;
+    emit found->menu()->aboutToShow();
+    actions = found->menu()->actions();
+    from = at + 3;
+  }
+}
+
+// A press of `button` on the screen's canvas at `at`, the pointer moved there first
+// (the screen's menus come up where the pointer is).
+void PressOnScreen(GameWindow& s, QPoint at, Qt::MouseButton button) {
+  QWidget* canvas = s.Canvas();
+  const QPoint global = canvas->mapToGlobal(at);
+  QCursor::setPos(global);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), button, button, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &press);
+}
 
 class NewUserWalk : public ::testing::Test {
  protected:
@@ -355,14 +543,21 @@ class NewUserWalk : public ::testing::Test {
     ASSERT_FALSE(ActiveLeagueHasNoTeams(p)) << caption;
   }
 
+  // One turn of the event loop and of the person; while the person waits for a window
+  // manager to place a window, the turn waits for the next event (the person's timer
+  // brings one every 15 ms) so the wait is not spent in a few quick turns.
+  void Turn() {
+    QApplication::processEvents(person.windowManager && person.Settling() ? QEventLoop::WaitForMoreEvents
+                                                                          : QEventLoop::AllEvents);
+    person.Act();
+  }
   // Runs the person until no window but the main window (and the game screen while
   // `screenStays`) is up, at most `rounds` turns of the event loop.
   void Settle(int rounds = 400) {
     for (int i = 0; i < rounds; ++i) {
       QWidget* front = Person::Front(main.get());
-      if (front == nullptr || (screenStays && qobject_cast<GameWindow*>(front) != nullptr)) break;
-      QApplication::processEvents();
-      person.Act();
+      if (front == nullptr || (screenStays && GameDisplay(front))) break;
+      Turn();
     }
     QApplication::processEvents();
   }
@@ -413,23 +608,31 @@ class NewUserWalk : public ::testing::Test {
                                     const std::function<void()>& beforeEach = {}, const char* ownMenu = nullptr,
                                     const std::function<std::string(const std::string&)>& pick = {}) {
     std::vector<ItemDone> rows;
+    // The items under a greyed submenu, which a person cannot reach now.
+    std::set<std::string> greyed;
     // The items as the bar holds them now (a window may make its menus again after
     // any command, so each item is looked up afresh by its place before it is picked).
-    auto itemsNow = [&window, ownMenu](std::vector<std::string>* disabledMenus) {
+    auto itemsNow = [&window, ownMenu, &greyed](std::vector<std::string>* disabledMenus) {
       std::vector<std::pair<std::string, QAction*>> found;
-      std::function<void(QMenu*, const std::string&)> collect = [&](QMenu* menu, const std::string& path) {
+      greyed.clear();
+      std::function<void(QMenu*, const std::string&, bool)> collect = [&](QMenu* menu, const std::string& path,
+                                                                         bool reachable) {
         emit menu->aboutToShow();
         for (QAction* a : menu->actions()) {
           if (a->isSeparator() || !a->isVisible() || Plain(a->text()).empty()) continue;
           const std::string name = path + " > " + Unmarked(a->text());
-          if (a->menu() != nullptr) collect(a->menu(), name);
-          else found.emplace_back(name, a);
+          if (a->menu() != nullptr) {
+            collect(a->menu(), name, reachable && a->isEnabled());
+            continue;
+          }
+          found.emplace_back(name, a);
+          if (!reachable) greyed.insert(name);
         }
       };
       if (ownMenu != nullptr) {
         if (auto* menu = window.findChild<QMenu*>(ownMenu)) {
           const std::string title = Plain(menu->title());
-          collect(menu, title.empty() ? ownMenu : title);
+          collect(menu, title.empty() ? ownMenu : title, true);
         }
         return found;
       }
@@ -442,7 +645,7 @@ class NewUserWalk : public ::testing::Test {
           if (disabledMenus != nullptr) disabledMenus->push_back(name);
           continue;
         }
-        if (top->menu() != nullptr) collect(top->menu(), name);
+        if (top->menu() != nullptr) collect(top->menu(), name, true);
         else found.emplace_back(name, top);
       }
       return found;
@@ -465,10 +668,14 @@ class NewUserWalk : public ::testing::Test {
         rows.push_back({name, "disabled"});
         continue;
       }
+      if (greyed.count(name) > 0) {
+        rows.push_back({name, "disabled (its submenu is greyed)"});
+        continue;
+      }
       const bool gameWasOver = p.session.GameOver == "Y";
       const std::size_t told = prompts->shown.size();
       const int beeps = prompts->Beeps();
-      const bool checkable = action->isCheckable(), wasChecked = action->isChecked();
+      const bool wasChecked = action->isChecked();
       const int inning = p.game->Inning, outs = p.game->Outs;
       const std::uint64_t drawn = drawings ? drawings() : 0;
       auto captions = [&itemsNow] {
@@ -477,6 +684,10 @@ class NewUserWalk : public ::testing::Test {
         return all;
       };
       const std::vector<std::string> captionsBefore = captions();
+      // A window up before the item (the game's second screen, say) is not its doing.
+      std::set<const QWidget*> upBefore;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) upBefore.insert(top);
       person.seen.clear();
       person.stuck.clear();
       person.last = nullptr;
@@ -493,8 +704,8 @@ class NewUserWalk : public ::testing::Test {
       Settle(200);
       std::string did;
       for (const Seen& seen : person.seen)
-        if (seen.widget != &window && seen.what.find("GameWindow") == std::string::npos &&
-            seen.what.find("RosterWindow") == std::string::npos)
+        if (seen.widget != &window && upBefore.count(seen.widget.data()) == 0 &&
+            seen.what.find("GameWindow") == std::string::npos && seen.what.find("RosterWindow") == std::string::npos)
           did += (did.empty() ? "" : "; ") + seen.what + " " + std::to_string(seen.frame.width()) + "x" +
                  std::to_string(seen.frame.height());
       for (std::size_t k = told; k < prompts->shown.size(); ++k) {
@@ -507,7 +718,8 @@ class NewUserWalk : public ::testing::Test {
       bool checkedNow = wasChecked;
       for (const auto& [now, a] : itemsNow(nullptr))
         if (now == name) checkedNow = a->isChecked();
-      if (checkable && checkedNow != wasChecked)
+      // A mark that comes or goes (some menus make an item checkable only while on).
+      if (checkedNow != wasChecked)
         did += std::string(did.empty() ? "" : "; ") + "check mark " + (checkedNow ? "on" : "off");
       if (!gameWasOver && (p.game->Inning != inning || p.game->Outs != outs || p.session.GameOver == "Y"))
         did += (did.empty() ? "" : "; ") + std::string("play goes on to inning ") + std::to_string(p.game->Inning) +
@@ -594,10 +806,7 @@ class NewUserWalk : public ::testing::Test {
     person.last = nullptr;
     const std::size_t told = prompts->shown.size();
     open();
-    for (int i = 0; i < 400 && (Person::Front(main.get()) != nullptr || walk->walking); ++i) {
-      QApplication::processEvents();
-      person.Act();
-    }
+    for (int i = 0; i < 400 && (Person::Front(main.get()) != nullptr || walk->walking); ++i) Turn();
     person.special = {};
     std::string seen;
     for (const Seen& w : person.seen) seen += "; " + w.what;
@@ -661,8 +870,112 @@ class NewUserWalk : public ::testing::Test {
     for (const ItemDone& r : rows) table << "| " << r.name << " | " << r.did << " |\n";
   }
 
+  // The first team the league in use holds, 0 when none.
+  int FirstTeam() const {
+    for (int t = 1; t <= 80; ++t)
+      if (p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1) return t;
+    return 0;
+  }
+  // The roster window of `team`, opened as Organize > Rosters opens it with that team chosen.
+  void OpenRoster(int team) {
+    p.working->TeamSlot = 1;
+    p.working->CurrentTeam = team;
+    p.working->SlotTeamNumber[1] = team;
+    main->Targets().Open(MenuTarget::Rosters, p, main.get(), MenuCommand::Rosters);
+  }
+  // A scheduled game brought to the screen as a person plays it (both teams coached,
+  // the game's own windows taken as they come) and its first `plays` plays played; the
+  // screen stays up. Null when it did not come up.
+  GameWindow* GameOnScreen(int plays) {
+    gameSteps.program = &p;
+    person.special = [this](QWidget& w) { return gameSteps(w); };
+    person.way = Way::Escape;
+    screenStays = true;
+    Run(MenuCommand::ScheduledGame);
+    GameWindow* screen = Screen();
+    if (screen == nullptr) return nullptr;
+    for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
+      if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
+      screen->Activate();
+      Settle(50);
+    }
+    if (plays > 0) EXPECT_GT(PlayOn(p, *screen, plays), 0);
+    return screen;
+  }
+  // The game screen closed (the game kept to be resumed) and what it leaves let go.
+  void LeaveScreen() {
+    if (GameWindow* screen = Screen()) {
+      prompts->yes = true;
+      screen->close();
+      prompts->yes = false;
+    }
+    screenStays = false;
+    Settle();
+  }
+  // Every item of the game screen's menu bar (or of its menu `ownMenu`) picked once
+  // between plays, as a person picks them (not while a play is being shown), the zoom
+  // items and those `atTheEnd` names last; `pick` reaches each item when given.
+  std::vector<ItemDone> WalkScreen(const std::function<bool(const std::string&)>& atTheEnd, const char* ownMenu = nullptr,
+                                   const std::function<std::string(const std::string&)>& pick = {}) {
+    GameWindow* screen = Screen();
+    if (screen == nullptr) {
+      ADD_FAILURE() << "the game screen is gone";
+      return {};
+    }
+    return WalkMenuBar(
+        *screen, [&atTheEnd](const std::string& name) { return name.rfind("Quick > Zoom >", 0) == 0 || atTheEnd(name); },
+        [this] { return Screen() != nullptr ? Screen()->Model().Version() : 0; },
+        [this] {
+          if (GameWindow* s = Screen(); s != nullptr && s->PlayPending()) s->FinishScript();
+          QApplication::processEvents();
+        },
+        ownMenu, pick);
+  }
+  // A place of the game screen a person clicks to bring up one of its menus.
+  struct ScreenPlace {
+    const char* menu;   // the menu's object name
+    const char* where;  // what a person clicks
+    std::vector<std::string> items;  // the screen's items there (any index)
+    Qt::MouseButton button;
+    std::function<bool(const DisplayItem&, int)> wanted;  // the part of the item, when not all of it
+    std::set<std::string> later;  // picked last: they take the clicked place away or end the game
+    // The menu bar's check items that put the place on the screen, each turned on where
+    // it is off before the place is clicked while the place is not there.
+    std::vector<std::string> turnOn;
+  };
+  // The place on the screen now, the bar's items turned on first where it is not.
+  std::optional<QPoint> Reach(const ScreenPlace& place) {
+    GameWindow* s = Screen();
+    if (s == nullptr) return std::nullopt;
+    std::optional<QPoint> at = PlaceOnScreen(*s, place.items, place.wanted);
+    for (const std::string& item : place.turnOn) {
+      if (at) break;
+      EXPECT_TRUE(TurnOn(*s, item)) << item << " could not be turned on";
+      at = PlaceOnScreen(*s, place.items, place.wanted);
+    }
+    return at;
+  }
+  // Every item of the menu that comes up at `place`, each reached as a person reaches
+  // it: the pointer moved to the place, a press there, the item picked from the menu
+  // that came up (submenus opened with the right arrow).
+  std::vector<ItemDone> WalkScreenPlace(const ScreenPlace& place) {
+    if (!Reach(place)) {
+      ADD_FAILURE() << place.where << " is not on the screen";
+      return {};
+    }
+    const std::string menu = place.menu;
+    return WalkScreen([&place](const std::string& name) { return place.later.count(name) > 0; }, place.menu,
+                      [this, &place, menu](const std::string& name) -> std::string {
+                        const std::optional<QPoint> at = Reach(place);
+                        if (!at) return std::string(place.where) + " is not on the screen";
+                        PressOnScreen(*Screen(), *at, place.button);
+                        return PickFromMenuUp(menu, name);
+                      });
+  }
+
   test::TempDir dir;
   Program p;
+  GameSteps gameSteps;
   WalkPrompter* prompts = nullptr;
   std::unique_ptr<MainWindow> main;
   Person person;
@@ -694,9 +1007,7 @@ TEST_F(NewUserWalk, EveryWayOutOfAWindowPutsBackWhatItsOpeningSet) {
 }
 
 TEST_F(NewUserWalk, TheRosterCalendarStandsInTheSeasonsOwnYear) {
-  int team = 0;
-  for (int t = 1; t <= 80 && team == 0; ++t)
-    if (p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1) team = t;
+  const int team = FirstTeam();
   ASSERT_GT(team, 0);
   ASSERT_EQ(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamSeasonYear, 1884);
   QDate shown;
@@ -704,126 +1015,19 @@ TEST_F(NewUserWalk, TheRosterCalendarStandsInTheSeasonsOwnYear) {
     if (auto* calendar = w.findChild<QCalendarWidget*>("MonthView")) shown = calendar->selectedDate();
     return false;
   };
-  p.working->TeamSlot = 1;
-  p.working->CurrentTeam = team;
-  p.working->SlotTeamNumber[1] = team;
-  main->Targets().Open(MenuTarget::Rosters, p, main.get(), MenuCommand::Rosters);
-  for (int i = 0; i < 60 && Person::Front(main.get()) != nullptr; ++i) {
-    QApplication::processEvents();
-    person.Act();
-  }
+  OpenRoster(team);
+  Settle(60);
   ASSERT_TRUE(shown.isValid());
   EXPECT_EQ(shown.year(), 1884);
 }
 
-
-// Plays `plays` plays of the game on the screen (all of it when 0) with the "1" key, each
-// play's script run at once.
-int PlayOn(Program& p, GameWindow& window, int plays) {
-  int played = 0, idle = 0;
-  while (p.session.GameOver != "Y" && (plays == 0 || played < plays) && played < 3000 && idle < 500) {
-    if (!window.PlayPending()) {
-      if (window.Model().playCall.PlayList.empty()) {
-        // The activation waits in the lineup entry it opens before the first pitch.
-        if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
-        window.Activate();
-        QApplication::processEvents();
-        ++idle;
-        continue;
-      }
-      idle = 0;
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, "1");
-      QApplication::sendEvent(&window, &press);
-      QApplication::sendEvent(&window, &release);
-      if (!window.PlayPending()) {
-        QApplication::processEvents();
-        continue;
-      }
-    }
-    ++played;
-    window.FinishScript();
-    QApplication::processEvents();
-  }
-  return played;
-}
-
-// The windows of a game played on the screen, as a person who takes them as they
-// come: the scheduled games (the first game that can be played is coached and
-// played), the preferences (confirmed), the saved games (the first resumed), the
-// season installation (the chosen package), the game's own questions and its end.
-struct GameSteps {
-  bool auto2 = false;       // the scheduled games: two games by the computer, then Exit
-  std::string package;      // the season installation's package
-  int autoPlayed = 0;
-  bool handedToScreen = false;
-  const Program* program = nullptr;
-  bool operator()(QWidget& w) {
-    if (program != nullptr && test::SetLineupAtEntry(*program, &w)) return true;
-    if (auto* s = qobject_cast<ScheduledGamesWindow*>(&w)) {
-      for (int k = 0; k < s->TileCount(); ++k) {
-        QFrame* tile = s->Tile(k);
-        if (tile == nullptr || !tile->isVisibleTo(s)) continue;
-        if (auto2) {
-          if (autoPlayed >= 2) break;
-          s->TileAuto(k);
-          for (int i = 0; i < 400000 && s->Running(); ++i) QApplication::processEvents();
-          ++autoPlayed;
-          continue;
-        }
-        QPushButton *coach = nullptr, *play = nullptr;
-        for (QPushButton* b : tile->findChildren<QPushButton*>()) {
-          if (coach == nullptr && (b->text() == "C" || b->text() == "H")) coach = b;
-          if (b->text() == "Play" && b->isVisibleTo(s) && b->isEnabled()) play = b;
-        }
-        if (coach == nullptr || play == nullptr) continue;
-        if (coach->text() == "C") coach->click();
-        handedToScreen = true;
-        play->click();
-        return true;
-      }
-      s->ExitClicked();
-      return true;
-    }
-    if (auto* d = qobject_cast<GamePreferencesDialog*>(&w)) {
-      d->Confirm();
-      return true;
-    }
-    if (auto* r = qobject_cast<ResumeGameWindow*>(&w)) {
-      if (r->List()->count() > 0) r->PickRow(0);
-      else r->ExitCommand();
-      return true;
-    }
-    if (auto* i = qobject_cast<SeasonInstallWindow*>(&w)) {
-      QList<QListWidgetItem*> found = i->ZipFileList()->findItems(QString::fromStdString(package), Qt::MatchStartsWith);
-      if (!found.isEmpty()) {
-        i->ZipFileList()->setCurrentItem(found.front());
-        i->InstallCommand();
-      } else {
-        i->reject();
-      }
-      return true;
-    }
-    if (qobject_cast<GameWindow*>(&w) != nullptr) return true;
-    if (auto* over = qobject_cast<GameOverBox*>(&w)) {
-      over->accept();
-      return true;
-    }
-    if (auto* done = qobject_cast<GameDoneWindow*>(&w)) {
-      if (auto* exit = done->findChild<QPushButton*>("Command1")) exit->click();
-      else done->close();
-      return true;
-    }
-    return false;
-  }
-};
 
 // The session that once ended the program unseen: two games played, one left in its
 // middle and resumed to its end, a second season installed, a new game on the screen,
 // each of the screen's menus opened and closed with Escape, then its box score and the
 // standings asked for before the first pitch. Run it many times with --gtest_repeat.
 TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
-  GameSteps steps;
+  GameSteps& steps = gameSteps;
   steps.program = &p;
   person.special = [&steps](QWidget& w) { return steps(w); };
   person.way = Way::Escape;
@@ -867,15 +1071,8 @@ TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
             "ZT1890PlayersLeague");
   // A new game on the screen, and before its first pitch every menu of the screen
   // opened and closed with Escape, then its box score and the standings.
-  screenStays = true;
-  Run(MenuCommand::ScheduledGame);
-  screen = Screen();
+  screen = GameOnScreen(0);
   ASSERT_NE(screen, nullptr);
-  for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
-    if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
-    screen->Activate();
-    Settle(50);
-  }
   // The main window brought to the front (a window over it closed, a click on it)
   // hands the activation on to the game's screen while the game is on.
   main->activateWindow();
@@ -918,11 +1115,7 @@ TEST_F(NewUserWalk, TheSessionThatOnceEndedTheProgramRunsClean) {
   // The game stands where it stood, and goes on.
   EXPECT_EQ(p.game->Inning, inning);
   EXPECT_GT(PlayOn(p, *screen, 5), 0);
-  prompts->yes = true;
-  screen->close();
-  prompts->yes = false;
-  screenStays = false;
-  Settle();
+  LeaveScreen();
   main->Activate();
   EXPECT_TRUE(GameMenusEnabled());
 }
@@ -980,131 +1173,32 @@ TEST_F(NewUserWalk, EveryEnabledMenuItemLeadsSomewhereAndItsWindowsCanBeLeft) {
 }
 
 // Every item of the game screen's menus picked once during a game (the zoom items
-// last, as they play the game on to its end): each leads to a window, says something,
-// moves a check mark or plays on, and the screen stays with the game on it.
+// last, as they play the game on to its end, and the switch to the 3/4 screen before
+// them, as the full screen's lineup choice is greyed on the 3/4 screen): each leads to
+// a window, says something, moves a check mark or plays on, and the screen stays with
+// the game on it.
 TEST_F(NewUserWalk, EveryItemOfTheGameScreensMenusLeadsSomewhere) {
-  GameSteps steps;
-  steps.program = &p;
-  person.special = [&steps](QWidget& w) { return steps(w); };
-  person.way = Way::Escape;
-  screenStays = true;
-  Run(MenuCommand::ScheduledGame);
-  GameWindow* screen = Screen();
-  ASSERT_NE(screen, nullptr);
-  for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
-    if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
-    screen->Activate();
-    Settle(50);
-  }
-  EXPECT_GT(PlayOn(p, *screen, 3), 0);
-  const std::vector<ItemDone> rows = WalkMenuBar(
-      *screen, [](const std::string& name) { return name.rfind("Quick > Zoom >", 0) == 0; },
-      [this] { return Screen() != nullptr ? Screen()->Model().Version() : 0; },
-      // A person picks an item between plays, not while a play is being shown.
-      [this] {
-        if (GameWindow* s = Screen(); s != nullptr && s->PlayPending()) s->FinishScript();
-        QApplication::processEvents();
-      });
+  ASSERT_NE(GameOnScreen(3), nullptr);
+  const std::vector<ItemDone> rows =
+      WalkScreen([](const std::string& name) { return name == "Quick > Switch to 3/4 Screen"; });
   int led = 0;
   for (const ItemDone& r : rows) led += Led(r);
   EXPECT_GT(led, 40);
+  // The full screen's lineup choices were picked while they could be.
+  for (const ItemDone& r : rows)
+    if (r.name.rfind("Quick > Team Lineup - Full Screen >", 0) == 0) EXPECT_TRUE(Led(r)) << r.name << ": " << r.did;
   WriteRows(rows, "Game screen (a scheduled game, both teams coached, after three plays)");
-  if (Screen() != nullptr) {
-    prompts->yes = true;
-    Screen()->close();
-    prompts->yes = false;
-  }
-  screenStays = false;
-  Settle();
-}
-
-// A pixel of the game screen's canvas where a press lands on one of the items `names`
-// (any index) and `wanted` takes it (given the item and the press's height in it, in
-// twips), or none.
-std::optional<QPoint> PlaceOnScreen(GameWindow& s, const std::vector<std::string>& names,
-                                    const std::function<bool(const DisplayItem&, int)>& wanted = {}) {
-  const GameScreenModel& m = s.Model();
-  const QRect canvas = s.Canvas()->rect();
-  for (const std::string& name : names) {
-    for (int index = 0; index <= 30; ++index) {
-      const DisplayItem* item = m.Find(name, index);
-      if (item == nullptr || !m.Shown(*item)) continue;
-      const TwipRect r = m.AbsoluteRect(*item);
-      const QRect pixels(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
-      const QRect inside = pixels.intersected(canvas);
-      // The middle first, then a grid over the item (another item may lie over a part).
-      std::vector<QPoint> tries{inside.center()};
-      for (int y = inside.top() + 2; y < inside.bottom(); y += 4)
-        for (int x = inside.left() + 2; x < inside.right(); x += 8) tries.emplace_back(x, y);
-      for (const QPoint& at : tries) {
-        if (!inside.contains(at)) continue;
-        // The press lands on the item, or on another of the same kind (the field drawn
-        // over the park picture, say) that answers it the same way.
-        const DisplayItem* hit = m.HitTest(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
-        if (hit == nullptr) continue;
-        const bool sameKind = hit == item || std::find(names.begin(), names.end(), hit->id.name) != names.end() ||
-                              (name == "ParkImage" && DrawnFieldItem(hit->id.name));
-        if (sameKind && (!wanted || wanted(*hit, PixelsToTwips(at.y()) - m.AbsoluteRect(*hit).top))) return at;
-      }
-    }
-  }
-  return std::nullopt;
-}
-
-// Picks the item `path` ("Menu > Submenu > Item") of the screen's menu bar.
-void TurnOn(GameWindow& s, const std::string& path) {
-  QList<QAction*> actions = s.menuBar()->actions();
-  for (std::size_t from = 0;;) {
-    const std::size_t at = path.find(" > ", from);
-    const std::string part = path.substr(from, at == std::string::npos ? std::string::npos : at - from);
-    QAction* found = nullptr;
-    for (QAction* a : actions) {
-      QString caption = a->text();
-      if (caption.remove('&').trimmed().toStdString() == part) found = a;
-    }
-    if (found == nullptr) return;
-    if (at == std::string::npos) {
-      found->trigger();
-      QApplication::processEvents();
-      return;
-    }
-    if (found->menu() == nullptr) return;
-    emit found->menu()->aboutToShow();
-    actions = found->menu()->actions();
-    from = at + 3;
-  }
-}
-
-// A press of `button` on the screen's canvas at `at`, the pointer moved there first
-// (the screen's menus come up where the pointer is).
-void PressOnScreen(GameWindow& s, QPoint at, Qt::MouseButton button) {
-  QWidget* canvas = s.Canvas();
-  const QPoint global = canvas->mapToGlobal(at);
-  QCursor::setPos(global);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), button, button, Qt::NoModifier);
-  QApplication::sendEvent(canvas, &press);
+  LeaveScreen();
 }
 
 // Every item of the menus that come up under the pointer on the game screen, each
 // reached as a person reaches it: a right click on the play-by-play lines, the
-// scoreboard or a line of a team's lineup box, then the item picked from the menu that
-// came up. Each item leads to a window, says something, moves a check mark, plays
-// on or changes what the screen shows; none is out of reach of its click.
+// scoreboard, a line of a team's lineup box, a player's photo or the field, a click
+// on a fence distance marker, then the item picked from the menu that came up. Each
+// item leads to a window, says something, moves a check mark, plays on or changes
+// what the screen shows; none is out of reach of its click.
 TEST_F(NewUserWalk, EveryItemOfTheGameScreensRightClickMenusLeadsSomewhere) {
-  GameSteps steps;
-  steps.program = &p;
-  person.special = [&steps](QWidget& w) { return steps(w); };
-  person.way = Way::Escape;
-  screenStays = true;
-  Run(MenuCommand::ScheduledGame);
-  GameWindow* screen = Screen();
-  ASSERT_NE(screen, nullptr);
-  for (int i = 0; i < 50 && screen->Model().playCall.PlayList.empty(); ++i) {
-    if (p.session.GameUnderway != "Y") test::SetLineupWhenEntryOpens(p);
-    screen->Activate();
-    Settle(50);
-  }
-  EXPECT_GT(PlayOn(p, *screen, 3), 0);
+  ASSERT_NE(GameOnScreen(3), nullptr);
   // A line of the visitors' box (under its heading row) while it shows their lineup.
   auto lineupLine = [this](const DisplayItem& box, int y) {
     if (box.id.index != 1 || Screen() == nullptr || Screen()->Model().refresh.BoxKind[1] != "LINEUP") return false;
@@ -1115,72 +1209,47 @@ TEST_F(NewUserWalk, EveryItemOfTheGameScreensRightClickMenusLeadsSomewhere) {
     }
     return false;
   };
-  struct Place {
-    const char* menu;   // the menu's object name
-    const char* where;  // what a person clicks
-    std::vector<std::string> items;
-    Qt::MouseButton button;
-    std::function<bool(const DisplayItem&, int)> wanted;
-    std::set<std::string> later;  // picked last: they take the clicked place away or end the game
-    std::string turnOn;           // the menu bar's item that puts the place on the screen when it is not
-  };
-  const Place places[] = {
+  const std::string photos = "Display > Player Photos > ";
+  const ScreenPlace places[] = {
       {"OptionsMenu", "the play-by-play lines", {"PBPLabel", "PbpPicture"}, Qt::RightButton, {}, {}, {}},
       {"ScoreboardSubMenu", "the scoreboard", {"ScoreGrid"}, Qt::RightButton, {}, {"Scoreboard > None"}, {}},
       // The name-only view makes the box one the right button does not open the menu on.
       {"LineupDisplayMenu", "a line of the visitors' lineup box", {"TeamBox"}, Qt::RightButton, lineupLine,
-       {"Lineup Display > Name Only (Full Screen)"},
-       {}},
+       {"Lineup Display > Name Only (Full Screen)"}, {}},
+      // The markers stand on the field once they are turned on.
+      {"MiscSubMenu", "a fence distance marker", {"WallMarkerLabel"}, Qt::LeftButton, {},
+       {"Misc > Fence Distance Markers"}, {"Display > Misc > Fence Distance Markers"}},
+      // The shipped league has no photos: the generic one stands in for the batter's and
+      // the pitcher's once a person asks for it.
+      {"PlayerPhotosSubMenu",
+       "the batter's or the pitcher's photo",
+       {"ExtraBatterImage", "ExtraPitcherImage", "BatterImage", "BaseRunnerImage"},
+       Qt::RightButton,
+       {},
+       {"Player Photos > Main Batter Photo", "Player Photos > Main Pitcher Photo",
+        "Player Photos > Display Generic Photo If Photo Not Available"},
+       {photos + "Display Generic Photo If Photo Not Available", photos + "Main Batter Photo",
+        photos + "Main Pitcher Photo"}},
+      // Last: its zoom items play the game to its end. The lineup choice of the full
+      // screen is greyed on the 3/4 screen, so the switch comes after it.
+      {"QuickMenu", "the field", {"ParkImage"}, Qt::RightButton, {}, {"Quick > Switch to 3/4 Screen"}, {}},
   };
-  for (const Place& place : places) {
+  for (const ScreenPlace& place : places) {
     SCOPED_TRACE(place.where);
-    GameWindow* now = Screen();
-    ASSERT_NE(now, nullptr);
-    if (!place.turnOn.empty() && !PlaceOnScreen(*now, place.items, place.wanted)) TurnOn(*now, place.turnOn);
-    if (!PlaceOnScreen(*now, place.items, place.wanted)) {
-      ADD_FAILURE() << place.where << " is not on the screen";
-      continue;
-    }
-    const std::string menu = place.menu;
-    const std::vector<ItemDone> rows = WalkMenuBar(
-        *now,
-        [&place](const std::string& name) {
-          return name.rfind("Quick > Zoom >", 0) == 0 || place.later.count(name) > 0;
-        },
-        [this] { return Screen() != nullptr ? Screen()->Model().Version() : 0; },
-        [this] {
-          if (GameWindow* s = Screen(); s != nullptr && s->PlayPending()) s->FinishScript();
-          QApplication::processEvents();
-        },
-        place.menu,
-        [this, &place, menu](const std::string& name) -> std::string {
-          GameWindow* s = Screen();
-          if (s == nullptr) return "the game screen is gone";
-          std::optional<QPoint> at = PlaceOnScreen(*s, place.items, place.wanted);
-          if (!at && !place.turnOn.empty()) {
-            // A person first turns the place back on from the menu bar.
-            TurnOn(*s, place.turnOn);
-            at = PlaceOnScreen(*s, place.items, place.wanted);
-          }
-          if (!at) return std::string(place.where) + " is not on the screen";
-          PressOnScreen(*s, *at, place.button);
-          return PickFromMenuUp(menu, name);
-        });
+    ASSERT_NE(Screen(), nullptr);
+    const std::vector<ItemDone> rows = WalkScreenPlace(place);
     EXPECT_FALSE(rows.empty());
     for (const ItemDone& r : rows) EXPECT_TRUE(Led(r) || r.did.rfind("disabled", 0) == 0) << r.name << ": " << r.did;
+    for (const std::string& name : place.later)
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&name](const ItemDone& r) { return r.name == name && Led(r); }))
+          << name << " was not picked";
     EXPECT_TRUE(person.stuck.empty()) << person.stuck.front();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     WriteRows(rows, std::string("Game screen, ") + (place.button == Qt::RightButton ? "a right click on " : "a click on ") +
                         place.where + " (a scheduled game, both teams coached)");
     if (Screen() == nullptr) break;
   }
-  if (Screen() != nullptr) {
-    prompts->yes = true;
-    Screen()->close();
-    prompts->yes = false;
-  }
-  screenStays = false;
-  Settle();
+  LeaveScreen();
   EXPECT_TRUE(VisibleWindows().empty()) << VisibleWindows().front();
 }
 
@@ -1188,21 +1257,9 @@ TEST_F(NewUserWalk, EveryItemOfTheGameScreensRightClickMenusLeadsSomewhere) {
 // whether to delete it (No keeps it, Yes deletes it); under the last game, where there
 // is none, it beeps.
 TEST_F(NewUserWalk, EveryRightClickOnTheSavedGamesListLeadsSomewhere) {
-  GameSteps steps;
-  steps.program = &p;
-  person.special = [&steps](QWidget& w) { return steps(w); };
-  person.way = Way::Escape;
   // A game played for a few plays and left on the screen is kept to be resumed.
-  screenStays = true;
-  Run(MenuCommand::ScheduledGame);
-  GameWindow* screen = Screen();
-  ASSERT_NE(screen, nullptr);
-  EXPECT_GT(PlayOn(p, *screen, 3), 0);
-  prompts->yes = true;
-  screen->close();
-  prompts->yes = false;
-  screenStays = false;
-  Settle();
+  ASSERT_NE(GameOnScreen(3), nullptr);
+  LeaveScreen();
   main->Activate();
   const std::vector<std::string> saved = SavedGameFiles(p);
   ASSERT_FALSE(saved.empty()) << "the game left on the screen was not kept";
@@ -1284,9 +1341,7 @@ TEST_F(NewUserWalk, EveryRightClickOnTheSavedGamesListLeadsSomewhere) {
 // Every item of the roster window's menus picked once: each leads to a window, says
 // something or acts, and the window stays up until its own way out.
 TEST_F(NewUserWalk, EveryItemOfTheRosterWindowsMenusLeadsSomewhere) {
-  int team = 0;
-  for (int t = 1; t <= 80 && team == 0; ++t)
-    if (p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1) team = t;
+  const int team = FirstTeam();
   ASSERT_GT(team, 0);
   std::vector<ItemDone> rows;
   bool walking = false, walked = false;
@@ -1308,14 +1363,8 @@ TEST_F(NewUserWalk, EveryItemOfTheRosterWindowsMenusLeadsSomewhere) {
     });
     return true;
   };
-  p.working->TeamSlot = 1;
-  p.working->CurrentTeam = team;
-  p.working->SlotTeamNumber[1] = team;
-  main->Targets().Open(MenuTarget::Rosters, p, main.get(), MenuCommand::Rosters);
-  for (int i = 0; i < 60 && Person::Front(main.get()) != nullptr; ++i) {
-    QApplication::processEvents();
-    person.Act();
-  }
+  OpenRoster(team);
+  Settle(60);
   ASSERT_TRUE(walked);
   EXPECT_FALSE(walking);
   int led = 0;
@@ -1419,9 +1468,7 @@ TEST_F(NewUserWalk, EveryItemOfARosterHubTeamsMenuLeadsSomewhere) {
 // Every item of the Tools menus of the roster window's statistics editors (its Edit >
 // Edit items, the real statistics chosen), picked once in each editor.
 TEST_F(NewUserWalk, EveryItemOfTheStatisticsEditorsMenusLeadsSomewhere) {
-  int team = 0;
-  for (int t = 1; t <= 80 && team == 0; ++t)
-    if (p.directory->TeamTable[static_cast<std::size_t>(t)].TeamInUse == 1) team = t;
+  const int team = FirstTeam();
   ASSERT_GT(team, 0);
   struct Editor {
     const char* item;    // the roster window's Edit > Edit item (its object name)
@@ -1460,12 +1507,7 @@ TEST_F(NewUserWalk, EveryItemOfTheStatisticsEditorsMenusLeadsSomewhere) {
       }
       return false;
     };
-    p.working->TeamSlot = 1;
-    p.working->CurrentTeam = team;
-    p.working->SlotTeamNumber[1] = team;
-    const std::vector<ItemDone> rows = OpenAndWalk(
-        [this] { main->Targets().Open(MenuTarget::Rosters, p, main.get(), MenuCommand::Rosters); }, e.window, nullptr,
-        {}, onTheWay);
+    const std::vector<ItemDone> rows = OpenAndWalk([this, team] { OpenRoster(team); }, e.window, nullptr, {}, onTheWay);
     EXPECT_TRUE(asked);
     EXPECT_FALSE(rows.empty());
     for (const ItemDone& r : rows) EXPECT_TRUE(Led(r) || r.did.rfind("disabled", 0) == 0) << r.name << ": " << r.did;

@@ -10,6 +10,7 @@
 #include "game/game_preferences.h"
 #include "game/picture_files.h"
 #include "game/screen/panel_tools.h"
+#include "game/screen/park_layout_in_use.h"
 #include "game/screen/screen_panels.h"
 #include "game/screen/screen_tools.h"
 
@@ -276,6 +277,12 @@ void OnDeck(Program& p, GameScreenModel& m, int bs, int place, int boxSide) {
 
 }  // namespace
 
+void PlaceMainPhoto(Program& p, GameScreenModel& m, DisplayItem& photo, int side, bool batter) {
+  // The park's photo step is the one its layout gives the field's photos as well.
+  const int step = ParkLayoutOf(p, p.game->screenField.ParkLayoutIndex).MainPhotoSize;
+  photo.rect = MainPhotoRect(m, screen::Prefs(p), side, batter, step);
+}
+
 void DisplayBatterPanel(Program& p, GameScreenModel& m) {
   GameState& g = *p.game;
   if (g.QuickPlayMode == 1 || screen::Zoomed(p)) return;
@@ -289,7 +296,9 @@ void DisplayBatterPanel(Program& p, GameScreenModel& m) {
   TitleLine(p, m, bs, place, batter);
   PinchHittingLine(p, m, bs, place, batter);
 
-  ApplyPhoto(m.Item("ExtraBatterImage", 0, ItemKind::Picture), FindMainBatterPhoto(p));
+  DisplayItem& mainPhoto = m.Item("ExtraBatterImage", 0, ItemKind::Picture);
+  ApplyPhoto(mainPhoto, FindMainBatterPhoto(p));
+  PlaceMainPhoto(p, m, mainPhoto, bs, true);
   const ManagerRecord& manager = screen::ManagerRecordOf(p, bs);
   const std::string font = Trim(manager.TeamFontName);
   for (int k = 1; k <= 2; ++k) {

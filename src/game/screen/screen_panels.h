@@ -35,6 +35,9 @@ void DisplayOutcomeAnalysis(Program& p, GameScreenModel& m);
 void DisplayTeamBox(Program& p, GameScreenModel& m, int side);
 // The inset photo of one side's stat box, and the box's grid fitted beside it.
 void DisplayStatBoxPhoto(Program& p, GameScreenModel& m, int side);
+// The main batter's (`batter`) or pitcher's photo of `side` sized by the park picture,
+// the park's photo step and the photo size preferred, and put in its top corner.
+void PlaceMainPhoto(Program& p, GameScreenModel& m, DisplayItem& photo, int side, bool batter);
 
 // The status items the refresh draws itself, by their letters.
 void DrawPitchModeLabel(Program& p, GameScreenModel& m);        // A

@@ -400,6 +400,7 @@ void DisplayPitcherPanel(Program& p, GameScreenModel& m) {
   PhotoChoice photo = FindMainPitcherPhoto(p);
   mainPhoto.picture = photo.source;
   mainPhoto.visible = photo.visible;
+  PlaceMainPhoto(p, m, mainPhoto, fs, false);
   CountLabel(p, m);
   if (!full) m.Item("Picture1", 1, ItemKind::Shape).rect.top = m.Item("BatterLabel2011").rect.top;
   if (!full) m.Item("Picture1", fs, ItemKind::Shape).visible = true;

@@ -378,6 +378,32 @@ TEST_F(ScreenRefreshTest, ASwitchHitterStandsAcrossFromThePitchersArm) {
   }
 }
 
+// The main photos (the generic ones here, as no player has a photo) are sized by the
+// park picture and the photo size preferred, the batter's in his side's top corner and
+// the pitcher's in the other; a photo without a size is neither seen nor clicked.
+TEST_F(ScreenRefreshTest, TheMainPhotosStandInTheirSidesTopCornersSizedByThePark) {
+  m.Item("ParkImage", 0, ItemKind::Picture).rect = TwipRect{300, 0, 10200, 7000};
+  Pref(setting::PlayCallBoxLayout, 0);
+  Pref(setting::GenericPhotoIfMissing, 1);
+  Pref(setting::ShowMainBatterPhoto, 1);
+  Pref(setting::ShowMainPitcherPhoto, 1);
+  struct Case {
+    int battingSide, size, width;
+  };
+  for (const Case& c : {Case{1, 2, 750}, Case{2, 2, 750}, Case{1, 4, 1050}, Case{2, 0, 450}}) {
+    f.Bat(c.battingSide, 1, 2);
+    Pref(setting::MainPhotoSize, c.size);
+    DisplayBatterPanel(p, m);
+    DisplayPitcherPanel(p, m);
+    const int height = c.width * 3 / 2, left = 300, right = 300 + 10200 - c.width - 1;
+    const DisplayItem& batter = I("ExtraBatterImage");
+    const DisplayItem& pitcher = I("ExtraPitcherImage");
+    EXPECT_TRUE(batter.visible && pitcher.visible) << c.battingSide << " size " << c.size;
+    EXPECT_EQ(batter.rect, (TwipRect{c.battingSide == 1 ? left : right, 1, c.width, height})) << c.battingSide;
+    EXPECT_EQ(pitcher.rect, (TwipRect{c.battingSide == 1 ? right : left, 1, c.width, height})) << c.battingSide;
+  }
+}
+
 TEST_F(ScreenRefreshTest, TheBattersBoxShowsTodaysHitsForAtBats) {
   f.Player(1, 1).ShortName = "Abbott, P";
   DisplayBatterPanel(p, m);
