@@ -314,7 +314,7 @@ void TeamInfoWindow::Build() {
   tabs_->setObjectName("SSTab1");
   // Every tab caption stays in sight.
   tabs_->setUsesScrollButtons(false);
-  tabs_->setStyleSheet("QTabBar::tab { padding: 4px 4px; }");
+  tabs_->setStyleSheet("QTabBar::tab { padding: 4px 2px; }");
   const auto& captions = TeamMediaTabCaptions();
   auto page = [&](int k) {
     auto* w = new QWidget(tabs_);

@@ -98,6 +98,9 @@ TEST_F(TeamInfoWindowTest, OpensFromTheOrganizeMenuWithSixTabsAndSavesOnOk) {
     EXPECT_EQ(w->windowTitle(), "Modify Team Information");
     EXPECT_LE(w->width(), 1280);
     EXPECT_LE(w->height(), 800);
+    // Its smallest width leaves room for a window manager's borders on a 1280 screen,
+    // and for a desktop's fonts, which made it 17 px wider than the offscreen ones.
+    EXPECT_LE(w->minimumSizeHint().width(), 1280 - 2 * 4 - 20);
     auto* teams = w->findChild<QListWidget*>("TeamList");
     ASSERT_NE(teams, nullptr);
     EXPECT_TRUE(teams->isEnabled());
