@@ -89,6 +89,7 @@
 #include "store/league/data_folders.h"
 #include "support/close_box.h"
 #include "support/empty_data_root.h"
+#include "support/scheduled_game_tile.h"
 #include "support/test_paths.h"
 #include "support/test_program.h"
 
@@ -373,16 +374,7 @@ struct GameSteps {
           ++autoPlayed;
           continue;
         }
-        QPushButton *coach = nullptr, *play = nullptr;
-        for (QPushButton* b : tile->findChildren<QPushButton*>()) {
-          if (coach == nullptr && (b->text() == "C" || b->text() == "H")) coach = b;
-          if (b->text() == "Play" && b->isVisibleTo(s) && b->isEnabled()) play = b;
-        }
-        if (coach == nullptr || play == nullptr) continue;
-        if (coach->text() == "C") coach->click();
-        handedToScreen = true;
-        play->click();
-        return true;
+        if (test::PlayTileByHand(*tile, *s, &handedToScreen)) return true;
       }
       s->ExitClicked();
       return true;

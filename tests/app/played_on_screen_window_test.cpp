@@ -63,6 +63,7 @@
 #include "support/lineup_entry_person.h"
 #include "support/test_paths.h"
 #include "support/public_seasons.h"
+#include "support/scheduled_game_tile.h"
 #include "support/test_program.h"
 #include "support/yes_prompter.h"
 
@@ -140,15 +141,7 @@ struct Person {
       for (int k = 0; k < s->TileCount(); ++k) {
         QFrame* tile = s->Tile(k);
         if (tile == nullptr || !tile->isVisibleTo(s)) continue;
-        QPushButton *coach = nullptr, *play = nullptr;
-        for (QPushButton* b : tile->findChildren<QPushButton*>()) {
-          if (coach == nullptr && (b->text() == "C" || b->text() == "H")) coach = b;
-          if (b->text() == "Play" && b->isVisibleTo(s) && b->isEnabled()) play = b;
-        }
-        if (coach == nullptr || play == nullptr) continue;
-        if (coach->text() == "C") coach->click();
-        play->click();
-        return;
+        if (test::PlayTileByHand(*tile, *s)) return;
       }
     } else if (auto* w = qobject_cast<PlayoffsWindow*>(modal)) {
       Shot(*w, tag + "playoffs");

@@ -49,6 +49,16 @@ void Apply(Program& p, int r, const PitcherDay& d) {
   p.working->ShortRestFlag[1][r] = static_cast<std::uint8_t>(d.shortRest);
 }
 
+// The club has played `games`, half of them won, and the top of its order and every
+// man of its roster have their figures from its home park: a team of one real club.
+void OneRealClubAfter(Program& p, int team, int games) {
+  TeamRecord& rec = p.directory->TeamTable[static_cast<std::size_t>(team)];
+  rec.ReplayWins = rec.ReplayLosses = static_cast<std::int16_t>(games / 2);
+  p.game->BattingOrder[1][1] = 1;
+  p.game->BattingOrder[1][2] = 2;
+  for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).StatParkNumber = rec.TeamHomeParkNumber;
+}
+
 TEST_P(StarterChoiceTest, RestRotationPaceAndShortRest) {
   const StarterCase& c = GetParam();
   test::TestProgram t;
@@ -195,12 +205,7 @@ TEST(ChooseComputerStartingPitcher, StartsPaceReadsHisExpectedGamesAndTheLeagues
       test::Player(p, 1, r).StatYear = 1887;
     }
     p.working->PlayerSeasonGames[1][kAce] = c.expectedGames;
-    TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
-    team.ReplayWins = team.ReplayLosses = 28;
-    GameState& g = *p.game;
-    g.BattingOrder[1][1] = 1;
-    g.BattingOrder[1][2] = 2;
-    for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).StatParkNumber = team.TeamHomeParkNumber;
+    OneRealClubAfter(p, p.working->SlotTeamNumber[1], 56);
     EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
   }
 }
@@ -263,12 +268,7 @@ TEST(ChooseComputerStartingPitcher, InARealSeasonReplayTheStartsPaceReadsTheClub
     }
     cal.ScheduledGameCount = 120;
     if (c.scheduleCounted) CountTeamGameDates(cal);
-    TeamRecord& rec = p.directory->TeamTable[static_cast<std::size_t>(team)];
-    rec.ReplayWins = rec.ReplayLosses = 40;
-    GameState& g = *p.game;
-    g.BattingOrder[1][1] = 1;
-    g.BattingOrder[1][2] = 2;
-    for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).StatParkNumber = rec.TeamHomeParkNumber;
+    OneRealClubAfter(p, team, 80);
     EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
   }
 }
