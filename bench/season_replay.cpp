@@ -1282,7 +1282,7 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                  b.seasons, b.meanPercent, b.biased ? "biased" : "");
   std::fprintf(out,
                "\nRules beyond the game's own that steer a replay toward its real season, each only where the league"
-               " replays a real season with its real rosters: eight. The league's outfield throws: a calibration factor"
+               " replays a real season with its real rosters: seven. The league's outfield throws: a calibration factor"
                " (the real season's outfield assists per at-bat over the replay's, squared and held to 0.5..2). On a"
                " single, and on the tag-ups after a catch short of a deep fly, it divides each runner's chance of one"
                " base more as the game builds it, before the chance is held to 100, so that a runner the game makes"
@@ -1338,19 +1338,7 @@ bool WriteMarkdown(const std::string& file, const std::vector<SummaryRow>& rows,
                " as an established starter, by a run under his day limit, so the rest and pace demotions reach him and"
                " the men who played the days he missed in life play them (measured alone over the fourteen seasons on"
                " 6 seeds: regulars who sat 21 to 3, men batting half as often again as in life 68 to 24, AVG +0.8 %% to"
-               " +0.5 %% of real, R/G +3.3 %% to +2.9 %%, relief appearances +2.6 %% to +6.7 %%). The starter's club"
-               " season: in the computer's choice of a starting pitcher, the season whose share played his limit and"
-               " pace of starts run on is his club's scheduled games (counted by date once, as the schedule is read),"
-               " and the games his real starts are spread over are his club's scheduled games inside his window, less"
-               " his inactive periods, held to 30..162, in place of the league's mean season (its team-games over its"
-               " clubs: 71 for the 1884 UA, whose full clubs played 106-112) cut 27 games a month for his window, so"
-               " that an ace of a full club of a league whose clubs came and went is held to his pace and his limit"
-               " after the league's mean season (measured alone, with the game's own starts limit and rotation count,"
-               " over the 14 seasons on 6 seeds: starters' innings 102.0 %% to 110.8 %% of real, beyond 10 %% in 2"
-               " seasons, to 101.6 %% to 109.1 %%, in none, the 1884 UA 110.8 %% to 106.3 %%, the 1884 AA 106.4 %% to"
-               " 103.8 %%; the correlation of each starter's innings with his real innings 0.947 to 0.968 on average;"
-               " the starts of men of under 10 real starts 61 %% to 69 %% of their real starts on average; R/G +0.8 %%"
-               " either way; relief appearances +0.5 %% to +0.7 %%; complete games +2.0 %% to +1.8 %%).\n");
+               " +0.5 %% of real, R/G +3.3 %% to +2.9 %%, relief appearances +2.6 %% to +6.7 %%).\n");
   return std::fclose(out) == 0;
 }
 

@@ -35,10 +35,6 @@ struct CalendarState {
   std::vector<std::uint8_t> GameStartSlot;
   std::vector<std::uint8_t> DoubleHeaderFlag;
   double DayGameShare = 0;
-  // Each team's scheduled games by date (month * 100 + day, rising), by team number,
-  // written when the schedule is read: how many games one club has in the season, or
-  // between two dates, is then a look-up and never a walk of the schedule.
-  std::vector<std::vector<std::int16_t>> TeamGameDates;
   // The league folder whose schedule ScheduleTable holds (empty before the first load),
   // so defaults laid from the schedule wait until the active league's schedule is in.
   std::filesystem::path ScheduleLoadedFor;

@@ -929,7 +929,7 @@ class NewUserWalk : public ::testing::Test {
     const char* where;  // what a person clicks
     std::vector<std::string> items;  // the screen's items there (any index)
     Qt::MouseButton button;
-    std::function<bool(const DisplayItem&, int)> wanted;  // the part of the item, when not all of it
+    std::function<bool(const DisplayItem&, int)> wanted;  // where on the item a press counts, when not anywhere on it
     std::set<std::string> later;  // picked last: they take the clicked place away or end the game
     // The menu bar's check items that put the place on the screen, each turned on where
     // it is off before the place is clicked while the place is not there.

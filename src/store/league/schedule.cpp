@@ -605,7 +605,6 @@ bool FileHoldsTable(Program& p) {
 void LoadSchedule(Program& p) {
   EnsureLeagueFolder(p);
   if (!FolderExists(p.folders.ActiveLeagueFolder)) return;
-  p.calendar->TeamGameDates.clear();
   switch (ReadAndRepair(p)) {
     case ReadOutcome::Refused:
       return;
@@ -626,32 +625,8 @@ void LoadSchedule(Program& p) {
   RepairChicagoDayGames(p);
   SeparateEqualGameNumbers(p);
   SetStartSlots(p);
-  CountTeamGameDates(*p.calendar);
   // Every repair above reaches the file; a schedule that needed none is not written.
   if (!FileHoldsTable(p)) SaveRepairedSchedule(p);
-}
-
-void CountTeamGameDates(CalendarState& c) {
-  c.TeamGameDates.assign(256, {});
-  const int count = std::min(c.ScheduledGameCount, static_cast<int>(c.ScheduleTable.size()) - 1);
-  for (int i = 1; i <= count; ++i) {
-    const ScheduleGameRecord& g = c.ScheduleTable[static_cast<std::size_t>(i)];
-    if (g.GameTeamNumbers[1] == 0 || g.GameTeamNumbers[2] == 0) continue;
-    // Deleted games, and the inert ones a file stored as deleted, are no club's.
-    const char status = g.ScheduledGameStatus;
-    if (status == 'X' || status == 'D' || status == 'a') continue;
-    const auto date = static_cast<std::int16_t>(g.ScheduledMonth * 100 + g.ScheduledDay);
-    for (int side = 1; side <= 2; ++side) c.TeamGameDates[g.GameTeamNumbers[static_cast<std::size_t>(side)]].push_back(date);
-  }
-  for (auto& dates : c.TeamGameDates) std::sort(dates.begin(), dates.end());
-}
-
-int TeamScheduledGames(const CalendarState& c, int team, int from, int to) {
-  if (team < 0 || team >= static_cast<int>(c.TeamGameDates.size()) || from > to) return 0;
-  const auto& dates = c.TeamGameDates[static_cast<std::size_t>(team)];
-  const auto first = std::lower_bound(dates.begin(), dates.end(), from);
-  const auto last = std::upper_bound(dates.begin(), dates.end(), to);
-  return static_cast<int>(last - first);
 }
 
 

@@ -12,7 +12,6 @@
 namespace bb {
 
 struct Program;
-struct CalendarState;
 class Journal;
 
 inline constexpr const char* kScheduleConvertFile = "ZT-Schedule-Convert";
@@ -21,13 +20,6 @@ inline constexpr const char* kScheduleConvertFile = "ZT-Schedule-Convert";
 // ScheduleFileName, GameStartSlot, DoubleHeaderFlag and DayGameShare. Loads the played
 // games and the playoff state on the way.
 void LoadSchedule(Program& p);
-// Writes TeamGameDates from ScheduleTable 1..ScheduledGameCount: each team's games
-// that are neither empty, deleted nor inert, by date. LoadSchedule does it once it has read
-// and repaired the table.
-void CountTeamGameDates(CalendarState& c);
-// The games `team` has in the schedule from date `from` to date `to` (month * 100 +
-// day, both included) as last counted; 0 for a team the count does not know.
-int TeamScheduledGames(const CalendarState& c, int team, int from = 101, int to = 1231);
 // Writes ScheduleTable 1..ScheduledGameCount, leaving out empty and deleted games
 // (a game marked "X" becomes "D"); the file holds exactly the games written.
 void SaveSchedule(Program& p);

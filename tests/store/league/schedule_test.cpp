@@ -321,49 +321,6 @@ TEST(Schedule, SavingDropsDeletedAndEmptyGames) {
   EXPECT_EQ(FileLength(f.File()), 96u * 200u);
 }
 
-// A season whose club 3 folded at the end of May and whose club 4 took its games
-// from July: each club's games are counted once as the schedule is read, and the
-// count answers for a whole season or the dates between two days; a game the file
-// stored as deleted, one deleted since and an empty one count for nobody, and a
-// schedule of another league replaces the count.
-TEST(Schedule, EachClubsGamesAreCountedByDateAsTheScheduleIsRead) {
-  ScheduleFixture f;
-  std::vector<ScheduleGameRecord> games;
-  for (int day = 1; day <= 30; ++day) games.push_back(G(4, day, 1, 2));
-  for (int day = 1; day <= 31; ++day) games.push_back(G(5, day, 3, 1));
-  for (int day = 1; day <= 31; ++day) games.push_back(G(7, day, 1, 4));
-  games.push_back(G(8, 1, 3, 2, 'D'));
-  games.push_back(G(8, 2, 0, 2));
-  f.Write(games);
-  LoadSchedule(f.p);
-  f.Game(1).ScheduledGameStatus = 'X';
-  CountTeamGameDates(*f.p.calendar);
-  const CalendarState& c = *f.p.calendar;
-  struct Case {
-    const char* name;
-    int team, from, to, games;
-  };
-  const Case cases[] = {
-      {"the club there all season", 1, 101, 1231, 91},
-      {"the club that folded", 3, 101, 1231, 31},
-      {"the club that took its games", 4, 101, 1231, 31},
-      {"a club of April alone", 2, 101, 1231, 29},
-      {"from the middle of May to the end of July", 1, 516, 731, 47},
-      {"a window inside the folded club's season", 3, 510, 519, 10},
-      {"a window after it", 3, 601, 1231, 0},
-      {"a single day", 4, 704, 704, 1},
-      {"a window that ends before it starts", 1, 601, 501, 0},
-      {"a team of no game", 41, 101, 1231, 0},
-      {"a team number the table does not hold", 400, 101, 1231, 0},
-  };
-  for (const Case& k : cases) EXPECT_EQ(TeamScheduledGames(c, k.team, k.from, k.to), k.games) << k.name;
-  EXPECT_EQ(TeamScheduledGames(c, 1), 91);
-  f.Write({G(6, 1, 3, 4)});
-  LoadSchedule(f.p);
-  EXPECT_EQ(TeamScheduledGames(c, 1), 0);
-  EXPECT_EQ(TeamScheduledGames(c, 3), 1);
-}
-
 TEST(Schedule, TheThreeGamesThatWereNeverPlayedIn1941Disappear) {
   ScheduleFixture f(1941);
   f.Write({G(8, 15, 48, 45, 'U', 'D'), G(8, 15, 41, 46, 'U', 'D'), G(8, 11, 45, 46, 'U', 'D'), G(8, 11, 46, 45, 'U', 'D')});
