@@ -8,7 +8,6 @@
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/calendar_state.h"
-#include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
@@ -16,7 +15,6 @@
 #include "records/player/player_satellites.h"
 #include "records/team_record.h"
 #include "records/schedule_record.h"
-#include "store/league/schedule.h"
 
 namespace bb {
 
@@ -55,43 +53,11 @@ bool RestedAt50(const PlayerRecord& rec, int epc, double share) {
 struct StarterInputs {
   int rotationCount = 0;
   int teamGames = 0;
-  // The club's own season, in a replay of a real season with its real rosters: its
-  // scheduled games (0: the league's season of each man's year is read instead).
-  int clubGames = 0;
-  int team = 0;
-  int useDates = 0, ignorePeriods = 0;
   bool dailyLeague = false;
   bool playoff = false;
   int gameOfDay = 1;
   bool oneRealClub = false;  // the pitcher and the top of the order all from the home park
 };
-
-int MonthDay(int month, int day) { return month * 100 + day; }
-
-// The games a man's real figures were spread over in a replay of a real season with
-// its real rosters: his club's scheduled games inside his availability window, less
-// those of his inactive periods, held within 30..162 as a loaded team's are. A
-// league's mean season mismeasures every club whose length differs from it: where
-// clubs came and went (and the planned schedule with them), an ace of a full club is
-// measured against a season of two thirds of his club's games, so his pace of starts
-// never holds him back and his limit stops holding him once the mean season is past.
-int ClubExpectedGames(Program& p, const PlayerRecord& rec, const StarterInputs& in) {
-  const CalendarState& c = *p.calendar;
-  if (in.useDates == 0) return std::clamp(in.clubGames, 30, 162);
-  const bool windowSet = rec.AvailableFromMonth >= 1 && rec.AvailableFromMonth <= 12;
-  const int from = windowSet ? MonthDay(rec.AvailableFromMonth, rec.AvailableFromDay) : MonthDay(1, 1);
-  const int to = rec.AvailableToMonth >= 1 && rec.AvailableToMonth <= 12 ? MonthDay(rec.AvailableToMonth, rec.AvailableToDay)
-                                                                          : MonthDay(12, 31);
-  int games = TeamScheduledGames(c, in.team, from, to);
-  if (in.ignorePeriods == 0)
-    for (std::size_t k = 0; k < rec.InactiveStartMonth.size(); ++k) {
-      if (rec.InactiveStartMonth[k] == 0) continue;
-      const int start = std::max(from, MonthDay(rec.InactiveStartMonth[k], rec.InactiveStartDay[k]));
-      const int stop = std::min(to, MonthDay(rec.InactiveStopMonth[k], rec.InactiveStopDay[k]));
-      games -= TeamScheduledGames(c, in.team, start, stop);
-    }
-  return std::clamp(games, 30, 162);
-}
 
 double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   const GameState& g = *p.game;
@@ -113,10 +79,6 @@ double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   }
   double season = SeasonGames(p, rec);
   int expected = w.PlayerSeasonGames[side][r] > 0 ? w.PlayerSeasonGames[side][r] : 162;
-  if (in.clubGames > 0) {
-    season = in.clubGames;
-    expected = ClubExpectedGames(p, rec, in);
-  }
   double v = (starts * 10 + games / 10) * 162 / (expected + 1.0);
   if (epc >= 50) {
     double share = starts / (season + 1);
@@ -209,12 +171,6 @@ int BestStarter(Program& p, int side) {
   in.playoff = PlayoffGame(p);
   in.gameOfDay = GameNumberToday(p);
   in.oneRealClub = TopOfOrderFromHomePark(p, side);
-  if (p.directory->RealParksSeason == 1) {
-    in.team = TeamOf(p, side);
-    in.clubGames = TeamScheduledGames(*p.calendar, in.team);
-    in.useDates = p.rules->LeagueRules.UseTransactionDates;
-    in.ignorePeriods = p.rules->LeagueRules.IgnoreAdditionalTransactionDates;
-  }
   const TeamRoster team = TeamRosterOf(p, side);
   for (const int r : team)
     if (p.working->PlayerUnavailable[side][r] == 0 && SidePlayer(p, side, r).RotationSlot > 8) ++in.rotationCount;

@@ -2,14 +2,11 @@
 
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_test_tools.h"
-#include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "records/manager_record.h"
-#include "records/schedule_record.h"
 #include "records/team_record.h"
-#include "store/league/schedule.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -206,69 +203,6 @@ TEST(ChooseComputerStartingPitcher, StartsPaceReadsHisExpectedGamesAndTheLeagues
     }
     p.working->PlayerSeasonGames[1][kAce] = c.expectedGames;
     OneRealClubAfter(p, p.working->SlotTeamNumber[1], 56);
-    EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
-  }
-}
-
-// In a replay of a real season with its real rosters, a starter's season is his club's
-// own: its scheduled games, and those inside his window for the games his real starts
-// were spread over. The league's season is 71 games (the mean of a league whose clubs
-// came and went); the club plays 120, one a day from May 1, and has played 80 by
-// August 20. The ace made 30 of 40 real starts: against his club's 120 games he is
-// 12 % ahead and held back; over the 59 games from July 1, when his window opened, he
-// is behind; where the league is not such a replay, or the schedule's games were
-// never counted, the league's season is over by game 72 and neither his pace nor his
-// limit runs.
-TEST(ChooseComputerStartingPitcher, InARealSeasonReplayTheStartsPaceReadsTheClubsScheduledGames) {
-  struct Case {
-    const char* name;
-    bool realSeason, scheduleCounted;
-    int windowFromMonth;
-    int chosen;
-  };
-  const Case cases[] = {
-      {"there all season", true, true, 0, kSecond},
-      {"a window from July 1", true, true, 7, kAce},
-      {"a league that is no real-season replay", false, true, 0, kAce},
-      {"a schedule never counted", true, false, 0, kAce},
-  };
-  for (const Case& c : cases) {
-    test::TestProgram t;
-    Program& p = t.p();
-    SetUpGame(p);
-    p.game->ScheduleMonth = 8;
-    p.game->ScheduleDay = 20;
-    for (int r = kSecond + 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
-    p.era->EraTable(1, 1884).EraSeasonGames = 71;
-    p.directory->RealParksSeason = c.realSeason ? 1 : 0;
-    p.rules->LeagueRules.UseTransactionDates = 1;
-    PitcherDay ace = Slot(14);
-    ace.usageLimitStarts = 40;
-    ace.replayStarts = 30;
-    Apply(p, kAce, ace);
-    Apply(p, kSecond, Slot(13));
-    for (const int r : {kAce, kSecond}) {
-      test::Player(p, 1, r).StatLeague = 1;
-      test::Player(p, 1, r).StatYear = 1884;
-      p.working->PlayerSeasonGames[1][r] = 71;
-    }
-    if (c.windowFromMonth != 0) {
-      test::Player(p, 1, kAce).AvailableFromMonth = static_cast<std::uint8_t>(c.windowFromMonth);
-      test::Player(p, 1, kAce).AvailableFromDay = 1;
-    }
-    const int team = p.working->SlotTeamNumber[1];
-    CalendarState& cal = *p.calendar;
-    cal.ScheduleTable.assign(121, ScheduleGameRecord{});
-    for (int k = 1; k <= 120; ++k) {
-      ScheduleGameRecord& g = cal.ScheduleTable[static_cast<std::size_t>(k)];
-      g.GameTeamNumbers = {0, static_cast<std::uint8_t>(p.working->SlotTeamNumber[2]), static_cast<std::uint8_t>(team)};
-      g.ScheduledMonth = static_cast<std::uint8_t>(k <= 31 ? 5 : k <= 61 ? 6 : k <= 92 ? 7 : 8);
-      g.ScheduledDay = static_cast<std::uint8_t>(k <= 31 ? k : k <= 61 ? k - 31 : k <= 92 ? k - 61 : k - 92);
-      g.ScheduledGameStatus = 'U';
-    }
-    cal.ScheduledGameCount = 120;
-    if (c.scheduleCounted) CountTeamGameDates(cal);
-    OneRealClubAfter(p, team, 80);
     EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
   }
 }
