@@ -104,7 +104,7 @@ void LoadSlot(Program& p, int slot, int team, bool afterOpponent = false, int op
 }
 
 // Players of the slot on its team and available today.
-int AvailablePlayers(Program& p, int slot) {
+int AvailablePlayers(const Program& p, int slot) {
   const WorkingSet& w = *p.working;
   const int team = w.SlotTeamNumber[U(slot)];
   int n = 0;
@@ -181,6 +181,12 @@ GameSetupRequest RequestOf(Program& p, int game, bool shown) {
 }
 
 }  // namespace
+
+int SlotShortOfPlayers(const Program& p) {
+  for (int slot = 1; slot <= 2; ++slot)
+    if (AvailablePlayers(p, slot) < 10) return slot;
+  return 0;
+}
 
 GameSetupRequest ScheduledGameRequest(Program& p, int game, bool shown) { return RequestOf(p, game, shown); }
 
@@ -417,13 +423,12 @@ GameSetupOutcome SetUpGame(Program& p, const GameSetupRequest& r) {
   LoadSlot(p, 1, r.visitor, false, r.home);
   LoadSlot(p, 2, r.home, true);
   if (r.shown)
-    for (int slot = 1; slot <= 2; ++slot)
-      if (AvailablePlayers(p, slot) < 10) {
-        Message(p, Trim(p.directory->TeamTable[U(p.working->SlotTeamNumber[U(slot)])].TeamCity) +
-                       " Does Not Have Enough Players!",
-                "Invalid Roster!");
-        return GameSetupOutcome::TooFewPlayers;
-      }
+    if (const int slot = SlotShortOfPlayers(p); slot != 0) {
+      Message(p, Trim(p.directory->TeamTable[U(p.working->SlotTeamNumber[U(slot)])].TeamCity) +
+                     " Does Not Have Enough Players!",
+              "Invalid Roster!");
+      return GameSetupOutcome::TooFewPlayers;
+    }
   // The park before the session: its configuration, layout and weather follow it,
   // and nothing of the last game's park stays.
   SetGameParkNumber(p, ParkOfGame(p, r));

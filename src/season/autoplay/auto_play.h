@@ -137,6 +137,11 @@ enum class GameSetupOutcome { Ready, TooFewPlayers };
 // roster limits, the pitchers' batting places and, for an instant game, the general
 // managers' moves, the computer's lineups and the starters' marks.
 GameSetupOutcome SetUpGame(Program& p, const GameSetupRequest& request);
+
+// The first slot (1, then 2) whose team has fewer than ten of its players available on
+// the game's date, or 0: such a team cannot be fielded (its game would stop for want of
+// a batter).
+int SlotShortOfPlayers(const Program& p);
 // The set-up of schedule entry `game` as its record gives it (teams, date, park, day or
 // night, game of the day), shown on the game screen or played at once.
 GameSetupRequest ScheduledGameRequest(Program& p, int game, bool shown);

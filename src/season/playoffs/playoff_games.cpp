@@ -43,23 +43,6 @@ bool Playable(const PlayoffStateRecord& r, int series) {
 
 void Refuse(Program& p, const std::string& text) { p.Prompt().Message(text, text); }
 
-// The first team of slots 1 and 2 with fewer than ten players on it and available on
-// the game's date, or 0. The computer cannot field such a team either: its game would
-// stop in the first innings for want of a batter. A game on the screen refuses it as
-// "Does Not Have Enough Players!" when it is set up; a game the computer plays is held
-// to the same count.
-int TeamShortOfPlayers(const Program& p) {
-  const WorkingSet& w = *p.working;
-  for (int slot = 1; slot <= 2; ++slot) {
-    const int team = w.SlotTeamNumber[U(slot)];
-    int available = 0;
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      if (w.PlayerTable[U(slot)][U(k)].PlayerTeamNumber == team && w.PlayerUnavailable[U(slot)][U(k)] == 0) ++available;
-    if (available < 10) return team;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int NextPlayoffGameNumber(const PlayoffStateRecord& r, int series) {
@@ -152,9 +135,11 @@ PlayoffGameCheck PlayoffAutoCommand(Program& p, int series) {
   c.PlayoffReloadBlocked = 1;
   SetUpGame(p, *request);
   c.PlayoffReloadBlocked = 0;
-  if (const int shortTeam = TeamShortOfPlayers(p); shortTeam != 0) {
+  // The computer's game is held to the count a game on the screen is refused by.
+  if (const int slot = SlotShortOfPlayers(p); slot != 0) {
     p.session.GameInProgress = "N";
-    p.Prompt().Message(Trim(p.directory->TeamTable[U(shortTeam)].TeamCity) + " Does Not Have Enough Players!",
+    const int team = p.working->SlotTeamNumber[U(slot)];
+    p.Prompt().Message(Trim(p.directory->TeamTable[U(team)].TeamCity) + " Does Not Have Enough Players!",
                        "Invalid Roster!");
     return PlayoffGameCheck::TooFewPlayers;
   }
